@@ -35,7 +35,9 @@ class Log {
   static void message(LogKind kind, std::string_view message, const Object* context = nullptr);
 
   // Listeners may be added and removed from any thread, listeners included. A message logged from inside a
-  // listener reaches the stderr sink but no listener, so listeners cannot recurse.
+  // listener reaches the stderr sink but no listener, so listeners cannot recurse. Another thread may still
+  // be running a listener when removeListener returns: what a listener captures must outlive that call (hold
+  // it by shared_ptr).
   static ListenerId addListener(Listener listener);
   static void removeListener(ListenerId id);
 

@@ -2,6 +2,7 @@
 // Records what is logged while it lives (for tests), and by default keeps the stderr sink quiet meanwhile.
 
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -31,8 +32,12 @@ class LogCapture {
   void clear();
 
  private:
-  mutable std::mutex mutex_;
-  std::vector<LogRecord> records_;
+  // Shared with the listener, which another thread may still be running when the capture ends.
+  struct Store {
+    std::mutex mutex;
+    std::vector<LogRecord> records;
+  };
+  std::shared_ptr<Store> store_ = std::make_shared<Store>();
   Log::ListenerId id_;
   bool restoreStderr_;
 };
