@@ -1,0 +1,43 @@
+#pragma once
+// A routing target inside an AudioMixer: sources play through a group, a group through its parent, up to
+// the mixer's "Master". Each group has a volume and a mute flag; a source's loudness is its own volume
+// times every group's volume on the way up (0 when one of them is muted).
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/GroupGain.hpp"
+
+namespace engine {
+
+class AudioMixer;
+
+class AudioMixerGroup {
+ public:
+  AudioMixerGroup(AudioMixer& mixer, std::string name, AudioMixerGroup* parent);
+  AudioMixerGroup(const AudioMixerGroup&) = delete;
+  AudioMixerGroup& operator=(const AudioMixerGroup&) = delete;
+
+  const std::string& name() const { return name_; }
+  AudioMixer& audioMixer() const { return mixer_; }
+  AudioMixerGroup* parent() const { return parent_; }
+
+  // Linear volume 0..1 (values outside are clamped, NaN counts as 0).
+  float volume() const { return gain_->volume.load(); }
+  void setVolume(float volume);
+  bool mute() const { return gain_->muted.load(); }
+  void setMute(bool mute) { gain_->muted.store(mute); }
+  // Volume times the parents' volumes; 0 when this group or a parent is muted.
+  float effectiveVolume() const { return gain_->effective(); }
+
+  // What voices routed here read on the audio thread.
+  const std::shared_ptr<GroupGain>& gain() const { return gain_; }
+
+ private:
+  AudioMixer& mixer_;
+  std::string name_;
+  AudioMixerGroup* parent_;
+  std::shared_ptr<GroupGain> gain_;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/audio/ClipDecoder.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/audio/AudioDecodeError.hpp"
+#include "engine/audio/SdlMixerContext.hpp"
+
+namespace engine {
+
+namespace {
+
+// Converts raw PCM in any SDL format to float at the same rate, keeping at most two channels.
+std::shared_ptr<ClipData> toFloat(const Uint8* data, Uint32 len, SDL_AudioFormat format, int channels,
+                                  int freq, const std::string& name) {
+  if (channels <= 0 || freq <= 0)
+    throw AudioDecodeError(fmt::format("{}: no channels or no sample rate", name));
+  const int outChannels = channels >= 2 ? 2 : 1;
+  SDL_AudioCVT cvt;
+  const int built = SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), freq, AUDIO_F32SYS,
+                                      static_cast<Uint8>(outChannels), freq);
+  if (built < 0)
+    throw AudioDecodeError(fmt::format("{}: unsupported sample format: {}", name, SDL_GetError()));
+  std::vector<Uint8> buf(static_cast<std::size_t>(len) *
+                         static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
+  std::memcpy(buf.data(), data, len);
+  cvt.buf = buf.data();
+  cvt.len = static_cast<int>(len);
+  if (built == 1 && SDL_ConvertAudio(&cvt) != 0)
+    throw AudioDecodeError(fmt::format("{}: conversion failed: {}", name, SDL_GetError()));
+  const auto bytes = static_cast<std::size_t>(built == 1 ? cvt.len_cvt : static_cast<int>(len));
+  auto clip = std::make_shared<ClipData>();
+  clip->channels = outChannels;
+  clip->frequency = freq;
+  const std::size_t frameBytes = sizeof(float) * static_cast<std::size_t>(outChannels);
+  clip->samples.resize(bytes / frameBytes * static_cast<std::size_t>(outChannels));
+  std::memcpy(clip->samples.data(), buf.data(), clip->samples.size() * sizeof(float));
+  return clip;
+}
+
+std::shared_ptr<ClipData> decodeWav(std::span<const std::uint8_t> bytes, const std::string& name) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_AudioSpec spec;
+  Uint8* buf = nullptr;
+  Uint32 len = 0;
+  if (SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len) == nullptr)
+    throw AudioDecodeError(fmt::format("{}: not a readable WAV file: {}", name, SDL_GetError()));
+  try {
+    auto clip = toFloat(buf, len, spec.format, spec.channels, spec.freq, name);
+    SDL_FreeWAV(buf);
+    return clip;
+  } catch (...) {
+    SDL_FreeWAV(buf);
+    throw;
+  }
+}
+
+std::shared_ptr<ClipData> decodeWithMixer(std::span<const std::uint8_t> bytes, const std::string& name) {
+  std::string error;
+  auto& context = SdlMixerContext::instance();
+  if (!context.ensureOpenForDecoding(error)) throw AudioDecodeError(fmt::format("{}: {}", name, error));
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+  if (chunk == nullptr)
+    throw AudioDecodeError(fmt::format("{}: not a readable sound file: {}", name, Mix_GetError()));
+  const SdlMixerSpec spec = context.spec();
+  try {
+    auto clip = toFloat(chunk->abuf, chunk->alen, static_cast<SDL_AudioFormat>(spec.format), spec.channels,
+                        spec.frequency, name);
+    Mix_FreeChunk(chunk);
+    return clip;
+  } catch (...) {
+    Mix_FreeChunk(chunk);
+    throw;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const ClipData> decodeAudio(std::span<const std::uint8_t> bytes, const std::string& name) {
+  if (bytes.size() > static_cast<std::size_t>(INT32_MAX))
+    throw AudioDecodeError(fmt::format("{}: file too large", name));
+  if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+      std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
+    return decodeWav(bytes, name);
+  return decodeWithMixer(bytes, name);
+}
+
+std::shared_ptr<const ClipData> decodeAudioFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw AudioDecodeError(fmt::format("{}: cannot open the file", path));
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return decodeAudio(bytes, path);
+}
+
+}  // namespace engine
