@@ -1,0 +1,219 @@
+#include "engine/render/RenderDevice.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+namespace engine {
+
+namespace {
+std::vector<RenderDevice*>& liveDevices() {
+  static std::vector<RenderDevice*> devices;
+  return devices;
+}
+
+SDL_Surface* makeSurface(int w, int h) {
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s == nullptr)
+    throw std::runtime_error(std::string("cannot create the render surface: ") + SDL_GetError());
+  return s;
+}
+}  // namespace
+
+RenderDevice::RenderDevice(const DeviceOptions& options) {
+  if (options.headless) {
+    // A software renderer on a plain surface needs no video driver at all.
+    surface_ = makeSurface(options.width, options.height);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (renderer_ == nullptr) {
+      SDL_FreeSurface(surface_);
+      throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
+    }
+  } else {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    }
+    videoInit_ = true;
+    Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
+    if (window_ == nullptr) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    }
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+      SDL_DestroyWindow(window_);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+    }
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  liveDevices().push_back(this);
+}
+
+RenderDevice::~RenderDevice() {
+  auto& live = liveDevices();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
+  uploads_.clear();
+  SDL_DestroyRenderer(renderer_);
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+RenderDevice* RenderDevice::current() {
+  auto& live = liveDevices();
+  return live.empty() ? nullptr : live.back();
+}
+
+int RenderDevice::width() const {
+  if (surface_ != nullptr) return surface_->w;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int RenderDevice::height() const {
+  if (surface_ != nullptr) return surface_->h;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+void RenderDevice::resize(int width, int height) {
+  if (surface_ == nullptr || (surface_->w == width && surface_->h == height)) return;
+  // The software renderer is tied to its surface: both are remade, and with them the uploaded textures.
+  for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
+  uploads_.clear();
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+  surface_ = makeSurface(width, height);
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (renderer_ == nullptr)
+    throw std::runtime_error(std::string("cannot recreate the renderer: ") + SDL_GetError());
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  target_ = nullptr;
+}
+
+void RenderDevice::setTarget(SDL_Texture* target) {
+  target_ = target;
+  SDL_SetRenderTarget(renderer_, target);
+}
+
+int RenderDevice::targetWidth() const {
+  if (target_ == nullptr) return width();
+  int w = 0, h = 0;
+  SDL_QueryTexture(target_, nullptr, nullptr, &w, &h);
+  return w;
+}
+
+int RenderDevice::targetHeight() const {
+  if (target_ == nullptr) return height();
+  int w = 0, h = 0;
+  SDL_QueryTexture(target_, nullptr, nullptr, &w, &h);
+  return h;
+}
+
+void RenderDevice::clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+  SDL_Rect vp;
+  SDL_RenderGetViewport(renderer_, &vp);
+  // SDL_RenderClear ignores the viewport; a camera covering part of the screen clears only its part.
+  SDL_Rect full{0, 0, targetWidth(), targetHeight()};
+  if (vp.w > 0 && vp.h > 0 && (vp.x != 0 || vp.y != 0 || vp.w != full.w || vp.h != full.h)) {
+    SDL_Rect local{0, 0, vp.w, vp.h};
+    SDL_RenderFillRect(renderer_, &local);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void RenderDevice::setViewport(const SDL_Rect* rect) {
+  SDL_RenderSetViewport(renderer_, rect);
+}
+
+void RenderDevice::present() {
+  SDL_RenderPresent(renderer_);
+}
+
+PixelBuffer RenderDevice::readPixels() const {
+  return readPixels(SDL_Rect{0, 0, targetWidth(), targetHeight()});
+}
+
+PixelBuffer RenderDevice::readPixels(const SDL_Rect& rect) const {
+  PixelBuffer out(rect.w, rect.h);
+  if (out.empty()) return out;
+  // Reading is relative to the viewport; read with none so `rect` is in target pixels.
+  SDL_Rect vp;
+  SDL_RenderGetViewport(renderer_, &vp);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), rect.w * 4) != 0) {
+    SDL_RenderSetViewport(renderer_, &vp);
+    throw std::runtime_error(std::string("cannot read pixels: ") + SDL_GetError());
+  }
+  SDL_RenderSetViewport(renderer_, &vp);
+  return out;
+}
+
+void RenderDevice::screenshot(const std::string& path) {
+  SDL_Texture* keep = target_;
+  if (keep != nullptr) SDL_SetRenderTarget(renderer_, nullptr);
+  PixelBuffer pixels = readPixels();
+  if (keep != nullptr) SDL_SetRenderTarget(renderer_, keep);
+  pixels.savePng(path);
+}
+
+SDL_Texture* RenderDevice::upload(int id, std::uint64_t version, const PixelBuffer& pixels,
+                                  bool linearFilter) {
+  if (pixels.empty()) return nullptr;
+  auto it = uploads_.find(id);
+  if (it != uploads_.end() && it->second.version == version && it->second.linear == linearFilter) {
+    return it->second.texture;
+  }
+  if (it == uploads_.end() || it->second.width != pixels.width || it->second.height != pixels.height) {
+    if (it != uploads_.end()) SDL_DestroyTexture(it->second.texture);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       pixels.width, pixels.height);
+    if (t == nullptr) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    it = uploads_.insert_or_assign(id, Upload{t, 0, pixels.width, pixels.height, linearFilter}).first;
+  }
+  SDL_UpdateTexture(it->second.texture, nullptr, pixels.rgba.data(), pixels.width * 4);
+  SDL_SetTextureScaleMode(it->second.texture, linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  it->second.version = version;
+  it->second.linear = linearFilter;
+  return it->second.texture;
+}
+
+void RenderDevice::forget(int id) {
+  auto it = uploads_.find(id);
+  if (it == uploads_.end()) return;
+  SDL_DestroyTexture(it->second.texture);
+  uploads_.erase(it);
+}
+
+std::size_t RenderDevice::uploadedBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [id, u] : uploads_) bytes += static_cast<std::size_t>(u.width) * u.height * 4;
+  return bytes;
+}
+
+SDL_Texture* RenderDevice::createTargetTexture(int width, int height) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                     std::max(1, width), std::max(1, height));
+  if (t == nullptr)
+    throw std::runtime_error(std::string("cannot create a render texture: ") + SDL_GetError());
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+}  // namespace engine

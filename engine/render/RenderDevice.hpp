@@ -1,0 +1,93 @@
+#pragma once
+// The SDL side of rendering: a window with its renderer, or, headless, a software renderer drawing into an
+// in-memory surface (no video driver needed), plus the GPU copies of textures.
+//
+// Everything above this class works in engine terms (textures, cameras, renderers); this class is where
+// they become SDL objects. One device exists per renderer module; `current()` is the most recently created
+// one still alive, which is what code without a module at hand (a texture reading back pixels, a camera
+// rendering on request) draws with.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/PixelBuffer.hpp"
+
+namespace engine {
+
+struct DeviceOptions {
+  bool headless = true;
+  int width = 1280;  // pixels of the window or of the headless surface
+  int height = 720;
+  std::string title = "game";
+  bool vsync = false;
+  bool resizable = true;
+};
+
+class RenderDevice {
+ public:
+  explicit RenderDevice(const DeviceOptions& options = {});
+  ~RenderDevice();
+  RenderDevice(const RenderDevice&) = delete;
+  RenderDevice& operator=(const RenderDevice&) = delete;
+
+  // The live device created last, or nullptr.
+  static RenderDevice* current();
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
+  bool headless() const { return window_ == nullptr; }
+
+  // Size of the screen (the window's drawable area or the headless surface), in pixels.
+  int width() const;
+  int height() const;
+  // Headless only: makes a new surface of the given size (the window follows the user instead).
+  void resize(int width, int height);
+
+  // Draws into `target` (a texture made with SDL_TEXTUREACCESS_TARGET), or into the screen for nullptr.
+  void setTarget(SDL_Texture* target);
+  SDL_Texture* target() const { return target_; }
+  // Size of the current target in pixels.
+  int targetWidth() const;
+  int targetHeight() const;
+
+  void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+  // Restricts drawing to a rectangle of the current target (top-left origin); nullptr lifts the limit.
+  void setViewport(const SDL_Rect* rect);
+  void present();
+
+  // The pixels of the current target, or of the rectangle `rect` (top-left origin) of it.
+  PixelBuffer readPixels() const;
+  PixelBuffer readPixels(const SDL_Rect& rect) const;
+  // Writes the screen as it is now to a PNG file.
+  void screenshot(const std::string& path);
+
+  // The GPU copy of texture `id`, made or refreshed when `version` differs from the uploaded one.
+  SDL_Texture* upload(int id, std::uint64_t version, const PixelBuffer& pixels, bool linearFilter);
+  // Drops the GPU copy of texture `id` (when the texture is destroyed).
+  void forget(int id);
+  // Textures uploaded and alive on this device, and their estimated bytes.
+  std::size_t uploadedTextures() const { return uploads_.size(); }
+  std::size_t uploadedBytes() const;
+
+  // A texture to render into; the caller owns it (SDL_DestroyTexture).
+  SDL_Texture* createTargetTexture(int width, int height);
+
+ private:
+  struct Upload {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;
+    int width = 0, height = 0;
+    bool linear = true;
+  };
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* target_ = nullptr;
+  bool videoInit_ = false;
+  RenderDevice* previous_ = nullptr;
+  std::unordered_map<int, Upload> uploads_;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Collects textured triangles and hands them to SDL_RenderGeometry in as few calls as possible.
+//
+// Everything the renderer draws (sprites, meshes, lines, particles, UI quads, glyphs) ends up here as SDL
+// vertices in target pixels. Consecutive triangles with the same texture and blend mode share one draw call;
+// a change of either flushes what was collected.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class TriangleBatch {
+ public:
+  explicit TriangleBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~TriangleBatch() { flush(); }
+  TriangleBatch(const TriangleBatch&) = delete;
+  TriangleBatch& operator=(const TriangleBatch&) = delete;
+
+  // Makes the following triangles use `texture` (nullptr: vertex colours only) and `blend`.
+  void setTexture(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+  SDL_Texture* texture() const { return texture_; }
+
+  // Adds triangles; `indices` index into `vertices` (three per triangle).
+  void add(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+  // Adds one quad of corners given counter-clockwise or clockwise (0-1-2, 0-2-3).
+  void addQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
+
+  // Draws what was collected. Called on texture changes, before reading the target, and at destruction.
+  void flush();
+
+  // Draw calls issued since construction or the last resetStats.
+  int drawCalls() const { return drawCalls_; }
+  int triangles() const { return triangles_; }
+  void resetStats() { drawCalls_ = triangles_ = 0; }
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+  SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  int drawCalls_ = 0;
+  int triangles_ = 0;
+};
+
+}  // namespace engine
