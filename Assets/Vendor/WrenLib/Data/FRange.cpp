@@ -3,8 +3,13 @@
 #include <fmt/format.h>
 
 #include "Assets/Vendor/WrenLib/Data/detail/Numbers.hpp"
+#include "engine/core/Random.hpp"
 
 namespace com::quillbeam::WrenLib::Data {
+
+float FRange::random() const {
+  return engine::Random::global().range(_from, _to);
+}
 
 std::int32_t FRange::hashCode() const {
   return detail::combineHash(detail::floatHash(_from), detail::floatHash(_to));

@@ -18,6 +18,9 @@ class FRange final {
   constexpr float from() const { return _from; }
   constexpr float to() const { return _to; }
 
+  /// A float between from and to from the engine's random source (not the seeded Rng).
+  float random() const;
+
   constexpr EnumerableFRange by(float step) const { return EnumerableFRange(_from, _to, step); }
 
   friend constexpr bool operator==(FRange, FRange) = default;

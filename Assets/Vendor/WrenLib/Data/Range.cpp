@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Random.hpp"
+
 namespace com::quillbeam::WrenLib::Data {
 
 std::int32_t Range::operator[](Percentage p) const {
@@ -22,6 +24,16 @@ std::int32_t Range::operator[](Percentage p) const {
   else
     offset = static_cast<std::int32_t>(product);
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(_from) + static_cast<std::uint32_t>(offset));
+}
+
+std::int32_t Range::random() const {
+  auto& source = engine::Random::global();
+  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+  // The exclusive upper bound to + 1 does not exist for a range ending at the largest int.
+  if (_to != kMax) return source.range(_from, _to + 1);
+  if (_from == kMin) return static_cast<std::int32_t>(source.nextUInt());
+  return source.range(_from - 1, _to) + 1;
 }
 
 std::string toString(Range r) {

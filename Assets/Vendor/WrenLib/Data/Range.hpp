@@ -24,6 +24,9 @@ class Range final {
 
   constexpr bool inRange(std::int32_t v) const { return _from <= v && v <= _to; }
 
+  /// A uniform int in [from, to] from the engine's random source (not the seeded Rng).
+  std::int32_t random() const;
+
   /// from + trunc(p × (to − from)); the difference and the sum wrap in 32 bits.
   std::int32_t operator[](Percentage p) const;
 

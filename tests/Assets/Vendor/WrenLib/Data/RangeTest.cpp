@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Assets/Vendor/WrenLib/Data/FRange.hpp"
 #include "Assets/Vendor/WrenLib/Data/Percentage.hpp"
 #include "Assets/Vendor/WrenLib/Data/URange.hpp"
+#include "engine/core/Random.hpp"
 
 namespace {
 
@@ -112,6 +114,29 @@ TEST(Ranges, TextsEqualityAndHash) {
   EXPECT_EQ(FRange(0.0f, 1), FRange(-0.0f, 1));
   EXPECT_EQ(FRange(0.0f, 1).hashCode(), FRange(-0.0f, 1).hashCode());
   EXPECT_FALSE(FRange(0, 1).by(0.1f) == FRange(0, 1).by(0.2f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Range, RandomDrawsFromTheEngineSourceWithinTheBounds) {
+  engine::Random::global().initState(12345);
+  std::set<std::int32_t> seen;
+  for (int i = 0; i < 200; ++i) {
+    const auto v = Range(-2, 2).random();
+    ASSERT_TRUE(Range(-2, 2).inRange(v)) << v;
+    seen.insert(v);
+    // A range ending at the largest int has no exclusive bound above it; it must not collapse to from.
+    const auto top = Range(kMax - 1, kMax).random();
+    ASSERT_TRUE(top == kMax - 1 || top == kMax);
+    seen.insert(top);
+    const float f = FRange(1.5f, 2.5f).random();
+    ASSERT_GE(f, 1.5f);
+    ASSERT_LE(f, 2.5f);
+  }
+  EXPECT_EQ(seen.size(), 7u);
+  EXPECT_EQ(Range(4, 4).random(), 4);
 }
 
 }  // namespace
