@@ -1,0 +1,16 @@
+#include "Assets/Vendor/WrenLib/Data/Price.hpp"
+
+#include <fmt/format.h>
+
+namespace com::quillbeam::WrenLib::Data {
+
+// Fifteen significant digits: cents × 0.01 is seldom exact in binary, and the shortest
+// round-trip text of 57 × 0.01 would read 0.5700000000000001.
+std::string toString(Price p) {
+  return fmt::format("{0}({1:.15g})", "Price", p.cents * 0.01);
+}
+std::ostream& operator<<(std::ostream& os, Price p) {
+  return os << toString(p);
+}
+
+}  // namespace com::quillbeam::WrenLib::Data
