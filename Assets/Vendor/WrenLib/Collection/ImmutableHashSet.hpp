@@ -35,7 +35,9 @@ class ImmutableHashSet {
   static ImmutableHashSet Empty() { return ImmutableHashSet(); }
   template <class R>
   static ImmutableHashSet CreateRange(const R& items) {
-    return ImmutableHashSet(Storage(std::begin(items), std::end(items)));
+    Storage s;
+    for (auto&& x : items) s.insert(x);
+    return ImmutableHashSet(std::move(s));
   }
 
   std::size_t size() const { return data_->size(); }

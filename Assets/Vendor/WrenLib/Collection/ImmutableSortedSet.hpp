@@ -36,7 +36,9 @@ class ImmutableSortedSet {
 
   template <class R>
   static ImmutableSortedSet CreateRange(const R& items) {
-    return ImmutableSortedSet(std::vector<T>(std::begin(items), std::end(items)));
+    std::vector<T> v;
+    for (auto&& x : items) v.push_back(x);
+    return ImmutableSortedSet(std::move(v));
   }
 
   std::size_t size() const { return data_->size(); }

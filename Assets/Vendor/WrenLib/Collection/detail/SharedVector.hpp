@@ -35,7 +35,9 @@ class SharedVector {
   static Derived Empty() { return Derived(); }
   template <class R>
   static Derived CreateRange(const R& items) {
-    return Derived(std::vector<T>(std::begin(items), std::end(items)));
+    std::vector<T> v;
+    for (auto&& x : items) v.push_back(x);
+    return Derived(std::move(v));
   }
 
   std::size_t size() const { return data_->size(); }
@@ -59,7 +61,7 @@ class SharedVector {
   template <class R>
   Derived AddRange(const R& items) const {
     std::vector<T> v(data_->begin(), data_->end());
-    v.insert(v.end(), std::begin(items), std::end(items));
+    for (auto&& x : items) v.push_back(x);
     return Derived(std::move(v));
   }
   // `item` placed at `index` (0 to the size); throws std::out_of_range otherwise.
