@@ -15,12 +15,14 @@
 #include "Assets/Vendor/WrenLib/Data/VersionNumber.hpp"
 #include "Assets/Vendor/WrenLib/Data/scenes/SceneName.hpp"
 #include "Assets/Vendor/WrenLib/Data/scenes/ScenePath.hpp"
+#include "Assets/Vendor/WrenLib/Data/units/StageMeters.hpp"
 
 namespace {
 
 using namespace com::quillbeam::WrenLib::Data;
 using com::quillbeam::WrenLib::Data::scenes::SceneName;
 using com::quillbeam::WrenLib::Data::scenes::ScenePath;
+using com::quillbeam::WrenLib::Data::units::StageMeters;
 using com::quillbeam::WrenLib::Filesystem::PathStr;
 
 TEST(ValueTypes, Texts) {
@@ -45,6 +47,8 @@ TEST(ValueTypes, Texts) {
       {toString(BytePair{1, 2}), "BytePair(b1: 1, b2: 2)"},
       {toString(BytePair{255, 0}), "BytePair(b1: 255, b2: 0)"},
       {toString(Point2D(1, -1)), "(1,-1)"},
+      {toString(StageMeters::a(2.5f)), "StageMeters(meters: 2.5)"},
+      {toString(StageMeters(3)), "StageMeters(meters: 3)"},
       {toString(ScreenPosition({1, 2})), "ScreenPosition((1.0, 2.0))"},
       {toString(ScreenPosition({-0.26f, 1234.56f})), "ScreenPosition((-0.3, 1234.6))"},
   };
@@ -111,6 +115,13 @@ TEST(ValueTypes, EqualityAndHash) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   EXPECT_FALSE(ScreenPosition({nan, 0}) == ScreenPosition({nan, 0}));
   EXPECT_EQ(ScreenPosition({0.0f, -0.0f}).hashCode(), 0);
+  // Stage distances add, scale and read as floats; NaN equals NaN.
+  EXPECT_EQ(StageMeters(1.5f) + StageMeters(2), StageMeters(3.5f));
+  EXPECT_EQ(StageMeters(1.5f) * 2.0f, StageMeters(3));
+  const float asFloat = StageMeters(4);
+  EXPECT_EQ(asFloat, 4.0f);
+  EXPECT_EQ(StageMeters(nan), StageMeters(nan));
+  EXPECT_EQ(StageMeters(-0.0f).hashCode(), StageMeters(0.0f).hashCode());
   EXPECT_EQ(Url("a"), Url("a"));
   EXPECT_EQ(Url("a").hashCode(), Url("a").hashCode());
   EXPECT_FALSE(Url("a") == Url("A"));
