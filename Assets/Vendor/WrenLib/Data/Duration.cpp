@@ -30,6 +30,19 @@ Duration Duration::fromSeconds(float seconds) {
   return Duration(clampToInt32(std::nearbyint(static_cast<double>(product))));
 }
 
+const std::shared_ptr<const Duration::Numeric>& Duration::numeric() {
+  // Leaked on purpose: usable from other statics at exit.
+  static const auto* instance = new std::shared_ptr<const Numeric>(std::make_shared<const Numeric>());
+  return *instance;
+}
+
+const std::shared_ptr<const Functional::Comparable<Duration>>& Duration::comparable() {
+  static const auto* instance =
+      new std::shared_ptr<const Functional::Comparable<Duration>>(Functional::ComparableOps::comap<Duration>(
+          Functional::ComparableOps::long_(), [](const Duration& d) { return std::int64_t{d.millis()}; }));
+  return *instance;
+}
+
 std::string Duration::asString() const {
   return fmt::format("{0}ms", _millis);
 }

@@ -7,8 +7,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
+
+#include "Assets/Vendor/WrenLib/Functional/Comparable.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Numeric.hpp"
 
 namespace com::quillbeam::WrenLib::Data {
 
@@ -24,6 +28,12 @@ class Duration final {
   explicit Duration(TimeSpan span);
 
   static const Duration zero;
+
+  class Numeric;
+  /// The numeric typeclass instance of durations.
+  static const std::shared_ptr<const Numeric>& numeric();
+  /// The order of durations: the 64-bit integer order seen through the milliseconds.
+  static const std::shared_ptr<const Functional::Comparable<Duration>>& comparable();
 
   /// seconds × 1000 in 32-bit arithmetic, wrapping on overflow.
   static constexpr Duration fromSeconds(std::int32_t seconds) {
@@ -60,6 +70,20 @@ class Duration final {
 };
 
 inline constexpr Duration Duration::zero{0};
+
+/// add and subtract as + and -, fromInt takes the int as milliseconds.
+class Duration::Numeric final : public Functional::Numeric<Duration> {
+ public:
+  Duration add(const Duration& a1, const Duration& a2) const override { return a1 + a2; }
+  Duration subtract(const Duration& a1, const Duration& a2) const override { return a1 - a2; }
+  Duration fromInt(std::int32_t i) const override { return Duration(i); }
+  Functional::CompareResult compare(const Duration& a1, const Duration& a2) const override {
+    return Duration::comparable()->compare(a1, a2);
+  }
+  int Compare(const Duration& a1, const Duration& a2) const override {
+    return Functional::CompareResultExts::asInt(compare(a1, a2));
+  }
+};
 
 /// "Duration(1500ms)".
 std::string toString(Duration d);

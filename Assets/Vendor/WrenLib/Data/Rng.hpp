@@ -14,6 +14,7 @@
 #include "Assets/Vendor/WrenLib/Data/FRange.hpp"
 #include "Assets/Vendor/WrenLib/Data/Range.hpp"
 #include "Assets/Vendor/WrenLib/Data/URange.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Tpl.hpp"
 
 namespace com::quillbeam::WrenLib::Data {
 
@@ -34,6 +35,7 @@ class Rng final {
     constexpr bool isInitialized() const { return _seed != 0; }
 
     friend constexpr bool operator==(Seed, Seed) = default;
+    constexpr std::int32_t hashCode() const { return static_cast<std::int32_t>(_seed ^ (_seed >> 32)); }
 
    private:
     std::uint64_t _seed = 0;
@@ -66,6 +68,27 @@ class Rng final {
     return floatToFloatInRange(nextFloat(newState), range);
   }
 
+  // Draws answering the pair (next generator, value).
+  Tpl<Rng, std::uint64_t> nextULongT() const {
+    Rng next;
+    const auto v = nextULong(next);
+    return {next, v};
+  }
+  Tpl<Rng, bool> nextBoolT() const { return mapT(ulongToBool); }
+  Tpl<Rng, std::int32_t> nextIntT() const { return mapT(ulongToInt); }
+  Tpl<Rng, std::uint32_t> nextUIntT() const { return mapT(ulongToUInt); }
+  Tpl<Rng, std::uint32_t> nextUIntInRangeT(URange range) const {
+    return mapT([range](std::uint64_t v) { return ulongToUIntInRange(ulongToUInt(v), range); });
+  }
+  Tpl<Rng, float> nextFloatT() const { return mapT(ulongToFloat); }
+
+  // The pair draws as plain functions of a generator, for mapping over generators.
+  static Tpl<Rng, std::uint64_t> nextULongS(Rng rng) { return rng.nextULongT(); }
+  static Tpl<Rng, bool> nextBoolS(Rng rng) { return rng.nextBoolT(); }
+  static Tpl<Rng, std::int32_t> nextIntS(Rng rng) { return rng.nextIntT(); }
+  static Tpl<Rng, std::uint32_t> nextUIntS(Rng rng) { return rng.nextUIntT(); }
+  static Tpl<Rng, float> nextFloatS(Rng rng) { return rng.nextFloatT(); }
+
   // Conversions of a 64-bit output.
   static constexpr bool ulongToBool(std::uint64_t v) { return v >= HALF_OF_ULONG; }
   static constexpr std::int32_t ulongToInt(std::uint64_t v) {
@@ -86,8 +109,16 @@ class Rng final {
   }
 
   friend constexpr bool operator==(Rng, Rng) = default;
+  constexpr std::int32_t hashCode() const { return _seed.hashCode(); }
 
  private:
+  template <class Convert>
+  auto mapT(Convert convert) const -> Tpl<Rng, decltype(convert(std::uint64_t{}))> {
+    Rng next;
+    const auto v = nextULong(next);
+    return {next, convert(v)};
+  }
+
   Seed _seed;
 };
 

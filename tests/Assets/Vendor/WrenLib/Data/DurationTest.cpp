@@ -93,4 +93,18 @@ TEST(Duration, TextsEqualityOrderAndHash) {
   EXPECT_EQ(set.size(), 2u);
 }
 
+TEST(Duration, NumericInstance) {
+  const auto& numeric = *Duration::numeric();
+  EXPECT_EQ(numeric.Compare(Duration(5), Duration(3)), 1);
+  EXPECT_EQ(numeric.Compare(Duration(-5), Duration(3)), -1);
+  EXPECT_EQ(numeric.compare(Duration(4), Duration(4)),
+            com::quillbeam::WrenLib::Functional::CompareResult::EQ);
+  EXPECT_EQ(numeric.add(Duration(kMax), Duration(1)), Duration(kMin));
+  EXPECT_EQ(numeric.subtract(Duration(100), Duration(250)), Duration(-150));
+  EXPECT_EQ(numeric.fromInt(7), Duration(7));
+  EXPECT_EQ(Duration::comparable()->compare(Duration(kMin), Duration(kMax)),
+            com::quillbeam::WrenLib::Functional::CompareResult::LT);
+  EXPECT_EQ(Duration::numeric().get(), Duration::numeric().get());
+}
+
 }  // namespace

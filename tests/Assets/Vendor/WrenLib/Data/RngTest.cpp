@@ -57,6 +57,27 @@ TEST(Rng, DrawsConvertTheOutput) {
   EXPECT_FLOAT_EQ(rng.nextFloatInRange(FRange(10, 20), next), 12.8083506f);
 }
 
+TEST(Rng, PairFormsGiveTheSameValueAndNextGeneratorAsOutForms) {
+  const Rng rng(Rng::Seed(1));
+  Rng next;
+  const auto v = rng.nextULong(next);
+  const auto [t1, tv] = rng.nextULongT();
+  EXPECT_EQ(t1, next);
+  EXPECT_EQ(tv, v);
+  EXPECT_EQ(rng.nextIntT()._2, rng.nextInt(next));
+  EXPECT_EQ(rng.nextUIntT()._2, 0x896CDD1Du);
+  EXPECT_EQ(rng.nextUIntInRangeT(URange(0, 0xFFFFFFFFu))._2, 0x896CDD1Du);
+  EXPECT_EQ(rng.nextUIntInRangeT(URange(10, 19))._2, 10 + 0x896CDD1Du % 10);
+  EXPECT_EQ(rng.nextFloatT()._2, rng.nextFloat(next));
+  EXPECT_FALSE(rng.nextBoolT()._2);  // 0x47E4... is below half of the range
+  EXPECT_TRUE(Rng(Rng::Seed(2)).nextBoolT()._2 == Rng::ulongToBool(Rng(Rng::Seed(2)).nextULongT()._2));
+  for (const auto& t :
+       {Rng::nextULongS(rng)._1, Rng::nextBoolS(rng)._1, Rng::nextIntS(rng)._1, Rng::nextUIntS(rng)._1,
+        Rng::nextFloatS(rng)._1, rng.nextUIntInRangeT(URange(1, 2))._1})
+    EXPECT_EQ(t, next);
+  EXPECT_EQ(toString(Rng::nextIntS(rng)), "(Rng(Seed(33554433)),-1989354211)");
+}
+
 // Conversions of chosen outputs, each with the rule it pins.
 TEST(Rng, ConversionRules) {
   EXPECT_TRUE(Rng::ulongToBool(0x7FFFFFFFFFFFFFFFull));

@@ -101,6 +101,18 @@ TEST(PathStr, NormalisesAndJoinsLikeThePlatform) {
   EXPECT_EQ(sorted.begin()->first.path(), "a");
 }
 
+TEST(Price, NumericInstance) {
+  const auto& numeric = *Price::numeric();
+  EXPECT_EQ(numeric.add(Price(150), Price(49)), Price(199));
+  EXPECT_EQ(numeric.subtract(Price(1), Price(2)), Price(-1));
+  EXPECT_EQ(numeric.add(Price(std::numeric_limits<std::int32_t>::max()), Price(1)),
+            Price(std::numeric_limits<std::int32_t>::min()));
+  EXPECT_EQ(numeric.fromInt(99), Price(99));
+  EXPECT_EQ(numeric.Compare(Price(-3), Price(2)), -1);
+  EXPECT_EQ(numeric.Compare(Price(2), Price(2)), 0);
+  EXPECT_EQ(numeric.compare(Price(20), Price(2)), com::quillbeam::WrenLib::Functional::CompareResult::GT);
+}
+
 TEST(ValueTypes, EqualityAndHash) {
   EXPECT_EQ(Price(5), Price(5));
   EXPECT_EQ(Price(-7).hashCode(), -7);
