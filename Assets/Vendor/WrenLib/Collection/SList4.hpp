@@ -18,7 +18,7 @@
 
 #include "Assets/Vendor/WrenLib/Collection/IListDefaultImpls.hpp"
 #include "Assets/Vendor/WrenLib/Collection/IListStructEnumerator.hpp"
-#include "Assets/Vendor/WrenLib/Extensions/IEnumerableExts.hpp"
+#include "Assets/Vendor/WrenLib/Extensions/SequenceText.hpp"
 #include "Assets/Vendor/WrenLib/Functional/ValueText.hpp"
 
 namespace com::quillbeam::WrenLib::Collection {

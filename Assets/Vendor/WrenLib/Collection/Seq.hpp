@@ -37,25 +37,34 @@ class Seq {
     using reference = const T&;
 
     iterator() = default;
-    const T& operator*() const { return *state_->current; }
-    const T* operator->() const { return &*state_->current; }
+    const T& operator*() const { return *fetch(); }
+    const T* operator->() const { return &*fetch(); }
     iterator& operator++() {
-      state_->current = state_->next();
+      fetch();
+      state_->fetched = false;
       return *this;
     }
     void operator++(int) { ++*this; }
     friend bool operator==(const iterator& it, std::default_sentinel_t) {
-      return !it.state_ || !it.state_->current.has_value();
+      return !it.state_ || !it.fetch().has_value();
     }
 
    private:
     friend class Seq;
+    // An element is pulled from the walk only when it is looked at, so a walk is never asked for
+    // more elements than its user reads.
     struct State {
       Cursor next;
       std::optional<T> current;
+      bool fetched = false;
     };
-    explicit iterator(Cursor c) : state_(std::make_shared<State>(State{std::move(c), std::nullopt})) {
-      state_->current = state_->next();
+    explicit iterator(Cursor c) : state_(std::make_shared<State>(State{std::move(c), std::nullopt, false})) {}
+    const std::optional<T>& fetch() const {
+      if (!state_->fetched) {
+        state_->current = state_->next();
+        state_->fetched = true;
+      }
+      return state_->current;
     }
     std::shared_ptr<State> state_;
   };
