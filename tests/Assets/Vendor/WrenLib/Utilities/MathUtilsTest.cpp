@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "Assets/Vendor/WrenLib/Utilities/InterpolationUtils.hpp"
 
@@ -79,6 +80,72 @@ TEST(InterpolationUtils, ScalarSplinesRunFromP1ToP2) {
                   10 * (3 * 0.0625f - 2 * 0.015625f));
   // Cubic: a0 = p3 − p2 − p0 + p1 = 3, a1 = p0 − p1 − a0 = −4, a2 = p2 − p0 = 2 over (0, 1, 2, 4).
   EXPECT_FLOAT_EQ(InterpolationUtils::cubic(0, 1, 2, 4, 0.5f), 3 * 0.125f - 4 * 0.25f + 2 * 0.5f + 1);
+}
+
+// Nodes on the x axis at 0, 10, 20, ... with y = index and z = -index, so a point shows which
+// nodes went into it; the accessor records the indices it was asked for.
+struct PathFixture {
+  std::vector<engine::Vector3> nodes;
+  std::vector<std::int32_t> asked;
+
+  explicit PathFixture(int count, bool closed) {
+    for (int i = 0; i < count; ++i) nodes.push_back({10.0f * i, float(i), -float(i)});
+    if (closed) nodes.back() = nodes.front();
+  }
+  InterpolationUtils::GetPoint accessor() {
+    return [this](std::int32_t i) {
+      asked.push_back(i);
+      return nodes.at(static_cast<std::size_t>(i));
+    };
+  }
+};
+
+TEST(InterpolationUtils, PathSplinesPickTheirNeighbourNodes) {
+  using Pick =
+      engine::Vector3 (*)(const InterpolationUtils::GetPoint&, std::int32_t, std::int32_t, float, bool);
+  const Pick cubicPt = InterpolationUtils::cubicGetPt;
+  const Pick catmullPt = InterpolationUtils::catmullRomGetPt;
+  const Pick hermitePt = [](const InterpolationUtils::GetPoint& g, std::int32_t n, std::int32_t i, float t,
+                            bool c) { return InterpolationUtils::hermiteGetPt(g, n, i, t, c, 0, 0); };
+  struct Case {
+    int count;
+    bool closed;
+    std::int32_t segment;
+    std::vector<std::int32_t> nodes;
+  };
+  const Case cases[] = {
+      {3, false, 1, {0, 1, 2, 2}},  // open: clamped at the end
+      {3, false, 0, {0, 0, 1, 2}},  // open: clamped at the start
+      {5, true, 3, {2, 3, 0, 1}},   // closed, the segment before the repeated first node
+      {5, true, 0, {3, 0, 1, 2}},   // closed, the first segment reaches back past the repeat
+      {6, true, 2, {1, 2, 3, 4}},  {3, true, 1, {0, 1, 2, 2}},  // fewer than 4 nodes follow the open rule
+  };
+  for (const Pick pick : {cubicPt, catmullPt, hermitePt}) {
+    for (const auto& c : cases) {
+      PathFixture path(c.count, c.closed);
+      const auto start = pick(path.accessor(), c.count, c.segment, 0.0f, c.closed);
+      EXPECT_EQ(path.asked, c.nodes) << c.count << " nodes, segment " << c.segment;
+      // The segment runs from its own node to the next one.
+      const auto& from = path.nodes[static_cast<std::size_t>(c.nodes[1])];
+      EXPECT_FLOAT_EQ(start.x, from.x);
+      EXPECT_FLOAT_EQ(start.y, from.y);
+      EXPECT_FLOAT_EQ(start.z, from.z);
+      const auto end = pick(path.accessor(), c.count, c.segment, 1.0f, c.closed);
+      const auto& to = path.nodes[static_cast<std::size_t>(c.nodes[2])];
+      EXPECT_FLOAT_EQ(end.x, to.x);
+      EXPECT_FLOAT_EQ(end.y, to.y);
+      EXPECT_FLOAT_EQ(end.z, to.z);
+    }
+  }
+}
+
+TEST(InterpolationUtils, ClosedRulesDifferOnlyPastTheRepeatedNode) {
+  // On the last node (i = n − 1) Hermite wraps by n, the other two by n − 1.
+  PathFixture cubicPath(5, true), hermitePath(5, true);
+  InterpolationUtils::cubicGetPt(cubicPath.accessor(), 5, 4, 0.5f, true);
+  InterpolationUtils::hermiteGetPt(hermitePath.accessor(), 5, 4, 0.5f, true, 0, 0);
+  EXPECT_EQ(cubicPath.asked, (std::vector<std::int32_t>{3, 4, 1, 2}));
+  EXPECT_EQ(hermitePath.asked, (std::vector<std::int32_t>{3, 4, 0, 1}));
 }
 
 }  // namespace
