@@ -124,6 +124,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool pendingDestroy_ = false;
+  bool dying_ = false;     // inside its destroy sequence
   bool runnable_ = false;  // enabled, active in hierarchy, started and alive: per-frame hooks run
 };
 

@@ -130,6 +130,7 @@ class Engine {
   friend class SceneObject;
   friend class SceneManager;
   friend class Routine;
+  friend class DispatchScope;
 
   void attachModule(std::unique_ptr<EngineModule> m);
   void runStarts();

@@ -36,6 +36,8 @@ class Object {
   // Marks the object dead and releases its registry slot; the memory stays valid until its owner frees it.
   // Idempotent.
   void markDestroyed();
+  // The same for another engine object (for owners that tear down a tree of objects).
+  static void markDestroyedOf(Object& o) { o.markDestroyed(); }
 
  private:
   std::string name_;

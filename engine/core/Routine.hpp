@@ -143,12 +143,14 @@ class Routine {
   // Only the engine makes routines.
   class Key {
     friend class Engine;
+    friend class Component;
     Key() = default;
   };
   explicit Routine(Key) {}
 
  private:
   friend class Engine;
+  friend class Component;
   enum class State { Running, Finished, Stopped };
   enum class Wait { None, NextFrame, Seconds, Realtime, FixedStep, EndOfFrame, Operation };
 
@@ -156,8 +158,9 @@ class Routine {
   std::uint32_t hostGeneration_ = 0;
   State state_ = State::Running;
   Wait wait_ = Wait::None;
-  double resumeAt_ = 0.0;   // for Seconds (game time) and Realtime (real time)
-  int yieldedInFrame_ = 0;  // a NextFrame wait never resumes in the frame it was yielded in
+  double resumeAt_ = 0.0;        // for Seconds (game time) and Realtime (real time)
+  int yieldedInFrame_ = 0;       // a frame wait never resumes in the frame it was yielded in
+  long long yieldedInStep_ = 0;  // nor a step wait in the physics step it was yielded in
   std::shared_ptr<AsyncOperation> operation_;
   // The innermost sequence runs; outer ones wait for it to end.
   std::vector<std::shared_ptr<StepSequence>> stack_;

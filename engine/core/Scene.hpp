@@ -62,6 +62,7 @@ class Scene final : public Object {
   std::unique_ptr<SceneObject> takeRoot(SceneObject& object);
   void insertRoot(std::unique_ptr<SceneObject> object, std::size_t index);
   int rootIndex(const SceneObject& object) const;
+  void markDead() { markDestroyed(); }
 
   Engine* engine_;
   std::string path_;

@@ -168,6 +168,8 @@ class SceneObject final : public Object {
   void replaceTransform(std::unique_ptr<Transform> t);
   // Recomputes activeInHierarchy for this subtree and sends awake/onEnable/onDisable as needed.
   void refreshActivation();
+  // Records the objects of this subtree whose activeInHierarchy changes (without sending hooks).
+  void collectActivation(bool parentActive, std::vector<SceneObject*>& on, std::vector<SceneObject*>& off);
   bool parentChainActive() const;
   void setSceneRecursive(Scene* scene);
 
@@ -181,6 +183,7 @@ class SceneObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool pendingDestroy_ = false;
+  bool dying_ = false;  // inside its destroy sequence
 };
 
 template <class T>
