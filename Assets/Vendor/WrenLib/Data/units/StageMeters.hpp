@@ -2,15 +2,11 @@
 
 // A distance in engine units (meters of the physics world).
 
-#include <cmath>
-#include <cstdint>
-#include <ostream>
-#include <string>
-
-#include "Assets/Vendor/WrenLib/Data/detail/Numbers.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Record.hpp"
 
 namespace com::quillbeam::WrenLib::Data::units {
 
+/// A record: "StageMeters(meters: 2.5)"; equal floats or both NaN; hash 0 for ±0, else the bits.
 struct StageMeters final {
   float meters = 0.0f;
 
@@ -25,19 +21,7 @@ struct StageMeters final {
   }
   friend constexpr StageMeters operator*(StageMeters a, float f) { return StageMeters(a.meters * f); }
 
-  /// Equal floats, or both not-a-number.
-  friend bool operator==(StageMeters a, StageMeters b) {
-    return a.meters == b.meters || (std::isnan(a.meters) && std::isnan(b.meters));
-  }
-  std::int32_t hashCode() const { return detail::floatHash(meters); }
+  WREN_RECORD(StageMeters, meters)
 };
-
-/// "StageMeters(meters: 2.5)".
-inline std::string toString(StageMeters m) {
-  return "StageMeters(meters: " + detail::floatText(m.meters) + ")";
-}
-inline std::ostream& operator<<(std::ostream& os, StageMeters m) {
-  return os << toString(m);
-}
 
 }  // namespace com::quillbeam::WrenLib::Data::units

@@ -90,9 +90,9 @@ TEST(Percentage, MultiplicationClampsAndNaNEqualsNaN) {
   EXPECT_EQ((Percentage(0.5f) * 0.5f).value(), 0.25f);
   EXPECT_EQ(Percentage(1.5f).value(), 1.5f);  // the constructor does not clamp
   EXPECT_EQ(Percentage(kNaN), Percentage(-kNaN));
-  EXPECT_EQ(Percentage(kNaN).hashCode(), Percentage(-kNaN).hashCode());
+  EXPECT_EQ(hashCode(Percentage(kNaN)), hashCode(Percentage(-kNaN)));
   EXPECT_EQ(Percentage(0.0f), Percentage(-0.0f));
-  EXPECT_EQ(Percentage(-0.0f).hashCode(), 0);
+  EXPECT_EQ(hashCode(Percentage(-0.0f)), 0);
   EXPECT_FALSE(Percentage(0.1f) == Percentage(0.2f));
 }
 

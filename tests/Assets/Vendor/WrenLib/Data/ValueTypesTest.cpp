@@ -116,7 +116,7 @@ TEST(Price, NumericInstance) {
 TEST(ValueTypes, EqualityAndHash) {
   EXPECT_EQ(Price(5), Price(5));
   EXPECT_EQ(Price(-7).hashCode(), -7);
-  EXPECT_EQ((BytePair{1, 2}).hashCode(), 1 * 397 ^ 2);
+  EXPECT_EQ(hashCode(BytePair{1, 2}), 1 * 397 ^ 2);
   EXPECT_FALSE((BytePair{1, 2}) == (BytePair{2, 1}));
   auto [b1, b2] = BytePair{3, 4};
   EXPECT_EQ(b1 + b2, 7);
@@ -133,7 +133,7 @@ TEST(ValueTypes, EqualityAndHash) {
   const float asFloat = StageMeters(4);
   EXPECT_EQ(asFloat, 4.0f);
   EXPECT_EQ(StageMeters(nan), StageMeters(nan));
-  EXPECT_EQ(StageMeters(-0.0f).hashCode(), StageMeters(0.0f).hashCode());
+  EXPECT_EQ(hashCode(StageMeters(-0.0f)), hashCode(StageMeters(0.0f)));
   EXPECT_EQ(Url("a"), Url("a"));
   EXPECT_EQ(Url("a").hashCode(), Url("a").hashCode());
   EXPECT_FALSE(Url("a") == Url("A"));
