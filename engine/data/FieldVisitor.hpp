@@ -52,6 +52,8 @@ class ObjectRefField {
   // Points the field at `target` (nullptr empties it). False, and no change, when the target is not of the
   // field's type.
   virtual bool set(Object* target) = 0;
+  // True when `target` is of the field's type.
+  virtual bool accepts(const Object& target) const = 0;
   // The static type the field holds, for messages and for loading assets of the right kind.
   virtual const std::type_info& type() const = 0;
 };
@@ -169,6 +171,7 @@ class HandleRefField final : public ObjectRefField {
     h_ = Handle<T>(t);
     return true;
   }
+  bool accepts(const Object& target) const override { return dynamic_cast<const T*>(&target) != nullptr; }
   const std::type_info& type() const override { return typeid(T); }
 
  private:

@@ -302,7 +302,7 @@ void JsonFieldReader::visitRef(const char* name, ObjectRefField& ref) {
     ref.set(nullptr);
     return;
   }
-  bool shaped = j->is_object() && j->size() == 1 && (j->contains("ref") || j->contains("asset"));
+  bool shaped = j->is_object() && j->size() == 1;
   if (!shaped) return report(path, "expected null, {\"ref\": id} or {\"asset\": \"path\"}" + found(*j));
   std::string error;
   if (refs_ == nullptr) return report(path, "references cannot be resolved here");

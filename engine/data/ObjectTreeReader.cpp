@@ -1,0 +1,300 @@
+#include "engine/data/ObjectTreeReader.hpp"
+
+#include "engine/core/ObjectRegistry.hpp"
+#include "engine/core/Quaternion.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/core/TypeRegistry.hpp"
+#include "engine/core/Vector3.hpp"
+#include "engine/data/Resources.hpp"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+const char* kObjectKeys[] = {"id", "name", "active", "layer", "tag", "transform", "components", "children"};
+
+std::string kindOf(const json& j) {
+  if (j.is_null()) return "null";
+  if (j.is_boolean()) return "a boolean";
+  if (j.is_number_integer()) return "an integer";
+  if (j.is_number()) return "a number";
+  if (j.is_string()) return "a string";
+  if (j.is_array()) return "an array";
+  return "an object";
+}
+
+// Position, rotation and scale of a transform, then the fields of its own type.
+struct TransformFields {
+  Transform& t;
+  Vector3 position;
+  std::vector<float> rotation;
+  Vector3 scale;
+  explicit TransformFields(Transform& t) : t(t), position(t.localPosition()), scale(t.localScale()) {}
+  void fields(FieldVisitor& v) {
+    v.field("position", position);
+    v.field("rotation", rotation);
+    v.field("scale", scale);
+    t.fields(v);
+  }
+};
+
+std::string typeNameOf(const Object& o) {
+  if (const auto* c = dynamic_cast<const Component*>(&o)) {
+    auto n = TypeRegistry::instance().nameOf(*c);
+    if (!n.empty()) return std::string(n);
+  }
+  if (dynamic_cast<const SceneObject*>(&o) != nullptr) return "scene object";
+  return AssetType{&typeid(o), nullptr}.name();
+}
+
+}  // namespace
+
+ObjectTreeReader::ObjectTreeReader(DataReport& report, std::string file, bool allowInstanceRefs)
+    : report_(report), file_(std::move(file)), allowInstanceRefs_(allowInstanceRefs) {}
+
+void ObjectTreeReader::issue(const std::string& path, const std::string& field, std::string message) {
+  report_.add({file_, path, field, std::move(message)});
+}
+
+void ObjectTreeReader::registerId(const json& holder, Object& target, const std::string& path,
+                                  const std::string& field) {
+  auto id = holder.find("id");
+  if (id == holder.end()) return;
+  if (!id->is_number_integer()) return issue(path, field + "id", "expected an integer, found " + kindOf(*id));
+  auto [it, fresh] = ids_.emplace(id->get<std::int64_t>(), &target);
+  if (!fresh)
+    issue(path, field + "id", "id " + std::to_string(id->get<std::int64_t>()) + " is used twice in the file");
+}
+
+SceneObject* ObjectTreeReader::build(const json& object, Scene& scene, Transform* parent, bool guard) {
+  SceneObject* parentObject = parent != nullptr ? &parent->sceneObject() : nullptr;
+  SceneObject* root = buildObject(object, scene, parentObject, nullptr, "", "");
+  if (root == nullptr) return nullptr;
+  roots_.push_back(root);
+  if (guard) {
+    bool wanted = root->activeSelf();
+    root->setActive(false);
+    guarded_.emplace_back(root, wanted);
+  }
+  return root;
+}
+
+SceneObject* ObjectTreeReader::buildObject(const json& o, Scene& scene, SceneObject* parent, Transform*,
+                                           const std::string& parentPath, const std::string& field) {
+  if (!o.is_object()) {
+    issue(parentPath, field, "expected an object, found " + kindOf(o));
+    return nullptr;
+  }
+  std::string name = "Object";
+  if (auto n = o.find("name"); n != o.end()) {
+    if (n->is_string()) {
+      name = n->get<std::string>();
+    } else {
+      issue(parentPath, field + "name", "expected a string, found " + kindOf(*n));
+    }
+  }
+  const std::string path = parentPath + "/" + name;
+  for (auto it = o.begin(); it != o.end(); ++it) {
+    if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), it.key()) == std::end(kObjectKeys)) {
+      issue(path, it.key(), "unknown field");
+    }
+  }
+  // Created inactive-in-hierarchy by the caller (a scene being built, or a guarded root): the active flag is
+  // only a flag until activation.
+  SceneObject& so = parent != nullptr ? parent->createChild(name) : scene.createObject(name);
+  registerId(o, so, path, "");
+  if (auto a = o.find("active"); a != o.end()) {
+    if (a->is_boolean()) {
+      so.setActive(a->get<bool>());
+    } else {
+      issue(path, "active", "expected true or false, found " + kindOf(*a));
+    }
+  }
+  if (auto l = o.find("layer"); l != o.end()) {
+    if (l->is_number_integer() && l->get<std::int64_t>() >= 0 && l->get<std::int64_t>() <= 31) {
+      so.setLayer(static_cast<int>(l->get<std::int64_t>()));
+    } else {
+      issue(path, "layer", "expected a layer from 0 to 31");
+    }
+  }
+  if (auto t = o.find("tag"); t != o.end()) {
+    if (t->is_string()) {
+      so.setTag(t->get<std::string>());
+    } else {
+      issue(path, "tag", "expected a string, found " + kindOf(*t));
+    }
+  }
+  if (auto t = o.find("transform"); t != o.end()) {
+    if (!t->is_object()) {
+      issue(path, "transform", "expected an object, found " + kindOf(*t));
+    } else {
+      Transform* transform = &so.transform();
+      if (auto type = t->find("type"); type != t->end()) {
+        const ComponentType* ct =
+            type->is_string() ? TypeRegistry::instance().find(type->get<std::string>()) : nullptr;
+        if (ct == nullptr) {
+          issue(path, "transform.type", "unknown component type " + type->dump());
+        } else {
+          Component& made = so.addComponent(*ct);
+          if (auto* tr = dynamic_cast<Transform*>(&made)) {
+            transform = tr;
+          } else {
+            issue(path, "transform.type", "\"" + ct->name + "\" is not a kind of transform");
+            made.destroyImmediate();
+          }
+        }
+      }
+      registerId(*t, *transform, path, "transform.");
+      pending_.push_back({transform, &*t, path + ":transform", true, true});
+    }
+  }
+  if (auto cs = o.find("components"); cs != o.end()) {
+    if (!cs->is_array()) {
+      issue(path, "components", "expected an array, found " + kindOf(*cs));
+    } else {
+      for (std::size_t i = 0; i < cs->size(); ++i) {
+        const json& c = (*cs)[i];
+        const std::string f = "components[" + std::to_string(i) + "]";
+        if (!c.is_object()) {
+          issue(path, f, "expected an object, found " + kindOf(c));
+          continue;
+        }
+        auto type = c.find("type");
+        if (type == c.end()) {
+          issue(path, f + ".type", "missing");
+          continue;
+        }
+        if (!type->is_string()) {
+          issue(path, f + ".type", "expected a string, found " + kindOf(*type));
+          continue;
+        }
+        const ComponentType* ct = TypeRegistry::instance().find(type->get<std::string>());
+        if (ct == nullptr) {
+          issue(path, f + ".type", "unknown component type \"" + type->get<std::string>() + "\"");
+          continue;
+        }
+        bool enabled = true;
+        if (auto e = c.find("enabled"); e != c.end()) {
+          if (e->is_boolean()) {
+            enabled = e->get<bool>();
+          } else {
+            issue(path + ":" + ct->name, "enabled", "expected true or false, found " + kindOf(*e));
+          }
+        }
+        Component& made = so.addComponent(*ct);
+        registerId(c, made, path + ":" + ct->name, "");
+        pending_.push_back({&made, &c, path + ":" + ct->name, false, enabled});
+      }
+    }
+  }
+  if (auto ch = o.find("children"); ch != o.end()) {
+    if (!ch->is_array()) {
+      issue(path, "children", "expected an array, found " + kindOf(*ch));
+    } else {
+      for (std::size_t i = 0; i < ch->size(); ++i) {
+        buildObject((*ch)[i], scene, &so, nullptr, path, "children[" + std::to_string(i) + "]");
+      }
+    }
+  }
+  return &so;
+}
+
+void ObjectTreeReader::fillFields() {
+  JsonFieldReader::Options componentOptions;
+  componentOptions.reservedKeys = {"type", "id", "enabled"};
+  JsonFieldReader::Options transformOptions;
+  transformOptions.reservedKeys = {"type", "id"};
+  for (const Pending& p : pending_) {
+    if (p.isTransform) {
+      auto& t = static_cast<Transform&>(*p.component);
+      TransformFields tf(t);
+      JsonFieldReader reader(*p.json, report_, file_, p.path, this, transformOptions);
+      reader.read(tf);
+      t.setLocalPosition(tf.position);
+      t.setLocalScale(tf.scale);
+      const auto& r = tf.rotation;
+      if (r.size() == 1) {
+        t.setLocalEulerAngles({0, 0, r[0]});
+      } else if (r.size() == 3) {
+        t.setLocalEulerAngles({r[0], r[1], r[2]});
+      } else if (r.size() == 4) {
+        t.setLocalRotation(Quaternion(r[0], r[1], r[2], r[3]));
+      } else if (!r.empty()) {
+        issue(p.path, "rotation", "expected [z] or [x, y, z] in degrees, or a quaternion [x, y, z, w]");
+      }
+    } else {
+      JsonFieldReader reader(*p.json, report_, file_, p.path, this, componentOptions);
+      reader.read(*p.component);
+      if (!p.enabled) p.component->setEnabled(false);
+    }
+  }
+}
+
+void ObjectTreeReader::activate() {
+  for (auto& [root, wanted] : guarded_) {
+    if (wanted) root->setActive(true);
+  }
+  guarded_.clear();
+}
+
+void ObjectTreeReader::destroyBuilt() {
+  for (SceneObject* root : roots_) root->destroyImmediate();
+  roots_.clear();
+  guarded_.clear();
+  pending_.clear();
+  ids_.clear();
+}
+
+bool ObjectTreeReader::resolve(const json& value, ObjectRefField& field, std::string& error) {
+  Object* target = nullptr;
+  if (auto ref = value.find("ref"); ref != value.end()) {
+    if (!ref->is_number_integer()) {
+      error = "expected {\"ref\": <integer id>}";
+      return false;
+    }
+    auto it = ids_.find(ref->get<std::int64_t>());
+    if (it == ids_.end()) {
+      error = "no object or component with id " + ref->dump() + " in the file";
+      return false;
+    }
+    target = it->second;
+  } else if (auto asset = value.find("asset"); asset != value.end()) {
+    if (!asset->is_string()) {
+      error = "expected {\"asset\": \"<path>\"}";
+      return false;
+    }
+    DataReport inner;
+    AssetType type{&field.type(), [&field](const Object& o) { return field.accepts(o); }};
+    target = Resources::instance().loadAsset(asset->get<std::string>(), type, inner);
+    if (target == nullptr) {
+      error = "asset \"" + asset->get<std::string>() +
+              "\": " + (inner.ok() ? "not found" : inner.issues()[0].message);
+      for (std::size_t i = 1; i < inner.issues().size(); ++i) report_.add(inner.issues()[i]);
+      return false;
+    }
+  } else if (auto inst = value.find("instance"); allowInstanceRefs_ && inst != value.end()) {
+    target =
+        ObjectRegistry::instance().lookup(inst->at(0).get<std::uint32_t>(), inst->at(1).get<std::uint32_t>());
+    if (target == nullptr) return field.set(nullptr);
+  } else {
+    error = "expected null, {\"ref\": id} or {\"asset\": \"path\"}";
+    return false;
+  }
+  if (field.set(target)) return true;
+  // An object stands for its own components (and a component for its object) when the field wants those.
+  if (auto* so = dynamic_cast<SceneObject*>(target)) {
+    for (std::size_t i = 0; i < so->componentCount(); ++i) {
+      if (field.set(&so->componentAt(i))) return true;
+    }
+  } else if (auto* c = dynamic_cast<Component*>(target)) {
+    if (field.set(&c->sceneObject())) return true;
+  }
+  error = "refers to a " + typeNameOf(*target) + ", not a " + AssetType{&field.type(), nullptr}.name();
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+#include "engine/data/Resources.hpp"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/ObjectRegistry.hpp"
+#include "engine/data/DataFiles.hpp"
+#include "engine/log/Log.hpp"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::string AssetType::name() const {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(info->name(), nullptr, nullptr, &status),
+                                             std::free);
+  return status == 0 && out ? std::string(out.get()) : std::string(info->name());
+}
+
+bool normaliseDataPath(std::string_view path, std::string& out) {
+  out.clear();
+  std::string part;
+  std::vector<std::string> parts;
+  std::string p(path);
+  std::replace(p.begin(), p.end(), '\\', '/');
+  if (!p.empty() && p[0] == '/') return false;
+  std::size_t start = 0;
+  while (start <= p.size()) {
+    std::size_t end = p.find('/', start);
+    if (end == std::string::npos) end = p.size();
+    part = p.substr(start, end - start);
+    if (part == "..") return false;
+    if (!part.empty() && part != ".") parts.push_back(part);
+    start = end + 1;
+  }
+  for (const auto& s : parts) out += (out.empty() ? "" : "/") + s;
+  return !out.empty();
+}
+
+Resources::Resources() {
+  // The registry must outlive the assets this store destroys at exit.
+  ObjectRegistry::instance();
+  addLoader(".json", &DataFiles::loadJsonAsset);
+}
+
+Resources::~Resources() {
+  clear();
+}
+
+Resources& Resources::instance() {
+  static Resources resources;
+  return resources;
+}
+
+void Resources::setDataRoot(fs::path root) {
+  dataRoot_ = std::move(root);
+}
+
+void Resources::setResourceFolders(std::vector<std::string> folders) {
+  folders_ = std::move(folders);
+}
+
+void Resources::addLoader(std::string extension, Loader loader) {
+  loaders_[std::move(extension)] = std::move(loader);
+}
+
+Object& Resources::add(std::string resourcePath, std::unique_ptr<Object> asset) {
+  std::string p;
+  if (!normaliseDataPath(resourcePath, p)) p = resourcePath;
+  std::string key = "memory:" + p;
+  std::erase_if(entries_, [&](const Entry& e) { return e.key == key; });
+  entries_.push_back({std::move(key), std::move(asset)});
+  return *entries_.back().asset;
+}
+
+Object* Resources::cached(const std::string& key, const AssetType& type) const {
+  for (const auto& e : entries_) {
+    if (e.key == key && e.asset->alive() && type.matches(*e.asset)) return e.asset.get();
+  }
+  return nullptr;
+}
+
+Object* Resources::loadFile(const fs::path& file, const std::string& dataPath, const AssetType& type,
+                            DataReport& report) {
+  if (Object* hit = cached(dataPath, type)) return hit;
+  auto loader = loaders_.find(file.extension().string());
+  if (loader == loaders_.end()) {
+    report.add({dataPath, "", "", "no loader for files of type \"" + file.extension().string() + "\""});
+    return nullptr;
+  }
+  std::unique_ptr<Object> asset;
+  try {
+    asset = loader->second(AssetLoadContext{file, dataPath, type, report, *this});
+  } catch (const std::exception& e) {
+    report.add({dataPath, "", "", std::string("cannot be loaded: ") + e.what()});
+    return nullptr;
+  }
+  if (!asset) return nullptr;
+  Object* raw = asset.get();
+  // Kept even when it is not of the type asked for: it is a good asset, and the next ask may want it.
+  entries_.push_back({dataPath, std::move(asset)});
+  return type.matches(*raw) ? raw : nullptr;
+}
+
+Object* Resources::load(std::string_view resourcePath, const AssetType& type) {
+  std::string p;
+  if (!normaliseDataPath(resourcePath, p)) return nullptr;
+  if (Object* hit = cached("memory:" + p, type)) return hit;
+  fs::path rel(p);
+  const std::string stem = rel.filename().string();
+  for (const auto& folder : folders_) {
+    fs::path dir = dataRoot_ / folder / rel.parent_path();
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) continue;
+    std::vector<fs::path> candidates;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+      const fs::path& f = entry.path();
+      if (f.stem().string() == stem && loaders_.count(f.extension().string()) != 0 &&
+          entry.is_regular_file(ec)) {
+        candidates.push_back(f);
+      }
+    }
+    std::sort(candidates.begin(), candidates.end());
+    for (const auto& f : candidates) {
+      DataReport report;
+      std::string dataPath = folder + "/" + p + f.extension().string();
+      Object* asset = loadFile(f, dataPath, type, report);
+      report.log();
+      if (asset != nullptr) return asset;
+    }
+  }
+  return nullptr;
+}
+
+Object* Resources::loadAsset(std::string_view dataPath, const AssetType& type, DataReport& report) {
+  std::string p;
+  if (!normaliseDataPath(dataPath, p)) {
+    report.add({std::string(dataPath), "", "", "not a path inside the data folder"});
+    return nullptr;
+  }
+  std::size_t before = report.issues().size();
+  fs::path file = dataRoot_ / p;
+  std::error_code ec;
+  Object* asset = nullptr;
+  if (fs::is_regular_file(file, ec)) {
+    asset = loadFile(file, p, type, report);
+  } else {
+    // A seeded asset stands for a file of a resource folder.
+    for (const auto& folder : folders_) {
+      if (p.rfind(folder + "/", 0) != 0) continue;
+      fs::path rest = fs::path(p.substr(folder.size() + 1)).replace_extension();
+      if ((asset = cached("memory:" + rest.generic_string(), type)) != nullptr) return asset;
+    }
+    report.add({p, "", "", "no such file"});
+    return nullptr;
+  }
+  if (asset == nullptr && report.issues().size() == before) {
+    report.add({p, "", "", "is not a " + type.name()});
+  }
+  return asset;
+}
+
+std::shared_ptr<ResourceRequest> Resources::loadAsync(std::string_view resourcePath, const AssetType& type,
+                                                      int priority) {
+  auto request = std::make_shared<ResourceRequest>(std::string(resourcePath), type);
+  request->setPriority(priority);
+  request->order_ = nextOrder_++;
+  pending_.push_back(request);
+  return request;
+}
+
+void Resources::advance() {
+  if (pending_.empty()) return;
+  auto best = std::max_element(pending_.begin(), pending_.end(), [](const auto& a, const auto& b) {
+    if (a->priority() != b->priority()) return a->priority() < b->priority();
+    return a->order_ > b->order_;
+  });
+  std::shared_ptr<ResourceRequest> request = *best;
+  pending_.erase(best);
+  Object* asset = load(request->path(), request->type_);
+  if (asset != nullptr) {
+    request->asset_ = Handle<Object>(asset);
+    request->complete();
+  } else {
+    request->fail("Resource of type " + request->type_.name() + " not found at: " + request->path());
+  }
+}
+
+void Resources::unloadAsset(Object& asset) {
+  std::erase_if(entries_, [&](const Entry& e) { return e.asset.get() == &asset; });
+}
+
+std::vector<Object*> Resources::loadedAssets() const {
+  std::vector<Object*> out;
+  for (const auto& e : entries_) {
+    if (e.asset->alive()) out.push_back(e.asset.get());
+  }
+  return out;
+}
+
+std::string Resources::dataPathOf(const Object& asset) const {
+  for (const auto& e : entries_) {
+    if (e.asset.get() == &asset) return e.key.rfind("memory:", 0) == 0 ? std::string() : e.key;
+  }
+  return {};
+}
+
+void Resources::clear() {
+  pending_.clear();
+  // Destroyed in reverse order of loading: a later asset may refer to an earlier one.
+  while (!entries_.empty()) entries_.pop_back();
+}
+
+}  // namespace engine
