@@ -8,9 +8,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed: textures released during static destruction still ask for the current device.
 std::vector<RenderDevice*>& liveDevices() {
-  static std::vector<RenderDevice*> devices;
-  return devices;
+  static auto* devices = new std::vector<RenderDevice*>();
+  return *devices;
 }
 
 SDL_Surface* makeSurface(int w, int h) {
@@ -61,7 +62,9 @@ RenderDevice::~RenderDevice() {
   auto& live = liveDevices();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
   for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
+  for (auto& [id, u] : targets_) SDL_DestroyTexture(u.texture);
   uploads_.clear();
+  targets_.clear();
   SDL_DestroyRenderer(renderer_);
   if (surface_ != nullptr) SDL_FreeSurface(surface_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -91,7 +94,9 @@ void RenderDevice::resize(int width, int height) {
   if (surface_ == nullptr || (surface_->w == width && surface_->h == height)) return;
   // The software renderer is tied to its surface: both are remade, and with them the uploaded textures.
   for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
+  for (auto& [id, u] : targets_) SDL_DestroyTexture(u.texture);
   uploads_.clear();
+  targets_.clear();
   SDL_DestroyRenderer(renderer_);
   SDL_FreeSurface(surface_);
   surface_ = makeSurface(width, height);
@@ -195,10 +200,15 @@ SDL_Texture* RenderDevice::upload(int id, std::uint64_t version, const PixelBuff
 }
 
 void RenderDevice::forget(int id) {
-  auto it = uploads_.find(id);
-  if (it == uploads_.end()) return;
-  SDL_DestroyTexture(it->second.texture);
-  uploads_.erase(it);
+  if (auto it = uploads_.find(id); it != uploads_.end()) {
+    SDL_DestroyTexture(it->second.texture);
+    uploads_.erase(it);
+  }
+  if (auto it = targets_.find(id); it != targets_.end()) {
+    if (target_ == it->second.texture) setTarget(nullptr);
+    SDL_DestroyTexture(it->second.texture);
+    targets_.erase(it);
+  }
 }
 
 std::size_t RenderDevice::uploadedBytes() const {
@@ -207,12 +217,23 @@ std::size_t RenderDevice::uploadedBytes() const {
   return bytes;
 }
 
-SDL_Texture* RenderDevice::createTargetTexture(int width, int height) {
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                     std::max(1, width), std::max(1, height));
+SDL_Texture* RenderDevice::renderTarget(int id, int width, int height) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  auto it = targets_.find(id);
+  if (it != targets_.end() && it->second.width == width && it->second.height == height)
+    return it->second.texture;
+  if (it != targets_.end()) {
+    if (target_ == it->second.texture) setTarget(nullptr);
+    SDL_DestroyTexture(it->second.texture);
+    targets_.erase(it);
+  }
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
   if (t == nullptr)
     throw std::runtime_error(std::string("cannot create a render texture: ") + SDL_GetError());
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  targets_.emplace(id, Upload{t, 0, width, height, true});
   return t;
 }
 

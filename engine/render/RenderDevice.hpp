@@ -65,14 +65,15 @@ class RenderDevice {
 
   // The GPU copy of texture `id`, made or refreshed when `version` differs from the uploaded one.
   SDL_Texture* upload(int id, std::uint64_t version, const PixelBuffer& pixels, bool linearFilter);
-  // Drops the GPU copy of texture `id` (when the texture is destroyed).
+  // Drops the GPU copy or render target of `id` (when the texture is destroyed).
   void forget(int id);
   // Textures uploaded and alive on this device, and their estimated bytes.
   std::size_t uploadedTextures() const { return uploads_.size(); }
   std::size_t uploadedBytes() const;
 
-  // A texture to render into; the caller owns it (SDL_DestroyTexture).
-  SDL_Texture* createTargetTexture(int width, int height);
+  // The texture that render target `id` draws into on this device, made on first use or when the size
+  // changed (its contents are then undefined). Dropped by forget(id) or with the device.
+  SDL_Texture* renderTarget(int id, int width, int height);
 
  private:
   struct Upload {
@@ -88,6 +89,7 @@ class RenderDevice {
   bool videoInit_ = false;
   RenderDevice* previous_ = nullptr;
   std::unordered_map<int, Upload> uploads_;
+  std::unordered_map<int, Upload> targets_;
 };
 
 }  // namespace engine

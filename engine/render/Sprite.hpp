@@ -16,7 +16,7 @@
 
 namespace engine {
 
-class Sprite : public Object {
+class Sprite : public Object, public std::enable_shared_from_this<Sprite> {
  public:
   static constexpr float kDefaultPixelsPerUnit = 100.0f;
 

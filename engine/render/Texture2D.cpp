@@ -10,9 +10,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed, so textures that outlive main (shared statics) can still leave it.
 std::vector<Texture2D*>& registry() {
-  static std::vector<Texture2D*> all;
-  return all;
+  static auto* all = new std::vector<Texture2D*>();
+  return *all;
 }
 
 std::uint8_t toByte(float v) {

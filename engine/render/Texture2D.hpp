@@ -21,7 +21,7 @@ namespace engine {
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 };
 
-class Texture2D : public Object {
+class Texture2D : public Object, public std::enable_shared_from_this<Texture2D> {
  public:
   // A texture of transparent black pixels. `mipChain` only sets the reported mip count (levels are not
   // generated: nothing here samples them).

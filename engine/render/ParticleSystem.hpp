@@ -1,0 +1,149 @@
+#pragma once
+// A small CPU particle system: a main module (duration, looping, start values, gravity), emission over time
+// and over distance travelled, a cone or circle shape, and direct access to the live particles.
+// ParticleSystemRenderer (added with it when missing) draws the particles as squares facing the camera.
+//
+// The simulation steps in the system's update on scaled game time. Randomness comes from the system's own
+// seeded generator, so a run is repeatable.
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/core/Color.hpp"
+#include "engine/core/Color32.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Vector2.hpp"
+#include "engine/core/Vector3.hpp"
+#include "engine/render/Renderer.hpp"
+
+namespace engine {
+
+// A value that is a constant, a random pick between two constants, or a curve (linear between keys of
+// (time, value), times a multiplier) evaluated over 0..1.
+struct MinMaxCurve {
+  enum class Mode { Constant = 0, Curve = 1, TwoConstants = 3 };
+  Mode mode = Mode::Constant;
+  float constantMin = 0.0f;
+  float constantMax = 0.0f;  // also the value of a constant
+  float curveMultiplier = 1.0f;
+  std::vector<Vector2> curve;  // keys (time, value) by increasing time
+
+  MinMaxCurve() = default;
+  MinMaxCurve(float constant) : constantMax(constant) {}  // NOLINT: a number reads as a constant curve
+  float constant() const { return constantMax; }
+  // `t` picks the point of the curve; `random` (0..1) picks between two constants.
+  float evaluate(float t, float random = 1.0f) const;
+  void fields(FieldVisitor& v);
+};
+
+struct Particle {
+  Vector3 position;
+  Vector3 velocity;
+  Color32 startColor{255, 255, 255, 255};
+  float startSize = 1.0f;
+  float startLifetime = 1.0f;
+  float remainingLifetime = 1.0f;
+  float rotation = 0.0f;  // degrees about z
+};
+
+enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
+enum class ParticleSystemShapeType { Circle = 0, Cone = 1 };
+enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
+
+class ParticleSystem : public Component {
+ public:
+  struct MainModule {
+    float duration = 5.0f;  // seconds of one cycle
+    bool loop = true;
+    MinMaxCurve startDelay{0.0f};
+    MinMaxCurve startLifetime{5.0f};
+    MinMaxCurve startSpeed{5.0f};  // units per second
+    MinMaxCurve startSize{1.0f};   // world units
+    Color startColor{1, 1, 1, 1};
+    float gravityModifier = 0.0f;  // times (0, -9.81)
+    ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
+    bool playOnAwake = true;  // starts playing when enabled
+    int maxParticles = 1000;
+    float simulationSpeed = 1.0f;
+    void fields(FieldVisitor& v);
+  };
+  struct EmissionModule {
+    bool enabled = true;
+    MinMaxCurve rateOverTime{10.0f};     // particles per second
+    MinMaxCurve rateOverDistance{0.0f};  // particles per unit moved
+    void fields(FieldVisitor& v);
+  };
+  struct ShapeModule {
+    bool enabled = true;
+    // Cone: emits along the object's local +y spread by `angle` degrees each side, from a segment of
+    // `radius` across. Circle: outwards in every direction of the XY plane from a disc of `radius`.
+    ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
+    float angle = 25.0f;
+    float radius = 1.0f;
+    void fields(FieldVisitor& v);
+  };
+
+  MainModule main;
+  EmissionModule emission;
+  ShapeModule shape;
+  std::uint32_t randomSeed = 1;
+
+  void play(bool withChildren = true);
+  void stop(bool withChildren = true,
+            ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+  void pause(bool withChildren = true);
+  void clear(bool withChildren = true);
+  // Fast-forwards by `t` seconds (from time 0 and empty when `restart`), leaving the system paused.
+  void simulate(float t, bool withChildren = true, bool restart = true);
+  // Emits `count` particles now, playing or not.
+  void emit(int count);
+
+  bool isPlaying() const { return playing_ && !paused_; }
+  bool isPaused() const { return paused_; }
+  bool isStopped() const { return !playing_ && particles_.empty(); }
+  bool isEmitting() const { return playing_ && !stopping_ && emission.enabled; }
+  // Seconds into the current cycle.
+  float time() const { return time_; }
+  void setTime(float t) { time_ = t; }
+
+  int particleCount() const { return static_cast<int>(particles_.size()); }
+  // Copies the live particles into `out` (resized to fit); returns their number.
+  int getParticles(std::vector<Particle>& out) const;
+  // Replaces the live particles with the first `size` of `ps` (all when negative); a particle whose
+  // remaining lifetime is 0 or less dies.
+  void setParticles(const std::vector<Particle>& ps, int size = -1);
+
+  // Steps the simulation by `dt` seconds (the update hook does it with the frame's delta).
+  void advance(float dt);
+
+  void awake() override;
+  void onEnable() override;
+  void update() override;
+  void fields(FieldVisitor& v) override;
+
+ private:
+  template <class F>
+  void forTree(bool withChildren, F&& f);
+  void spawn(int count);
+  float random01();
+
+  std::vector<Particle> particles_;
+  std::mt19937 rng_{1};
+  bool seeded_ = false;
+  bool playing_ = false;
+  bool paused_ = false;
+  bool stopping_ = false;
+  float time_ = 0.0f;
+  float delayLeft_ = 0.0f;
+  float emitCarry_ = 0.0f;
+  bool hasLastPosition_ = false;
+  Vector3 lastPosition_;
+};
+
+// Draws the particles of the ParticleSystem on the same object.
+class ParticleSystemRenderer : public Renderer {
+ public:
+  void render(RenderContext& ctx) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/render/RenderContext.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Material.hpp"
+#include "engine/render/RenderDevice.hpp"
+#include "engine/render/Texture2D.hpp"
+#include "engine/render/TintCache.hpp"
+#include "engine/render/TriangleBatch.hpp"
+
+namespace engine {
+
+namespace {
+std::uint8_t byte(float v) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+}  // namespace
+
+ResolvedMaterial RenderContext::resolve(const Material* material, const MaterialPropertyBlock* block,
+                                        const std::shared_ptr<Texture2D>& mainTexture) {
+  const MaterialProperties* mp = material ? &material->properties() : nullptr;
+  const MaterialProperties* bp = block && !block->isEmpty() ? &block->properties() : nullptr;
+  auto color = [&](const char* name, Color fallback) {
+    if (bp)
+      if (auto c = bp->color(name)) return *c;
+    if (mp)
+      if (auto c = mp->color(name)) return *c;
+    return fallback;
+  };
+  ResolvedMaterial out;
+  std::shared_ptr<Texture2D> texture = mainTexture;
+  const TextureSlot* slot = bp ? bp->texture("_MainTex") : nullptr;
+  if (slot == nullptr && mp) slot = mp->texture("_MainTex");
+  if (!texture && slot) texture = slot->texture;
+  if (slot) out.uvOffset = slot->offset, out.uvScale = slot->scale;
+  if (!texture) texture = Texture2D::whiteTexture();
+
+  const bool twoColor =
+      material && material->shader() && material->shader()->kind() == ShaderKind::TwoColorTint;
+  if (twoColor) {
+    out.texture = &tints_.tinted(texture, color("_Color", Color::clear()), color("_Color2", Color::white()));
+  } else {
+    out.texture = texture.get();
+    out.tint = color("_Color", Color::white());
+  }
+  return out;
+}
+
+void RenderContext::drawTriangles(const ResolvedMaterial& m, std::span<const Vector3> world,
+                                  std::span<const Vector2> uv, std::span<const Color32> colors, Color tint,
+                                  std::span<const int> indices) {
+  const Color t = tint * m.tint;
+  vertices_.resize(world.size());
+  visible_.resize(world.size());
+  for (std::size_t i = 0; i < world.size(); ++i) {
+    SDL_Vertex& v = vertices_[i];
+    float depth = 0;
+    visible_[i] = projection_.toTarget(world[i], v.position, depth) ? 1 : 0;
+    Color c = i < colors.size() ? colors[i].toColor() : Color::white();
+    v.color = SDL_Color{byte(c.r * t.r), byte(c.g * t.g), byte(c.b * t.b), byte(c.a * t.a)};
+    Vector2 u = i < uv.size() ? uv[i] : Vector2{0, 0};
+    u = Vector2{u.x * m.uvScale.x + m.uvOffset.x, u.y * m.uvScale.y + m.uvOffset.y};
+    // Engine UVs start at the bottom; SDL's at the top.
+    v.tex_coord = SDL_FPoint{u.x, 1.0f - u.y};
+  }
+  indices_.clear();
+  const int n = static_cast<int>(world.size());
+  for (std::size_t k = 0; k + 2 < indices.size(); k += 3) {
+    const int a = indices[k], b = indices[k + 1], c = indices[k + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n || !visible_[a] || !visible_[b] ||
+        !visible_[c]) {
+      ++skipped_;
+      continue;
+    }
+    indices_.push_back(a);
+    indices_.push_back(b);
+    indices_.push_back(c);
+  }
+  if (indices_.empty()) return;
+  batch_.setTexture(device_.upload(m.texture->gpuKey(), m.texture->version(), m.texture->pixels(),
+                                   m.texture->filterMode != FilterMode::Point));
+  batch_.add(vertices_, indices_);
+}
+
+}  // namespace engine

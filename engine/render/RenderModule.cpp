@@ -1,0 +1,204 @@
+#include "engine/render/RenderModule.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/core/TypeRegistry.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/LineRenderer.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/RenderContext.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/SortingLayer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
+namespace engine {
+
+void registerRenderComponents() {
+  registerComponentType<Camera>("Camera");
+  registerComponentType<SpriteRenderer>("SpriteRenderer");
+  registerComponentType<MeshFilter>("MeshFilter");
+  registerComponentType<MeshRenderer>("MeshRenderer");
+  registerComponentType<LineRenderer>("LineRenderer");
+  registerComponentType<ParticleSystem>("ParticleSystem");
+  registerComponentType<ParticleSystemRenderer>("ParticleSystemRenderer");
+}
+
+RenderModule::RenderModule(DeviceOptions options)
+    : device_(std::make_unique<RenderDevice>(options)),
+      batch_(std::make_unique<TriangleBatch>(device_->sdl())) {}
+
+RenderModule::~RenderModule() {
+  batch_.reset();
+  RenderTexture::resetPool();
+  Camera::setCurrent(nullptr);
+}
+
+void RenderModule::onAttach() {
+  registerRenderComponents();
+}
+
+void RenderModule::onRender() {
+  renderFrame();
+}
+
+void RenderModule::onShutdown() {
+  RenderTexture::resetPool();
+}
+
+int RenderModule::addOverlayPass(int order, OverlayPass pass) {
+  const int token = nextToken_++;
+  passes_.push_back(Pass{order, token, std::move(pass)});
+  std::stable_sort(passes_.begin(), passes_.end(),
+                   [](const Pass& a, const Pass& b) { return a.order < b.order; });
+  return token;
+}
+
+void RenderModule::removeOverlayPass(int token) {
+  passes_.erase(
+      std::remove_if(passes_.begin(), passes_.end(), [token](const Pass& p) { return p.token == token; }),
+      passes_.end());
+}
+
+void RenderModule::resizeScreen(int width, int height) {
+  batch_.reset();
+  device_->resize(width, height);
+  batch_ = std::make_unique<TriangleBatch>(device_->sdl());
+}
+
+void RenderModule::renderFrame() {
+  stats_ = FrameStats{};
+  batch_->resetStats();
+  for (Renderer* r : Renderer::enabledRenderers()) r->setVisible(false);
+
+  device_->setTarget(nullptr);
+  device_->clear(0, 0, 0, 255);
+
+  std::vector<Camera*> cams;
+  for (Camera* c : Camera::allCameras())
+    if (&c->engine() == &engine() && c->isActiveAndEnabled()) cams.push_back(c);
+  std::stable_sort(cams.begin(), cams.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  for (Camera* c : cams) renderCamera(*c);
+
+  device_->setTarget(nullptr);
+  if (!passes_.empty()) {
+    OverlayContext ctx{*this, *device_, *batch_, tints_, device_->width(), device_->height()};
+    // A pass may remove passes; run over a copy.
+    auto passes = passes_;
+    for (auto& p : passes) {
+      try {
+        p.pass(ctx);
+      } catch (const std::exception& e) {
+        Log::exception(e);
+      }
+      batch_->flush();
+    }
+  }
+  stats_.drawCalls = batch_->drawCalls();
+  stats_.triangles = batch_->triangles();
+  if (pendingScreenshot_) {
+    try {
+      device_->screenshot(*pendingScreenshot_);
+    } catch (const std::exception& e) {
+      Log::error(e.what());
+    }
+    pendingScreenshot_.reset();
+  }
+  device_->present();
+}
+
+void RenderModule::renderCamera(Camera& camera) {
+  RenderDevice& d = *device_;
+  SDL_Texture* keep = d.target();
+  SDL_Texture* target = nullptr;
+  if (camera.targetTexture) target = camera.targetTexture->deviceTexture();
+  d.setTarget(target);
+  const CameraProjection proj(camera.viewSettings(), d.targetWidth(), d.targetHeight());
+  const Rect pr = proj.pixelRect();
+  SDL_Rect clip{static_cast<int>(std::lround(pr.x)),
+                d.targetHeight() - static_cast<int>(std::lround(pr.yMax())),
+                static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
+  if (clip.w <= 0 || clip.h <= 0) {
+    d.setTarget(keep);
+    return;
+  }
+  SDL_RenderSetClipRect(d.sdl(), &clip);
+  if (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox) {
+    const Color bg = camera.backgroundColor;
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    // The screen has no use for transparency; a texture keeps the background's alpha.
+    SDL_SetRenderDrawBlendMode(d.sdl(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(d.sdl(), byte(bg.r), byte(bg.g), byte(bg.b), target ? byte(bg.a) : 255);
+    SDL_RenderFillRect(d.sdl(), &clip);
+    SDL_SetRenderDrawBlendMode(d.sdl(), SDL_BLENDMODE_BLEND);
+  }
+
+  struct Item {
+    Renderer* r;
+    int layer, order;
+    float depth;
+    std::uint64_t serial;
+  };
+  std::vector<Item> items;
+  for (Renderer* r : Renderer::enabledRenderers()) {
+    if (&r->engine() != &engine() || !r->isActiveAndEnabled()) continue;
+    const int objLayer = r->sceneObject().layer();
+    if ((camera.cullingMask & (1u << (objLayer & 31))) == 0) continue;
+    items.push_back(Item{r, SortingLayer::getLayerValueFromID(r->sortingLayerID()), r->sortingOrder(),
+                         proj.worldToCamera(r->sortingPosition()).z, r->enableSerial()});
+  }
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.serial < b.serial;
+  });
+
+  Camera* previous = Camera::current();
+  Camera::setCurrent(&camera);
+  RenderContext ctx(d, *batch_, tints_, proj, &camera);
+  for (const Item& it : items) {
+    SceneObject& so = it.r->sceneObject();
+    for (std::size_t i = 0; i < so.componentCount(); ++i) {
+      if (auto* l = dynamic_cast<WillRenderObjectListener*>(&so.componentAt(i))) {
+        engine().invokeHook(so.componentAt(i), "onWillRenderObject",
+                            [&](Component&) { l->onWillRenderObject(camera); });
+      }
+    }
+    if (!it.r->isActiveAndEnabled()) continue;
+    try {
+      it.r->render(ctx);
+    } catch (const std::exception& e) {
+      Log::exception(e, it.r);
+    }
+    it.r->setVisible(true);
+    ++stats_.renderers;
+  }
+  batch_->flush();
+  SDL_RenderSetClipRect(d.sdl(), nullptr);
+  Camera::setCurrent(previous);
+  ++stats_.cameras;
+  d.setTarget(keep);
+  engine().sendToComponents(camera.sceneObject(), "onPostRender", [](Component& c) { c.onPostRender(); });
+}
+
+PixelBuffer RenderModule::readScreen() {
+  batch_->flush();
+  SDL_Texture* keep = device_->target();
+  device_->setTarget(nullptr);
+  PixelBuffer p = device_->readPixels();
+  device_->setTarget(keep);
+  return p;
+}
+
+void RenderModule::screenshot(const std::string& path) {
+  readScreen().savePng(path);
+}
+
+}  // namespace engine
