@@ -40,6 +40,31 @@ struct IsOption : std::false_type {};
 template <class T>
 struct IsOption<Option<T>> : std::true_type {};
 
+// Storage of a plain value (int, float, pointer, small trivially copyable struct): the value and a flag
+// as two ordinary fields. The compiler keeps such an option in registers through a chain of calls,
+// where the union inside std::optional often makes it spill and reload the option through memory.
+template <class A>
+struct PlainStorage {
+  A v{};
+  bool has = false;
+
+  constexpr PlainStorage() noexcept = default;
+  constexpr explicit PlainStorage(A value) noexcept : v(value), has(true) {}
+  constexpr bool has_value() const noexcept { return has; }
+  constexpr explicit operator bool() const noexcept { return has; }
+  constexpr const A& operator*() const noexcept { return v; }
+  constexpr A& operator*() noexcept { return v; }
+  constexpr void emplace(const A& value) noexcept {
+    v = value;
+    has = true;
+  }
+};
+
+template <class A>
+using Storage = std::conditional_t<std::is_trivially_copyable_v<A> &&
+                                       std::is_trivially_default_constructible_v<A> && sizeof(A) <= 16,
+                                   PlainStorage<A>, std::optional<A>>;
+
 // The shared default value that unsafeGetValue answers for an empty option.
 template <class A>
 const A& defaultValue() {
@@ -252,7 +277,7 @@ class Option final {
   }
 
  private:
-  std::optional<A> value_;
+  option_detail::Storage<A> value_;
 };
 
 template <class A>
