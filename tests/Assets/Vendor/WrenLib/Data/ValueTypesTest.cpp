@@ -10,12 +10,17 @@
 #include "Assets/Vendor/WrenLib/Data/Filesystem/PathStr.hpp"
 #include "Assets/Vendor/WrenLib/Data/Point2D.hpp"
 #include "Assets/Vendor/WrenLib/Data/Price.hpp"
+#include "Assets/Vendor/WrenLib/Data/RuntimeSceneRef.hpp"
 #include "Assets/Vendor/WrenLib/Data/ScreenPosition.hpp"
 #include "Assets/Vendor/WrenLib/Data/Url.hpp"
 #include "Assets/Vendor/WrenLib/Data/VersionNumber.hpp"
 #include "Assets/Vendor/WrenLib/Data/scenes/SceneName.hpp"
 #include "Assets/Vendor/WrenLib/Data/scenes/ScenePath.hpp"
 #include "Assets/Vendor/WrenLib/Data/units/StageMeters.hpp"
+
+namespace test_scene {
+struct LevelRoot {};
+}  // namespace test_scene
 
 namespace {
 
@@ -47,6 +52,12 @@ TEST(ValueTypes, Texts) {
       {toString(BytePair{1, 2}), "BytePair(b1: 1, b2: 2)"},
       {toString(BytePair{255, 0}), "BytePair(b1: 255, b2: 0)"},
       {toString(Point2D(1, -1)), "(1,-1)"},
+      {toString(RuntimeSceneRef("Main", "Scenes/Main.scene")), "RuntimeSceneRef(Scenes/Main.scene)"},
+      {toString(RuntimeSceneRefWithComponent<test_scene::LevelRoot>("L1", "Scenes/L1.scene")),
+       "RuntimeSceneRefWithComponent(test_scene::LevelRoot @ Scenes/L1.scene)"},
+      {toString(RuntimeSceneRef("Main", "Scenes/Main.scene").sceneName()), "SceneName(Main)"},
+      {toString(RuntimeSceneRef("Main", "Scenes/Main.scene").scenePath()),
+       "ScenePath(path: Scenes/Main.scene)"},
       {toString(StageMeters::a(2.5f)), "StageMeters(meters: 2.5)"},
       {toString(StageMeters(3)), "StageMeters(meters: 3)"},
       {toString(ScreenPosition({1, 2})), "ScreenPosition((1.0, 2.0))"},
