@@ -166,12 +166,23 @@ class HandleRefField final : public ObjectRefField {
       h_ = Handle<T>();
       return true;
     }
-    T* t = dynamic_cast<T*>(target);
-    if (t == nullptr) return false;
-    h_ = Handle<T>(t);
+    if constexpr (std::is_base_of_v<T, Object>) {
+      h_ = Handle<T>(target);
+    } else {
+      T* t = dynamic_cast<T*>(target);
+      if (t == nullptr) return false;
+      h_ = Handle<T>(t);
+    }
     return true;
   }
-  bool accepts(const Object& target) const override { return dynamic_cast<const T*>(&target) != nullptr; }
+  bool accepts(const Object& target) const override {
+    if constexpr (std::is_base_of_v<T, Object>) {
+      (void)target;
+      return true;
+    } else {
+      return dynamic_cast<const T*>(&target) != nullptr;
+    }
+  }
   const std::type_info& type() const override { return typeid(T); }
 
  private:

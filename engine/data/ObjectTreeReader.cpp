@@ -72,18 +72,12 @@ void ObjectTreeReader::registerId(const json& holder, Object& target, const std:
 
 SceneObject* ObjectTreeReader::build(const json& object, Scene& scene, Transform* parent, bool guard) {
   SceneObject* parentObject = parent != nullptr ? &parent->sceneObject() : nullptr;
-  SceneObject* root = buildObject(object, scene, parentObject, nullptr, "", "");
-  if (root == nullptr) return nullptr;
-  roots_.push_back(root);
-  if (guard) {
-    bool wanted = root->activeSelf();
-    root->setActive(false);
-    guarded_.emplace_back(root, wanted);
-  }
+  SceneObject* root = buildObject(object, scene, parentObject, guard, "", "");
+  if (root != nullptr) roots_.push_back(root);
   return root;
 }
 
-SceneObject* ObjectTreeReader::buildObject(const json& o, Scene& scene, SceneObject* parent, Transform*,
+SceneObject* ObjectTreeReader::buildObject(const json& o, Scene& scene, SceneObject* parent, bool guard,
                                            const std::string& parentPath, const std::string& field) {
   if (!o.is_object()) {
     issue(parentPath, field, "expected an object, found " + kindOf(o));
@@ -103,13 +97,16 @@ SceneObject* ObjectTreeReader::buildObject(const json& o, Scene& scene, SceneObj
       issue(path, it.key(), "unknown field");
     }
   }
-  // Created inactive-in-hierarchy by the caller (a scene being built, or a guarded root): the active flag is
-  // only a flag until activation.
   SceneObject& so = parent != nullptr ? parent->createChild(name) : scene.createObject(name);
+  // In a live scene the new root stays inactive until its whole tree and fields are in place. Below it (or in
+  // a scene being loaded) the active flag is only a flag until then.
+  bool active = true;
+  if (guard) so.setActive(false);
   registerId(o, so, path, "");
   if (auto a = o.find("active"); a != o.end()) {
     if (a->is_boolean()) {
-      so.setActive(a->get<bool>());
+      active = a->get<bool>();
+      if (!guard) so.setActive(active);
     } else {
       issue(path, "active", "expected true or false, found " + kindOf(*a));
     }
@@ -196,10 +193,11 @@ SceneObject* ObjectTreeReader::buildObject(const json& o, Scene& scene, SceneObj
       issue(path, "children", "expected an array, found " + kindOf(*ch));
     } else {
       for (std::size_t i = 0; i < ch->size(); ++i) {
-        buildObject((*ch)[i], scene, &so, nullptr, path, "children[" + std::to_string(i) + "]");
+        buildObject((*ch)[i], scene, &so, false, path, "children[" + std::to_string(i) + "]");
       }
     }
   }
+  if (guard) guarded_.emplace_back(&so, active);
   return &so;
 }
 

@@ -54,7 +54,7 @@ class ObjectTreeReader final : public RefResolver {
     bool isTransform;
     bool enabled;
   };
-  SceneObject* buildObject(const nlohmann::json& object, Scene& scene, SceneObject* parent, Transform* under,
+  SceneObject* buildObject(const nlohmann::json& object, Scene& scene, SceneObject* parent, bool guard,
                            const std::string& parentPath, const std::string& field);
   void registerId(const nlohmann::json& holder, Object& target, const std::string& path,
                   const std::string& field);

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -36,7 +37,14 @@ struct AssetType {
 
   template <class T>
   static AssetType of() {
-    return {&typeid(T), [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; }};
+    return {&typeid(T), [](const Object& o) {
+              if constexpr (std::is_base_of_v<T, Object>) {
+                (void)o;
+                return true;
+              } else {
+                return dynamic_cast<const T*>(&o) != nullptr;
+              }
+            }};
   }
   // The name for messages: "engine::Texture2D".
   std::string name() const;

@@ -117,9 +117,9 @@ void Log::message(LogKind kind, std::string_view text, const Object* context) {
     try {
       (*listener)(msg, stack, kind);
     } catch (const std::exception& e) {
-      writeStderr(LogKind::Exception, std::string("log listener failed: ") + e.what(), {});
+      if (s.stderrOn.load()) writeStderr(LogKind::Exception, std::string("log listener failed: ") + e.what(), {});
     } catch (...) {
-      writeStderr(LogKind::Exception, "log listener failed", {});
+      if (s.stderrOn.load()) writeStderr(LogKind::Exception, "log listener failed", {});
     }
   }
   tInListener = false;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/core/Object.hpp"
 #include "engine/log/LogCapture.hpp"
 
 using engine::Log;
@@ -99,4 +100,15 @@ TEST(Log, CaptureSilencesStderrAndRestoresIt) {
     EXPECT_FALSE(Log::stderrEnabled());
   }
   EXPECT_TRUE(Log::stderrEnabled());
+}
+
+TEST(Log, TheStderrLineNamesTheContextObject) {
+  struct Named : engine::Object {
+    Named() : Object("Car") {}
+  } car;
+  Log::setStderrEnabled(true);
+  testing::internal::CaptureStderr();
+  Log::warning("slipping", &car);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "[warning] slipping (context: \"Car\" #" + std::to_string(car.instanceId()) + ")\n");
 }

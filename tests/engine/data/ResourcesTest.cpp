@@ -1,0 +1,112 @@
+#include "engine/data/Resources.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.hpp"
+#include "engine/data/DataFiles.hpp"
+#include "engine/data/DataModule.hpp"
+#include "engine/log/LogCapture.hpp"
+#include "tests/engine/data/TestTypes.hpp"
+
+using namespace engine;
+using namespace datatest;
+
+namespace {
+
+struct Picture : Object {
+  explicit Picture(std::string n) : Object(std::move(n)) {}
+};
+struct Photo : Picture {
+  using Picture::Picture;
+};
+
+class ResourceStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerTestTypes();
+    Resources::instance().clear();
+    Resources::instance().setDataRoot(filesDir());
+  }
+  void TearDown() override { Resources::instance().clear(); }
+  Resources& res = Resources::instance();
+};
+
+}  // namespace
+
+TEST_F(ResourceStore, SeededAssetsAreFoundByPathAndType) {
+  Object& photo = res.add("Debug Console Prefab", std::make_unique<Photo>("p"));
+  EXPECT_EQ(res.load<Photo>("Debug Console Prefab"), &photo);
+  EXPECT_EQ(res.load<Picture>("Debug Console Prefab"), &photo);  // a derived type counts
+  EXPECT_EQ(res.load<Object>("Debug Console Prefab"), &photo);
+  EXPECT_EQ(res.load<TestWheelData>("Debug Console Prefab"), nullptr);
+  EXPECT_EQ(res.load<Photo>("Other"), nullptr);
+
+  Object& part = res.add("CarParts/abc", std::make_unique<Picture>("abc"));
+  EXPECT_EQ(res.load<Picture>("CarParts\\abc"), &part);  // back slashes are separators
+  EXPECT_EQ(res.load<Picture>("CarParts/./abc"), &part);
+  EXPECT_EQ(res.load<Picture>("../CarParts/abc"), nullptr);
+
+  Handle<Object> h(&part);
+  res.unloadAsset(part);
+  EXPECT_FALSE(h.alive());
+  EXPECT_EQ(res.load<Picture>("CarParts/abc"), nullptr);
+  EXPECT_EQ(res.loadedAssets(), std::vector<Object*>{&photo});
+}
+
+TEST_F(ResourceStore, FilesLoadOnceByResourcePathOrDataPath) {
+  auto* wheel = res.load<TestWheelData>("Parts/Wheel");
+  ASSERT_NE(wheel, nullptr);
+  EXPECT_EQ(wheel->name(), "Wheel");
+  EXPECT_EQ(wheel->grip, 0.75f);
+  EXPECT_EQ(res.load<TestWheelData>("Parts/Wheel"), wheel);
+  EXPECT_EQ(res.dataPathOf(*wheel), "Resources/Parts/Wheel.json");
+  DataReport report;
+  EXPECT_EQ(res.loadAsset("Resources/Parts/Wheel.json", AssetType::of<TestWheelData>(), report), wheel);
+  EXPECT_TRUE(report.ok());
+  EXPECT_EQ(res.findLoaded<TestWheelData>(), std::vector<TestWheelData*>{wheel});
+  EXPECT_EQ(res.load<TestWheelData>("Parts/Missing"), nullptr);
+}
+
+TEST_F(ResourceStore, ABrokenDataAssetIsReportedAndNotLoaded) {
+  LogCapture log;
+  EXPECT_EQ(res.load<TestWheelData>("Parts/Broken"), nullptr);
+  EXPECT_TRUE(log.contains(LogKind::Error,
+                           "Resources/Parts/Broken.json: field 'grip': expected a number, found a string"));
+}
+
+TEST_F(ResourceStore, LoadersOfOtherModulesServeTheirFileTypes) {
+  res.addLoader(".json", [](const AssetLoadContext& c) -> std::unique_ptr<Object> {
+    if (*c.type.info == typeid(Picture)) return std::make_unique<Picture>(c.dataPath);
+    return nullptr;
+  });
+  auto* p = res.load<Picture>("Parts/Wheel");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->name(), "Resources/Parts/Wheel.json");
+  res.addLoader(".json", &DataFiles::loadJsonAsset);
+}
+
+TEST_F(ResourceStore, AsynchronousLoadsFinishOnePerFrameHighestPriorityFirst) {
+  Engine engine;
+  engine.addModule<DataModule>(filesDir());
+  res.add("A", std::make_unique<Picture>("a"));
+  res.add("B", std::make_unique<Picture>("b"));
+  auto low = res.loadAsync<Picture>("A", 0);
+  auto high = res.loadAsync<Picture>("B", 2);
+  auto missing = res.loadAsync<Picture>("C", 1);
+  EXPECT_FALSE(low->isDone());
+  engine.tick(0.016f);
+  EXPECT_TRUE(high->isDone());
+  EXPECT_EQ(high->asset()->name(), "b");
+  EXPECT_FALSE(low->isDone());
+  EXPECT_FALSE(missing->isDone());
+  low->setPriority(5);  // a running request's priority can still change
+  engine.tick(0.016f);
+  EXPECT_TRUE(low->isDone());
+  EXPECT_FALSE(missing->isDone());
+  engine.tick(0.016f);
+  EXPECT_TRUE(missing->isDone());
+  EXPECT_TRUE(missing->failed());
+  EXPECT_EQ(missing->asset(), nullptr);
+  EXPECT_NE(missing->error().find("not found at: C"), std::string::npos);
+  EXPECT_EQ(res.pendingRequests(), 0u);
+}
