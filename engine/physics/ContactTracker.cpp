@@ -102,6 +102,8 @@ ContactNotice ContactTracker::notice(ContactPhase phase, const Pair& p) const {
   n.phase = phase;
   n.a = p.a;
   n.b = p.b;
+  n.idA = p.a->id;
+  n.idB = p.b->id;
   n.trigger = p.trigger;
   n.serial = p.serial;
   return n;

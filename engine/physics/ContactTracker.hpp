@@ -36,8 +36,11 @@ struct ContactSnapshot {
 
 struct ContactNotice {
   ContactPhase phase = ContactPhase::Enter;
+  // The two shapes, and their ids (still valid to compare after a shape has gone).
   PhysicsShape* a = nullptr;
   PhysicsShape* b = nullptr;
+  std::uint32_t idA = 0;
+  std::uint32_t idB = 0;
   // True when either shape is a trigger (no contact geometry then).
   bool trigger = false;
   // Identifies one touching episode of the pair; a later episode of the same shapes gets a new serial.
