@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "engine/data/FieldVisitor.hpp"
+#include "engine/log/Log.hpp"
+
 namespace engine {
 
 namespace {
@@ -16,7 +21,7 @@ std::vector<AudioMixer*>& liveMixers() {
 }  // namespace
 
 AudioMixerGroup::AudioMixerGroup(AudioMixer& mixer, std::string name, AudioMixerGroup* parent)
-    : mixer_(mixer), name_(std::move(name)), parent_(parent), gain_(std::make_shared<GroupGain>()) {
+    : Object(std::move(name)), mixer_(mixer), parent_(parent), gain_(std::make_shared<GroupGain>()) {
   if (parent_ != nullptr) gain_->parent = parent_->gain_;
 }
 
@@ -44,7 +49,8 @@ void AudioMixerSnapshot::transitionTo(float seconds) {
   mixer_.transitionTo(*this, seconds);
 }
 
-AudioMixer::AudioMixer(std::string name) : name_(std::move(name)) {
+AudioMixer::AudioMixer(std::string name) {
+  setName(std::move(name));
   groups_.push_back(std::make_unique<AudioMixerGroup>(*this, "Master", nullptr));
   liveMixers().push_back(this);
 }
@@ -100,6 +106,90 @@ void AudioMixer::applyBlend() {
     const float target = current_->volume(*g, start);
     g->setVolume(t >= 1.0f ? target : start + (target - start) * t);
   }
+}
+
+void AudioMixerGroupRef::fields(FieldVisitor& v) {
+  v.field("mixer", mixer);
+  v.field("group", group);
+}
+
+AudioMixerGroup* AudioMixerGroupRef::resolve() const {
+  AudioMixer* m = mixer.get();
+  return m != nullptr ? m->findGroup(group.empty() ? "Master" : group) : nullptr;
+}
+
+void AudioMixer::GroupSpec::fields(FieldVisitor& v) {
+  v.field("name", name);
+  v.field("parent", parent);
+  v.field("volume", volume);
+  v.field("mute", mute);
+}
+
+void AudioMixer::SnapshotVolume::fields(FieldVisitor& v) {
+  v.field("group", group);
+  v.field("volume", volume);
+}
+
+void AudioMixer::SnapshotSpec::fields(FieldVisitor& v) {
+  v.field("name", name);
+  v.field("volumes", volumes);
+}
+
+void AudioMixer::fields(FieldVisitor& v) {
+  std::vector<GroupSpec> groups;
+  std::vector<SnapshotSpec> snapshots;
+  if (!v.reading()) {
+    for (const auto& g : groups_)
+      groups.push_back(
+          {g->name(), g->parent() != nullptr ? g->parent()->name() : "", g->volume(), g->mute()});
+    for (const auto& s : snapshots_) {
+      SnapshotSpec spec{s->name(), {}};
+      for (const auto& [g, vol] : s->volumes()) spec.volumes.push_back({g->name(), vol});
+      snapshots.push_back(std::move(spec));
+    }
+  }
+  v.field("groups", groups);
+  v.field("snapshots", snapshots);
+  if (!v.reading()) return;
+
+  // The data replaces every group but the master (handles to the old groups read as absent).
+  std::vector<std::string> problems;
+  current_ = nullptr;
+  from_.clear();
+  duration_ = elapsed_ = 0.0f;
+  snapshots_.clear();
+  groups_.erase(groups_.begin() + 1, groups_.end());
+  master().setVolume(1.0f);
+  master().setMute(false);
+  for (const GroupSpec& g : groups) {
+    AudioMixerGroup* group = nullptr;
+    if (g.name == "Master") {
+      group = &master();
+    } else {
+      AudioMixerGroup* parent = findGroup(g.parent.empty() ? "Master" : g.parent);
+      if (parent == nullptr)
+        problems.push_back(
+            fmt::format("group \"{}\": no group \"{}\" before it to be its parent", g.name, g.parent));
+      group = &addGroup(g.name, parent);
+    }
+    group->setVolume(g.volume);
+    group->setMute(g.mute);
+  }
+  for (const SnapshotSpec& s : snapshots) {
+    AudioMixerSnapshot& snap = addSnapshot(s.name);
+    for (const SnapshotVolume& sv : s.volumes) {
+      if (AudioMixerGroup* g = findGroup(sv.group))
+        snap.setVolume(*g, sv.volume);
+      else
+        problems.push_back(fmt::format("snapshot \"{}\": no group \"{}\"", s.name, sv.group));
+    }
+  }
+  dataProblems_.clear();
+  for (const auto& p : problems) {
+    if (!dataProblems_.empty()) dataProblems_ += "; ";
+    dataProblems_ += p;
+  }
+  if (!dataProblems_.empty()) Log::error(fmt::format("audio mixer \"{}\": {}", name(), dataProblems_), this);
 }
 
 void AudioMixer::updateAll(float unscaledDeltaTime) {

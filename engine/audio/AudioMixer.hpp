@@ -1,7 +1,12 @@
 #pragma once
 // A mixer asset: a tree of groups under "Master" and a list of snapshots, with at most one snapshot blend
-// running at a time. Blends advance with `update`, which the audio module calls once per frame with the
-// unscaled frame time for every live mixer (`updateAll`), so they run on while the game is paused.
+// running at a time. In data:
+//   {"kind": "asset", "type": "AudioMixer",
+//    "groups": [{"name": "Music", "parent": "Master", "volume": 0.8, "mute": false}, ...],
+//    "snapshots": [{"name": "Paused", "volumes": [{"group": "Music", "volume": 0.2}]}]}
+// "Master" always exists; a group's parent must come before it (an unknown parent is reported, and the
+// group goes under the master). Blends advance with `update`, which the audio module calls once per frame
+// with the unscaled frame time for every live mixer (`updateAll`), so they run on while the game is paused.
 
 #include <memory>
 #include <string>
@@ -9,17 +14,20 @@
 
 #include "engine/audio/AudioMixerGroup.hpp"
 #include "engine/audio/AudioMixerSnapshot.hpp"
+#include "engine/data/DataAsset.hpp"
 
 namespace engine {
 
-class AudioMixer {
+class AudioMixer : public DataAsset {
  public:
   explicit AudioMixer(std::string name = "AudioMixer");
-  ~AudioMixer();
+  ~AudioMixer() override;
   AudioMixer(const AudioMixer&) = delete;
   AudioMixer& operator=(const AudioMixer&) = delete;
 
-  const std::string& name() const { return name_; }
+  void fields(FieldVisitor& v) override;
+  // Problems found in the data the last time the fields were read ("" when none).
+  const std::string& dataProblems() const { return dataProblems_; }
 
   AudioMixerGroup& master() { return *groups_.front(); }
   // A new group under `parent` (the master when null). Names need not be unique; `findGroup` finds the
@@ -43,8 +51,27 @@ class AudioMixer {
 
  private:
   void applyBlend();
+  void rebuild();
 
-  std::string name_;
+  struct GroupSpec {
+    std::string name;
+    std::string parent = "Master";
+    float volume = 1.0f;
+    bool mute = false;
+    void fields(FieldVisitor& v);
+  };
+  struct SnapshotVolume {
+    std::string group;
+    float volume = 1.0f;
+    void fields(FieldVisitor& v);
+  };
+  struct SnapshotSpec {
+    std::string name;
+    std::vector<SnapshotVolume> volumes;
+    void fields(FieldVisitor& v);
+  };
+
+  std::string dataProblems_;
   std::vector<std::unique_ptr<AudioMixerGroup>> groups_;
   std::vector<std::unique_ptr<AudioMixerSnapshot>> snapshots_;
   AudioMixerSnapshot* current_ = nullptr;

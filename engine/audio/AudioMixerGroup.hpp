@@ -7,18 +7,20 @@
 #include <string>
 
 #include "engine/audio/GroupGain.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/Object.hpp"
 
 namespace engine {
 
 class AudioMixer;
+class FieldVisitor;
 
-class AudioMixerGroup {
+class AudioMixerGroup : public Object {
  public:
   AudioMixerGroup(AudioMixer& mixer, std::string name, AudioMixerGroup* parent);
   AudioMixerGroup(const AudioMixerGroup&) = delete;
   AudioMixerGroup& operator=(const AudioMixerGroup&) = delete;
 
-  const std::string& name() const { return name_; }
   AudioMixer& audioMixer() const { return mixer_; }
   AudioMixerGroup* parent() const { return parent_; }
 
@@ -35,9 +37,18 @@ class AudioMixerGroup {
 
  private:
   AudioMixer& mixer_;
-  std::string name_;
   AudioMixerGroup* parent_;
   std::shared_ptr<GroupGain> gain_;
+};
+
+// How data names a group: the mixer asset and the group's name in it.
+//   "output": {"mixer": {"asset": "Audio/Main Mixer.json"}, "group": "Music"}
+struct AudioMixerGroupRef {
+  Handle<AudioMixer> mixer;
+  std::string group;
+  void fields(FieldVisitor& v);
+  // The group, or nullptr when the mixer is gone or has no group of that name.
+  AudioMixerGroup* resolve() const;
 };
 
 }  // namespace engine

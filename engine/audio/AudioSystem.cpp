@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -14,25 +15,27 @@
 namespace engine {
 
 namespace {
-AudioSystem*& currentSystem() {
-  static AudioSystem* system = nullptr;
-  return system;
+// Live systems, oldest first; the current one is the newest.
+std::vector<AudioSystem*>& liveSystems() {
+  static std::vector<AudioSystem*> systems;
+  return systems;
 }
 }  // namespace
 
 AudioSystem* AudioSystem::current() {
-  return currentSystem();
+  return liveSystems().empty() ? nullptr : liveSystems().back();
 }
 
 void AudioSystem::makeCurrent() {
-  previous_ = currentSystem();
-  currentSystem() = this;
+  static std::uint64_t nextSerial = 1;
+  serial_ = nextSerial++;
+  liveSystems().push_back(this);
 }
 
 AudioSystem::~AudioSystem() {
   // Stop the device first: the SDL callback must not run into a mixer being destroyed.
   device_.reset();
-  if (currentSystem() == this) currentSystem() = previous_;
+  std::erase(liveSystems(), this);
 }
 
 std::unique_ptr<AudioSystem> AudioSystem::createNull(int sampleRate) {

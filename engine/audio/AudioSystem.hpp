@@ -3,6 +3,7 @@
 // `AudioSystem::current()` (the most recently made system still alive), the engine through the audio
 // module, which calls `update` once per frame.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/audio/AudioDevice.hpp"
@@ -25,6 +26,8 @@ class AudioSystem {
 
   // Nullptr when no system is alive.
   static AudioSystem* current();
+  // Unique per system made in the process (a new system may reuse a dead one's address).
+  std::uint64_t serial() const { return serial_; }
 
   VoiceMixer& mixer() { return *mixer_; }
   const VoiceMixer& mixer() const { return *mixer_; }
@@ -55,7 +58,7 @@ class AudioSystem {
   std::unique_ptr<VoiceMixer> mixer_;
   std::unique_ptr<AudioDevice> device_;
   NullAudioDevice* null_ = nullptr;
-  AudioSystem* previous_ = nullptr;
+  std::uint64_t serial_ = 0;
 };
 
 }  // namespace engine

@@ -15,9 +15,10 @@ namespace engine {
 
 namespace {
 
-Input*& currentInput() {
-  static Input* input = nullptr;
-  return input;
+// Live inputs, oldest first; the current one is the newest.
+std::vector<Input*>& liveInputs() {
+  static std::vector<Input*> inputs;
+  return inputs;
 }
 
 bool validKey(KeyCode k) {
@@ -62,18 +63,17 @@ Input::Input() : simulated_(std::make_unique<SimulatedInput>(*this)) {
              C::LeftStickRight);
   defineAxis("Vertical", {K::DownArrow, K::Keypad2}, {K::UpArrow, K::Keypad8}, C::LeftStickDown,
              C::LeftStickUp);
-  previous_ = currentInput();
-  currentInput() = this;
+  liveInputs().push_back(this);
 }
 
 Input::~Input() {
   if (accelSensor_ != nullptr) SDL_SensorClose(accelSensor_);
   if (gyroSensor_ != nullptr) SDL_SensorClose(gyroSensor_);
-  if (currentInput() == this) currentInput() = previous_;
+  std::erase(liveInputs(), this);
 }
 
 Input* Input::current() {
-  return currentInput();
+  return liveInputs().empty() ? nullptr : liveInputs().back();
 }
 
 void Input::beginFrame() {

@@ -192,7 +192,6 @@ class Input {
   int screenHeight_ = 720;
   InputManager devices_;
   std::unique_ptr<SimulatedInput> simulated_;
-  Input* previous_ = nullptr;
 };
 
 }  // namespace engine

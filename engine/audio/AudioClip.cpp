@@ -1,0 +1,47 @@
+#include "engine/audio/AudioClip.hpp"
+
+#include <filesystem>
+#include <typeinfo>
+
+#include "engine/audio/AudioDecodeError.hpp"
+#include "engine/audio/ClipDecoder.hpp"
+#include "engine/data/Resources.hpp"
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<const ClipData> data)
+    : Object(std::move(name)), data_(data ? std::move(data) : std::make_shared<const ClipData>()) {}
+
+std::unique_ptr<AudioClip> AudioClip::fromFile(const std::string& path) {
+  return std::make_unique<AudioClip>(std::filesystem::path(path).stem().string(), decodeAudioFile(path));
+}
+
+std::unique_ptr<AudioClip> AudioClip::create(std::string name, std::vector<float> samples, int channels,
+                                             int frequency) {
+  auto d = std::make_shared<ClipData>();
+  d->channels = channels == 2 ? 2 : 1;
+  d->frequency = frequency > 0 ? frequency : 48000;
+  d->samples = std::move(samples);
+  d->samples.resize(d->frames() * static_cast<std::size_t>(d->channels));  // drop a half frame
+  return std::make_unique<AudioClip>(std::move(name), std::move(d));
+}
+
+void registerAudioLoaders(Resources& resources) {
+  auto loader = [](const AssetLoadContext& ctx) -> std::unique_ptr<Object> {
+    if (*ctx.type.info != typeid(AudioClip) && *ctx.type.info != typeid(Object)) {
+      ctx.report.add({ctx.dataPath, "", "", "a sound file can only be loaded as an audio clip"});
+      return nullptr;
+    }
+    try {
+      auto clip = std::make_unique<AudioClip>(ctx.file.stem().string(), decodeAudioFile(ctx.file.string()));
+      return clip;
+    } catch (const AudioDecodeError& e) {
+      ctx.report.add({ctx.dataPath, "", "", e.what()});
+      return nullptr;
+    }
+  };
+  resources.addLoader(".wav", loader);
+  resources.addLoader(".ogg", loader);
+}
+
+}  // namespace engine
