@@ -106,6 +106,8 @@ class Component : public Object {
   unsigned hookBits() const { return hookBits_; }
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
+  // Enabled, active in the hierarchy, started and alive: the per-frame hooks run.
+  bool isRunnable() const { return runnable_; }
 
  private:
   friend class SceneObject;

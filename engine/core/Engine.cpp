@@ -224,30 +224,44 @@ void Engine::runFixedSteps() {
   }
 }
 
-void Engine::runHookList(unsigned hook) {
-  auto& list = internal_->lists[hook];
+namespace {
+// One walk per hook kind, so the call in the loop is a plain virtual call.
+template <unsigned H>
+void walkHooks(Engine& e, const std::vector<Component*>& list) {
   const std::size_t n = list.size();
-  ++dispatchDepth_;
-  // The list does not change during the walk: new components wait in `joining`, dead ones are purged later.
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list[i];
-    if (!c->runnable_) continue;
+    if (!c->isRunnable()) continue;
     try {
-      switch (hook) {
-        case kFixed:
-          c->fixedUpdate();
-          break;
-        case kUpdate:
-          c->update();
-          break;
-        default:
-          c->lateUpdate();
-          break;
+      if constexpr (H == kFixed) {
+        c->fixedUpdate();
+      } else if constexpr (H == kUpdate) {
+        c->update();
+      } else {
+        c->lateUpdate();
       }
     } catch (...) {
-      logHookException(*c, hook == kFixed ? "fixedUpdate" : (hook == kUpdate ? "update" : "lateUpdate"),
-                       std::current_exception());
+      e.logHookException(*c, H == kFixed ? "fixedUpdate" : (H == kUpdate ? "update" : "lateUpdate"),
+                         std::current_exception());
     }
+  }
+}
+}  // namespace
+
+void Engine::runHookList(unsigned hook) {
+  // The list does not change during the walk: new components wait in `joining`, dead ones are purged later.
+  const auto& list = internal_->lists[hook];
+  ++dispatchDepth_;
+  switch (hook) {
+    case kFixed:
+      walkHooks<kFixed>(*this, list);
+      break;
+    case kUpdate:
+      walkHooks<kUpdate>(*this, list);
+      break;
+    default:
+      walkHooks<kLate>(*this, list);
+      break;
   }
   leaveDispatch();
 }

@@ -21,9 +21,17 @@ std::string_view withoutSuffix(std::string_view path) {
   return path;
 }
 
+// A path names a scene by itself, less its suffix, by its file name, or by the file name less its suffix.
+bool pathMatches(std::string_view path, std::string_view nameOrPath) {
+  if (path.empty() || nameOrPath.empty()) return false;
+  if (path == nameOrPath || withoutSuffix(path) == nameOrPath) return true;
+  const auto slash = path.rfind('/');
+  const std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  return file == nameOrPath || withoutSuffix(file) == nameOrPath;
+}
+
 bool names(const Scene& s, std::string_view nameOrPath) {
-  return s.name() == nameOrPath ||
-         (!s.path().empty() && (s.path() == nameOrPath || withoutSuffix(s.path()) == nameOrPath));
+  return s.name() == nameOrPath || pathMatches(s.path(), nameOrPath);
 }
 }  // namespace
 
@@ -62,7 +70,7 @@ std::optional<SceneSource> SceneManager::resolve(std::string_view nameOrPath) co
   for (const auto& s : registered_)
     if (s.path == nameOrPath) return s;
   for (const auto& s : registered_)
-    if (withoutSuffix(s.path) == nameOrPath || sceneNameOf(s.path) == nameOrPath) return s;
+    if (pathMatches(s.path, nameOrPath)) return s;
   for (const auto& [token, resolver] : resolvers_) {
     try {
       if (auto found = resolver(nameOrPath)) return found;
