@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <fstream>
 
 #include "engine/core/Engine.hpp"
@@ -130,7 +132,14 @@ TEST_F(SceneFiles, AMalformedSceneNamesTheFileTheObjectAndTheField) {
       {"objects not a list", R"({"kind": "scene", "objects": {}})",
        "Scenes/Bad.json: field 'objects': expected an array"},
   };
-  const fs::path bad = filesDir() / "Scenes" / "Bad.json";
+  // A copy of the data tree, so the bad file never lands in the sources.
+  std::string pattern = (fs::temp_directory_path() / "scene-test-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path root = pattern;
+  fs::copy(filesDir(), root, fs::copy_options::recursive);
+  Engine other;
+  other.addModule<DataModule>(root);
+  const fs::path bad = root / "Scenes" / "Bad.json";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     {
@@ -138,15 +147,16 @@ TEST_F(SceneFiles, AMalformedSceneNamesTheFileTheObjectAndTheField) {
       out << c.text;
     }
     LogCapture log;
-    std::size_t before = engine.scenes().sceneCount();
+    std::size_t before = other.scenes().sceneCount();
     std::string message;
     try {
-      engine.scenes().loadScene("Scenes/Bad.json", LoadSceneMode::Additive);
+      other.scenes().loadScene("Scenes/Bad.json", LoadSceneMode::Additive);
     } catch (const SceneLoadError& e) {
       message = e.what();
     }
     EXPECT_NE(message.find(c.expected), std::string::npos) << message;
-    EXPECT_EQ(engine.scenes().sceneCount(), before);
+    EXPECT_EQ(other.scenes().sceneCount(), before);
   }
-  fs::remove(bad);
+  Resources::instance().setDataRoot(filesDir());
+  fs::remove_all(root);
 }
