@@ -7,6 +7,8 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/data/DataReport.hpp"
+#include "engine/data/Resources.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
@@ -20,6 +22,26 @@
 namespace engine {
 
 void registerRenderComponents() {
+  static const bool once = [] {
+    // PNG files load as textures, or as a sprite over the whole picture when a sprite is asked for.
+    Resources::instance().addLoader(".png", [](const AssetLoadContext& ctx) -> std::unique_ptr<Object> {
+      try {
+        auto texture = Texture2D::load(ctx.file.string());
+        if (*ctx.type.info == typeid(Sprite)) {
+          auto sprite = std::make_unique<Sprite>(texture, Rect(0, 0, static_cast<float>(texture->width()),
+                                                               static_cast<float>(texture->height())));
+          sprite->setName(texture->name());
+          return sprite;
+        }
+        return std::make_unique<Texture2D>(texture->pixels(), texture->format());
+      } catch (const std::exception& e) {
+        ctx.report.add(DataIssue{ctx.dataPath, "", "", e.what()});
+        return nullptr;
+      }
+    });
+    return true;
+  }();
+  (void)once;
   registerComponentType<Camera>("Camera");
   registerComponentType<SpriteRenderer>("SpriteRenderer");
   registerComponentType<MeshFilter>("MeshFilter");
