@@ -60,10 +60,11 @@ template <class To, class From>
 requires std::convertible_to<const From&, To> To upcast(const From& from, const To& /*example*/) {
   return To(from);
 }
-// Each element of the sequence seen as `To`, when walked.
+// Each element of the sequence seen as `To`, when walked (the sequence is referred to, like a view).
 template <class To, std::ranges::input_range R>
-requires std::convertible_to<std::ranges::range_reference_t<const R>, To> Collection::Seq<To> upcastSeq(
-    const R& xs) {
+requires(!std::convertible_to<const R&, To> &&
+         std::convertible_to<std::ranges::range_reference_t<const R>, To>)
+    Collection::Seq<To> upcast(const R& xs) {
   return Collection::Seq<To>::from(xs);
 }
 

@@ -201,6 +201,13 @@ template <class A>
 Seq<A> Concat(const Seq<A>& xs, const Option<A>& value) {
   return value.isSome() ? Concat(xs, value.unsafeGetValue()) : xs;
 }
+// Of any other range: a sequence over it, with the value appended when present.
+template <std::ranges::input_range R>
+requires(!std::is_same_v<std::remove_cvref_t<R>, Seq<detail::Elem<R>>>) Seq<detail::Elem<R>> Concat(
+    R&& xs, const Option<detail::Elem<R>>& value) {
+  if (value.isSome()) return Concat(std::forward<R>(xs), value.unsafeGetValue());
+  return Seq<detail::Elem<R>>::from(std::forward<R>(xs));
+}
 
 // Every element of e1, then every element of e2 seen as Base; the walk over e1 is released
 // before e2 is started.

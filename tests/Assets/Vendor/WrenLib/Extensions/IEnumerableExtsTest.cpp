@@ -128,6 +128,8 @@ TEST(IEnumerableExtsTest, AppendingAndSearching) {
   const Seq<int> seq = Seq<int>::from(xs);
   EXPECT_TRUE(ie::Concat(seq, Option<int>()) == seq) << "the very sequence";
   EXPECT_EQ(toVector(ie::Concat(seq, F::some(9))), (std::vector<int>{1, 2, 9}));
+  EXPECT_EQ(toVector(ie::Concat(xs, Option<int>())), xs);
+  EXPECT_EQ(toVector(ie::Concat(std::vector<int>{4}, F::some(5))), (std::vector<int>{4, 5}));
 
   struct Base {
     virtual ~Base() = default;

@@ -144,8 +144,7 @@ TEST(AnyExtsTest, ValuesAsExpressions) {
   EXPECT_TRUE(up != nullptr);
   const std::vector<std::shared_ptr<Dog>> dogs{std::make_shared<Dog>()};
   int n = 0;
-  for (const std::shared_ptr<Animal>& a : ext::AnyExts::upcastSeq<std::shared_ptr<Animal>>(dogs))
-    n += a ? 1 : 0;
+  for (const std::shared_ptr<Animal>& a : ext::AnyExts::upcast<std::shared_ptr<Animal>>(dogs)) n += a ? 1 : 0;
   EXPECT_EQ(n, 1);
 }
 
