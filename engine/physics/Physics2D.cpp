@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.hpp"
 
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/data/DataAsset.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/ChainCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
@@ -8,6 +9,7 @@
 #include "engine/physics/DistanceJoint2D.hpp"
 #include "engine/physics/EdgeCollider2D.hpp"
 #include "engine/physics/HingeJoint2D.hpp"
+#include "engine/physics/PhysicsMaterial2D.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/physics/PolygonCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -28,6 +30,7 @@ void registerPhysics2DTypes() {
     registerComponentType<WheelJoint2D>("WheelJoint2D");
     registerComponentType<SliderJoint2D>("SliderJoint2D");
     registerComponentType<DistanceJoint2D>("DistanceJoint2D");
+    DataAssetRegistry::instance().registerType<PhysicsMaterial2D>("PhysicsMaterial2D");
     return true;
   }();
   (void)done;

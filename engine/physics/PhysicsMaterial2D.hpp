@@ -3,17 +3,16 @@
 //
 // Pairs mix as Box2D does: friction is the geometric mean of the two, bounciness the larger of the two.
 // A collider uses its own material, else its body's, else the defaults below. Changing a material's values
-// reaches colliders when they are next rebuilt (Collider2D::refresh).
+// reaches colliders when they are next rebuilt (Collider2D::refresh). A data asset:
+// {"kind": "asset", "type": "PhysicsMaterial2D", "friction": 0.8, "bounciness": 0.1}.
 
 #include <string>
 
-#include "engine/core/Object.hpp"
+#include "engine/data/DataAsset.hpp"
 
 namespace engine {
 
-class FieldVisitor;
-
-class PhysicsMaterial2D : public Object {
+class PhysicsMaterial2D : public DataAsset {
  public:
   static constexpr float kDefaultFriction = 0.4f;
   static constexpr float kDefaultBounciness = 0.0f;
@@ -21,14 +20,16 @@ class PhysicsMaterial2D : public Object {
   PhysicsMaterial2D() = default;
   explicit PhysicsMaterial2D(std::string name, float friction = kDefaultFriction,
                              float bounciness = kDefaultBounciness)
-      : Object(std::move(name)), friction(friction), bounciness(bounciness) {}
+      : friction(friction), bounciness(bounciness) {
+    setName(std::move(name));
+  }
 
   // Coulomb friction coefficient, usually in [0, 1].
   float friction = kDefaultFriction;
   // Restitution: 0 keeps nothing of the approach speed, 1 bounces back at full speed.
   float bounciness = kDefaultBounciness;
 
-  void fields(FieldVisitor& v);
+  void fields(FieldVisitor& v) override;
 };
 
 }  // namespace engine

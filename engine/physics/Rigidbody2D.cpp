@@ -417,6 +417,7 @@ void Rigidbody2D::writeTransform(Vector2 p, float angleRad) {
 
 void Rigidbody2D::preStep(float dt) {
   if (body_ == nullptr) return;
+  awakeBefore_ = body_->IsAwake();
   Transform& t = transform();
   const Vector3 p = t.position();
   const Quaternion q = t.rotation();
@@ -454,7 +455,8 @@ void Rigidbody2D::preStep(float dt) {
 
 void Rigidbody2D::postStep() {
   if (body_ == nullptr) return;
-  bool write = body_->IsAwake() && body_->GetType() != b2_staticBody;
+  // A body that fell asleep in this step still moved in it.
+  bool write = (body_->IsAwake() || awakeBefore_) && body_->GetType() != b2_staticBody;
   if (restoreVelocity_) {
     restoreVelocity_ = false;
     body_->SetLinearVelocity(toB2(savedVelocity_));

@@ -210,6 +210,7 @@ class Rigidbody2D : public Component {
   bool restoreVelocity_ = false;
   Vector2 savedVelocity_;
   float savedAngularVelocity_ = 0.0f;
+  bool awakeBefore_ = false;
   // Frozen coordinates, taken before the step.
   Vector2 frozenAt_;
   // The pose last written to (or read from) the transform, to tell our writes from other code's moves.
