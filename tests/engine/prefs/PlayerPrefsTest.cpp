@@ -218,34 +218,50 @@ TEST_F(PrefsFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
   constexpr int kKeys = 500;
   constexpr int kRounds = 12;
   int lastGeneration = 0;
+  // A child that fails early must not take the test down with a broken pipe.
+  struct IgnorePipe {
+    void (*before)(int) = ::signal(SIGPIPE, SIG_IGN);
+    ~IgnorePipe() { ::signal(SIGPIPE, before); }
+  } ignorePipe;
   for (int round = 1; round <= kRounds; ++round) {
     SCOPED_TRACE(round);
-    int pipefd[2];
-    ASSERT_EQ(::pipe(pipefd), 0);
+    // The child reports each finished save and waits for a go before the next one, so it is never more than
+    // one save ahead of what the parent has seen.
+    int done[2], go[2];
+    ASSERT_EQ(::pipe(done), 0);
+    ASSERT_EQ(::pipe(go), 0);
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      ::close(pipefd[0]);
+      ::close(done[0]);
+      ::close(go[1]);
       engine::Log::setStderrEnabled(false);
       auto prefs = PlayerPrefs::inFile(file.string());
       for (int gen = prefs->getInt("generation") + 1; gen < 1000000; ++gen) {
         prefs->setInt("generation", gen);
-        for (int k = 0; k < kKeys; ++k)
+        for (int k = 0; k < kKeys; ++k) {
           prefs->setString("key " + std::to_string(k), "value of generation " + std::to_string(gen));
+        }
         if (!prefs->save()) ::_exit(2);
-        char done = 'x';
-        if (::write(pipefd[1], &done, 1) != 1) ::_exit(3);
+        char c = 'x';
+        if (::write(done[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) ::_exit(3);
       }
       ::_exit(0);
     }
-    ::close(pipefd[1]);
+    ::close(done[1]);
+    ::close(go[0]);
     int completed = 0;
-    char c;
-    while (completed < round && ::read(pipefd[0], &c, 1) == 1) ++completed;
+    char c = 'x';
+    while (completed < round && ::read(done[0], &c, 1) == 1) {
+      ++completed;
+      if (::write(go[1], &c, 1) != 1) break;
+    }
+    // The child is now somewhere in its next save (or just before or after it).
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    ::close(pipefd[0]);
+    ::close(done[0]);
+    ::close(go[1]);
     ASSERT_EQ(completed, round) << "the child stopped saving early";
     ASSERT_TRUE(WIFSIGNALED(status));
 
