@@ -78,6 +78,22 @@ void RenderContext::drawTriangles(const ResolvedMaterial& m, std::span<const Vec
     indices_.push_back(c);
   }
   if (indices_.empty()) return;
+  // SDL's software renderer draws nothing for a triangle whose texture coordinates span no width (or no
+  // height) on the texture's far edge, as meshes without UVs have: such coordinates move to the middle of
+  // the edge texel, which samples the same colour.
+  const float hu = 0.5f / static_cast<float>(m.texture->width()),
+              hv = 0.5f / static_cast<float>(m.texture->height());
+  for (std::size_t k = 0; k < indices_.size(); k += 3) {
+    SDL_Vertex* tri[3] = {&vertices_[indices_[k]], &vertices_[indices_[k + 1]], &vertices_[indices_[k + 2]]};
+    const bool flatU =
+        tri[0]->tex_coord.x == tri[1]->tex_coord.x && tri[1]->tex_coord.x == tri[2]->tex_coord.x;
+    const bool flatV =
+        tri[0]->tex_coord.y == tri[1]->tex_coord.y && tri[1]->tex_coord.y == tri[2]->tex_coord.y;
+    for (SDL_Vertex* v : tri) {
+      if (flatU) v->tex_coord.x = std::clamp(v->tex_coord.x, hu, 1.0f - hu);
+      if (flatV) v->tex_coord.y = std::clamp(v->tex_coord.y, hv, 1.0f - hv);
+    }
+  }
   batch_.setTexture(device_.upload(m.texture->gpuKey(), m.texture->version(), m.texture->pixels(),
                                    m.texture->filterMode != FilterMode::Point));
   batch_.add(vertices_, indices_);

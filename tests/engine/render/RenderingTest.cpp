@@ -178,6 +178,7 @@ TEST_F(Rendering, MeshesAndLines) {
   line.setPositions({{1, 3, 0}, {5, 3, 0}});
   line.startWidth = line.endWidth = 1.0f;
   line.startColor = line.endColor = Color{1, 0, 1, 1};
+  render->requestScreenshot(testOut() + "/mesh-and-line.png");
   frame();
   EXPECT_EQ(pixelAtWorld(-3, -3), (Color32{0, 255, 255, 255}));
   EXPECT_EQ(pixelAtWorld(3, 3), (Color32{255, 0, 255, 255}));
