@@ -109,28 +109,33 @@ Object* Resources::load(std::string_view resourcePath, const AssetType& type) {
   std::string p;
   if (!normaliseDataPath(resourcePath, p)) return nullptr;
   if (Object* hit = cached("memory:" + p, type)) return hit;
-  fs::path rel(p);
-  const std::string stem = rel.filename().string();
-  for (const auto& folder : folders_) {
-    fs::path dir = dataRoot_ / folder / rel.parent_path();
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) continue;
-    std::vector<fs::path> candidates;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-      const fs::path& f = entry.path();
-      if (f.stem().string() == stem && loaders_.count(f.extension().string()) != 0 &&
-          entry.is_regular_file(ec)) {
-        candidates.push_back(f);
+  auto known = found_.find(p);
+  if (known == found_.end()) {
+    std::vector<std::pair<fs::path, std::string>> files;
+    fs::path rel(p);
+    const std::string stem = rel.filename().string();
+    for (const auto& folder : folders_) {
+      fs::path dir = dataRoot_ / folder / rel.parent_path();
+      std::error_code ec;
+      if (!fs::is_directory(dir, ec)) continue;
+      std::vector<fs::path> candidates;
+      for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const fs::path& f = entry.path();
+        if (f.stem().string() == stem && loaders_.count(f.extension().string()) != 0 &&
+            entry.is_regular_file(ec)) {
+          candidates.push_back(f);
+        }
       }
+      std::sort(candidates.begin(), candidates.end());
+      for (const auto& f : candidates) files.emplace_back(f, folder + "/" + p + f.extension().string());
     }
-    std::sort(candidates.begin(), candidates.end());
-    for (const auto& f : candidates) {
-      DataReport report;
-      std::string dataPath = folder + "/" + p + f.extension().string();
-      Object* asset = loadFile(f, dataPath, type, report);
-      report.log();
-      if (asset != nullptr) return asset;
-    }
+    known = found_.emplace(p, std::move(files)).first;
+  }
+  for (const auto& [file, dataPath] : known->second) {
+    DataReport report;
+    Object* asset = loadFile(file, dataPath, type, report);
+    report.log();
+    if (asset != nullptr) return asset;
   }
   return nullptr;
 }
@@ -210,6 +215,7 @@ std::string Resources::dataPathOf(const Object& asset) const {
 
 void Resources::clear() {
   pending_.clear();
+  found_.clear();
   // Destroyed in reverse order of loading: a later asset may refer to an earlier one.
   while (!entries_.empty()) entries_.pop_back();
 }

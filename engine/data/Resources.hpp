@@ -149,6 +149,8 @@ class Resources {
   std::vector<std::string> folders_{"Resources"};
   std::map<std::string, Loader> loaders_;
   std::vector<Entry> entries_;
+  // Files found for a resource path: (file, data path), so a folder is listed once per path.
+  std::map<std::string, std::vector<std::pair<std::filesystem::path, std::string>>, std::less<>> found_;
   std::vector<std::shared_ptr<ResourceRequest>> pending_;
   std::uint64_t nextOrder_ = 0;
 };

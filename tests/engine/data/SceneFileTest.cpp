@@ -160,3 +160,19 @@ TEST_F(SceneFiles, AMalformedSceneNamesTheFileTheObjectAndTheField) {
   Resources::instance().setDataRoot(filesDir());
   fs::remove_all(root);
 }
+
+TEST_F(SceneFiles, AnAsynchronousLoadBuildsTheFileOverFrames) {
+  auto op = engine.scenes().loadSceneAsync("Garage");
+  int frames = 0;
+  while (!op->isDone() && frames < 10) {
+    engine.tick(0.02f);
+    ++frames;
+  }
+  ASSERT_TRUE(op->isDone());
+  EXPECT_FALSE(op->failed()) << op->error();
+  EXPECT_GT(frames, 1);
+  ASSERT_NE(op->scene(), nullptr);
+  auto* wheel = op->scene()->root(0).getComponent<TestWheel>();
+  ASSERT_NE(wheel, nullptr);
+  EXPECT_EQ(wheel->radiusAtAwake, 0.25f);
+}
