@@ -117,7 +117,8 @@ void Log::message(LogKind kind, std::string_view text, const Object* context) {
     try {
       (*listener)(msg, stack, kind);
     } catch (const std::exception& e) {
-      if (s.stderrOn.load()) writeStderr(LogKind::Exception, std::string("log listener failed: ") + e.what(), {});
+      if (s.stderrOn.load())
+        writeStderr(LogKind::Exception, std::string("log listener failed: ") + e.what(), {});
     } catch (...) {
       if (s.stderrOn.load()) writeStderr(LogKind::Exception, "log listener failed", {});
     }
