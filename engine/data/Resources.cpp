@@ -91,13 +91,20 @@ Object* Resources::loadFile(const fs::path& file, const std::string& dataPath, c
     report.add({dataPath, "", "", "no loader for files of type \"" + file.extension().string() + "\""});
     return nullptr;
   }
+  if (std::find(loading_.begin(), loading_.end(), dataPath) != loading_.end()) {
+    std::string chain;
+    for (const auto& p : loading_) chain += p + " -> ";
+    report.add({dataPath, "", "", "refers back to itself: " + chain + dataPath});
+    return nullptr;
+  }
   std::unique_ptr<Object> asset;
+  loading_.push_back(dataPath);
   try {
     asset = loader->second(AssetLoadContext{file, dataPath, type, report, *this});
   } catch (const std::exception& e) {
     report.add({dataPath, "", "", std::string("cannot be loaded: ") + e.what()});
-    return nullptr;
   }
+  loading_.pop_back();
   if (!asset) return nullptr;
   Object* raw = asset.get();
   // Kept even when it is not of the type asked for: it is a good asset, and the next ask may want it.

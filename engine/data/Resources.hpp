@@ -149,6 +149,8 @@ class Resources {
   std::vector<std::string> folders_{"Resources"};
   std::map<std::string, Loader> loaders_;
   std::vector<Entry> entries_;
+  // Data paths being loaded right now: a file that refers back to one of them would recurse forever.
+  std::vector<std::string> loading_;
   // Files found for a resource path: (file, data path), so a folder is listed once per path.
   std::map<std::string, std::vector<std::pair<std::filesystem::path, std::string>>, std::less<>> found_;
   std::vector<std::shared_ptr<ResourceRequest>> pending_;

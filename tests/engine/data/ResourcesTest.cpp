@@ -63,8 +63,20 @@ TEST_F(ResourceStore, FilesLoadOnceByResourcePathOrDataPath) {
   DataReport report;
   EXPECT_EQ(res.loadAsset("Resources/Parts/Wheel.json", AssetType::of<TestWheelData>(), report), wheel);
   EXPECT_TRUE(report.ok());
-  EXPECT_EQ(res.findLoaded<TestWheelData>(), std::vector<TestWheelData*>{wheel});
+  // A data asset refers to another file by its data path.
+  ASSERT_TRUE(wheel->spare.alive());
+  EXPECT_EQ(wheel->spare->grip, 0.5f);
+  EXPECT_EQ(res.load<TestWheelData>("Parts/Spare"), wheel->spare.get());
+  EXPECT_EQ(res.findLoaded<TestWheelData>().size(), 2u);
   EXPECT_EQ(res.load<TestWheelData>("Parts/Missing"), nullptr);
+}
+
+TEST_F(ResourceStore, FilesThatReferToEachOtherInACircleAreReportedNotFollowedForever) {
+  LogCapture log;
+  EXPECT_EQ(res.load<TestWheelData>("Parts/LoopA"), nullptr);
+  EXPECT_TRUE(log.contains(LogKind::Error,
+                           "refers back to itself: Resources/Parts/LoopA.json -> "
+                           "Resources/Parts/LoopB.json -> Resources/Parts/LoopA.json"));
 }
 
 TEST_F(ResourceStore, ABrokenDataAssetIsReportedAndNotLoaded) {

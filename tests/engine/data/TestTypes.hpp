@@ -17,9 +17,11 @@ namespace datatest {
 struct TestWheelData : engine::DataAsset {
   float grip = 1.0f;
   std::vector<std::string> names;
+  engine::Handle<TestWheelData> spare;
   void fields(engine::FieldVisitor& v) override {
     v.field("grip", grip);
     v.field("names", names);
+    v.field("spare", spare);
   }
 };
 
