@@ -67,7 +67,9 @@ std::shared_ptr<ClipData> decodeWithMixer(std::span<const std::uint8_t> bytes, c
   auto& context = SdlMixerContext::instance();
   if (!context.ensureOpenForDecoding(error)) throw AudioDecodeError(fmt::format("{}: {}", name, error));
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+  // We close the stream ourselves: SDL2_mixer 2.6 leaks it on data it does not recognise.
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+  SDL_RWclose(rw);
   if (chunk == nullptr)
     throw AudioDecodeError(fmt::format("{}: not a readable sound file: {}", name, Mix_GetError()));
   const SdlMixerSpec spec = context.spec();
