@@ -409,7 +409,9 @@ void Rigidbody2D::setSharedMaterial(PhysicsMaterial2D* m) {
 void Rigidbody2D::writeTransform(Vector2 p, float angleRad) {
   Transform& t = transform();
   t.setPosition({p.x, p.y, lastPosition_.z});
-  t.setRotation(Quaternion::euler(0.0f, 0.0f, angleRad * kRadToDeg));
+  // A turn about z only; the angle (radians) is halved for the quaternion.
+  const float h = 0.5f * angleRad;
+  t.setRotation(Quaternion{0.0f, 0.0f, std::sin(h), std::cos(h)});
   // Read back what the transform holds, so that rounding in its parent space is not taken for a move.
   lastPosition_ = t.position();
   lastRotation_ = t.rotation();
