@@ -1,5 +1,11 @@
 #include "engine/render/Material.hpp"
 
+#include <stdexcept>
+
+#include "engine/core/Color.hpp"
+#include "engine/data/FieldVisitor.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/render/AssetField.hpp"
 #include "engine/render/Texture2D.hpp"
 
 namespace engine {
@@ -10,12 +16,14 @@ Material::Material(std::shared_ptr<Shader> shader)
 }
 
 Material::Material(const Material& source)
-    : Object(source.name()),
+    : DataAsset(),
       std::enable_shared_from_this<Material>(),
       renderQueue(source.renderQueue),
       shader_(source.shader_),
       props_(source.props_),
-      keywords_(source.keywords_) {}
+      keywords_(source.keywords_) {
+  setName(source.name());
+}
 
 void Material::setShader(std::shared_ptr<Shader> shader) {
   shader_ = shader ? std::move(shader) : Shader::defaultSprite();
@@ -79,6 +87,61 @@ void Material::setTextureScale(const std::string& name, Vector2 scale) {
 Vector2 Material::getTextureScale(const std::string& name) const {
   const TextureSlot* s = props_.texture(name);
   return s ? s->scale : Vector2{1, 1};
+}
+
+namespace {
+struct NamedColor {
+  std::string name;
+  Color value;
+  void fields(FieldVisitor& v) {
+    v.field("name", name);
+    v.field("value", value);
+  }
+};
+struct NamedFloat {
+  std::string name;
+  float value = 0;
+  void fields(FieldVisitor& v) {
+    v.field("name", name);
+    v.field("value", value);
+  }
+};
+struct NamedTexture {
+  std::string name;
+  std::shared_ptr<Texture2D> texture;
+  Vector2 offset{0, 0};
+  Vector2 scale{1, 1};
+  void fields(FieldVisitor& v) {
+    v.field("name", name);
+    assetField(v, "texture", texture);
+    v.field("offset", offset);
+    v.field("scale", scale);
+  }
+};
+}  // namespace
+
+void Material::fields(FieldVisitor& v) {
+  std::string shaderName = shader_->name();
+  std::vector<NamedColor> colors;
+  std::vector<NamedFloat> floats;
+  std::vector<NamedTexture> textures;
+  for (const auto& [n, c] : props_.colors) colors.push_back({n, c});
+  for (const auto& [n, f] : props_.floats) floats.push_back({n, f});
+  for (const auto& [n, t] : props_.textures) textures.push_back({n, t.texture, t.offset, t.scale});
+  v.field("shader", shaderName);
+  v.field("colors", colors);
+  v.field("floats", floats);
+  v.field("textures", textures);
+  v.field("renderQueue", renderQueue);
+  if (!v.reading()) return;
+  auto found = Shader::find(shaderName);
+  if (!found) Log::error("Material: unknown shader \"" + shaderName + "\"; using Sprites/Default", this);
+  setShader(found);
+  props_.clear();
+  for (const auto& c : colors) props_.colors[c.name] = c.value;
+  for (const auto& f : floats) props_.floats[f.name] = f.value;
+  for (const auto& t : textures) props_.textures[t.name] = TextureSlot{t.texture, t.offset, t.scale};
+  ++version_;
 }
 
 void MaterialPropertyBlock::setTexture(const std::string& name, std::shared_ptr<Texture2D> t) {

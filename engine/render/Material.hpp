@@ -4,17 +4,23 @@
 // Materials are shared objects (std::shared_ptr): renderers that hold the same material draw alike and batch
 // together. Copying makes a new material (its own instance id) with the same shader and values.
 // "_Color" and "_MainTex" are the main colour and texture.
+//
+// In data: {"kind": "asset", "type": "Material", "shader": "Sprites/TwoColorTint",
+//           "colors": [{"name": "_Color", "value": [1, 0, 0, 1]}], "floats": [{"name": "_Cutoff", "value":
+//           0.5}], "textures": [{"name": "_MainTex", "texture": {"asset": "Textures/a.png"}}], "renderQueue":
+//           3000}
+// An unknown shader name is reported and the default sprite shader is used.
 #include <memory>
 #include <set>
 #include <string>
 
-#include "engine/core/Object.hpp"
+#include "engine/data/DataAsset.hpp"
 #include "engine/render/MaterialProperties.hpp"
 #include "engine/render/Shader.hpp"
 
 namespace engine {
 
-class Material : public Object, public std::enable_shared_from_this<Material> {
+class Material : public DataAsset, public std::enable_shared_from_this<Material> {
  public:
   // nullptr takes the default sprite shader.
   explicit Material(std::shared_ptr<Shader> shader = nullptr);
@@ -60,6 +66,8 @@ class Material : public Object, public std::enable_shared_from_this<Material> {
   bool isKeywordEnabled(const std::string& k) const { return keywords_.count(k) != 0; }
 
   int renderQueue = 3000;
+
+  void fields(FieldVisitor& v) override;
 
   const MaterialProperties& properties() const { return props_; }
   // Bumped by every change (caches derived from the material compare it).

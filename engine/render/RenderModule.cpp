@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/data/DataAsset.hpp"
 #include "engine/data/DataReport.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/log/Log.hpp"
@@ -18,6 +19,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SortingLayer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/SpriteSheet.hpp"
 
 namespace engine {
 
@@ -39,6 +41,8 @@ void registerRenderComponents() {
         return nullptr;
       }
     });
+    registerDataAssetType<Material>("Material");
+    registerDataAssetType<SpriteSheet>("SpriteSheet");
     return true;
   }();
   (void)once;

@@ -1,6 +1,9 @@
 #pragma once
 // Draws a sprite at its object's transform: simple (the sprite's own size) or sliced (nine-slice to `size`
 // using the sprite's border), tinted by `color`, optionally mirrored about the pivot.
+//
+// In data the sprite is {"asset": "Textures/x.png"} (the whole picture, 100 pixels per unit), or a sprite
+// of a sheet: "spriteSheet": {"asset": "Sheets/cars.json"}, "spriteName": "body".
 #include <memory>
 
 #include "engine/core/Color.hpp"
