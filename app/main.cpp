@@ -1,7 +1,157 @@
-// The game executable: opens the first scene of the data tree and runs the loop.
-#include <cstdio>
+// The game executable: opens the first scene of the data tree and runs the frame loop, in a window or
+// headless.
+//
+//   game [--headless] [--frames N] [--screenshot FILE] [--data DIR] [--size WIDTHxHEIGHT]
+//
+// --headless   no window: SDL's dummy video driver, a software screen, simulated input, null audio; frames
+//              step a simulated clock by 1/60 s each (default 1 frame)
+// --frames N   stop after N frames (a window otherwise runs until closed)
+// --screenshot FILE   write a PNG of the last frame
+// --data DIR   the data tree (default: ./Assets, else the source tree's Assets)
+#include <SDL2/SDL.h>
 
-int main(int, char**) {
-  std::puts("game: engine not built yet");
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/audio/AudioModule.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/data/DataModule.hpp"
+#include "engine/input/InputModule.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/render/RenderModule.hpp"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::optional<int> frames;
+  std::optional<std::string> screenshot;
+  std::optional<std::string> data;
+  int width = 1280;
+  int height = 720;
+};
+
+int usage(const char* why) {
+  std::fprintf(stderr,
+               "game: %s\nusage: game [--headless] [--frames N] [--screenshot FILE] [--data DIR] "
+               "[--size WIDTHxHEIGHT]\n",
+               why);
+  return 2;
+}
+
+bool parseInt(const std::string& s, int& out) {
+  char* end = nullptr;
+  long v = std::strtol(s.c_str(), &end, 10);
+  if (s.empty() || *end != '\0' || v < 0 || v > 100000000) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+std::filesystem::path findData(const Options& o) {
+  if (o.data) return *o.data;
+  if (std::filesystem::is_directory("Assets")) return "Assets";
+  return std::filesystem::path(WREN_SOURCE_DIR) / "Assets";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto next = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      auto v = next();
+      int n = 0;
+      if (!v || !parseInt(*v, n) || n == 0) return usage("--frames needs a number of frames above 0");
+      o.frames = n;
+    } else if (a == "--screenshot") {
+      auto v = next();
+      if (!v) return usage("--screenshot needs a file name");
+      o.screenshot = *v;
+    } else if (a == "--data") {
+      auto v = next();
+      if (!v) return usage("--data needs a folder");
+      o.data = *v;
+    } else if (a == "--size") {
+      auto v = next();
+      const auto x = v ? v->find('x') : std::string::npos;
+      if (x == std::string::npos || !parseInt(v->substr(0, x), o.width) ||
+          !parseInt(v->substr(x + 1), o.height) || o.width == 0 || o.height == 0) {
+        return usage("--size needs WIDTHxHEIGHT");
+      }
+    } else if (a == "--help" || a == "-h") {
+      usage("the game");
+      return 0;
+    } else {
+      return usage(("unknown option " + a).c_str());
+    }
+  }
+  if (o.headless) {
+    // Nothing may need a display: input and any window SDL makes go to the dummy driver.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+
+  try {
+    engine::EngineOptions eo;
+    if (!o.headless) eo.realtimeClock = std::make_shared<engine::SteadyRealtimeClock>();
+    engine::Engine engine(eo);
+
+    engine.addModule<engine::InputModule>(o.headless ? engine::InputModule::Source::Simulated
+                                                     : engine::InputModule::Source::Sdl);
+    engine::DeviceOptions device;
+    device.headless = o.headless;
+    device.width = o.width;
+    device.height = o.height;
+    device.title = "Kids Racer";
+    auto& render = engine.addModule<engine::RenderModule>(device);
+    engine.addModule<engine::AudioModule>(o.headless ? engine::AudioModule::Output::Null
+                                                     : engine::AudioModule::Output::Sdl);
+
+    const std::filesystem::path data = findData(o);
+    auto& dataModule = engine.addModule<engine::DataModule>(data);
+    if (auto first = dataModule.firstScene()) {
+      engine.scenes().loadScene(*first);
+    } else {
+      engine::Log::info("no scene listed in " + (data / "SceneList.json").string() +
+                        "; starting with an empty scene");
+      engine.scenes().createScene("Empty");
+    }
+
+    const int frames = o.frames.value_or(o.headless ? 1 : -1);
+    if (o.headless) {
+      for (int f = 0; f < frames; ++f) {
+        if (o.screenshot && f == frames - 1) render.requestScreenshot(*o.screenshot);
+        engine.tick(1.0f / 60.0f);
+      }
+    } else {
+      engine.setTargetFrameRate(60);
+      if (frames > 0) {
+        engine.run(frames - 1);
+        if (o.screenshot) render.requestScreenshot(*o.screenshot);
+        if (!engine.quitRequested()) engine.run(1);
+      } else {
+        engine.run();
+        // The window was closed: keep what it showed last when asked to.
+        if (o.screenshot) render.screenshot(*o.screenshot);
+      }
+    }
+    engine.quit();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "game: %s\n", e.what());
+    if (!o.headless) std::fprintf(stderr, "game: without a display, run with --headless\n");
+    return 1;
+  }
   return 0;
 }
