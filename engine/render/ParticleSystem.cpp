@@ -304,7 +304,7 @@ void ParticleSystemRenderer::render(RenderContext& ctx) {
       uv.push_back(Vector2{(corner.x + 1) * 0.5f, (corner.y + 1) * 0.5f});
       colors.push_back(p.startColor);
     }
-    for (int k : {0, 1, 2, 2, 3, 0}) tris.push_back(base + k);
+    for (int k : {0, 1, 3, 1, 2, 3}) tris.push_back(base + k);
   }
   const Material* mat = drawMaterial();
   std::shared_ptr<Texture2D> tex = mat->mainTexture() ? nullptr : defaultParticleTexture();

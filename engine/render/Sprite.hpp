@@ -50,7 +50,7 @@ class Sprite : public Object, public std::enable_shared_from_this<Sprite> {
 
   // The sprite's mesh: local vertices in world units, triangles and UVs (one quad).
   std::vector<Vector2> vertices() const;
-  std::vector<std::uint16_t> triangles() const { return {0, 1, 2, 2, 3, 0}; }
+  std::vector<std::uint16_t> triangles() const { return {0, 1, 3, 1, 2, 3}; }
   std::vector<Vector2> uv() const;
 
  private:

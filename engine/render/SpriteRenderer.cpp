@@ -34,7 +34,8 @@ void SpriteRenderer::render(RenderContext& ctx) {
     for (int i = 0; i < 4; ++i) world[i] = m.multiplyPoint3x4(Vector3{local[i].x * fx, local[i].y * fy, 0});
     const std::array<Vector2, 4> uv{
         {{outer.x, outer.y}, {outer.x, outer.w}, {outer.z, outer.w}, {outer.z, outer.y}}};
-    static constexpr std::array<int, 6> tris{0, 1, 2, 2, 3, 0};
+    // This split of the quad is the one SDL's software renderer recognises and draws as a fast copy.
+    static constexpr std::array<int, 6> tris{0, 1, 3, 1, 2, 3};
     ctx.drawTriangles(rm, world, uv, {}, color, tris);
     return;
   }

@@ -23,7 +23,8 @@ void TriangleBatch::addQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_
   vertices_.push_back(b);
   vertices_.push_back(c);
   vertices_.push_back(d);
-  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  // The split SDL's software renderer turns back into a fast copy.
+  for (int i : {0, 1, 3, 1, 2, 3}) indices_.push_back(base + i);
 }
 
 void TriangleBatch::flush() {

@@ -25,7 +25,7 @@ class TriangleBatch {
 
   // Adds triangles; `indices` index into `vertices` (three per triangle).
   void add(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
-  // Adds one quad of corners given counter-clockwise or clockwise (0-1-2, 0-2-3).
+  // Adds one quad of corners given in order around it (triangles 0-1-3 and 1-2-3).
   void addQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
 
   // Draws what was collected. Called on texture changes, before reading the target, and at destruction.

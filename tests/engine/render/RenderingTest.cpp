@@ -26,6 +26,31 @@ TEST_F(Rendering, DrawsASpriteWhereTheCameraProjectsIt) {
   EXPECT_TRUE(Camera::main() != nullptr);
 }
 
+TEST_F(Rendering, FlipsMirrorAboutThePivot) {
+  addCamera();
+  auto& r = addSquare("Half", {0, 0, 0}, Color::red(), 4.0f);
+  auto tex = r.sprite()->texture();
+  for (int y = 0; y < tex->height(); ++y)
+    for (int x = tex->width() / 2; x < tex->width(); ++x) tex->setPixel(x, y, Color::green());
+  tex->apply();
+  struct Case {
+    bool flipX, flipY;
+    Color32 left;
+  };
+  for (const Case& c : {Case{false, false, {255, 0, 0, 255}}, Case{true, false, {0, 255, 0, 255}},
+                        Case{false, true, {255, 0, 0, 255}}, Case{true, true, {0, 255, 0, 255}}}) {
+    r.flipX = c.flipX;
+    r.flipY = c.flipY;
+    frame();
+    EXPECT_EQ(pixelAtWorld(-1, 0.5f), c.left) << c.flipX << c.flipY;
+  }
+  // Rotated sprites take the general triangle path.
+  r.flipX = r.flipY = false;
+  r.transform().setEulerAngles({0, 0, 180});
+  frame();
+  EXPECT_EQ(pixelAtWorld(-1, 0.5f), (Color32{0, 255, 0, 255}));
+}
+
 TEST_F(Rendering, SortsByLayerThenOrderThenDistance) {
   SortingLayer::define({"Back", "Default", "Front"});
   addCamera();
