@@ -86,9 +86,15 @@ void Rigidbody2D::fields(FieldVisitor& v) {
   v.field("sharedMaterial", sharedMaterial_);
   if (v.reading() && body_ != nullptr) {
     applySettings();
-    for (Collider2D* c : attached_) c->refresh();
+    refreshColliders();
     applyMass();
   }
+}
+
+void Rigidbody2D::refreshColliders() {
+  // Rebuilding takes each collider off the list and puts it back: walk a copy.
+  const std::vector<Collider2D*> colliders = attached_;
+  for (Collider2D* c : colliders) c->refresh();
 }
 
 void Rigidbody2D::onEnable() {
@@ -253,7 +259,7 @@ void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
 
 void Rigidbody2D::setUseAutoMass(bool on) {
   useAutoMass_ = on;
-  for (Collider2D* c : attached_) c->refresh();
+  refreshColliders();
   applyMass();
 }
 
@@ -401,7 +407,7 @@ bool Rigidbody2D::isTouching(const Collider2D& other) const {
 
 void Rigidbody2D::setSharedMaterial(PhysicsMaterial2D* m) {
   sharedMaterial_ = Handle<PhysicsMaterial2D>(m);
-  for (Collider2D* c : attached_) c->refresh();
+  refreshColliders();
 }
 
 // --- step bookkeeping ------------------------------------------------------------------------------------

@@ -170,6 +170,7 @@ class Rigidbody2D : public Component {
   friend class Collider2D;
 
   void applySettings();
+  void refreshColliders();
   void applyMass();
   // Step bookkeeping, called by the physics scene.
   void preStep(float dt);

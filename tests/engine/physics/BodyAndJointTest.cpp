@@ -12,6 +12,7 @@
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/DistanceJoint2D.hpp"
 #include "engine/physics/HingeJoint2D.hpp"
+#include "engine/physics/PhysicsMaterial2D.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/physics/PolygonCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -96,6 +97,16 @@ TEST_F(Bodies, ForcesImpulsesAndMass) {
   EXPECT_FLOAT_EQ(rb.mass(), 2.0f);
   rb.setUseAutoMass(true);
   EXPECT_FLOAT_EQ(rb.mass(), 1.0f) << "unit box at density 1";
+  // A second collider, then a body material that both colliders take.
+  SceneObject& child = rb.sceneObject().createChild("Knob");
+  child.transform().setLocalPosition({1, 0, 0});
+  child.addComponent<CircleCollider2D>().setRadius(0.25f);
+  EXPECT_EQ(rb.attachedColliderCount(), 2);
+  EXPECT_GT(rb.mass(), 1.0f);
+  PhysicsMaterial2D ice("Ice", 0.05f, 0.5f);
+  rb.setSharedMaterial(&ice);
+  EXPECT_EQ(rb.attachedColliderCount(), 2);
+  for (Collider2D* c : rb.attachedColliders()) EXPECT_FLOAT_EQ(c->friction(), 0.05f);
 }
 
 TEST_F(Bodies, SimulatedOffLeavesTheWorld) {

@@ -57,9 +57,10 @@ std::vector<std::string> collapse(const std::vector<std::string>& in) {
 }
 
 struct World {
+  // Before the engine: receivers still write to it while the engine shuts down.
+  NoticeLog log;
   Engine engine;
   Scene* scene = nullptr;
-  NoticeLog log;
 
   World() {
     PhysicsScene2D::of(engine).setGravity({0.0f, -10.0f});
