@@ -6,6 +6,7 @@
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderTexture.hpp"
 #include "engine/render/SortingLayer.hpp"
 #include "tests/engine/render/RenderFixture.hpp"
@@ -208,6 +209,79 @@ TEST_F(Rendering, MeshesAndLines) {
   EXPECT_EQ(pixelAtWorld(-3, -3), (Color32{0, 255, 255, 255}));
   EXPECT_EQ(pixelAtWorld(3, 3), (Color32{255, 0, 255, 255}));
   EXPECT_EQ(pixelAtWorld(3, 4.2f), (Color32{0, 0, 0, 255}));  // beyond the half width
+}
+
+TEST_F(Rendering, PerspectiveCameraZoomsWithItsDistance) {
+  Camera& cam = addCamera();
+  cam.orthographic = false;
+  cam.fieldOfView = 60;
+  addSquare("Red", {0, 0, 0}, Color::red(), 2.0f);
+  auto redWidth = [&] {
+    PixelBuffer p = render->readScreen();
+    int n = 0;
+    for (int x = 0; x < p.width; ++x) n += p.at(x, p.height / 2)[0] > 200 ? 1 : 0;
+    return n;
+  };
+  cam.transform().setPosition({0, 0, -10});
+  frame();
+  const int near = redWidth();
+  cam.transform().setPosition({0, 0, -20});
+  frame();
+  const int far = redWidth();
+  // At 10 units a 2-unit square spans 2 / (2 * 10 * tan 30) of the 120-pixel height.
+  EXPECT_NEAR(near, 120 * 2 / (2 * 10 * 0.57735f), 2);
+  EXPECT_NEAR(far, near / 2.0f, 2);
+}
+
+TEST_F(Rendering, ParticlesEmitMoveAndDie) {
+  addCamera();
+  SceneObject& o = engine.createObject("Sparks");
+  auto& ps = o.addComponent<ParticleSystem>();
+  EXPECT_NE(o.getComponent<ParticleSystemRenderer>(), nullptr);  // added with it
+  ps.main.startLifetime = 1.0f;
+  ps.main.startSpeed = 2.0f;
+  ps.main.startColor = Color::green();
+  ps.emission.rateOverTime = 30.0f;
+  EXPECT_TRUE(ps.isPlaying());  // plays on awake
+  for (int i = 0; i < 30; ++i) engine.tick(1.0f / 30.0f);
+  EXPECT_NEAR(ps.particleCount(), 30, 2);  // a second's worth alive
+  std::vector<Particle> parts;
+  ps.getParticles(parts);
+  for (const Particle& p : parts) EXPECT_LE(p.position.magnitude(), 1.0f * 2.0f + 1.0f + 1e-3f);
+  EXPECT_GT(render->lastFrame().renderers, 0);
+
+  // Emission off: nothing new, the old ones die out.
+  ps.emission.enabled = false;
+  for (int i = 0; i < 31; ++i) engine.tick(1.0f / 30.0f);
+  EXPECT_EQ(ps.particleCount(), 0);
+  ps.emission.enabled = true;
+
+  // Direct particle access: a pushed particle moves with its new velocity; expired ones go.
+  ps.stop();
+  ps.clear();
+  ps.emit(2);
+  ps.getParticles(parts);
+  ASSERT_EQ(parts.size(), 2u);
+  parts[0].velocity = {0, 0, 0};
+  parts[0].position = {1, 1, 0};
+  parts[1].remainingLifetime = 0;
+  ps.setParticles(parts);
+  EXPECT_EQ(ps.particleCount(), 1);
+  engine.tick(1.0f / 30.0f);
+  ps.getParticles(parts);
+  EXPECT_EQ(parts[0].position, (Vector3{1, 1, 0}));
+
+  // The same seed gives the same particles.
+  ParticleSystem& other = engine.createObject("Twin").addComponent<ParticleSystem>();
+  other.main = ps.main;
+  other.emission = ps.emission;
+  ps.simulate(0.5f);
+  other.simulate(0.5f);
+  std::vector<Particle> a, b;
+  ps.getParticles(a);
+  other.getParticles(b);
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].velocity, b[i].velocity);
 }
 
 TEST_F(Rendering, OverlayPassesDrawAfterCamerasInOrder) {
