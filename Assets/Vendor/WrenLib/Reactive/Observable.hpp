@@ -1,0 +1,333 @@
+// Observable<A>: the stream every publisher and operator is built on.
+//
+// Delivery is synchronous, in subscriber-list order. The list is walked in place, by index: while a
+// walk runs, structural changes are only recorded and applied once it ends, so the walk never sees a
+// shifted list and a push costs no allocation:
+//  - a value submitted during a delivery is queued and delivered after it (oldest first);
+//  - a subscriber added during a delivery waits in a side list and joins when the delivery ends (it
+//    misses the value being delivered, and gets the queued ones);
+//  - an unsubscribed entry is marked at once (skipped from then on) and removed when the walk ends;
+//    removal moves the last entry into the hole, so list order is insertion order only until then;
+//  - a handler that throws ends the walk for that value; the stream still cleans up and delivers the
+//    queued values, then the last failure reaches the code that submitted.
+//
+// The stream holds each handle weakly; the handle (its tracker, or whoever keeps it) holds the
+// stream. An entry whose handle was dropped by every owner without being ended is reported once, with
+// where it was subscribed from, at the next delivery that reaches it, and then removed.
+//
+// A stream made with a source function (a derived stream) subscribes its source when its first
+// subscriber arrives, and drops it when an unsubscription made outside a delivery leaves no
+// subscribers.
+//
+// Streams are made by their `a` factories. Such a stream that loses its last owner from inside its
+// own delivery (a handler that closes the screen holding it) is destroyed when the delivery returns,
+// not under the running walk; values still queued then are dropped, since nobody can hear them.
+// Main thread only.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "Assets/Vendor/WrenLib/Collection/SList4.hpp"
+#include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
+#include "Assets/Vendor/WrenLib/Functional/ValueText.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/IRxObservable.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/Subscription.hpp"
+
+namespace com::quillbeam::WrenLib::Reactive {
+
+namespace observable_detail {
+// Logs, at ERROR, that a subscription made at `caller` lost its handle without being ended.
+void reportLostSubscription(const CallerInfo& caller);
+
+// Registers handle with tracker; the no-op tracker is skipped (it would ignore it anyway).
+void trackHandle(IDisposableTracker& tracker, const std::shared_ptr<ISubscription>& handle,
+                 const CallerInfo& caller);
+
+[[noreturn]] void throwNotShared();
+
+// Values queued during a delivery, oldest first: the first four held inline where the type allows.
+template <class A, bool Inline = std::is_default_constructible_v<A>&& std::is_move_assignable_v<A>>
+class PendingQueue {
+ public:
+  bool empty() const { return list_.size() == 0; }
+  int size() const { return list_.size(); }
+  void add(const A& a) { list_.add(a); }
+  A takeFirst() { return list_.removeAt(0); }
+
+ private:
+  Collection::SList4<A> list_;
+};
+template <class A>
+class PendingQueue<A, false> {
+ public:
+  bool empty() const { return list_.empty(); }
+  int size() const { return static_cast<int>(list_.size()); }
+  void add(const A& a) { list_.push_back(a); }
+  A takeFirst() {
+    A a = std::move(list_.front());
+    list_.pop_front();
+    return a;
+  }
+
+ private:
+  std::deque<A> list_;
+};
+}  // namespace observable_detail
+
+template <class A>
+class Observable : public virtual IRxObservable<A>, public std::enable_shared_from_this<Observable<A>> {
+ public:
+  // Subscribes the source with the given sink and returns the source's handle.
+  using SubscribeToSource = Fn<Act<const A&>, std::shared_ptr<ISubscription>>;
+
+  // One subscriber: its handler, its state, a weak hold on its handle and where it was made.
+  struct Sub {
+    Act<const A&> onEvent;
+    bool active = false;
+    bool haveUnsubscribed = false;
+    std::weak_ptr<Subscription> subscription;
+    CallerInfo caller;
+    std::uint64_t id = 0;  // what the handle's action names the entry by
+
+    // False once unsubscribed, or once its handle is gone (reported then).
+    bool isSubscribed() const {
+      if (haveUnsubscribed) return false;
+      if (!subscription.expired()) return true;
+      observable_detail::reportLostSubscription(caller);
+      return false;
+    }
+    Sub withActive(bool isActive) const {
+      Sub s = *this;
+      s.active = isActive;
+      return s;
+    }
+    Sub unsubscribe() const {
+      Sub s = *this;
+      s.active = false;
+      s.haveUnsubscribed = true;
+      return s;
+    }
+    std::string callerMemberName() const { return caller.memberName(); }
+    std::string callerFilePath() const { return caller.filePath(); }
+    std::int32_t callerLineNumber() const { return caller.lineNumber(); }
+
+    friend std::string toString(const Sub& s) {
+      const auto handle = s.subscription.lock();
+      return fmt::format(
+          "Sub(onEvent: Act, active: {0}, haveUnsubscribed: {1}, subscription: {2}, callerMemberName: {3}, "
+          "callerFilePath: {4}, callerLineNumber: {5})",
+          Functional::text(s.active), Functional::text(s.haveUnsubscribed),
+          handle ? "Some(Subscription)" : "None", s.callerMemberName(), s.callerFilePath(),
+          s.callerLineNumber());
+    }
+  };
+
+  // A derived stream over subscribeFn.
+  static std::shared_ptr<Observable> a(SubscribeToSource subscribeFn) {
+    return adopt(new Observable(std::move(subscribeFn)));
+  }
+
+  // The shared stream of A that never delivers.
+  static const std::shared_ptr<Observable>& empty() {
+    static const auto* stream = new std::shared_ptr<Observable>(
+        a([](const Act<const A&>&) -> std::shared_ptr<ISubscription> { return Subscription::empty(); }));
+    return *stream;
+  }
+
+  Observable(const Observable&) = delete;
+  Observable& operator=(const Observable&) = delete;
+  ~Observable() override = default;
+
+  // The subscriptions that count: listed ones not yet marked unsubscribed (entries added during a
+  // running delivery count once it has ended).
+  virtual int subscribers() const { return static_cast<int>(subscriptions.size()) - pendingRemovals; }
+
+  // Entries added during the running delivery, not yet active.
+  int pendingSubscriptionActivations() const { return static_cast<int>(pendingActivations.size()); }
+  bool hasSource() const { return sourceProps.has_value(); }
+  bool sourceSubscribed() const { return sourceProps && sourceProps->subscription != nullptr; }
+
+ protected:
+  Observable() = default;
+  explicit Observable(SubscribeToSource subscribeFn) { sourceProps.emplace(std::move(subscribeFn)); }
+
+  // Deletes the stream, or, while the stream is delivering, marks it to be deleted when it returns.
+  struct StreamDeleter {
+    void operator()(Observable* p) const noexcept {
+      if (p->busy > 0) {
+        p->doomed = true;
+      } else {
+        delete p;
+      }
+    }
+  };
+  // Takes ownership of a newly made stream (of this or a derived class).
+  template <class T>
+  static std::shared_ptr<T> adopt(T* stream) {
+    return std::shared_ptr<T>(stream, StreamDeleter{});
+  }
+
+  void subscribeImpl(IDisposableTracker& tracker, Act<const A&> onEvent,
+                     std::shared_ptr<ISubscription>& subscription, const CallerInfo& caller) override {
+    auto self = this->weak_from_this().lock();
+    if (!self) observable_detail::throwNotShared();
+    const auto id = ++lastId;
+    auto handle = std::make_shared<Subscription>([self = std::move(self), id] { self->onUnsubscribed(id); });
+    subscription = handle;
+    observable_detail::trackHandle(tracker, subscription, caller);
+    Sub entry{std::move(onEvent), !iterating, false, handle, caller, id};
+    if (iterating) {
+      pendingActivations.push_back(std::move(entry));
+    } else {
+      subscriptions.push_back(std::move(entry));
+    }
+    if (sourceProps) sourceProps->trySubscribe(*this);
+  }
+
+  // Delivers a to every active subscriber (see the header comment).
+  void submit(const A& a) {
+    if (iterating) {
+      pendingSubmits.add(a);
+      return;
+    }
+    ++busy;
+    std::exception_ptr error;
+    deliver(a, error);
+    while (!doomed && !pendingSubmits.empty()) {
+      const A next = pendingSubmits.takeFirst();
+      deliver(next, error);
+    }
+    if (--busy == 0 && doomed) delete this;
+    if (error) std::rethrow_exception(error);
+  }
+
+ private:
+  // The source of a derived stream and its handle while subscribed.
+  struct SourceProperties {
+    SubscribeToSource subscribeFn;
+    std::shared_ptr<ISubscription> subscription;
+    bool subscribing = false;
+
+    explicit SourceProperties(SubscribeToSource fn) : subscribeFn(std::move(fn)) {}
+
+    // Subscribes the source (with the stream's own submit as the sink) unless it is subscribed.
+    bool trySubscribe(Observable& owner) {
+      if (subscription || subscribing) return false;
+      subscribing = true;
+      auto self = owner.shared_from_this();
+      try {
+        auto handle = subscribeFn([self](const A& a) { self->submit(a); });
+        subscribing = false;
+        subscription = std::move(handle);
+      } catch (...) {
+        subscribing = false;
+        throw;
+      }
+      return true;
+    }
+    bool tryUnsubscribe() {
+      if (!subscription) return false;
+      auto handle = std::move(subscription);
+      subscription = nullptr;
+      return handle->unsubscribe();
+    }
+  };
+
+  void deliver(const A& a, std::exception_ptr& error) {
+    iterating = true;
+    try {
+      for (std::size_t i = 0; i < subscriptions.size(); ++i) {
+        Sub& s = subscriptions[i];
+        if (!s.active) continue;
+        if (s.subscription.expired()) {
+          observable_detail::reportLostSubscription(s.caller);
+          markUnsubscribed(s);  // reported once; the clean-up removes it
+          continue;
+        }
+        s.onEvent(a);
+      }
+    } catch (...) {
+      error = std::current_exception();
+    }
+    iterating = false;
+    afterIteration();
+  }
+
+  void markUnsubscribed(Sub& s) {
+    s.active = false;
+    s.haveUnsubscribed = true;
+    ++pendingRemovals;
+  }
+
+  void onUnsubscribed(std::uint64_t id) {
+    bool found = false;
+    for (auto& s : subscriptions) {
+      if (s.id != id) continue;
+      if (!s.haveUnsubscribed) markUnsubscribed(s);
+      found = true;
+      break;
+    }
+    if (!found) {
+      // Added during the running delivery: it was never walked, so it can go at once.
+      for (auto it = pendingActivations.begin(); it != pendingActivations.end(); ++it) {
+        if (it->id != id) continue;
+        auto gone = std::move(*it);
+        pendingActivations.erase(it);
+        break;
+      }
+    }
+    if (iterating) return;
+    afterIteration();
+    if (sourceProps && subscribers() == 0) sourceProps->tryUnsubscribe();
+  }
+
+  void afterIteration() {
+    if (!pendingActivations.empty()) {
+      for (auto& s : pendingActivations) {
+        s.active = !s.haveUnsubscribed;
+        subscriptions.push_back(std::move(s));
+      }
+      pendingActivations.clear();
+    }
+    if (pendingRemovals != 0) {
+      // Handlers are destroyed only after the list is consistent again: their captures' destructors
+      // may call back into this stream.
+      std::vector<Act<const A&>> removed;
+      std::size_t i = 0;
+      while (i < subscriptions.size()) {
+        if (subscriptions[i].isSubscribed()) {
+          ++i;
+          continue;
+        }
+        removed.push_back(std::move(subscriptions[i].onEvent));
+        if (i + 1 != subscriptions.size()) subscriptions[i] = std::move(subscriptions.back());
+        subscriptions.pop_back();
+      }
+      pendingRemovals = 0;
+    }
+  }
+
+  std::vector<Sub> subscriptions;
+  std::vector<Sub> pendingActivations;
+  observable_detail::PendingQueue<A> pendingSubmits;
+  bool iterating = false;
+  int pendingRemovals = 0;
+  std::optional<SourceProperties> sourceProps;
+  std::uint64_t lastId = 0;
+  int busy = 0;         // nesting of submit calls on the stack
+  bool doomed = false;  // its last owner let go during a delivery
+};
+
+}  // namespace com::quillbeam::WrenLib::Reactive
