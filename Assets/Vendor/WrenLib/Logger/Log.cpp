@@ -1,0 +1,107 @@
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
+
+#include <mutex>
+
+#include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
+#include "Assets/Vendor/WrenLib/Logger/ConsoleLog.hpp"
+#include "Assets/Vendor/WrenLib/Logger/StageLog.hpp"
+#include "engine/core/Engine.hpp"
+
+namespace com::quillbeam::WrenLib::Logger {
+
+namespace {
+struct State {
+  std::mutex mutex;
+  std::shared_ptr<ILog> defaultLog;
+  std::shared_ptr<const engine::RealtimeClock> clock;        // set by useClock
+  std::shared_ptr<const engine::RealtimeClock> engineClock;  // the engine's, as last seen on the main thread
+};
+// Never destroyed: other threads may log while the process exits.
+State& state() {
+  static State* s = new State();
+  return *s;
+}
+}  // namespace
+
+Log::Level Log::defaultLogLevel() {
+#ifdef NDEBUG
+  return Level::INFO;
+#else
+  return Level::DEBUG;
+#endif
+}
+
+std::shared_ptr<ILog> Log::default_() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  if (!s.defaultLog) {
+    if (useConsoleLog()) {
+      s.defaultLog = ConsoleLog::instance();
+    } else {
+      s.defaultLog = StageLog::instance();
+    }
+  }
+  return s.defaultLog;
+}
+
+void Log::setDefault(std::shared_ptr<ILog> log) {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  s.defaultLog = std::move(log);
+}
+
+double Log::realtimeSinceStartup() {
+  auto& s = state();
+  std::shared_ptr<const engine::RealtimeClock> clock;
+  if (Concurrent::OnMainThread::isMainThread()) {
+    if (auto* e = engine::Engine::current()) {
+      std::lock_guard lock(s.mutex);
+      if (s.engineClock.get() != &e->time().realtimeClock()) s.engineClock = e->time().sharedRealtimeClock();
+    }
+  }
+  {
+    std::lock_guard lock(s.mutex);
+    clock = s.clock ? s.clock : s.engineClock;
+  }
+  return clock ? clock->secondsSinceStartup() : 0.0;
+}
+
+void Log::useClock(std::shared_ptr<const engine::RealtimeClock> clock) {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  s.clock = std::move(clock);
+}
+
+void Log::resetForTests() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  s.defaultLog.reset();
+  s.clock.reset();
+  s.engineClock.reset();
+}
+
+std::string toString(Log::Level level) {
+  switch (level) {
+    case Log::Level::VERBOSE:
+      return "VERBOSE";
+    case Log::Level::DEBUG:
+      return "DEBUG";
+    case Log::Level::INFO:
+      return "INFO";
+    case Log::Level::WARN:
+      return "WARN";
+    case Log::Level::ERROR:
+      return "ERROR";
+  }
+  return std::to_string(static_cast<unsigned>(level));
+}
+
+std::ostream& operator<<(std::ostream& os, Log::Level level) {
+  return os << toString(level);
+}
+
+std::int32_t hashCode(Log::Level level) {
+  return static_cast<std::int32_t>(static_cast<std::uint8_t>(level));
+}
+
+}  // namespace com::quillbeam::WrenLib::Logger
