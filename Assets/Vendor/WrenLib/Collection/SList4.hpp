@@ -7,11 +7,13 @@
 // a search - is never affected by later changes to the original.
 
 #include <cstddef>
+#include <deque>
 #include <iterator>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -172,7 +174,8 @@ class SList4 {
   }
 
   A s0_{}, s1_{}, s2_{}, s3_{};
-  std::optional<std::vector<A>> fallback_;
+  // std::vector<bool> hands out proxies, not bool&; a deque of bool holds real bools.
+  std::optional<std::conditional_t<std::is_same_v<A, bool>, std::deque<bool>, std::vector<A>>> fallback_;
   int size_ = 0;
 };
 
