@@ -1,11 +1,34 @@
 // VectorExts: coordinate replacement and small arithmetic on 2D and 3D vectors.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 
+#include "Assets/Vendor/WrenLib/Functional/DefaultEq.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
+
+namespace engine {
+
+// Hash codes of vectors for records that hold them: the coordinates' hashes mixed by shifts, the usual
+// rule of engine vectors.
+inline std::int32_t hashCode(const Vector2& v) {
+  using com::quillbeam::WrenLib::Functional::defaultHash;
+  const auto x = static_cast<std::uint32_t>(defaultHash(v.x));
+  const auto y = static_cast<std::uint32_t>(defaultHash(v.y));
+  return static_cast<std::int32_t>(x ^ (y << 2));
+}
+inline std::int32_t hashCode(const Vector3& v) {
+  using com::quillbeam::WrenLib::Functional::defaultHash;
+  const auto x = static_cast<std::uint32_t>(defaultHash(v.x));
+  const auto y = static_cast<std::uint32_t>(defaultHash(v.y));
+  const auto z = static_cast<std::uint32_t>(defaultHash(v.z));
+  return static_cast<std::int32_t>(x ^ (y << 2) ^
+                                   static_cast<std::uint32_t>(static_cast<std::int32_t>(z) >> 2));
+}
+
+}  // namespace engine
 
 namespace com::quillbeam::WrenLib::Extensions::VectorExts {
 
