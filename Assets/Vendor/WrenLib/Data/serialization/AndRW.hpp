@@ -1,0 +1,121 @@
+#pragma once
+
+// Records written as their parts back to back, taken apart with getters and rebuilt with a mapper.
+// A read fails (nothing) when any part fails or anything on the way throws, the mapper included;
+// it never yields a partial record.
+
+#include <functional>
+#include <utility>
+
+#include "Assets/Vendor/WrenLib/Data/serialization/detail/Bytes.hpp"
+
+namespace com::quillbeam::WrenLib::Data::serialization {
+
+namespace detail {
+// Reads one part at `pos`, advancing `pos`; false when the part gives nothing or claims bytes
+// outside the array.
+template <class A>
+bool readPart(const RW<A>& rw, ByteSpan s, std::int64_t& pos, Functional::Option<DeserializeInfo<A>>& out) {
+  out = rw->deserialize(s, static_cast<std::int32_t>(pos));
+  if (out.isNone() || !staysInside(s, pos, out.get().bytesRead)) return false;
+  pos += out.get().bytesRead;
+  return true;
+}
+}  // namespace detail
+
+template <class A1, class A2, class B>
+class AndRW2 final : public ISerializedRW<B> {
+ public:
+  AndRW2(RW<A1> a1RW_, RW<A2> a2RW_, std::function<B(const A1&, const A2&)> mapper_,
+         std::function<A1(const B&)> getA1_, std::function<A2(const B&)> getA2_)
+      : a1RW(std::move(a1RW_)),
+        a2RW(std::move(a2RW_)),
+        mapper(std::move(mapper_)),
+        getA1(std::move(getA1_)),
+        getA2(std::move(getA2_)) {}
+
+  ByteRope serialize(const B& b) const override {
+    return detail::join(a1RW->serialize(getA1(b)), a2RW->serialize(getA2(b)));
+  }
+
+  Functional::Option<DeserializeInfo<B>> deserialize(ByteSpan serialized,
+                                                     std::int32_t startIndex) const override {
+    using R = Functional::Option<DeserializeInfo<B>>;
+    try {
+      std::int64_t pos = startIndex;
+      Functional::Option<DeserializeInfo<A1>> a1;
+      Functional::Option<DeserializeInfo<A2>> a2;
+      if (!detail::readPart(a1RW, serialized, pos, a1) || !detail::readPart(a2RW, serialized, pos, a2))
+        return R();
+      return R(DeserializeInfo<B>(mapper(a1.get().value, a2.get().value),
+                                  static_cast<std::int32_t>(pos - startIndex)));
+    } catch (...) {
+      return R();
+    }
+  }
+
+  const RW<A1> a1RW;
+  const RW<A2> a2RW;
+  const std::function<B(const A1&, const A2&)> mapper;
+  const std::function<A1(const B&)> getA1;
+  const std::function<A2(const B&)> getA2;
+};
+
+template <class A1, class A2, class A3, class A4, class B>
+class AndRW4 final : public ISerializedRW<B> {
+ public:
+  AndRW4(RW<A1> a1RW_, RW<A2> a2RW_, RW<A3> a3RW_, RW<A4> a4RW_,
+         std::function<B(const A1&, const A2&, const A3&, const A4&)> mapper_,
+         std::function<A1(const B&)> getA1_, std::function<A2(const B&)> getA2_,
+         std::function<A3(const B&)> getA3_, std::function<A4(const B&)> getA4_)
+      : a1RW(std::move(a1RW_)),
+        a2RW(std::move(a2RW_)),
+        a3RW(std::move(a3RW_)),
+        a4RW(std::move(a4RW_)),
+        mapper(std::move(mapper_)),
+        getA1(std::move(getA1_)),
+        getA2(std::move(getA2_)),
+        getA3(std::move(getA3_)),
+        getA4(std::move(getA4_)) {}
+
+  ByteRope serialize(const B& b) const override {
+    std::vector<ByteRope> parts;
+    parts.reserve(4);
+    parts.push_back(a1RW->serialize(getA1(b)));
+    parts.push_back(a2RW->serialize(getA2(b)));
+    parts.push_back(a3RW->serialize(getA3(b)));
+    parts.push_back(a4RW->serialize(getA4(b)));
+    return detail::join(std::move(parts));
+  }
+
+  Functional::Option<DeserializeInfo<B>> deserialize(ByteSpan serialized,
+                                                     std::int32_t startIndex) const override {
+    using R = Functional::Option<DeserializeInfo<B>>;
+    try {
+      std::int64_t pos = startIndex;
+      Functional::Option<DeserializeInfo<A1>> a1;
+      Functional::Option<DeserializeInfo<A2>> a2;
+      Functional::Option<DeserializeInfo<A3>> a3;
+      Functional::Option<DeserializeInfo<A4>> a4;
+      if (!detail::readPart(a1RW, serialized, pos, a1) || !detail::readPart(a2RW, serialized, pos, a2) ||
+          !detail::readPart(a3RW, serialized, pos, a3) || !detail::readPart(a4RW, serialized, pos, a4))
+        return R();
+      return R(DeserializeInfo<B>(mapper(a1.get().value, a2.get().value, a3.get().value, a4.get().value),
+                                  static_cast<std::int32_t>(pos - startIndex)));
+    } catch (...) {
+      return R();
+    }
+  }
+
+  const RW<A1> a1RW;
+  const RW<A2> a2RW;
+  const RW<A3> a3RW;
+  const RW<A4> a4RW;
+  const std::function<B(const A1&, const A2&, const A3&, const A4&)> mapper;
+  const std::function<A1(const B&)> getA1;
+  const std::function<A2(const B&)> getA2;
+  const std::function<A3(const B&)> getA3;
+  const std::function<A4(const B&)> getA4;
+};
+
+}  // namespace com::quillbeam::WrenLib::Data::serialization
