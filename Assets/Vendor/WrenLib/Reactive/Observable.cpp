@@ -4,7 +4,8 @@
 
 #include <string_view>
 
-#include "engine/log/Log.hpp"
+#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 
 namespace com::quillbeam::WrenLib::Reactive::observable_detail {
 
@@ -26,7 +27,7 @@ void reportLostSubscription(const CallerInfo& caller) {
       "Active subscription was garbage collected! You should always properly track your subscriptions. "
       "Subscribed from {0} @ {1}:{2}.",
       caller.memberName(), projectRelative(caller.filePath()), caller.lineNumber());
-  engine::Log::error(message);
+  Logger::ILogExts::error(*Logger::Log::d(), message);
 }
 
 void trackHandle(IDisposableTracker& tracker, const std::shared_ptr<ISubscription>& handle,

@@ -205,12 +205,11 @@ class Observable : public virtual IRxObservable<A>, public std::enable_shared_fr
     ++busy;
     std::exception_ptr error;
     deliver(a, error);
-    while (!doomed && !pendingSubmits.empty()) {
-      const A next = pendingSubmits.takeFirst();
-      deliver(next, error);
+    if (!pendingSubmits.empty() || doomed || error) [[unlikely]] {
+      finishSubmit(error);  // may delete this stream
+      return;
     }
-    if (--busy == 0 && doomed) delete this;
-    if (error) std::rethrow_exception(error);
+    --busy;
   }
 
  private:
@@ -247,22 +246,36 @@ class Observable : public virtual IRxObservable<A>, public std::enable_shared_fr
 
   void deliver(const A& a, std::exception_ptr& error) {
     iterating = true;
+    // Nothing changes the list's structure while iterating is set, so the walk keeps its bounds.
+    Sub* s = subscriptions.data();
+    Sub* const end = s + subscriptions.size();
     try {
-      for (std::size_t i = 0; i < subscriptions.size(); ++i) {
-        Sub& s = subscriptions[i];
-        if (!s.active) continue;
-        if (s.subscription.expired()) {
-          observable_detail::reportLostSubscription(s.caller);
-          markUnsubscribed(s);  // reported once; the clean-up removes it
+      for (; s != end; ++s) {
+        if (!s->active) continue;
+        if (s->subscription.expired()) [[unlikely]] {
+          observable_detail::reportLostSubscription(s->caller);
+          markUnsubscribed(*s);  // reported once; the clean-up removes it
           continue;
         }
-        s.onEvent(a);
+        s->onEvent(a);
       }
     } catch (...) {
       error = std::current_exception();
     }
     iterating = false;
-    afterIteration();
+    if (!pendingActivations.empty() || pendingRemovals != 0) [[unlikely]]
+      afterIteration();
+  }
+
+  // The rest of a submit that queued values, failed, or lost its last owner meanwhile.
+  [[gnu::noinline]] void finishSubmit(std::exception_ptr& error) {
+    while (!doomed && !pendingSubmits.empty()) {
+      const A next = pendingSubmits.takeFirst();
+      deliver(next, error);
+    }
+    const auto failure = error;
+    if (--busy == 0 && doomed) delete this;
+    if (failure) std::rethrow_exception(failure);
   }
 
   void markUnsubscribed(Sub& s) {
@@ -293,7 +306,7 @@ class Observable : public virtual IRxObservable<A>, public std::enable_shared_fr
     if (sourceProps && subscribers() == 0) sourceProps->tryUnsubscribe();
   }
 
-  void afterIteration() {
+  [[gnu::noinline]] void afterIteration() {
     if (!pendingActivations.empty()) {
       for (auto& s : pendingActivations) {
         s.active = !s.haveUnsubscribed;

@@ -13,7 +13,7 @@ class Subject : public Observable<A>, public ISubject<A> {
  public:
   static std::shared_ptr<Subject> a() { return Observable<A>::adopt(new Subject()); }
 
-  void push(const A& value) override { this->submit(value); }
+  void push(const A& value) final { this->submit(value); }
 
  protected:
   Subject() = default;

@@ -243,9 +243,12 @@ TEST(LostSubscription, IsReportedOnceWithItsOriginAndNeverCalled) {
   const std::string prefix =
       "Active subscription was garbage collected! You should always properly track your subscriptions. "
       "Subscribed from ";
-  EXPECT_EQ(records[0].message, prefix + "TestBody @ " + file + ":" + std::to_string(here.line() + 1) + ".");
-  EXPECT_EQ(records[1].message, prefix + "refresh @ " + file + ":" + std::to_string(here.line()) + ".");
-  EXPECT_EQ(records[0].kind, engine::LogKind::Error);
+  // The default logger decorates the line: "[WrenLog][time|thread|ERROR]> message".
+  auto text = [](const std::string& line) { return line.substr(line.find("]> ") + 3); };
+  EXPECT_NE(records[0].message.find("|ERROR]> "), std::string::npos);
+  EXPECT_EQ(text(records[0].message),
+            prefix + "TestBody @ " + file + ":" + std::to_string(here.line() + 1) + ".");
+  EXPECT_EQ(text(records[1].message), prefix + "refresh @ " + file + ":" + std::to_string(here.line()) + ".");
 }
 
 // A derived stream over a subject, counting the source subscriptions it makes and ends.
