@@ -14,6 +14,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/WaitForSecondsRealtimeReusable.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IllegalStateException.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/Observable.hpp"
 #include "engine/core/Engine.hpp"
 
 namespace com::quillbeam::WrenLib::Concurrent {
@@ -281,6 +282,28 @@ std::shared_ptr<engine::StepSequence> ASync::NextFrameEnumerator(Act<> action) {
 }
 std::shared_ptr<engine::StepSequence> ASync::EveryWaitEnumerator(engine::WaitValue wait, Fn<bool> f) {
   return std::make_shared<EveryWaitSequence>(std::move(wait), std::move(f));
+}
+
+namespace {
+// The helper's stream, or one that never delivers when there is no helper (logged).
+template <class A, class Get>
+std::shared_ptr<Reactive::IRxObservable<A>> helperStream(Get get) {
+  auto h = ASync::behaviour();
+  if (h.isSome()) {
+    if (auto* c = h.unsafeGetValue().get()) return get(*c);
+  }
+  return Reactive::Observable<A>::empty();
+}
+}  // namespace
+
+std::shared_ptr<Reactive::IRxObservable<bool>> ASync::onAppPause() {
+  return helperStream<bool>([](ASyncHelperBehaviour& c) { return c.onPause(); });
+}
+std::shared_ptr<Reactive::IRxObservable<Functional::Unit>> ASync::onAppQuit() {
+  return helperStream<Functional::Unit>([](ASyncHelperBehaviour& c) { return c.onQuit(); });
+}
+std::shared_ptr<Reactive::IRxObservable<Functional::Unit>> ASync::onLateUpdate() {
+  return helperStream<Functional::Unit>([](ASyncHelperBehaviour& c) { return c.onLateUpdate(); });
 }
 
 void ASync::OnMainThread(Act<> action, bool runNowIfOnMainThread) {

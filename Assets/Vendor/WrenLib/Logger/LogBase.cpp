@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 
 namespace com::quillbeam::WrenLib::Logger {
 
@@ -17,7 +18,7 @@ int threadId() {
 }
 }  // namespace
 
-LogBase::LogBase() : level_(Log::defaultLogLevel()) {}
+LogBase::LogBase() : level_(Log::defaultLogLevel()), _messageLogged(Reactive::Subject<LogEvent>::a()) {}
 LogBase::~LogBase() = default;
 
 void LogBase::log(Log::Level l, const LogEntry& o) {
@@ -34,6 +35,14 @@ std::string LogBase::thread() {
   return (Concurrent::OnMainThread::isMainThread() ? "Tm" : "T") + std::to_string(threadId());
 }
 
-void LogBase::publish(LogEvent) {}
+void LogBase::publish(LogEvent event) {
+  if (Concurrent::OnMainThread::isMainThread()) {
+    _messageLogged->push(event);
+    return;
+  }
+  // The subject is the main thread's; a logger lives for the process, but hold the subject anyway.
+  Concurrent::OnMainThread::run(
+      [subject = _messageLogged, event = std::move(event)] { subject->push(event); });
+}
 
 }  // namespace com::quillbeam::WrenLib::Logger
