@@ -1,5 +1,8 @@
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValRW.hpp"
 
+#include <charconv>
+#include <stdexcept>
+
 namespace com::quillbeam::WrenLib::Data {
 
 namespace {
@@ -74,6 +77,50 @@ const PrefValRW::RW<Duration>& PrefValRW::duration() {
         return Duration(b.getInt(key, d.millis()));
       },
       [](IPrefValueBackend& b, std::string_view key, const Duration& v) { b.setInt(key, v.millis()); });
+  return rw;
+}
+
+const PrefValRW::RW<system::Uri>& PrefValRW::uri() {
+  static const auto rw = custom<system::Uri>(serialization::SerializedRW::uri());
+  return rw;
+}
+
+std::string PrefValRW::serializeDate(const system::DateTime& date) {
+  return std::to_string(date.toBinary());
+}
+
+Functional::Option<system::DateTime> PrefValRW::deserializeDate(std::string_view text) {
+  std::int64_t binary = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, binary);
+  if (text.empty() || ec != std::errc() || ptr != end) return {};
+  try {
+    return Functional::Option<system::DateTime>(system::DateTime::fromBinary(binary));
+  } catch (const std::out_of_range&) {
+    return {};
+  }
+}
+
+const PrefValRW::RW<system::DateTime>& PrefValRW::dateTime() {
+  static const auto rw = make<system::DateTime>(
+      [](IPrefValueBackend& b, std::string_view key, const system::DateTime& d) {
+        const std::string s = b.getString(key, serializeDate(d));
+        auto date = deserializeDate(s);
+        if (date.isSome()) return date.get();
+        // A damaged entry must not stop the game from starting, nor vanish under the default.
+        const std::string backupKey = unreadableBackupKey(key);
+        b.setString(backupKey, s);
+        const auto log = Logger::Log::d();
+        if (Logger::ILogExts::isWarn(*log)) {
+          Logger::ILogExts::warn(*log, deserializeFailureMsg("DateTime", key, s, ", returning default"));
+          Logger::ILogExts::warn(
+              *log, fmt::format("Kept the unreadable value of PrefVal '{0}' under '{1}'.", key, backupKey));
+        }
+        return d;
+      },
+      [](IPrefValueBackend& b, std::string_view key, const system::DateTime& v) {
+        b.setString(key, serializeDate(v));
+      });
   return rw;
 }
 

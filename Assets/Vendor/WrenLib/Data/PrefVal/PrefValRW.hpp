@@ -9,6 +9,8 @@
 //   float32            float as it is
 //   bool               int 1 or 0; any non-zero int reads as true
 //   Duration           int: the whole milliseconds
+//   DateTime           text: the decimal 64-bit binary form (ticks and kind)
+//   Uri                as a custom value: the binary form of its canonical text
 //   any other type     text: "_" + standard Base64 of the value's binary form (`custom`)
 //
 // A custom reader asks for its key with "d" as the default and takes "d" as nothing stored. A text
@@ -23,15 +25,19 @@
 #include <utility>
 
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"
+#include "Assets/Vendor/WrenLib/Data/PrefVal/Base64.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/IPrefValueBackendExts.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/IPrefValueRW.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/OnDeserializeFailure.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/SerializationException.hpp"
+#include "Assets/Vendor/WrenLib/Data/serialization/SerializedRW.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/Functional/TypeName.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
+#include "Assets/Vendor/WrenLib/System/DateTime.hpp"
+#include "Assets/Vendor/WrenLib/System/Uri.hpp"
 
 namespace com::quillbeam::WrenLib::Data {
 
@@ -49,13 +55,39 @@ class PrefValRW final {
   static const RW<float>& flt();
   static const RW<bool>& boolean();
   static const RW<Duration>& duration();
+  // A stored text that is not a date-time's binary form reads as the default, with a warning on the
+  // default logger; the text is kept under `unreadableBackupKey(key)` first.
+  static const RW<system::DateTime>& dateTime();
 
-  // A reader-writer of values stored as text through two functions. A missing logger becomes the
-  // default logger as it is now, and stays that one.
+  // "-8587031424854775808" for a local date-time: the decimal text of its binary form.
+  static std::string serializeDate(const system::DateTime& date);
+  // Nothing for a text that is not an optional "-" and digits, or whose ticks are out of range.
+  static Functional::Option<system::DateTime> deserializeDate(std::string_view text);
+
+  // A reader-writer of values stored as text through two functions. Without a logger it takes the
+  // default logger as it is at the call, and keeps that one.
   template <class A>
   static RW<A> custom(Fn<A, std::string> serialize, Fn<std::string, Functional::Option<A>> deserialize,
                       OnDeserializeFailure onDeserializeFailure = OnDeserializeFailure::ReturnDefault,
-                      Functional::Option<std::shared_ptr<Logger::ILog>> log = {});
+                      std::shared_ptr<Logger::ILog> log = Logger::Log::d());
+
+  // Values in the binary format of `aRW`, stored as Base64 text. Text that is not Base64, or bytes
+  // the reader refuses (or throws on), count as unreadable; bytes after the value are ignored.
+  template <class A>
+  static RW<A> custom(serialization::RW<A> aRW,
+                      OnDeserializeFailure onDeserializeFailure = OnDeserializeFailure::ReturnDefault,
+                      std::shared_ptr<Logger::ILog> log = Logger::Log::d());
+
+  // Optional values in the binary format of `baRW`, stored as custom values.
+  template <class A>
+  static RW<Functional::Option<A>> opt(
+      serialization::RW<A> baRW,
+      OnDeserializeFailure onDeserializeFailure = OnDeserializeFailure::ReturnDefault,
+      std::shared_ptr<Logger::ILog> log = Logger::Log::d()) {
+    return custom<Functional::Option<A>>(serialization::SerializedRW::opt(baRW), onDeserializeFailure, log);
+  }
+
+  static const RW<system::Uri>& uri();
 
   // Where an unreadable stored text of `key` is kept before the default replaces it.
   static std::string unreadableBackupKey(std::string_view key) { return std::string(key) + ".unreadable"; }
@@ -76,7 +108,7 @@ class PrefValRW::CustomRW final : public IPrefValueRW<A> {
       : serialize(std::move(serialize)),
         deserialize(std::move(deserialize)),
         onDeserializeFailure(onDeserializeFailure),
-        log(std::move(log)) {}
+        log(log) {}
 
   const Fn<A, std::string> serialize;
   const Fn<std::string, Functional::Option<A>> deserialize;
@@ -122,10 +154,28 @@ template <class A>
 PrefValRW::RW<A> PrefValRW::custom(Fn<A, std::string> serialize,
                                    Fn<std::string, Functional::Option<A>> deserialize,
                                    OnDeserializeFailure onDeserializeFailure,
-                                   Functional::Option<std::shared_ptr<Logger::ILog>> log) {
-  auto logger = log.isSome() ? log.get() : Logger::Log::d();
+                                   std::shared_ptr<Logger::ILog> log) {
   return std::make_shared<const CustomRW<A>>(std::move(serialize), std::move(deserialize),
-                                             onDeserializeFailure, std::move(logger));
+                                             onDeserializeFailure, std::move(log));
+}
+
+template <class A>
+PrefValRW::RW<A> PrefValRW::custom(serialization::RW<A> aRW, OnDeserializeFailure onDeserializeFailure,
+                                   std::shared_ptr<Logger::ILog> log) {
+  auto toText = [aRW](const A& a) { return Base64::encode(aRW->serialize(a).toArray()); };
+  auto fromText = [aRW](const std::string& text) -> Functional::Option<A> {
+    auto bytes = Base64::decode(text);
+    if (bytes.isNone()) return {};
+    try {
+      auto info = aRW->deserialize(bytes.get(), 0);
+      if (info.isNone()) return {};
+      return Functional::Option<A>(std::move(info).get().value);
+    } catch (const std::exception&) {
+      // A converting reader that throws on odd data is one more unreadable value, not a failed start.
+      return {};
+    }
+  };
+  return custom<A>(std::move(toText), std::move(fromText), onDeserializeFailure, log);
 }
 
 }  // namespace com::quillbeam::WrenLib::Data

@@ -25,7 +25,7 @@ auto intRW(OnDeserializeFailure policy, std::shared_ptr<CaptureLog> log) {
                                              ? F::Option<int>(v)
                                              : F::Option<int>();
                                 },
-                                policy, F::Option<std::shared_ptr<Logger::ILog>>(log));
+                                policy, log);
 }
 
 struct ReadCase {
