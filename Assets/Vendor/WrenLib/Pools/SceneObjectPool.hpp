@@ -24,13 +24,14 @@
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/Functional/TypeName.hpp"
 #include "Assets/Vendor/WrenLib/Functional/UnpooledDisposable.hpp"
+#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Quaternion.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/Vector3.hpp"
-#include "engine/log/Log.hpp"
 
 namespace com::quillbeam::WrenLib::Pools {
 
@@ -89,9 +90,10 @@ class SceneObjectPool : public std::enable_shared_from_this<SceneObjectPool<T>> 
       return a(std::move(init), [name](const T& c) -> engine::SceneObject* {
         auto* component = c.get();
         if (component == nullptr) {
-          engine::Log::error(fmt::format("Component {0} is destroyed in {1} '{2}'!",
-                                         Functional::typeFullName<typename IsComponentHandle<T>::type>(),
-                                         "SceneObjectPool", name));
+          Logger::ILogExts::error(*Logger::Log::d(),
+                                  fmt::format("Component {0} is destroyed in {1} '{2}'!",
+                                              Functional::typeFullName<typename IsComponentHandle<T>::type>(),
+                                              "SceneObjectPool", name));
           return nullptr;
         }
         return &component->sceneObject();

@@ -179,6 +179,17 @@ engine::Color DConsole::typeColor(engine::LogKind type) {
   throw std::invalid_argument(fmt::format("{}", static_cast<int>(type)));
 }
 
+std::string toString(const DConsole::LineData& d) {
+  return "Data(text: " + d.text + ", color: " + toString(d.color) + ")";
+}
+
+std::int32_t hashCode(const DConsole::LineData& d) {
+  auto h = static_cast<std::uint32_t>(Functional::defaultHash(d.text));
+  for (float c : {d.color.r, d.color.g, d.color.b, d.color.a})
+    h = h * 397u ^ static_cast<std::uint32_t>(Functional::defaultHash(c));
+  return static_cast<std::int32_t>(h);
+}
+
 int DConsole::charsPerLine(float lineWidth) {
   const double n = std::nearbyint(static_cast<double>(lineWidth) / static_cast<double>(kUnitsPerChar));
   if (!(n >= 1.0)) return 1;

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,7 +73,11 @@ class DConsole {
   struct LineData {
     std::string text;
     engine::Color color;
-    WREN_RECORD(LineData, text, color)
+
+    friend bool operator==(const LineData& a, const LineData& b) { return a.text == b.text && a.color == b.color; }
+    friend std::string toString(const LineData& d);
+    friend std::int32_t hashCode(const LineData& d);
+    friend std::ostream& operator<<(std::ostream& o, const LineData& d) { return o << toString(d); }
   };
 
   // Facts of the build the capture rules depend on. The desktop player is a release build outside the

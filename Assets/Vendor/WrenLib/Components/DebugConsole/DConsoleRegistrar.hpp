@@ -277,11 +277,11 @@ class DConsoleRegistrar {
 };
 
 // The console's page for a set-valued setting, in its own group named `name`: "List", "Clear", then per
-// option "{0}?" and "Toggle {0}".
-template <class A, class H, class E, class R>
-void registerHashSet(DConsole& console, const std::string& name,
-                     std::shared_ptr<Reactive::Ref<Collection::ImmutableHashSet<A, H, E>>> pv, const R& options) {
-  using Set = Collection::ImmutableHashSet<A, H, E>;
+// option "{0}?" and "Toggle {0}". `pv` is a shared reference to an ImmutableHashSet.
+template <class RefPtr, class R>
+void registerHashSet(DConsole& console, const std::string& name, RefPtr pv, const R& options) {
+  using Set = std::decay_t<decltype(pv->value())>;
+  using A = typename Set::value_type;
   auto r = console.registrarFor(name);
   auto debugText = [](const Set& s) { return Extensions::AnyExts::asDebugString(s); };
   r.register_("List", [pv, debugText] { return debugText(pv->value()); });
