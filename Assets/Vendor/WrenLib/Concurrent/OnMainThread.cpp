@@ -45,6 +45,8 @@ void startDrain() {
   if (s.startingDrain || drainRunning(s)) return;
   auto* e = engine::Engine::current();
   if (!e || !e->isPlaying()) return;
+  // Lets the log stamp lines of other threads with this engine's clock before the main thread logs.
+  Logger::Log::realtimeSinceStartup();
   s.startingDrain = true;
   try {
     s.drain = ASync::EveryFrame([] { return OnMainThread::onUpdate(); });
