@@ -120,7 +120,8 @@ Uri::Uri(std::string_view text) {
     _text += ':';
     _text += port;
   }
-  if (tail.empty() || tail.front() != '/') _text += '/';
+  // Web schemes always have a path; other schemes keep theirs as written.
+  if (!defaultPort(_scheme).empty() && (tail.empty() || tail.front() != '/')) _text += '/';
   _text += tail;
 }
 

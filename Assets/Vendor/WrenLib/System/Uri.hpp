@@ -1,8 +1,8 @@
 #pragma once
 
 // An absolute URI (scheme ":" and the rest, RFC 3986), held in its canonical text: the scheme and
-// host in lower case, a default port of http, https or ftp left out, and an empty path after an
-// authority written as "/". Texts with characters a URI may not hold (spaces, controls, non-ASCII,
+// host in lower case, and for http, https and ftp the default port left out and an empty path
+// written as "/". Texts with characters a URI may not hold (spaces, controls, non-ASCII,
 // a "%" not followed by two hex digits) are refused rather than escaped.
 
 #include <cstdint>
