@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Assets/Vendor/WrenLib/Collection/ArgumentOutOfRangeException.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/DebugUtils.hpp"
+#include "Assets/Vendor/WrenLib/Components/Diagnostics/FPS.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/Timing.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IllegalStateException.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/log/LogCapture.hpp"
@@ -122,6 +125,34 @@ TEST(DebugUtils, LogsByKind) {
   } catch (const com::quillbeam::WrenLib::Collection::ArgumentOutOfRangeException& e) {
     EXPECT_EQ(e.paramName(), "type");
   }
+}
+
+TEST(FPS, AverageOfEachHalfSecondWindow) {
+  engine::Engine engine;
+  com::quillbeam::WrenLib::Concurrent::ASync::resetForTests();
+  FPS::resetForTests();
+  auto run = [&](int frames, float dt) {
+    for (int i = 0; i < frames; ++i) engine.tick(dt);
+  };
+  run(1, 0.02f);
+  auto fps = FPS::fps();
+  EXPECT_NEAR(fps->value(), 50.0f, 1e-3f);  // the first read already holds the last frame's rate
+  run(30, 0.02f);
+  EXPECT_NEAR(fps->value(), 50.0f, 1e-3f);
+  run(40, 0.04f);  // slower frames: after a full window the rate is 25
+  EXPECT_NEAR(fps->value(), 25.0f, 1e-3f);
+  EXPECT_EQ(FPS::fps(), fps);  // started once
+
+  // Paused: each frame adds 0/0 and the window does not close; the first value after it is NaN.
+  engine.time().setTimeScale(0);
+  run(5, 0.04f);
+  engine.time().setTimeScale(1);
+  run(14, 0.04f);
+  EXPECT_TRUE(std::isnan(fps->value()));
+  run(14, 0.04f);
+  EXPECT_NEAR(fps->value(), 25.0f, 1e-3f);
+  FPS::resetForTests();
+  com::quillbeam::WrenLib::Concurrent::ASync::resetForTests();
 }
 
 }  // namespace
