@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
+#include "engine/ui/Image.hpp"
 
 namespace com::quillbeam::WrenLib::Extensions::SpriteExts {
 
@@ -30,6 +31,12 @@ inline void replaceSpriteTexture(engine::SpriteRenderer& renderer,
   replaceSpriteTexture(
       renderer, texture, [](engine::SpriteRenderer& r) { return r.sprite(); },
       [](engine::SpriteRenderer& r, std::shared_ptr<engine::Sprite> s) { r.setSprite(std::move(s)); });
+}
+
+inline void replaceSpriteTexture(engine::Image& image, const std::shared_ptr<engine::Texture2D>& texture) {
+  replaceSpriteTexture(
+      image, texture, [](engine::Image& i) { return i.sprite(); },
+      [](engine::Image& i, std::shared_ptr<engine::Sprite> s) { i.setSprite(std::move(s)); });
 }
 
 }  // namespace com::quillbeam::WrenLib::Extensions::SpriteExts

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "Assets/Vendor/WrenLib/Extensions/ComponentExts.hpp"
+#include "Assets/Vendor/WrenLib/Extensions/GraphicExts.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/SceneExts.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/SceneObjectExts.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/SpriteExts.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/StageObjectExts.hpp"
+#include "Assets/Vendor/WrenLib/Extensions/TextExts.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/Texture2DExts.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/TransformExts.hpp"
 #include "Assets/Vendor/WrenLib/Functional/F.hpp"
@@ -238,8 +240,26 @@ TEST(SceneHelpers, SpritesOverWholeTextures) {
   EXPECT_FLOAT_EQ(renderer.sprite()->size().x, 4.0f);
   EXPECT_EQ(renderer.sprite()->normalizedPivot(), (engine::Vector2{0.25f, 1.0f}));
 
+  auto& image = engine.createObject("i").addComponent<engine::Image>();
+  Ext::SpriteExts::replaceSpriteTexture(image, wide);
+  EXPECT_EQ(image.sprite()->texture(), wide);
+
   EXPECT_TRUE(Ext::Texture2DExts::isSupported(engine::TextureFormat::RGBA32));
   EXPECT_FALSE(Ext::Texture2DExts::isSupported(engine::TextureFormat::ETC2_RGBA8));
+}
+
+TEST(SceneHelpers, UiGraphicsAndTexts) {
+  engine::Engine engine;
+  auto& text = engine.createObject("label").addComponent<engine::Text>();
+  text.setColor({0.2f, 0.4f, 0.6f, 1});
+  Ext::GraphicExts::applyAlpha(text, 0.5f);
+  EXPECT_EQ(text.color(), (engine::Color{0.2f, 0.4f, 0.6f, 0.5f}));
+  Ext::GraphicExts::applyAlpha(text, -1);
+  EXPECT_EQ(text.color().a, 0.5f);
+  Plugins::Vendor::WrenLib::Extensions::TextExts::setText(text, -42);
+  EXPECT_EQ(text.text(), "-42");
+  Plugins::Vendor::WrenLib::Extensions::TextExts::setText(text, "go");
+  EXPECT_EQ(text.text(), "go");
 }
 
 }  // namespace
