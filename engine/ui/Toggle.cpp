@@ -10,6 +10,10 @@ namespace {
 const EnumEntry kToggleTransitions[] = {{"None", 0}, {"Fade", 1}};
 }
 
+ToggleGroup* Toggle::group() const {
+  return group_.get();
+}
+
 void Toggle::setGroup(ToggleGroup* g) {
   if (ToggleGroup* old = group_.get()) old->unregisterToggle(*this);
   group_ = Handle<ToggleGroup>(g);

@@ -20,7 +20,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   bool isOn() const { return isOn_; }
   void setIsOn(bool on) { set(on, true); }
   void setIsOnWithoutNotify(bool on) { set(on, false); }
-  ToggleGroup* group() const { return group_.get(); }
+  ToggleGroup* group() const;
   void setGroup(ToggleGroup* g);
 
   void onPointerClick(PointerEventData& e) override;
