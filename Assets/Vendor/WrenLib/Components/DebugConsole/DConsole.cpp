@@ -69,8 +69,9 @@ DConsole::BuildFacts& DConsole::buildFacts() {
 DConsole::DConsole() {
   auto r = registrarFor("DConsole");
   r.register_("Self-test", [] { return std::string("self-test"); });
-  r.register_("Future Self-test",
-              [] { return Concurrent::Future<>::delay(Data::Duration::fromSeconds(1), std::string("after 1 s")); });
+  r.register_("Future Self-test", [] {
+    return Concurrent::Future<>::delay(Data::Duration::fromSeconds(1), std::string("after 1 s"));
+  });
   r.register_("Clear visible log", [] { DConsole::instance().clearVisibleLog(); });
   r.register_("Clear saved log", [] { DConsole::instance().clearSavedLog(); });
 }
@@ -132,8 +133,7 @@ std::vector<DConsole::LogEntry> DConsole::savedLogSnapshot() {
 void DConsole::saveLogMessage(const std::string& message, engine::LogKind type) {
   auto& log = logEntries();
   std::lock_guard lock(log.lock);
-  const bool bounded =
-      !Logger::Log::d()->willLog(Logger::Log::Level::DEBUG) && !buildFacts().debugBuild;
+  const bool bounded = !Logger::Log::d()->willLog(Logger::Log::Level::DEBUG) && !buildFacts().debugBuild;
   while (bounded && log.entries.Count() >= kSavedLogLimit) log.entries.RemoveFront();
   log.entries.AddBack(LogEntry{message, type});
 }
@@ -143,8 +143,9 @@ void DConsole::registerLogMessages() {
   auto& c = capture();
   std::lock_guard lock(c.mutex);
   if (c.registered) return;
-  c.id = engine::Log::addListener(
-      [](const std::string& message, const std::string&, engine::LogKind type) { saveLogMessage(message, type); });
+  c.id = engine::Log::addListener([](const std::string& message, const std::string&, engine::LogKind type) {
+    saveLogMessage(message, type);
+  });
   c.registered = true;
 }
 
@@ -207,7 +208,8 @@ std::vector<DConsole::LineData> DConsole::createEntries(const LogEntry& entry, f
   gmtime_r(&t, &tm);  // localTime is already shifted to the local zone
   int hour12 = tm.tm_hour % 12;
   if (hour12 == 0) hour12 = 12;
-  const auto text = fmt::format("{0:02}:{1:02}:{2:02}{3} {4}", hour12, tm.tm_min, tm.tm_sec, tag, entry.message);
+  const auto text =
+      fmt::format("{0:02}:{1:02}:{2:02}{3} {4}", hour12, tm.tm_min, tm.tm_sec, tag, entry.message);
   cache.clear();
   Extensions::StringExts::distributeText(text, charsPerLine(lineWidth), cache);
   std::vector<LineData> out;

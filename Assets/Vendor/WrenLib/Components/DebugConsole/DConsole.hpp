@@ -74,7 +74,9 @@ class DConsole {
     std::string text;
     engine::Color color;
 
-    friend bool operator==(const LineData& a, const LineData& b) { return a.text == b.text && a.color == b.color; }
+    friend bool operator==(const LineData& a, const LineData& b) {
+      return a.text == b.text && a.color == b.color;
+    }
     friend std::string toString(const LineData& d);
     friend std::int32_t hashCode(const LineData& d);
     friend std::ostream& operator<<(std::ostream& o, const LineData& d) { return o << toString(d); }

@@ -3,13 +3,14 @@
 namespace com::quillbeam::WrenLib::Components::DebugConsole {
 
 const DConsoleRegistrar::HasObjFn<Functional::Unit>& DConsoleRegistrar::unitSomeFn() {
-  static const auto* f = new HasObjFn<Functional::Unit>([] { return Functional::Option<Functional::Unit>(Functional::Unit{}); });
+  static const auto* f =
+      new HasObjFn<Functional::Unit>([] { return Functional::Option<Functional::Unit>(Functional::Unit{}); });
   return *f;
 }
 
 const std::array<Functional::Option<bool>, 3>& DConsoleRegistrar::OPT_BOOLS() {
-  static const std::array<Functional::Option<bool>, 3> values{Functional::Option<bool>(), Functional::Option<bool>(false),
-                                                              Functional::Option<bool>(true)};
+  static const std::array<Functional::Option<bool>, 3> values{
+      Functional::Option<bool>(), Functional::Option<bool>(false), Functional::Option<bool>(true)};
   return values;
 }
 
@@ -26,7 +27,8 @@ void DConsoleRegistrar::registerToggle(const std::string& name, Fn<bool> getter,
   });
 }
 
-void DConsoleRegistrar::registerToggle(const std::string& name, std::shared_ptr<Reactive::Ref<bool>> reference,
+void DConsoleRegistrar::registerToggle(const std::string& name,
+                                       std::shared_ptr<Reactive::Ref<bool>> reference,
                                        Functional::Option<std::string> comment) const {
   registerToggle(
       name, [reference] { return reference->value(); }, [reference](bool b) { reference->setValue(b); },

@@ -45,7 +45,9 @@ struct OptionValue<Functional::Option<A>> {
   using type = A;
 };
 template <class T>
-concept IsOptionType = requires { typename OptionValue<std::remove_cvref_t<T>>::type; };
+concept IsOptionType = requires {
+  typename OptionValue<std::remove_cvref_t<T>>::type;
+};
 
 // A reference read and written through two functions.
 template <class A>
@@ -126,8 +128,8 @@ class DConsoleRegistrar {
 
   // An action, a function returning a value, or a function returning a future.
   template <class F>
-  requires std::invocable<F&> std::shared_ptr<Reactive::ISubscription> register_(std::string name,
-                                                                                 F run) const {
+  requires std::invocable<F&> std::shared_ptr<Reactive::ISubscription> register_(std::string name, F run)
+  const {
     using Fut = decltype(registrar_detail::toFuture(run));
     using A = typename Fut::value_type;
     return registerCore<Functional::Unit, A>(
@@ -138,7 +140,8 @@ class DConsoleRegistrar {
   // A function of the object objOpt gives, returning a value or a future.
   template <class ObjFn, class F>
   requires std::invocable<ObjFn&> && registrar_detail::IsOptionType<std::invoke_result_t<ObjFn&>>
-  std::shared_ptr<Reactive::ISubscription> register_(std::string name, ObjFn objOpt, F run) const {
+      std::shared_ptr<Reactive::ISubscription> register_(std::string name, ObjFn objOpt, F run)
+  const {
     using Obj = typename registrar_detail::OptionValue<std::invoke_result_t<ObjFn&>>::type;
     using Fut = decltype(registrar_detail::toFuture(run, std::declval<Obj>()));
     using A = typename Fut::value_type;
@@ -180,17 +183,29 @@ class DConsoleRegistrar {
                      std::shared_ptr<Reactive::Ref<Functional::Option<bool>>> reference,
                      Functional::Option<std::string> comment = {}) const;
 
-  // As registerEnum over the stored option, each value stored as a present option; then "{0}=None".
+  // "{0}?" answers the stored option; "{0}={1}" per value stores it as a present option and answers the
+  // value (as registerEnum); "{0}=None" stores the empty option and answers its text.
   template <class A, class R>
-  void registerEnumOpt(const std::string& name, std::shared_ptr<Reactive::Ref<Functional::Option<A>>> reference,
-                       const R& values, Functional::Option<std::string> comment = {}) const {
-    registerEnumImpl<Functional::Option<A>>(
-        name, [reference] { return reference->value(); },
-        [reference](Functional::Option<A> a) { reference->setValue(std::move(a)); },
-        optionsOf<A>(values), comment);
+  void registerEnumOpt(const std::string& name,
+                       std::shared_ptr<Reactive::Ref<Functional::Option<A>>> reference, const R& values,
+                       Functional::Option<std::string> comment = {}) const {
+    register_(name + "?",
+              [reference, comment] { return withComment(comment, Functional::text(reference->value())); });
+    for (const auto& v : values) {
+      A value = v;
+      register_(fmt::format("{0}={1}", name, Functional::text(value)), [reference, value, comment] {
+        reference->setValue(Functional::Option<A>(value));
+        return withComment(comment, Functional::text(value));
+      });
+    }
+    register_(name + "=None", [reference, comment] {
+      reference->setValue(Functional::Option<A>());
+      return withComment(comment, Functional::text(reference->value()));
+    });
   }
   template <class A>
-  void registerEnumOpt(const std::string& name, std::shared_ptr<Reactive::Ref<Functional::Option<A>>> reference,
+  void registerEnumOpt(const std::string& name,
+                       std::shared_ptr<Reactive::Ref<Functional::Option<A>>> reference,
                        std::initializer_list<A> values, Functional::Option<std::string> comment = {}) const {
     registerEnumOpt(name, std::move(reference), std::vector<A>(values), std::move(comment));
   }
@@ -222,7 +237,8 @@ class DConsoleRegistrar {
   // The same with the step 1 (as `num` makes it from an integer).
   template <class A>
   void registerNumeric(const std::string& name, std::shared_ptr<Reactive::Ref<A>> reference,
-                       std::shared_ptr<const Functional::Numeric<A>> num, std::vector<A> quickSetValues) const {
+                       std::shared_ptr<const Functional::Numeric<A>> num,
+                       std::vector<A> quickSetValues) const {
     if (!num) throw std::invalid_argument("num");
     A one = num->fromInt(1);
     registerNumeric<A>(name, std::move(reference), num, one, std::move(quickSetValues));
@@ -231,9 +247,8 @@ class DConsoleRegistrar {
   // "Clear {0}", "{0} opt?", then the numeric page with step 1 over the option's value (`showOnNone` while
   // it is empty), every write stored as a present option.
   template <class A>
-  void registerNumericOpt(const std::string& name,
-                          std::shared_ptr<Reactive::Ref<Functional::Option<A>>> aOpt, A showOnNone,
-                          std::shared_ptr<const Functional::Numeric<A>> num,
+  void registerNumericOpt(const std::string& name, std::shared_ptr<Reactive::Ref<Functional::Option<A>>> aOpt,
+                          A showOnNone, std::shared_ptr<const Functional::Numeric<A>> num,
                           std::vector<A> quickSetValues = {}) const {
     register_("Clear " + name, [aOpt] {
       aOpt->setValue(Functional::Option<A>());
@@ -247,14 +262,6 @@ class DConsoleRegistrar {
   }
 
  private:
-  template <class A, class R>
-  static std::vector<Functional::Option<A>> optionsOf(const R& values) {
-    std::vector<Functional::Option<A>> out;
-    for (const auto& v : values) out.emplace_back(Functional::Option<A>(v));
-    out.emplace_back(Functional::Option<A>());
-    return out;
-  }
-
   static std::string withComment(const Functional::Option<std::string>& comment, const std::string& value) {
     return comment.isSome() ? fmt::format("{0}: value={1}", comment.get(), value) : value;
   }

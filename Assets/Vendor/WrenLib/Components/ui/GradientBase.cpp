@@ -74,8 +74,8 @@ void GradientSimple::setAlpha(float alpha) {
 void GradientSimple::ModifyVertices(std::vector<engine::UIVertex>& vertices) {
   const auto top = topColor, bottom = bottomColor;
   GradientHelper::modifyVertices(
-      vertices, [top, bottom](engine::Color32, float t) { return GradientHelper::lerp(bottom, top, t); }, type,
-      useGraphicAlpha);
+      vertices, [top, bottom](engine::Color32, float t) { return GradientHelper::lerp(bottom, top, t); },
+      type, useGraphicAlpha);
 }
 
 void GradientSimple::fields(engine::FieldVisitor& v) {

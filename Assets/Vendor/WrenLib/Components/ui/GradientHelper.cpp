@@ -19,13 +19,15 @@ std::uint8_t lerpChannel(std::uint8_t a, std::uint8_t b, float t) {
 
 engine::Color32 GradientHelper::lerp(engine::Color32 a, engine::Color32 b, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
-  return {lerpChannel(a.r, b.r, t), lerpChannel(a.g, b.g, t), lerpChannel(a.b, b.b, t), lerpChannel(a.a, b.a, t)};
+  return {lerpChannel(a.r, b.r, t), lerpChannel(a.g, b.g, t), lerpChannel(a.b, b.b, t),
+          lerpChannel(a.a, b.a, t)};
 }
 
-void GradientHelper::modifyVertices(std::vector<engine::UIVertex>& vertices, const ColorFn& f, GradientType type,
-                                    bool useGraphicAlpha) {
+void GradientHelper::modifyVertices(std::vector<engine::UIVertex>& vertices, const ColorFn& f,
+                                    GradientType type, bool useGraphicAlpha) {
   if (type != GradientType::Vertical && type != GradientType::Horizontal)
-    throw Collection::ArgumentOutOfRangeException("type", "Specified argument was out of the range of valid values. (Parameter 'type')");
+    throw Collection::ArgumentOutOfRangeException(
+        "type", "Specified argument was out of the range of valid values. (Parameter 'type')");
   if (vertices.empty()) return;
   float min = axisOf(vertices.front(), type);
   float max = min;
