@@ -207,7 +207,7 @@ class Future final {
     switch (implementation_.index()) {
       case 0: {
         auto b = collector(std::get<0>(implementation_));
-        return b.isSome() ? Future<B>::successful(b.unsafeGetValue()) : Future<B>::unfulfilled();
+        return b.isSome() ? Future<B>::successful(b.get()) : Future<B>::unfulfilled();
       }
       case 1:
         return Future<B>::unfulfilled();
@@ -216,7 +216,7 @@ class Future final {
         auto result = Future<B>::async(p);
         std::get<2>(implementation_)->onComplete([p, collector = std::move(collector)](A a) mutable {
           auto b = collector(a);
-          if (b.isSome()) p->complete(b.unsafeGetValue());
+          if (b.isSome()) p->complete(b.get());
         });
         return result;
       }
@@ -242,7 +242,7 @@ class Future final {
       auto tryFinish = std::make_shared<Act<>>([aValue, bValue, p, mapper = std::move(mapper)]() mutable {
         auto a = aValue();
         auto b = bValue();
-        if (a.isSome() && b.isSome()) p->tryComplete(mapper(a.unsafeGetValue(), b.unsafeGetValue()));
+        if (a.isSome() && b.isSome()) p->tryComplete(mapper(a.get(), b.get()));
       });
       fa.onComplete([tryFinish](const A&) { (*tryFinish)(); });
       fb.onComplete([tryFinish](const B&) { (*tryFinish)(); });
@@ -301,7 +301,7 @@ class BusyLoop final : public engine::StepSequence {
   bool moveNext() override {
     auto v = checker_();
     if (v.isSome()) {
-      promise_->complete(v.unsafeGetValue());
+      promise_->complete(v.get());
       return false;
     }
     return true;
@@ -384,7 +384,7 @@ class Future<void> final {
           if (state->completed != state->slots.size()) return;
           std::vector<A> results;
           results.reserve(state->slots.size());
-          for (const auto& slot : state->slots) results.push_back(slot.unsafeGetValue());
+          for (const auto& slot : state->slots) results.push_back(slot.get());
           p->tryComplete(std::move(results));
         });
       }
@@ -418,7 +418,7 @@ class Future<void> final {
     using E = Functional::Either<B, A>;
     Fn<E> timerValue = [future, onTimeout]() mutable {
       auto v = future.value();
-      return v.isSome() ? E::Right(v.unsafeGetValue()) : E::Left(onTimeout());
+      return v.isSome() ? E::Right(v.get()) : E::Left(onTimeout());
     };
     auto timer = delay<E>(timeout, timerValue, tc);
     return firstOf(std::vector<Future<E>>{future.map([](const A& a) { return E::Right(a); }), timer});

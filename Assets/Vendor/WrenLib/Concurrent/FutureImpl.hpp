@@ -38,7 +38,7 @@ class FutureImpl final : public Functional::IHeapFuture<A>,
 
   void onComplete(Act<A> action) override {
     if (value_.isSome()) {
-      action(value_.unsafeGetValue());
+      action(value_.get());
     } else {
       listeners_.push_back(std::move(action));
     }
@@ -51,7 +51,7 @@ class FutureImpl final : public Functional::IHeapFuture<A>,
     value_ = Functional::Option<A>(std::move(v));
     auto listeners = std::move(listeners_);
     listeners_ = {};
-    const A& held = value_.unsafeGetValue();
+    const A& held = value_.get();
     for (auto& listener : listeners) listener(held);
     return true;
   }
@@ -60,7 +60,7 @@ class FutureImpl final : public Functional::IHeapFuture<A>,
     if (value_.isSome()) {
       throw IllegalStateException(
           fmt::format("Trying to complete future with \"{0}\" but it is already completed with \"{1}\"",
-                      Functional::text(v), Functional::text(value_.unsafeGetValue())));
+                      Functional::text(v), Functional::text(value_.get())));
     }
     tryComplete(std::move(v));
   }
