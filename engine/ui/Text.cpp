@@ -18,6 +18,30 @@ const EnumEntry kAnchors[] = {{"UpperLeft", 0},  {"UpperCenter", 1},  {"UpperRig
 const EnumEntry kStyles[] = {{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}};
 const EnumEntry kHorizontal[] = {{"Wrap", 0}, {"Overflow", 1}};
 const EnumEntry kVertical[] = {{"Truncate", 0}, {"Overflow", 1}};
+// The text with every <size=N> scaled by `scale`, so markup sizes follow the canvas's pixel density.
+std::string scaleSizeTags(const std::string& text, float scale) {
+  if (scale == 1.0f) return text;
+  std::string out;
+  std::size_t i = 0;
+  const std::string tag = "<size=";
+  while (i < text.size()) {
+    const std::size_t at = text.find(tag, i);
+    if (at == std::string::npos) break;
+    std::size_t end = at + tag.size();
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    out.append(text, i, at + tag.size() - i);
+    if (end < text.size() && text[end] == '>' && end > at + tag.size()) {
+      const long n = std::stol(text.substr(at + tag.size(), end - at - tag.size()));
+      out += std::to_string(std::max(1L, std::lround(static_cast<float>(n) * scale)));
+    } else {
+      out.append(text, at + tag.size(), end - at - tag.size());
+    }
+    i = end;
+  }
+  out.append(text, i, std::string::npos);
+  return out;
+}
+
 }  // namespace
 
 void Text::changed() {
@@ -107,14 +131,14 @@ float Text::preferredWidth() const {
   const float scale = pixelsPerUnit();
   TextSettings s = settings(scale, 0, 0);
   s.wrap = false;
-  return layoutText(text_, s).width / scale;
+  return layoutText(richText_ ? scaleSizeTags(text_, scale) : text_, s).width / scale;
 }
 
 float Text::preferredHeight() const {
   const float scale = pixelsPerUnit();
   const Rect r = getPixelAdjustedRect();
   TextSettings s = settings(scale, hWrap_ == HorizontalWrapMode::Wrap ? r.width : 0, 0);
-  return layoutText(text_, s).height / scale;
+  return layoutText(richText_ ? scaleSizeTags(text_, scale) : text_, s).height / scale;
 }
 
 void Text::onPopulateMesh(VertexHelper& vh) {
@@ -122,7 +146,8 @@ void Text::onPopulateMesh(VertexHelper& vh) {
   if (text_.empty()) return;
   const float scale = pixelsPerUnit();
   const Rect r = getPixelAdjustedRect();
-  const TextLayout layout = layoutText(text_, settings(scale, r.width, r.height));
+  const TextLayout layout =
+      layoutText(richText_ ? scaleSizeTags(text_, scale) : text_, settings(scale, r.width, r.height));
   const float boxBottom = r.height * scale + 0.5f;
   for (const GlyphQuad& q : layout.quads) {
     if (vWrap_ == VerticalWrapMode::Truncate && q.y1 > boxBottom && r.height > 0) continue;
