@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Assets/Vendor/WrenLib/Collection/ArgumentOutOfRangeException.hpp"
+#include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/SequenceText.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/Texture2DExts.hpp"
 #include "Assets/Vendor/WrenLib/Functional/ValueText.hpp"
@@ -26,6 +27,10 @@ bool supportedOnDevice(TextureFormat tf, const TextureSize::SupportQuery& suppor
   return supported ? supported(tf) : Extensions::Texture2DExts::isSupported(tf);
 }
 }  // namespace
+
+std::shared_ptr<Data::PrefVal<bool>> TextureSize::devForcedFastestQualitySetting() {
+  return Data::PrefVal<>::player()->boolean("forced-fastest-quality-setting", false);
+}
 
 float TextureSize::bitsPerPixel(TextureFormat tf) {
   switch (tf) {

@@ -1,10 +1,13 @@
-// TextureSize: an estimate of the memory textures take (bits per pixel per format, corrected for formats
-// the device cannot use natively, over all mip levels), and the report of every loaded texture's size.
+// TextureSize: the developer flag that makes start-up pick the fastest quality level, an estimate of the
+// memory textures take (bits per pixel per format, corrected for formats the device cannot use natively, over
+// all mip levels), and the report of every loaded texture's size.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/render/TextureFormat.hpp"
 
@@ -14,6 +17,10 @@ class TextureSize {
  public:
   // Whether the device takes a format natively; the default asks the device (Texture2DExts::isSupported).
   using SupportQuery = std::function<bool(engine::TextureFormat)>;
+
+  // The stored flag "forced-fastest-quality-setting" (default false) in the player's storage. Each call
+  // makes a new persisted value over the key, reading what is stored at that moment.
+  static std::shared_ptr<Data::PrefVal<bool>> devForcedFastestQualitySetting();
 
   // Estimated bytes of the texture with all its mip levels (each level a quarter of the one above).
   static float textureSizeInBytes(const engine::Texture2D& tex, const SupportQuery& supported = {});

@@ -6,7 +6,7 @@
 #include "Assets/Vendor/WrenLib/Collection/ArgumentOutOfRangeException.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/TextureSize.hpp"
 #include "Assets/Vendor/WrenLib/Import/TextureToSceneObjectImporter.hpp"
-#include "engine/data/Resources.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
 
 namespace {
 
@@ -110,6 +110,17 @@ TEST(TextureSize, SizeInfoTotalsLoadedTextures) {
   const float delta = std::stof(after) - std::stof(before);
   EXPECT_FLOAT_EQ(delta, 4.0f);
   EXPECT_EQ(after.substr(after.size() - 3), " MB");
+}
+
+TEST(TextureSize, ForcedFastestQualityFlagIsStored) {
+  engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
+  EXPECT_FALSE(TextureSize::devForcedFastestQualitySetting()->value());
+  TextureSize::devForcedFastestQualitySetting()->setValue(true);
+  EXPECT_TRUE(engine::PlayerPrefs::shared().hasKey("forced-fastest-quality-setting"));
+  EXPECT_TRUE(TextureSize::devForcedFastestQualitySetting()->value());  // a fresh read sees it
+  TextureSize::devForcedFastestQualitySetting()->setValue(false);
+  EXPECT_FALSE(TextureSize::devForcedFastestQualitySetting()->value());
+  engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
 }
 
 TEST(TextureToSceneObjectImporter, DefaultsAndPaletteText) {
