@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/ObservableOps.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 
 namespace {
@@ -35,5 +36,34 @@ void SubjectPush(benchmark::State& state) {
   benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(SubjectPush)->Arg(1)->Arg(10)->Arg(100);
+
+// map, filter, map as three std::function stages calling each other: the plain form of the chain.
+void PlainChainOfThree(benchmark::State& state) {
+  long sum = 0;
+  std::function<void(const int&)> last = [&sum](const int& v) { sum += v; };
+  std::function<void(const int&)> second = [&last](const int& v) {
+    if (v % 3 != 0) last(v + 1);
+  };
+  std::function<void(const int&)> first = [&second](const int& v) { second(v * 2); };
+  int v = 0;
+  for (auto _ : state) first(++v);
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(PlainChainOfThree);
+
+void OperatorChainOfThree(benchmark::State& state) {
+  namespace Ops = ObservableOps;
+  DisposableTracker tracker;
+  auto subject = Subject<int>::a();
+  auto chain =
+      Ops::map(Ops::filter(Ops::map(subject, [](int v) { return v * 2; }), [](int v) { return v % 3 != 0; }),
+               [](int v) { return v + 1; });
+  long sum = 0;
+  chain->subscribe(tracker, [&sum](const int& v) { sum += v; });
+  int v = 0;
+  for (auto _ : state) subject->push(++v);
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(OperatorChainOfThree);
 
 }  // namespace

@@ -12,8 +12,9 @@
 //    queued values, then the last failure reaches the code that submitted.
 //
 // The stream holds each handle weakly; the handle (its tracker, or whoever keeps it) holds the
-// stream. An entry whose handle was dropped by every owner without being ended is reported once, with
-// where it was subscribed from, at the next delivery that reaches it, and then removed.
+// stream until it is ended. A handle dropped by every owner without being ended marks its entry as
+// lost; the entry is reported once, with where it was subscribed from, at the next delivery that
+// reaches it, and then removed. (Marking from the handle keeps the walk to one flag per entry.)
 //
 // A stream made with a source function (a derived stream) subscribes its source when its first
 // subscriber arrives, and drops it when an unsubscription made outside a delivery leaves no
@@ -97,6 +98,7 @@ class Observable : public virtual IRxObservable<A>, public std::enable_shared_fr
     Act<const A&> onEvent;
     bool active = false;
     bool haveUnsubscribed = false;
+    bool lost = false;  // its handle was dropped by every owner without being ended
     std::weak_ptr<Subscription> subscription;
     CallerInfo caller;
     std::uint64_t id = 0;  // what the handle's action names the entry by
@@ -104,7 +106,7 @@ class Observable : public virtual IRxObservable<A>, public std::enable_shared_fr
     // False once unsubscribed, or once its handle is gone (reported then).
     bool isSubscribed() const {
       if (haveUnsubscribed) return false;
-      if (!subscription.expired()) return true;
+      if (!lost) return true;
       observable_detail::reportLostSubscription(caller);
       return false;
     }
@@ -166,8 +168,9 @@ class Observable : public virtual IRxObservable<A>, public std::enable_shared_fr
   // Deletes the stream, or, while the stream is delivering, marks it to be deleted when it returns.
   struct StreamDeleter {
     void operator()(Observable* p) const noexcept {
-      if (p->busy > 0) {
+      if (p->iterating || p->busy > 0) {
         p->doomed = true;
+        p->dirty = true;
       } else {
         delete p;
       }
@@ -184,12 +187,13 @@ class Observable : public virtual IRxObservable<A>, public std::enable_shared_fr
     auto self = this->weak_from_this().lock();
     if (!self) observable_detail::throwNotShared();
     const auto id = ++lastId;
-    auto handle = std::make_shared<Subscription>([self = std::move(self), id] { self->onUnsubscribed(id); });
+    auto handle = std::make_shared<StreamHandle>(std::move(self), id);
     subscription = handle;
     observable_detail::trackHandle(tracker, subscription, caller);
-    Sub entry{std::move(onEvent), !iterating, false, handle, caller, id};
+    Sub entry{std::move(onEvent), !iterating, false, false, handle, caller, id};
     if (iterating) {
       pendingActivations.push_back(std::move(entry));
+      dirty = true;
     } else {
       subscriptions.push_back(std::move(entry));
     }
@@ -198,21 +202,59 @@ class Observable : public virtual IRxObservable<A>, public std::enable_shared_fr
 
   // Delivers a to every active subscriber (see the header comment).
   void submit(const A& a) {
-    if (iterating) {
+    if (iterating) [[unlikely]] {
       pendingSubmits.add(a);
+      dirty = true;
       return;
     }
-    ++busy;
-    std::exception_ptr error;
-    deliver(a, error);
-    if (!pendingSubmits.empty() || doomed || error) [[unlikely]] {
-      finishSubmit(error);  // may delete this stream
+    iterating = true;
+    try {
+      walk(a);
+    } catch (...) {
+      iterating = false;
+      finishSubmit(std::current_exception());  // may delete this stream
       return;
     }
-    --busy;
+    iterating = false;
+    if (dirty) [[unlikely]]
+      finishSubmit(nullptr);  // may delete this stream
   }
 
  private:
+  // The handle this stream issues. It keeps the stream alive until it is ended; dropped by its last
+  // owner without being ended, it marks its entry as lost (reported at the next delivery reaching it).
+  class StreamHandle final : public Subscription {
+   public:
+    StreamHandle(std::shared_ptr<Observable> stream, std::uint64_t id)
+        : Subscription([s = stream.get(), id] { s->onUnsubscribed(id); }),
+          stream(std::move(stream)),
+          id(id) {}
+    ~StreamHandle() override {
+      if (isSubscribed()) stream->onHandleLost(id);
+    }
+    bool unsubscribe() override {
+      if (!Subscription::unsubscribe()) return false;
+      stream = nullptr;
+      return true;
+    }
+    void Dispose() override { unsubscribe(); }
+
+   private:
+    std::shared_ptr<Observable> stream;
+    std::uint64_t id;
+  };
+
+  void onHandleLost(std::uint64_t id) noexcept {
+    for (auto* list : {&subscriptions, &pendingActivations}) {
+      for (auto& s : *list) {
+        if (s.id != id) continue;
+        s.lost = true;
+        s.active = false;
+        return;
+      }
+    }
+  }
+
   // The source of a derived stream and its handle while subscribed.
   struct SourceProperties {
     SubscribeToSource subscribeFn;
@@ -244,44 +286,47 @@ class Observable : public virtual IRxObservable<A>, public std::enable_shared_fr
     }
   };
 
-  void deliver(const A& a, std::exception_ptr& error) {
-    iterating = true;
-    // Nothing changes the list's structure while iterating is set, so the walk keeps its bounds.
-    Sub* s = subscriptions.data();
-    Sub* const end = s + subscriptions.size();
-    try {
-      for (; s != end; ++s) {
-        if (!s->active) continue;
-        if (s->subscription.expired()) [[unlikely]] {
+  // One pass over the list, with iterating set. Nothing changes the list's structure meanwhile, so the
+  // walk keeps its bounds.
+  void walk(const A& a) {
+    for (Sub *s = subscriptions.data(), *const end = s + subscriptions.size(); s != end; ++s) {
+      if (!s->active) [[unlikely]] {
+        if (s->lost && !s->haveUnsubscribed) {
           observable_detail::reportLostSubscription(s->caller);
           markUnsubscribed(*s);  // reported once; the clean-up removes it
-          continue;
         }
-        s->onEvent(a);
+        continue;
       }
-    } catch (...) {
-      error = std::current_exception();
+      s->onEvent(a);
     }
-    iterating = false;
-    if (!pendingActivations.empty() || pendingRemovals != 0) [[unlikely]]
-      afterIteration();
   }
 
-  // The rest of a submit that queued values, failed, or lost its last owner meanwhile.
-  [[gnu::noinline]] void finishSubmit(std::exception_ptr& error) {
-    while (!doomed && !pendingSubmits.empty()) {
+  // The rest of a submit after a pass that changed the list, queued values, failed, or lost the
+  // stream's last owner: clean up, deliver the queued values one by one (each after the clean-up of
+  // the one before), then delete a stream that nobody holds any more and report the last failure.
+  [[gnu::noinline]] void finishSubmit(std::exception_ptr error) {
+    ++busy;
+    for (;;) {
+      afterIteration();
+      if (doomed || pendingSubmits.empty()) break;
       const A next = pendingSubmits.takeFirst();
-      deliver(next, error);
+      iterating = true;
+      try {
+        walk(next);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      iterating = false;
     }
-    const auto failure = error;
     if (--busy == 0 && doomed) delete this;
-    if (failure) std::rethrow_exception(failure);
+    if (error) std::rethrow_exception(error);
   }
 
   void markUnsubscribed(Sub& s) {
     s.active = false;
     s.haveUnsubscribed = true;
     ++pendingRemovals;
+    dirty = true;
   }
 
   void onUnsubscribed(std::uint64_t id) {
@@ -306,10 +351,10 @@ class Observable : public virtual IRxObservable<A>, public std::enable_shared_fr
     if (sourceProps && subscribers() == 0) sourceProps->tryUnsubscribe();
   }
 
-  [[gnu::noinline]] void afterIteration() {
+  void afterIteration() {
     if (!pendingActivations.empty()) {
       for (auto& s : pendingActivations) {
-        s.active = !s.haveUnsubscribed;
+        s.active = !s.haveUnsubscribed && !s.lost;
         subscriptions.push_back(std::move(s));
       }
       pendingActivations.clear();
@@ -330,6 +375,7 @@ class Observable : public virtual IRxObservable<A>, public std::enable_shared_fr
       }
       pendingRemovals = 0;
     }
+    dirty = doomed || !pendingSubmits.empty();
   }
 
   std::vector<Sub> subscriptions;
@@ -339,7 +385,8 @@ class Observable : public virtual IRxObservable<A>, public std::enable_shared_fr
   int pendingRemovals = 0;
   std::optional<SourceProperties> sourceProps;
   std::uint64_t lastId = 0;
-  int busy = 0;         // nesting of submit calls on the stack
+  bool dirty = false;   // something for finishSubmit: pending changes or values, or doomed
+  int busy = 0;         // nesting of finishSubmit calls on the stack
   bool doomed = false;  // its last owner let go during a delivery
 };
 

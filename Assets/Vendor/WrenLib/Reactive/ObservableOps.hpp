@@ -443,25 +443,25 @@ auto flatMap(const Concurrent::Future<A>& future, Mapper mapper) {
 // current value of a reactive value) completes it at once.
 template <RxStream O, class A = RxValueOf<O>>
 Concurrent::Future<A> toFuture(const std::shared_ptr<O>& o) {
-  return Concurrent::Future<A>::async(
-      [&](std::shared_ptr<Concurrent::Promise<A>> promise, Concurrent::Future<A> future) {
-        // Several values can arrive before the first one ends the subscription (a replay): only the
-        // first completes the future.
-        auto subscription = o->subscribe(
-            detail::noOp(), [promise](const A& a) { promise->tryComplete(a); }, detail::op("toFuture"));
-        future.onComplete([subscription](const A&) { subscription->unsubscribe(); });
-      });
+  std::shared_ptr<Concurrent::Promise<A>> promise;
+  auto future = Concurrent::Future<A>::async(promise);
+  // Several values can arrive before the first one ends the subscription (a replay): only the first
+  // completes the future.
+  auto subscription = o->subscribe(
+      detail::noOp(), [promise](const A& a) { promise->tryComplete(a); }, detail::op("toFuture"));
+  future.onComplete([subscription](const A&) { subscription->unsubscribe(); });
+  return future;
 }
 // A future of b, completed when o delivers its first value.
 template <RxStream O, class B>
 Concurrent::Future<B> toFuture(const std::shared_ptr<O>& o, B b) {
   using A = RxValueOf<O>;
-  return Concurrent::Future<B>::async(
-      [&](std::shared_ptr<Concurrent::Promise<B>> promise, Concurrent::Future<B> future) {
-        auto subscription = o->subscribe(
-            detail::noOp(), [promise, b](const A&) { promise->tryComplete(b); }, detail::op("toFuture"));
-        future.onComplete([subscription](const B&) { subscription->unsubscribe(); });
-      });
+  std::shared_ptr<Concurrent::Promise<B>> promise;
+  auto future = Concurrent::Future<B>::async(promise);
+  auto subscription = o->subscribe(
+      detail::noOp(), [promise, b](const A&) { promise->tryComplete(b); }, detail::op("toFuture"));
+  future.onComplete([subscription](const B&) { subscription->unsubscribe(); });
+  return future;
 }
 
 // ---- Reactive values ---------------------------------------------------------------------------

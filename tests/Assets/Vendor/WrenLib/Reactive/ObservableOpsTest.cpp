@@ -240,22 +240,22 @@ TEST(StreamOps, FlatMapFollowsTheLatestInnerStream) {
 TEST(StreamOps, FlatMapOverFuturesDeliversInCompletionOrder) {
   DisposableTracker tr;
   auto s = Subject<int>::a();
-  std::vector<std::shared_ptr<Promise<std::string>>> promises(2);
+  std::vector<std::shared_ptr<Promise<int>>> promises(2);
   Texts seen;
   record(tr,
          Ops::flatMap(s,
                       [&](int i) {
-                        if (i >= 2) return Future<std::string>::successful("done" + std::to_string(i));
-                        return Future<std::string>::async(promises[static_cast<std::size_t>(i)]);
+                        if (i >= 2) return Future<int>::successful(100 + i);
+                        return Future<int>::async(promises[static_cast<std::size_t>(i)]);
                       }),
          seen);
   s->push(0);
   s->push(1);
   s->push(2);
-  EXPECT_EQ(seen, Texts{"done2"});
-  promises[1]->complete("one");
-  promises[0]->complete("zero");
-  EXPECT_EQ(seen, (Texts{"done2", "one", "zero"}));
+  EXPECT_EQ(seen, Texts{"102"});  // already complete: delivered during the upstream delivery
+  promises[1]->complete(11);
+  promises[0]->complete(10);
+  EXPECT_EQ(seen, (Texts{"102", "11", "10"}));
 }
 
 TEST(StreamOps, ExtractSubscribesTheDeliveredStreamOnlyWhileWanted) {
