@@ -162,12 +162,15 @@ std::shared_ptr<Coroutine> start(engine::Component& host, std::shared_ptr<engine
 
 Functional::Option<engine::Handle<ASyncHelperBehaviour>> ASync::behaviour() {
   auto& s = state();
+  // Asked first: the main thread's one-time set-up starts the queue's drain on the helper, so it may
+  // make the helper itself.
+  const bool onMainThread = OnMainThread::isMainThread();
   // A helper destroyed with its engine (each test makes its own) is made again in the current one.
   if (s.helper.alive()) return Functional::Option<engine::Handle<ASyncHelperBehaviour>>(s.helper);
   try {
     auto* e = engine::Engine::current();
     if (!e) throw std::logic_error("no engine is running");
-    if (!OnMainThread::isMainThread()) throw std::logic_error("not on the main thread");
+    if (!onMainThread) throw std::logic_error("not on the main thread");
     auto& go = e->createObject(kHelperName);
     if (e->isPlaying()) go.surviveSceneLoads();
     auto* c = go.getComponent<ASyncHelperBehaviour>();

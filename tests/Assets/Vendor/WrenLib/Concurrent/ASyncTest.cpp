@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Assets/Vendor/WrenLib/Concurrent/ASyncFixedUpdateHelperBehaviour.hpp"
@@ -171,6 +172,19 @@ TEST_F(ASyncTest, WithDelayOnADestroyedHostRunsOnTheHelper) {
   ASSERT_TRUE(stage);
   ASSERT_TRUE(ASync::behaviour().isSome());
   EXPECT_EQ(stage->routine()->host(), ASync::behaviour().unsafeGetValue().get());
+}
+
+TEST_F(ASyncTest, TheHelperIsNotMadeOffTheMainThread) {
+  ASync::resetForTests();
+  bool made = true;
+  std::thread worker([&] { made = ASync::behaviour().isSome(); });
+  worker.join();
+  EXPECT_FALSE(made);
+  EXPECT_TRUE(
+      log_.contains(engine::LogKind::Error,
+                    "Failed to create ASync Helper! Make sure ASync is initialized from main thread!"));
+  // The next use on the main thread tries again.
+  EXPECT_TRUE(ASync::behaviour().isSome());
 }
 
 TEST_F(ASyncTest, TheHelperObjectSurvivesSceneLoads) {
