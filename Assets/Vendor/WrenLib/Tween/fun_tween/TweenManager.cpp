@@ -1,0 +1,173 @@
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManager.hpp"
+
+#include <array>
+#include <cmath>
+
+#include "Assets/Vendor/WrenLib/Collection/ArgumentOutOfRangeException.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerRunner.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenSequenceExts.hpp"
+
+namespace com::quillbeam::WrenLib::Tween::fun_tween {
+
+using Mode = TweenManager::Loop::Mode;
+
+std::span<const engine::EnumEntry> enumEntries(Mode) {
+  static constexpr std::array<engine::EnumEntry, 2> kEntries{{{"Normal", 0}, {"YoYo", 1}}};
+  return kEntries;
+}
+
+std::string toString(Mode m) {
+  switch (m) {
+    case Mode::Normal:
+      return "Normal";
+    case Mode::YoYo:
+      return "YoYo";
+  }
+  return std::to_string(static_cast<int>(m));
+}
+
+std::string toString(const TweenManager::Loop& l) {
+  return "Loop(" + toString(l.mode) + " x " +
+         (l.isForever() ? std::string("forever") : std::to_string(l.times_)) + ")";
+}
+
+void TweenManager::Loop::fields(engine::FieldVisitor& v) {
+  v.field("times_", times_);
+  v.field("mode", mode, enumEntries(mode));
+}
+
+std::shared_ptr<TweenManager> TweenManager::create(std::shared_ptr<ITweenTimeline> timeline, TweenTime time,
+                                                   Loop looping, std::string context, bool stopIfDestroyed) {
+  return std::shared_ptr<TweenManager>(
+      new TweenManager(std::move(timeline), time, looping, std::move(context), stopIfDestroyed));
+}
+
+TweenManager::TweenManager(std::shared_ptr<ITweenTimeline> timeline, TweenTime time, Loop looping,
+                           std::string context, bool stopIfDestroyed)
+    : timeline(std::move(timeline)),
+      time(time),
+      context(std::move(context)),
+      stopIfDestroyed(stopIfDestroyed),
+      looping(looping) {}
+
+TweenManager::~TweenManager() = default;
+
+TweenManager& TweenManager::play(bool forwards) {
+  forwards_ = forwards;
+  resume();
+  currentIteration_ = 0;
+  return rewindTimePassed(false);
+}
+
+TweenManager& TweenManager::resume() {
+  TweenManagerRunner::instance().add(shared_from_this());
+  return *this;
+}
+
+TweenManager& TweenManager::resume(bool forwards) {
+  forwards_ = forwards;
+  return resume();
+}
+
+TweenManager& TweenManager::reverse() {
+  forwards_ = !forwards_;
+  return *this;
+}
+
+TweenManager& TweenManager::rewind(bool applyEffectsForRelativeTweens) {
+  currentIteration_ = 0;
+  return rewindTimePassed(applyEffectsForRelativeTweens);
+}
+
+TweenManager& TweenManager::rewindTimePassed(bool applyEffectsForRelativeTweens) {
+  timeline->setTimePassed(forwards_ ? 0.0f : timeline->duration(), applyEffectsForRelativeTweens);
+  return *this;
+}
+
+TweenManager& TweenManager::stop() {
+  TweenManagerRunner::instance().remove(shared_from_this());
+  return *this;
+}
+
+void TweenManager::Dispose() {
+  stop();
+  if (_tracker) _tracker->Dispose();
+}
+
+std::shared_ptr<Reactive::IRxObservable<TweenManager::Event>> TweenManager::onStart() {
+  if (!__onStartSubject) __onStartSubject = Reactive::Subject<Event>::a();
+  return __onStartSubject;
+}
+
+std::shared_ptr<Reactive::IRxObservable<TweenManager::Event>> TweenManager::onEnd() {
+  if (!__onEndSubject) __onEndSubject = Reactive::Subject<Event>::a();
+  return __onEndSubject;
+}
+
+Functional::IDisposableTracker& TweenManager::tracker() {
+  if (!_tracker) _tracker = std::make_unique<Functional::DisposableTracker>();
+  return *_tracker;
+}
+
+TweenManager& TweenManager::addOnStartCallback(Act<const Event&> act, Reactive::CallerInfo caller) {
+  onStart()->subscribe(tracker(), std::move(act), caller);
+  return *this;
+}
+
+TweenManager& TweenManager::addOnEndCallback(Act<const Event&> act, Reactive::CallerInfo caller) {
+  onEnd()->subscribe(tracker(), std::move(act), caller);
+  return *this;
+}
+
+bool TweenManager::atStartEdge() const {
+  return forwards_ ? TweenSequenceExts::isAtZero(*timeline) : TweenSequenceExts::isAtDuration(*timeline);
+}
+
+bool TweenManager::atEndEdge() const {
+  return forwards_ ? TweenSequenceExts::isAtDuration(*timeline) : TweenSequenceExts::isAtZero(*timeline);
+}
+
+bool TweenManager::update(float deltaTime) {
+  // The shared pointer keeps this manager alive through callbacks that drop the last other reference.
+  const auto self = shared_from_this();
+  bool ok = true;
+  // Iterations that end within this tick hand their leftover time to the next one. The leftover is kept
+  // in unscaled seconds, so the time scale applies to it once.
+  float remaining = deltaTime;
+  while (true) {
+    const float d = timescale * (forwards_ ? remaining : -remaining);
+    if (d == 0.0f) return ok;
+
+    if (currentIteration_ == 0 && atStartEdge() && __onStartSubject) __onStartSubject->push(Event{forwards_});
+
+    const float before = timeline->timePassed();
+    ok = TweenSequenceExts::update(*timeline, d) && ok;
+    if (!atEndEdge()) return ok;
+
+    if (!looping.shouldLoop(currentIteration_)) {
+      if (__onEndSubject) __onEndSubject->push(Event{forwards_});
+      stop();
+      return ok;
+    }
+
+    const float edge = forwards_ ? timeline->duration() : 0.0f;
+    ++currentIteration_;
+    switch (looping.mode) {
+      case Mode::Normal:
+        rewindTimePassed(false);
+        break;
+      case Mode::YoYo:
+        forwards_ = !forwards_;
+        break;
+      default:
+        throw Collection::ArgumentOutOfRangeException(
+            "mode", "Unknown loop mode: " + std::to_string(static_cast<int>(looping.mode)));
+    }
+    // A timeline without length would loop without end inside one tick: one iteration per tick.
+    if (timeline->duration() == 0.0f) return ok;
+    remaining = std::fabs(before + d - edge) / std::fabs(timescale);
+  }
+}
+
+}  // namespace com::quillbeam::WrenLib::Tween::fun_tween

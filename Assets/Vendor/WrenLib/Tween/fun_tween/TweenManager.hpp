@@ -1,0 +1,140 @@
+// TweenManager: plays one timeline. It holds the direction, a time scale, the loop setting and the count
+// of finished iterations, is advanced once per tick by the runner with its phase's elapsed time, and
+// reports the start and the end of a play on two streams.
+//
+// `play`, `resume` and `stop` register and unregister it with the TweenManagerRunner, which holds the
+// running managers; so a manager lives in a std::shared_ptr (make one with `create`, or through
+// TweenManagerExts::managed). Control calls return the manager, so they chain.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <source_location>
+#include <span>
+#include <string>
+
+#include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
+#include "Assets/Vendor/WrenLib/Functional/IDisposable.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/CallerInfo.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/IRxObservable.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/ITweenTimeline.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenCallback.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTime.hpp"
+
+namespace com::quillbeam::WrenLib::Reactive {
+template <class A>
+class Subject;
+}
+
+namespace com::quillbeam::WrenLib::Tween::fun_tween {
+
+class TweenManager final : public IDisposable, public std::enable_shared_from_this<TweenManager> {
+ public:
+  // How often and how a timeline repeats.
+  struct Loop {
+    enum class Mode : std::uint8_t {
+      Normal = 0,  // each iteration starts again at the start edge of the play direction
+      YoYo = 1,    // each iteration reverses the direction
+    };
+    static constexpr std::uint32_t TIMES_FOREVER = 0;
+    static constexpr std::uint32_t TIMES_SINGLE = 1;
+
+    std::uint32_t times_ = TIMES_SINGLE;  // total passes over the timeline; 0 means without end
+    Mode mode = Mode::Normal;
+
+    constexpr Loop() = default;
+    constexpr Loop(std::uint32_t times, Mode mode) : times_(times), mode(mode) {}
+
+    static constexpr Loop single() { return Loop(TIMES_SINGLE, Mode::Normal); }
+    static constexpr Loop singleYoYo() { return Loop(2, Mode::YoYo); }
+    static constexpr Loop forever(Mode mode = Mode::Normal) { return Loop(TIMES_FOREVER, mode); }
+
+    constexpr bool isForever() const { return times_ == TIMES_FOREVER; }
+    constexpr bool shouldLoop(std::uint32_t currentIteration) const {
+      return isForever() || currentIteration < times_ - 1;
+    }
+
+    friend constexpr bool operator==(const Loop& a, const Loop& b) {
+      return a.times_ == b.times_ && a.mode == b.mode;
+    }
+    friend std::int32_t hashCode(const Loop& l) {
+      return static_cast<std::int32_t>(l.times_ * 397u ^ static_cast<std::uint32_t>(l.mode));
+    }
+    // "Loop(YoYo x 2)", "Loop(Normal x forever)".
+    friend std::string toString(const Loop& l);
+    friend std::ostream& operator<<(std::ostream& o, const Loop& l) { return o << toString(l); }
+    void fields(engine::FieldVisitor& v);
+  };
+
+  using Event = TweenCallback::Event;
+
+  static std::shared_ptr<TweenManager> create(std::shared_ptr<ITweenTimeline> timeline, TweenTime time,
+                                              Loop looping, std::string context, bool stopIfDestroyed);
+  ~TweenManager() override;
+  TweenManager(const TweenManager&) = delete;
+  TweenManager& operator=(const TweenManager&) = delete;
+
+  const std::shared_ptr<ITweenTimeline> timeline;
+  const TweenTime time;
+  // Where the manager was made, for the runner's log lines.
+  const std::string context;
+  // When set, the runner stops the manager once a target of its timeline is found destroyed; otherwise
+  // it logs an error on every tick.
+  const bool stopIfDestroyed;
+  const Loop looping;
+
+  // Multiplies every elapsed time.
+  float timescale = 1.0f;
+
+  bool forwards() const { return forwards_; }
+  // Iterations finished since the last play or rewind.
+  std::uint32_t currentIteration() const { return currentIteration_; }
+
+  // Sets the direction, registers with the runner, and starts over from the direction's start edge
+  // (relative tweens not applied).
+  TweenManager& play(bool forwards = true);
+  // Registers with the runner; the timeline goes on from where it stands.
+  TweenManager& resume();
+  TweenManager& resume(bool forwards);
+  // Flips the direction; a running manager goes on from where it stands.
+  TweenManager& reverse();
+  // Back to iteration 0 at the start edge of the current direction; registration is unchanged.
+  TweenManager& rewind(bool applyEffectsForRelativeTweens = true);
+  TweenManager& rewindTimePassed(bool applyEffectsForRelativeTweens);
+  TweenManager& stop();
+  // Stops, then ends the subscriptions made through addOnStartCallback and addOnEndCallback.
+  void Dispose() override;
+
+  // Direction at the moment of the event.
+  std::shared_ptr<Reactive::IRxObservable<Event>> onStart();
+  std::shared_ptr<Reactive::IRxObservable<Event>> onEnd();
+  TweenManager& addOnStartCallback(Act<const Event&> act,
+                                   Reactive::CallerInfo caller = std::source_location::current());
+  TweenManager& addOnEndCallback(Act<const Event&> act,
+                                 Reactive::CallerInfo caller = std::source_location::current());
+  // The tracker of those subscriptions, made on first use.
+  Functional::IDisposableTracker& tracker();
+
+  // One tick of the runner. False when an element found a destroyed target.
+  bool update(float deltaTime);
+
+ private:
+  TweenManager(std::shared_ptr<ITweenTimeline> timeline, TweenTime time, Loop looping, std::string context,
+               bool stopIfDestroyed);
+
+  bool atStartEdge() const;
+  bool atEndEdge() const;
+
+  std::unique_ptr<Functional::DisposableTracker> _tracker;
+  std::shared_ptr<Reactive::Subject<Event>> __onStartSubject;
+  std::shared_ptr<Reactive::Subject<Event>> __onEndSubject;
+  bool forwards_ = true;
+  std::uint32_t currentIteration_ = 0;
+};
+
+std::span<const engine::EnumEntry> enumEntries(TweenManager::Loop::Mode);
+std::string toString(TweenManager::Loop::Mode m);
+
+}  // namespace com::quillbeam::WrenLib::Tween::fun_tween

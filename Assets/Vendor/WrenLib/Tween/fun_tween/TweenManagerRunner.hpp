@@ -1,0 +1,100 @@
+// TweenManagerRunner: where time enters the tween engine. One component on a scene object named
+// "TweenManagerRunner" that survives scene loads; each frame, late in each frame and each physics step it
+// advances the registered managers of that phase by their clock's elapsed time.
+//
+// Five sets, one per TweenTime. While a set is being ticked, registrations and unregistrations wait and are
+// applied when its tick is over, removals first. A manager registered in the phase of its own set gets its
+// timeline's absolute state applied at once.
+//
+// The runner is made on first use in the current engine (Engine::current()), and again when its object has
+// been destroyed (a replacement starts with empty sets). `resetForTests` forgets it.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/StagePhase.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManager.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTime.hpp"
+#include "engine/core/Component.hpp"
+
+namespace com::quillbeam::WrenLib::Tween::fun_tween {
+
+class TweenManagerRunner final : public engine::Component {
+ public:
+  using ManagerPtr = std::shared_ptr<TweenManager>;
+
+  // A set of managers. Enumeration order follows registration, but no order is promised.
+  class Tweens {
+   public:
+    explicit Tweens(TweenManagerRunner& runner, TweenTime time) : runner_(runner), time_(time) {}
+
+    void add(const ManagerPtr& manager);
+    void remove(const ManagerPtr& manager);
+    // Ticks every registered manager; see the class comment for changes made meanwhile.
+    void runOn(float deltaTime);
+
+    bool running() const { return running_; }
+    std::size_t total() const { return current_.size(); }
+    bool contains(const TweenManager& manager) const { return current_.contains(&manager); }
+
+   private:
+    // Insertion-ordered set of managers with constant-time membership and removal.
+    class Set {
+     public:
+      bool contains(const TweenManager* m) const { return index_.contains(m); }
+      bool insert(const ManagerPtr& m);
+      bool erase(const TweenManager* m);
+      std::size_t size() const { return items_.size(); }
+      const ManagerPtr& operator[](std::size_t i) const { return items_[i]; }
+      void clear() {
+        items_.clear();
+        index_.clear();
+      }
+      const std::vector<ManagerPtr>& items() const { return items_; }
+
+     private:
+      std::vector<ManagerPtr> items_;
+      std::unordered_map<const TweenManager*, std::size_t> index_;
+    };
+
+    void applyPending();
+
+    TweenManagerRunner& runner_;
+    TweenTime time_;
+    Set current_, toAdd_, toRemove_;
+    bool running_ = false;
+  };
+
+  TweenManagerRunner();
+  ~TweenManagerRunner() override;
+
+  // The runner, made in the current engine when there is none alive. Throws std::logic_error without an
+  // engine.
+  static TweenManagerRunner& instance();
+  // Forgets the runner (its object, if alive, stays with its engine).
+  static void resetForTests();
+
+  StagePhase phase() const { return phase_; }
+
+  void add(const ManagerPtr& manager) { lookupSet(manager->time).add(manager); }
+  void remove(const ManagerPtr& manager) { lookupSet(manager->time).remove(manager); }
+  // Throws Collection::ArgumentOutOfRangeException (parameter "time") for a value outside TweenTime.
+  Tweens& lookupSet(TweenTime time);
+  static bool phaseEqualsTweenTime(StagePhase phase, TweenTime time);
+  // Registered managers of all five sets; changes still waiting are not counted.
+  std::size_t currentlyRunningTweenCount() const;
+
+  Tweens onUpdate, onUpdateUnscaled, onFixedUpdate, onLateUpdate, onLateUpdateUnscaled;
+
+  void update() override;
+  void lateUpdate() override;
+  void fixedUpdate() override;
+
+ private:
+  StagePhase phase_ = StagePhase::Frame;
+};
+
+}  // namespace com::quillbeam::WrenLib::Tween::fun_tween
