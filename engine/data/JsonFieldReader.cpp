@@ -111,6 +111,12 @@ const json* JsonFieldReader::find(const char* name, std::string& path) {
   }
   path = s.prefix + name;
   if (s.object == nullptr || !s.object->is_object()) return nullptr;
+  // A field named like a key of the file format would read (and, when copied, be overwritten by) that key.
+  if (scopes_.size() == 1 && std::find(options_.reservedKeys.begin(), options_.reservedKeys.end(), name) !=
+                                 options_.reservedKeys.end()) {
+    report(path, "the field name is reserved by the data format");
+    return nullptr;
+  }
   s.taken.emplace_back(name);
   auto it = s.object->find(name);
   if (it == s.object->end()) {

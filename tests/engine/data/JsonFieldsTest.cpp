@@ -215,3 +215,20 @@ TEST(JsonFields, WhatTheWriterWritesTheReaderReadsBack) {
   EXPECT_EQ(b.mass, 0.1f);
   EXPECT_EQ(b.big, -9000000000);
 }
+
+TEST(JsonFields, AFieldNamedLikeAFormatKeyIsRefused) {
+  struct HasId {
+    int id = 7;
+    void fields(FieldVisitor& v) { v.field("id", id); }
+  } h;
+  DataReport report;
+  JsonFieldReader::Options options;
+  options.reservedKeys = {"type", "id", "enabled"};
+  json j = json::parse(R"({"type": "HasId", "id": 3})");
+  JsonFieldReader r(j, report, "f.json", "/O", nullptr, options);
+  r.read(h);
+  ASSERT_EQ(report.issues().size(), 1u) << report.text();
+  EXPECT_EQ(report.issues()[0].field, "id");
+  EXPECT_EQ(report.issues()[0].message, "the field name is reserved by the data format");
+  EXPECT_EQ(h.id, 7);  // the object's id never leaks into the field
+}
