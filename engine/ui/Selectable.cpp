@@ -45,6 +45,8 @@ void Selectable::setInteractable(bool b) {
 }
 
 Graphic* Selectable::targetGraphic() const {
+  // Not set: the graphic on the object, whenever it was added.
+  if (targetGraphic_.empty()) return getComponent<Graphic>();
   return targetGraphic_.get();
 }
 
