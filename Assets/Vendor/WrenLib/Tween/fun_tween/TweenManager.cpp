@@ -86,7 +86,9 @@ TweenManager& TweenManager::rewindTimePassed(bool applyEffectsForRelativeTweens)
 }
 
 TweenManager& TweenManager::stop() {
-  TweenManagerRunner::instance().remove(shared_from_this());
+  // Without a runner nothing is registered: making one here could create a scene object while an engine
+  // shuts down (a component stopping its tween in onDestroy).
+  if (auto* runner = TweenManagerRunner::existing()) runner->remove(shared_from_this());
   return *this;
 }
 

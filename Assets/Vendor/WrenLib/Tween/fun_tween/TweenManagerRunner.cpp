@@ -160,6 +160,10 @@ TweenManagerRunner& TweenManagerRunner::instance() {
   return runner;
 }
 
+TweenManagerRunner* TweenManagerRunner::existing() {
+  return runnerHandle().get();
+}
+
 void TweenManagerRunner::resetForTests() {
   runnerHandle().reset();
 }

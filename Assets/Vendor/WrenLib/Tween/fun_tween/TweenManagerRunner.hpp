@@ -74,6 +74,8 @@ class TweenManagerRunner final : public engine::Component {
   // The runner, made in the current engine when there is none alive. Throws std::logic_error without an
   // engine.
   static TweenManagerRunner& instance();
+  // The runner when one is alive, else nullptr; never makes one.
+  static TweenManagerRunner* existing();
   // Forgets the runner (its object, if alive, stays with its engine).
   static void resetForTests();
 

@@ -42,6 +42,8 @@ class RunnerTest : public EngineTest {
 };
 
 TEST_F(RunnerTest, RunnerIsMadeOnFirstUseAndSurvivesSceneLoads) {
+  manager(TweenTime::OnUpdate)->stop();  // nothing to unregister from: no runner is made for it
+  EXPECT_EQ(TweenManagerRunner::existing(), nullptr);
   EXPECT_EQ(runner().currentlyRunningTweenCount(), 0u);
   auto& r = runner();
   EXPECT_EQ(r.sceneObject().name(), "TweenManagerRunner");
