@@ -1,6 +1,7 @@
 // RxRef<A>: a reactive cell. A write that differs from the current value (under the comparer) is
 // stored, then delivered to the subscribers; an equal write is neither stored nor delivered. A write
 // from a subscriber during a delivery is stored at once and delivered after the running one.
+// A subclass makes its objects with Observable<A>::adopt(new Subclass(...)), like `a` does.
 #pragma once
 
 #include <memory>
