@@ -17,13 +17,17 @@
 #include <optional>
 #include <string>
 
+#include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "engine/audio/AudioModule.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/physics/PhysicsScene2D.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/RenderModule.hpp"
+#include "engine/ui/UIModule.hpp"
 
 namespace {
 
@@ -50,6 +54,20 @@ bool parseInt(const std::string& s, int& out) {
   if (s.empty() || *end != '\0' || v < 0 || v > 100000000) return false;
   out = static_cast<int>(v);
   return true;
+}
+
+std::filesystem::path prefsPath() {
+  std::filesystem::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    base = std::filesystem::path(home) / ".local" / "share";
+  } else {
+    base = ".";
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(base / "kids-racer", ec);
+  return base / "kids-racer" / "prefs.json";
 }
 
 std::filesystem::path findData(const Options& o) {
@@ -118,6 +136,10 @@ int main(int argc, char** argv) {
     auto& render = engine.addModule<engine::RenderModule>(device);
     engine.addModule<engine::AudioModule>(o.headless ? engine::AudioModule::Output::Null
                                                      : engine::AudioModule::Output::Sdl);
+    engine.addModule<engine::UIModule>();
+    engine::PhysicsScene2D::of(engine);
+    // A headless run keeps the player's stored progress untouched.
+    if (!o.headless) engine::PlayerPrefs::setShared(engine::PlayerPrefs::inFile(prefsPath().string()));
 
     const std::filesystem::path data = findData(o);
     auto& dataModule = engine.addModule<engine::DataModule>(data);
@@ -128,6 +150,8 @@ int main(int argc, char** argv) {
                         "; starting with an empty scene");
       engine.scenes().createScene("Empty");
     }
+    // Work handed over from other threads runs on this thread from the first scene on.
+    com::quillbeam::WrenLib::Concurrent::OnMainThread::init();
 
     const int frames = o.frames.value_or(o.headless ? 1 : -1);
     if (o.headless) {
