@@ -9,8 +9,9 @@ wren_area(engine_platform DIRS engine/platform DEPS engine_core)
 add_library(engine INTERFACE)
 target_link_libraries(engine INTERFACE engine_core engine_physics engine_render engine_ui engine_input engine_audio engine_platform)
 
-# The maker's general library.
+# The maker's general library, then its game framework, modules and plugins.
 wren_area(wrenlib DIRS Assets/Vendor/WrenLib DEPS engine fmt::fmt)
+wren_area(plugins DIRS Assets/Plugins DEPS wrenlib)
 
 # Tests: one executable per engine folder and per library folder.
 foreach(dir core log prefs data physics render ui input audio platform)
@@ -27,6 +28,28 @@ foreach(d ${wrenlib_test_dirs})
   if(IS_DIRECTORY ${d})
     get_filename_component(n ${d} NAME)
     wren_tests(test_wrenlib_${n} DIRS Assets/Vendor/WrenLib/${n} DEPS wrenlib)
+  endif()
+endforeach()
+
+# tests/Assets/Plugins/<X>/ (and <modules|Vendor>/<X>/) -> test_plugins_<X>
+file(GLOB plugin_test_dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/Assets/Plugins/*)
+foreach(d ${plugin_test_dirs})
+  if(NOT IS_DIRECTORY ${d})
+    continue()
+  endif()
+  get_filename_component(n ${d} NAME)
+  if(n STREQUAL "modules" OR n STREQUAL "Vendor")
+    file(GLOB inner LIST_DIRECTORIES true ${d}/*)
+    foreach(i ${inner})
+      if(IS_DIRECTORY ${i})
+        get_filename_component(m ${i} NAME)
+        string(MAKE_C_IDENTIFIER ${m} mid)
+        wren_tests(test_plugins_${mid} DIRS Assets/Plugins/${n}/${m} DEPS plugins)
+      endif()
+    endforeach()
+  else()
+    string(MAKE_C_IDENTIFIER ${n} nid)
+    wren_tests(test_plugins_${nid} DIRS Assets/Plugins/${n} DEPS plugins)
   endif()
 endforeach()
 
