@@ -1,11 +1,259 @@
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleView.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
+#include "Assets/Vendor/WrenLib/Extensions/ComponentExts.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/TypeRegistry.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/data/Template.hpp"
+
 namespace com::quillbeam::WrenLib::Components::DebugConsole {
+
+namespace {
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+// Ordinal, ignoring (ASCII) case; the empty text matches everything.
+bool containsIgnoringCase(const std::string& text, const std::string& part) {
+  return lower(text).find(lower(part)) != std::string::npos;
+}
+
+std::chrono::system_clock::time_point localNow() {
+  if (auto* e = engine::Engine::current()) return e->time().wallClock().localNow();
+  return std::chrono::system_clock::now();
+}
+
+}  // namespace
+
+void registerDebugConsoleTypes() {
+  static const bool done = [] {
+    engine::registerComponentType<DebugConsoleBinding>("DebugConsoleBinding");
+    engine::registerComponentType<DebugConsoleListBinding>("DebugConsoleListBinding");
+    engine::registerComponentType<ButtonBinding>("ButtonBinding");
+    engine::registerComponentType<VerticalLayoutLogEntry>("VerticalLayoutLogEntry");
+    engine::registerComponentType<ui::DynamicVerticalLayout>("DynamicVerticalLayout");
+    return true;
+  }();
+  (void)done;
+}
+
+float DebugConsoleBinding::lineWidth() const {
+  auto* layout = dynamicLayout.get();
+  auto* mask = layout ? layout->maskRect() : nullptr;
+  return mask ? mask->rect().width : 0.0f;
+}
+
+DConsoleView::DConsoleView(DConsole& console, DebugConsoleBinding& view) : console_(&console), view_(&view) {
+  shared_->view = this;
+  view.sceneObject().surviveSceneLoads();
+
+  setupList(*view.commands, true);
+
+  auto* groupHolder = view.commandGroups->holder.get();
+  for (const auto& [group, cmds] : console.commands()) {
+    auto button = addButton(*groupHolder, group);
+    const std::string name = group;
+    button->button->onClick.addListener([this, name] { openGroup(name); });
+    groupButtons_.push_back(button);
+  }
+  setupList(*view.commandGroups, false);
+
+  engine::Handle<VerticalLayoutLogEntry> entryTemplate = view.logEntry;
+  auto* container = view.dynamicLayout->container();
+  engine::Handle<engine::Transform> containerHandle(container ? &static_cast<engine::Transform&>(*container)
+                                                              : nullptr);
+  pool_ = Pool::a(Pool::Init::noReparenting(
+      "DConsole log entry pool",
+      [entryTemplate, containerHandle] {
+        if (!entryTemplate) throw std::runtime_error("The console's log entry template is gone");
+        auto& copy = Extensions::ComponentExts::clone(*entryTemplate, {}, {}, containerHandle.get());
+        copy.sceneObject().setActive(true);
+        return engine::Handle<VerticalLayoutLogEntry>(&copy);
+      },
+      {}, {}, true));
+
+  const float width = view.lineWidth();
+  const auto now = localNow();
+  for (const auto& entry : DConsole::savedLogSnapshot()) {
+    auto lines = DConsole::createEntries(entry, width, now, cache_);
+    lines_.insert(lines_.end(), lines.begin(), lines.end());
+  }
+  layout();
+
+  auto shared = shared_;
+  listener_ = engine::Log::addListener(
+      [shared](const std::string& message, const std::string&, engine::LogKind type) {
+        if (!shared->open) return;
+        Concurrent::OnMainThread::run(
+            [shared, message, type] {
+              if (!shared->open || shared->view == nullptr) return;
+              shared->view->appendMessage(DConsole::LogEntry{message, type});
+            },
+            true);
+      });
+  listening_ = true;
+
+  DConsole* c = console_;
+  view.closeButton->onClick.addListener([c] { c->destroy(); });
+}
+
+DConsoleView::~DConsoleView() {
+  close();
+}
+
+engine::Handle<ButtonBinding> DConsoleView::addButton(engine::SceneObject& target, const std::string& label) {
+  auto& copy = Extensions::ComponentExts::clone(*view_->buttonPrefab, {}, {}, &target.transform());
+  copy.sceneObject().setActive(true);
+  copy.sceneObject().setName(label);
+  if (auto* t = copy.text.get()) t->setText(label);
+  return engine::Handle<ButtonBinding>(&copy);
+}
+
+void DConsoleView::setupList(DebugConsoleListBinding& list, bool commandList) {
+  engine::Handle<engine::InputField> field = list.filterInput;
+  if (auto* clear = list.clearFilterButton.get()) {
+    clear->onClick.addListener([field] {
+      if (auto* f = field.get()) f->setText("");
+    });
+  }
+  if (auto* f = field.get()) {
+    f->onValueChanged.addListener(
+        [this, commandList](const std::string& text) { applyFilter(commandList, text); });
+  }
+}
+
+void DConsoleView::applyFilter(bool commandList, const std::string& filter) {
+  for (auto& b : commandList ? commandButtons_ : groupButtons_) {
+    if (!b) continue;
+    const std::string label = b->text ? b->text->text() : b->sceneObject().name();
+    b->sceneObject().setActive(containsIgnoringCase(label, filter));
+  }
+}
+
+void DConsoleView::openGroup(const std::string& group) {
+  if (auto* label = view_->commandGroupLabel.get()) label->setText(group);
+  auto* holder = view_->commands->holder.get();
+  for (std::size_t i = 0; i < holder->childCount(); ++i) holder->child(i).destroy();
+  commandButtons_.clear();
+  auto it = console_->commands().find(group);
+  if (it == console_->commands().end()) return;
+  for (const auto& command : it->second) {
+    auto button = addButton(*holder, command.name);
+    auto run = command.run;
+    button->button->onClick.addListener([run] { run(); });
+    commandButtons_.push_back(button);
+  }
+}
+
+void DConsoleView::clearLog() {
+  lines_.clear();
+  layout();
+}
+
+void DConsoleView::appendMessage(const DConsole::LogEntry& entry) {
+  if (!view_) return;
+  auto lines = DConsole::createEntries(entry, view_->lineWidth(), localNow(), cache_);
+  lines_.insert(lines_.end(), lines.begin(), lines.end());
+  layout();
+}
+
+void DConsoleView::releaseShown() {
+  for (auto& e : shown_)
+    if (e) pool_->release(e);
+  shown_.clear();
+}
+
+void DConsoleView::layout() {
+  if (!view_ || !pool_) return;
+  releaseShown();
+  auto* layoutComponent = view_->dynamicLayout.get();
+  auto* mask = layoutComponent ? layoutComponent->maskRect() : nullptr;
+  auto* container = layoutComponent ? layoutComponent->container() : nullptr;
+  if (mask == nullptr || container == nullptr) return;
+  const auto rows = static_cast<std::size_t>(mask->rect().height / DConsole::kLineHeight) + 1;
+  const float width = container->rect().width;
+  for (std::size_t i = 0; i < rows && i < lines_.size(); ++i) {
+    const auto& line = lines_[lines_.size() - 1 - i];
+    auto entry = pool_->borrow();
+    if (!entry) continue;
+    if (auto* rt = entry->baseTransform.get()) {
+      if (&rt->parent()->sceneObject() != &container->sceneObject()) rt->setParent(container, false);
+      rt->setAnchorMin({0, 1});
+      rt->setAnchorMax({0, 1});
+      rt->setPivot({0, 1});
+      rt->setSizeDelta({width, DConsole::kLineHeight});
+      rt->setAnchoredPosition({0, -DConsole::kLineHeight * static_cast<float>(i)});
+    }
+    if (auto* t = entry->text.get()) {
+      t->setText(line.text);
+      t->setColor(line.color);
+    }
+    shown_.push_back(entry);
+  }
+}
+
+void DConsoleView::close() {
+  if (!shared_->open) return;
+  shared_->open = false;
+  shared_->view = nullptr;
+  if (listening_) engine::Log::removeListener(listener_);
+  listening_ = false;
+  lines_.clear();
+  if (pool_) {
+    releaseShown();
+    pool_->dispose([](const engine::Handle<VerticalLayoutLogEntry>& e) {
+      if (e) e->sceneObject().destroy();
+    });
+  }
+  if (auto* v = view_.get()) v->sceneObject().destroy();
+}
+
+// -- DConsole's opening and closing ------------------------------------------------------------------------
+
+void DConsole::show(DebugConsoleBinding& binding) {
+  registerDebugConsoleTypes();
+  destroy();
+  runOnShowHandlers();
+  auto& copy = Extensions::ComponentExts::clone(binding);
+  copy.sceneObject().setActive(true);
+  current_ = std::make_shared<DConsoleView>(*this, copy);
+}
+
+void DConsole::show() {
+  registerDebugConsoleTypes();
+  auto* templ = engine::Resources::instance().load<engine::Template>("Debug Console Prefab");
+  auto* engine = engine::Engine::current();
+  if (templ == nullptr || engine == nullptr) {
+    engine::Log::error("Can't load the debug console from resource 'Debug Console Prefab'");
+    return;
+  }
+  destroy();
+  runOnShowHandlers();
+  engine::SceneObject* root = templ->instantiate(*engine->scenes().activeScene());
+  auto* binding = root ? root->getComponent<DebugConsoleBinding>() : nullptr;
+  if (binding == nullptr) {
+    if (root) root->destroy();
+    engine::Log::error("The resource 'Debug Console Prefab' has no DebugConsoleBinding");
+    return;
+  }
+  root->setActive(true);
+  current_ = std::make_shared<DConsoleView>(*this, *binding);
+}
 
 void DConsole::destroy() {
   if (!current_) return;
-  current_->close();
+  auto view = std::move(current_);
   current_.reset();
+  view->close();
 }
 
 void DConsole::clearVisibleLog() {
