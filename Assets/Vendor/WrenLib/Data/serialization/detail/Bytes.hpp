@@ -22,13 +22,10 @@ inline std::int64_t remaining(ByteSpan s, std::int32_t start) {
 
 // Whether a part that started at `pos` and read `bytesRead` bytes stayed inside the array; a reader
 // that claims otherwise is treated as failed rather than trusted.
+// The end must also stay a valid int32 start index for the part after it.
 inline bool staysInside(ByteSpan s, std::int64_t pos, std::int32_t bytesRead) {
-  return bytesRead >= 0 && pos + bytesRead <= static_cast<std::int64_t>(s.size());
-}
-
-// A total byte count, or -1 when it does not fit the int32 count of a read.
-inline std::int32_t countOf(std::int64_t total) {
-  return total > std::numeric_limits<std::int32_t>::max() ? -1 : static_cast<std::int32_t>(total);
+  return bytesRead >= 0 && pos + bytesRead <= static_cast<std::int64_t>(s.size()) &&
+         pos + bytesRead <= std::numeric_limits<std::int32_t>::max();
 }
 
 template <class U>
