@@ -11,6 +11,7 @@
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/ui/UIModule.hpp"
 
 namespace com::quillbeam::WrenLib::Components::DebugConsole {
 
@@ -55,6 +56,9 @@ float DebugConsoleBinding::lineWidth() const {
 DConsoleView::DConsoleView(DConsole& console, DebugConsoleBinding& view) : console_(&console), view_(&view) {
   shared_->view = this;
   view.sceneObject().surviveSceneLoads();
+  // Settle the copy's layout now, so the log view's width is known for the first lines.
+  if (auto* e = engine::Engine::current())
+    if (auto* ui = e->module<engine::UIModule>()) ui->prepare();
 
   setupList(*view.commands, true);
 

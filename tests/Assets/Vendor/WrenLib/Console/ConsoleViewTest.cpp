@@ -93,6 +93,15 @@ class ConsoleViewTest : public ::testing::Test {
     return {};
   }
 
+  // The log view's text from the top, without the time of its first line (lines are cut at the view's
+  // width, so joining them gives the messages back).
+  std::string shown() {
+    std::string out;
+    const auto& lines = view().logLines();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) out += it->text;
+    return out.size() > 9 ? out.substr(9) : out;
+  }
+
   Lines plainLines() const {
     Lines out;
     for (const auto& r : log_.records())
@@ -124,6 +133,7 @@ TEST_F(ConsoleViewTest, OpensListsGroupsRunsCommandsAndSavesAScreenshot) {
   // The saved warning is in the log view, its first line at the top.
   ASSERT_EQ(view().logLines().size(), 2u);
   EXPECT_EQ(view().logLines().back().text.substr(8), " WARN a");
+  EXPECT_EQ(view().logLines().front().text, "b");
 
   click(button(view().groupButtons(), "Zeta"));
   EXPECT_EQ(view().view()->commandGroupLabel->text(), "Zeta");
@@ -131,7 +141,7 @@ TEST_F(ConsoleViewTest, OpensListsGroupsRunsCommandsAndSavesAScreenshot) {
   log_.clear();
   click(button(view().commandButtons(), "Ping"));
   EXPECT_EQ(plainLines(), Lines{"[DC|Zeta]> Ping done: pong"});
-  EXPECT_EQ(view().logLines().back().text.substr(9), "[DC|Zeta]> Ping done: pong");
+  EXPECT_EQ(shown().substr(0, 26), "[DC|Zeta]> Ping done: pong");
 
   click(button(view().groupButtons(), "Alpha"));
   EXPECT_EQ(labels(view().commandButtons()), (Lines{"Speed?", "Speed=Slow", "Speed=Fast"}));
@@ -173,7 +183,6 @@ TEST_F(ConsoleViewTest, OpeningHandlersRunOnceAndReopeningBuildsAFreshView) {
   Lines calls;
   console().addOnShow([&](DConsole&) { calls.push_back("first"); });
   console().show();
-  auto* firstView = console().current();
   console().addOnShow([&](DConsole& c) {
     calls.push_back("second");
     c.registrarFor("Late").register_("x", [] {});
@@ -182,7 +191,6 @@ TEST_F(ConsoleViewTest, OpeningHandlersRunOnceAndReopeningBuildsAFreshView) {
   EXPECT_NE(console().current(), nullptr);
   EXPECT_EQ(calls, (Lines{"first", "second"}));
   EXPECT_EQ(labels(view().groupButtons()), (Lines{"DConsole", "Late"}));
-  (void)firstView;
 
   // "Clear visible log" empties the view but not the saved log; a group emptied by unsubscribing keeps its
   // button.
@@ -191,8 +199,8 @@ TEST_F(ConsoleViewTest, OpeningHandlersRunOnceAndReopeningBuildsAFreshView) {
   EXPECT_FALSE(view().logLines().empty());
   click(button(view().groupButtons(), "DConsole"));
   click(button(view().commandButtons(), "Clear visible log"));
-  ASSERT_EQ(view().logLines().size(), 1u);  // only the command's own result line
-  EXPECT_NE(view().logLines()[0].text.find("Clear visible log done"), std::string::npos);
+  // Only the command's own result line is left.
+  EXPECT_EQ(shown(), "[DC|DConsole]> Clear visible log done: ()");
   EXPECT_FALSE(DConsole::savedLogSnapshot().empty());
 
   auto handle = console().registrarFor("Gone").register_("y", [] {});
