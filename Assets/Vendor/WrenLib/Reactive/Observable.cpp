@@ -36,6 +36,13 @@ void trackHandle(IDisposableTracker& tracker, const std::shared_ptr<ISubscriptio
   tracker.track(handle, caller.memberName(), caller.filePath(), caller.lineNumber());
 }
 
+void logSourceEndFailure(std::exception_ptr error) noexcept {
+  try {
+    Logger::ILogExts::error(*Logger::Log::d(), "Ending the source subscription of a stream failed", error);
+  } catch (...) {  // nothing more can be done from a destructor
+  }
+}
+
 void throwNotShared() {
   throw std::logic_error("a stream is a shared object: make it with its `a` factory");
 }

@@ -18,7 +18,8 @@
 //
 // A stream made with a source function (a derived stream) subscribes its source when its first
 // subscriber arrives, and drops it when an unsubscription made outside a delivery leaves no
-// subscribers.
+// subscribers, or when the stream itself goes. The source holds the derived stream only weakly, so
+// a chain that nobody holds any more is freed instead of keeping itself alive.
 //
 // Streams are made by their `a` factories. Such a stream that loses its last owner from inside its
 // own delivery (a handler that closes the screen holding it) is destroyed when the delivery returns,
@@ -57,6 +58,9 @@ void trackHandle(IDisposableTracker& tracker, const std::shared_ptr<ISubscriptio
                  const CallerInfo& caller);
 
 [[noreturn]] void throwNotShared();
+
+// Logs that ending a source subscription failed while its stream was being destroyed.
+void logSourceEndFailure(std::exception_ptr error) noexcept;
 
 // Values queued during a delivery, oldest first: the first four held inline where the type allows.
 template <class A, bool Inline = std::is_default_constructible_v<A>&& std::is_move_assignable_v<A>>
@@ -150,7 +154,19 @@ class Observable : public virtual IRxObservable<A>, public std::enable_shared_fr
 
   Observable(const Observable&) = delete;
   Observable& operator=(const Observable&) = delete;
-  ~Observable() override = default;
+  // Reports the entries that lost their handles unreported, and ends the source subscription.
+  ~Observable() override {
+    for (const auto* list : {&subscriptions, &pendingActivations})
+      for (const auto& s : *list)
+        if (s.lost && !s.haveUnsubscribed) observable_detail::reportLostSubscription(s.caller);
+    if (sourceProps && sourceProps->subscription) {
+      try {
+        sourceProps->tryUnsubscribe();
+      } catch (...) {
+        observable_detail::logSourceEndFailure(std::current_exception());
+      }
+    }
+  }
 
   // The subscriptions that count: listed ones not yet marked unsubscribed (entries added during a
   // running delivery count once it has ended).
@@ -263,13 +279,17 @@ class Observable : public virtual IRxObservable<A>, public std::enable_shared_fr
 
     explicit SourceProperties(SubscribeToSource fn) : subscribeFn(std::move(fn)) {}
 
-    // Subscribes the source (with the stream's own submit as the sink) unless it is subscribed.
+    // Subscribes the source (with the stream's own submit as the sink) unless it is subscribed. The
+    // sink holds the stream weakly: the stream lives through its owners and its subscribers' handles,
+    // and ends its source when it goes.
     bool trySubscribe(Observable& owner) {
       if (subscription || subscribing) return false;
       subscribing = true;
-      auto self = owner.shared_from_this();
+      std::weak_ptr<Observable> weak = owner.weak_from_this();
       try {
-        auto handle = subscribeFn([self](const A& a) { self->submit(a); });
+        auto handle = subscribeFn([weak, stream = &owner](const A& a) {
+          if (!weak.expired()) stream->submit(a);
+        });
         subscribing = false;
         subscription = std::move(handle);
       } catch (...) {

@@ -25,6 +25,10 @@ using W::Concurrent::Future;
 using W::Concurrent::Promise;
 using W::Data::Duration;
 using W::Functional::DisposableTracker;
+// An owner's tracker: it ends what it holds when it goes.
+struct Tracker : DisposableTracker {
+  ~Tracker() override { Dispose(); }
+};
 using W::Functional::Option;
 using W::Functional::Unit;
 using Texts = std::vector<std::string>;
@@ -37,7 +41,7 @@ std::shared_ptr<ISubscription> record(DisposableTracker& tr, const P& stream, Te
 }
 
 TEST(StreamOps, TransformsAreLazyAndEndTheirUpstreamWithTheLastSubscriber) {
-  DisposableTracker tr;
+  Tracker tr;
   auto s = Subject<int>::a();
   struct Case {
     std::string name;
@@ -68,7 +72,7 @@ TEST(StreamOps, TransformsAreLazyAndEndTheirUpstreamWithTheLastSubscriber) {
 }
 
 TEST(StreamOps, ChangeDetection) {
-  DisposableTracker tr;
+  Tracker tr;
   using Make = std::function<std::shared_ptr<IRxObservable<std::string>>(std::shared_ptr<Subject<int>>)>;
   auto str = [](const auto& o) { return Ops::map(o, [](const auto& v) { return W::Functional::text(v); }); };
   struct Case {
@@ -109,7 +113,7 @@ TEST(StreamOps, ChangeDetection) {
 }
 
 TEST(StreamOps, ChangesForgetsThePreviousValueWhenTheSourceIsSubscribedAgain) {
-  DisposableTracker tr;
+  Tracker tr;
   auto s = Subject<int>::a();
   auto changes = Ops::changes(s);
   Texts seen;
@@ -123,7 +127,7 @@ TEST(StreamOps, ChangesForgetsThePreviousValueWhenTheSourceIsSubscribedAgain) {
 }
 
 TEST(StreamOps, ChangesKeepsThePreviousValueWhenDeliveryThrows) {
-  DisposableTracker tr;
+  Tracker tr;
   auto s = Subject<int>::a();
   Texts seen;
   Ops::changes(s)->subscribe(tr, [&](const Tpl<int, int>& t) {
@@ -137,7 +141,7 @@ TEST(StreamOps, ChangesKeepsThePreviousValueWhenDeliveryThrows) {
 }
 
 TEST(StreamOps, ZipCombinesTheNewestOfEachSide) {
-  DisposableTracker tr;
+  Tracker tr;
   auto a = Subject<std::string>::a();
   auto b = Subject<int>::a();
   Texts seen;
@@ -151,7 +155,7 @@ TEST(StreamOps, ZipCombinesTheNewestOfEachSide) {
 }
 
 TEST(StreamOps, JoinKeepsArrivalOrderAndEndsTheFirstSideFirst) {
-  DisposableTracker tr;
+  Tracker tr;
   auto a = Subject<int>::a(), b = Subject<int>::a();
   Texts seen;
   auto h = record(tr, Ops::join(a, b), seen);
@@ -177,7 +181,7 @@ TEST(StreamOps, JoinKeepsArrivalOrderAndEndsTheFirstSideFirst) {
 }
 
 TEST(StreamOps, JoinAll) {
-  DisposableTracker tr;
+  Tracker tr;
   auto a = Subject<int>::a(), b = Subject<int>::a(), c = Subject<int>::a();
   Texts seen;
   auto h = record(tr, Ops::joinAll(a, std::vector<std::shared_ptr<Subject<int>>>{b, c}), seen);
@@ -192,7 +196,7 @@ TEST(StreamOps, JoinAll) {
 }
 
 TEST(StreamOps, SubscribeForOneEventAndHandleAwareHandlers) {
-  DisposableTracker tr;
+  Tracker tr;
   auto s = Subject<int>::a();
   Texts seen;
   auto once = Ops::subscribeForOneEvent(s, tr, [&](const int& v) {
@@ -212,7 +216,7 @@ TEST(StreamOps, SubscribeForOneEventAndHandleAwareHandlers) {
 }
 
 TEST(StreamOps, FlatMapFollowsTheLatestInnerStream) {
-  DisposableTracker tr;
+  Tracker tr;
   auto outer = Subject<std::string>::a();
   auto x = Subject<int>::a(), y = Subject<int>::a();
   auto rx = RxRef<int>::a(42);
@@ -238,7 +242,7 @@ TEST(StreamOps, FlatMapFollowsTheLatestInnerStream) {
 }
 
 TEST(StreamOps, FlatMapOverFuturesDeliversInCompletionOrder) {
-  DisposableTracker tr;
+  Tracker tr;
   auto s = Subject<int>::a();
   std::vector<std::shared_ptr<Promise<int>>> promises(2);
   Texts seen;
@@ -259,7 +263,7 @@ TEST(StreamOps, FlatMapOverFuturesDeliversInCompletionOrder) {
 }
 
 TEST(StreamOps, ExtractSubscribesTheDeliveredStreamOnlyWhileWanted) {
-  DisposableTracker tr;
+  Tracker tr;
   auto inner = Subject<int>::a();
   std::shared_ptr<Promise<std::shared_ptr<Subject<int>>>> promise;
   auto extracted = Ops::extract(Future<std::shared_ptr<Subject<int>>>::async(promise));
@@ -283,7 +287,7 @@ TEST(StreamOps, ExtractSubscribesTheDeliveredStreamOnlyWhileWanted) {
 }
 
 TEST(StreamOps, ToFutureTakesTheFirstValue) {
-  DisposableTracker tr;
+  Tracker tr;
   auto s = Subject<int>::a();
   s->subscribe(tr, [](const int&) {});
   auto f = Ops::toFuture(s);
@@ -305,7 +309,7 @@ TEST(StreamOps, ToFutureTakesTheFirstValue) {
 }
 
 TEST(StreamOps, ToRxValTakesEveryValueAndAnnouncesChanges) {
-  DisposableTracker tr;
+  Tracker tr;
   auto s = Subject<int>::a();
   auto v = Ops::toRxVal(s, 0);
   auto mapped = Ops::toRxVal(s, std::string("none"), [](int i) { return std::to_string(i % 2); });
@@ -319,7 +323,7 @@ TEST(StreamOps, ToRxValTakesEveryValueAndAnnouncesChanges) {
 }
 
 TEST(StreamOps, BufferDeliversOneSharedViewOfTheWindow) {
-  DisposableTracker tr;
+  Tracker tr;
   auto s = Subject<int>::a();
   Texts seen;
   std::vector<W::Collection::ReadOnlyLinkedList<int>> views;
@@ -352,7 +356,7 @@ class FakeClock final : public W::Concurrent::ITimeContext {
 };
 
 TEST(StreamOps, OnceEveryLetsAValuePassPerSpan) {
-  DisposableTracker tr;
+  Tracker tr;
   auto s = Subject<int>::a();
   auto clock = std::make_shared<FakeClock>();
   auto thinned =
@@ -386,7 +390,7 @@ class FrameOps : public ::testing::Test {
   }
   engine::LogCapture log_;
   std::unique_ptr<engine::Engine> engine_ = std::make_unique<engine::Engine>();
-  DisposableTracker tr;
+  Tracker tr;
 };
 
 TEST_F(FrameOps, OncePerFrameDeliversTheLatestValueAtTheLateUpdate) {

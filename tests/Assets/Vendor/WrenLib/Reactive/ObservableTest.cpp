@@ -17,6 +17,10 @@
 namespace {
 using namespace com::quillbeam::WrenLib::Reactive;
 using com::quillbeam::WrenLib::Functional::DisposableTracker;
+// An owner's tracker: it ends what it holds when it goes.
+struct Tracker : DisposableTracker {
+  ~Tracker() override { Dispose(); }
+};
 using com::quillbeam::WrenLib::Functional::NoOpDisposableTracker;
 using Log = std::vector<std::string>;
 
@@ -26,7 +30,7 @@ Act<const int&> rec(Log& log, std::string name) {
 }
 
 TEST(ObservableDelivery, ValuesPushedDuringADeliveryFollowItInPushOrder) {
-  DisposableTracker tr;
+  Tracker tr;
   Log log;
   auto s = Subject<int>::a();
   s->subscribe(tr, [&](const int& v) {
@@ -42,7 +46,7 @@ TEST(ObservableDelivery, ValuesPushedDuringADeliveryFollowItInPushOrder) {
 }
 
 TEST(ObservableDelivery, SubscriberAddedDuringADeliveryMissesItButGetsQueuedValues) {
-  DisposableTracker tr;
+  Tracker tr;
   Log log;
   auto s = Subject<int>::a();
   bool added = false;
@@ -62,7 +66,7 @@ TEST(ObservableDelivery, SubscriberAddedDuringADeliveryMissesItButGetsQueuedValu
 }
 
 TEST(ObservableDelivery, SubscriberRemovedDuringADeliveryIsSkippedAtOnce) {
-  DisposableTracker tr;
+  Tracker tr;
   Log log;
   auto s = Subject<int>::a();
   std::shared_ptr<ISubscription> later;
@@ -81,7 +85,7 @@ TEST(ObservableDelivery, SubscriberRemovedDuringADeliveryIsSkippedAtOnce) {
 }
 
 TEST(ObservableDelivery, SubscriberThatUnsubscribesItselfHearsNothingMore) {
-  DisposableTracker tr;
+  Tracker tr;
   Log log;
   auto s = Subject<int>::a();
   std::shared_ptr<ISubscription> self;
@@ -100,7 +104,7 @@ TEST(ObservableDelivery, SubscriberThatUnsubscribesItselfHearsNothingMore) {
 }
 
 TEST(ObservableDelivery, ThrowingHandlerEndsThatValueOnlyAndTheLastFailureReachesThePusher) {
-  DisposableTracker tr;
+  Tracker tr;
   Log log;
   auto s = Subject<int>::a();
   s->subscribe(tr, [&](const int& v) {
@@ -127,7 +131,7 @@ TEST(ObservableDelivery, ThrowingHandlerEndsThatValueOnlyAndTheLastFailureReache
 }
 
 TEST(ObservableDelivery, RemovalMovesTheLastEntryIntoTheHole) {
-  DisposableTracker tr;
+  Tracker tr;
   Log log;
   auto s = Subject<int>::a();
   auto a = s->subscribe(tr, rec(log, "a"));
@@ -139,7 +143,7 @@ TEST(ObservableDelivery, RemovalMovesTheLastEntryIntoTheHole) {
 }
 
 TEST(ObservableDelivery, OneHandlerSubscribedTwiceEndsOnlyTheEndedHandle) {
-  DisposableTracker tr;
+  Tracker tr;
   int calls = 0;
   Act<const int&> h = [&](const int&) { ++calls; };
   auto s = Subject<int>::a();
@@ -153,7 +157,7 @@ TEST(ObservableDelivery, OneHandlerSubscribedTwiceEndsOnlyTheEndedHandle) {
 }
 
 TEST(ObservableDelivery, SubjectDroppedByItsOwnHandlerLivesUntilTheDeliveryReturns) {
-  DisposableTracker tr;
+  Tracker tr;
   Log log;
   auto owner = std::make_shared<std::shared_ptr<Subject<int>>>(Subject<int>::a());
   auto raw = owner->get();
@@ -209,7 +213,7 @@ TEST(Subscriptions, ThrowingActionLeavesTheHandleSubscribed) {
 }
 
 TEST(Subscriptions, TrackerEndsThemAndRecordsTheCaller) {
-  DisposableTracker tr;
+  Tracker tr;
   int calls = 0;
   auto s = Subject<int>::a();
   const auto line = std::source_location::current().line() + 1;
@@ -264,7 +268,7 @@ struct Derived {
 
 TEST(DerivedStream, SubscribesItsSourceWithTheFirstSubscriberAndDropsItWithTheLast) {
   Derived d;
-  DisposableTracker tr;
+  Tracker tr;
   Log log;
   EXPECT_EQ(d.subscribed, 0);
   auto h1 = d.stream->subscribe(tr, rec(log, "a"));
@@ -284,7 +288,7 @@ TEST(DerivedStream, SubscribesItsSourceWithTheFirstSubscriberAndDropsItWithTheLa
 
 TEST(DerivedStream, LastSubscriberLeavingDuringADeliveryKeepsTheSourceUntilALaterUnsubscription) {
   Derived d;
-  DisposableTracker tr;
+  Tracker tr;
   std::shared_ptr<ISubscription> h;
   d.stream->subscribe(
       tr, [&](const int&) { h->unsubscribe(); }, h);
@@ -298,8 +302,30 @@ TEST(DerivedStream, LastSubscriberLeavingDuringADeliveryKeepsTheSourceUntilALate
   EXPECT_EQ(d.subscribed, 1);
 }
 
+TEST(DerivedStream, StreamThatNobodyHoldsGoesAndEndsItsSource) {
+  Derived d;
+  std::weak_ptr<Observable<int>> watch = d.stream;
+  auto h = d.stream->subscribe(NoOpDisposableTracker::instance(), [](const int&) {});
+  d.stream.reset();
+  EXPECT_FALSE(watch.expired());  // its subscriber's handle holds it
+  h->unsubscribe();
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(d.src->subscribers(), 0);
+  // A subscriber that drops its handle unended is reported when the stream goes with it.
+  engine::LogCapture capture;
+  Derived lost;
+  lost.stream->subscribe(NoOpDisposableTracker::instance(), [](const int&) {});
+  EXPECT_EQ(lost.src->subscribers(), 1);
+  lost.stream.reset();
+  EXPECT_EQ(lost.src->subscribers(), 0);
+  EXPECT_EQ(lost.ended, 1);
+  ASSERT_EQ(capture.records().size(), 1u);
+  EXPECT_NE(capture.records()[0].message.find("Active subscription was garbage collected!"),
+            std::string::npos);
+}
+
 TEST(DerivedStream, SourceValuesDeliveredWhileSubscribingReachTheNewEntry) {
-  DisposableTracker tr;
+  Tracker tr;
   Log log;
   auto s = Observable<int>::a([](Act<const int&> sink) {
     sink(7);
@@ -310,7 +336,7 @@ TEST(DerivedStream, SourceValuesDeliveredWhileSubscribingReachTheNewEntry) {
 }
 
 TEST(EmptyStream, IsSharedAndNeverDelivers) {
-  DisposableTracker tr;
+  Tracker tr;
   EXPECT_EQ(Observable<int>::empty(), Observable<int>::empty());
   int calls = 0;
   auto h = Observable<int>::empty()->subscribe(tr, [&](const int&) { ++calls; });
@@ -321,7 +347,7 @@ TEST(EmptyStream, IsSharedAndNeverDelivers) {
 }
 
 TEST(ReplaySubjectTest, ReplaysEverythingToTheNewSubscriberOnly) {
-  DisposableTracker tr;
+  Tracker tr;
   Log log;
   auto s = ReplaySubject<int>::a();
   s->subscribe(tr, rec(log, "early"));

@@ -13,6 +13,10 @@
 namespace {
 using namespace com::quillbeam::WrenLib::Reactive;
 using com::quillbeam::WrenLib::Functional::DisposableTracker;
+// An owner's tracker: it ends what it holds when it goes.
+struct Tracker : DisposableTracker {
+  ~Tracker() override { Dispose(); }
+};
 using com::quillbeam::WrenLib::Functional::NoOpDisposableTracker;
 using com::quillbeam::WrenLib::Functional::Option;
 template <class A>
@@ -27,7 +31,7 @@ Seen<A>& watch(DisposableTracker& tr, const P& rx, Seen<A>& seen) {
 }
 
 TEST(RxRefTest, DeliversOnlyChangesAndEmitsOnSubscribe) {
-  DisposableTracker tr;
+  Tracker tr;
   auto r = RxRef<int>::a(5);
   Seen<int> a, b;
   r->subscribe(tr, [&](const int& v) { a.push_back(v); });
@@ -43,7 +47,7 @@ TEST(RxRefTest, DeliversOnlyChangesAndEmitsOnSubscribe) {
 }
 
 TEST(RxRefTest, ComparerDecidesWhatIsAChange) {
-  DisposableTracker tr;
+  Tracker tr;
   auto never = RxRef<int>::a(1, [](const int&, const int&) { return true; });
   auto byTens = RxRef<int>::a(10, [](const int& a, const int& b) { return a / 10 == b / 10; });
   Seen<int> n, t;
@@ -57,7 +61,7 @@ TEST(RxRefTest, ComparerDecidesWhatIsAChange) {
 }
 
 TEST(RxRefTest, WriteDuringDeliveryIsStoredAtOnceAndDeliveredAfter) {
-  DisposableTracker tr;
+  Tracker tr;
   auto r = RxRef<int>::a(0);
   std::vector<std::string> log;
   r->subscribeWithoutEmit(tr, [&](const int& v) {
@@ -70,7 +74,7 @@ TEST(RxRefTest, WriteDuringDeliveryIsStoredAtOnceAndDeliveredAfter) {
 }
 
 TEST(RxRefTest, SubscriberAddedInAHandlerGetsTheValueAtOnceButNotFromTheRunningPass) {
-  DisposableTracker tr;
+  Tracker tr;
   auto r = RxRef<int>::a(0);
   Seen<int> late;
   r->subscribeWithoutEmit(tr, [&](const int&) {
@@ -83,7 +87,7 @@ TEST(RxRefTest, SubscriberAddedInAHandlerGetsTheValueAtOnceButNotFromTheRunningP
 }
 
 TEST(RxValTest, ConstantsAndCache) {
-  DisposableTracker tr;
+  Tracker tr;
   auto c = RxVal<int>::a(4);
   int calls = 0;
   auto h1 = c->subscribeWithoutEmit(tr, [&](const int&) { ++calls; });
@@ -99,7 +103,7 @@ TEST(RxValTest, ConstantsAndCache) {
 }
 
 TEST(RxValTest, DerivedValueFollowsItsSourceFromCreationUntilDestroyed) {
-  DisposableTracker tr;
+  Tracker tr;
   auto s = Subject<int>::a();
   auto v = RxVal<int>::a(0, [s](const RxVal<int>::SetValue& set) {
     return s->subscribe(NoOpDisposableTracker::instance(), set);
@@ -129,7 +133,7 @@ TEST(RxValTest, SourceThatDeliversWhileSubscribingSetsTheInitialValue) {
 }
 
 TEST(RxValOpsTest, MapComputesOncePerSourceChangeAndEmitsOnlyDifferences) {
-  DisposableTracker tr;
+  Tracker tr;
   auto r = RxRef<int>::a(2);
   int mapperCalls = 0;
   auto m = RxValOps::map(r, [&](int x) {
@@ -145,7 +149,7 @@ TEST(RxValOpsTest, MapComputesOncePerSourceChangeAndEmitsOnlyDifferences) {
 }
 
 TEST(RxValOpsTest, FlatMapFollowsOnlyTheCurrentInnerValue) {
-  DisposableTracker tr;
+  Tracker tr;
   auto x = RxRef<int>::a(1), y = RxRef<int>::a(100);
   auto pick = RxRef<bool>::a(true);
   auto f = RxValOps::flatMap(pick, [x, y](bool useX) { return useX ? Rx<int>(x) : Rx<int>(y); });
@@ -164,7 +168,7 @@ TEST(RxValOpsTest, FlatMapFollowsOnlyTheCurrentInnerValue) {
 }
 
 TEST(RxValOpsTest, ZipReadsTheOtherSourcesWhenOneChanges) {
-  DisposableTracker tr;
+  Tracker tr;
   auto a = RxRef<int>::a(1), b = RxRef<int>::a(10), c = RxRef<int>::a(100);
   auto z2 = RxValOps::zip(a, b, [](int x, int y) { return x + y; });
   auto z3 = RxValOps::zip(a, b, c, [](int x, int y, int z) { return x * 10000 + y * 100 + z; });
@@ -179,7 +183,7 @@ TEST(RxValOpsTest, ZipReadsTheOtherSourcesWhenOneChanges) {
 }
 
 TEST(RxValOpsTest, TraverseRecomputesFromAllCurrentValues) {
-  DisposableTracker tr;
+  Tracker tr;
   auto sum = [](auto values) {
     int s = 0;
     for (int v : values) s += v;
@@ -197,7 +201,7 @@ TEST(RxValOpsTest, TraverseRecomputesFromAllCurrentValues) {
 }
 
 TEST(RxValOpsTest, AnyThatScenario) {
-  DisposableTracker tr;
+  Tracker tr;
   auto a = RxRef<int>::a(1), b = RxRef<int>::a(5), c = RxRef<int>::a(7);
   auto any =
       RxValOps::anyThat(std::vector<std::shared_ptr<RxRef<int>>>{a, b, c}, [](int v) { return v > 4; });
