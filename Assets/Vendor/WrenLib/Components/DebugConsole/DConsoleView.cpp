@@ -66,7 +66,11 @@ DConsoleView::DConsoleView(DConsole& console, DebugConsoleBinding& view) : conso
   for (const auto& [group, cmds] : console.commands()) {
     auto button = addButton(*groupHolder, group);
     const std::string name = group;
-    button->button->onClick.addListener([this, name] { openGroup(name); });
+    std::weak_ptr<Shared> weak = shared_;  // the buttons may outlive the view until the end of the frame
+    button->button->onClick.addListener([weak, name] {
+      auto shared = weak.lock();
+      if (shared && shared->open && shared->view) shared->view->openGroup(name);
+    });
     groupButtons_.push_back(button);
   }
   setupList(*view.commandGroups, false);
@@ -130,8 +134,11 @@ void DConsoleView::setupList(DebugConsoleListBinding& list, bool commandList) {
     });
   }
   if (auto* f = field.get()) {
-    f->onValueChanged.addListener(
-        [this, commandList](const std::string& text) { applyFilter(commandList, text); });
+    std::weak_ptr<Shared> weak = shared_;
+    f->onValueChanged.addListener([weak, commandList](const std::string& text) {
+      auto shared = weak.lock();
+      if (shared && shared->open && shared->view) shared->view->applyFilter(commandList, text);
+    });
   }
 }
 
@@ -190,7 +197,7 @@ void DConsoleView::layout() {
     auto entry = pool_->borrow();
     if (!entry) continue;
     if (auto* rt = entry->baseTransform.get()) {
-      if (&rt->parent()->sceneObject() != &container->sceneObject()) rt->setParent(container, false);
+      if (rt->parent() != container) rt->setParent(container, false);
       rt->setAnchorMin({0, 1});
       rt->setAnchorMax({0, 1});
       rt->setPivot({0, 1});

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
 #include "ConsoleFixture.hpp"
 
 namespace console_test {
@@ -31,14 +32,23 @@ TEST_F(SavedLogTest, KeepsTheLatest201OutsideDebugAndEverythingInADebugBuild) {
   };
   for (const Case c : {Case{false, 201}, Case{true, 205}}) {
     DConsole::resetForTests();
+    W::Logger::Log::d()->setLevel(W::Logger::Log::Level::INFO);
     DConsole::buildFacts().debugBuild = c.debugBuild;
     DConsole::registerLogMessages();
     DConsole::registerLogMessages();  // a second call adds no second listener
     logFromWorkers(205);
     EXPECT_EQ(DConsole::savedLogSnapshot().size(), c.kept) << c.debugBuild;
   }
+  // With debug logging on, nothing is dropped either.
+  DConsole::resetForTests();
+  W::Logger::Log::d()->setLevel(W::Logger::Log::Level::DEBUG);
+  DConsole::registerLogMessages();
+  logFromWorkers(205);
+  EXPECT_EQ(DConsole::savedLogSnapshot().size(), 205u);
+
   // Sequentially, the bound drops the oldest entries.
   DConsole::resetForTests();
+  W::Logger::Log::d()->setLevel(W::Logger::Log::Level::INFO);
   DConsole::registerLogMessages();
   for (int i = 0; i < 205; ++i) engine::Log::warning("w" + std::to_string(i));
   auto saved = DConsole::savedLogSnapshot();
