@@ -1,0 +1,33 @@
+#include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalyticsSettings.hpp"
+
+#include <fmt/format.h>
+
+#include "Assets/Vendor/WrenLib/Data/serialization/SerializedRW.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+
+namespace com::quillbeam::WrenGame::Analytics {
+
+namespace {
+std::string deletingOldKeys(const std::string& name, engine::PlayerPrefs& store) {
+  store.deleteKey(WrenAnalyticsSettings::whitelistKey(name, ""));
+  store.deleteKey(WrenAnalyticsSettings::whitelistKey(name, "_v2"));
+  return WrenAnalyticsSettings::whitelistKey(name, "_v3");
+}
+}  // namespace
+
+std::string WrenAnalyticsSettings::whitelistKey(const std::string& name, const std::string& version) {
+  return fmt::format("WrenAnalyticsSettings_{0}_whitelist{1}", name, version);
+}
+
+WrenAnalyticsSettings::WrenAnalyticsSettings(const std::string& name, engine::PlayerPrefs& store,
+                                             WrenLib::Data::PrefValStorage& storage)
+    : gaWhitelist(storage.hashSet<std::string>(deletingOldKeys(name, store),
+                                               WrenLib::Data::serialization::SerializedRW::str())) {}
+
+WrenAnalyticsSettings& WrenAnalyticsSettings::instance() {
+  static auto* settings =
+      new WrenAnalyticsSettings("GA", engine::PlayerPrefs::shared(), *WrenLib::Data::PrefVal<>::player());
+  return *settings;
+}
+
+}  // namespace com::quillbeam::WrenGame::Analytics
