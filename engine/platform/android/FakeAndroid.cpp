@@ -440,8 +440,9 @@ void FakeAndroid::define(java::Jvm& jvm) {
   });
 
   // The device's own objects.
-  auto player = jvm.defineClass(kPlayerClass);
-  player->staticField("currentActivity", [w]() -> Value { return handle(lockState(w)->activity_); });
+  auto player = jvm.defineClass(java::kPlayerClass);
+  player->staticField(java::kCurrentActivityField,
+                      [w]() -> Value { return handle(lockState(w)->activity_); });
   activity_ = activity->instantiate();
   appContext_ = jvm.findClass("android.app.Application")->instantiate();
   packageManager_ = pm->instantiate();

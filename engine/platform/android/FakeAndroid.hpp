@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/platform/android/FakeAlertDialog.hpp"
+#include "engine/platform/java/PlayerClass.hpp"
 
 namespace engine::java {
 class Jvm;
@@ -56,8 +57,6 @@ struct FakeTelephony {
 
 class FakeAndroid : public std::enable_shared_from_this<FakeAndroid> {
  public:
-  // The engine's player class; its static field "currentActivity" is the running activity.
-  static constexpr const char* kPlayerClass = "engine.player.EnginePlayer";
   // The key under which the companion library's receiver keeps the install referrer.
   static constexpr const char* kReferrerKey = "install_referrer";
 
