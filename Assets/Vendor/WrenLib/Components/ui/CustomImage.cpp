@@ -138,6 +138,8 @@ void CustomImage::generateTransparentEdges(engine::VertexHelper& vh, bool fadeLe
 
 void CustomImage::generatePieSlice(engine::VertexHelper& vh) {
   const float a = fillAmount();
+  // Like every filled image, nothing below a fill of 0.001; then nothing for a negligible arc.
+  if (a < 0.001f) return;
   const float sweep = pieSliceAngle * a;
   if (sweep < 0.001f) return;
   const float end = pieSliceOffset + sweep;
