@@ -47,9 +47,10 @@ struct DistanceCase {
   float expected;
 };
 
-class DistanceTest : public ContinuousSoundTest, public ::testing::WithParamInterface<DistanceCase> {};
+class ContinuousDistanceTest : public ContinuousSoundTest,
+                               public ::testing::WithParamInterface<DistanceCase> {};
 
-TEST_P(DistanceTest, VolumeFollowsTheCurveOverTheFlatDistanceToTheCamera) {
+TEST_P(ContinuousDistanceTest, VolumeFollowsTheCurveOverTheFlatDistanceToTheCamera) {
   const DistanceCase& c = GetParam();
   if (c.withCamera) camera(c.cameraAt);
   EXPECT_FLOAT_EQ(ContinuousSoundInfo::calculateVolume(c.target, c.curve, 50.0f), c.expected);
@@ -58,7 +59,7 @@ TEST_P(DistanceTest, VolumeFollowsTheCurveOverTheFlatDistanceToTheCamera) {
 const AnimationCurve kFalling = AnimationCurve::linear(0.0f, 1.0f, 1.0f, 0.0f);
 
 INSTANTIATE_TEST_SUITE_P(
-    Distances, DistanceTest,
+    Distances, ContinuousDistanceTest,
     ::testing::Values(
         DistanceCase{"HalfwayAlongX", true, {25, 0, 0}, {0, 0, 0}, kFalling, 0.5f},
         DistanceCase{"HalfwayDiagonal", true, {15, 20, 0}, {0, 0, 0}, kFalling, 0.5f},
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0.021f}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AnimationCurveTest, HermiteSegmentsBetweenKeysAndHeldEnds) {
+TEST(SoundCurveTest, HermiteSegmentsBetweenKeysAndHeldEnds) {
   const AnimationCurve smooth({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
   const AnimationCurve unsorted({{2.0f, 4.0f, 2.0f, 2.0f}, {0.0f, 0.0f, 2.0f, 2.0f}});
   const struct {
@@ -169,9 +170,10 @@ struct GoneCase {
   void (*goAway)(engine::SceneObject& target, ContinuousSoundHelper& helper);
 };
 
-class TargetGoneTest : public ContinuousSoundTest, public ::testing::WithParamInterface<GoneCase> {};
+class ContinuousTargetGoneTest : public ContinuousSoundTest,
+                                 public ::testing::WithParamInterface<GoneCase> {};
 
-TEST_P(TargetGoneTest, LoopFadesInATenthOfASecondOfRealTimeThenTheHelperRemovesItself) {
+TEST_P(ContinuousTargetGoneTest, LoopFadesInATenthOfASecondOfRealTimeThenTheHelperRemovesItself) {
   const GoneCase& c = GetParam();
   auto& target = eng().createObject("Car");
   auto& s = continuous(clip(0.5, 0.4f));
@@ -191,7 +193,7 @@ TEST_P(TargetGoneTest, LoopFadesInATenthOfASecondOfRealTimeThenTheHelperRemovesI
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ways, TargetGoneTest,
+    Ways, ContinuousTargetGoneTest,
     ::testing::Values(GoneCase{"Destroyed", 1.0f,
                                [](engine::SceneObject& t, ContinuousSoundHelper&) { t.destroyImmediate(); }},
                       GoneCase{"DestroyedWhilePaused", 0.0f,

@@ -16,9 +16,9 @@ namespace {
 using ms::AudioSettings;
 using ms::AudioType;
 
-using SettingsTest = SoundsFixture;
+using SoundSettingsTest = SoundsFixture;
 
-TEST_F(SettingsTest, FlagsDefaultOnPersistUnderTheirKeysAndMapFromTheType) {
+TEST_F(SoundSettingsTest, FlagsDefaultOnPersistUnderTheirKeysAndMapFromTheType) {
   EXPECT_TRUE(AudioSettings::soundsEnabled()->value());
   EXPECT_TRUE(AudioSettings::musicEnabled()->value());
   EXPECT_TRUE(engine::PlayerPrefs::shared().hasKey("sounds-enabled"));
@@ -32,7 +32,7 @@ TEST_F(SettingsTest, FlagsDefaultOnPersistUnderTheirKeysAndMapFromTheType) {
   EXPECT_TRUE(AudioSettings::soundsEnabled()->value());
 }
 
-TEST_F(SettingsTest, AnUnknownTypeThrowsWithAnEmptyName) {
+TEST_F(SoundSettingsTest, AnUnknownTypeThrowsWithAnEmptyName) {
   try {
     AudioSettings::audioEnabled(static_cast<AudioType>(7));
     FAIL() << "no exception";
@@ -42,7 +42,7 @@ TEST_F(SettingsTest, AnUnknownTypeThrowsWithAnEmptyName) {
 }
 
 // The main scene's looping background source and two music clips.
-class MusicTest : public SoundsFixture {
+class BackgroundMusicTest : public SoundsFixture {
  protected:
   void SetUp() override {
     SoundsFixture::SetUp();
@@ -56,7 +56,7 @@ class MusicTest : public SoundsFixture {
   engine::AudioClip* level_ = nullptr;
 };
 
-TEST_F(MusicTest, PlaysTheDefaultClipAtOnceAndRestartsOnlyForANewClip) {
+TEST_F(BackgroundMusicTest, PlaysTheDefaultClipAtOnceAndRestartsOnlyForANewClip) {
   ms::BackgroundMusicPlayer player(menu_, 0.8f, *source_);
   EXPECT_TRUE(source_->isPlaying());
   EXPECT_EQ(source_->clip(), menu_);
@@ -77,7 +77,7 @@ TEST_F(MusicTest, PlaysTheDefaultClipAtOnceAndRestartsOnlyForANewClip) {
   EXPECT_FLOAT_EQ(device().lastPeak(), 0.25f * 0.8f);
 }
 
-TEST_F(MusicTest, FollowsTheMusicSetting) {
+TEST_F(BackgroundMusicTest, FollowsTheMusicSetting) {
   AudioSettings::musicEnabled()->setValue(false);
   ms::BackgroundMusicPlayer player(menu_, 0.6f, *source_);
   // Off at start: clip and volume in place, nothing playing.
@@ -108,7 +108,7 @@ TEST_F(MusicTest, FollowsTheMusicSetting) {
   EXPECT_TRUE(source_->isPlaying());
 }
 
-TEST_F(MusicTest, MixerGroupChangesRouteAndReapplyTheVolume) {
+TEST_F(BackgroundMusicTest, MixerGroupChangesRouteAndReapplyTheVolume) {
   engine::AudioMixer mixer("Main");
   auto& forest = mixer.addGroup("Forest");
   auto& desert = mixer.addGroup("Desert");
@@ -130,7 +130,7 @@ TEST_F(MusicTest, MixerGroupChangesRouteAndReapplyTheVolume) {
   EXPECT_TRUE(source_->isPlaying());  // routing does not restart the music
 }
 
-TEST_F(MusicTest, DisposedPlayerLeavesTheSourceAlone) {
+TEST_F(BackgroundMusicTest, DisposedPlayerLeavesTheSourceAlone) {
   ms::BackgroundMusicPlayer player(menu_, 0.5f, *source_);
   player.Dispose();
   AudioSettings::musicEnabled()->setValue(false);
@@ -144,9 +144,9 @@ struct ChainCase {
   std::vector<std::pair<double, float>> clips;  // seconds, level
 };
 
-class ChainTest : public SoundsFixture, public ::testing::WithParamInterface<ChainCase> {};
+class ChainBackgroundTest : public SoundsFixture, public ::testing::WithParamInterface<ChainCase> {};
 
-TEST_P(ChainTest, PlaysTheChainRoundAndRoundWithoutGaps) {
+TEST_P(ChainBackgroundTest, PlaysTheChainRoundAndRoundWithoutGaps) {
   const ChainCase& c = GetParam();
   auto& chain = asset<ms::ChainBackgroundAudio>("chain");
   double cycle = 0;
@@ -174,13 +174,14 @@ TEST_P(ChainTest, PlaysTheChainRoundAndRoundWithoutGaps) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Chains, ChainTest,
+INSTANTIATE_TEST_SUITE_P(Chains, ChainBackgroundTest,
                          ::testing::Values(ChainCase{"OneClip", {{0.05, 0.3f}}},
                                            ChainCase{"ThreeClips",
                                                      {{0.03, 0.1f}, {0.05, 0.2f}, {0.04, 0.3f}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SoundsFixture, ChainWithoutClipsIsReportedAndPlaysNothing) {
+TEST_F(SoundsFixture, ChainBackgroundWithoutClipsIsReportedAndPlaysNothing) {
+  expectLogProblems();
   auto& chain = asset<ms::ChainBackgroundAudio>("empty chain");
   auto& player = eng().createObject("Chain").addComponent<ms::ChainBackgroundPlayer>();
   player.init(chain);

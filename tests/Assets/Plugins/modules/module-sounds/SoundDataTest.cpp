@@ -115,6 +115,7 @@ TEST_F(SoundDataTest, SoundAssetsLoadByNameWithTheirClipsGroupsAndRanges) {
 }
 
 TEST_F(SoundDataTest, AnUnknownTypeNameIsReportedWithItsField) {
+  expectLogProblems();
   writeText(root_ / "Resources/Sounds/Bad.json",
             R"({"kind": "asset", "type": "SoundInfo", "_type": "Noise", "clips": []})");
   EXPECT_EQ(engine::Resources::instance().load<ms::SoundInfo>("Sounds/Bad"), nullptr);

@@ -31,9 +31,9 @@ struct SettingCase {
   float expectedVolume;
 };
 
-class SettingAtStartTest : public SoundEffectsTest, public ::testing::WithParamInterface<SettingCase> {};
+class SoundSettingAtStartTest : public SoundEffectsTest, public ::testing::WithParamInterface<SettingCase> {};
 
-TEST_P(SettingAtStartTest, ASoundOfASwitchedOffTypeStillStartsAtVolumeZero) {
+TEST_P(SoundSettingAtStartTest, ASoundOfASwitchedOffTypeStillStartsAtVolumeZero) {
   const SettingCase& c = GetParam();
   AudioSettings::soundsEnabled()->setValue(c.soundsOn);
   AudioSettings::musicEnabled()->setValue(c.musicOn);
@@ -52,7 +52,7 @@ TEST_P(SettingAtStartTest, ASoundOfASwitchedOffTypeStillStartsAtVolumeZero) {
   EXPECT_FLOAT_EQ(sourceOf(ops).volume(), c.expectedVolume);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, SettingAtStartTest,
+INSTANTIATE_TEST_SUITE_P(Settings, SoundSettingAtStartTest,
                          ::testing::Values(SettingCase{"SoundOn", AudioType::Sound, true, false, 0.5f},
                                            SettingCase{"SoundOff", AudioType::Sound, false, true, 0.0f},
                                            SettingCase{"MusicOn", AudioType::Music, false, true, 0.5f},
@@ -64,9 +64,9 @@ struct LimitCase {
   float timeScale;
 };
 
-class StartLimitTest : public SoundEffectsTest, public ::testing::WithParamInterface<LimitCase> {};
+class SoundStartLimitTest : public SoundEffectsTest, public ::testing::WithParamInterface<LimitCase> {};
 
-TEST_P(StartLimitTest, AtMostFourStartsPerWindowOfUnscaledTime) {
+TEST_P(SoundStartLimitTest, AtMostFourStartsPerWindowOfUnscaledTime) {
   eng().time().setTimeScale(GetParam().timeScale);
   auto& s = sound({&clip(2.0)});
   auto& other = sound({&clip(2.0)});
@@ -85,7 +85,7 @@ TEST_P(StartLimitTest, AtMostFourStartsPerWindowOfUnscaledTime) {
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(started[static_cast<std::size_t>(i)].isPlaying()) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Clocks, StartLimitTest,
+INSTANTIATE_TEST_SUITE_P(Clocks, SoundStartLimitTest,
                          ::testing::Values(LimitCase{"Running", 1.0f}, LimitCase{"Paused", 0.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -193,6 +193,7 @@ TEST_F(SoundEffectsTest, SceneUnloadCutsOffPlaysTiedToIt) {
 }
 
 TEST_F(SoundEffectsTest, AssetWithoutClipsIsReportedAndPlaysNothing) {
+  expectLogProblems();
   auto& s = sound({});
   EXPECT_EQ(s.play(1.0f, 0.0f), Ops::empty());
   EXPECT_TRUE(log_.contains(engine::LogKind::Error, "has no clips"));

@@ -53,7 +53,14 @@ class SoundsFixture : public ::testing::Test {
   void TearDown() override {
     eng_.reset();
     resetSoundState();
+    // Exceptions escaping hooks are logged, not thrown: a test passes only with a clean log.
+    if (!logProblemsExpected_) {
+      for (const auto& r : log_.records())
+        EXPECT_TRUE(r.kind == engine::LogKind::Log) << engine::toString(r.kind) << ": " << r.message;
+    }
   }
+  // For tests that provoke a logged problem on purpose.
+  void expectLogProblems() { logProblemsExpected_ = true; }
 
   engine::Engine& eng() { return *eng_; }
   engine::NullAudioDevice& device() { return *audio_->nullDevice(); }
@@ -109,6 +116,7 @@ class SoundsFixture : public ::testing::Test {
   engine::LogCapture log_;
 
  private:
+  bool logProblemsExpected_ = false;
   std::unique_ptr<engine::Engine> eng_;
   engine::AudioModule* audio_ = nullptr;
   std::vector<std::unique_ptr<engine::AudioClip>> clips_;
