@@ -22,8 +22,8 @@ float angleBetween(engine::Vector2 a, engine::Vector2 b) {
 }
 }  // namespace
 
-LineMeshGenerator::LineMeshGenerator(float width, engine::MeshFilter& mf, Gradient colorGradient,
-                                     AnimationCurve curve)
+LineMeshGenerator::LineMeshGenerator(float width, engine::MeshFilter& mf, engine::Gradient colorGradient,
+                                     engine::AnimationCurve curve)
     : halfWidth(width * 0.5f),
       colorGradient(std::move(colorGradient)),
       curve(std::move(curve)),

@@ -11,11 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Vendor/WrenLib/Components/Meshes/AnimationCurve.hpp"
-#include "Assets/Vendor/WrenLib/Components/Meshes/Gradient.hpp"
 #include "Assets/Vendor/WrenLib/Components/Misc/CornersData.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
+#include "engine/core/AnimationCurve.hpp"
 #include "engine/core/Color32.hpp"
+#include "engine/core/Gradient.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/render/Mesh.hpp"
@@ -36,7 +36,8 @@ class LineMeshGenerator {
   using GetNode = Fn<std::int32_t, NodeData>;
 
   // Makes an empty mesh and sets it as `mf`'s shared mesh.
-  LineMeshGenerator(float width, engine::MeshFilter& mf, Gradient colorGradient, AnimationCurve curve);
+  LineMeshGenerator(float width, engine::MeshFilter& mf, engine::Gradient colorGradient,
+                    engine::AnimationCurve curve);
 
   // Rebuilds the mesh from nodes 0 .. totalPositions - 1; with one node or none the mesh keeps what it
   // last showed.
@@ -52,8 +53,8 @@ class LineMeshGenerator {
   std::vector<engine::Vector2> uvs;
   std::vector<engine::Color32> colors;
   float halfWidth;
-  Gradient colorGradient;
-  AnimationCurve curve;
+  engine::Gradient colorGradient;
+  engine::AnimationCurve curve;
 
  private:
   // Writes a pair at `vertexIndex` (overwriting or appending) and advances it by 2.

@@ -8,11 +8,11 @@
 
 #include <memory>
 
-#include "Assets/Vendor/WrenLib/Components/Meshes/AnimationCurve.hpp"
-#include "Assets/Vendor/WrenLib/Components/Meshes/Gradient.hpp"
 #include "Assets/Vendor/WrenLib/Components/Meshes/LineMeshGenerator.hpp"
 #include "Assets/Vendor/WrenLib/Components/Trails/TrailDrawerBase.hpp"
 #include "Assets/Vendor/WrenLib/Functional/LazyVal.hpp"
+#include "engine/core/AnimationCurve.hpp"
+#include "engine/core/Gradient.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/render/LineRenderer.hpp"
@@ -24,8 +24,8 @@ class TrailDrawer : public TrailDrawerBase {
   TrailDrawer();
 
   float trailWidth = 3;
-  Gradient color;
-  AnimationCurve widthMultiplierCurve = AnimationCurve::linear(0, 1, 1, 1);
+  engine::Gradient color;
+  engine::AnimationCurve widthMultiplierCurve = engine::AnimationCurve::linear(0, 1, 1, 1);
 
   // Made on first use from the settings and the object's mesh filter (added when it has none).
   LineMeshGenerator& lineMeshGenerator() { return *lineMeshGenerator_->strict(); }

@@ -49,14 +49,14 @@ TEST_F(MeshesTest, LineCornersAreMitredFromARightAngleAndOpenBelowIt) {
       {"two nodes", {{0, 0}, {0, 5}}, 4, 2},
   };
   for (const auto& c : cases) {
-    C::LineMeshGenerator g(2, filter(), C::Gradient(), C::AnimationCurve::constant(0, 1, 1));
+    C::LineMeshGenerator g(2, filter(), engine::Gradient(), engine::AnimationCurve::constant(0, 1, 1));
     update(g, c.points);
     EXPECT_EQ(g.mesh()->vertexCount(), c.vertices) << c.what;
     EXPECT_EQ(g.mesh()->triangles().size(), 3u * c.triangles) << c.what;
   }
 
   // The mitre of the right angle: where the two offset lines meet.
-  C::LineMeshGenerator g(2, filter(), C::Gradient(), C::AnimationCurve::constant(0, 1, 1));
+  C::LineMeshGenerator g(2, filter(), engine::Gradient(), engine::AnimationCurve::constant(0, 1, 1));
   update(g, {{-10, 0}, {0, 0}, {0, 10}});
   EXPECT_TRUE(near(g.vertices[2], {-1, 1, 0}));
   EXPECT_TRUE(near(g.vertices[3], {1, -1, 0}));
@@ -70,8 +70,8 @@ TEST_F(MeshesTest, LineCornersAreMitredFromARightAngleAndOpenBelowIt) {
 }
 
 TEST_F(MeshesTest, WidthAndColourFollowTheProgressAlongTheLine) {
-  C::Gradient redToBlue({{{1, 0, 0, 1}, 0}, {{0, 0, 1, 1}, 1}}, {{1, 0}, {1, 1}});
-  C::LineMeshGenerator g(4, filter(), redToBlue, C::AnimationCurve::linear(0, 1, 1, 0));
+  engine::Gradient redToBlue({{{1, 0, 0, 1}, 0}, {{0, 0, 1, 1}, 1}}, {{1, 0}, {1, 1}});
+  C::LineMeshGenerator g(4, filter(), redToBlue, engine::AnimationCurve::linear(0, 1, 1, 0));
   update(g, {{0, 0}, {10, 0}, {20, 0}});
   EXPECT_TRUE(near(g.vertices[0], {0, 2, 0}));
   EXPECT_TRUE(near(g.vertices[2], {10, 1, 0}));     // half way: half the width
@@ -83,7 +83,7 @@ TEST_F(MeshesTest, WidthAndColourFollowTheProgressAlongTheLine) {
 }
 
 TEST_F(MeshesTest, AShrinkingLineKeepsItsLongestListsButUsesOnlyItsPairs) {
-  C::LineMeshGenerator g(1, filter(), C::Gradient(), C::AnimationCurve::constant(0, 1, 1));
+  C::LineMeshGenerator g(1, filter(), engine::Gradient(), engine::AnimationCurve::constant(0, 1, 1));
   std::vector<Vector2> ten;
   for (int i = 0; i < 10; ++i) ten.push_back({static_cast<float>(i), 0});
   update(g, ten);
