@@ -1,6 +1,6 @@
 #include "Assets/Vendor/WrenLib/Binding/ToggleBinding.hpp"
 
-#include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
+#include "Assets/Vendor/WrenLib/Extensions/UIExts.hpp"
 #include "engine/core/TypeRegistry.hpp"
 
 namespace com::quillbeam::WrenLib::Binding {
@@ -11,9 +11,7 @@ void ToggleBinding::setEnabled(bool enabled) {
 }
 
 std::shared_ptr<Reactive::IRxObservable<Functional::Unit>> ToggleBinding::uiClick() {
-  auto* fwd = sceneObject().getComponent<Components::ui::UIClickForwarder>();
-  if (fwd == nullptr) fwd = &sceneObject().addComponent<Components::ui::UIClickForwarder>();
-  return fwd->onClick();
+  return Extensions::UIExts::uiClick(sceneObject());
 }
 
 ENGINE_COMPONENT(ToggleBinding);
