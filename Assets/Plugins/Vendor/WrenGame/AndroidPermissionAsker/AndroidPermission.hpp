@@ -1,0 +1,18 @@
+#pragma once
+// One Android permission name; two are equal when their names are.
+
+#include <string>
+
+#include "Assets/Vendor/WrenLib/Functional/Record.hpp"
+#include "engine/data/FieldVisitor.hpp"
+
+namespace com::quillbeam::WrenGame {
+
+struct AndroidPermission {
+  std::string permissionName;
+
+  void fields(engine::FieldVisitor& v) { v.field("permissionName", permissionName); }
+  WREN_RECORD(AndroidPermission, permissionName)
+};
+
+}  // namespace com::quillbeam::WrenGame
