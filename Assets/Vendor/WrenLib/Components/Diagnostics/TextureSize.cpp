@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "Assets/Vendor/WrenLib/Collection/ArgumentOutOfRangeException.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/SequenceText.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/Texture2DExts.hpp"
 #include "Assets/Vendor/WrenLib/Functional/ValueText.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
+#include "engine/render/QualitySettings.hpp"
+#include "engine/render/SystemInfo.hpp"
 
 namespace com::quillbeam::WrenLib::Components {
 
@@ -23,6 +27,35 @@ namespace {
   throw Collection::ArgumentOutOfRangeException(
       "tf", fmt::format("Unknown texture format {0} (Parameter 'tf')", static_cast<int>(tf)));
 }
+// "[name] supported" for every value of the format enumeration, as one debug text.
+template <class Format>
+std::string supportReport() {
+  std::vector<std::string> lines;
+  for (const engine::EnumEntry& e : engine::enumEntries(Format{})) {
+    bool supported = Extensions::Texture2DExts::isSupported(static_cast<Format>(e.value));
+    lines.push_back(fmt::format("[{0}] {1}", e.name, Functional::text(supported)));
+  }
+  return Extensions::IEnumerableExts::asDebugString(lines);
+}
+
+void registerTexturePage(DebugConsole::DConsole& console) {
+  auto r = console.registrarFor("Textures");
+  r.register_("Texture format support", [] { return supportReport<TextureFormat>(); });
+  r.register_("Render texture format support", [] { return supportReport<engine::RenderTextureFormat>(); });
+  r.register_("Max texture size", [] { return engine::SystemInfo::maxTextureSize(); });
+  r.register_("Textures size info", [] { return TextureSize::texturesSizeInfo(); });
+  r.register_("systemMemorySize", [] { return engine::SystemInfo::systemMemorySize(); });
+  r.register_("graphicsMemorySize", [] { return engine::SystemInfo::graphicsMemorySize(); });
+  r.register_("GetQualityLevel", [] { return engine::QualitySettings::getQualityLevel(); });
+  for (bool value : DebugConsole::DConsole::bools) {
+    r.register_(fmt::format("{0} to {1}", "devForcedFastestQualitySetting", Functional::text(value)),
+                [value] {
+                  TextureSize::devForcedFastestQualitySetting()->setValue(value);
+                  return value;
+                });
+  }
+}
+
 bool supportedOnDevice(TextureFormat tf, const TextureSize::SupportQuery& supported) {
   return supported ? supported(tf) : Extensions::Texture2DExts::isSupported(tf);
 }
@@ -198,6 +231,13 @@ std::string TextureSize::texturesSizeInfo(const SupportQuery& supported) {
   float total = 0;
   for (const auto& s : sizes) total += s.second;
   return Functional::formatFloat(total / 1024.0f / 1024.0f) + " MB";
+}
+
+void TextureSize::registerTextureConsole() {
+  static const DebugConsole::DConsole::OnShow handler = [](DebugConsole::DConsole& c) {
+    registerTexturePage(c);
+  };
+  DebugConsole::DConsole::instance().addOnShow(handler);
 }
 
 }  // namespace com::quillbeam::WrenLib::Components

@@ -36,6 +36,10 @@ class TextureSize {
   // Logs (at debug level of the default logger) every loaded texture above 1 KB, largest first, as
   // "{0,7:F0} KB [{1}]" of kilobytes and name, and answers the total in megabytes followed by " MB".
   static std::string texturesSizeInfo(const SupportQuery& supported = {});
+
+  // At the console's next opening adds the "Textures" page: format support, device memory, quality level,
+  // the loaded textures' size and commands that set or clear the flag above.
+  static void registerTextureConsole();
 };
 
 }  // namespace com::quillbeam::WrenLib::Components
