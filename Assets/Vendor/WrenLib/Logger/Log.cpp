@@ -1,9 +1,13 @@
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 
+#include <atomic>
 #include <mutex>
 
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ConsoleLog.hpp"
+#include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
 #include "Assets/Vendor/WrenLib/Logger/StageLog.hpp"
 #include "engine/core/Engine.hpp"
 
@@ -21,6 +25,33 @@ State& state() {
   static State* s = new State();
   return *s;
 }
+
+// The default logger's level, read and written at the moment of each use.
+class DefaultLevelRef final : public Reactive::Ref<Log::Level> {
+ public:
+  Log::Level value() const override { return Log::d()->level(); }
+  void setValue(Log::Level level) override { Log::d()->setLevel(level); }
+};
+
+// Whether the console page of the default logger waits for the next opening (or has been shown).
+std::atomic<bool>& consolePageAdded() {
+  static std::atomic<bool> added{false};
+  return added;
+}
+
+// The console is main-thread only, so a first use on another thread leaves the page to the first use on
+// the main thread.
+void addConsolePage() {
+  if (consolePageAdded().load(std::memory_order_acquire)) return;
+  if (!Concurrent::OnMainThread::isMainThread() || consolePageAdded().exchange(true)) return;
+  using Components::DebugConsole::DConsole;
+  DConsole::instance().addOnShow([](DConsole& console) {
+    static constexpr Log::Level levels[] = {Log::Level::VERBOSE, Log::Level::DEBUG, Log::Level::INFO,
+                                            Log::Level::WARN, Log::Level::ERROR};
+    console.registrarFor("Default Logger")
+        .registerEnum<Log::Level>("level", std::make_shared<DefaultLevelRef>(), levels);
+  });
+}
 }  // namespace
 
 Log::Level Log::defaultLogLevel() {
@@ -32,6 +63,7 @@ Log::Level Log::defaultLogLevel() {
 }
 
 std::shared_ptr<ILog> Log::default_() {
+  addConsolePage();
   auto& s = state();
   std::lock_guard lock(s.mutex);
   if (!s.defaultLog) {
@@ -73,6 +105,7 @@ void Log::useClock(std::shared_ptr<const engine::RealtimeClock> clock) {
 }
 
 void Log::resetForTests() {
+  consolePageAdded().store(false, std::memory_order_release);
   auto& s = state();
   std::lock_guard lock(s.mutex);
   s.defaultLog.reset();

@@ -1,6 +1,9 @@
 // Log: the levelled logger's static holder. Log::d() is the default logger: the engine-log logger in the
 // running game (the console logger in batch mode) until another one is set.
 //
+// The first use on the main thread adds the "Default Logger" page to the debug console (at its next opening):
+// "level?" and one "level=<LEVEL>" command per level, which set the default logger's level at run time.
+//
 // The writing calls of a logger never test the level: callers ask isDebug (and its sisters) first and
 // build the message only then.
 #pragma once
@@ -42,7 +45,7 @@ class Log {
   // Stamps lines with this clock (empty: back to the engine's).
   static void useClock(std::shared_ptr<const engine::RealtimeClock> clock);
 
-  // Forgets the default logger and the clock (for tests).
+  // Forgets the default logger and the clock, and lets the next use add the console page again (for tests).
   static void resetForTests();
 };
 

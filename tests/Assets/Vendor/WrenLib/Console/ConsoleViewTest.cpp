@@ -129,7 +129,7 @@ TEST_F(ConsoleViewTest, OpensListsGroupsRunsCommandsAndSavesAScreenshot) {
   console().show();
   ASSERT_TRUE(console().isOpen());
   EXPECT_EQ(shows, 1);
-  EXPECT_EQ(labels(view().groupButtons()), (Lines{"Alpha", "DConsole", "Zeta"}));
+  EXPECT_EQ(labels(view().groupButtons()), (Lines{"Alpha", "DConsole", "Default Logger", "Zeta"}));
   // The saved warning is in the log view, its first line at the top.
   ASSERT_EQ(view().logLines().size(), 2u);
   EXPECT_EQ(view().logLines().back().text.substr(8), " WARN a");
@@ -206,7 +206,7 @@ TEST_F(ConsoleViewTest, OpeningHandlersRunOnceAndReopeningBuildsAFreshView) {
   auto handle = console().registrarFor("Gone").register_("y", [] {});
   handle->unsubscribe();
   console().show();
-  EXPECT_EQ(labels(view().groupButtons()), (Lines{"DConsole", "Gone", "Late"}));
+  EXPECT_EQ(labels(view().groupButtons()), (Lines{"DConsole", "Default Logger", "Gone", "Late"}));
   click(button(view().groupButtons(), "Gone"));
   EXPECT_TRUE(view().commandButtons().empty());
   console().destroy();
