@@ -1,0 +1,18 @@
+// GlobalFog: the scene-wide fog colour and density that authored tweens animate. The renderer draws no
+// fog, so this only keeps the values for whoever reads them. Process-wide; tests reset it.
+#pragma once
+
+#include "engine/core/Color.hpp"
+
+namespace com::quillbeam::WrenLib::Tween::fun_tween {
+
+struct GlobalFog {
+  engine::Color color = engine::Color::gray();
+  // Exponential fog density, per metre.
+  float density = 0.01f;
+
+  static GlobalFog& instance();
+  static void resetForTests() { instance() = GlobalFog{}; }
+};
+
+}  // namespace com::quillbeam::WrenLib::Tween::fun_tween
