@@ -25,6 +25,12 @@
 
 namespace com::quillbeam::WrenLib::Collection {
 
+namespace slist4_detail {
+// Logs "Creating fallback list for SList4" when the default logger lets verbose lines through. Out of line
+// so that the list does not pull the logger into every file that uses it.
+void logFallbackCreated();
+}  // namespace slist4_detail
+
 template <class A>
 class SList4 {
  public:
@@ -58,7 +64,10 @@ class SList4 {
         s3_ = std::move(value);
         return;
       default:
-        if (!fallback_) fallback_.emplace();
+        if (!fallback_) {
+          slist4_detail::logFallbackCreated();
+          fallback_.emplace();
+        }
         fallback_->push_back(std::move(value));
     }
   }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
 
 namespace {
 using com::quillbeam::WrenLib::Collection::ArgumentException;
@@ -95,6 +98,43 @@ TEST(SList4Test, FallbackIsMadeAtTheFifthElementAndKept) {
   SList4<int> numbers;
   numbers.add(1);
   EXPECT_EQ(toString(numbers), "SList4(1, 0, 0, 0, -)");
+}
+
+// Records what it is given; lets through the levels from `min` up.
+class RecordingLog final : public com::quillbeam::WrenLib::Logger::ILog {
+ public:
+  using Level = com::quillbeam::WrenLib::Logger::Log::Level;
+  explicit RecordingLog(Level min) : min_(min) {}
+  std::vector<std::pair<Level, std::string>> lines;
+  Level level() const override { return min_; }
+  void setLevel(Level l) override { min_ = l; }
+  bool willLog(Level l) const override { return l >= min_; }
+  void log(Level l, const com::quillbeam::WrenLib::Logger::LogEntry& o) override {
+    lines.emplace_back(l, o.message);
+  }
+
+ private:
+  Level min_;
+};
+
+// Only making the fallback logs, once, and only when verbose lines are let through.
+TEST(SList4Test, MakingTheFallbackLogsAtVerboseOnce) {
+  using com::quillbeam::WrenLib::Logger::Log;
+  for (Log::Level min : {Log::Level::VERBOSE, Log::Level::DEBUG}) {
+    auto log = std::make_shared<RecordingLog>(min);
+    Log::setDefault(log);
+    SList4<int> l;
+    for (int i = 0; i < 4; ++i) l.add(i);
+    EXPECT_TRUE(log->lines.empty());
+    l.add(4);
+    l.add(5);
+    l.clear();
+    for (int i = 0; i < 5; ++i) l.add(i);  // the kept fallback is reused
+    const std::vector<std::pair<Log::Level, std::string>> expected{
+        {Log::Level::VERBOSE, "Creating fallback list for SList4"}};
+    EXPECT_EQ(log->lines, min == Log::Level::VERBOSE ? expected : decltype(expected){}) << toString(min);
+  }
+  Log::resetForTests();
 }
 
 TEST(SList4Test, EnumeratorWalksItsOwnCopy) {
