@@ -59,7 +59,8 @@ void GradientBase::setAllDirty() const {
 }
 
 void GradientBase::fields(engine::FieldVisitor& v) {
-  v.field("type", type);
+  // "type" names the component in data files, so the gradient's axis is stored as "gradientType".
+  v.field("gradientType", type);
   v.field("useGraphicAlpha", useGraphicAlpha);
 }
 

@@ -6,6 +6,7 @@
 #include "Assets/Vendor/WrenLib/Components/ui/GradientBase.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/GradientHelper.hpp"
 #include "UIFixture.hpp"
+#include "engine/data/Template.hpp"
 
 namespace console_test {
 namespace {
@@ -156,6 +157,26 @@ TEST_F(GradientComponentTest, EffectsOnAGraphicsMesh) {
       EXPECT_EQ(v.color.a, 128);
     }
   }
+}
+
+}  // namespace
+}  // namespace console_test
+
+namespace console_test {
+namespace {
+
+class GradientCopyTest : public UIFixture {};
+
+TEST_F(GradientCopyTest, ACopyKeepsTheAxisAndColours) {
+  auto& canvas = makeCanvas();
+  auto& img = image(canvas.sceneObject(), "Bar");
+  auto& g = img.sceneObject().addComponent<U::GradientSimple>();
+  g.type = Type::Horizontal;
+  g.topColor = {10, 20, 30, 255};
+  auto* copy = engine::instantiate(g);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->type, Type::Horizontal);
+  EXPECT_EQ(copy->topColor, (Color32{10, 20, 30, 255}));
 }
 
 }  // namespace
