@@ -114,6 +114,10 @@ Functional::Either<std::string, double> parseDouble(std::string_view str) {
   return Functional::Either<std::string, double>::Left(fmt::format("cannot parse as double: '{0}'", str));
 }
 
+Functional::Try<system::DateTime> parseDateTime(std::string_view str) {
+  return system::DateTime::tryParse(str);
+}
+
 std::string trimTo(std::string_view s, int length, bool fromRight) {
   if (length < 0)
     throw Collection::ArgumentOutOfRangeException(

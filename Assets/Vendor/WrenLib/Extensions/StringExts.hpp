@@ -9,6 +9,8 @@
 
 #include "Assets/Vendor/WrenLib/Functional/Either.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Try.hpp"
+#include "Assets/Vendor/WrenLib/System/DateTime.hpp"
 
 namespace com::quillbeam::WrenLib::Extensions::StringExts {
 
@@ -18,6 +20,10 @@ enum class StringComparison { Ordinal, OrdinalIgnoreCase };
 // separator, exponent; "NaN", "Infinity" and "-Infinity"; white space around it), or the message
 // "cannot parse as double: '<str>'".
 Functional::Either<std::string, double> parseDouble(std::string_view str);
+
+// The date-time in the text (the ISO 8601 forms DateTime::parse reads); every failure of the parser is the
+// error side.
+Functional::Try<system::DateTime> parseDateTime(std::string_view str);
 
 // `s` itself when `length` is at least its length; else its first (or, fromRight, last) `length`
 // characters. A negative length throws ArgumentOutOfRangeException ("length").

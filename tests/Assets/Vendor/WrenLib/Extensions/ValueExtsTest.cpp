@@ -10,6 +10,7 @@
 #include "Assets/Vendor/WrenLib/Extensions/ByteArrayExts.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/NumberExts.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/StringExts.hpp"
+#include "Assets/Vendor/WrenLib/System/FormatException.hpp"
 
 namespace {
 namespace ext = com::quillbeam::WrenLib::Extensions;
@@ -88,6 +89,23 @@ TEST(StringExtsTest, ParseDouble) {
     const auto r = se::parseDouble(bad);
     ASSERT_TRUE(r.isLeft()) << bad;
     EXPECT_EQ(r.leftOrThrow(), "cannot parse as double: '" + bad + "'");
+  }
+}
+
+TEST(StringExtsTest, ParseDateTimeCatchesEveryFailure) {
+  using com::quillbeam::WrenLib::system::DateTime;
+  using com::quillbeam::WrenLib::system::DateTimeKind;
+  const auto ok = se::parseDateTime("2024-02-29T13:45:10Z");
+  ASSERT_TRUE(ok.isSuccess());
+  const DateTime d = ok.value().get();
+  EXPECT_EQ(d.kind(), DateTimeKind::Utc);
+  EXPECT_EQ(d, DateTime::parse("2024-02-29T13:45:10Z"));
+  for (const char* bad : {"", "yesterday", "2024-02-30", "2024-13-01T00:00"}) {
+    const auto r = se::parseDateTime(bad);
+    ASSERT_FALSE(r.isSuccess()) << bad;
+    EXPECT_THROW(std::rethrow_exception(r.exception().get()),
+                 com::quillbeam::WrenLib::system::FormatException)
+        << bad;
   }
 }
 
