@@ -268,6 +268,13 @@ TEST(WrenAnalyticsSettings, DropsTheOlderWhitelistsAndKeepsTheNewest) {
   WA::WrenAnalyticsSettings corrupt("GA", store, storage);
   EXPECT_EQ(corrupt.gaWhitelist->value().Count(), 0);
   EXPECT_EQ(WA::WrenAnalyticsSettings::DEFAULT_KEEP_ALIVE.millis(), 30000);
+
+  // The run's settings are "GA" over the player's store.
+  store.setString("WrenAnalyticsSettings_GA_whitelist_v2", "older");
+  WA::WrenAnalyticsSettings::resetForTests();
+  WA::WrenAnalyticsSettings::instance();
+  EXPECT_FALSE(store.hasKey("WrenAnalyticsSettings_GA_whitelist_v2"));
+  WA::WrenAnalyticsSettings::resetForTests();
   engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
 }
 

@@ -24,10 +24,23 @@ WrenAnalyticsSettings::WrenAnalyticsSettings(const std::string& name, engine::Pl
     : gaWhitelist(storage.hashSet<std::string>(deletingOldKeys(name, store),
                                                WrenLib::Data::serialization::SerializedRW::str())) {}
 
+namespace {
+std::unique_ptr<WrenAnalyticsSettings>& instanceSlot() {
+  static auto* slot = new std::unique_ptr<WrenAnalyticsSettings>();
+  return *slot;
+}
+}  // namespace
+
 WrenAnalyticsSettings& WrenAnalyticsSettings::instance() {
-  static auto* settings =
-      new WrenAnalyticsSettings("GA", engine::PlayerPrefs::shared(), *WrenLib::Data::PrefVal<>::player());
-  return *settings;
+  auto& slot = instanceSlot();
+  if (!slot)
+    slot = std::make_unique<WrenAnalyticsSettings>("GA", engine::PlayerPrefs::shared(),
+                                                   *WrenLib::Data::PrefVal<>::player());
+  return *slot;
+}
+
+void WrenAnalyticsSettings::resetForTests() {
+  instanceSlot().reset();
 }
 
 }  // namespace com::quillbeam::WrenGame::Analytics

@@ -23,6 +23,8 @@ class WrenAnalyticsSettings {
 
   // The settings "GA" over the player's preferences, made on first use.
   static WrenAnalyticsSettings& instance();
+  // For tests: the next `instance` is made anew (over the store in use then).
+  static void resetForTests();
 
   // Deletes the older keys of `name` from `store`, then makes the whitelist in `storage` (which should
   // be over the same store).
