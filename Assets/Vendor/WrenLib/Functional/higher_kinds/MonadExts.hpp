@@ -29,7 +29,7 @@ auto sequence(const Seq& enumerable, Monad<W> /*M*/) {
   const auto builder = std::make_shared<Builder>();
   auto acc = Monad<W>::point(builder);
   for (const auto& aHKT : enumerable) {
-    acc = Monad<W>::flatMap(acc, [&aHKT](const std::shared_ptr<Builder>& b) {
+    acc = Monad<W>::flatMap(acc, [aHKT](const std::shared_ptr<Builder>& b) {
       return Monad<W>::map(aHKT, [b](const A& a) {
         b->Add(a);
         return b;
