@@ -71,7 +71,8 @@ void ContinuousSoundHelper::lateUpdate() {
     source->setVolume(calculateVolume());
     return;
   }
-  if (source != nullptr && source->volume() < 0.000001f) sceneObject().destroy();
+  // Without its loop source there is nothing left to fade: go at once rather than linger forever.
+  if (source == nullptr || source->volume() < 0.000001f) sceneObject().destroy();
   if (source != nullptr)
     source->setVolume(
         engine::Mathf::moveTowards(source->volume(), 0.0f, 10.0f * engine().time().unscaledDeltaTime()));

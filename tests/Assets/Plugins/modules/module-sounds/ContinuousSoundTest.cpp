@@ -204,6 +204,16 @@ INSTANTIATE_TEST_SUITE_P(
                                [](engine::SceneObject&, ContinuousSoundHelper& h) { h.stop(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ContinuousSoundTest, HelperWhoseLoopSourceIsGoneRemovesItself) {
+  auto& target = eng().createObject("Car");
+  auto& s = continuous(clip(0.5, 0.4f));
+  const engine::Handle<ContinuousSoundHelper> h(ContinuousSoundHelper::playWithVolume(target, s, 1.0f));
+  h->audio->destroyImmediate();
+  frames(1);
+  EXPECT_FALSE(h.alive());
+  EXPECT_TRUE(target.alive());
+}
+
 TEST_F(ContinuousSoundTest, FadeOutSilencesOverItsTimeButKeepsTheHelperWhileTheTargetLives) {
   auto& target = eng().createObject("Rocket");
   auto& s = continuous(clip(0.5, 0.4f));
