@@ -1,6 +1,6 @@
 #pragma once
 // A headless engine with the null audio device recording what it mixes, fresh preferences, and every
-// process-wide piece of the sound module (settings, pool, counts, camera cache, position function) and
+// process-wide state of the sound module (settings, pool, counts, camera cache, position function) and
 // of the library's scheduler reset around each test. Clips are constant levels, so the recorded output
 // tells exactly which clip sounded on which frame.
 
