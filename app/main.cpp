@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "engine/audio/AudioModule.hpp"
 #include "engine/core/Engine.hpp"
@@ -152,6 +153,8 @@ int main(int argc, char** argv) {
     }
     // Work handed over from other threads runs on this thread from the first scene on.
     com::quillbeam::WrenLib::Concurrent::OnMainThread::init();
+    // The debug console keeps the latest log lines from here on, for when it is opened.
+    com::quillbeam::WrenLib::Components::DebugConsole::DConsole::registerLogMessages();
 
     const int frames = o.frames.value_or(o.headless ? 1 : -1);
     if (o.headless) {
