@@ -183,6 +183,7 @@ TEST(KeyCode, NamesRoundTrip) {
     EXPECT_EQ(engine::keyCodeFromName(engine::toString(k)), k);
   }
   EXPECT_STREQ(engine::toString(KeyCode::Alpha0), "Alpha0");
+  EXPECT_STREQ(engine::toString(KeyCode::X), "X");
   EXPECT_STREQ(engine::toString(static_cast<KeyCode>(9999)), "None");
   EXPECT_FALSE(engine::keyCodeFromName("Alpha10"));
 }

@@ -5,13 +5,6 @@ namespace com::quillbeam::WrenGame::Components::Controller {
 using engine::InputControlType;
 using engine::KeyCode;
 
-namespace {
-// The X key sits between W and Y; its enumerator cannot be named in the engine's key list (the key-list
-// macro's parameter is also called X, so that entry expands to the macro's own name).
-constexpr KeyCode kKeyX = static_cast<KeyCode>(static_cast<int>(KeyCode::W) + 1);
-static_assert(static_cast<int>(KeyCode::Y) == static_cast<int>(kKeyX) + 1);
-}  // namespace
-
 // Members are initialised in declaration order, which is the order the actions are created in.
 PlayerActions::PlayerActions()
     : reset(createPlayerAction("Reset")),
@@ -52,7 +45,7 @@ std::shared_ptr<PlayerActions> PlayerActions::createWithDefaultBindings() {
   p->x.addDefaultBinding(KeyCode::Z);
 
   p->y.addDefaultBinding(InputControlType::Action4);
-  p->y.addDefaultBinding(kKeyX);
+  p->y.addDefaultBinding(KeyCode::X);
 
   p->zeroKey.addDefaultBinding(KeyCode::Alpha0);
   p->zeroKey.addDefaultBinding(KeyCode::C);
