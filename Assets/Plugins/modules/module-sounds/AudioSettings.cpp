@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
-#include <vector>
 
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 
@@ -43,10 +42,6 @@ const AudioSettings::Flag& AudioSettings::audioEnabled(AudioType type) {
 }
 
 void AudioSettings::resetForTests() {
-  // The old flags are kept, not dropped: a persisted value dropped while its write-back subscription is
-  // live is reported as a leaked subscription.
-  static std::vector<Flags> retired;
-  retired.push_back(flags());
   flags() = Flags{};
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // The one implementation of PrefVal<A>: a reactive cell, plus a write-back subscription made first,
-// so the store holds each new value before any other subscriber runs. The subscription lives as long
-// as the value; the write-back closure holds the backend, the writer and the key, never the value
-// itself.
+// so the store holds each new value before any other subscriber runs. The value owns that
+// subscription and ends it when it goes, so dropping a value is not reported as a leak; the write-back
+// closure holds the backend, the writer and the key, never the value itself.
 
 #include <memory>
 #include <string>
@@ -30,6 +30,12 @@ class PrefValImpl final : public PrefVal<A> {
     persistSubscription = rxRef->subscribe(Functional::NoOpDisposableTracker::instance(),
                                            [backend = this->backend, writer = writer, key = this->key](
                                                const A& v) { writer->write(*backend, key, v); });
+  }
+
+  PrefValImpl(const PrefValImpl&) = delete;
+  PrefValImpl& operator=(const PrefValImpl&) = delete;
+  ~PrefValImpl() override {
+    if (persistSubscription) persistSubscription->unsubscribe();
   }
 
   const std::string key;

@@ -10,6 +10,7 @@
 #include "Assets/Vendor/WrenLib/Data/PrefVal/StoredPrefsBackend.hpp"
 #include "Assets/Vendor/WrenLib/Data/serialization/SerializedRW.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
+#include "engine/log/LogCapture.hpp"
 #include "tests/Assets/Vendor/WrenLib/PrefVal/PrefValFixtures.hpp"
 
 namespace {
@@ -159,6 +160,23 @@ TEST(PrefVal, WritesOnCreationAndOnRealChangesOnly) {
   EXPECT_EQ(p->value(), 4);
   EXPECT_EQ(backend->saves, 0);  // nothing reaches the disk without save
   tracker.Dispose();
+}
+
+TEST(PrefVal, DroppingAValueEndsItsWriteBackQuietly) {
+  auto backend = std::make_shared<CountingBackend>();
+  PrefValStorage storage(backend);
+  engine::LogCapture capture;
+  {
+    auto untouched = storage.boolean("b", true);
+    auto changed = storage.integer("k", 3);
+    F::DisposableTracker tracker;
+    changed->subscribe(tracker, [](const int&) {});
+    changed->setValue(7);
+    tracker.Dispose();
+  }
+  EXPECT_TRUE(capture.records().empty()) << capture.records()[0].message;
+  EXPECT_EQ(backend->prefs().getInt("k"), 7);
+  EXPECT_EQ(backend->writes("k"), 2);
 }
 
 TEST(PrefVal, SubscribeEmitsTheCurrentValueAndPrints) {
