@@ -37,8 +37,8 @@ float ContinuousSoundInfo::calculateVolume(const engine::Vector3& position) cons
   return calculateVolume(position, curve, maxDistance);
 }
 
-float ContinuousSoundInfo::calculateVolume(const engine::Vector3& position, const AnimationCurve& curve,
-                                           float maxDistance) {
+float ContinuousSoundInfo::calculateVolume(const engine::Vector3& position,
+                                           const engine::AnimationCurve& curve, float maxDistance) {
   const engine::Vector3 camera = CameraFinder::mainCameraPos();
   const float dx = camera.x - position.x;
   const float dy = camera.y - position.y;

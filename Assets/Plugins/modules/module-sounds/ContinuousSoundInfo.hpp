@@ -7,11 +7,11 @@
 //    "optionalPreloop": {"asset": "..."}, "loop": {"asset": "..."}, "curve": {"keys": [...]},
 //    "maxDistance": 50}
 
-#include "Assets/Plugins/modules/module-sounds/AnimationCurve.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoBase.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/AnimationCurve.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Vector3.hpp"
@@ -35,13 +35,14 @@ class ContinuousSoundInfo : public SoundInfoBase {
   // Empty: no lead-in.
   engine::Handle<engine::AudioClip> optionalPreloop;
   engine::Handle<engine::AudioClip> loop;
-  // Normalised distance (distance / maxDistance) -> volume.
-  AnimationCurve curve;
+  // Normalised distance (distance / maxDistance) -> volume. Without keys, until an asset gives some, the
+  // sound is silent.
+  engine::AnimationCurve curve = engine::AnimationCurve(std::vector<engine::Keyframe>{});
   float maxDistance = 50.0f;
 
   // The volume for a sound at `position` (in world units) with this asset's curve and distance.
   float calculateVolume(const engine::Vector3& position) const;
-  static float calculateVolume(const engine::Vector3& position, const AnimationCurve& curve,
+  static float calculateVolume(const engine::Vector3& position, const engine::AnimationCurve& curve,
                                float maxDistance);
 
   // Adds the sources to `go`: the lead-in (when set) starts now and keeps the volume it started with;

@@ -24,7 +24,7 @@ WrenFog::GradientTexture::GradientTexture()
   texture->wrapMode = engine::TextureWrapMode::Clamp;
 }
 
-void WrenFog::GradientTexture::fillTexture(const Gradient& gradient) {
+void WrenFog::GradientTexture::fillTexture(const engine::Gradient& gradient) {
   for (int i = 0; i < TEXTURE_SIZE; ++i)
     colors[static_cast<std::size_t>(i)] = gradient.evaluate(static_cast<float>(i) / (TEXTURE_SIZE - 1));
   applyTexture();

@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "Assets/Plugins/Vendor/WrenGame/Fog/Gradient.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/Gradient.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
@@ -41,7 +41,7 @@ class WrenFog : public engine::Component {
     std::array<engine::Color, TEXTURE_SIZE> colors{};
 
     // Pixel i is the gradient at i / 99: the first pixel is its start, the last its end.
-    void fillTexture(const Gradient& gradient);
+    void fillTexture(const engine::Gradient& gradient);
     void fillTexture(engine::Color color);
     // Writes the colours into the texture and uploads it.
     void applyTexture();
@@ -51,9 +51,9 @@ class WrenFog : public engine::Component {
   float min = 0.0f;     // start of the fog range
   float max = 1200.0f;  // end of the fog range
   bool useNormal = true;
-  Gradient normal;
+  engine::Gradient normal;
   bool useMultiply = true;
-  Gradient multiply;
+  engine::Gradient multiply;
   bool forceRed = false;     // fills the normal ramp with opaque red
   bool perPixelFog = false;  // per-pixel instead of per-vertex fog
 

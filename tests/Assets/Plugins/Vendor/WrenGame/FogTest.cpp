@@ -11,11 +11,11 @@
 
 namespace {
 
-using com::quillbeam::Shaders::Gradient;
-using com::quillbeam::Shaders::GradientAlphaKey;
-using com::quillbeam::Shaders::GradientColorKey;
 using com::quillbeam::Shaders::WrenFog;
 using engine::Color;
+using engine::Gradient;
+using engine::GradientAlphaKey;
+using engine::GradientColorKey;
 using engine::Shader;
 
 class FogTest : public ::testing::Test {
@@ -60,7 +60,7 @@ TEST(GradientTest, EvaluatesKeysApartAndHoldsTheEnds) {
   EXPECT_EQ(g.evaluate(0.5f), Color(0.5f, 0, 0.5f, 0.5f));
   EXPECT_EQ(g.evaluate(1.0f), Color(0, 0, 1, 0));
   Gradient fixed = g;
-  fixed.mode = com::quillbeam::Shaders::GradientMode::Fixed;
+  fixed.mode = engine::GradientMode::Fixed;
   EXPECT_EQ(fixed.evaluate(0.5f).r, 0.0f);  // the key at or after the time
   EXPECT_EQ(Gradient().evaluate(0.3f), Color::white());
 }

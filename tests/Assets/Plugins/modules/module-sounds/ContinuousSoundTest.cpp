@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "Assets/Plugins/modules/module-sounds/ContinuousSoundHelper.hpp"
 #include "Assets/Plugins/modules/module-sounds/ContinuousSoundInfo.hpp"
@@ -13,7 +14,7 @@
 namespace sounds_test {
 namespace {
 
-using ms::AnimationCurve;
+using engine::AnimationCurve;
 using ms::AudioSettings;
 using ms::ContinuousSoundHelper;
 using ms::ContinuousSoundInfo;
@@ -32,7 +33,7 @@ class ContinuousSoundTest : public SoundsFixture {
     auto& s = asset<ContinuousSoundInfo>("engine noise");
     s.loop = engine::Handle<engine::AudioClip>(loop);
     if (leadIn != nullptr) s.optionalPreloop = engine::Handle<engine::AudioClip>(leadIn);
-    s.curve = AnimationCurve::constant(1.0f);
+    s.curve = AnimationCurve::constant(0.0f, 1.0f, 1.0f);
     return s;
   }
   std::size_t helpers() { return eng().scenes().findComponentsOfType<ContinuousSoundHelper>().size(); }
@@ -70,13 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      {25, 0, 0},
                      {0, 0, 0},
-                     AnimationCurve::constant(0.019f),
+                     AnimationCurve::constant(0.0f, 1.0f, 0.019f),
                      0.0f},
         DistanceCase{"JustAboveTheCutOffIsKept",
                      true,
                      {25, 0, 0},
                      {0, 0, 0},
-                     AnimationCurve::constant(0.021f),
+                     AnimationCurve::constant(0.0f, 1.0f, 0.021f),
                      0.021f}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -88,10 +89,14 @@ TEST(SoundCurveTest, HermiteSegmentsBetweenKeysAndHeldEnds) {
     float t;
     float expected;
   } cases[] = {
-      {smooth, 0.5f, 0.5f},           {smooth, 0.25f, 0.15625f},
-      {smooth, -3.0f, 0.0f},          {smooth, 7.0f, 1.0f},
-      {smooth, std::nanf(""), 0.0f},  {unsorted, 0.5f, 1.0f},
-      {AnimationCurve(), 0.5f, 0.0f}, {AnimationCurve::constant(0.3f), 9.0f, 0.3f},
+      {smooth, 0.5f, 0.5f},
+      {smooth, 0.25f, 0.15625f},
+      {smooth, -3.0f, 0.0f},
+      {smooth, 7.0f, 1.0f},
+      {smooth, std::nanf(""), 0.0f},
+      {unsorted, 0.5f, 1.0f},
+      {AnimationCurve(std::vector<engine::Keyframe>{}), 0.5f, 0.0f},
+      {AnimationCurve::constant(0.0f, 1.0f, 0.3f), 9.0f, 0.3f},
   };
   for (const auto& c : cases) EXPECT_FLOAT_EQ(c.curve.evaluate(c.t), c.expected) << "t = " << c.t;
 }

@@ -110,7 +110,7 @@ TEST_F(SoundDataTest, SoundAssetsLoadByNameWithTheirClipsGroupsAndRanges) {
   EXPECT_FALSE(noise->optionalPreloop.alive());
   EXPECT_FLOAT_EQ(noise->maxDistance, 80.0f);
   EXPECT_FLOAT_EQ(noise->curve.evaluate(1.0f), 0.0f);
-  EXPECT_FLOAT_EQ(noise->curve.keys().front().time, 0.0f);  // keys sorted by time
+  EXPECT_FLOAT_EQ(noise->curve.keys.front().time, 0.0f);  // keys sorted by time
   EXPECT_FLOAT_EQ(noise->calculateVolume({0, 0, 0}), 1.0f);
 }
 

@@ -3,14 +3,14 @@
 // seconds the stick is held, to the maximum. Speeds are in the asset's units (a twentieth of a screen
 // height per second).
 
-#include "Assets/Plugins/Vendor/WrenGame/Components/MouseCursor/AnimationCurve.hpp"
+#include "engine/core/AnimationCurve.hpp"
 #include "engine/data/DataAsset.hpp"
 
 namespace com::quillbeam::WrenGame::Components::MouseCursor {
 
 class MouseCursorSpeedVariables : public engine::DataAsset {
  public:
-  AnimationCurve animCurve = AnimationCurve::easeInOut(0, 0, 1, 1);
+  engine::AnimationCurve animCurve = engine::AnimationCurve::easeInOut(0, 0, 1, 1);
   float minCursorMovementSpeed = 15.0f;
   float maxCursorMovementSpeed = 35.0f;
 
