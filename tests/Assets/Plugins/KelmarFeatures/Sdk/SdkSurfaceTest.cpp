@@ -13,6 +13,7 @@
 #include "Assets/Plugins/KelmarFeatures/Sdk/KELMARSDK.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/KSDKAdmob.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/LoggingObservers.hpp"
+#include "Assets/Plugins/KelmarFeatures/Sdk/SdkAnalyticsLoggers.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/VideoCallback.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
@@ -236,6 +237,19 @@ TEST_F(SdkTest, StreamAnswersArriveOnTheMainThread) {
   const auto proxyCalls = jvm().callLog().callsTo("onFyberCoinsReceived");
   ASSERT_EQ(proxyCalls.size(), 1u);
   EXPECT_EQ(proxyCalls[0].thread, "sdk");
+}
+
+TEST_F(SdkTest, TheSinksLoggersGoThroughTheSdkCalls) {
+  namespace WA = com::quillbeam::WrenGame::Analytics;
+  auto loggers = KelmarStageWrapper::SdkAnalyticsLoggers::make();
+  loggers.td->TDLogEvent("Race_End");
+  loggers.td->TDLogEvent("Race_End", WA::ParamMap{{"level", "4"}, {"coins", "20"}});
+  loggers.flurry->FlurryLogEvent("Home");
+  loggers.fb->logEvent("Home", WA::ParamMap{});
+  EXPECT_EQ(sdk->analyticsEvents(),
+            (std::vector<std::string>{"TDLogEvent(Race_End, null, Race_End)",
+                                      "TDLogEvent(Race_End, {level=4, coins=20}, Race_End)",
+                                      "FlurryLogEvent(Home, null)", "logEvent(Home, {})"}));
 }
 
 class Video : public K::VideoCallback {
