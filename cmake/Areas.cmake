@@ -36,5 +36,6 @@ function(wren_tests name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;WREN_TEST_OUT=${CMAKE_BINARY_DIR}/test-out")
+    # Test discovery passes one value per property here; the presets set the rest of the environment.
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy")
 endfunction()

@@ -59,7 +59,9 @@ class SoundDataTest : public SoundsFixture {
   void SetUp() override {
     SoundsFixture::SetUp();
     const char* out = std::getenv("WREN_TEST_OUT");
-    root_ = fs::path(out != nullptr ? out : fs::temp_directory_path().string()) / "module-sounds-data";
+    // One folder per test: ctest runs the tests of this file in parallel processes.
+    root_ = fs::path(out != nullptr ? out : fs::temp_directory_path().string()) / "module-sounds-data" /
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(root_);
     fs::create_directories(root_ / "Resources/Audio");
     writeWav(root_ / "Resources/Audio/horn.wav", kRate / 10, 8192);
