@@ -130,22 +130,22 @@ void AudioMixer::SnapshotVolume::fields(FieldVisitor& v) {
   v.field("volume", volume);
 }
 
-void AudioMixer::SnapshotSpec::fields(FieldVisitor& v) {
+void AudioMixer::SnapshotVolumes::fields(FieldVisitor& v) {
   v.field("name", name);
   v.field("volumes", volumes);
 }
 
 void AudioMixer::fields(FieldVisitor& v) {
   std::vector<GroupSpec> groups;
-  std::vector<SnapshotSpec> snapshots;
+  std::vector<SnapshotVolumes> snapshots;
   if (!v.reading()) {
     for (const auto& g : groups_)
       groups.push_back(
           {g->name(), g->parent() != nullptr ? g->parent()->name() : "", g->volume(), g->mute()});
     for (const auto& s : snapshots_) {
-      SnapshotSpec spec{s->name(), {}};
-      for (const auto& [g, vol] : s->volumes()) spec.volumes.push_back({g->name(), vol});
-      snapshots.push_back(std::move(spec));
+      SnapshotVolumes snap{s->name(), {}};
+      for (const auto& [g, vol] : s->volumes()) snap.volumes.push_back({g->name(), vol});
+      snapshots.push_back(std::move(snap));
     }
   }
   v.field("groups", groups);
@@ -175,7 +175,7 @@ void AudioMixer::fields(FieldVisitor& v) {
     group->setVolume(g.volume);
     group->setMute(g.mute);
   }
-  for (const SnapshotSpec& s : snapshots) {
+  for (const SnapshotVolumes& s : snapshots) {
     AudioMixerSnapshot& snap = addSnapshot(s.name);
     for (const SnapshotVolume& sv : s.volumes) {
       if (AudioMixerGroup* g = findGroup(sv.group))

@@ -65,7 +65,7 @@ class AudioMixer : public DataAsset {
     float volume = 1.0f;
     void fields(FieldVisitor& v);
   };
-  struct SnapshotSpec {
+  struct SnapshotVolumes {
     std::string name;
     std::vector<SnapshotVolume> volumes;
     void fields(FieldVisitor& v);

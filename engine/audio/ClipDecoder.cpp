@@ -47,13 +47,13 @@ std::shared_ptr<ClipData> toFloat(const Uint8* data, Uint32 len, SDL_AudioFormat
 
 std::shared_ptr<ClipData> decodeWav(std::span<const std::uint8_t> bytes, const std::string& name) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len) == nullptr)
+  if (SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len) == nullptr)
     throw AudioDecodeError(fmt::format("{}: not a readable WAV file: {}", name, SDL_GetError()));
   try {
-    auto clip = toFloat(buf, len, spec.format, spec.channels, spec.freq, name);
+    auto clip = toFloat(buf, len, wav.format, wav.channels, wav.freq, name);
     SDL_FreeWAV(buf);
     return clip;
   } catch (...) {
@@ -72,10 +72,10 @@ std::shared_ptr<ClipData> decodeWithMixer(std::span<const std::uint8_t> bytes, c
   SDL_RWclose(rw);
   if (chunk == nullptr)
     throw AudioDecodeError(fmt::format("{}: not a readable sound file: {}", name, Mix_GetError()));
-  const SdlMixerSpec spec = context.spec();
+  const SdlMixerFormat mixer = context.format();
   try {
-    auto clip = toFloat(chunk->abuf, chunk->alen, static_cast<SDL_AudioFormat>(spec.format), spec.channels,
-                        spec.frequency, name);
+    auto clip = toFloat(chunk->abuf, chunk->alen, static_cast<SDL_AudioFormat>(mixer.format), mixer.channels,
+                        mixer.frequency, name);
     Mix_FreeChunk(chunk);
     return clip;
   } catch (...) {

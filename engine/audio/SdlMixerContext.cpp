@@ -58,7 +58,7 @@ bool SdlMixerContext::open(bool dummyDriver, int frequency, int bufferFrames, st
   int freq = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&freq, &format, &channels);
-  spec_ = {freq, channels, format};
+  format_ = {freq, channels, format};
   return true;
 }
 
@@ -100,7 +100,7 @@ void SdlMixerContext::close() {
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   state_ = State::Closed;
-  spec_ = {};
+  format_ = {};
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 class VoiceMixer;
 
-struct SdlMixerSpec {
+struct SdlMixerFormat {
   int frequency = 0;
   int channels = 0;
   unsigned format = 0;  // an SDL_AudioFormat
@@ -31,7 +31,7 @@ class SdlMixerContext {
 
   bool isOpen() const { return state_ != State::Closed; }
   bool isDevice() const { return state_ == State::Device; }
-  SdlMixerSpec spec() const { return spec_; }
+  SdlMixerFormat format() const { return format_; }
 
  private:
   enum class State { Closed, DecodeOnly, Device };
@@ -40,7 +40,7 @@ class SdlMixerContext {
   bool open(bool dummyDriver, int frequency, int bufferFrames, std::string& error);
 
   State state_ = State::Closed;
-  SdlMixerSpec spec_;
+  SdlMixerFormat format_;
   VoiceMixer* sink_ = nullptr;
 };
 
