@@ -107,8 +107,9 @@ void Engine::sendToComponents(SceneObject& object, const char* hook,
   }
 }
 
-void Engine::setApplicationPaused(bool paused) {
-  paused_ = paused;
+// Every active and enabled component of the loaded scenes and the survivors, gathered first so that hooks may
+// create or destroy objects while the notice goes round.
+void Engine::sendToAllComponents(const char* hook, const std::function<void(Component&)>& f) {
   DispatchScope scope(*this);
   std::vector<Handle<Component>> all;
   auto gather = [&](Scene& s) {
@@ -121,9 +122,14 @@ void Engine::setApplicationPaused(bool paused) {
   gather(scenes_->survivorsScene());
   for (auto& h : all) {
     Component* c = h.get();
-    if (c && c->isActiveAndEnabled())
-      invokeHook(*c, "onApplicationPause", [paused](Component& x) { x.onApplicationPause(paused); });
+    if (c && c->isActiveAndEnabled()) invokeHook(*c, hook, f);
   }
+}
+
+void Engine::setApplicationPaused(bool paused) {
+  paused_ = paused;
+  DispatchScope scope(*this);
+  sendToAllComponents("onApplicationPause", [paused](Component& x) { x.onApplicationPause(paused); });
   forModules(modules_, "onApplicationPause", [paused](EngineModule& m) { m.onApplicationPause(paused); });
 }
 
@@ -131,21 +137,7 @@ void Engine::quit() {
   if (quitSent_) return;
   quitSent_ = true;
   quitRequested_ = true;
-  DispatchScope scope(*this);
-  std::vector<Handle<Component>> all;
-  auto gather = [&](Scene& s) {
-    for (std::size_t i = 0; i < s.rootCount(); ++i)
-      s.root(i).forEachInTree([&](SceneObject& o) {
-        for (std::size_t k = 0; k < o.componentCount(); ++k) all.emplace_back(&o.componentAt(k));
-      });
-  };
-  for (std::size_t i = 0; i < scenes_->sceneCount(); ++i) gather(scenes_->sceneAt(i));
-  gather(scenes_->survivorsScene());
-  for (auto& h : all) {
-    Component* c = h.get();
-    if (c && c->isActiveAndEnabled())
-      invokeHook(*c, "onApplicationQuit", [](Component& x) { x.onApplicationQuit(); });
-  }
+  sendToAllComponents("onApplicationQuit", [](Component& x) { x.onApplicationQuit(); });
 }
 
 void Engine::shutdown() {

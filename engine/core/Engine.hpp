@@ -114,6 +114,8 @@ class Engine {
     return ok;
   }
   // Sends a notice to every live, active and enabled component of `object` (e.g. onPostRender).
+  // The same for every component of the loaded scenes.
+  void sendToAllComponents(const char* hook, const std::function<void(Component&)>& f);
   void sendToComponents(SceneObject& object, const char* hook, const std::function<void(Component&)>& f);
 
   // True while tick runs.
