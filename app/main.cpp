@@ -29,6 +29,7 @@
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/ui/UIModule.hpp"
+#include "SourceDir.hpp"
 
 namespace {
 

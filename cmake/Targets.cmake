@@ -13,6 +13,9 @@ target_link_libraries(engine INTERFACE engine_core engine_physics engine_render 
 wren_area(wrenlib DIRS Assets/Vendor/WrenLib DEPS engine fmt::fmt)
 wren_area(plugins DIRS Assets/Plugins DEPS wrenlib)
 
+# The game itself: its code and the small scene scripts of level props.
+wren_area(game_code DIRS Assets/Code Assets/MiniScripts DEPS plugins)
+
 # Tests: one executable per engine folder and per library folder.
 foreach(dir core log prefs data physics render ui input audio platform)
   if(dir STREQUAL "log" OR dir STREQUAL "prefs" OR dir STREQUAL "data")
@@ -52,5 +55,16 @@ foreach(d ${plugin_test_dirs})
     wren_tests(test_plugins_${nid} DIRS Assets/Plugins/${n} DEPS plugins)
   endif()
 endforeach()
+
+# tests/Assets/Code/<X>/ -> test_game_<X>; tests/Assets/MiniScripts/ -> test_game_MiniScripts
+file(GLOB game_test_dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/Assets/Code/*)
+foreach(d ${game_test_dirs})
+  if(IS_DIRECTORY ${d})
+    get_filename_component(n ${d} NAME)
+    string(MAKE_C_IDENTIFIER ${n} nid)
+    wren_tests(test_game_${nid} DIRS Assets/Code/${n} DEPS game_code)
+  endif()
+endforeach()
+wren_tests(test_game_MiniScripts DIRS Assets/MiniScripts DEPS game_code)
 
 wren_tests(test_app DIRS app DEPS engine)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/PixelBuffer.hpp"
+#include "SourceDir.hpp"
 
 namespace {
 

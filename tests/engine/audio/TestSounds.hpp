@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/ClipData.hpp"
+#include "SourceDir.hpp"
 
 namespace testsounds {
 

@@ -11,6 +11,7 @@
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/DataAsset.hpp"
 #include "engine/data/FieldVisitor.hpp"
+#include "SourceDir.hpp"
 
 namespace datatest {
 

@@ -17,6 +17,7 @@
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/physics/WheelJoint2D.hpp"
+#include "SourceDir.hpp"
 
 using namespace engine;
 

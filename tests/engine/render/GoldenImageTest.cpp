@@ -13,6 +13,7 @@
 #include "engine/data/Resources.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "tests/engine/render/RenderFixture.hpp"
+#include "SourceDir.hpp"
 
 namespace engine::testing {
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/render/RenderModule.hpp"
 #include "engine/ui/Text.hpp"
 #include "tests/engine/ui/UIFixture.hpp"
+#include "SourceDir.hpp"
 
 namespace engine::testing {
 namespace {

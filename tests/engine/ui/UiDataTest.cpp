@@ -7,6 +7,7 @@
 #include "engine/data/Resources.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "tests/engine/ui/UIFixture.hpp"
+#include "SourceDir.hpp"
 
 namespace engine::testing {
 namespace {

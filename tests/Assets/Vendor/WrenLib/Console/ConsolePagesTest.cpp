@@ -21,6 +21,7 @@
 #include "engine/render/RenderModule.hpp"
 #include "engine/render/SystemInfo.hpp"
 #include "engine/ui/UIModule.hpp"
+#include "SourceDir.hpp"
 
 namespace console_test {
 namespace {

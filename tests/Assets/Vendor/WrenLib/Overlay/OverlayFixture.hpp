@@ -17,6 +17,7 @@
 #include "engine/log/LogCapture.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/ui/UIModule.hpp"
+#include "SourceDir.hpp"
 
 namespace overlay_test {
 

@@ -9,6 +9,7 @@
 #include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
 #include "engine/data/Resources.hpp"
 #include "tests/Assets/Vendor/WrenLib/Android/AndroidFixture.hpp"
+#include "SourceDir.hpp"
 
 namespace {
 
