@@ -6,6 +6,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/Texture2D.hpp"
+#include "engine/render/TextureTiling.hpp"
 #include "engine/render/TintCache.hpp"
 #include "engine/render/TriangleBatch.hpp"
 
@@ -35,6 +36,7 @@ ResolvedMaterial RenderContext::resolve(const Material* material, const Material
   if (!texture && slot) texture = slot->texture;
   if (slot) out.uvOffset = slot->offset, out.uvScale = slot->scale;
   if (!texture) texture = Texture2D::whiteTexture();
+  out.repeat = texture->wrapMode == TextureWrapMode::Repeat;
 
   const bool twoColor =
       material && material->shader() && material->shader()->kind() == ShaderKind::TwoColorTint;
@@ -77,6 +79,8 @@ void RenderContext::drawTriangles(const ResolvedMaterial& m, std::span<const Vec
     indices_.push_back(b);
     indices_.push_back(c);
   }
+  if (m.repeat)
+    splitAtTextureSeams(vertices_, indices_, projection_.targetWidth(), projection_.targetHeight());
   if (indices_.empty()) return;
   // SDL's software renderer draws nothing for a triangle whose texture coordinates span no width (or no
   // height) on the texture's far edge, as meshes without UVs have: such coordinates move to the middle of

@@ -13,6 +13,7 @@ std::map<std::string, std::shared_ptr<Shader>>& shaders() {
     }
     m.emplace("Sprites/TwoColorTint",
               std::make_shared<Shader>("Sprites/TwoColorTint", ShaderKind::TwoColorTint));
+    m.emplace("Sprites/Windy", std::make_shared<Shader>("Sprites/Windy", ShaderKind::Windy));
     return m;
   }();
   return all;
