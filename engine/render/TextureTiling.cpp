@@ -46,6 +46,10 @@ void clip(const Polygon& in, int axis, float line, bool keepAbove, Polygon& out)
 
 void splitAtTextureSeams(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int targetWidth,
                          int targetHeight) {
+  // SDL refuses a whole draw whose vertex list holds any coordinate outside 0..1, used or not: the pieces
+  // go into a new list.
+  std::vector<SDL_Vertex> kept;
+  kept.reserve(vertices.size());
   std::vector<int> out;
   out.reserve(indices.size());
   Polygon column, cell, scratch;
@@ -69,8 +73,8 @@ void splitAtTextureSeams(std::vector<SDL_Vertex>& vertices, std::vector<int>& in
       for (int i = 0; i < 3; ++i) {
         SDL_Vertex v = tri[i];
         v.tex_coord.x -= cu0, v.tex_coord.y -= cv0;
-        out.push_back(static_cast<int>(vertices.size()));
-        vertices.push_back(v);
+        out.push_back(static_cast<int>(kept.size()));
+        kept.push_back(v);
       }
       continue;
     }
@@ -83,11 +87,11 @@ void splitAtTextureSeams(std::vector<SDL_Vertex>& vertices, std::vector<int>& in
         clip(column, 1, cv, true, scratch);
         clip(scratch, 1, cv + 1, false, cell);
         if (cell.size() < 3) continue;
-        const int base = static_cast<int>(vertices.size());
+        const int base = static_cast<int>(kept.size());
         for (SDL_Vertex v : cell) {
           v.tex_coord.x = std::clamp(v.tex_coord.x - cu, 0.0f, 1.0f);
           v.tex_coord.y = std::clamp(v.tex_coord.y - cv, 0.0f, 1.0f);
-          vertices.push_back(v);
+          kept.push_back(v);
         }
         for (int i = 1; i + 1 < static_cast<int>(cell.size()); ++i) {
           out.push_back(base);
@@ -97,6 +101,7 @@ void splitAtTextureSeams(std::vector<SDL_Vertex>& vertices, std::vector<int>& in
       }
     }
   }
+  vertices = std::move(kept);
   indices = std::move(out);
 }
 

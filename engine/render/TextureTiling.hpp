@@ -12,7 +12,8 @@
 namespace engine {
 
 // Rewrites `indices` (three per triangle into `vertices`) so that no triangle crosses a whole-number texture
-// coordinate; new corners are appended to `vertices`. `targetWidth`/`targetHeight` bound the target in
+// coordinate; `vertices` is replaced by the corners of the pieces (SDL refuses a draw whose vertex list holds
+// any coordinate outside 0..1, even an unused one). `targetWidth`/`targetHeight` bound the target in
 // pixels (top-left origin) for dropping triangles that cannot show.
 void splitAtTextureSeams(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int targetWidth,
                          int targetHeight);
