@@ -40,8 +40,17 @@ ResolvedMaterial RenderContext::resolve(const Material* material, const Material
 
   const bool twoColor =
       material && material->shader() && material->shader()->kind() == ShaderKind::TwoColorTint;
+  const bool cutout = material && material->shader() && material->shader()->kind() == ShaderKind::AlphaCutoff;
   if (twoColor) {
     out.texture = &tints_.tinted(texture, color("_Color", Color::clear()), color("_Color2", Color::white()));
+  } else if (cutout) {
+    float cutoff = 0.5f;
+    if (mp)
+      if (auto v = mp->floatValue("_Cutoff")) cutoff = *v;
+    if (bp)
+      if (auto v = bp->floatValue("_Cutoff")) cutoff = *v;
+    out.texture = &tints_.cutout(texture, cutoff);
+    out.tint = color("_Color", Color::white());
   } else {
     out.texture = texture.get();
     out.tint = color("_Color", Color::white());

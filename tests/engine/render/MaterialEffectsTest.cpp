@@ -7,6 +7,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/TextureTiling.hpp"
+#include "engine/render/TintCache.hpp"
 #include "engine/render/WindSway.hpp"
 #include "tests/engine/render/RenderFixture.hpp"
 
@@ -166,6 +167,40 @@ TEST_F(MaterialEffects, WindyMeshSwaysWithTime) {
   EXPECT_EQ(pixelAtWorld(1.2f, 0.9f), (Color32{0, 255, 0, 255}));
   EXPECT_EQ(pixelAtWorld(-0.3f, 0.9f), (Color32{0, 0, 0, 255}));
   EXPECT_EQ(pixelAtWorld(-0.3f, -0.9f), (Color32{0, 255, 0, 255}));
+}
+
+// The alpha cut-out dissolves a sprite as "_Cutoff" rises: texels whose alpha is below it vanish, the rest
+// show opaque.
+TEST_F(MaterialEffects, AlphaCutoffDissolvesBelowTheCutoff) {
+  addCamera(6.0f, Color::blue());
+  auto& r = addSquare("Fading", {0, 0, 0}, Color::red(), 8.0f);
+  auto tex = r.sprite()->texture();
+  // Alpha rises from left (0.1) to right (0.9) in four columns.
+  for (int y = 0; y < tex->height(); ++y)
+    for (int x = 0; x < tex->width(); ++x)
+      tex->setPixel(x, y, Color{1, 0, 0, 0.1f + 0.8f * (x * 4 / tex->width()) / 3.0f});
+  tex->apply();
+  auto m = std::make_shared<Material>(Shader::find("Sprites/Cutout"));
+  r.setSharedMaterial(m);
+  struct Case {
+    float cutoff;
+    bool shown[4];
+  };
+  const Case cases[] = {
+      {0.0f, {true, true, true, true}},
+      {0.3f, {false, true, true, true}},
+      {0.6f, {false, false, true, true}},
+      {0.95f, {false, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    m->setFloat("_Cutoff", c.cutoff);
+    frame();
+    for (int col = 0; col < 4; ++col)
+      EXPECT_EQ(pixelAtWorld(-3.0f + 2.0f * static_cast<float>(col), 0),
+                c.shown[col] ? Color32(255, 0, 0, 255) : Color32(0, 0, 255, 255))
+          << "cutoff " << c.cutoff << " column " << col;
+  }
+  EXPECT_EQ(alphaCutout(Color32{9, 9, 9, 0}, 0), (Color32{9, 9, 9, 0}));
 }
 
 }  // namespace
