@@ -72,6 +72,9 @@ void RenderContext::drawTriangles(const ResolvedMaterial& m, std::span<const Vec
     v.color = SDL_Color{byte(c.r * t.r), byte(c.g * t.g), byte(c.b * t.b), byte(c.a * t.a)};
     Vector2 u = i < uv.size() ? uv[i] : Vector2{0, 0};
     u = Vector2{u.x * m.uvScale.x + m.uvOffset.x, u.y * m.uvScale.y + m.uvOffset.y};
+    // SDL refuses a whole draw (the batch's other triangles too) when a coordinate lies outside 0..1: a
+    // texture that does not repeat is held at its edges.
+    if (!m.repeat) u = Vector2{std::clamp(u.x, 0.0f, 1.0f), std::clamp(u.y, 0.0f, 1.0f)};
     // Engine UVs start at the bottom; SDL's at the top.
     v.tex_coord = SDL_FPoint{u.x, 1.0f - u.y};
   }

@@ -50,6 +50,16 @@ TEST_F(MaterialEffects, RepeatingTextureTilesAcrossAMesh) {
     const float x = -4.0f + 0.5f + static_cast<float>(i);
     EXPECT_EQ(pixelAtWorld(x, 0), i % 2 == 0 ? Color32(255, 0, 0, 255) : Color32(0, 255, 0, 255)) << x;
   }
+  // Without repeating, coordinates past the edge hold at it: the quad still draws, red at its left end
+  // and green beyond the first repeat, and does not spoil the draws batched with it.
+  tex->wrapMode = TextureWrapMode::Clamp;
+  addQuad(engine, 1, 1, tex).transform().setPosition({0, 3, 0});
+  frame();
+  EXPECT_EQ(pixelAtWorld(-3.5f, 0), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(pixelAtWorld(2.5f, 0), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(pixelAtWorld(-0.5f, 3), (Color32{255, 0, 0, 255}));
+  tex->wrapMode = TextureWrapMode::Repeat;
+
   // Scrolling the texture by half a repeat swaps the colours.
   auto m = std::make_shared<Material>();
   m->setMainTexture(tex);
