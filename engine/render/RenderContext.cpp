@@ -6,6 +6,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/Texture2D.hpp"
+#include "engine/render/TextureTiling.hpp"
 #include "engine/render/TintCache.hpp"
 #include "engine/render/TriangleBatch.hpp"
 
@@ -35,11 +36,21 @@ ResolvedMaterial RenderContext::resolve(const Material* material, const Material
   if (!texture && slot) texture = slot->texture;
   if (slot) out.uvOffset = slot->offset, out.uvScale = slot->scale;
   if (!texture) texture = Texture2D::whiteTexture();
+  out.repeat = texture->wrapMode == TextureWrapMode::Repeat;
 
   const bool twoColor =
       material && material->shader() && material->shader()->kind() == ShaderKind::TwoColorTint;
+  const bool cutout = material && material->shader() && material->shader()->kind() == ShaderKind::AlphaCutoff;
   if (twoColor) {
     out.texture = &tints_.tinted(texture, color("_Color", Color::clear()), color("_Color2", Color::white()));
+  } else if (cutout) {
+    float cutoff = 0.5f;
+    if (mp)
+      if (auto v = mp->floatValue("_Cutoff")) cutoff = *v;
+    if (bp)
+      if (auto v = bp->floatValue("_Cutoff")) cutoff = *v;
+    out.texture = &tints_.cutout(texture, cutoff);
+    out.tint = color("_Color", Color::white());
   } else {
     out.texture = texture.get();
     out.tint = color("_Color", Color::white());
@@ -61,6 +72,9 @@ void RenderContext::drawTriangles(const ResolvedMaterial& m, std::span<const Vec
     v.color = SDL_Color{byte(c.r * t.r), byte(c.g * t.g), byte(c.b * t.b), byte(c.a * t.a)};
     Vector2 u = i < uv.size() ? uv[i] : Vector2{0, 0};
     u = Vector2{u.x * m.uvScale.x + m.uvOffset.x, u.y * m.uvScale.y + m.uvOffset.y};
+    // SDL refuses a whole draw (the batch's other triangles too) when a coordinate lies outside 0..1: a
+    // texture that does not repeat is held at its edges.
+    if (!m.repeat) u = Vector2{std::clamp(u.x, 0.0f, 1.0f), std::clamp(u.y, 0.0f, 1.0f)};
     // Engine UVs start at the bottom; SDL's at the top.
     v.tex_coord = SDL_FPoint{u.x, 1.0f - u.y};
   }
@@ -77,6 +91,8 @@ void RenderContext::drawTriangles(const ResolvedMaterial& m, std::span<const Vec
     indices_.push_back(b);
     indices_.push_back(c);
   }
+  if (m.repeat)
+    splitAtTextureSeams(vertices_, indices_, projection_.targetWidth(), projection_.targetHeight());
   if (indices_.empty()) return;
   // SDL's software renderer draws nothing for a triangle whose texture coordinates span no width (or no
   // height) on the texture's far edge, as meshes without UVs have: such coordinates move to the middle of

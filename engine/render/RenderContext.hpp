@@ -30,6 +30,8 @@ struct ResolvedMaterial {
   Color tint{1, 1, 1, 1};
   Vector2 uvOffset{0, 0};
   Vector2 uvScale{1, 1};
+  // The texture repeats (its wrap mode is Repeat): triangles are cut where coordinates pass its edges.
+  bool repeat = false;
 };
 
 class RenderContext {

@@ -13,6 +13,9 @@ std::map<std::string, std::shared_ptr<Shader>>& shaders() {
     }
     m.emplace("Sprites/TwoColorTint",
               std::make_shared<Shader>("Sprites/TwoColorTint", ShaderKind::TwoColorTint));
+    m.emplace("Sprites/Windy", std::make_shared<Shader>("Sprites/Windy", ShaderKind::Windy));
+    for (const char* n : {"Sprites/Cutout", "Unlit/Transparent Cutout"})
+      m.emplace(n, std::make_shared<Shader>(n, ShaderKind::AlphaCutoff));
     return m;
   }();
   return all;

@@ -2,9 +2,9 @@
 // Shaders by name, and the shader globals.
 //
 // SDL's renderer runs no shader programs: a shader here names how the renderer combines a material's
-// properties with the texture on the CPU (`ShaderKind`). Any other behaviour a shader name stands for
-// (wind sway, fog) is data the renderer keeps but does not draw. Globals are a stored table that materials'
-// readers and tests consult.
+// properties with the texture on the CPU (`ShaderKind`), and for the wind shader how it moves the vertices.
+// Any other behaviour a shader name stands for (fog) is data the renderer keeps but does not draw. Globals
+// are a stored table that materials' readers and tests consult.
 #include <map>
 #include <memory>
 #include <set>
@@ -24,6 +24,11 @@ enum class ShaderKind {
   // Two colours: "_Color" is laid over the texture (overlay blend, weighted by its alpha), then "_Color2"
   // multiplies it. A transparent "_Color" and a white "_Color2" leave the texture as it is.
   TwoColorTint,
+  // Texture x "_Color", with the vertices swayed by the wind (`WindSway`): the vertex colours are sway
+  // data, not colours.
+  Windy,
+  // Texture x vertex colour x "_Color", after the alpha cut-out at "_Cutoff" (0..1, 0.5 when unset).
+  AlphaCutoff,
 };
 
 class Shader : public Object {
@@ -31,7 +36,8 @@ class Shader : public Object {
   Shader(std::string name, ShaderKind kind) : Object(name), kind_(kind) {}
 
   // A shader by name, or nullptr when no shader has that name. Built in: "Sprites/Default",
-  // "Sprites/TwoColorTint", "UI/Default", "Unlit/Transparent", "Particles/Default".
+  // "Sprites/TwoColorTint", "Sprites/Windy", "Sprites/Cutout", "Unlit/Transparent Cutout", "UI/Default",
+  // "Unlit/Transparent", "Particles/Default".
   static std::shared_ptr<Shader> find(const std::string& name);
   // Adds (or returns the existing) shader of that name.
   static std::shared_ptr<Shader> define(const std::string& name, ShaderKind kind);

@@ -31,9 +31,15 @@ Color32 twoColorTint(Color32 texel, Color overlay, Color multiply) {
                  byte(channel(c.b, overlay.b, multiply.b)), byte(c.a * multiply.a)};
 }
 
+Color32 alphaCutout(Color32 texel, std::uint8_t cutoff) {
+  if (texel.a < cutoff || texel.a == 0) return Color32{texel.r, texel.g, texel.b, 0};
+  return Color32{texel.r, texel.g, texel.b, 255};
+}
+
 std::size_t TintCache::KeyHash::operator()(const Key& k) const {
   std::size_t h = std::hash<int>()(k.texture);
-  for (std::uint64_t v : {k.version, std::uint64_t(k.overlay), std::uint64_t(k.multiply)}) {
+  for (std::uint64_t v :
+       {k.version, std::uint64_t(k.overlay), std::uint64_t(k.multiply), std::uint64_t(k.derivation)}) {
     h ^= std::hash<std::uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
   }
   return h;
@@ -42,7 +48,19 @@ std::size_t TintCache::KeyHash::operator()(const Key& k) const {
 const Texture2D& TintCache::tinted(const std::shared_ptr<Texture2D>& source, Color overlay, Color multiply) {
   const Color32 o32 = Color32::fromColor(overlay), m32 = Color32::fromColor(multiply);
   if (o32.a == 0 && m32 == Color32{255, 255, 255, 255}) return *source;
-  const Key key{source->gpuKey(), source->version(), pack(o32), pack(m32)};
+  const Color ov = o32.toColor(), mu = m32.toColor();
+  return derived(Key{source->gpuKey(), source->version(), pack(o32), pack(m32), Derivation::Tint}, source,
+                 " (tinted)", [ov, mu](Color32 t) { return twoColorTint(t, ov, mu); });
+}
+
+const Texture2D& TintCache::cutout(const std::shared_ptr<Texture2D>& source, float cutoff) {
+  const std::uint8_t c = static_cast<std::uint8_t>(std::lround(std::clamp(cutoff, 0.0f, 1.0f) * 255.0f));
+  return derived(Key{source->gpuKey(), source->version(), c, 0, Derivation::Cutout}, source, " (cut out)",
+                 [c](Color32 t) { return alphaCutout(t, c); });
+}
+
+const Texture2D& TintCache::derived(const Key& key, const std::shared_ptr<Texture2D>& source,
+                                    const char* suffix, const std::function<Color32(Color32)>& texel) {
   auto it = index_.find(key);
   if (it != index_.end()) {
     entries_.splice(entries_.begin(), entries_, it->second);
@@ -62,13 +80,12 @@ const Texture2D& TintCache::tinted(const std::shared_ptr<Texture2D>& source, Col
     entries_.pop_back();
   }
   auto out = std::make_shared<Texture2D>(source->pixels(), source->format());
-  out->setName(source->name() + " (tinted)");
+  out->setName(source->name() + suffix);
   out->filterMode = source->filterMode;
   out->wrapMode = source->wrapMode;
-  const Color ov = o32.toColor(), mu = m32.toColor();
   auto& px = out->pixels().rgba;
   for (std::size_t i = 0; i < px.size(); i += 4) {
-    Color32 t = twoColorTint(Color32{px[i], px[i + 1], px[i + 2], px[i + 3]}, ov, mu);
+    Color32 t = texel(Color32{px[i], px[i + 1], px[i + 2], px[i + 3]});
     px[i] = t.r, px[i + 1] = t.g, px[i + 2] = t.b, px[i + 3] = t.a;
   }
   out->apply();
