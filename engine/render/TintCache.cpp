@@ -50,7 +50,7 @@ const Texture2D& TintCache::tinted(const std::shared_ptr<Texture2D>& source, Col
   }
   // Make room: first entries whose source is gone, then the least recently used.
   for (auto e = entries_.begin(); e != entries_.end();) {
-    if (e->source.expired()) {
+    if (e->owned && e->source.expired()) {
       index_.erase(e->key);
       e = entries_.erase(e);
     } else {
@@ -73,7 +73,7 @@ const Texture2D& TintCache::tinted(const std::shared_ptr<Texture2D>& source, Col
   }
   out->apply();
   ++made_;
-  entries_.push_front(Entry{key, source, out});
+  entries_.push_front(Entry{key, source, source.use_count() > 0, out});
   index_[key] = entries_.begin();
   return *out;
 }

@@ -48,6 +48,9 @@ class TintCache {
   struct Entry {
     Key key;
     std::weak_ptr<Texture2D> source;
+    // False for a source held without ownership (an asset of the resource store): its weak pointer reads
+    // as expired from the start, so only its age can drop the entry.
+    bool owned;
     std::shared_ptr<Texture2D> tinted;
   };
   std::size_t capacity_;

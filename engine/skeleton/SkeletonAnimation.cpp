@@ -77,9 +77,8 @@ void SkeletonAnimation::awake() {
 }
 
 void SkeletonAnimation::start() {
+  // The update of this same frame poses the skeleton.
   if (!animationName.empty() && currentAnimationName().empty()) setAnimationName(animationName);
-  // The first frame shows the first pose.
-  advance(0.0f);
 }
 
 void SkeletonAnimation::update() {
