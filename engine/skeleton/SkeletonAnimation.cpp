@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
@@ -105,6 +106,7 @@ void registerSkeletonTypes() {
     return true;
   }();
   (void)once;
+  registerAnimationTypes();
   registerComponentType<SkeletonRenderer>("SkeletonRenderer");
   registerComponentType<SkeletonAnimation>("SkeletonAnimation");
 }

@@ -73,7 +73,7 @@ class SkeletonAnimation : public Component, public AnimatorTarget {
   int nextListener_ = 1;
 };
 
-// Registers the skeleton components and the "SkeletonData" asset type.
+// Registers the skeleton components and the "SkeletonData" asset type, and the animator's types.
 void registerSkeletonTypes();
 
 }  // namespace engine

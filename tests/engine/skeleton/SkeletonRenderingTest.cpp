@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/animation/Animator.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/render/TintCache.hpp"
+#include "tests/engine/skeleton/SkeletonTestData.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/skeleton/SkeletonRenderer.hpp"
 #include "SourceDir.hpp"
@@ -159,6 +161,46 @@ TEST_F(SkeletonDrawing, LocalPoseListenersRunAfterTheStateAndBeforeWorldTransfor
   EXPECT_NEAR(a.skeleton()->findBone("armR")->rotation, 25.0f, 2.0f);
   const Bone& arm = *a.skeleton()->findBone("armR");
   EXPECT_NEAR(arm.worldRotation(), arm.rotation, 1e-3f);  // the body bone is not turned
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST(SkeletonWithAnimator, TheAnimatorsStatesPlayOnTheSkeletonAtTheirSpeed) {
+  Engine engine;
+  engine.scenes().createScene("Test");
+  auto controller = std::make_shared<AnimatorController>();
+  AnimatorParameter speed;
+  speed.name = "speed";
+  controller->parameters = {speed};
+  AnimatorStateData still, moving;
+  still.name = "still", still.motion = "a";
+  moving.name = "moving", moving.motion = "b", moving.speedParameter = "speed";
+  controller->states = {still, moving};
+  AnimatorCondition faster;
+  faster.parameter = "speed", faster.mode = AnimatorConditionMode::Greater;
+  AnimatorTransition go;
+  go.from = "still", go.to = "moving", go.conditions = {faster}, go.duration = 0.25f;
+  controller->transitions = {go};
+  controller->link();
+  ASSERT_TRUE(controller->problems().empty());
+
+  SceneObject& o = engine.createObject("Rig");
+  o.addComponent<SkeletonRenderer>().setSkeletonData(armRig());
+  auto& anim = o.addComponent<SkeletonAnimation>();
+  auto& animator = o.addComponent<Animator>();
+  animator.setController(controller);
+  engine.tick(0.02f);
+  EXPECT_EQ(anim.currentAnimationName(), "a");
+  EXPECT_FLOAT_EQ(anim.timeScale(), 1.0f);
+  animator.setFloat("speed", 2.5f);
+  engine.tick(0.02f);
+  EXPECT_EQ(anim.currentAnimationName(), "b");
+  EXPECT_FLOAT_EQ(anim.timeScale(), 2.5f);
+  EXPECT_FLOAT_EQ(anim.state()->current(0)->mixDuration, 0.25f);  // the transition's fade
 }
 
 }  // namespace
