@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/data/Resources.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/render/TintCache.hpp"
 #include "tests/engine/skeleton/SkeletonTestData.hpp"
@@ -146,6 +147,21 @@ TEST_F(SkeletonDrawing, ADisabledAnimationStandsStillAndAFreshSkeletonStartsFrom
   const float t = a.state()->current(0)->trackTime();
   EXPECT_EQ(a.setAnimationName("wave"), nullptr);
   EXPECT_FLOAT_EQ(a.state()->current(0)->trackTime(), t);
+}
+
+TEST_F(SkeletonDrawing, TemplatesSetUpTheComponentsFromTheirFields) {
+  auto* walker = Resources::instance().load<Template>("Rigs/WalkerObject");
+  ASSERT_NE(walker, nullptr);
+  SceneObject* o = walker->instantiate(*engine.scenes().activeScene());
+  ASSERT_NE(o, nullptr);
+  auto* anim = o->getComponent<SkeletonAnimation>();
+  ASSERT_NE(anim, nullptr);
+  EXPECT_EQ(anim->skeletonRenderer().sortingOrder(), 3);
+  EXPECT_FLOAT_EQ(anim->timeScale(), 0.5f);
+  for (int i = 0; i < 30; ++i) frame();  // half a second at half speed: a quarter of the wave
+  EXPECT_EQ(anim->currentAnimationName(), "wave");
+  EXPECT_NEAR(anim->skeleton()->findBone("armR")->rotation, 25.0f, 2.0f);
+  EXPECT_EQ(anim->skeletonRenderer().drawnSlots(), 4);
 }
 
 TEST_F(SkeletonDrawing, LocalPoseListenersRunAfterTheStateAndBeforeWorldTransforms) {
