@@ -2,11 +2,11 @@
 
 #include "engine/animation/AnimatorTarget.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/DataAsset.hpp"
-#include "engine/log/Log.hpp"
-#include "engine/core/Handle.hpp"
 #include "engine/data/FieldVisitor.hpp"
+#include "engine/log/Log.hpp"
 
 namespace engine {
 
@@ -95,8 +95,8 @@ const std::string& Animator::currentStateName() const {
 float Animator::currentSpeed() const {
   if (!controller_ || state_ < 0) return 1.0f;
   const AnimatorStateData& s = controller_->states[static_cast<std::size_t>(state_)];
-  return s.speed * (s.speedParameterIndex >= 0 ? values_[static_cast<std::size_t>(s.speedParameterIndex)].f
-                                                : 1.0f);
+  return s.speed *
+         (s.speedParameterIndex >= 0 ? values_[static_cast<std::size_t>(s.speedParameterIndex)].f : 1.0f);
 }
 
 int Animator::addStateEnteredListener(std::function<void(const std::string&)> fn) {

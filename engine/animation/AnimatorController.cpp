@@ -100,7 +100,8 @@ void AnimatorController::link() {
     const std::string what = "transition \"" + t.from + "\" -> \"" + t.to + "\": ";
     t.fromIndex = (t.from.empty() || t.from == "Any") ? -1 : findState(t.from);
     t.toIndex = findState(t.to);
-    if (t.fromIndex < 0 && !(t.from.empty() || t.from == "Any")) problem(what + "no state \"" + t.from + "\"");
+    if (t.fromIndex < 0 && !(t.from.empty() || t.from == "Any"))
+      problem(what + "no state \"" + t.from + "\"");
     if (t.toIndex < 0) problem(what + "no state \"" + t.to + "\"");
     for (AnimatorCondition& c : t.conditions) {
       c.parameterIndex = findParameter(c.parameter);

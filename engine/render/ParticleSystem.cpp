@@ -266,7 +266,8 @@ void ParticleSystem::spawn(int count) {
     const float speed = main.startSpeed.evaluate(cycle, random01());
     p.position = world ? m.multiplyPoint3x4(pos) : pos;
     p.velocity = world ? m.multiplyVector(dir).normalized() * speed : dir * speed;
-    if (world && inheritVelocity.enabled && inheritVelocity.mode == ParticleSystemInheritVelocityMode::Initial)
+    if (world && inheritVelocity.enabled &&
+        inheritVelocity.mode == ParticleSystemInheritVelocityMode::Initial)
       p.velocity += emitterVelocity_ * inheritVelocity.curve.evaluate(0.0f, random01());
     if (particles_.capacity() == particles_.size())
       particles_.reserve(std::min<std::size_t>(std::max(main.maxParticles, 1), particles_.size() * 2 + 16));

@@ -60,7 +60,8 @@ void sampleColor(const std::vector<ColorKey>& k, float t, Color& light, Color& d
 
 // The attachment key in force at t, or nullptr before the first one.
 const AttachmentKey* sampleAttachment(const std::vector<AttachmentKey>& k, float t) {
-  auto it = std::upper_bound(k.begin(), k.end(), t, [](float v, const AttachmentKey& a) { return v < a.time; });
+  auto it =
+      std::upper_bound(k.begin(), k.end(), t, [](float v, const AttachmentKey& a) { return v < a.time; });
   return it == k.begin() ? nullptr : &*(it - 1);
 }
 }  // namespace

@@ -215,7 +215,8 @@ void SkeletonData::link() {
     if (b.parent.empty()) continue;
     for (std::size_t j = 0; j < i; ++j)
       if (bones[j].name == b.parent) b.parentIndex = static_cast<int>(j);
-    if (b.parentIndex < 0) problem("bone \"" + b.name + "\": parent \"" + b.parent + "\" is not listed before it");
+    if (b.parentIndex < 0)
+      problem("bone \"" + b.name + "\": parent \"" + b.parent + "\" is not listed before it");
   }
   for (SlotData& s : slots) {
     s.boneIndex = findBone(s.bone);

@@ -64,9 +64,9 @@ struct BoneData {
 struct SlotData {
   std::string name;
   std::string bone;
-  Color color = Color::white();        // light colour
+  Color color = Color::white();             // light colour
   Color darkColor{0.0f, 0.0f, 0.0f, 1.0f};  // dark colour; its alpha is not used
-  std::string attachment;              // shown in the setup pose; "" for none
+  std::string attachment;                   // shown in the setup pose; "" for none
   int boneIndex = -1;
   void fields(FieldVisitor& v);
 };

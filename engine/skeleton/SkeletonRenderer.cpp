@@ -30,7 +30,8 @@ void SkeletonRenderer::resetSkeleton() {
   if (!data_) return;
   skeleton_ = std::make_unique<Skeleton>(data_);
   if (!initialSkin.empty() && !skeleton_->setSkin(initialSkin)) {
-    Log::error("SkeletonRenderer: skeleton \"" + data_->name() + "\" has no skin \"" + initialSkin + "\"", this);
+    Log::error("SkeletonRenderer: skeleton \"" + data_->name() + "\" has no skin \"" + initialSkin + "\"",
+               this);
   }
   skeleton_->setSlotsToSetupPose();
   rebuildMesh();

@@ -76,11 +76,11 @@ TEST_F(ParticleSettings, BurstsFireAtTheirTimesEachCycle) {
     int total;
   };
   const Row rows[] = {
-      {0.25f, 5},        // the burst at 0, once
-      {0.25f, 8},        // 0.5
-      {0.125f, 11},      // its repeat at 0.625
-      {0.25f, 11},       {0.25f, 16},  // the next cycle's 0 (1.0 wraps)
-      {0.25f, 16},       {0.5f, 22},   // 1.5 and 1.625 in one step
+      {0.25f, 5},                 // the burst at 0, once
+      {0.25f, 8},                 // 0.5
+      {0.125f, 11},               // its repeat at 0.625
+      {0.25f, 11},  {0.25f, 16},  // the next cycle's 0 (1.0 wraps)
+      {0.25f, 16},  {0.5f, 22},   // 1.5 and 1.625 in one step
   };
   for (const Row& r : rows) {
     ps->advance(r.step);
@@ -107,7 +107,7 @@ TEST_F(ParticleSettings, EmissionByDistanceAndInheritedVelocity) {
   std::vector<Particle> live;
   ps->getParticles(live);
   EXPECT_EQ(live[0].velocity, (Vector3{2, 0, 0}));  // half the emitter's
-  ps->advance(0.5f);  // standing still: nothing more
+  ps->advance(0.5f);                                // standing still: nothing more
   EXPECT_EQ(ps->particleCount(), 6);
 
   // Current: live particles keep being carried along with the moving emitter.

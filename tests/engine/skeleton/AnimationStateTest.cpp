@@ -55,8 +55,8 @@ TEST(AnimationStateMix, CrossFadeWeightsProgressOverTheMixDuration) {
     bool fading;
   };
   const Row rows[] = {
-      {0.0f, 0.0f, 30.0f, true},     {0.25f, 22.5f, 22.5f, true}, {0.5f, 45.0f, 15.0f, true},
-      {0.75f, 67.5f, 7.5f, true},    {1.0f, 90.0f, 0.0f, false},  {1.0f, 90.0f, 0.0f, false},
+      {0.0f, 0.0f, 30.0f, true},  {0.25f, 22.5f, 22.5f, true}, {0.5f, 45.0f, 15.0f, true},
+      {0.75f, 67.5f, 7.5f, true}, {1.0f, 90.0f, 0.0f, false},  {1.0f, 90.0f, 0.0f, false},
   };
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     SCOPED_TRACE(i);
@@ -77,14 +77,14 @@ TEST(AnimationStateMix, MinimumMixTimeScaleKeepsAFadeGoingWhenTimeStandsStill) {
     float trackTimeAfter200ms;
   };
   const Row rows[] = {
-      {1.0f, 1.0f, 0.0f, 0.5f, 0.2f},   {0.0f, 1.0f, 0.0f, 0.0f, 0.0f},  // stands still without a minimum
-      {0.0f, 1.0f, 1.0f, 0.5f, 0.0f},   // the fade runs on; the animation does not
-      {0.5f, 1.0f, 0.0f, 0.25f, 0.1f},  {0.5f, 1.0f, 1.0f, 0.5f, 0.1f},
-      {2.0f, 1.0f, 1.0f, 1.0f, 0.4f},   {1.0f, 0.5f, 0.0f, 0.25f, 0.1f},
-      {-1.0f, 1.0f, 0.0f, 0.5f, -0.2f},  // backwards still fades
+      {1.0f, 1.0f, 0.0f, 0.5f, 0.2f},  {0.0f, 1.0f, 0.0f, 0.0f, 0.0f},  // stands still without a minimum
+      {0.0f, 1.0f, 1.0f, 0.5f, 0.0f},  // the fade runs on; the animation does not
+      {0.5f, 1.0f, 0.0f, 0.25f, 0.1f}, {0.5f, 1.0f, 1.0f, 0.5f, 0.1f},   {2.0f, 1.0f, 1.0f, 1.0f, 0.4f},
+      {1.0f, 0.5f, 0.0f, 0.25f, 0.1f}, {-1.0f, 1.0f, 0.0f, 0.5f, -0.2f},  // backwards still fades
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(::testing::Message() << r.stateTimeScale << " " << r.entryTimeScale << " " << r.minMixTimeScale);
+    SCOPED_TRACE(::testing::Message()
+                 << r.stateTimeScale << " " << r.entryTimeScale << " " << r.minMixTimeScale);
     AnimationState state(data);
     state.setAnimation(0, "a", true);
     state.timeScale = r.stateTimeScale;
@@ -131,8 +131,9 @@ TEST(AnimationStateEvents, EventsFireOnceAtTheirTimesAcrossLoops) {
       {0.25f, ""},
       {0.9f, "event:foot/2/right complete:step event:foot/7/left"},  // 1.25 -> 2.15 crosses 1.5 and 2.0
       {0.0f, ""},
-      {2.0f, "event:foot/2/right complete:step event:foot/7/left event:foot/2/right complete:step "
-             "event:foot/7/left"},  // two whole cycles in one step
+      {2.0f,
+       "event:foot/2/right complete:step event:foot/7/left event:foot/2/right complete:step "
+       "event:foot/7/left"},  // two whole cycles in one step
   };
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     state.update(rows[i].dt);

@@ -30,7 +30,7 @@ TEST(SkeletonPose, SampledTimesGiveTheGoldenBoneTransforms) {
   struct Row {
     float time;
     bool loop;
-    float armRotation;  // local, degrees
+    float armRotation;   // local, degrees
     float handX, handY;  // world
     float handWorldRotation, handScaleX;
   };
@@ -41,8 +41,8 @@ TEST(SkeletonPose, SampledTimesGiveTheGoldenBoneTransforms) {
       {0.5f, false, 90.0f, 2.0f, 1.0f, 90.0f, 1.5f},
       {0.75f, false, 90.0f, 2.5f, 1.0f, 90.0f, 1.75f},  // stepped: holds 90 until the next key
       {1.0f, false, 0.0f, 4.0f, 0.0f, 0.0f, 2.0f},
-      {3.0f, false, 0.0f, 4.0f, 0.0f, 0.0f, 2.0f},       // held at the end
-      {1.25f, true, 45.0f, 1.5f + s, s, 45.0f, 1.25f},   // looped back to 0.25
+      {3.0f, false, 0.0f, 4.0f, 0.0f, 0.0f, 2.0f},      // held at the end
+      {1.25f, true, 45.0f, 1.5f + s, s, 45.0f, 1.25f},  // looped back to 0.25
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(::testing::Message() << "t=" << r.time << " loop=" << r.loop);
@@ -109,9 +109,9 @@ TEST(SkeletonPose, SkinsFallBackToTheDefaultSkin) {
   const RegionAttachment* plain = sk.findSlot("hand")->attachment;
   ASSERT_TRUE(sk.setSkin("gloved"));
   EXPECT_EQ(sk.skinIndex(), 1);
-  EXPECT_NE(sk.findSlot("hand")->attachment, plain);                 // the skin's own "hand"
-  EXPECT_EQ(sk.findSlot("arm")->attachment->name, "arm");            // from the default skin
-  EXPECT_TRUE(sk.setAttachment("hand", "fist"));                     // only in the default skin
+  EXPECT_NE(sk.findSlot("hand")->attachment, plain);       // the skin's own "hand"
+  EXPECT_EQ(sk.findSlot("arm")->attachment->name, "arm");  // from the default skin
+  EXPECT_TRUE(sk.setAttachment("hand", "fist"));           // only in the default skin
   EXPECT_FALSE(sk.setAttachment("hand", "nothing"));
   EXPECT_FALSE(sk.setSkin("none"));
   EXPECT_FALSE(sk.setSkin(2));

@@ -4,16 +4,16 @@
 #include <cmath>
 #include <string>
 
+#include "SourceDir.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/render/TintCache.hpp"
-#include "tests/engine/skeleton/SkeletonTestData.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/skeleton/SkeletonRenderer.hpp"
-#include "SourceDir.hpp"
 #include "tests/engine/render/RenderFixture.hpp"
+#include "tests/engine/skeleton/SkeletonTestData.hpp"
 
 namespace engine::testing {
 namespace {
