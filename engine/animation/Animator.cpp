@@ -100,13 +100,11 @@ float Animator::currentSpeed() const {
 }
 
 int Animator::addStateEnteredListener(std::function<void(const std::string&)> fn) {
-  const int id = nextListener_++;
-  listeners_.emplace_back(id, std::move(fn));
-  return id;
+  return listeners_.add(std::move(fn));
 }
 
 void Animator::removeStateEnteredListener(int id) {
-  std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+  listeners_.remove(id);
 }
 
 bool Animator::holds(const AnimatorCondition& c) const {
@@ -136,7 +134,7 @@ void Animator::enter(int state, float fade) {
   stateTime_ = 0.0f;
   const AnimatorStateData& s = controller_->states[static_cast<std::size_t>(state)];
   if (target_ != nullptr && !s.motion.empty()) target_->playMotion(s.motion, s.loop, fade);
-  for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i].second(s.name);
+  listeners_.call(s.name);
 }
 
 void Animator::advance(float dt) {

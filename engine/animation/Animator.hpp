@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.hpp"
+#include "engine/animation/ListenerList.hpp"
 #include "engine/core/Component.hpp"
 
 namespace engine {
@@ -78,8 +79,7 @@ class Animator : public Component {
   float stateTime_ = 0.0f;
   AnimatorTarget* target_ = nullptr;
   bool started_ = false;
-  std::vector<std::pair<int, std::function<void(const std::string&)>>> listeners_;
-  int nextListener_ = 1;
+  ListenerList<std::function<void(const std::string&)>> listeners_;
 };
 
 // Registers the Animator component and the "AnimatorController" asset type.

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimatorController.hpp"
 
+#include "engine/animation/ByName.hpp"
 #include "engine/log/Log.hpp"
 
 namespace engine {
@@ -64,15 +65,11 @@ void AnimatorController::fields(FieldVisitor& v) {
 }
 
 int AnimatorController::findParameter(const std::string& n) const {
-  for (std::size_t i = 0; i < parameters.size(); ++i)
-    if (parameters[i].name == n) return static_cast<int>(i);
-  return -1;
+  return indexByName(parameters, n);
 }
 
 int AnimatorController::findState(const std::string& n) const {
-  for (std::size_t i = 0; i < states.size(); ++i)
-    if (states[i].name == n) return static_cast<int>(i);
-  return -1;
+  return indexByName(states, n);
 }
 
 void AnimatorController::link() {

@@ -112,12 +112,8 @@ std::shared_ptr<TrackEntry> AnimationState::makeEntry(int track, const std::stri
 }
 
 std::shared_ptr<TrackEntry> AnimationState::setAnimation(int track, const std::string& name, bool loop) {
-  auto e = makeEntry(track, name, loop);
-  if (!e) return nullptr;
-  if (auto& cur = slot(track)) e->mixDuration = data_->mixDuration(cur->animationName(), name);
-  setCurrent(track, e);
-  drain();
-  return e;
+  const auto cur = current(track);
+  return setAnimation(track, name, loop, cur ? data_->mixDuration(cur->animationName(), name) : 0.0f);
 }
 
 std::shared_ptr<TrackEntry> AnimationState::setAnimation(int track, const std::string& name, bool loop,
@@ -344,13 +340,11 @@ void AnimationState::apply(Skeleton& skeleton) {
 }
 
 int AnimationState::addListener(AnimationStateListener listener) {
-  const int id = nextListener_++;
-  listeners_.emplace_back(id, std::move(listener));
-  return id;
+  return listeners_.add(std::move(listener));
 }
 
 void AnimationState::removeListener(int id) {
-  std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+  listeners_.remove(id);
 }
 
 void AnimationState::notify(NoticeKind kind, const std::shared_ptr<TrackEntry>& e, const Event* ev) {
@@ -363,7 +357,7 @@ void AnimationState::drain() {
   for (std::size_t i = 0; i < notices_.size(); ++i) {
     const Notice n = notices_[i];
     for (std::size_t l = 0; l < listeners_.size(); ++l) {
-      AnimationStateListener& L = listeners_[l].second;
+      AnimationStateListener& L = listeners_.at(l);
       switch (n.kind) {
         case NoticeKind::Start:
           if (L.start) L.start(*n.entry);

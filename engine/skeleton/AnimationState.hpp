@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/ListenerList.hpp"
 #include "engine/skeleton/SkeletonData.hpp"
 
 namespace engine {
@@ -140,8 +141,7 @@ class AnimationState {
   std::shared_ptr<const SkeletonData> data_;
   std::vector<std::shared_ptr<TrackEntry>> tracks_;
   std::vector<Notice> notices_;
-  std::vector<std::pair<int, AnimationStateListener>> listeners_;
-  int nextListener_ = 1;
+  ListenerList<AnimationStateListener> listeners_;
   bool busy_ = false;
   // The pose before a track applied: five floats per bone, two colours per slot.
   std::vector<float> baseBones_;

@@ -53,13 +53,11 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::setAnimationName(const std::strin
 }
 
 int SkeletonAnimation::addUpdateLocalListener(std::function<void(SkeletonAnimation&)> fn) {
-  const int id = nextListener_++;
-  localListeners_.emplace_back(id, std::move(fn));
-  return id;
+  return localListeners_.add(std::move(fn));
 }
 
 void SkeletonAnimation::removeUpdateLocalListener(int id) {
-  std::erase_if(localListeners_, [id](const auto& l) { return l.first == id; });
+  localListeners_.remove(id);
 }
 
 void SkeletonAnimation::advance(float dt) {
@@ -69,7 +67,7 @@ void SkeletonAnimation::advance(float dt) {
   s->update(dt);
   sk->setBonesToSetupPose();
   s->apply(*sk);
-  for (std::size_t i = 0; i < localListeners_.size(); ++i) localListeners_[i].second(*this);
+  localListeners_.call(*this);
   sk->updateWorldTransform();
 }
 

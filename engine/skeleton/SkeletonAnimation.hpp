@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorTarget.hpp"
+#include "engine/animation/ListenerList.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/skeleton/AnimationState.hpp"
 
@@ -69,8 +70,7 @@ class SkeletonAnimation : public Component, public AnimatorTarget {
  private:
   std::unique_ptr<AnimationState> state_;
   float initialTimeScale_ = 1.0f;
-  std::vector<std::pair<int, std::function<void(SkeletonAnimation&)>>> localListeners_;
-  int nextListener_ = 1;
+  ListenerList<std::function<void(SkeletonAnimation&)>> localListeners_;
 };
 
 // Registers the skeleton components and the "SkeletonData" asset type, and the animator's types.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/ByName.hpp"
 #include "engine/data/JsonFieldReader.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Material.hpp"
@@ -302,33 +303,23 @@ void SkeletonData::link() {
 }
 
 int SkeletonData::findBone(const std::string& n) const {
-  for (std::size_t i = 0; i < bones.size(); ++i)
-    if (bones[i].name == n) return static_cast<int>(i);
-  return -1;
+  return indexByName(bones, n);
 }
 
 int SkeletonData::findSlot(const std::string& n) const {
-  for (std::size_t i = 0; i < slots.size(); ++i)
-    if (slots[i].name == n) return static_cast<int>(i);
-  return -1;
+  return indexByName(slots, n);
 }
 
 int SkeletonData::findSkin(const std::string& n) const {
-  for (std::size_t i = 0; i < skins.size(); ++i)
-    if (skins[i].name == n) return static_cast<int>(i);
-  return -1;
+  return indexByName(skins, n);
 }
 
 const AnimationData* SkeletonData::findAnimation(const std::string& n) const {
-  for (const AnimationData& a : animations)
-    if (a.name == n) return &a;
-  return nullptr;
+  return findByName(animations, n);
 }
 
 const EventData* SkeletonData::findEvent(const std::string& n) const {
-  for (const EventData& e : events)
-    if (e.name == n) return &e;
-  return nullptr;
+  return findByName(events, n);
 }
 
 float SkeletonData::mixDuration(const std::string& from, const std::string& to) const {
