@@ -20,6 +20,11 @@ float cubic(float p1, float p2, float t) {
   return 3.0f * u * u * t * p1 + 3.0f * u * t * t * p2 + t * t * t;
 }
 
+float cubicSlope(float p1, float p2, float t) {
+  const float u = 1.0f - t;
+  return 3.0f * u * u * p1 + 6.0f * u * t * (p2 - p1) + 3.0f * t * t * (1.0f - p2);
+}
+
 template <class Key>
 void sortKeys(std::vector<Key>& keys) {
   std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
@@ -43,7 +48,16 @@ float KeyCurve::apply(float t) const {
       return t;
     case CurveType::Bezier: {
       const float x1 = std::clamp(bezier.x, 0.0f, 1.0f), x2 = std::clamp(bezier.z, 0.0f, 1.0f);
-      // x(s) is monotonic for control x in 0..1: find s with x(s) = t by bisection.
+      // x(s) is monotonic for control x in 0..1: find s with x(s) = t. Newton's steps converge in a few
+      // iterations on ordinary curves; where the slope vanishes, bisection finishes the job.
+      float s = t;
+      for (int i = 0; i < 6; ++i) {
+        const float err = cubic(x1, x2, s) - t;
+        if (std::abs(err) < 1e-6f) return cubic(bezier.y, bezier.w, s);
+        const float slope = cubicSlope(x1, x2, s);
+        if (std::abs(slope) < 1e-4f) break;
+        s = std::clamp(s - err / slope, 0.0f, 1.0f);
+      }
       float lo = 0.0f, hi = 1.0f;
       for (int i = 0; i < 30; ++i) {
         const float mid = 0.5f * (lo + hi);
