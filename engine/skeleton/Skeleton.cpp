@@ -64,22 +64,31 @@ bool Skeleton::setSkin(const std::string& name) {
 
 bool Skeleton::setSkin(int index) {
   if (index < 0 || index >= static_cast<int>(data_->skins.size())) return false;
-  skin_ = index;
-  // Slots showing an attachment by name show the new skin's one of that name.
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
-    if (s.attachment == nullptr) continue;
-    if (const RegionAttachment* a = getAttachment(static_cast<int>(i), s.attachment->name)) s.attachment = a;
+    const int si = static_cast<int>(i);
+    if (s.attachment != nullptr) {
+      // A slot showing an attachment shows the new skin's one of that name.
+      if (const RegionAttachment* a = attachmentIn(index, si, s.attachment->name)) s.attachment = a;
+    } else if (attachmentIn(skin_, si, s.data->attachment) == nullptr) {
+      // A slot empty only because the old skins lacked its setup attachment shows the new skin's.
+      s.attachment = attachmentIn(index, si, s.data->attachment);
+    }
   }
+  skin_ = index;
   return true;
 }
 
 const RegionAttachment* Skeleton::getAttachment(int slotIndex, const std::string& name) const {
-  if (name.empty()) return nullptr;
-  if (const SkinData* s = skin())
-    if (const RegionAttachment* a = s->find(slotIndex, name)) return a;
-  if (!data_->skins.empty() && skin_ != 0) return data_->skins[0].find(slotIndex, name);
-  return nullptr;
+  return attachmentIn(skin_, slotIndex, name);
+}
+
+const RegionAttachment* Skeleton::attachmentIn(int skin, int slotIndex, const std::string& name) const {
+  const auto& skins = data_->skins;
+  if (name.empty() || skins.empty()) return nullptr;
+  if (skin > 0 && skin < static_cast<int>(skins.size()))
+    if (const RegionAttachment* a = skins[static_cast<std::size_t>(skin)].find(slotIndex, name)) return a;
+  return skins[0].find(slotIndex, name);
 }
 
 bool Skeleton::setAttachment(const std::string& slotName, const std::string& attachmentName) {

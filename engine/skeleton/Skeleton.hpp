@@ -66,8 +66,9 @@ class Skeleton {
   // The skin in use (0, the default skin, at first).
   int skinIndex() const { return skin_; }
   const SkinData* skin() const;
-  // Sets the skin; slots that showed the setup attachment of the old skin show the new skin's attachment of
-  // that name. False, and no change, for an unknown skin.
+  // Sets the skin: a slot showing an attachment shows the new skin's attachment of that name, if it has
+  // one; a slot empty because the old skins lacked its setup attachment shows the new skin's. False, and no
+  // change, for an unknown skin.
   bool setSkin(const std::string& name);
   bool setSkin(int index);
 
@@ -85,6 +86,8 @@ class Skeleton {
   void updateWorldTransform();
 
  private:
+  // The attachment in that skin, else in the default skin.
+  const RegionAttachment* attachmentIn(int skin, int slotIndex, const std::string& name) const;
   std::shared_ptr<const SkeletonData> data_;
   std::vector<Bone> bones_;
   std::vector<Slot> slots_;

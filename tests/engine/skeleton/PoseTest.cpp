@@ -107,7 +107,12 @@ TEST(SkeletonPose, SkinsFallBackToTheDefaultSkin) {
   Skeleton sk(data);
   EXPECT_EQ(sk.skinIndex(), 0);
   const RegionAttachment* plain = sk.findSlot("hand")->attachment;
+  EXPECT_EQ(sk.findSlot("glove")->attachment, nullptr);  // only the gloved skin has it
+  sk.findSlot("arm")->attachment = nullptr;              // hidden on purpose
   ASSERT_TRUE(sk.setSkin("gloved"));
+  EXPECT_EQ(sk.findSlot("glove")->attachment->name, "glove");
+  EXPECT_EQ(sk.findSlot("arm")->attachment, nullptr);  // stays hidden
+  sk.setSlotsToSetupPose();
   EXPECT_EQ(sk.skinIndex(), 1);
   EXPECT_NE(sk.findSlot("hand")->attachment, plain);       // the skin's own "hand"
   EXPECT_EQ(sk.findSlot("arm")->attachment->name, "arm");  // from the default skin

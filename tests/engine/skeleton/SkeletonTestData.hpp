@@ -21,7 +21,8 @@ inline nlohmann::json armRigJson() {
     "slots": [
       {"name": "body", "bone": "root", "attachment": "body"},
       {"name": "arm", "bone": "arm", "attachment": "arm", "color": [1, 0.5, 0.5, 1], "darkColor": [0.1, 0.2, 0.3]},
-      {"name": "hand", "bone": "hand", "attachment": "hand"}
+      {"name": "hand", "bone": "hand", "attachment": "hand"},
+      {"name": "glove", "bone": "hand", "attachment": "glove"}
     ],
     "skins": [
       {"name": "default", "attachments": [
@@ -31,7 +32,8 @@ inline nlohmann::json armRigJson() {
         {"slot": "hand", "name": "fist", "sprite": "body", "width": 0.3, "height": 0.3}
       ]},
       {"name": "gloved", "attachments": [
-        {"slot": "hand", "name": "hand", "sprite": "arm", "width": 0.5, "height": 0.5}
+        {"slot": "hand", "name": "hand", "sprite": "arm", "width": 0.5, "height": 0.5},
+        {"slot": "glove", "name": "glove", "sprite": "arm", "width": 0.5, "height": 0.5}
       ]}
     ],
     "events": [{"name": "foot", "int": 7, "string": "left"}, {"name": "blink"}],
