@@ -7,8 +7,11 @@ wren_area(engine_ui       DIRS engine/ui       DEPS engine_render engine_input)
 wren_area(engine_audio    DIRS engine/audio    DEPS engine_core SDL2::SDL2 SDL2_mixer::SDL2_mixer)
 wren_area(engine_platform DIRS engine/platform DEPS engine_core)
 wren_area(engine_terrain  DIRS engine/terrain  DEPS engine_render engine_physics)
+wren_area(engine_animation DIRS engine/animation DEPS engine_core)
+wren_area(engine_skeleton DIRS engine/skeleton DEPS engine_render engine_animation)
 add_library(engine INTERFACE)
-target_link_libraries(engine INTERFACE engine_core engine_physics engine_render engine_ui engine_input engine_audio engine_platform engine_terrain)
+target_link_libraries(engine INTERFACE engine_core engine_physics engine_render engine_ui engine_input engine_audio engine_platform
+  engine_terrain engine_animation engine_skeleton)
 
 # The maker's general library, then its game framework, modules and plugins.
 wren_area(wrenlib DIRS Assets/Vendor/WrenLib DEPS engine fmt::fmt)
@@ -18,7 +21,7 @@ wren_area(plugins DIRS Assets/Plugins DEPS wrenlib)
 wren_area(game_code DIRS Assets/Code Assets/MiniScripts DEPS plugins)
 
 # Tests: one executable per engine folder and per library folder.
-foreach(dir core log prefs data physics render ui input audio platform terrain)
+foreach(dir core log prefs data physics render ui input audio platform terrain animation skeleton)
   if(dir STREQUAL "log" OR dir STREQUAL "prefs" OR dir STREQUAL "data")
     set(dep engine_core)
   else()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -17,6 +18,12 @@ constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 const EnumEntry kCurveModes[] = {{"Constant", 0}, {"Curve", 1}, {"TwoConstants", 3}};
 const EnumEntry kSpaces[] = {{"Local", 0}, {"World", 1}};
 const EnumEntry kShapes[] = {{"Circle", 0}, {"Cone", 1}};
+const EnumEntry kInheritModes[] = {{"Initial", 0}, {"Current", 1}};
+
+// How far through its life a particle is: 0 when born, 1 when it dies.
+float ageOf(const Particle& p) {
+  return p.startLifetime > 0.0f ? std::clamp(1.0f - p.remainingLifetime / p.startLifetime, 0.0f, 1.0f) : 1.0f;
+}
 
 // A soft round dot, the look of a particle without a texture of its own.
 const std::shared_ptr<Texture2D>& defaultParticleTexture() {
@@ -83,10 +90,35 @@ void ParticleSystem::MainModule::fields(FieldVisitor& v) {
   v.field("simulationSpeed", simulationSpeed);
 }
 
+void ParticleBurst::fields(FieldVisitor& v) {
+  v.field("time", time);
+  v.field("count", count);
+  v.field("cycleCount", cycleCount);
+  v.field("repeatInterval", repeatInterval);
+  v.field("probability", probability);
+}
+
 void ParticleSystem::EmissionModule::fields(FieldVisitor& v) {
   v.field("enabled", enabled);
   v.field("rateOverTime", rateOverTime);
   v.field("rateOverDistance", rateOverDistance);
+  v.field("bursts", bursts);
+}
+
+void ParticleSystem::ColorOverLifetimeModule::fields(FieldVisitor& v) {
+  v.field("enabled", enabled);
+  v.field("color", color);
+}
+
+void ParticleSystem::SizeOverLifetimeModule::fields(FieldVisitor& v) {
+  v.field("enabled", enabled);
+  v.field("size", size);
+}
+
+void ParticleSystem::InheritVelocityModule::fields(FieldVisitor& v) {
+  v.field("enabled", enabled);
+  v.field("mode", mode, kInheritModes);
+  v.field("curve", curve);
 }
 
 void ParticleSystem::ShapeModule::fields(FieldVisitor& v) {
@@ -100,6 +132,9 @@ void ParticleSystem::fields(FieldVisitor& v) {
   v.field("main", main);
   v.field("emission", emission);
   v.field("shape", shape);
+  v.field("colorOverLifetime", colorOverLifetime);
+  v.field("sizeOverLifetime", sizeOverLifetime);
+  v.field("inheritVelocity", inheritVelocity);
   v.field("randomSeed", randomSeed);
 }
 
@@ -143,6 +178,7 @@ void ParticleSystem::play(bool withChildren) {
       p.stopping_ = false;
       p.emitCarry_ = 0.0f;
       p.hasLastPosition_ = false;
+      p.burstsFromStart_ = true;
     }
     p.paused_ = false;
   });
@@ -230,19 +266,54 @@ void ParticleSystem::spawn(int count) {
     const float speed = main.startSpeed.evaluate(cycle, random01());
     p.position = world ? m.multiplyPoint3x4(pos) : pos;
     p.velocity = world ? m.multiplyVector(dir).normalized() * speed : dir * speed;
+    if (world && inheritVelocity.enabled &&
+        inheritVelocity.mode == ParticleSystemInheritVelocityMode::Initial)
+      p.velocity += emitterVelocity_ * inheritVelocity.curve.evaluate(0.0f, random01());
+    if (particles_.capacity() == particles_.size())
+      particles_.reserve(std::min<std::size_t>(std::max(main.maxParticles, 1), particles_.size() * 2 + 16));
     particles_.push_back(p);
   }
 }
 
+void ParticleSystem::fireBursts(float from, float to) {
+  const float cycle = main.duration > 0 ? std::clamp(time_ / main.duration, 0.0f, 1.0f) : 0.0f;
+  for (const ParticleBurst& b : emission.bursts) {
+    for (int k = 0; k < std::max(1, b.cycleCount); ++k) {
+      const float t = b.time + static_cast<float>(k) * b.repeatInterval;
+      if (t <= from || t > to) continue;
+      if (b.probability < 1.0f && random01() >= b.probability) continue;
+      spawn(static_cast<int>(std::lround(std::max(0.0f, b.count.evaluate(cycle, random01())))));
+    }
+  }
+}
+
+Color ParticleSystem::currentColor(const Particle& p) const {
+  const Color start = p.startColor.toColor();
+  return colorOverLifetime.enabled ? start * colorOverLifetime.color.evaluate(ageOf(p)) : start;
+}
+
+float ParticleSystem::currentSize(const Particle& p) const {
+  return sizeOverLifetime.enabled ? p.startSize * sizeOverLifetime.size.evaluate(ageOf(p)) : p.startSize;
+}
+
 void ParticleSystem::advance(float dt) {
   if (paused_ || dt <= 0.0f) return;
+  // The emitter's own movement over game time, for inherited velocity.
+  const Vector3 at = transform().position();
+  emitterVelocity_ = hasMotionPosition_ ? (at - motionPosition_) / dt : Vector3{};
+  motionPosition_ = at;
+  hasMotionPosition_ = true;
   dt *= main.simulationSpeed;
+  const bool inheritCurrent = inheritVelocity.enabled &&
+                              inheritVelocity.mode == ParticleSystemInheritVelocityMode::Current &&
+                              main.simulationSpace == ParticleSystemSimulationSpace::World;
   // Age and move the live particles.
   const Vector3 gravity{0, -9.81f * main.gravityModifier, 0};
   for (Particle& p : particles_) {
     p.remainingLifetime -= dt;
     p.velocity += gravity * dt;
     p.position += p.velocity * dt;
+    if (inheritCurrent) p.position += emitterVelocity_ * (inheritVelocity.curve.evaluate(ageOf(p)) * dt);
   }
   particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
                                   [](const Particle& p) { return p.remainingLifetime <= 0.0f; }),
@@ -258,18 +329,28 @@ void ParticleSystem::advance(float dt) {
     dt = -delayLeft_;
     delayLeft_ = 0.0f;
   }
+  const float before = time_;
   time_ += dt;
+  float reached = time_;
+  bool wrapped = false;
   if (main.duration > 0 && time_ >= main.duration) {
+    reached = main.duration;
     if (main.loop) {
       time_ = std::fmod(time_, main.duration);
+      wrapped = true;
     } else {
       time_ = main.duration;
       stopping_ = true;
     }
   }
+  const bool fromStart = std::exchange(burstsFromStart_, false);
   if (!emission.enabled) {
     hasLastPosition_ = false;
     return;
+  }
+  if (!emission.bursts.empty()) {
+    fireBursts(fromStart ? -1.0f : before, reached);
+    if (wrapped) fireBursts(-1.0f, time_);
   }
   const float cycle = main.duration > 0 ? std::clamp(time_ / main.duration, 0.0f, 1.0f) : 0.0f;
   float want = emission.rateOverTime.evaluate(cycle, random01()) * dt;
@@ -291,18 +372,20 @@ void ParticleSystemRenderer::render(RenderContext& ctx) {
   ps->getParticles(parts);
   const bool world = ps->main.simulationSpace == ParticleSystemSimulationSpace::World;
   const Matrix4x4 m = transform().localToWorldMatrix();
-  std::vector<Vector3> pos;
-  std::vector<Vector2> uv;
-  std::vector<Color32> colors;
-  std::vector<int> tris;
+  thread_local std::vector<Vector3> pos;
+  thread_local std::vector<Vector2> uv;
+  thread_local std::vector<Color32> colors;
+  thread_local std::vector<int> tris;
+  pos.clear(), uv.clear(), colors.clear(), tris.clear();
   for (const Particle& p : parts) {
     const Vector3 c = world ? p.position : m.multiplyPoint3x4(p.position);
-    const float h = p.startSize * 0.5f;
+    const float h = ps->currentSize(p) * 0.5f;
+    const Color32 color = Color32::fromColor(ps->currentColor(p));
     const int base = static_cast<int>(pos.size());
     for (Vector2 corner : {Vector2{-1, -1}, Vector2{-1, 1}, Vector2{1, 1}, Vector2{1, -1}}) {
       pos.push_back(Vector3{c.x + corner.x * h, c.y + corner.y * h, c.z});
       uv.push_back(Vector2{(corner.x + 1) * 0.5f, (corner.y + 1) * 0.5f});
-      colors.push_back(p.startColor);
+      colors.push_back(color);
     }
     for (int k : {0, 1, 3, 1, 2, 3}) tris.push_back(base + k);
   }

@@ -1,6 +1,7 @@
 #pragma once
-// A small CPU particle system: a main module (duration, looping, start values, gravity), emission over time
-// and over distance travelled, a cone or circle shape, and direct access to the live particles.
+// A small CPU particle system: a main module (duration, looping, start values, gravity), emission over time,
+// over distance travelled and in bursts, a cone or circle shape, colour and size over each particle's
+// lifetime, velocity inherited from the moving emitter, and direct access to the live particles.
 // ParticleSystemRenderer (added with it when missing) draws the particles as squares facing the camera.
 //
 // The simulation steps in the system's update on scaled game time. Randomness comes from the system's own
@@ -12,6 +13,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/core/Color32.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/Gradient.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/render/Renderer.hpp"
@@ -49,6 +51,18 @@ struct Particle {
 enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
 enum class ParticleSystemShapeType { Circle = 0, Cone = 1 };
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
+enum class ParticleSystemInheritVelocityMode { Initial = 0, Current = 1 };
+
+// A number of particles emitted at once at `time` seconds into each cycle, repeated `cycleCount` times
+// `repeatInterval` seconds apart; each repeat happens with `probability`.
+struct ParticleBurst {
+  float time = 0.0f;
+  MinMaxCurve count{30.0f};
+  int cycleCount = 1;
+  float repeatInterval = 0.01f;
+  float probability = 1.0f;
+  void fields(FieldVisitor& v);
+};
 
 class ParticleSystem : public Component {
  public:
@@ -71,6 +85,28 @@ class ParticleSystem : public Component {
     bool enabled = true;
     MinMaxCurve rateOverTime{10.0f};     // particles per second
     MinMaxCurve rateOverDistance{0.0f};  // particles per unit moved
+    std::vector<ParticleBurst> bursts;
+    void fields(FieldVisitor& v);
+  };
+  // Multiplies each particle's start colour by the gradient at its age (0 born .. 1 dying).
+  struct ColorOverLifetimeModule {
+    bool enabled = false;
+    Gradient color;
+    void fields(FieldVisitor& v);
+  };
+  // Multiplies each particle's start size by the curve at its age (0 born .. 1 dying).
+  struct SizeOverLifetimeModule {
+    bool enabled = false;
+    MinMaxCurve size{1.0f};
+    void fields(FieldVisitor& v);
+  };
+  // Gives particles the emitter's velocity (from its movement between steps) times `curve` (evaluated at
+  // the particle's age): once when born (Initial), or every step while they live (Current). For the World
+  // simulation space only; Local particles move with their emitter anyway.
+  struct InheritVelocityModule {
+    bool enabled = false;
+    ParticleSystemInheritVelocityMode mode = ParticleSystemInheritVelocityMode::Initial;
+    MinMaxCurve curve{0.0f};
     void fields(FieldVisitor& v);
   };
   struct ShapeModule {
@@ -86,6 +122,9 @@ class ParticleSystem : public Component {
   MainModule main;
   EmissionModule emission;
   ShapeModule shape;
+  ColorOverLifetimeModule colorOverLifetime;
+  SizeOverLifetimeModule sizeOverLifetime;
+  InheritVelocityModule inheritVelocity;
   std::uint32_t randomSeed = 1;
 
   void play(bool withChildren = true);
@@ -116,6 +155,12 @@ class ParticleSystem : public Component {
   // Steps the simulation by `dt` seconds (the update hook does it with the frame's delta).
   void advance(float dt);
 
+  // A live particle's colour and size now, with the over-lifetime modules applied.
+  Color currentColor(const Particle& p) const;
+  float currentSize(const Particle& p) const;
+  // The emitter's world velocity over the last step (units per second).
+  Vector3 emitterVelocity() const { return emitterVelocity_; }
+
   void awake() override;
   void onEnable() override;
   void update() override;
@@ -125,6 +170,7 @@ class ParticleSystem : public Component {
   template <class F>
   void forTree(bool withChildren, F&& f);
   void spawn(int count);
+  void fireBursts(float from, float to);
   float random01();
 
   std::vector<Particle> particles_;
@@ -138,6 +184,10 @@ class ParticleSystem : public Component {
   float emitCarry_ = 0.0f;
   bool hasLastPosition_ = false;
   Vector3 lastPosition_;
+  bool burstsFromStart_ = true;  // a burst at 0 fires in the first step of a cycle
+  bool hasMotionPosition_ = false;
+  Vector3 motionPosition_;
+  Vector3 emitterVelocity_;
 };
 
 // Draws the particles of the ParticleSystem on the same object.

@@ -68,7 +68,7 @@ const Texture2D& TintCache::derived(const Key& key, const std::shared_ptr<Textur
   }
   // Make room: first entries whose source is gone, then the least recently used.
   for (auto e = entries_.begin(); e != entries_.end();) {
-    if (e->source.expired()) {
+    if (e->owned && e->source.expired()) {
       index_.erase(e->key);
       e = entries_.erase(e);
     } else {
@@ -90,7 +90,7 @@ const Texture2D& TintCache::derived(const Key& key, const std::shared_ptr<Textur
   }
   out->apply();
   ++made_;
-  entries_.push_front(Entry{key, source, out});
+  entries_.push_front(Entry{key, source, source.use_count() > 0, out});
   index_[key] = entries_.begin();
   return *out;
 }

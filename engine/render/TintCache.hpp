@@ -58,6 +58,9 @@ class TintCache {
   struct Entry {
     Key key;
     std::weak_ptr<Texture2D> source;
+    // False for a source held without ownership (an asset of the resource store): its weak pointer reads
+    // as expired from the start, so only its age can drop the entry.
+    bool owned;
     std::shared_ptr<Texture2D> tinted;
   };
   const Texture2D& derived(const Key& key, const std::shared_ptr<Texture2D>& source, const char* suffix,

@@ -143,5 +143,17 @@ TEST(TintCache, ReusesTintsAndFollowsTextureChanges) {
   EXPECT_LE(cache.size(), 2u);
 }
 
+TEST(TintCache, KeepsTintsOfTexturesItDoesNotOwn) {
+  // Assets of the resource store reach renderers as shared pointers that own nothing.
+  auto owner = testing::solidTexture(2, 2, Color{0.5f, 0.5f, 0.5f, 1});
+  std::shared_ptr<Texture2D> grey(std::shared_ptr<void>(), owner.get());
+  TintCache cache;
+  const Texture2D& red = cache.tinted(grey, Color::red(), Color::white());
+  const Texture2D& green = cache.tinted(grey, Color::green(), Color::white());
+  EXPECT_EQ(&cache.tinted(grey, Color::red(), Color::white()), &red);  // still there, not made again
+  EXPECT_EQ(&cache.tinted(grey, Color::green(), Color::white()), &green);
+  EXPECT_EQ(cache.made(), 2u);
+}
+
 }  // namespace
 }  // namespace engine
