@@ -96,6 +96,7 @@ class WorldModel final {
   double tempUnlockTime() const { return _tempUnlockTime; }
   void setTempUnlockTime(double t) { _tempUnlockTime = t; }
   void unlockTemporary() { _isUnlocked->setValue(true); }
+  bool isPermanentlyUnlocked() const { return permanentlyUnlocked->value(); }
   // Stores the world as unlocked for good (which unlocks it for the run) and flushes the store.
   void unlockPermanently();
   // Extends the deadline to at least game time + seconds, for this run only.
