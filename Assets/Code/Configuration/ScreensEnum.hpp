@@ -12,7 +12,8 @@ enum class ScreensEnum : std::int32_t { CarSelect = 0 };
 
 inline std::string toString(ScreensEnum s) {
   switch (s) {
-    case ScreensEnum::CarSelect: return "CarSelect";
+    case ScreensEnum::CarSelect:
+      return "CarSelect";
   }
   return std::to_string(static_cast<std::int32_t>(s));
 }

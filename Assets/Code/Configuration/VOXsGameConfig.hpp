@@ -35,17 +35,17 @@ struct NewCarUnlockingModelCfg final {
 };
 
 struct CarSelectCfg final {
-  std::uint32_t itemsPerPage;                          // cars per carousel page
-  std::int32_t spaceBetweenSelectedAndAdjacentPages;   // UI units
-  std::int32_t spaceBetweenOtherPages;                 // UI units
+  std::uint32_t itemsPerPage;                         // cars per carousel page
+  std::int32_t spaceBetweenSelectedAndAdjacentPages;  // UI units
+  std::int32_t spaceBetweenOtherPages;                // UI units
   float selectedPageItemsScale;
   float adjacentToSelectedPageItemsScale;
   float otherPagesItemsScale;
   bool wrapCarouselAround;
   NewCarUnlockingModelCfg newCarUnlockingModel;
   WREN_RECORD(CarSelectCfg, itemsPerPage, spaceBetweenSelectedAndAdjacentPages, spaceBetweenOtherPages,
-              selectedPageItemsScale, adjacentToSelectedPageItemsScale, otherPagesItemsScale, wrapCarouselAround,
-              newCarUnlockingModel)
+              selectedPageItemsScale, adjacentToSelectedPageItemsScale, otherPagesItemsScale,
+              wrapCarouselAround, newCarUnlockingModel)
 };
 
 struct GeneralGameSettingsKids final {
@@ -128,8 +128,10 @@ class VOXsGameConfig final {
 struct GameConfigCommon final {
   std::int32_t targetFPS;
   bool rewardedAdRequiredToWinCar;
-  Option<GameType::UnlockNextWorldUponFinishingLastLevelOfCurrentWorld> unlockNextWorldUponFinishingLastLevelOfCurrentWorld;
-  WREN_RECORD(GameConfigCommon, targetFPS, rewardedAdRequiredToWinCar, unlockNextWorldUponFinishingLastLevelOfCurrentWorld)
+  Option<GameType::UnlockNextWorldUponFinishingLastLevelOfCurrentWorld>
+      unlockNextWorldUponFinishingLastLevelOfCurrentWorld;
+  WREN_RECORD(GameConfigCommon, targetFPS, rewardedAdRequiredToWinCar,
+              unlockNextWorldUponFinishingLastLevelOfCurrentWorld)
 };
 
 }  // namespace Assets::Code::Configuration

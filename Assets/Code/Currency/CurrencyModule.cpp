@@ -7,8 +7,12 @@ constexpr engine::EnumEntry kCollect[] = {{"CollectedForLevelReward", 0}, {"Inst
 constexpr engine::EnumEntry kCounter[] = {{"ShowAllPlayersCoins", 0}, {"ShowCoinsCollectedInLevel", 1}};
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(LevelCoinsData::CoinsCollectOptions) { return kCollect; }
-std::span<const engine::EnumEntry> enumEntries(LevelCoinsData::CoinsCounterOptions) { return kCounter; }
+std::span<const engine::EnumEntry> enumEntries(LevelCoinsData::CoinsCollectOptions) {
+  return kCollect;
+}
+std::span<const engine::EnumEntry> enumEntries(LevelCoinsData::CoinsCounterOptions) {
+  return kCounter;
+}
 
 void LevelCoinsData::fields(engine::FieldVisitor& v) {
   LevelCurrencyData::fields(v);
@@ -32,6 +36,8 @@ void CurrencyModule::fields(engine::FieldVisitor& v) {
   v.field("_levelPremiumCurrencyDataOpt", _levelPremiumCurrencyDataOpt);
 }
 
-void CurrencyModule::registerType() { engine::registerDataAssetType<CurrencyModule>("CurrencyModule"); }
+void CurrencyModule::registerType() {
+  engine::registerDataAssetType<CurrencyModule>("CurrencyModule");
+}
 
 }  // namespace Assets::Code::Currency

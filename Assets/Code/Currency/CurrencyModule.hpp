@@ -26,8 +26,8 @@ using TemplateRef = engine::Handle<engine::Template>;
 // One currency's presentation (a plain record inside the economy asset).
 struct VirtualCurrencyModule {
   engine::Handle<engine::Sprite> _currencySprite;
-  TemplateRef _currencyView;                   // the counter widget
-  TemplateRef _currencyTransferBindingPrefab;  // the gain animation
+  TemplateRef _currencyView;                                                  // the counter widget
+  TemplateRef _currencyTransferBindingPrefab;                                 // the gain animation
   engine::Handle<::Assets::modules::module_sounds::SoundInfo> _collectSound;  // an icon arrives
 
   void fields(engine::FieldVisitor& v) {
@@ -47,7 +47,10 @@ struct LevelCurrencyData {
 };
 
 struct LevelCoinsData final : LevelCurrencyData {
-  enum class CoinsCollectOptions : std::uint8_t { CollectedForLevelReward = 0, InstantlyAddedToPlayerCoins = 1 };
+  enum class CoinsCollectOptions : std::uint8_t {
+    CollectedForLevelReward = 0,
+    InstantlyAddedToPlayerCoins = 1
+  };
   enum class CoinsCounterOptions : std::uint8_t { ShowAllPlayersCoins = 0, ShowCoinsCollectedInLevel = 1 };
 
   TemplateRef _coinCollectedAnimationPrefab;  // the "+N" animation
@@ -70,9 +73,11 @@ class CurrencyModule final : public engine::DataAsset {
   TemplateRef _shopScreen;
   TemplateRef _shopDialog;
   VirtualCoinsModule _coinsModule;
-  com::quillbeam::WrenLib::stage_serialization::StageOption<VirtualPremiumCurrencyModule> _premiumCurrencyModuleOpt;
+  com::quillbeam::WrenLib::stage_serialization::StageOption<VirtualPremiumCurrencyModule>
+      _premiumCurrencyModuleOpt;
   LevelCoinsData _levelCoinsData;
-  com::quillbeam::WrenLib::stage_serialization::StageOption<LevelPremiumCurrencyData> _levelPremiumCurrencyDataOpt;
+  com::quillbeam::WrenLib::stage_serialization::StageOption<LevelPremiumCurrencyData>
+      _levelPremiumCurrencyDataOpt;
 
   const VirtualCoinsModule& coinsModule() const { return _coinsModule; }
   com::quillbeam::WrenLib::Functional::Option<VirtualPremiumCurrencyModule> premiumCurrencyModuleOpt() const {

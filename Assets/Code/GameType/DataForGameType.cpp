@@ -9,8 +9,12 @@ Option<H> whenSet(const H& handle) {
 }
 }  // namespace
 
-Option<AssetRef> DataForGameType::voiceOver() const { return whenSet(_voiceOver); }
-Option<TemplateRef> DataForGameType::logoUiPrefab() const { return whenSet(_logoUiPrefab); }
+Option<AssetRef> DataForGameType::voiceOver() const {
+  return whenSet(_voiceOver);
+}
+Option<TemplateRef> DataForGameType::logoUiPrefab() const {
+  return whenSet(_logoUiPrefab);
+}
 
 void DataForGameType::fields(engine::FieldVisitor& v) {
   v.field("loadingTextImage", loadingTextImage);
@@ -24,7 +28,8 @@ void DataForGameType::fields(engine::FieldVisitor& v) {
   v.field("gamePrefabs", gamePrefabs);
   v.field("tryMoreGamesWrenModule", tryMoreGamesWrenModule);
   v.field("_openMapUponPressingNextInLevelFinishedScreen", _openMapUponPressingNextInLevelFinishedScreen);
-  v.field("_unlockNextWorldUponFinishingLastLevelOfCurrentWorld", _unlockNextWorldUponFinishingLastLevelOfCurrentWorld);
+  v.field("_unlockNextWorldUponFinishingLastLevelOfCurrentWorld",
+          _unlockNextWorldUponFinishingLastLevelOfCurrentWorld);
   v.field("_weeklyWorldUnlockEnabled", _weeklyWorldUnlockEnabled);
   v.field("_promoImage", _promoImage);
   v.field("_mascot", _mascot);

@@ -109,7 +109,8 @@ class DataForGameType : public engine::DataAsset {
   OpenMapUponPressingNextInLevelFinishedScreen openMapUponPressingNextInLevelFinishedScreen() const {
     return {_openMapUponPressingNextInLevelFinishedScreen};
   }
-  UnlockNextWorldUponFinishingLastLevelOfCurrentWorld unlockNextWorldUponFinishingLastLevelOfCurrentWorld() const {
+  UnlockNextWorldUponFinishingLastLevelOfCurrentWorld unlockNextWorldUponFinishingLastLevelOfCurrentWorld()
+      const {
     return {_unlockNextWorldUponFinishingLastLevelOfCurrentWorld};
   }
   bool weeklyWorldUnlockEnabled() const { return _weeklyWorldUnlockEnabled; }

@@ -13,9 +13,10 @@ using com::quillbeam::WrenLib::Components::ITiming;
 
 namespace {
 
-ModelsInitPart::AllCars carModels(const std::vector<ModelsInitPart::WorldDefinition>& worlds,
-                                  const com::quillbeam::WrenLib::Functional::Option<ModelsInitPart::CarDefinition>& promoted,
-                                  const Models::CarsSkinModel::Factory& factory, ITiming& timing) {
+ModelsInitPart::AllCars carModels(
+    const std::vector<ModelsInitPart::WorldDefinition>& worlds,
+    const com::quillbeam::WrenLib::Functional::Option<ModelsInitPart::CarDefinition>& promoted,
+    const Models::CarsSkinModel::Factory& factory, ITiming& timing) {
   auto scope = timing.frameScope("car models");
   std::vector<ModelsInitPart::CarDefinition> cars;
   for (const auto& w : worlds)
@@ -44,8 +45,9 @@ std::vector<std::shared_ptr<Models::WorldModel>> ModelsInitPart::createWorldMode
   return out;
 }
 
-ModelsInitPart::ModelsInitPart(const std::vector<WorldDefinition>& worlds, std::shared_ptr<Analytics> analytics,
-                               ITiming& timing, com::quillbeam::WrenLib::Functional::Option<CarDefinition> promotedCar,
+ModelsInitPart::ModelsInitPart(const std::vector<WorldDefinition>& worlds,
+                               std::shared_ptr<Analytics> analytics, ITiming& timing,
+                               com::quillbeam::WrenLib::Functional::Option<CarDefinition> promotedCar,
                                UnlockedFeatures unlockedFeatures,
                                const Models::CarsSkinModel::Factory& carSkinModelFactory,
                                std::shared_ptr<Models::GamePrefs> gamePrefs_, Models::ModelServices services)
@@ -70,28 +72,33 @@ ModelsInitPart::ModelsInitPart(const std::vector<WorldDefinition>& worlds, std::
       if (auto m = w.lock()) m->unlockTemporary();
   });
   unlockedFeatures.unlockedAllWorlds->subscribeWithoutEmit(
-      tracker, [worldsWeak, analytics, previous = unlockedFeatures.unlockedAllWorlds->value()](const bool& all) mutable {
+      tracker, [worldsWeak, analytics,
+                previous = unlockedFeatures.unlockedAllWorlds->value()](const bool& all) mutable {
         const bool turnedOn = all && !previous;
         previous = all;
         if (!turnedOn) return;
         for (const auto& w : worldsWeak)
-          if (auto m = w.lock()) analytics->report(AE_WorldUnlock(m->name(), AE_WorldUnlock::Type::UnlockEverything, true));
+          if (auto m = w.lock())
+            analytics->report(AE_WorldUnlock(m->name(), AE_WorldUnlock::Type::UnlockEverything, true));
       });
 
   if (unlockedFeatures.unlockNextWorldAfterCompletingAllLevels) {
     for (std::size_t i = 0; i + 1 < wModels.size(); ++i) {
       std::weak_ptr<Models::WorldModel> next = wModels[i + 1];
       const std::int32_t levels = wModels[i]->binding->numberOfLevels();
-      wModels[i]->levelsCompleted()->subscribe(tracker, [next, levels, analytics](const std::int32_t& completed) {
-        auto n = next.lock();
-        if (completed < levels || !n || n->isPermanentlyUnlocked()) return;
-        analytics->report(AE_WorldUnlock(n->name(), AE_WorldUnlock::Type::Gameplay, true));
-        n->unlockPermanently();
-      });
+      wModels[i]->levelsCompleted()->subscribe(
+          tracker, [next, levels, analytics](const std::int32_t& completed) {
+            auto n = next.lock();
+            if (completed < levels || !n || n->isPermanentlyUnlocked()) return;
+            analytics->report(AE_WorldUnlock(n->name(), AE_WorldUnlock::Type::Gameplay, true));
+            n->unlockPermanently();
+          });
     }
   }
 }
 
-ModelsInitPart::~ModelsInitPart() { tracker.Dispose(); }
+ModelsInitPart::~ModelsInitPart() {
+  tracker.Dispose();
+}
 
 }  // namespace Assets::Code::Init

@@ -17,8 +17,12 @@ CurrencyModel::CurrencyModel(std::string key_, Storage storage)
       saved(makeSaved(storage, key)),
       viewRx(com::quillbeam::WrenLib::Reactive::RxRef<std::int32_t>::a(saved->value())) {}
 
-void CurrencyModel::setSavedValue(std::int32_t value) { saved->setValue(std::max(value, 0)); }
-void CurrencyModel::setViewValue(std::int32_t value) { viewRx->setValue(std::max(value, 0)); }
+void CurrencyModel::setSavedValue(std::int32_t value) {
+  saved->setValue(std::max(value, 0));
+}
+void CurrencyModel::setViewValue(std::int32_t value) {
+  viewRx->setValue(std::max(value, 0));
+}
 void CurrencyModel::setValue(std::int32_t value) {
   setSavedValue(value);
   setViewValue(value);

@@ -5,8 +5,8 @@
 
 namespace Assets::Code::Models {
 
-DailyRewardsModel::DailyRewardsModel(std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics_,
-                                     ModelServices services)
+DailyRewardsModel::DailyRewardsModel(
+    std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics_, ModelServices services)
     : analytics(std::move(analytics_)) {
   const DateTime now = services.clock->localNow();
   const DateTime today = Clock::dayOf(now);

@@ -53,7 +53,8 @@ class DailyRewardsModel final {
 
   // The reward of a 1-based day number: boxes (day / 5) on every fifth day when the edition gives
   // boxes and some world still has a locked car to win; otherwise day * 75 coins.
-  static DailyReward getDailyRewardByDay(std::int32_t day, const std::vector<std::shared_ptr<WorldModel>>& worlds,
+  static DailyReward getDailyRewardByDay(std::int32_t day,
+                                         const std::vector<std::shared_ptr<WorldModel>>& worlds,
                                          GameType::DailyCarRewardEnabled dailyCarRewardEnabled);
 
   // The stored values, for the debug page.

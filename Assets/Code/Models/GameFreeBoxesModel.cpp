@@ -16,8 +16,12 @@ GameFreeBoxesModel::GameFreeBoxesModel(Storage storage)
     : savedBoxesPref(makeSaved(storage)),
       viewRxBoxes(com::quillbeam::WrenLib::Reactive::RxRef<std::int32_t>::a(savedBoxesPref->value())) {}
 
-void GameFreeBoxesModel::setSavedBoxes(std::int32_t value) { savedBoxesPref->setValue(std::max(value, 0)); }
-void GameFreeBoxesModel::setViewBoxes(std::int32_t value) { viewRxBoxes->setValue(std::max(value, 0)); }
+void GameFreeBoxesModel::setSavedBoxes(std::int32_t value) {
+  savedBoxesPref->setValue(std::max(value, 0));
+}
+void GameFreeBoxesModel::setViewBoxes(std::int32_t value) {
+  viewRxBoxes->setValue(std::max(value, 0));
+}
 void GameFreeBoxesModel::setBoxes(std::int32_t value) {
   setSavedBoxes(value);
   setViewBoxes(value);

@@ -15,7 +15,9 @@ class GameFreeBoxesModel final {
  public:
   explicit GameFreeBoxesModel(Storage storage = StoredValues::player());
 
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::int32_t>> rxBoxes() const { return viewRxBoxes; }
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::int32_t>> rxBoxes() const {
+    return viewRxBoxes;
+  }
   std::int32_t savedBoxes() const { return savedBoxesPref->value(); }
   void setSavedBoxes(std::int32_t value);
   std::int32_t viewBoxes() const { return viewRxBoxes->value(); }

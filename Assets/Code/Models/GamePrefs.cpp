@@ -9,7 +9,9 @@ namespace Assets::Code::Models {
 namespace {
 // Whether the key was stored before this run made it: asked before the value is created, since
 // creating it writes it.
-bool hadKey(const Storage& storage, const char* key) { return storage->hasKey(key); }
+bool hadKey(const Storage& storage, const char* key) {
+  return storage->hasKey(key);
+}
 }  // namespace
 
 GamePrefs::GamePrefs(const Storage& storage)

@@ -17,9 +17,13 @@ class GamePrefs final : public Init::IGamePrefs {
   explicit GamePrefs(const Storage& storage = StoredValues::player());
 
   bool firstRace() const { return normalModeRacesSinceInstallation() == 0; }
-  std::int32_t normalModeRacesSinceInstallation() const override { return _normalModeRacesSinceInstallation->value(); }
+  std::int32_t normalModeRacesSinceInstallation() const override {
+    return _normalModeRacesSinceInstallation->value();
+  }
   // Counts a normal-mode level loaded from the menu.
-  void newRace() { _normalModeRacesSinceInstallation->setValue(_normalModeRacesSinceInstallation->value() + 1); }
+  void newRace() {
+    _normalModeRacesSinceInstallation->setValue(_normalModeRacesSinceInstallation->value() + 1);
+  }
   bool firstSession() const { return _firstSession->value(); }
   std::string sessionID() const override { return _sessionID; }
 

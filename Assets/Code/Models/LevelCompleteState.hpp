@@ -15,9 +15,12 @@ enum class LevelCompleteState : std::int32_t {
 
 inline std::string toString(LevelCompleteState s) {
   switch (s) {
-    case LevelCompleteState::Failed: return "Failed";
-    case LevelCompleteState::FinishedLost: return "FinishedLost";
-    case LevelCompleteState::FinishedWon: return "FinishedWon";
+    case LevelCompleteState::Failed:
+      return "Failed";
+    case LevelCompleteState::FinishedLost:
+      return "FinishedLost";
+    case LevelCompleteState::FinishedWon:
+      return "FinishedWon";
   }
   return std::to_string(static_cast<std::int32_t>(s));
 }
@@ -26,7 +29,9 @@ namespace LevelCompleteStateExts {
 inline bool isFinished(LevelCompleteState s) {
   return s == LevelCompleteState::FinishedLost || s == LevelCompleteState::FinishedWon;
 }
-inline bool isWon(LevelCompleteState s) { return s == LevelCompleteState::FinishedWon; }
+inline bool isWon(LevelCompleteState s) {
+  return s == LevelCompleteState::FinishedWon;
+}
 }  // namespace LevelCompleteStateExts
 
 }  // namespace Assets::Code::Models

@@ -4,10 +4,10 @@
 
 namespace Assets::Code::Models {
 
-LevelCompletedCommonData::LevelCompletedCommonData(float time, float averageFPS, float distance, float maxSpeed,
-                                                   LevelDifficulty levelDifficulty, bool giveCoinsOnLevelLost,
-                                                   CoinsReward coinsReward, LevelCompleteState state,
-                                                   const Storage& storage)
+LevelCompletedCommonData::LevelCompletedCommonData(float time, float averageFPS, float distance,
+                                                   float maxSpeed, LevelDifficulty levelDifficulty,
+                                                   bool giveCoinsOnLevelLost, CoinsReward coinsReward,
+                                                   LevelCompleteState state, const Storage& storage)
     : time(time),
       averageFPS(averageFPS),
       distance(distance),
@@ -28,8 +28,8 @@ std::string toString(const LevelCompletedCommonData& d) {
   return "LevelCompletedCommonData(time: " + F::text(d.time) + ", averageFPS: " + F::text(d.averageFPS) +
          ", distance: " + F::text(d.distance) + ", maxSpeed: " + F::text(d.maxSpeed) +
          ", giveCoinsOnLevelLost: " + F::text(d.giveCoinsOnLevelLost) +
-         ", finishedTimes: " + F::text(d.finishedTimes->value()) + ", coinsReward: " + toString(d.coinsReward) +
-         ", state: " + toString(d.state) + ")";
+         ", finishedTimes: " + F::text(d.finishedTimes->value()) +
+         ", coinsReward: " + toString(d.coinsReward) + ", state: " + toString(d.state) + ")";
 }
 
 }  // namespace Assets::Code::Models

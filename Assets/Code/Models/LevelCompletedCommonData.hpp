@@ -37,8 +37,9 @@ struct CoinsReward final {
 class LevelCompletedCommonData final {
  public:
   LevelCompletedCommonData(float time, float averageFPS, float distance, float maxSpeed,
-                           LevelDifficulty levelDifficulty, bool giveCoinsOnLevelLost, CoinsReward coinsReward,
-                           LevelCompleteState state, const Storage& storage = StoredValues::player());
+                           LevelDifficulty levelDifficulty, bool giveCoinsOnLevelLost,
+                           CoinsReward coinsReward, LevelCompleteState state,
+                           const Storage& storage = StoredValues::player());
   LevelCompletedCommonData(const LevelCompletedCommonData&) = delete;
   LevelCompletedCommonData& operator=(const LevelCompletedCommonData&) = delete;
 
@@ -53,7 +54,9 @@ class LevelCompletedCommonData final {
   const LevelCompleteState state;
 
   friend std::string toString(const LevelCompletedCommonData& d);
-  friend std::ostream& operator<<(std::ostream& o, const LevelCompletedCommonData& d) { return o << toString(d); }
+  friend std::ostream& operator<<(std::ostream& o, const LevelCompletedCommonData& d) {
+    return o << toString(d);
+  }
 };
 
 }  // namespace Assets::Code::Models

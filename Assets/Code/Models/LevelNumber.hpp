@@ -27,5 +27,7 @@ struct LevelNumber final {
 
 template <>
 struct std::hash<Assets::Code::Models::LevelNumber> {
-  std::size_t operator()(Assets::Code::Models::LevelNumber n) const { return static_cast<std::uint32_t>(n.value); }
+  std::size_t operator()(Assets::Code::Models::LevelNumber n) const {
+    return static_cast<std::uint32_t>(n.value);
+  }
 };

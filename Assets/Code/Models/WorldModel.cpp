@@ -27,8 +27,8 @@ std::vector<std::shared_ptr<CarsSkinModel>> carModels(const IWorldDefinition& bi
   return out;
 }
 
-std::vector<std::shared_ptr<CarsSkinModel>> withoutFree(const std::vector<std::shared_ptr<CarsSkinModel>>& all,
-                                                        std::int32_t unlockedCarCount) {
+std::vector<std::shared_ptr<CarsSkinModel>> withoutFree(
+    const std::vector<std::shared_ptr<CarsSkinModel>>& all, std::int32_t unlockedCarCount) {
   const auto skip = static_cast<std::size_t>(std::max(unlockedCarCount, 0));
   if (skip >= all.size()) return {};
   return {all.begin() + static_cast<std::ptrdiff_t>(skip), all.end()};
@@ -59,11 +59,13 @@ std::int32_t WorldModel::BlockLevelPart::hashCode() const {
 }
 
 std::string toString(const WorldModel::BlockLevelPart& p) {
-  return "BlockLevelPart(scenePath: " + toString(p.scenePath) + ", offset: " + engine::toString(p.offset) + ")";
+  return "BlockLevelPart(scenePath: " + toString(p.scenePath) + ", offset: " + engine::toString(p.offset) +
+         ")";
 }
 
-WorldModel::WorldModel(std::shared_ptr<const IWorldDefinition> binding_, std::shared_ptr<Analytics> analytics_,
-                       const CarsSkinModel::Factory& createModel, ModelServices services_)
+WorldModel::WorldModel(std::shared_ptr<const IWorldDefinition> binding_,
+                       std::shared_ptr<Analytics> analytics_, const CarsSkinModel::Factory& createModel,
+                       ModelServices services_)
     : binding(std::move(binding_)),
       carsSkinModels(carModels(*binding, createModel)),
       carsSkinModelsWithoutDefaultCars(withoutFree(carsSkinModels, binding->unlockedCarCount())),
@@ -77,7 +79,8 @@ WorldModel::WorldModel(std::shared_ptr<const IWorldDefinition> binding_, std::sh
       unlockedEndDate(services.storage->dateTime("time|" + binding->prefix(), DateTime(2000, 1, 1))) {
   const std::int32_t levels = binding->numberOfLevels();
   // "At least": a world whose level count shrank in an update stays completed.
-  _worldIsCompleted = R::RxValOps::map(_levelsCompletedPref, [levels](std::int32_t n) { return n >= levels; });
+  _worldIsCompleted =
+      R::RxValOps::map(_levelsCompletedPref, [levels](std::int32_t n) { return n >= levels; });
   permanentlyUnlocked->subscribe(tracker, [this](const bool& permanent) {
     if (permanent) unlockTemporary();
   });
@@ -85,7 +88,9 @@ WorldModel::WorldModel(std::shared_ptr<const IWorldDefinition> binding_, std::sh
   refreshTimed();
 }
 
-WorldModel::~WorldModel() { tracker.Dispose(); }
+WorldModel::~WorldModel() {
+  tracker.Dispose();
+}
 
 bool WorldModel::isUnlockedTimed() const {
   return _tempUnlockTime >= services.gameClock->secondsSinceStartup();
@@ -141,7 +146,8 @@ PrefValPtr<float> WorldModel::getBestTimes(const Level& level) {
     v = services.storage->flt("best-time|" + key, -1.0f);
     // A time that is not a number would never be beaten again.
     if (!std::isfinite(v->value())) {
-      L::ILogExts::warn(*L::Log::d(), fmt::format("Stored value of '{0}' is not a time; using -1.", "best-time|" + key));
+      L::ILogExts::warn(*L::Log::d(),
+                        fmt::format("Stored value of '{0}' is not a time; using -1.", "best-time|" + key));
       v->setValue(-1.0f);
     }
   }
@@ -186,7 +192,8 @@ void WorldModel::levelCompleted(const Level& level, const LevelCompletedNormalDa
                  [this](const LevelId& id) { _levelsCompletedPref->setValue(id.value() + 1); });
 }
 
-F::Either<WorldModel::SceneName, WorldModel::BlockLevelData> WorldModel::getLevelLoadData(LevelId levelId) const {
+F::Either<WorldModel::SceneName, WorldModel::BlockLevelData> WorldModel::getLevelLoadData(
+    LevelId levelId) const {
   using Result = F::Either<SceneName, BlockLevelData>;
   const auto layout = binding->levelsFromBlocks();
   const std::int32_t i = levelId.value();
@@ -194,9 +201,11 @@ F::Either<WorldModel::SceneName, WorldModel::BlockLevelData> WorldModel::getLeve
     const auto& l = layout.unsafeGetValue();
     if (i >= 0 && static_cast<std::size_t>(i) < l.levels.size()) {
       std::vector<BlockLevelPart> parts;
-      for (const auto& block : l.levels[static_cast<std::size_t>(i)]) parts.push_back({block.scenePath, block.offset});
+      for (const auto& block : l.levels[static_cast<std::size_t>(i)])
+        parts.push_back({block.scenePath, block.offset});
       return Result::Right(BlockLevelData{
-          l.worldDataScenePath, com::quillbeam::WrenLib::Collection::ImmutableArray<BlockLevelPart>(std::move(parts)),
+          l.worldDataScenePath,
+          com::quillbeam::WrenLib::Collection::ImmutableArray<BlockLevelPart>(std::move(parts)),
           l.supportsEnemyBikers});
     }
     L::ILogExts::error(*L::Log::d(),

@@ -129,7 +129,8 @@ class WorldModel final {
   bool trySaveNewRecord(const Level& level, const LevelCompletedCommonData& commonData);
   void levelCompleted(const Level& level, const LevelCompletedNormalData& data);
   // What to load for a normal level: its scene, or its blocks in a block-built world.
-  com::quillbeam::WrenLib::Functional::Either<SceneName, BlockLevelData> getLevelLoadData(LevelId levelId) const;
+  com::quillbeam::WrenLib::Functional::Either<SceneName, BlockLevelData> getLevelLoadData(
+      LevelId levelId) const;
 
  private:
   const std::shared_ptr<Analytics> analytics;

@@ -53,9 +53,13 @@ class PrefsBackend final : public Data::IPrefValueBackend {
   int saves = 0;
 
   bool hasKey(std::string_view name) const override { return prefs_->hasKey(name); }
-  std::string getString(std::string_view name, std::string_view d) const override { return prefs_->getString(name, d); }
+  std::string getString(std::string_view name, std::string_view d) const override {
+    return prefs_->getString(name, d);
+  }
   void setString(std::string_view name, std::string_view value) override { prefs_->setString(name, value); }
-  std::int32_t getInt(std::string_view name, std::int32_t d) const override { return prefs_->getInt(name, d); }
+  std::int32_t getInt(std::string_view name, std::int32_t d) const override {
+    return prefs_->getInt(name, d);
+  }
   void setInt(std::string_view name, std::int32_t value) override { prefs_->setInt(name, value); }
   float getFloat(std::string_view name, float d) const override { return prefs_->getFloat(name, d); }
   void setFloat(std::string_view name, float value) override { prefs_->setFloat(name, value); }
@@ -76,7 +80,9 @@ class StoreFile {
   const Models::Storage& storage() const { return storage_; }
   PrefsBackend& backend() { return *backend_; }
   // What the store holds under the key (throws when nothing).
-  const engine::PrefValue& stored(const std::string& key) const { return backend_->prefs().entries().at(key); }
+  const engine::PrefValue& stored(const std::string& key) const {
+    return backend_->prefs().entries().at(key);
+  }
   bool has(const std::string& key) const { return backend_->prefs().hasKey(key); }
   // Flushes to the file, then opens a new store over it: the next run of the game.
   void restart() {
@@ -102,8 +108,11 @@ class FakeClock final : public Models::Clock {
  public:
   using Offset = std::function<std::int64_t(DateTime utc)>;
 
-  explicit FakeClock(DateTime utc, Offset offset = [](DateTime) { return 0; }) : utc_(utc), offset_(std::move(offset)) {
-    sys::LocalTimeZone::setOffsetProvider([this](std::int64_t utcTicks) { return offset_(DateTime(utcTicks)); });
+  explicit FakeClock(
+      DateTime utc, Offset offset = [](DateTime) { return 0; })
+      : utc_(utc), offset_(std::move(offset)) {
+    sys::LocalTimeZone::setOffsetProvider(
+        [this](std::int64_t utcTicks) { return offset_(DateTime(utcTicks)); });
   }
   ~FakeClock() override { sys::LocalTimeZone::reset(); }
   FakeClock(const FakeClock&) = delete;
@@ -134,8 +143,8 @@ class RecordingAnalytics final : public com::quillbeam::WrenGame::Analytics::Wre
   void report(const com::quillbeam::WrenGame::Analytics::IAnalyticsEvent& event) override {
     namespace A = com::quillbeam::WrenGame::Analytics;
     if (const auto* w = dynamic_cast<const Assets::Code::Init::AE_WorldUnlock*>(&event)) {
-      events.push_back("Mission_Unlock " + w->worldName + " " + std::to_string(static_cast<int>(w->unlockedBy)) +
-                       (w->succesful ? " true" : " false"));
+      events.push_back("Mission_Unlock " + w->worldName + " " +
+                       std::to_string(static_cast<int>(w->unlockedBy)) + (w->succesful ? " true" : " false"));
       return;
     }
     std::string text;

@@ -47,7 +47,6 @@ class TestWorld final : public Assets::Code::Models::IWorldDefinition {
   std::vector<std::shared_ptr<Assets::Code::Models::IOnLevelLoad>> onLevelLoadComponents() const override {
     return onLoad;
   }
-
 };
 
 }  // namespace game_state_test

@@ -61,7 +61,8 @@ TEST(DefaultGameConfigs, CopiesAreDistinctButEqual) {
   EXPECT_NE(a, b);
   EXPECT_EQ(*a, *b);
   EXPECT_EQ(hashCode(*a), hashCode(*b));
-  const auto overridden = C::DefaultGameConfigs::voxs(F::F::some(0.5f), F::F::some(std::vector<std::uint32_t>{1}));
+  const auto overridden =
+      C::DefaultGameConfigs::voxs(F::F::some(0.5f), F::F::some(std::vector<std::uint32_t>{1}));
   EXPECT_EQ(overridden->levelFinishSettings().baseCarWinningChance, 0.5f);
   EXPECT_EQ(overridden->levelFinishSettings().guaranteedCarWinningAfter, std::vector<std::uint32_t>{1});
   EXPECT_FALSE(*overridden == *a);
@@ -69,16 +70,17 @@ TEST(DefaultGameConfigs, CopiesAreDistinctButEqual) {
 
 TEST(DefaultGameConfigs, CarUnlockPrice) {
   const auto built = C::DefaultGameConfigs::voxs()->carSelectCfg().newCarUnlockingModel;
-  for (int minutesLeft : {0, 1, 180, 360, 720}) EXPECT_EQ(built.carUnlockPrice(C::Duration(minutesLeft * 60000)), 1500);
+  for (int minutesLeft : {0, 1, 180, 360, 720})
+    EXPECT_EQ(built.carUnlockPrice(C::Duration(minutesLeft * 60000)), 1500);
 
   struct Row {
     int cooldownMs, from, to, leftMs, price;
   };
   for (const Row& r : std::vector<Row>{
-           {1000, 100, 200, 500, 150},  // halfway
-           {1000, 100, 200, 999, 199},  // cut toward zero
-           {1000, 100, 200, 2000, 300}, // the ratio is not clamped
-           {0, 100, 200, 500, 100},     // no cooldown: no division by zero
+           {1000, 100, 200, 500, 150},   // halfway
+           {1000, 100, 200, 999, 199},   // cut toward zero
+           {1000, 100, 200, 2000, 300},  // the ratio is not clamped
+           {0, 100, 200, 500, 100},      // no cooldown: no division by zero
        }) {
     const C::NewCarUnlockingModelCfg cfg{C::Duration(r.cooldownMs), C::Range(r.from, r.to)};
     EXPECT_EQ(cfg.carUnlockPrice(C::Duration(r.leftMs)), r.price) << r.cooldownMs << " " << r.leftMs;

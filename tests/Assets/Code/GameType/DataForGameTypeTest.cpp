@@ -76,8 +76,10 @@ TEST_F(EditionData, LoadsThroughItsReference) {
   EXPECT_EQ(data->tryMoreGamesWrenModule->tryMoreText, "More games!");
   const auto& economy = *data->currencyModule();
   EXPECT_TRUE(economy.levelCoinsData()._giveCoinsOnLevelLost);
-  EXPECT_EQ(economy.levelCoinsData()._coinsCollectOptions, C::LevelCoinsData::CoinsCollectOptions::CollectedForLevelReward);
-  EXPECT_EQ(economy.levelCoinsData()._coinsCounterOptions, C::LevelCoinsData::CoinsCounterOptions::ShowCoinsCollectedInLevel);
+  EXPECT_EQ(economy.levelCoinsData()._coinsCollectOptions,
+            C::LevelCoinsData::CoinsCollectOptions::CollectedForLevelReward);
+  EXPECT_EQ(economy.levelCoinsData()._coinsCounterOptions,
+            C::LevelCoinsData::CoinsCounterOptions::ShowCoinsCollectedInLevel);
   EXPECT_TRUE(economy.premiumCurrencyModuleOpt().isNone());
 
   // Fields the file leaves out keep the values of a new asset.
@@ -100,8 +102,8 @@ TEST_F(EditionData, AMisspeltFieldIsReportedByFileObjectAndField) {
     "_showWorldScreen": false,
     "gamePrefabs": {"dialogPrefb": null}})");
   engine::DataReport report;
-  auto* asset = engine::Resources::instance().loadAsset("Resources/Editions/Typo.json",
-                                                        engine::AssetType::of<G::DataForGameTypeVOX>(), report);
+  auto* asset = engine::Resources::instance().loadAsset(
+      "Resources/Editions/Typo.json", engine::AssetType::of<G::DataForGameTypeVOX>(), report);
   EXPECT_EQ(asset, nullptr);
   ASSERT_EQ(report.issues().size(), 2u) << report.text();
   // The asset is the object; a field of a nested record is named by its path.

@@ -42,7 +42,8 @@ class ModelsInit : public GameStateFixture {
                                                   std::make_shared<TestWorld>("B", 2),
                                                   std::make_shared<TestWorld>("C", 2)};
 
-  std::unique_ptr<ModelsInitPart> start(bool unlockNext, F::Option<std::shared_ptr<const Models::ICarDefinition>> promoted = {}) {
+  std::unique_ptr<ModelsInitPart> start(
+      bool unlockNext, F::Option<std::shared_ptr<const Models::ICarDefinition>> promoted = {}) {
     UnlockedFeatures features;
     features.unlockedAllWorlds = allWorlds;
     features.unlockNextWorldAfterCompletingAllLevels = unlockNext;
@@ -68,37 +69,72 @@ TEST_F(ModelsInit, WorldUnlockRules) {
   const auto nothing = [](ModelsInit&) {};
   const auto noPlay = [](ModelsInit&, ModelsInitPart&) {};
   const std::vector<Row> rows = {
-      {"only the first world is open", nothing, false, noPlay, {true, false, false}, {false, false, false}, {}},
+      {"only the first world is open",
+       nothing,
+       false,
+       noPlay,
+       {true, false, false},
+       {false, false, false},
+       {}},
       {"stored permanent and always-unlocked worlds are open",
        [](ModelsInit& t) {
          t.store("permanent|B", 1);
          t.defs[2]->always = true;
        },
-       false, noPlay, {true, true, true}, {false, true, false}, {}},
+       false,
+       noPlay,
+       {true, true, true},
+       {false, true, false},
+       {}},
       {"everything unlocked at start opens every world and reports nothing",
-       [](ModelsInit& t) { t.allWorlds->setValue(true); }, false, noPlay, {true, true, true}, {false, false, false}, {}},
+       [](ModelsInit& t) { t.allWorlds->setValue(true); },
+       false,
+       noPlay,
+       {true, true, true},
+       {false, false, false},
+       {}},
       {"everything unlocked later reports every world",
-       nothing, false, [](ModelsInit& t, ModelsInitPart&) { t.allWorlds->setValue(true); }, {true, true, true},
-       {false, false, false}, {"Mission_Unlock A 4 true", "Mission_Unlock B 4 true", "Mission_Unlock C 4 true"}},
+       nothing,
+       false,
+       [](ModelsInit& t, ModelsInitPart&) { t.allWorlds->setValue(true); },
+       {true, true, true},
+       {false, false, false},
+       {"Mission_Unlock A 4 true", "Mission_Unlock B 4 true", "Mission_Unlock C 4 true"}},
       {"a world completed earlier unlocks the next for good at start",
-       [](ModelsInit& t) { t.store("completed|A", 2); }, true, noPlay, {true, true, false}, {false, true, false},
+       [](ModelsInit& t) { t.store("completed|A", 2); },
+       true,
+       noPlay,
+       {true, true, false},
+       {false, true, false},
        {"Mission_Unlock B 0 true"}},
       {"the next start does not unlock or report again",
        [](ModelsInit& t) {
          t.store("completed|A", 2);
          t.store("permanent|B", 1);
        },
-       true, noPlay, {true, true, false}, {false, true, false}, {}},
+       true,
+       noPlay,
+       {true, true, false},
+       {false, true, false},
+       {}},
       {"completing a world while playing unlocks the next once",
-       nothing, true,
+       nothing,
+       true,
        [](ModelsInit&, ModelsInitPart& p) {
          p.wModels[0]->levelsCompleted()->setValue(1);
          p.wModels[0]->levelsCompleted()->setValue(2);
          p.wModels[1]->levelsCompleted()->setValue(2);
        },
-       {true, true, true}, {false, true, true}, {"Mission_Unlock B 0 true", "Mission_Unlock C 0 true"}},
+       {true, true, true},
+       {false, true, true},
+       {"Mission_Unlock B 0 true", "Mission_Unlock C 0 true"}},
       {"with the rule off completing unlocks nothing",
-       [](ModelsInit& t) { t.store("completed|A", 2); }, false, noPlay, {true, false, false}, {false, false, false}, {}},
+       [](ModelsInit& t) { t.store("completed|A", 2); },
+       false,
+       noPlay,
+       {true, false, false},
+       {false, false, false},
+       {}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
@@ -131,8 +167,8 @@ TEST_F(ModelsInit, EveryCarOnceAndTheSameModelInEveryWorld) {
   EXPECT_EQ(part->wModels[0]->carsSkinModels[0], part->wModels[1]->carsSkinModels[0]);
   EXPECT_EQ(part->wModels[0]->carsSkinModels[0], part->allCars.models[0]);
   EXPECT_EQ(timing.calls, (std::vector<std::string>{"open car models", "iteration", "iteration", "close",
-                                                    "open world models", "iteration", "iteration", "iteration",
-                                                    "close", "open rest", "close"}));
+                                                    "open world models", "iteration", "iteration",
+                                                    "iteration", "close", "open rest", "close"}));
 }
 
 TEST_F(ModelsInit, AnEditionWithoutWorldsIsReportedNotFollowed) {

@@ -36,7 +36,9 @@ struct DayCase {
   DateTime expectNextReward;  // local midnight after today
 };
 
-void PrintTo(const DayCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DayCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DayRule : public GameStateFixture, public ::testing::WithParamInterface<DayCase> {};
 
@@ -59,35 +61,34 @@ TEST_P(DayRule, StreakAvailabilityAndRewardOfTheDay) {
   // Today's start is stored as local midnight.
   EXPECT_EQ(daily.lastPlayDayPref()->value(), c.expectNextReward.addTicks(-DateTime::TicksPerDay));
   // The day claimed today is streak + 1, worth 75 coins a day without car rewards.
-  const auto reward = DailyRewardsModel::getDailyRewardByDay(static_cast<std::int32_t>(daily.streakLength()) + 1, {},
-                                                             {false});
+  const auto reward = DailyRewardsModel::getDailyRewardByDay(
+      static_cast<std::int32_t>(daily.streakLength()) + 1, {}, {false});
   EXPECT_EQ(reward.reward.leftValue().map([](const auto& r) { return r.amount; }).getOrElse(-1),
             static_cast<std::int32_t>(c.expectStreak + 1) * 75);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Days, DayRule,
-    ::testing::Values(
-        DayCase{"SameDayKeepsAClaimedReward", DateTime(2026, 3, 10, 8, 0, 0), 3, true, DateTime(2026, 3, 10, 21, 0, 0),
-                3, false, DateTime(2026, 3, 11)},
-        DayCase{"LocalMidnightNotUtcMidnightStartsTheNextDay", DateTime(2026, 3, 10, 22, 30, 0), 3, true,
-                DateTime(2026, 3, 10, 23, 30, 0), 4, true, DateTime(2026, 3, 12)},
-        DayCase{"NextDayGrowsTheStreakEvenUnclaimed", DateTime(2026, 3, 10, 8, 0, 0), 3, false,
-                DateTime(2026, 3, 11, 8, 0, 0), 4, true, DateTime(2026, 3, 12)},
-        DayCase{"SkippedDayResetsTheStreak", DateTime(2026, 3, 10, 8, 0, 0), 3, true, DateTime(2026, 3, 12, 8, 0, 0), 0,
-                true, DateTime(2026, 3, 13)},
-        DayCase{"ClockSetBackResetsTheStreak", DateTime(2026, 3, 10, 8, 0, 0), 3, true, DateTime(2026, 3, 9, 8, 0, 0),
-                0, true, DateTime(2026, 3, 10)},
-        // Local midnights 23 hours apart: still the next day.
-        DayCase{"NextDayOverTheSpringShift", DateTime(2026, 3, 28, 12, 0, 0), 3, true, DateTime(2026, 3, 29, 21, 30, 0),
-                4, true, DateTime(2026, 3, 30)},
-        DayCase{"SameDayOverTheSpringShift", DateTime(2026, 3, 29, 0, 30, 0), 3, true, DateTime(2026, 3, 29, 20, 0, 0),
-                3, false, DateTime(2026, 3, 30)},
-        // Local midnights 25 hours apart: still the next day.
-        DayCase{"NextDayOverTheAutumnShift", DateTime(2026, 10, 24, 12, 0, 0), 3, true,
-                DateTime(2026, 10, 25, 22, 30, 0), 4, true, DateTime(2026, 10, 26)},
-        DayCase{"FirstStartEver", DateTime(2026, 3, 10, 8, 0, 0), 0, false, DateTime(2026, 3, 10, 8, 0, 0), 0, true,
-                DateTime(2026, 3, 11)}),
+    ::testing::Values(DayCase{"SameDayKeepsAClaimedReward", DateTime(2026, 3, 10, 8, 0, 0), 3, true,
+                              DateTime(2026, 3, 10, 21, 0, 0), 3, false, DateTime(2026, 3, 11)},
+                      DayCase{"LocalMidnightNotUtcMidnightStartsTheNextDay", DateTime(2026, 3, 10, 22, 30, 0),
+                              3, true, DateTime(2026, 3, 10, 23, 30, 0), 4, true, DateTime(2026, 3, 12)},
+                      DayCase{"NextDayGrowsTheStreakEvenUnclaimed", DateTime(2026, 3, 10, 8, 0, 0), 3, false,
+                              DateTime(2026, 3, 11, 8, 0, 0), 4, true, DateTime(2026, 3, 12)},
+                      DayCase{"SkippedDayResetsTheStreak", DateTime(2026, 3, 10, 8, 0, 0), 3, true,
+                              DateTime(2026, 3, 12, 8, 0, 0), 0, true, DateTime(2026, 3, 13)},
+                      DayCase{"ClockSetBackResetsTheStreak", DateTime(2026, 3, 10, 8, 0, 0), 3, true,
+                              DateTime(2026, 3, 9, 8, 0, 0), 0, true, DateTime(2026, 3, 10)},
+                      // Local midnights 23 hours apart: still the next day.
+                      DayCase{"NextDayOverTheSpringShift", DateTime(2026, 3, 28, 12, 0, 0), 3, true,
+                              DateTime(2026, 3, 29, 21, 30, 0), 4, true, DateTime(2026, 3, 30)},
+                      DayCase{"SameDayOverTheSpringShift", DateTime(2026, 3, 29, 0, 30, 0), 3, true,
+                              DateTime(2026, 3, 29, 20, 0, 0), 3, false, DateTime(2026, 3, 30)},
+                      // Local midnights 25 hours apart: still the next day.
+                      DayCase{"NextDayOverTheAutumnShift", DateTime(2026, 10, 24, 12, 0, 0), 3, true,
+                              DateTime(2026, 10, 25, 22, 30, 0), 4, true, DateTime(2026, 10, 26)},
+                      DayCase{"FirstStartEver", DateTime(2026, 3, 10, 8, 0, 0), 0, false,
+                              DateTime(2026, 3, 10, 8, 0, 0), 0, true, DateTime(2026, 3, 11)}),
     [](const auto& info) { return info.param.name; });
 
 using DailyRewards = GameStateFixture;
@@ -108,10 +109,12 @@ TEST_F(DailyRewards, RewardOfTheDay) {
   const auto prize = std::make_shared<TestCar>("prize");
   const auto factory = Models::CarsSkinModel::createFactory(R::RxVal<bool>::a(false), file.storage());
   const auto withPrize = std::make_shared<Models::WorldModel>(
-      std::make_shared<TestWorld>("A", 3, std::vector<TestWorld::Car>{freeCar, prize}, 1), analytics, factory, services());
+      std::make_shared<TestWorld>("A", 3, std::vector<TestWorld::Car>{freeCar, prize}, 1), analytics, factory,
+      services());
   // Its only car is free, so it has none to win, locked or not.
   const auto onlyFree = std::make_shared<Models::WorldModel>(
-      std::make_shared<TestWorld>("B", 3, std::vector<TestWorld::Car>{freeCar}, 1), analytics, factory, services());
+      std::make_shared<TestWorld>("B", 3, std::vector<TestWorld::Car>{freeCar}, 1), analytics, factory,
+      services());
 
   struct Row {
     int day;
@@ -121,16 +124,17 @@ TEST_F(DailyRewards, RewardOfTheDay) {
     std::string expect;
   };
   const std::vector<Row> rows = {
-      {1, true, {withPrize}, false, "coins 75"},      {4, true, {withPrize}, false, "coins 300"},
-      {5, true, {withPrize}, false, "boxes 1"},       {5, false, {withPrize}, false, "coins 375"},
-      {5, true, {onlyFree}, false, "coins 375"},      {10, true, {onlyFree, withPrize}, false, "boxes 2"},
+      {1, true, {withPrize}, false, "coins 75"},  {4, true, {withPrize}, false, "coins 300"},
+      {5, true, {withPrize}, false, "boxes 1"},   {5, false, {withPrize}, false, "coins 375"},
+      {5, true, {onlyFree}, false, "coins 375"},  {10, true, {onlyFree, withPrize}, false, "boxes 2"},
       {10, true, {withPrize}, true, "coins 750"},
   };
   for (const auto& r : rows) {
     if (r.unlockPrize) withPrize->carsSkinModels[1]->unlockPermanently();
     const auto reward = DailyRewardsModel::getDailyRewardByDay(r.day, r.worlds, {r.carRewards});
-    const std::string got = reward.reward.fold([](const auto& c) { return "coins " + std::to_string(c.amount); },
-                                               [](const auto& b) { return "boxes " + std::to_string(b.amount); });
+    const std::string got =
+        reward.reward.fold([](const auto& c) { return "coins " + std::to_string(c.amount); },
+                           [](const auto& b) { return "boxes " + std::to_string(b.amount); });
     EXPECT_EQ(got, r.expect) << "day " << r.day;
   }
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Models/ExtraLevelId.hpp"
 #include "Assets/Code/Models/LevelCompletedData.hpp"
 #include "Assets/Code/Models/LevelId.hpp"
-#include "Assets/Code/Models/ExtraLevelId.hpp"
 #include "Assets/Vendor/WrenLib/Functional/F.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"
@@ -45,7 +45,7 @@ TEST_F(LevelResults, FinishedRunsAndPlayerAdvantage) {
     std::uint32_t finishedAdded;
   };
   const std::vector<Row> rows = {
-      {0, 7, LevelCompleteState::FinishedWon, 0, 1},   // won at 0 stays 0
+      {0, 7, LevelCompleteState::FinishedWon, 0, 1},  // won at 0 stays 0
       {3, 7, LevelCompleteState::FinishedWon, 2, 1},
       {3, 7, LevelCompleteState::FinishedLost, 4, 1},  // lost counts and raises
       {3, 7, LevelCompleteState::Failed, 4, 0},        // failed raises, is not counted
@@ -96,8 +96,9 @@ TEST(LevelIds, NumbersKeysAndTexts) {
   EXPECT_EQ(Models::LevelNumber(5).hashCode(), 5);
 
   const auto guid = com::quillbeam::WrenLib::system::Guid::parse("00112233-4455-6677-8899-aabbccddeeff");
-  const Models::ExtraLevelId bonus(Models::ExtraLevelId::SceneName("Forest Bonus"), F::F::some(std::string("Secret")),
-                                   Models::LevelId(2), F::F::some(3u), guid);
+  const Models::ExtraLevelId bonus(Models::ExtraLevelId::SceneName("Forest Bonus"),
+                                   F::F::some(std::string("Secret")), Models::LevelId(2), F::F::some(3u),
+                                   guid);
   // The key never holds the scene name, so a renamed scene keeps its progress.
   EXPECT_EQ(bonus.prefKey(), "extra-level-00112233-4455-6677-8899-aabbccddeeff");
   EXPECT_EQ(toString(bonus),

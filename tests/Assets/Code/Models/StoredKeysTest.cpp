@@ -30,9 +30,15 @@ using Models::ExtraLevelId;
 using Models::LevelId;
 using Models::WorldModel;
 
-PrefValue I(std::int32_t v) { return PrefValue(v); }
-PrefValue Fl(float v) { return PrefValue(v); }
-PrefValue S(std::string v) { return PrefValue(std::move(v)); }
+PrefValue I(std::int32_t v) {
+  return PrefValue(v);
+}
+PrefValue Fl(float v) {
+  return PrefValue(v);
+}
+PrefValue S(std::string v) {
+  return PrefValue(std::move(v));
+}
 
 // One stored key: its form right after the model made it, and after the test's changes.
 struct Key {
@@ -85,8 +91,9 @@ TEST_F(StoredKeys, Currencies) {
 }
 
 TEST_F(StoredKeys, WorldProgressAndLevelResults) {
-  const ExtraLevelId bonus(WorldModel::SceneName("Hills Bonus"), F::F::none_, LevelId(0), F::F::none_,
-                           com::quillbeam::WrenLib::system::Guid::parse("00112233-4455-6677-8899-aabbccddeeff"));
+  const ExtraLevelId bonus(
+      WorldModel::SceneName("Hills Bonus"), F::F::none_, LevelId(0), F::F::none_,
+      com::quillbeam::WrenLib::system::Guid::parse("00112233-4455-6677-8899-aabbccddeeff"));
   const std::string bonusKey = "extra-level-00112233-4455-6677-8899-aabbccddeeff";
   const std::vector<Key> rows = {
       {"completed|Hills", I(0), I(1)},
@@ -104,7 +111,8 @@ TEST_F(StoredKeys, WorldProgressAndLevelResults) {
   const WorldModel::Level level1 = WorldModel::Level::Right(LevelId(0));
   const WorldModel::Level level2 = WorldModel::Level::Right(LevelId(1));
   const WorldModel::Level bonusLevel = WorldModel::Level::Left(bonus);
-  const auto run = [&](WorldModel& w, const WorldModel::Level& level, float time, Models::LevelCompleteState state) {
+  const auto run = [&](WorldModel& w, const WorldModel::Level& level, float time,
+                       Models::LevelCompleteState state) {
     auto common = std::make_shared<Models::LevelCompletedCommonData>(
         time, 60.0f, 100.0f, 10.0f, Models::LevelDifficulty(7, w.playerAdvantage(level)), false,
         Models::CoinsReward{}, state, file.storage());
@@ -119,8 +127,8 @@ TEST_F(StoredKeys, WorldProgressAndLevelResults) {
     }
     w.extraLevelCompleted(bonus);
     // A failed run under a cap of 0 makes "finished-times" and changes nothing.
-    Models::LevelCompletedCommonData probe(0, 0, 0, 0, Models::LevelDifficulty(0, w.playerAdvantage(level1)), false,
-                                           {}, Models::LevelCompleteState::Failed, file.storage());
+    Models::LevelCompletedCommonData probe(0, 0, 0, 0, Models::LevelDifficulty(0, w.playerAdvantage(level1)),
+                                           false, {}, Models::LevelCompleteState::Failed, file.storage());
     expectStored(file, rows, false);
 
     w.levelStarted(level1);

@@ -29,14 +29,17 @@ using Models::WorldModel;
 class World : public GameStateFixture {
  public:
   std::shared_ptr<TestWorld> def = std::make_shared<TestWorld>("W", 3);
-  Models::CarsSkinModel::Factory factory = Models::CarsSkinModel::createFactory(R::RxVal<bool>::a(false), file.storage());
+  Models::CarsSkinModel::Factory factory =
+      Models::CarsSkinModel::createFactory(R::RxVal<bool>::a(false), file.storage());
 
-  std::unique_ptr<WorldModel> make() { return std::make_unique<WorldModel>(def, analytics, factory, services()); }
+  std::unique_ptr<WorldModel> make() {
+    return std::make_unique<WorldModel>(def, analytics, factory, services());
+  }
   static WorldModel::Level level(int i) { return WorldModel::Level::Right(LevelId(i)); }
   void finish(WorldModel& w, int i, LevelCompleteState state, float time = 10.0f) {
     auto common = std::make_shared<Models::LevelCompletedCommonData>(
-        time, 60.0f, 0.0f, 0.0f, Models::LevelDifficulty(7, w.playerAdvantage(level(i))), false, Models::CoinsReward{},
-        state, file.storage());
+        time, 60.0f, 0.0f, 0.0f, Models::LevelDifficulty(7, w.playerAdvantage(level(i))), false,
+        Models::CoinsReward{}, state, file.storage());
     w.normalLevelCompleted(level(i), {common, false});
   }
 };
@@ -59,7 +62,9 @@ TEST_F(World, ProgressRules) {
          w.levelStarted(level(0));
          t.finish(w, 0, W::FinishedWon);
        },
-       1, false, {won1 + " tries_until_first_completion=2"}},
+       1,
+       false,
+       {won1 + " tries_until_first_completion=2"}},
       {"a second win reports no tries and changes nothing",
        [](World& t, WorldModel& w) {
          w.levelStarted(level(0));
@@ -67,20 +72,25 @@ TEST_F(World, ProgressRules) {
          w.levelStarted(level(0));
          t.finish(w, 0, W::FinishedWon);
        },
-       1, false, {won1 + " tries_until_first_completion=1", won1}},
+       1,
+       false,
+       {won1 + " tries_until_first_completion=1", won1}},
       {"lost and failed runs never complete",
        [](World& t, WorldModel& w) {
          t.finish(w, 0, W::FinishedLost);
          t.finish(w, 0, W::Failed);
        },
-       0, false,
+       0,
+       false,
        {"level_finished level=W Level 1 won=False average_fps=60",
         "level_finished level=W Level 1 won=False average_fps=60"}},
       {"winning every level in order completes the world",
        [](World& t, WorldModel& w) {
          for (int i = 0; i < 3; ++i) t.finish(w, i, W::FinishedWon);
        },
-       3, true, {}},
+       3,
+       true,
+       {}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
@@ -93,7 +103,8 @@ TEST_F(World, ProgressRules) {
     EXPECT_EQ(w->worldIsCompleted()->value(), r.worldCompleted);
     // Playable: every level up to the first uncompleted one.
     for (int i = 0; i < 3; ++i) EXPECT_EQ(w->canPlayLevel(LevelId(i)), i <= r.completed) << "level " << i;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(w->isLevelCompleted(level(i))->value(), i < r.completed) << "level " << i;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(w->isLevelCompleted(level(i))->value(), i < r.completed) << "level " << i;
     if (!r.events.empty() || r.completed == 0) {
       EXPECT_EQ(analytics->events, r.events);
     }
@@ -131,8 +142,9 @@ TEST_F(World, BestTime) {
   auto w = make();
   for (const auto& r : rows) {
     w->getBestTimes(level(0))->setValue(r.stored);
-    Models::LevelCompletedCommonData run(r.time, 60, 0, 0, Models::LevelDifficulty(0, w->playerAdvantage(level(0))),
-                                         false, {}, r.state, file.storage());
+    Models::LevelCompletedCommonData run(r.time, 60, 0, 0,
+                                         Models::LevelDifficulty(0, w->playerAdvantage(level(0))), false, {},
+                                         r.state, file.storage());
     EXPECT_EQ(w->trySaveNewRecord(level(0), run), r.record) << r.stored << " vs " << r.time;
     EXPECT_EQ(w->getBestTimes(level(0))->value(), r.after);
   }
@@ -184,8 +196,8 @@ TEST_F(World, AlwaysUnlockedWorldsAndCarModels) {
   def->carList = {a, b};
   def->freeCars = 1;
   auto w = make();
-  auto other = std::make_unique<WorldModel>(std::make_shared<TestWorld>("V", 2, std::vector<TestWorld::Car>{b}),
-                                            analytics, factory, services());
+  auto other = std::make_unique<WorldModel>(
+      std::make_shared<TestWorld>("V", 2, std::vector<TestWorld::Car>{b}), analytics, factory, services());
   EXPECT_TRUE(w->isUnlocked()->value());
   EXPECT_FALSE(other->isUnlocked()->value());
   ASSERT_EQ(w->carsSkinModels.size(), 2u);
@@ -193,8 +205,8 @@ TEST_F(World, AlwaysUnlockedWorldsAndCarModels) {
   // One model per car definition, whichever world lists it.
   EXPECT_EQ(w->carsSkinModelsWithoutDefaultCars[0], other->carsSkinModels[0]);
   EXPECT_EQ(toString(*w), "World[W]");
-  auto total = Models::WorldModelExts::totalLevelsCompleted({std::shared_ptr<WorldModel>(std::move(w)),
-                                                              std::shared_ptr<WorldModel>(std::move(other))});
+  auto total = Models::WorldModelExts::totalLevelsCompleted(
+      {std::shared_ptr<WorldModel>(std::move(w)), std::shared_ptr<WorldModel>(std::move(other))});
   EXPECT_EQ(total->value(), 0);
 }
 
@@ -219,17 +231,19 @@ TEST_F(World, PlayerAdvantageIsReadAnewAtEveryCall) {
 
 TEST_F(World, BonusLevelsShareStoredValuesByGuidAlone) {
   const auto guid = com::quillbeam::WrenLib::system::Guid::parse("00112233-4455-6677-8899-aabbccddeeff");
-  const Models::ExtraLevelId a(WorldModel::SceneName("Bonus"), F::F::some(std::string("Fast")), LevelId(1), F::F::none_, guid);
+  const Models::ExtraLevelId a(WorldModel::SceneName("Bonus"), F::F::some(std::string("Fast")), LevelId(1),
+                               F::F::none_, guid);
   const Models::ExtraLevelId b(WorldModel::SceneName("Renamed"), F::F::none_, LevelId(1), F::F::none_, guid);
   EXPECT_FALSE(a == b);
   auto w = make();
   w->levelStarted(WorldModel::Level::Left(a));
   w->levelStarted(WorldModel::Level::Left(b));
   EXPECT_EQ(w->getTimesPlayed(WorldModel::Level::Left(a))->value(), 2u);
-  EXPECT_EQ(w->getLevelIdPrefKey(WorldModel::Level::Left(b)), "extra-level-00112233-4455-6677-8899-aabbccddeeff");
+  EXPECT_EQ(w->getLevelIdPrefKey(WorldModel::Level::Left(b)),
+            "extra-level-00112233-4455-6677-8899-aabbccddeeff");
   auto common = std::make_shared<Models::LevelCompletedCommonData>(
-      3.0f, 60.0f, 0.0f, 0.0f, Models::LevelDifficulty(7, w->playerAdvantage(WorldModel::Level::Left(a))), false,
-      Models::CoinsReward{}, LevelCompleteState::FinishedWon, file.storage());
+      3.0f, 60.0f, 0.0f, 0.0f, Models::LevelDifficulty(7, w->playerAdvantage(WorldModel::Level::Left(a))),
+      false, Models::CoinsReward{}, LevelCompleteState::FinishedWon, file.storage());
   w->normalLevelCompleted(WorldModel::Level::Left(a), {common, false});
   EXPECT_TRUE(w->isLevelCompleted(WorldModel::Level::Left(b))->value());
   EXPECT_EQ(w->levelsCompleted()->value(), 0);
@@ -237,8 +251,9 @@ TEST_F(World, BonusLevelsShareStoredValuesByGuidAlone) {
 
 TEST_F(World, LevelLoadData) {
   auto w = make();
-  EXPECT_EQ(w->getLevelLoadData(LevelId(1)).leftValue().map([](const auto& s) { return s.name; }).getOrElse(""),
-            "W Level 2");
+  EXPECT_EQ(
+      w->getLevelLoadData(LevelId(1)).leftValue().map([](const auto& s) { return s.name; }).getOrElse(""),
+      "W Level 2");
 
   Models::BlockLevelLayout layout;
   layout.worldDataScenePath = "Scenes/W Data";
