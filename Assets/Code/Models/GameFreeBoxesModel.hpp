@@ -1,34 +1,30 @@
 #pragma once
 
-// GameFreeBoxesModel: free surprise boxes owned ("free-boxes"), saved and shown like a currency.
+// GameFreeBoxesModel: free surprise boxes owned ("free-boxes"), saved and shown like a currency (it
+// keeps them in one).
 
 #include <cstdint>
 #include <memory>
 
-#include "Assets/Code/Models/StoredValues.hpp"
-#include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
-#include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
+#include "Assets/Code/Models/CurrencyModel.hpp"
 
 namespace Assets::Code::Models {
 
 class GameFreeBoxesModel final {
  public:
-  explicit GameFreeBoxesModel(Storage storage = StoredValues::player());
+  explicit GameFreeBoxesModel(Storage storage = StoredValues::player()) : count("free-boxes", std::move(storage)) {}
 
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::int32_t>> rxBoxes() const {
-    return viewRxBoxes;
-  }
-  std::int32_t savedBoxes() const { return savedBoxesPref->value(); }
-  void setSavedBoxes(std::int32_t value);
-  std::int32_t viewBoxes() const { return viewRxBoxes->value(); }
-  void setViewBoxes(std::int32_t value);
-  std::int32_t boxes() const { return savedBoxes(); }
-  void setBoxes(std::int32_t value);
+  CurrencyModel::RxInt rxBoxes() const { return count.rx(); }
+  std::int32_t savedBoxes() const { return count.savedValue(); }
+  void setSavedBoxes(std::int32_t value) { count.setSavedValue(value); }
+  std::int32_t viewBoxes() const { return count.viewValue(); }
+  void setViewBoxes(std::int32_t value) { count.setViewValue(value); }
+  std::int32_t boxes() const { return count.value(); }
+  void setBoxes(std::int32_t value) { count.setValue(value); }
   bool isFreeBoxAvailable() const { return savedBoxes() > 0; }
 
  private:
-  const PrefValPtr<std::int32_t> savedBoxesPref;
-  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<std::int32_t>> viewRxBoxes;
+  CurrencyModel count;
 };
 
 }  // namespace Assets::Code::Models
