@@ -1,8 +1,11 @@
 #include "Assets/Code/Init/ModelsInitPart.hpp"
 
+#include <fmt/format.h>
+
 #include <unordered_set>
 
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_WorldUnlock.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 
@@ -10,6 +13,8 @@ namespace Assets::Code::Init {
 
 namespace L = com::quillbeam::WrenLib::Logger;
 using com::quillbeam::WrenLib::Components::ITiming;
+using com::quillbeam::WrenLib::Components::DebugConsole::DConsole;
+using com::quillbeam::WrenLib::Components::DebugConsole::DConsoleRegistrar;
 
 namespace {
 
@@ -50,7 +55,8 @@ ModelsInitPart::ModelsInitPart(const std::vector<WorldDefinition>& worlds,
                                com::quillbeam::WrenLib::Functional::Option<CarDefinition> promotedCar,
                                UnlockedFeatures unlockedFeatures,
                                const Models::CarsSkinModel::Factory& carSkinModelFactory,
-                               std::shared_ptr<Models::GamePrefs> gamePrefs_, Models::ModelServices services)
+                               std::shared_ptr<Models::GamePrefs> gamePrefs_, Models::ModelServices services,
+                               bool developerConsolePages)
     : allCars(carModels(worlds, promotedCar, carSkinModelFactory, timing)),
       wModels([&] {
         auto scope = timing.frameScope("world models");
@@ -82,6 +88,14 @@ ModelsInitPart::ModelsInitPart(const std::vector<WorldDefinition>& worlds,
             analytics->report(AE_WorldUnlock(m->name(), AE_WorldUnlock::Type::UnlockEverything, true));
       });
 
+  if (developerConsolePages) {
+    std::vector<std::weak_ptr<Models::CarsSkinModel>> carsWeak(allCars.models.begin(), allCars.models.end());
+    onShowToken = com::quillbeam::WrenLib::Functional::Option<std::uint64_t>(
+        DConsole::instance().addOnShow([worldsWeak, carsWeak](DConsole& console) {
+          registerUnlockPage(console.registrarFor("Unlock stuff"), worldsWeak, carsWeak);
+        }));
+  }
+
   if (unlockedFeatures.unlockNextWorldAfterCompletingAllLevels) {
     for (std::size_t i = 0; i + 1 < wModels.size(); ++i) {
       std::weak_ptr<Models::WorldModel> next = wModels[i + 1];
@@ -98,7 +112,36 @@ ModelsInitPart::ModelsInitPart(const std::vector<WorldDefinition>& worlds,
 }
 
 ModelsInitPart::~ModelsInitPart() {
+  if (onShowToken.isSome()) DConsole::instance().removeOnShow(onShowToken.unsafeGetValue());
   tracker.Dispose();
+}
+
+void ModelsInitPart::registerUnlockPage(const DConsoleRegistrar& r,
+                                        const std::vector<std::weak_ptr<Models::WorldModel>>& worlds,
+                                        const std::vector<std::weak_ptr<Models::CarsSkinModel>>& cars) {
+  const auto each = [worlds](auto act) {
+    for (const auto& w : worlds)
+      if (auto m = w.lock()) act(*m);
+  };
+  // The returned handles are dropped on purpose: the commands stay for the rest of the run.
+  r.register_("Unlock all levels", [each] {
+    each([](Models::WorldModel& w) { w.levelsCompleted()->setValue(w.binding->numberOfLevels()); });
+  });
+  for (const auto& weak : worlds) {
+    const auto w = weak.lock();
+    if (!w) continue;
+    r.register_(fmt::format("Unlock next level for {0}", w->name()), [weak] {
+      const auto m = weak.lock();
+      if (!m) return;
+      const auto completed = m->levelsCompleted()->value();
+      if (completed < m->binding->numberOfLevels()) m->levelsCompleted()->setValue(completed + 1);
+    });
+  }
+  r.register_("Unlock all worlds", [each] { each([](Models::WorldModel& w) { w.unlockPermanently(); }); });
+  r.register_("Unlock all cars", [cars] {
+    for (const auto& c : cars)
+      if (auto m = c.lock()) m->unlockPermanently();
+  });
 }
 
 }  // namespace Assets::Code::Init

@@ -7,7 +7,7 @@ namespace Assets::Code::Models {
 
 DailyRewardsModel::DailyRewardsModel(
     std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics_, ModelServices services)
-    : analytics(std::move(analytics_)) {
+    : analytics(std::move(analytics_)), clock(services.clock) {
   const DateTime now = services.clock->localNow();
   const DateTime today = Clock::dayOf(now);
   _streakLength = services.storage->uinteger("daily-reward-streak", 0);
@@ -21,6 +21,26 @@ DailyRewardsModel::DailyRewardsModel(
   }
   lastPlayDay->setValue(today);
   _nextRewardAvailableAt = today.addTicks(DateTime::TicksPerDay);
+}
+
+void DailyRewardsModel::registerDConsole(
+    const com::quillbeam::WrenLib::Components::DebugConsole::DConsoleRegistrar& r) const {
+  // The commands hold the stored values, not the model: they stay in the console for the whole run.
+  r.registerToggle("claimed", claimed);
+  const auto streak = _streakLength;
+  r.register_("streakLength?", [streak] { return streak->value(); });
+  r.register_("streakLength += 1", [streak] {
+    streak->setValue(streak->value() + 1);
+    return streak->value();
+  });
+  r.register_("streakLength = 0", [streak] {
+    streak->setValue(0);
+    return streak->value();
+  });
+  r.register_("Set last play day yesterday", [day = lastPlayDay, clock = clock] {
+    day->setValue(clock->localNow().addTicks(-DateTime::TicksPerDay));
+    return day->value();
+  });
 }
 
 void DailyRewardsModel::claimReward() {

@@ -16,6 +16,7 @@
 #include "Assets/Code/GameType/EditionFlags.hpp"
 #include "Assets/Code/Models/ModelServices.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Either.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Record.hpp"
 #include "Assets/Vendor/WrenLib/System/DateTime.hpp"
@@ -57,6 +58,10 @@ class DailyRewardsModel final {
                                          const std::vector<std::shared_ptr<WorldModel>>& worlds,
                                          GameType::DailyCarRewardEnabled dailyCarRewardEnabled);
 
+  // The "DailyRewards" page of the debug console: "claimed", "streakLength", "Set last play day
+  // yesterday" (takes effect at the next start). For developer builds only.
+  void registerDConsole(const com::quillbeam::WrenLib::Components::DebugConsole::DConsoleRegistrar& r) const;
+
   // The stored values, for the debug page.
   const PrefValPtr<bool>& claimedPref() const { return claimed; }
   const PrefValPtr<std::uint32_t>& streakPref() const { return _streakLength; }
@@ -64,6 +69,7 @@ class DailyRewardsModel final {
 
  private:
   const std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics;
+  const std::shared_ptr<const Clock> clock;
   PrefValPtr<std::uint32_t> _streakLength;
   PrefValPtr<DateTime> lastPlayDay;
   PrefValPtr<bool> claimed;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Assets/Code/Init/ModelsInitPart.hpp"
+#include "Assets/Code/Models/DailyRewardsModel.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/FrameTimingScope.hpp"
 #include "Assets/Vendor/WrenLib/Functional/F.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
@@ -43,7 +45,8 @@ class ModelsInit : public GameStateFixture {
                                                   std::make_shared<TestWorld>("C", 2)};
 
   std::unique_ptr<ModelsInitPart> start(
-      bool unlockNext, F::Option<std::shared_ptr<const Models::ICarDefinition>> promoted = {}) {
+      bool unlockNext, F::Option<std::shared_ptr<const Models::ICarDefinition>> promoted = {},
+      bool developer = false) {
     UnlockedFeatures features;
     features.unlockedAllWorlds = allWorlds;
     features.unlockNextWorldAfterCompletingAllLevels = unlockNext;
@@ -51,7 +54,7 @@ class ModelsInit : public GameStateFixture {
     return std::make_unique<ModelsInitPart>(
         worlds, analytics, timing, promoted, features,
         Models::CarsSkinModel::createFactory(features.unlockedAllWorldsAndCars, file.storage()),
-        std::make_shared<Models::GamePrefs>(file.storage()), services());
+        std::make_shared<Models::GamePrefs>(file.storage()), services(), developer);
   }
   void store(const std::string& key, int v) { file.backend().prefs().setInt(key, v); }
 };
@@ -177,6 +180,55 @@ TEST_F(ModelsInit, AnEditionWithoutWorldsIsReportedNotFollowed) {
   auto part = start(true);
   EXPECT_TRUE(part->wModels.empty());
   EXPECT_TRUE(capture.contains(engine::LogKind::Error, "names no worlds"));
+}
+
+using com::quillbeam::WrenLib::Components::DebugConsole::DConsole;
+
+// Runs the console command of that group and name.
+void run(const std::string& group, const std::string& name) {
+  for (const auto& c : DConsole::instance().commands().at(group))
+    if (c.name == name) return c.run();
+  FAIL() << "no command " << group << "/" << name;
+}
+
+TEST_F(ModelsInit, DebugPagesOnlyInDeveloperBuilds) {
+  DConsole::resetForTests();
+  const auto before = DConsole::instance().onShowCount();
+  {
+    auto player = start(false);
+    EXPECT_EQ(DConsole::instance().onShowCount(), before);
+  }
+  {
+    auto developer = start(false, {}, true);
+    EXPECT_EQ(DConsole::instance().onShowCount(), before + 1);
+  }
+  EXPECT_EQ(DConsole::instance().onShowCount(), before);
+
+  defs[0]->carList = {std::make_shared<TestCar>("c")};
+  auto part = start(false);
+  ModelsInitPart::registerUnlockPage(DConsole::instance().registrarFor("Unlock stuff"),
+                                     {part->wModels.begin(), part->wModels.end()},
+                                     {part->allCars.models.begin(), part->allCars.models.end()});
+  run("Unlock stuff", "Unlock next level for B");
+  EXPECT_EQ(part->wModels[1]->levelsCompleted()->value(), 1);
+  run("Unlock stuff", "Unlock all levels");
+  for (const auto& w : part->wModels) EXPECT_TRUE(w->worldIsCompleted()->value());
+  run("Unlock stuff", "Unlock next level for B");
+  EXPECT_EQ(part->wModels[1]->levelsCompleted()->value(), 2);  // not past the last level
+  run("Unlock stuff", "Unlock all worlds");
+  for (const auto& w : part->wModels) EXPECT_TRUE(w->isPermanentlyUnlocked());
+  run("Unlock stuff", "Unlock all cars");
+  EXPECT_TRUE(part->allCars.models[0]->isUnlocked->value());
+
+  Models::DailyRewardsModel daily(analytics, services());
+  daily.registerDConsole(DConsole::instance().registrarFor("DailyRewards"));
+  run("DailyRewards", "Toggle claimed");
+  EXPECT_FALSE(daily.isDailyRewardAvailable());
+  run("DailyRewards", "streakLength += 1");
+  EXPECT_EQ(daily.streakLength(), 1u);
+  run("DailyRewards", "Set last play day yesterday");
+  EXPECT_EQ(daily.lastPlayDayPref()->value(), clock->localNow().addTicks(-DateTime::TicksPerDay));
+  DConsole::resetForTests();
 }
 
 }  // namespace
