@@ -1,5 +1,5 @@
-// AE_WorldUnlock ("Mission_Unlock"): a world was unlocked by play, after an ad, or a coin purchase of one was
-// decided. Firebase-style: built and reported, but no service receives it.
+// AE_WorldUnlock ("Mission_Unlock"): a world was unlocked by play, after an ad, by unlocking everything,
+// or a coin purchase of one was decided. Firebase-style: built and reported, but no service receives it.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@ namespace Assets::Code::Init {
 
 class AE_WorldUnlock final : public virtual com::quillbeam::WrenGame::Analytics::IFirebaseEvent {
  public:
-  enum class Type : std::int32_t { Gameplay = 0, WatchAds = 1, PurchasedWithCoins = 2 };
+  enum class Type : std::int32_t { Gameplay = 0, WatchAds = 1, PurchasedWithCoins = 2, UnlockEverything = 4 };
 
   AE_WorldUnlock(std::string worldName, Type unlockedBy, bool succesful)
       : worldName(std::move(worldName)), unlockedBy(unlockedBy), succesful(succesful) {}

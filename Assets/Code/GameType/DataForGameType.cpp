@@ -1,0 +1,65 @@
+#include "Assets/Code/GameType/DataForGameType.hpp"
+
+namespace Assets::Code::GameType {
+
+namespace {
+template <class H>
+Option<H> whenSet(const H& handle) {
+  return handle.get() != nullptr ? Option<H>(handle) : Option<H>();
+}
+}  // namespace
+
+Option<AssetRef> DataForGameType::voiceOver() const {
+  return whenSet(_voiceOver);
+}
+Option<TemplateRef> DataForGameType::logoUiPrefab() const {
+  return whenSet(_logoUiPrefab);
+}
+
+void DataForGameType::fields(engine::FieldVisitor& v) {
+  v.field("loadingTextImage", loadingTextImage);
+  v.field("_rewardedAdsAlwaysEnabled", _rewardedAdsAlwaysEnabled);
+  v.field("_showWorldsScreen", _showWorldsScreen);
+  v.field("worlds", worlds);
+  v.field("_defaultBackgroundMusic", _defaultBackgroundMusic);
+  v.field("_voiceOver", _voiceOver);
+  v.field("_logoUiPrefab", _logoUiPrefab);
+  v.field("_playIconEither", _playIconEither);
+  v.field("gamePrefabs", gamePrefabs);
+  v.field("tryMoreGamesWrenModule", tryMoreGamesWrenModule);
+  v.field("_openMapUponPressingNextInLevelFinishedScreen", _openMapUponPressingNextInLevelFinishedScreen);
+  v.field("_unlockNextWorldUponFinishingLastLevelOfCurrentWorld",
+          _unlockNextWorldUponFinishingLastLevelOfCurrentWorld);
+  v.field("_weeklyWorldUnlockEnabled", _weeklyWorldUnlockEnabled);
+  v.field("_promoImage", _promoImage);
+  v.field("_mascot", _mascot);
+  v.field("_settingsButton", _settingsButton);
+  v.field("_aboutButtonPrefabOpt", _aboutButtonPrefabOpt);
+  v.field("_settingsSreen", _settingsSreen);
+  v.field("_aboutScreen", _aboutScreen);
+  v.field("_loadingCoverTipsOpt", _loadingCoverTipsOpt);
+  v.field("_seasonWorldSelectEither", _seasonWorldSelectEither);
+}
+
+void DataForGameTypeVOX::fields(engine::FieldVisitor& v) {
+  DataForGameType::fields(v);
+  v.field("_currencyModule", _currencyModule);
+  v.field("_customizableCarData", _customizableCarData);
+  v.field("_kelmarItems", _kelmarItems);
+  v.field("_useFirstTimeExperience", _useFirstTimeExperience);
+  v.field("_dailyCarRewardEnabled", _dailyCarRewardEnabled);
+  v.field("_freeCoinsButton", _freeCoinsButton);
+  v.field("_freeCoinsPopup", _freeCoinsPopup);
+  v.field("_levelUpModule", _levelUpModule);
+  v.field("_weaponData", _weaponData);
+  v.field("_shopButtonOpt", _shopButtonOpt);
+}
+
+void registerEditionDataTypes() {
+  Currency::CurrencyModule::registerType();
+  engine::registerDataAssetType<DataForGameTypeVOX>("DataForGameTypeVOX");
+  engine::registerDataAssetType<DataForGameTypeReference>("DataForGameTypeReference");
+  engine::registerDataAssetType<TryMoreGamesWrenModule>("TryMoreGamesWrenModule");
+}
+
+}  // namespace Assets::Code::GameType

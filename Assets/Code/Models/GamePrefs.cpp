@@ -1,0 +1,40 @@
+#include "Assets/Code/Models/GamePrefs.hpp"
+
+#include <random>
+
+#include "Assets/Vendor/WrenLib/System/Guid.hpp"
+
+namespace Assets::Code::Models {
+
+namespace {
+// Whether the key was stored before this run made it: asked before the value is created, since
+// creating it writes it.
+bool hadKey(const Storage& storage, const char* key) {
+  return storage->hasKey(key);
+}
+}  // namespace
+
+GamePrefs::GamePrefs(const Storage& storage)
+    : _normalModeRacesSinceInstallation(storage->integer("races-since-installation", 0)),
+      _sessionID(newSessionId()),
+      _firstSession([&] {
+        const bool existed = hadKey(storage, "firstSession");
+        auto v = storage->boolean("firstSession", true);
+        v->setValue(!existed);
+        return v;
+      }()) {}
+
+std::string GamePrefs::newSessionId() {
+  static std::random_device device;
+  com::quillbeam::WrenLib::system::Guid::Bytes bytes{};
+  for (std::size_t i = 0; i < bytes.size(); i += 4) {
+    const auto r = device();
+    for (std::size_t j = 0; j < 4; ++j) bytes[i + j] = static_cast<std::uint8_t>(r >> (8 * j));
+  }
+  // Version 4 in the third group's high nibble (byte 7 of the byte form), variant 10 in byte 8.
+  bytes[7] = static_cast<std::uint8_t>((bytes[7] & 0x0F) | 0x40);
+  bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
+  return com::quillbeam::WrenLib::system::Guid(bytes).toString();
+}
+
+}  // namespace Assets::Code::Models
