@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Plugins/KelmarFeatures/Ads/OperationMode.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
