@@ -154,3 +154,47 @@ TEST_F(ConsoleOpeningTest, TheFrameworksTapSequenceOpensTheConsoleWithItsPages) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConsoleOpeningTest, TheLogViewShowsTheNewestLineFirstAndScrollsToOlderOnes) {
+  auto started = G::WrenGameStartup::start(std::make_shared<RecordingAnalytics>());
+  frame();
+  for (int i = 0; i < 60; ++i) engine::Log::info("line " + std::to_string(i));
+  for (int r : G::WrenGame::openingSequence()) tap(r);
+  ASSERT_TRUE(DConsole::instance().isOpen());
+  auto& view = *DConsole::instance().current();
+  auto* list = view.logList();
+  ASSERT_NE(list, nullptr);
+  for (int i = 60; i < 70; ++i) engine::Log::info("line " + std::to_string(i));  // while open
+  frame();
+
+  const auto& lines = view.logLines();
+  ASSERT_EQ(list->layoutData().size(), lines.size());
+  auto inSight = [&](const std::string& suffix) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].text.ends_with(suffix)) return list->get(list->layoutData()[i]).isSome();
+    ADD_FAILURE() << "no line " << suffix;
+    return false;
+  };
+  EXPECT_TRUE(inSight(" line 69")) << "the newest line is at the top";
+  EXPECT_FALSE(inSight(" line 0"));
+  EXPECT_LT(list->itemsInSight(), lines.size()) << "views only for the lines in sight";
+
+  auto* scroll = view.view()->dynamicLayout->scrollRect();
+  ASSERT_NE(scroll, nullptr);
+  scroll->setVerticalNormalizedPosition(0.0f);  // the bottom: the oldest lines
+  frame();
+  EXPECT_TRUE(inSight(" line 0"));
+  EXPECT_FALSE(inSight(" line 69"));
+
+  const char* out = std::getenv("WREN_TEST_OUT");
+  const std::filesystem::path dir = out ? out : ".";
+  std::filesystem::create_directories(dir);
+  const auto shot = dir / "framework_console_scrolled.png";
+  frame();
+  render->screenshot(shot.string());
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+}  // namespace
