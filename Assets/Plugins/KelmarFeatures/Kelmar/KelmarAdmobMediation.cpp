@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Assets/Plugins/KelmarFeatures/Ads/OperationModeExts.hpp"
+#include "Assets/Plugins/KelmarFeatures/Kelmar/NextValue.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/KELMARSDK.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/KSDKAdmob.hpp"
 #include "Assets/Vendor/WrenLib/Android/AndroidActivity.hpp"
@@ -139,12 +140,16 @@ KelmarAdmobMediation::KelmarAdmobMediation(std::shared_ptr<W::Reactive::IRxVal<O
 
   if (waitForPermissions) {
     // The first answer starts the SDK, whatever it is.
-    W::Reactive::ObservableOps::toFuture(askPermissionObserver->onAskPermissionCalled)
+    nextValue<bool>(askPermissionObserver->onAskPermissionCalled, *tracker_)
         .onComplete([started = sdkStarted_, video = rewardedAdCallback_, interstitial = interstitialCallback_](
                         bool) { startSdk(started, video, interstitial); });
   } else {
     startSdk(sdkStarted_, rewardedAdCallback_, interstitialCallback_);
   }
+}
+
+KelmarAdmobMediation::~KelmarAdmobMediation() {
+  tracker_->Dispose();
 }
 
 void KelmarAdmobMediation::startSdk(const std::shared_ptr<bool>& started,
@@ -171,7 +176,7 @@ IKelmarMediation::ShowResult KelmarAdmobMediation::showInterstitial(const std::s
   if (!KSDKAdmob::AdMobMediation::isInterstitialAdAvailable()) return ShowResult();
 
   if (KSDKAdmob::AdMobMediation::isInterstitialAdAvailable()) KSDKAdmob::AdMobMediation::showAdMobInterstitial();
-  auto closed = W::Reactive::ObservableOps::toFuture(interstitialCallback_->onAdClosed);
+  auto closed = nextValue<AdCloseResult>(interstitialCallback_->onAdClosed, *tracker_);
   return ShowResult(Future<>::timeout2<AdCloseResult>(
       closed, interstitialTimeout, [] { return AdCloseResult::errorShowing; },
       W::Functional::Option<std::shared_ptr<W::Concurrent::ITimeContext>>(clock_)));
@@ -188,7 +193,7 @@ IKelmarMediation::ShowResult KelmarAdmobMediation::showVideo(const std::string& 
   if (!KSDKAdmob::AdMobMediation::isVideoAdAvailable()) return ShowResult();
 
   // Listening starts before the show call: the SDK may answer inside it.
-  auto closed = W::Reactive::ObservableOps::toFuture(rewardedAdCallback_->onAdClosed);
+  auto closed = nextValue<AdCloseResult>(rewardedAdCallback_->onAdClosed, *tracker_);
   KSDKAdmob::AdMobMediation::showAdMobRewardedVideo();
   auto result = Future<>::timeout2<AdCloseResult>(
       closed, rewardedTimeout, [] { return AdCloseResult::errorShowing; },

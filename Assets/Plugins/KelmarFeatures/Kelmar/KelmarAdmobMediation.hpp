@@ -24,6 +24,7 @@
 #include "Assets/Plugins/KelmarFeatures/Sdk/VideoCallback.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ITimeContext.hpp"
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"
+#include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 
@@ -71,6 +72,9 @@ class KelmarAdmobMediation final : public IKelmarMediation {
   };
 
   // `clock` measures the show timeouts (unscaled game time unless a test gives another).
+  ~KelmarAdmobMediation() override;
+  KelmarAdmobMediation(const KelmarAdmobMediation&) = delete;
+  KelmarAdmobMediation& operator=(const KelmarAdmobMediation&) = delete;
   KelmarAdmobMediation(std::shared_ptr<WrenLib::Reactive::IRxVal<OperationMode>> operationMode,
                        const std::shared_ptr<AskPermissionObserver>& askPermissionObserver,
                        bool waitForPermissions,
@@ -95,6 +99,9 @@ class KelmarAdmobMediation final : public IKelmarMediation {
   static void startSdk(const std::shared_ptr<bool>& started, const std::shared_ptr<KelmarRewardedCallback>& video,
                        const std::shared_ptr<KelmarInterstitialCallback>& interstitial);
 
+  // The mediation's own listening (the permission answer, the shows' results); ends with it.
+  std::unique_ptr<WrenLib::Functional::DisposableTracker> tracker_ =
+      std::make_unique<WrenLib::Functional::DisposableTracker>();
   std::shared_ptr<KelmarRewardedCallback> rewardedAdCallback_;
   std::shared_ptr<KelmarInterstitialCallback> interstitialCallback_;
   std::shared_ptr<WrenLib::Reactive::IRxVal<OperationMode>> operationMode_;

@@ -24,7 +24,10 @@ KelmarApi::ApiFuture KelmarApi::init(std::shared_ptr<W::Reactive::IRxVal<AdNetwo
                                                immediatelyAskForPermissions, std::move(bakedData));
   if (!immediatelyAskForPermissions) return api;
   return api.flatMap([](const std::shared_ptr<IKelmarAPI>& a) {
-    return a->askForPermissions()->strict().map([a](const W::Functional::Unit&) { return a; });
+    // The API keeps the permission step's future: the step's listener holds the API weakly, and the API
+    // future's holder keeps it alive.
+    return a->askForPermissions()->strict().map(
+        [weak = std::weak_ptr<IKelmarAPI>(a)](const W::Functional::Unit&) { return weak.lock(); });
   });
 }
 

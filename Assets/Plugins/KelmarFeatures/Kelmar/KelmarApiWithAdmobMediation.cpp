@@ -34,10 +34,6 @@ const std::shared_ptr<::engine::java::JavaObject>& activityJava() {
   return W::Android::AndroidActivity::activity()->java;
 }
 
-W::Functional::NeverDisposeDisposableTracker& forever() {
-  return W::Functional::NeverDisposeDisposableTracker::instance();
-}
-
 }  // namespace
 
 KelmarApi::ApiFuture KelmarApiWithAdmobMediation::init(
@@ -48,8 +44,9 @@ KelmarApi::ApiFuture KelmarApiWithAdmobMediation::init(
   auto initApiObserver = std::make_shared<KelmarStageWrapper::InitApiObserver>();
   engine::Log::warning(fmt::format("initApiObserver {0}", initApiObserver->toString()));
   auto ageCheckObserver = std::make_shared<AgeCheckObserver>();
+  auto tracker = std::make_shared<W::Functional::DisposableTracker>();
   engine::Log::warning("====  ageCheckObserver.onAgeCheckCalled.subscription");
-  ageCheckObserver->onAgeCheckCalled->subscribe(forever(), [](const bool& v) {
+  ageCheckObserver->onAgeCheckCalled->subscribe(*tracker, [](const bool& v) {
     engine::Log::warning(fmt::format("ageCheckObserver.onAgeCheckCalled fired-[{0}]", yesNo(v)));
   });
 
@@ -59,7 +56,7 @@ KelmarApi::ApiFuture KelmarApiWithAdmobMediation::init(
   engine::Log::warning("==== KELMARSDK.Api.apiInit");
   engine::Log::warning("==== new KelmarApiWithAdmobMediation");
   auto api = std::make_shared<KelmarApiWithAdmobMediation>(operationMode, isFirstSession, waitForPermissions,
-                                                           ageCheckObserver->onAgeCheckCalled, bakedData);
+                                                           ageCheckObserver->onAgeCheckCalled, bakedData, tracker);
   engine::Log::warning("==== checkAgeEligibility");
   KSDKAdmob::AdMobMediation::checkAgeEligibility(activityJava(), ageCheckObserver);
   engine::Log::warning("==== ASYNC");
@@ -82,8 +79,9 @@ KelmarApi::ApiFuture KelmarApiWithAdmobMediation::init(
 KelmarApiWithAdmobMediation::KelmarApiWithAdmobMediation(
     std::shared_ptr<W::Reactive::IRxVal<AdNetworks::OperationMode>> operationMode, bool /*isFirstSession*/,
     bool waitForPermissions, const std::shared_ptr<W::Reactive::IRxObservable<bool>>& ageCheckCalled,
-    W::Functional::Option<KelmarApi::BakedData> bakedData)
-    : isPermissionPopUpAvailable_(W::Data::PrefVal<>::player()->boolean(kPopUpAvailableKey, true)) {
+    W::Functional::Option<KelmarApi::BakedData> bakedData, std::shared_ptr<W::Functional::DisposableTracker> tracker)
+    : tracker_(tracker ? std::move(tracker) : std::make_shared<W::Functional::DisposableTracker>()),
+      isPermissionPopUpAvailable_(W::Data::PrefVal<>::player()->boolean(kPopUpAvailableKey, true)) {
   engine::Log::info("==== KelmarApiWithAdmobMediation cunstructor ");
   askPermissionObserver_ = std::make_shared<AskPermissionObserver>();
   mediation_ = std::make_shared<KelmarAdmobMediation>(std::move(operationMode), askPermissionObserver_,
@@ -94,7 +92,7 @@ KelmarApiWithAdmobMediation::KelmarApiWithAdmobMediation(
   std::shared_ptr<Promise<bool>> agePromise;
   auto ageChecked = Future<bool>::async(agePromise);
   // The first answer wins; later ones are only logged by the observer.
-  ageCheckCalled->subscribe(forever(), [agePromise](const bool& v) { agePromise->tryComplete(v); });
+  ageCheckCalled->subscribe(*tracker_, [agePromise](const bool& v) { agePromise->tryComplete(v); });
   ageChecked.onComplete([observer = askPermissionObserver_](bool v) {
     engine::Log::info("==== ageChecked.onComplete ");
     // Under the age limit nothing is asked: the mediation starts as if the step had answered.
@@ -117,6 +115,10 @@ KelmarApiWithAdmobMediation::KelmarApiWithAdmobMediation(
       });
   engine::Log::info("==== ageChecked map ");
   if (!waitForPermissions) askForPermissions_->strict();
+}
+
+KelmarApiWithAdmobMediation::~KelmarApiWithAdmobMediation() {
+  tracker_->Dispose();
 }
 
 void KelmarApiWithAdmobMediation::requestPermissions(

@@ -17,6 +17,7 @@
 #include "Assets/Plugins/KelmarFeatures/Sdk/AskPermissionObserver.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
+#include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObservable.hpp"
 
 namespace com::quillbeam::WrenGame::kelmar {
@@ -33,7 +34,9 @@ class KelmarApiWithAdmobMediation final : public IKelmarAPI,
   KelmarApiWithAdmobMediation(std::shared_ptr<WrenLib::Reactive::IRxVal<AdNetworks::OperationMode>> operationMode,
                               bool isFirstSession, bool waitForPermissions,
                               const std::shared_ptr<WrenLib::Reactive::IRxObservable<bool>>& ageCheckCalled,
-                              WrenLib::Functional::Option<KelmarApi::BakedData> bakedData);
+                              WrenLib::Functional::Option<KelmarApi::BakedData> bakedData,
+                              std::shared_ptr<WrenLib::Functional::DisposableTracker> tracker = nullptr);
+  ~KelmarApiWithAdmobMediation() override;
 
   IKelmarMediation& mediation() override { return *mediation_; }
   IKelmarOfferWall& offerWall() override { return *offerWall_; }
@@ -54,6 +57,8 @@ class KelmarApiWithAdmobMediation final : public IKelmarAPI,
                                  const WrenLib::Functional::Option<KelmarApi::BakedData>& bakedData,
                                  const std::shared_ptr<WrenLib::Concurrent::Promise<WrenLib::Functional::Unit>>& done);
 
+  // The API's subscriptions: they last as long as the API, which start-up keeps for the run.
+  std::shared_ptr<WrenLib::Functional::DisposableTracker> tracker_;
   std::shared_ptr<WrenLib::Data::PrefVal<bool>> isPermissionPopUpAvailable_;
   std::shared_ptr<AskPermissionObserver> askPermissionObserver_;
   std::shared_ptr<KelmarAdmobMediation> mediation_;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Assets/Plugins/KelmarFeatures/Kelmar/NextValue.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/KELMARSDK.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
@@ -37,7 +38,7 @@ bool RealKelmarOfferWall::isOfferwallAvailable() {
 
 W::Concurrent::Future<FyberResult> RealKelmarOfferWall::showOfferWall() {
   KELMARSDK::Offerwall::showOfferwall(offerwallCallback);
-  return W::Reactive::ObservableOps::toFuture(offerwallCallback->onOfferwallResult);
+  return nextValue<FyberResult>(offerwallCallback->onOfferwallResult, tracker_);
 }
 
 bool KelmarCommon::isCrossPromoAvailable() {

@@ -7,17 +7,24 @@
 
 #include "Assets/Plugins/KelmarFeatures/Kelmar/IKelmarOfferWall.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/FyberObserver.hpp"
+#include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 
 namespace com::quillbeam::WrenGame::kelmar {
 
 class RealKelmarOfferWall final : public IKelmarOfferWall {
  public:
   RealKelmarOfferWall();
+  ~RealKelmarOfferWall() override { tracker_.Dispose(); }
+  RealKelmarOfferWall(const RealKelmarOfferWall&) = delete;
+  RealKelmarOfferWall& operator=(const RealKelmarOfferWall&) = delete;
 
   const std::shared_ptr<KelmarStageWrapper::FyberObserver> offerwallCallback;
 
   bool isOfferwallAvailable() override;
   WrenLib::Concurrent::Future<FyberResult> showOfferWall() override;
+
+ private:
+  WrenLib::Functional::DisposableTracker tracker_;
 };
 
 // Cross-promotion of the publisher's other games.

@@ -83,6 +83,8 @@ TEST_F(MediationTest, ShowsByModeAvailabilityOutcomeAndTimeout) {
       {Kind::Exit, Mode::NoAds, true, {}, 1, 0.5f, "nothing shown", exitShown},
       {Kind::Exit, Mode::AllAds, false, {}, 1, 0.5f, "nothing shown", {"KELMARSDK$ExitAds.isExitAdReady()"}},
   };
+  // Below debug level: the exit ad asks the SDK once (a debug line asks it once more).
+  W::Logger::Log::d()->setLevel(W::Logger::Log::Level::INFO);
   int row = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE("row " + std::to_string(row++));

@@ -9,7 +9,14 @@
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 #include "Assets/Vendor/WrenLib/Functional/ValueText.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
+#include <filesystem>
+
 #include "BuildConstants.hpp"
+#include "SourceDir.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/input/InputModule.hpp"
+#include "engine/render/RenderModule.hpp"
+#include "engine/ui/UIModule.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "tests/Assets/Vendor/WrenLib/Concurrent/EngineFixture.hpp"
 
@@ -29,6 +36,14 @@ class FrameworkTest : public wren_test::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
+    // The overlay is a UI copy of the game's resource.
+    eng().addModule<engine::InputModule>(engine::InputModule::Source::Simulated);
+    engine::DeviceOptions o;
+    o.headless = true;
+    eng().addModule<engine::RenderModule>(o);
+    eng().addModule<engine::UIModule>();
+    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    eng().scenes().createScene("Start");
     DConsole::resetForTests();
     G::WrenGame::resetForTests();
   }
@@ -65,8 +80,9 @@ TEST_F(FrameworkTest, GameStartActsOnceAndTheOverlayIsMadeOnce) {
   G::WrenGame::initErrorsInYourFace();
   EXPECT_TRUE(G::WrenGame::gameStart(analytics, nullptr).isCompleted());
   EXPECT_EQ(DConsole::instance().onShowCount(), handlers);
-  // Without the overlay's resource (no data tree here) the start goes on without it.
-  EXPECT_EQ(G::WrenGame::errorsInYourFace(), nullptr);
+  // A release build with the stored switch off starts with the overlay off.
+  ASSERT_NE(G::WrenGame::errorsInYourFace(), nullptr);
+  EXPECT_FALSE(G::WrenGame::errorsInYourFace()->enabled());
   EXPECT_FALSE(G::WrenGame::errorsInYourFaceEnabled()->value());
   EXPECT_TRUE(log_.contains(engine::LogKind::Log, "Stage version: "));
 }
