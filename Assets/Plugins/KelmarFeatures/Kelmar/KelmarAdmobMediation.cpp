@@ -38,6 +38,18 @@ void logCallback(const char* callback, const char* method) {
                                                                 callback)));
 }
 
+// Runs a callback's work on the main thread (at once when already there), after its debug line; the
+// proxy stays alive until the work has run.
+void onMainThread(std::shared_ptr<::engine::java::InterfaceProxy> self, const char* callback, const char* method,
+                  Act<> work) {
+  W::Concurrent::ASync::OnMainThread(
+      [self = std::move(self), callback, method, work = std::move(work)] {
+        logCallback(callback, method);
+        work();
+      },
+      true);
+}
+
 const std::shared_ptr<::engine::java::JavaObject>& activityJava() {
   return W::Android::AndroidActivity::activity()->java;
 }
@@ -53,14 +65,7 @@ KelmarAdmobMediation::KelmarRewardedCallback::KelmarRewardedCallback()
     : available(W::Reactive::RxRef<bool>::a(false)), onAdClosed(W::Reactive::Subject<AdCloseResult>::a()) {}
 
 void KelmarAdmobMediation::KelmarRewardedCallback::onMain(const char* method, Act<> work) {
-  // The proxy stays alive until the queued work has run.
-  auto self = shared_from_this();
-  W::Concurrent::ASync::OnMainThread(
-      [self, method, work = std::move(work)] {
-        logCallback("KelmarRewardedCallback", method);
-        work();
-      },
-      true);
+  onMainThread(shared_from_this(), "KelmarRewardedCallback", method, std::move(work));
 }
 
 void KelmarAdmobMediation::KelmarRewardedCallback::onVideoLoaded() {
@@ -89,13 +94,7 @@ KelmarAdmobMediation::KelmarInterstitialCallback::KelmarInterstitialCallback()
     : onAdClosed(W::Reactive::Subject<AdCloseResult>::a()), available(W::Reactive::RxRef<bool>::a(false)) {}
 
 void KelmarAdmobMediation::KelmarInterstitialCallback::onMain(const char* method, Act<> work) {
-  auto self = shared_from_this();
-  W::Concurrent::ASync::OnMainThread(
-      [self, method, work = std::move(work)] {
-        logCallback("KelmarInterstitialCallback", method);
-        work();
-      },
-      true);
+  onMainThread(shared_from_this(), "KelmarInterstitialCallback", method, std::move(work));
 }
 
 void KelmarAdmobMediation::KelmarInterstitialCallback::onAdLoaded() {

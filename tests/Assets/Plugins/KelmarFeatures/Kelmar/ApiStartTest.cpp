@@ -35,6 +35,17 @@ class ApiStartTest : public KelmarFixture {
   void settle() {
     for (int i = 0; i < 6; ++i) deliver();
   }
+  // The SDK answers yes to the age check and to the start; permissions are missing; no build data.
+  K::KelmarApi::ApiFuture startWithoutBakedData() {
+    sdk->script([](auto& a) {
+      a.ageAnswer = true;
+      a.apiInitAnswer = std::pair<bool, std::string>(true, "ok");
+      a.allPermissionsGranted = false;
+    });
+    auto f = K::KelmarApi::init(mode, false, false, true, Option<Baked>());
+    settle();
+    return f;
+  }
   bool popUpStored() {
     return W::Data::PrefVal<>::player()->boolean(K::KelmarApiWithAdmobMediation::kPopUpAvailableKey, true)->value();
   }
@@ -146,13 +157,7 @@ TEST_F(ApiStartTest, TheFirstAgeAnswerWinsAndThePermissionStepRunsOnce) {
 }
 
 TEST_F(ApiStartTest, TheExplanationDialogSaysWhatThePublisherAsksFor) {
-  sdk->script([](auto& a) {
-    a.ageAnswer = true;
-    a.apiInitAnswer = std::pair<bool, std::string>(true, "ok");
-    a.allPermissionsGranted = false;
-  });
-  auto f = K::KelmarApi::init(mode, false, false, true, Option<Baked>());
-  settle();
+  auto f = startWithoutBakedData();
   ASSERT_EQ(android->dialogs().size(), 1u);
   const auto d = android->dialogs().back();
   EXPECT_EQ(d->title(), "Permissions Required");
@@ -171,13 +176,7 @@ TEST_F(ApiStartTest, TheExplanationDialogSaysWhatThePublisherAsksFor) {
 
 TEST_F(ApiStartTest, ADialogThatCannotBeShownAsksWithoutUsingUpTheExplanation) {
   jvm().removeClass("android.app.AlertDialog$Builder");
-  sdk->script([](auto& a) {
-    a.ageAnswer = true;
-    a.apiInitAnswer = std::pair<bool, std::string>(true, "ok");
-    a.allPermissionsGranted = false;
-  });
-  auto f = K::KelmarApi::init(mode, false, false, true, Option<Baked>());
-  settle();
+  auto f = startWithoutBakedData();
   EXPECT_EQ(kindOf(f), "WithAdmobMediation");
   EXPECT_EQ(jvm().callLog().count("com.kelmar.admobksdk.KSDKAdMob$Util.askPermission"), 1u);
   EXPECT_TRUE(popUpStored());
