@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "Assets/Plugins/Vendor/WrenGame/WrenGameStartup.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "engine/audio/AudioModule.hpp"
@@ -156,6 +157,8 @@ int main(int argc, char** argv) {
     com::quillbeam::WrenLib::Concurrent::OnMainThread::init();
     // The debug console keeps the latest log lines from here on, for when it is opened.
     com::quillbeam::WrenLib::Components::DebugConsole::DConsole::registerLogMessages();
+    // The framework: the error overlay, the stored log level, and the console's opening tap sequence.
+    const auto framework = com::quillbeam::WrenGame::WrenGameStartup::start();
 
     const int frames = o.frames.value_or(o.headless ? 1 : -1);
     if (o.headless) {

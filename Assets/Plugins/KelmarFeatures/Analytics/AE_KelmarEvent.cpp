@@ -3,12 +3,14 @@
 #include <stdexcept>
 
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/KelmarEvent.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Generated/GeneratedBuildInfo.hpp"
 
 namespace Assets::Code::Init {
 
 namespace {
 com::quillbeam::WrenLib::Data::VersionNumber& storedBundleVersion() {
-  static com::quillbeam::WrenLib::Data::VersionNumber version;
+  static com::quillbeam::WrenLib::Data::VersionNumber version =
+      com::quillbeam::WrenGame::GeneratedBuildInfo::bundleVersion;
   return version;
 }
 }  // namespace

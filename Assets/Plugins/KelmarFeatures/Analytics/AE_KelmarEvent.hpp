@@ -4,7 +4,7 @@
 // followed by the event's own entries in order. Values are computed at that read, that is during the
 // report.
 //
-// The bundle version is the build's; the framework start-up sets it once from its build information.
+// The bundle version is the build's (GeneratedBuildInfo), unless set otherwise.
 #pragma once
 
 #include <memory>

@@ -234,9 +234,15 @@ void FakeKelmarSdk::define() {
   });
   def(*med, "isVideoAdAvailable", answer(&Answers::videoReady));
   def(*med, "isInterstitialAdAvailable", answer(&Answers::interstitialReady));
-  for (const char* m : {"loadAdMobInterstitial", "showAdMobInterstitial", "loadAdMobRewardedVideo",
-                        "showAdMobRewardedVideo", "logSpotIndex"})
-    def(*med, m, none);
+  for (const char* m : {"loadAdMobInterstitial", "loadAdMobRewardedVideo", "logSpotIndex"}) def(*med, m, none);
+  def(*med, "showAdMobRewardedVideo", [](FakeKelmarSdk& s, const jni::Args&) -> jni::Value {
+    for (const auto& m : s.answers().videoShowCallbacks) s.fireVideo(m);
+    return nullptr;
+  });
+  def(*med, "showAdMobInterstitial", [](FakeKelmarSdk& s, const jni::Args&) -> jni::Value {
+    for (const auto& m : s.answers().interstitialShowCallbacks) s.fireInterstitial(m);
+    return nullptr;
+  });
 
   auto admobUtil = jvm.defineClass("com.kelmar.admobksdk.KSDKAdMob$Util");
   def(*admobUtil, "setPermissionDialog", none);

@@ -45,6 +45,10 @@ class FakeKelmarSdk : public std::enable_shared_from_this<FakeKelmarSdk> {
     std::optional<std::pair<bool, std::string>> apiInitAnswer;
     std::optional<bool> ageAnswer;
     std::optional<bool> permissionAnswer;
+    // What the SDK reports, in order, after each show call of its kind (for example "onVideoStarted",
+    // "onVideoCompleted", "onVideoClosed"); empty: the show is never answered.
+    std::vector<std::string> videoShowCallbacks;
+    std::vector<std::string> interstitialShowCallbacks;
   };
 
   static constexpr const char* kHashMap = "java.util.HashMap";

@@ -33,6 +33,57 @@ std::chrono::system_clock::time_point localNow() {
   return std::chrono::system_clock::now();
 }
 
+// One line of the log view as an element of the virtualised list; its view borrows an entry from the
+// pool and gives it back when disposed.
+class LogLineElement final : public ui::DynamicVerticalLayout::IElementData,
+                             public ui::DynamicVerticalLayout::IElementWithViewData {
+ public:
+  using Pool = Pools::SceneObjectPool<engine::Handle<VerticalLayoutLogEntry>>;
+  LogLineElement(std::weak_ptr<Pool> pool, DConsole::LineData line) : pool_(std::move(pool)), line_(std::move(line)) {}
+
+  float height() const override { return DConsole::kLineHeight; }
+  Data::Percentage width() const override { return Data::Percentage(1.0f); }
+  Functional::Option<ui::DynamicVerticalLayout::IElementWithViewData*> asElementWithView() override {
+    return Functional::Option<ui::DynamicVerticalLayout::IElementWithViewData*>(this);
+  }
+  bool isSpecial() const override { return false; }
+  std::shared_ptr<ui::DynamicVerticalLayout::IElementView> createItem(engine::RectTransform& parent) override {
+    auto pool = pool_.lock();
+    if (!pool) return nullptr;
+    auto entry = pool->borrow();
+    if (!entry || !entry->baseTransform) return nullptr;
+    entry->baseTransform->setParent(&parent, false);
+    // The list places a view by the centre of its cell.
+    entry->baseTransform->setPivot({0.5f, 0.5f});
+    if (auto* t = entry->text.get()) {
+      t->setText(line_.text);
+      t->setColor(line_.color);
+    }
+    return std::make_shared<View>(pool_, entry);
+  }
+
+ private:
+  class View final : public ui::DynamicVerticalLayout::IElementView {
+   public:
+    View(std::weak_ptr<Pool> pool, engine::Handle<VerticalLayoutLogEntry> entry)
+        : pool_(std::move(pool)), entry_(std::move(entry)) {}
+    engine::RectTransform& rectTransform() override { return *entry_->baseTransform; }
+    void Dispose() override {
+      if (done_) return;
+      done_ = true;
+      if (auto pool = pool_.lock(); pool && entry_) pool->release(entry_);
+    }
+
+   private:
+    std::weak_ptr<Pool> pool_;
+    engine::Handle<VerticalLayoutLogEntry> entry_;
+    bool done_ = false;
+  };
+
+  std::weak_ptr<Pool> pool_;
+  DConsole::LineData line_;
+};
+
 }  // namespace
 
 void registerDebugConsoleTypes() {
@@ -95,7 +146,12 @@ DConsoleView::DConsoleView(DConsole& console, DebugConsoleBinding& view) : conso
     auto lines = DConsole::createEntries(entry, width, now, cache_);
     lines_.insert(lines_.end(), lines.begin(), lines.end());
   }
-  layout();
+  if (auto* layoutComponent = view.dynamicLayout.get()) {
+    std::vector<ui::DynamicVerticalLayout::ElementPtr> elements;
+    elements.reserve(lines_.size());
+    for (const auto& line : lines_) elements.push_back(lineElement(line));
+    logList_ = std::make_unique<ui::DynamicVerticalLayout::Init>(*layoutComponent, std::move(elements), true);
+  }
 
   auto shared = shared_;
   listener_ = engine::Log::addListener(
@@ -165,51 +221,26 @@ void DConsoleView::openGroup(const std::string& group) {
   }
 }
 
+ui::DynamicVerticalLayout::ElementPtr DConsoleView::lineElement(const DConsole::LineData& line) {
+  return std::make_shared<LogLineElement>(pool_, line);
+}
+
 void DConsoleView::clearLog() {
   lines_.clear();
-  layout();
+  if (logList_) logList_->clearLayoutData();
 }
 
 void DConsoleView::appendMessage(const DConsole::LogEntry& entry) {
   if (!view_) return;
   auto lines = DConsole::createEntries(entry, view_->lineWidth(), localNow(), cache_);
-  lines_.insert(lines_.end(), lines.begin(), lines.end());
-  layout();
-}
-
-void DConsoleView::releaseShown() {
-  for (auto& e : shown_)
-    if (e) pool_->release(e);
-  shown_.clear();
+  for (const auto& line : lines) {
+    lines_.push_back(line);
+    if (logList_) logList_->appendDataIntoLayoutData(lineElement(line), true);
+  }
 }
 
 void DConsoleView::layout() {
-  if (!view_ || !pool_) return;
-  releaseShown();
-  auto* layoutComponent = view_->dynamicLayout.get();
-  auto* mask = layoutComponent ? layoutComponent->maskRect() : nullptr;
-  auto* container = layoutComponent ? layoutComponent->container() : nullptr;
-  if (mask == nullptr || container == nullptr) return;
-  const auto rows = static_cast<std::size_t>(mask->rect().height / DConsole::kLineHeight) + 1;
-  const float width = container->rect().width;
-  for (std::size_t i = 0; i < rows && i < lines_.size(); ++i) {
-    const auto& line = lines_[lines_.size() - 1 - i];
-    auto entry = pool_->borrow();
-    if (!entry) continue;
-    if (auto* rt = entry->baseTransform.get()) {
-      if (rt->parent() != container) rt->setParent(container, false);
-      rt->setAnchorMin({0, 1});
-      rt->setAnchorMax({0, 1});
-      rt->setPivot({0, 1});
-      rt->setSizeDelta({width, DConsole::kLineHeight});
-      rt->setAnchoredPosition({0, -DConsole::kLineHeight * static_cast<float>(i)});
-    }
-    if (auto* t = entry->text.get()) {
-      t->setText(line.text);
-      t->setColor(line.color);
-    }
-    shown_.push_back(entry);
-  }
+  if (logList_) logList_->updateLayout();
 }
 
 void DConsoleView::close() {
@@ -219,8 +250,9 @@ void DConsoleView::close() {
   if (listening_) engine::Log::removeListener(listener_);
   listening_ = false;
   lines_.clear();
+  if (logList_) logList_->Dispose();
+  logList_.reset();
   if (pool_) {
-    releaseShown();
     pool_->dispose([](const engine::Handle<VerticalLayoutLogEntry>& e) {
       if (e) e->sceneObject().destroy();
     });

@@ -2,8 +2,9 @@
 // their filters, the close button and the log view wired up. DConsole makes one on `show` and drops it on
 // `destroy`.
 //
-// The log view shows the newest lines at the top, as many as fit in its mask (a line is 20 units high);
-// the entries come from a pool that lives as long as the view.
+// The log view is a virtualised list (DynamicVerticalLayout) drawing the newest line at the top: it holds
+// every line, scrolls through them with its scroll view, and keeps a view (an entry from a pool that
+// lives as long as the console view) only for the lines in sight. A line is 20 units high.
 #pragma once
 
 #include <atomic>
@@ -38,8 +39,10 @@ class DConsoleView {
   void openGroup(const std::string& group);
   void clearLog();
   void appendMessage(const DConsole::LogEntry& entry);
-  // Places the visible lines.
+  // One layout pass of the log view.
   void layout();
+  // The log list (none once closed).
+  ui::DynamicVerticalLayout::Init* logList() const { return logList_.get(); }
   // Stops following the log, returns the entries, ends the pool and destroys the view's object.
   void close();
 
@@ -53,7 +56,7 @@ class DConsoleView {
   engine::Handle<ButtonBinding> addButton(engine::SceneObject& target, const std::string& label);
   void setupList(DebugConsoleListBinding& list, bool commandList);
   void applyFilter(bool commandList, const std::string& filter);
-  void releaseShown();
+  ui::DynamicVerticalLayout::ElementPtr lineElement(const DConsole::LineData& line);
 
   DConsole* console_;
   engine::Handle<DebugConsoleBinding> view_;
@@ -64,7 +67,7 @@ class DConsoleView {
   std::vector<engine::Handle<ButtonBinding>> groupButtons_;
   std::vector<engine::Handle<ButtonBinding>> commandButtons_;
   std::vector<DConsole::LineData> lines_;
-  std::vector<engine::Handle<VerticalLayoutLogEntry>> shown_;
+  std::unique_ptr<ui::DynamicVerticalLayout::Init> logList_;
   std::vector<std::string> cache_;
 };
 

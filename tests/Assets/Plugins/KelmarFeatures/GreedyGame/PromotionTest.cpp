@@ -1,0 +1,107 @@
+// The level-scene promotion components with and without a promotion, and the promotion's run-time form.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Assets/Plugins/KelmarFeatures/GreedyGame/GreedyGamePromotion.hpp"
+#include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/render/Sprite.hpp"
+#include "tests/Assets/Vendor/WrenLib/Concurrent/EngineFixture.hpp"
+
+namespace {
+
+namespace GG = Assets::Code::Ads::GreedyGame;
+namespace W = com::quillbeam::WrenLib;
+
+class PromotionTest : public wren_test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    scene = &eng().scenes().createScene("Level");
+    authored = engine::Sprite::create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect(0, 0, 4, 4));
+  }
+  void TearDown() override {
+    GG::GreedyGameBillboard::textures.clear();
+    GG::GreedyGameCoin::textures.clear();
+    GG::PlayScreenSeam::resetForTests();
+    EngineFixture::TearDown();
+  }
+  template <class Ad>
+  Ad& place(const std::string& name) {
+    auto& o = scene->createObject(name);
+    auto& r = o.addComponent<engine::SpriteRenderer>();
+    r.setSprite(authored);
+    o.setActive(false);
+    auto& ad = o.addComponent<Ad>();
+    ad.spriteToReplace = engine::Handle<engine::SpriteRenderer>(r);
+    return ad;
+  }
+  engine::Scene* scene = nullptr;
+  std::shared_ptr<engine::Sprite> authored;
+};
+
+TEST_F(PromotionTest, WithoutAPromotionTheComponentsSwitchOffOrKeepTheirLook) {
+  auto& coin = place<GG::GreedyGameCoin>("Coin");
+  auto& off = place<GG::GreedyGameBillboard>("Billboard off");
+  auto& keep = place<GG::GreedyGameBillboard>("Billboard keep");
+  keep.noFillMode = GG::GreedyGameBillboard::NoFillMode::LeaveDefaultTexture;
+  for (auto* ad : std::vector<GG::GreedyGameNativeAd*>{&coin, &off, &keep}) ad->sceneObject().setActive(true);
+  EXPECT_FALSE(coin.sceneObject().activeSelf());
+  EXPECT_FALSE(off.sceneObject().activeSelf());
+  EXPECT_TRUE(keep.sceneObject().activeSelf());
+  EXPECT_EQ(keep.spriteToReplace->sprite(), authored);
+}
+
+TEST_F(PromotionTest, EachBillboardShowsOneOfThePromotionsTexturesOnceTheLevelRunIsThere) {
+  GG::GreedyGamePromotion promotion;
+  for (int i = 0; i < 3; ++i) promotion.billboardTextures.push_back(std::make_shared<engine::Texture2D>(8, 8));
+  auto init = promotion.initFor();
+  ASSERT_TRUE(init.isSome());
+  promotion.billboardTextures.clear();  // the Init keeps its own copy
+  GG::GreedyGameBillboard::textures = init.get().billboardTextures;
+  ASSERT_EQ(GG::GreedyGameBillboard::textures.size(), 3u);
+
+  std::vector<Act<>> waiting;
+  GG::PlayScreenSeam::setHook([&](Act<> cb) { waiting.push_back(std::move(cb)); });
+  std::vector<GG::GreedyGameBillboard*> boards;
+  for (int i = 0; i < 12; ++i) {
+    boards.push_back(&place<GG::GreedyGameBillboard>("Billboard " + std::to_string(i)));
+    boards.back()->sceneObject().setActive(true);
+  }
+  EXPECT_EQ(boards[0]->spriteToReplace->sprite(), authored) << "waits for the level run";
+  for (auto& cb : waiting) cb();
+  std::set<engine::Texture2D*> used;
+  for (auto* b : boards) {
+    auto* t = b->spriteToReplace->sprite()->texture().get();
+    used.insert(t);
+    EXPECT_TRUE(t == GG::GreedyGameBillboard::textures[0].get() || t == GG::GreedyGameBillboard::textures[1].get() ||
+                t == GG::GreedyGameBillboard::textures[2].get());
+  }
+  EXPECT_GT(used.size(), 1u) << "picked independently";
+}
+
+TEST_F(PromotionTest, EnableOnPromotionSwitchesObjectsEnabledNowAndLater) {
+  auto make = [&](const std::string& name) -> GG::GreedyGameEnableSceneObjectOnActivePromotion& {
+    auto& o = scene->createObject(name);
+    return o.addComponent<GG::GreedyGameEnableSceneObjectOnActivePromotion>();
+  };
+  auto& now = make("Now");
+  W::Functional::DisposableTracker screens;
+  const bool promotionPresent = false;
+  GG::GreedyGameEnableSceneObjectOnActivePromotion::instances().track(
+      screens,
+      W::Functional::Option<Act<GG::GreedyGameEnableSceneObjectOnActivePromotion*>>(
+          [promotionPresent](GG::GreedyGameEnableSceneObjectOnActivePromotion* c) { c->setActive(promotionPresent); }),
+      W::Functional::None{});
+  EXPECT_FALSE(now.sceneObject().activeSelf());
+  auto& later = make("Later");
+  EXPECT_FALSE(later.sceneObject().activeSelf());
+  screens.Dispose();
+  auto& after = make("After");
+  EXPECT_TRUE(after.sceneObject().activeSelf()) << "the rule ends with the screens part";
+  EXPECT_EQ(GG::GreedyGamePromotion::PROMO_SCREEN_TIMEOUT.millis(), 5000);
+}
+
+}  // namespace
