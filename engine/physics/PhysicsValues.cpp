@@ -123,6 +123,17 @@ bool acceptVector(Vector2& v, float maxLength, const ValueReport& report, const 
   return true;
 }
 
+void checkMotor(float& speed, float& maxForce, float maxSpeed, const ValueReport& report,
+                const std::string& field) {
+  checkRange(speed, -maxSpeed, maxSpeed, 0.0f, report, field + ".motorSpeed");
+  checkRange(maxForce, 0.0f, kMaxForce, 0.0f, report, field + ".maxMotorTorque");
+}
+
+void checkLimits(float& lo, float& hi, float bound, const ValueReport& report, const std::string& field) {
+  checkRange(lo, -bound, bound, 0.0f, report, field + ".min");
+  checkRange(hi, -bound, bound, 0.0f, report, field + ".max");
+}
+
 b2Vec2 bodyPosition(Vector3 p, const ValueReport& report) {
   Vector2 xy{p.x, p.y};
   checkPoint(xy, Vector2{}, report, "position");

@@ -78,6 +78,10 @@ bool acceptPoints(std::vector<Vector2>& points, const ValueReport& report, const
 // A vector whose length is at most `maxLength`; false when it is not finite.
 bool acceptVector(Vector2& v, float maxLength, const ValueReport& report, const char* field);
 
+// A joint's motor (speed and the most force or torque it may use) and limits (ordered, within ±bound).
+void checkMotor(float& speed, float& maxForce, float maxSpeed, const ValueReport& report, const std::string& field);
+void checkLimits(float& lo, float& hi, float bound, const ValueReport& report, const std::string& field);
+
 // A world pose for a body: coordinates clamped into range (reported), angle finite.
 b2Vec2 bodyPosition(Vector3 p, const ValueReport& report);
 float bodyAngle(float radians, const ValueReport& report);

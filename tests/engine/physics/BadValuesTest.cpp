@@ -20,10 +20,12 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/ChainCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/HingeJoint2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/physics/PolygonCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/SliderJoint2D.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -292,5 +294,40 @@ TEST_F(BadValues, ATransformMovedOutOfRangeClampsTheBody) {
   EXPECT_TRUE(log.contains(LogKind::Error, "Rigidbody2D 'Runaway': field 'position.y': 1e+30 is out"));
   EXPECT_TRUE(log.contains(LogKind::Error, "ChainCollider2D 'Wall': field 'position.x'"));
   EXPECT_TRUE(std::isfinite(rb.position().x));
+  EXPECT_TRUE(witnessFalls());
+}
+
+TEST_F(BadValues, JointsAndQueriesTakeNoValueBox2DCannot) {
+  SceneObject& a = scene->createObject("Arm");
+  a.transform().setPosition({100, 0, 0});
+  auto& body = a.addComponent<Rigidbody2D>();
+  a.addComponent<BoxCollider2D>();
+  auto& hinge = a.addComponent<HingeJoint2D>();
+  auto& slider = a.addComponent<SliderJoint2D>();
+  hinge.setUseLimits(true);
+  slider.setUseLimits(true);
+  steps(1);
+  LogCapture log;
+  hinge.setLimits({kNaN, kNaN});
+  slider.setLimits({-kInf, kNaN});
+  hinge.setMotor({kInf, -1.0f});
+  hinge.setAnchor({kNaN, 0.0f});
+  EXPECT_TRUE(
+      log.contains(LogKind::Error, "HingeJoint2D 'Arm': field 'limits.min': expected a finite number"));
+  EXPECT_TRUE(log.contains(LogKind::Error, "SliderJoint2D 'Arm': field 'limits.max'"));
+  EXPECT_TRUE(log.contains(LogKind::Error, "HingeJoint2D 'Arm': field 'motor.maxMotorTorque': -1 is out"));
+  EXPECT_TRUE(log.contains(LogKind::Error, "HingeJoint2D 'Arm': field 'anchor'"));
+  steps(3);
+  EXPECT_TRUE(std::isfinite(body.position().y));
+
+  // Queries from odd places find nothing rather than reach the engine's assertions.
+  EXPECT_FALSE(Physics2D::raycast({kInf, 0.0f}, {1.0f, 0.0f}).collider.get());
+  EXPECT_FALSE(Physics2D::raycast({100.0f, 5.0f}, {kNaN, 1.0f}).collider.get());
+  EXPECT_FALSE(Physics2D::raycast({1e30f, 0.0f}, {0.0f, 1.0f}, 1.0f).collider.get());
+  EXPECT_FALSE(Physics2D::raycast({90000.0f, 0.0f}, {0.0f, 1.0f}, 1e-30f).collider.get());
+  EXPECT_TRUE(Physics2D::raycastAll({kNaN, 0.0f}, {1.0f, 0.0f}).empty());
+  EXPECT_FALSE(Physics2D::overlapPoint({kInf, kInf}).get());
+  EXPECT_FALSE(Physics2D::overlapCircle({kNaN, 0.0f}, 1.0f).get());
+  EXPECT_TRUE(Physics2D::overlapCircle({100.0f, 0.0f}, kInf).get()) << "an endless circle meets the arm";
   EXPECT_TRUE(witnessFalls());
 }
