@@ -21,7 +21,8 @@ void readBack(const ws::RW<A>& rw, ws::ByteSpan bytes, std::int32_t start) {
   auto got = rw->deserialize(bytes, start);
   if (got.isNone()) return;
   const auto& info = got.get();
-  if (info.bytesRead < 0 || static_cast<std::size_t>(start) + static_cast<std::size_t>(info.bytesRead) > bytes.size()) {
+  if (info.bytesRead < 0 ||
+      static_cast<std::size_t>(start) + static_cast<std::size_t>(info.bytesRead) > bytes.size()) {
     std::abort();  // read past the end
   }
   const std::vector<std::uint8_t> again = rw->serialize(info.value).toArray();

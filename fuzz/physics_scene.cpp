@@ -38,9 +38,11 @@ class Values {
 
   // Mostly ordinary numbers; now and then one at an edge.
   float number(float lo, float hi) {
-    static const float edges[] = {0.0f,   -0.0f,  1.4e-45f, -1.0f,  1e-7f,   2000.0f, 10000.0f, 99999.0f,
-                                  1e5f,   1.1e5f, 1e30f,    -1e30f, 3e38f,   kInf,    -kInf,    std::numeric_limits<float>::quiet_NaN()};
-    if (in_.ConsumeIntegralInRange<int>(0, 7) == 0) return edges[in_.ConsumeIntegralInRange<std::size_t>(0, std::size(edges) - 1)];
+    static const float edges[] = {
+        0.0f, -0.0f,  1.4e-45f, -1.0f,  1e-7f, 2000.0f, 10000.0f, 99999.0f,
+        1e5f, 1.1e5f, 1e30f,    -1e30f, 3e38f, kInf,    -kInf,    std::numeric_limits<float>::quiet_NaN()};
+    if (in_.ConsumeIntegralInRange<int>(0, 7) == 0)
+      return edges[in_.ConsumeIntegralInRange<std::size_t>(0, std::size(edges) - 1)];
     return in_.ConsumeFloatingPointInRange<float>(lo, hi);
   }
   json scalar(float lo, float hi) { return engine::JsonText::fromFloat(number(lo, hi)); }
@@ -108,7 +110,8 @@ json joint(Values& v, std::int64_t other) {
     j["limits"] = {{"min", v.scalar(-180.0f, 180.0f)}, {"max", v.scalar(-180.0f, 180.0f)}};
   }
   if (k == "WheelJoint2D") {
-    j["suspension"] = {{"dampingRatio", v.scalar(0.0f, 1.0f)}, {"frequency", v.scalar(0.0f, 10.0f)},
+    j["suspension"] = {{"dampingRatio", v.scalar(0.0f, 1.0f)},
+                       {"frequency", v.scalar(0.0f, 10.0f)},
                        {"angle", v.scalar(0.0f, 180.0f)}};
   }
   if (k == "DistanceJoint2D") j["distance"] = v.scalar(0.0f, 5.0f);
@@ -130,8 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int count = v.pick(6) + 1;
   for (int i = 0; i < count; ++i) {
     json o = {{"name", "O" + std::to_string(i)},
-              {"transform", {{"position", v.vec(-20.0f, 20.0f)}, {"rotation", {v.scalar(-360.0f, 360.0f)}},
-                             {"scale", v.vec(-2.0f, 2.0f)}}}};
+              {"transform",
+               {{"position", v.vec(-20.0f, 20.0f)},
+                {"rotation", {v.scalar(-360.0f, 360.0f)}},
+                {"scale", v.vec(-2.0f, 2.0f)}}}};
     json components = json::array();
     if (v.pick(4) != 0) {
       static const char* types[] = {"Dynamic", "Kinematic", "Static"};
@@ -186,16 +191,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!bodies.empty()) {
       engine::Rigidbody2D& b = *bodies[static_cast<std::size_t>(v.pick(static_cast<int>(bodies.size())))];
       switch (v.pick(10)) {
-        case 0: b.setMass(v.number(0.01f, 100.0f)); break;
-        case 1: b.setDrag(v.number(-1.0f, 5.0f)); break;
-        case 2: b.setAngularDrag(v.number(-1.0f, 5.0f)); break;
-        case 3: b.setVelocity(v.vector(-50.0f, 50.0f)); break;
-        case 4: b.setAngularVelocity(v.number(-720.0f, 720.0f)); break;
-        case 5: b.addForce(v.vector(-1000.0f, 1000.0f), v.flag() ? engine::ForceMode2D::Impulse : engine::ForceMode2D::Force); break;
-        case 6: b.setPosition(v.vector(-50.0f, 50.0f)); break;
-        case 7: b.setCenterOfMass(v.vector(-5.0f, 5.0f)); break;
-        case 8: b.setInertia(v.number(0.0f, 10.0f)); break;
-        default: b.transform().setPosition({v.number(-50.0f, 50.0f), v.number(-50.0f, 50.0f), 0.0f}); break;
+        case 0:
+          b.setMass(v.number(0.01f, 100.0f));
+          break;
+        case 1:
+          b.setDrag(v.number(-1.0f, 5.0f));
+          break;
+        case 2:
+          b.setAngularDrag(v.number(-1.0f, 5.0f));
+          break;
+        case 3:
+          b.setVelocity(v.vector(-50.0f, 50.0f));
+          break;
+        case 4:
+          b.setAngularVelocity(v.number(-720.0f, 720.0f));
+          break;
+        case 5:
+          b.addForce(v.vector(-1000.0f, 1000.0f),
+                     v.flag() ? engine::ForceMode2D::Impulse : engine::ForceMode2D::Force);
+          break;
+        case 6:
+          b.setPosition(v.vector(-50.0f, 50.0f));
+          break;
+        case 7:
+          b.setCenterOfMass(v.vector(-5.0f, 5.0f));
+          break;
+        case 8:
+          b.setInertia(v.number(0.0f, 10.0f));
+          break;
+        default:
+          b.transform().setPosition({v.number(-50.0f, 50.0f), v.number(-50.0f, 50.0f), 0.0f});
+          break;
       }
     }
     if (auto boxes = scene.componentsOfType<engine::BoxCollider2D>(); !boxes.empty() && v.flag()) {

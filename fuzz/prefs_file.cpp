@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   std::string bad;
-  const engine::PrefsMap again = engine::FilePrefsStorage::decode(engine::FilePrefsStorage::encode(entries), bad);
+  const engine::PrefsMap again =
+      engine::FilePrefsStorage::decode(engine::FilePrefsStorage::encode(entries), bad);
   if (!bad.empty() || again.size() != entries.size()) std::abort();
   for (const auto& [key, value] : entries) {
     auto it = again.find(key);

@@ -280,7 +280,7 @@ double MassSum::centralInertia() const {
   return i;
 }
 
-void setMassData(b2Body& body, float mass, b2Vec2 center, double centralInertia) {
+float setMassData(b2Body& body, float mass, b2Vec2 center, double centralInertia) {
   b2MassData md;
   md.mass = std::clamp(std::isfinite(mass) ? mass : 1.0f, kMinMass, kMaxMass);
   md.center.Set(std::clamp(std::isfinite(center.x) ? center.x : 0.0f, -kMaxCoordinate, kMaxCoordinate),
@@ -297,6 +297,7 @@ void setMassData(b2Body& body, float mass, b2Vec2 center, double centralInertia)
     if (std::isfinite(total) && total - shift > 0.0f) md.I = total;
   }
   body.SetMassData(&md);
+  return md.I > 0.0f ? md.I - md.mass * b2Dot(md.center, md.center) : 0.0f;
 }
 
 }  // namespace engine::physics

@@ -79,7 +79,8 @@ bool acceptPoints(std::vector<Vector2>& points, const ValueReport& report, const
 bool acceptVector(Vector2& v, float maxLength, const ValueReport& report, const char* field);
 
 // A joint's motor (speed and the most force or torque it may use) and limits (ordered, within ±bound).
-void checkMotor(float& speed, float& maxForce, float maxSpeed, const ValueReport& report, const std::string& field);
+void checkMotor(float& speed, float& maxForce, float maxSpeed, const ValueReport& report,
+                const std::string& field);
 void checkLimits(float& lo, float& hi, float bound, const ValueReport& report, const std::string& field);
 
 // A world pose for a body: coordinates clamped into range (reported), angle finite.
@@ -113,7 +114,8 @@ class MassSum {
 // Gives the body its mass, centre (body frame) and inertia about that centre. Box2D subtracts mass times
 // the centre's squared distance from what it is given, in float; the inertia handed over is raised by the
 // least amount that keeps the result positive, and a body without one (or with fixed rotation) gets none.
-void setMassData(b2Body& body, float mass, b2Vec2 center, double centralInertia);
+// Answers the inertia about the centre that Box2D now holds (0 for none).
+float setMassData(b2Body& body, float mass, b2Vec2 center, double centralInertia);
 
 }  // namespace physics
 }  // namespace engine

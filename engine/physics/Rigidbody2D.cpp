@@ -151,7 +151,7 @@ void Rigidbody2D::applyMass() {
   m = wanted;
   if (customCenterOfMass_) center = toB2(centerOfMass_);
   if (customInertia_) icom = inertia_;
-  physics::setMassData(*body_, static_cast<float>(m), center, icom);
+  appliedInertia_ = physics::setMassData(*body_, static_cast<float>(m), center, icom);
 }
 
 // --- kind and simulation -----------------------------------------------------------------------------
@@ -331,9 +331,9 @@ Vector2 Rigidbody2D::worldCenterOfMass() const {
 
 float Rigidbody2D::inertia() const {
   if (body_ == nullptr) return customInertia_ ? inertia_ : 0.0f;
-  // Box2D answers the inertia about the body origin.
-  const b2Vec2 c = body_->GetLocalCenter();
-  return body_->GetInertia() - body_->GetMass() * b2Dot(c, c);
+  // Box2D answers the inertia about the body origin, from which the central one cannot be had back in float
+  // for a shape far from that origin: the one handed over is kept.
+  return body_->GetType() == b2_dynamicBody ? appliedInertia_ : 0.0f;
 }
 
 void Rigidbody2D::setInertia(float inertia) {
