@@ -36,6 +36,10 @@ class Values {
  public:
   explicit Values(FuzzedDataProvider& in) : in_(in) {}
 
+  // One number in `odds` is drawn at an edge (0: none). A single edge in the file refuses the whole scene,
+  // so most scenes have none and reach the physics engine; live changes take edges more often.
+  void setEdgeOdds(int odds) { odds_ = odds; }
+
   // Mostly ordinary numbers; now and then one at an edge.
   float number(float lo, float hi) {
     static const float edges[] = {
@@ -59,6 +63,7 @@ class Values {
 
  private:
   FuzzedDataProvider& in_;
+  int odds_ = 0;
 };
 
 json collider(Values& v) {
@@ -123,6 +128,7 @@ json joint(Values& v, std::int64_t other) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
   Values v(in);
+  v.setEdgeOdds(in.ConsumeIntegralInRange<int>(0, 3) == 0 ? 24 : 0);
   engine::LogCapture quiet;
   engine::registerPhysics2DTypes();
 
@@ -185,7 +191,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   reader.activate();
   for (int i = 0; i < 5; ++i) eng.tick(0.02f);
 
-  // Live changes with the same kind of values.
+  // Live changes, with edges more often: setters clamp or refuse them and the scene goes on.
+  v.setEdgeOdds(4);
   const auto bodies = scene.componentsOfType<engine::Rigidbody2D>();
   for (int step = 0; step < 8 && in.remaining_bytes() > 0; ++step) {
     if (!bodies.empty()) {
