@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::Scene& scene = eng.scenes().createScene("Fuzz");
   engine::DataReport report;
   bool built = false;
-  if (root->is_object() && root->value("kind", "") == "template") {
+  const auto kind = root->is_object() ? root->find("kind") : root->end();
+  if (kind != root->end() && *kind == "template") {
     auto r = root->find("root");
     if (r == root->end()) return 0;
     engine::Template tmpl("Fuzz", "fuzz.json", *r);

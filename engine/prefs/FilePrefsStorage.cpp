@@ -178,7 +178,7 @@ PrefValue decodeValue(const json& e) {
       if (s == "Infinity") return std::numeric_limits<float>::infinity();
       if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
     }
-    throw std::runtime_error("\"value\" is not a number");
+    throw std::runtime_error("\"value\" is not a number (found " + v->dump() + ")");
   }
   throw std::runtime_error("unknown type \"" + t + "\"");
 }
