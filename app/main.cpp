@@ -8,6 +8,9 @@
 // --frames N   stop after N frames (a window otherwise runs until closed)
 // --screenshot FILE   write a PNG of the last frame
 // --data DIR   the data tree (default: ./Assets, else the source tree's Assets)
+//
+// Exit status: 0; 1 when the data folder is missing or lists no scene, a screenshot cannot be written, or
+// the game fails; 2 for bad options.
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -20,6 +23,7 @@
 #include "Assets/Plugins/Vendor/WrenGame/WrenGameStartup.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
+#include "SourceDir.hpp"
 #include "engine/audio/AudioModule.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Time.hpp"
@@ -30,7 +34,6 @@
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/ui/UIModule.hpp"
-#include "SourceDir.hpp"
 
 namespace {
 
@@ -145,14 +148,20 @@ int main(int argc, char** argv) {
     if (!o.headless) engine::PlayerPrefs::setShared(engine::PlayerPrefs::inFile(prefsPath().string()));
 
     const std::filesystem::path data = findData(o);
-    auto& dataModule = engine.addModule<engine::DataModule>(data);
-    if (auto first = dataModule.firstScene()) {
-      engine.scenes().loadScene(*first);
-    } else {
-      engine::Log::info("no scene listed in " + (data / "SceneList.json").string() +
-                        "; starting with an empty scene");
-      engine.scenes().createScene("Empty");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(data, ec)) {
+      std::fprintf(stderr, "game: the data folder \"%s\" %s\n", data.c_str(),
+                   std::filesystem::exists(data, ec) ? "is not a folder" : "does not exist");
+      return 1;
     }
+    auto& dataModule = engine.addModule<engine::DataModule>(data);
+    const auto first = dataModule.firstScene();
+    if (!first) {
+      std::fprintf(stderr, "game: the data folder \"%s\" holds no game: no scene is listed in %s\n",
+                   data.c_str(), (data / "SceneList.json").c_str());
+      return 1;
+    }
+    engine.scenes().loadScene(*first);
     // Work handed over from other threads runs on this thread from the first scene on.
     com::quillbeam::WrenLib::Concurrent::OnMainThread::init();
     // The debug console keeps the latest log lines from here on, for when it is opened.
@@ -179,6 +188,11 @@ int main(int argc, char** argv) {
       }
     }
     engine.quit();
+    if (o.screenshot && !render.screenshotError().empty()) {
+      std::fprintf(stderr, "game: the screenshot could not be written: %s\n",
+                   render.screenshotError().c_str());
+      return 1;
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "game: %s\n", e.what());
     if (!o.headless) std::fprintf(stderr, "game: without a display, run with --headless\n");

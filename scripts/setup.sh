@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds with; skips what is already there.
+# --fuzz adds clang and libFuzzer for the fuzz targets (scripts/fuzz.sh), a large download left out by default.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config
       libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       nlohmann-json3-dev libfmt-dev fonts-dejavu-core
       libgtest-dev libgmock-dev libbenchmark-dev)
+if [ "${1:-}" = "--fuzz" ]; then
+  pkgs+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

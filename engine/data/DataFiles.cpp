@@ -5,6 +5,7 @@
 
 #include "engine/data/DataAsset.hpp"
 #include "engine/data/JsonFieldReader.hpp"
+#include "engine/data/JsonText.hpp"
 #include "engine/data/ObjectTreeReader.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
@@ -54,12 +55,10 @@ std::optional<json> readJson(const std::filesystem::path& file, const std::strin
   }
   std::stringstream text;
   text << in.rdbuf();
-  try {
-    return json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    report.add({dataPath, "", "", std::string("is not valid JSON: ") + e.what()});
-    return std::nullopt;
-  }
+  std::string error;
+  auto parsed = JsonText::parse(text.str(), error);
+  if (!parsed) report.add({dataPath, "", "", error});
+  return parsed;
 }
 
 bool expectKind(const json& root, const char* kind, const std::string& dataPath, DataReport& report) {

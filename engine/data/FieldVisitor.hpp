@@ -86,6 +86,14 @@ class FieldVisitor {
   // True for visitors that fill the fields from data, false for those that only read them.
   virtual bool reading() const = 0;
 
+  // Reports a value just read that its type cannot take (out of range, not finite), so that readers of files
+  // name the file, object and field. False when this visitor keeps no report; the caller then logs it.
+  virtual bool refuse(const char* name, const std::string& message) {
+    (void)name;
+    (void)message;
+    return false;
+  }
+
   // A null name means "the current element" (used for the elements of a list).
   void field(const char* name, bool& v) { visit(name, v); }
   void field(const char* name, std::int32_t& v) { visit(name, v); }

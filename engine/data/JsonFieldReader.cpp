@@ -11,6 +11,7 @@
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/core/Vector4.hpp"
+#include "engine/data/JsonText.hpp"
 
 namespace engine {
 
@@ -103,6 +104,11 @@ void JsonFieldReader::report(const std::string& path, std::string message) {
   report_.add({file_, objectPath_, path, std::move(message)});
 }
 
+bool JsonFieldReader::refuse(const char* name, const std::string& message) {
+  report(scopes_.back().prefix + (name != nullptr ? name : ""), message);
+  return true;
+}
+
 const json* JsonFieldReader::find(const char* name, std::string& path) {
   Scope& s = scopes_.back();
   if (name == nullptr) {
@@ -180,8 +186,8 @@ void JsonFieldReader::visit(const char* name, float& v) {
   std::string path;
   const json* j = find(name, path);
   if (j == nullptr) return;
-  if (!j->is_number()) return report(path, "expected a number" + found(*j));
-  double d = j->get<double>();
+  double d = 0.0;
+  if (!JsonText::toFloat(*j, d)) return report(path, "expected a number" + found(*j));
   if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) {
     return report(path, "number out of the float range");
   }
@@ -192,8 +198,7 @@ void JsonFieldReader::visit(const char* name, double& v) {
   std::string path;
   const json* j = find(name, path);
   if (j == nullptr) return;
-  if (!j->is_number()) return report(path, "expected a number" + found(*j));
-  v = j->get<double>();
+  if (!JsonText::toFloat(*j, v)) return report(path, "expected a number" + found(*j));
 }
 
 void JsonFieldReader::visit(const char* name, std::string& v) {
@@ -209,14 +214,21 @@ bool JsonFieldReader::floats(const char* name, float* out, std::size_t minCount,
   std::string path;
   const json* j = find(name, path);
   if (j == nullptr) return false;
-  bool ok = j->is_array() && j->size() >= minCount && j->size() <= maxCount &&
-            std::all_of(j->begin(), j->end(), [](const json& e) { return e.is_number(); });
+  double d[4] = {0, 0, 0, 0};
+  bool ok = j->is_array() && j->size() >= minCount && j->size() <= maxCount;
+  for (std::size_t i = 0; ok && i < j->size(); ++i) ok = JsonText::toFloat((*j)[i], d[i]);
   if (!ok) {
     report(path, std::string("expected ") + what + found(*j) +
                      (j->is_array() ? " of " + std::to_string(j->size()) + " values" : std::string()));
     return false;
   }
-  for (std::size_t i = 0; i < j->size(); ++i) out[i] = (*j)[i].get<float>();
+  for (std::size_t i = 0; i < j->size(); ++i) {
+    if (std::isfinite(d[i]) && std::fabs(d[i]) > std::numeric_limits<float>::max()) {
+      report(path, "number out of the float range");
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < j->size(); ++i) out[i] = static_cast<float>(d[i]);
   return true;
 }
 
@@ -257,11 +269,8 @@ void JsonFieldReader::visit(const char* name, Color& v) {
     v = {b[0] / 255.0f, b[1] / 255.0f, b[2] / 255.0f, b[3] / 255.0f};
     return;
   }
-  bool ok = j->is_array() && (j->size() == 3 || j->size() == 4) &&
-            std::all_of(j->begin(), j->end(), [](const json& e) { return e.is_number(); });
-  if (!ok) return report(path, "expected a colour [r, g, b, a] or \"#RRGGBBAA\"" + found(*j));
-  v = {(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(),
-       j->size() == 4 ? (*j)[3].get<float>() : 1.0f};
+  float f[4] = {0, 0, 0, 1};
+  if (floats(name, f, 3, 4, "a colour [r, g, b, a] or \"#RRGGBBAA\"")) v = {f[0], f[1], f[2], f[3]};
 }
 
 void JsonFieldReader::visit(const char* name, Color32& v) {

@@ -42,6 +42,7 @@ class JsonFieldReader final : public FieldVisitor {
   JsonFieldReader(nlohmann::json&&, DataReport&, std::string, std::string, RefResolver* = nullptr) = delete;
 
   bool reading() const override { return true; }
+  bool refuse(const char* name, const std::string& message) override;
 
   // Reads `target`'s fields, then reports keys of the object that no field took.
   template <class T>

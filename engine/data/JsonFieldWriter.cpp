@@ -9,6 +9,7 @@
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/core/Vector4.hpp"
+#include "engine/data/JsonText.hpp"
 
 namespace engine {
 
@@ -37,36 +38,41 @@ void JsonFieldWriter::visit(const char* name, std::uint32_t& v) {
 void JsonFieldWriter::visit(const char* name, std::int64_t& v) {
   slot(name) = v;
 }
-// JSON has no NaN or infinity; they are written as null, which the reader rejects, so the fault shows.
+// JSON has no NaN or infinity; they are written as strings the reader takes back (a joint's default break
+// force is infinite).
 void JsonFieldWriter::visit(const char* name, float& v) {
-  slot(name) = v;
+  slot(name) = JsonText::fromFloat(v);
 }
 void JsonFieldWriter::visit(const char* name, double& v) {
-  slot(name) = v;
+  slot(name) = JsonText::fromFloat(v);
 }
 void JsonFieldWriter::visit(const char* name, std::string& v) {
   slot(name) = v;
 }
 void JsonFieldWriter::visit(const char* name, Vector2& v) {
-  slot(name) = {v.x, v.y};
+  slot(name) = {JsonText::fromFloat(v.x), JsonText::fromFloat(v.y)};
 }
 void JsonFieldWriter::visit(const char* name, Vector3& v) {
-  slot(name) = {v.x, v.y, v.z};
+  slot(name) = {JsonText::fromFloat(v.x), JsonText::fromFloat(v.y), JsonText::fromFloat(v.z)};
 }
 void JsonFieldWriter::visit(const char* name, Vector4& v) {
-  slot(name) = {v.x, v.y, v.z, v.w};
+  slot(name) = {JsonText::fromFloat(v.x), JsonText::fromFloat(v.y), JsonText::fromFloat(v.z),
+                JsonText::fromFloat(v.w)};
 }
 void JsonFieldWriter::visit(const char* name, Quaternion& v) {
-  slot(name) = {v.x, v.y, v.z, v.w};
+  slot(name) = {JsonText::fromFloat(v.x), JsonText::fromFloat(v.y), JsonText::fromFloat(v.z),
+                JsonText::fromFloat(v.w)};
 }
 void JsonFieldWriter::visit(const char* name, Color& v) {
-  slot(name) = {v.r, v.g, v.b, v.a};
+  slot(name) = {JsonText::fromFloat(v.r), JsonText::fromFloat(v.g), JsonText::fromFloat(v.b),
+                JsonText::fromFloat(v.a)};
 }
 void JsonFieldWriter::visit(const char* name, Color32& v) {
   slot(name) = {v.r, v.g, v.b, v.a};
 }
 void JsonFieldWriter::visit(const char* name, Rect& v) {
-  slot(name) = {v.x, v.y, v.width, v.height};
+  slot(name) = {JsonText::fromFloat(v.x), JsonText::fromFloat(v.y), JsonText::fromFloat(v.width),
+                JsonText::fromFloat(v.height)};
 }
 
 void JsonFieldWriter::visitEnum(const char* name, std::int64_t& value, std::span<const EnumEntry> entries) {

@@ -1,5 +1,8 @@
 #include "engine/data/ObjectTreeReader.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/ObjectRegistry.hpp"
 #include "engine/core/Quaternion.hpp"
 #include "engine/core/Scene.hpp"
@@ -72,13 +75,14 @@ void ObjectTreeReader::registerId(const json& holder, Object& target, const std:
 
 SceneObject* ObjectTreeReader::build(const json& object, Scene& scene, Transform* parent, bool guard) {
   SceneObject* parentObject = parent != nullptr ? &parent->sceneObject() : nullptr;
-  SceneObject* root = buildObject(object, scene, parentObject, guard, "", "");
+  SceneObject* root = buildObject(object, scene, parentObject, guard, "", "", 0);
   if (root != nullptr) roots_.push_back(root);
   return root;
 }
 
 SceneObject* ObjectTreeReader::buildObject(const json& o, Scene& scene, SceneObject* parent, bool guard,
-                                           const std::string& parentPath, const std::string& field) {
+                                           const std::string& parentPath, const std::string& field,
+                                           int depth) {
   if (!o.is_object()) {
     issue(parentPath, field, "expected an object, found " + kindOf(o));
     return nullptr;
@@ -191,9 +195,11 @@ SceneObject* ObjectTreeReader::buildObject(const json& o, Scene& scene, SceneObj
   if (auto ch = o.find("children"); ch != o.end()) {
     if (!ch->is_array()) {
       issue(path, "children", "expected an array, found " + kindOf(*ch));
+    } else if (depth >= kMaxDepth && !ch->empty()) {
+      issue(path, "children", "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
     } else {
       for (std::size_t i = 0; i < ch->size(); ++i) {
-        buildObject((*ch)[i], scene, &so, false, path, "children[" + std::to_string(i) + "]");
+        buildObject((*ch)[i], scene, &so, false, path, "children[" + std::to_string(i) + "]", depth + 1);
       }
     }
   }
@@ -212,10 +218,22 @@ void ObjectTreeReader::fillFields() {
       TransformFields tf(t);
       JsonFieldReader reader(*p.json, report_, file_, p.path, this, transformOptions);
       reader.read(tf);
-      t.setLocalPosition(tf.position);
-      t.setLocalScale(tf.scale);
+      // A pose must be finite: nothing can be drawn or simulated at infinity.
+      auto finite = [](Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+      if (finite(tf.position)) {
+        t.setLocalPosition(tf.position);
+      } else {
+        issue(p.path, "position", "expected finite coordinates");
+      }
+      if (finite(tf.scale)) {
+        t.setLocalScale(tf.scale);
+      } else {
+        issue(p.path, "scale", "expected finite values");
+      }
       const auto& r = tf.rotation;
-      if (r.size() == 1) {
+      if (!std::all_of(r.begin(), r.end(), [](float a) { return std::isfinite(a); })) {
+        issue(p.path, "rotation", "expected finite angles");
+      } else if (r.size() == 1) {
         t.setLocalEulerAngles({0, 0, r[0]});
       } else if (r.size() == 3) {
         t.setLocalEulerAngles({r[0], r[1], r[2]});

@@ -30,6 +30,10 @@ class Transform;
 
 class ObjectTreeReader final : public RefResolver {
  public:
+  // Generations of "children" below a root that are built; deeper ones are reported and left out, so that
+  // building (which recurses) cannot run out of stack.
+  static constexpr int kMaxDepth = 200;
+
   // `file` names the file in messages. `allowInstanceRefs` accepts {"instance": [slot, generation]}
   // references to live objects (copies of live trees only, never files).
   ObjectTreeReader(DataReport& report, std::string file, bool allowInstanceRefs = false);
@@ -55,7 +59,7 @@ class ObjectTreeReader final : public RefResolver {
     bool enabled;
   };
   SceneObject* buildObject(const nlohmann::json& object, Scene& scene, SceneObject* parent, bool guard,
-                           const std::string& parentPath, const std::string& field);
+                           const std::string& parentPath, const std::string& field, int depth);
   void registerId(const nlohmann::json& holder, Object& target, const std::string& path,
                   const std::string& field);
   void issue(const std::string& path, const std::string& field, std::string message);

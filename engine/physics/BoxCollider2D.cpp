@@ -4,16 +4,23 @@
 
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/physics/PhysicsValues.hpp"
 #include "engine/physics/ShapeBuilder.hpp"
 
 namespace engine {
 
 void BoxCollider2D::setSize(Vector2 size) {
+  const physics::ValueReport report(*this);
+  if (!physics::acceptRange(size.x, -physics::kMaxExtent, physics::kMaxExtent, report, "size.x") ||
+      !physics::acceptRange(size.y, -physics::kMaxExtent, physics::kMaxExtent, report, "size.y")) {
+    return;
+  }
   size_ = size;
   changed();
 }
 
 void BoxCollider2D::setEdgeRadius(float r) {
+  if (!physics::acceptRange(r, 0.0f, physics::kMaxExtent, physics::ValueReport(*this), "edgeRadius")) return;
   edgeRadius_ = r;
   changed();
 }
@@ -22,7 +29,13 @@ void BoxCollider2D::fields(FieldVisitor& v) {
   colliderFields(v);
   v.field("size", size_);
   v.field("edgeRadius", edgeRadius_);
-  if (v.reading()) changed();
+  if (v.reading()) {
+    const physics::ValueReport report(v, *this);
+    physics::checkRange(size_.x, -physics::kMaxExtent, physics::kMaxExtent, 1.0f, report, "size.x");
+    physics::checkRange(size_.y, -physics::kMaxExtent, physics::kMaxExtent, 1.0f, report, "size.y");
+    physics::checkRange(edgeRadius_, 0.0f, physics::kMaxExtent, 0.0f, report, "edgeRadius");
+    changed();
+  }
 }
 
 void BoxCollider2D::buildShapes(const ShapePlacement& place,

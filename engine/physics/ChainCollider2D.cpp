@@ -7,11 +7,13 @@
 
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/physics/PhysicsValues.hpp"
 #include "engine/physics/ShapeBuilder.hpp"
 
 namespace engine {
 
 void ChainCollider2D::setPoints(std::vector<Vector2> points) {
+  if (!physics::acceptPoints(points, physics::ValueReport(*this), "points")) return;
   points_ = std::move(points);
   changed();
 }
@@ -25,7 +27,10 @@ void ChainCollider2D::fields(FieldVisitor& v) {
   colliderFields(v);
   v.field("points", points_);
   v.field("loop", loop_);
-  if (v.reading()) changed();
+  if (v.reading()) {
+    physics::checkPoints(points_, physics::ValueReport(v, *this), "points");
+    changed();
+  }
 }
 
 void ChainCollider2D::buildShapes(const ShapePlacement& place,
@@ -33,6 +38,10 @@ void ChainCollider2D::buildShapes(const ShapePlacement& place,
   std::vector<b2Vec2> raw;
   raw.reserve(points_.size());
   for (Vector2 p : points_) raw.push_back(place.point(p + offset()));
+  if (!physics::pointsInRange(raw)) {
+    Log::warning("chain collider out of the physics range, no shape made", this);
+    return;
+  }
   // Box2D refuses vertices within a linear slop of each other; keep a little margin.
   std::vector<b2Vec2> pts = physics::weld(raw, 1.01f * b2_linearSlop, loop_);
   if (pts.size() < (loop_ ? 3u : 2u)) {

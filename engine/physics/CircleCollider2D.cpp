@@ -6,10 +6,12 @@
 
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/physics/PhysicsValues.hpp"
 
 namespace engine {
 
 void CircleCollider2D::setRadius(float r) {
+  if (!physics::acceptRange(r, 0.0f, physics::kMaxExtent, physics::ValueReport(*this), "radius")) return;
   radius_ = r;
   changed();
 }
@@ -17,7 +19,10 @@ void CircleCollider2D::setRadius(float r) {
 void CircleCollider2D::fields(FieldVisitor& v) {
   colliderFields(v);
   v.field("radius", radius_);
-  if (v.reading()) changed();
+  if (v.reading()) {
+    physics::checkRange(radius_, 0.0f, physics::kMaxExtent, 0.5f, physics::ValueReport(v, *this), "radius");
+    changed();
+  }
 }
 
 void CircleCollider2D::buildShapes(const ShapePlacement& place,
@@ -27,8 +32,13 @@ void CircleCollider2D::buildShapes(const ShapePlacement& place,
     Log::warning("circle collider without a positive radius, no shape made", this);
     return;
   }
+  const b2Vec2 centre = place.point(offset());
+  if (r > physics::kMaxExtent || !physics::pointsInRange({&centre, 1})) {
+    Log::warning("circle collider out of the physics range, no shape made", this);
+    return;
+  }
   auto c = std::make_unique<b2CircleShape>();
-  c->m_p = place.point(offset());
+  c->m_p = centre;
   c->m_radius = r;
   out.push_back(std::move(c));
 }

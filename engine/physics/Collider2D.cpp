@@ -15,11 +15,13 @@
 #include "engine/physics/PhysicsMaterial2D.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/physics/PhysicsUnits.hpp"
+#include "engine/physics/PhysicsValues.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
 namespace engine {
 
 using physics::kDegToRad;
+using physics::ValueReport;
 
 namespace {
 
@@ -74,6 +76,11 @@ void Collider2D::colliderFields(FieldVisitor& v) {
   v.field("offset", offset_);
   v.field("density", density_);
   v.field("sharedMaterial", sharedMaterial_);
+  if (v.reading()) {
+    const ValueReport report(v, *this);
+    physics::checkPoint(offset_, Vector2{}, report, "offset");
+    physics::checkRange(density_, 0.0f, physics::kMaxDensity, 1.0f, report, "density");
+  }
 }
 
 void Collider2D::fields(FieldVisitor& v) {
@@ -106,11 +113,15 @@ void Collider2D::setIsTrigger(bool trigger) {
 }
 
 void Collider2D::setOffset(Vector2 offset) {
+  if (!physics::acceptPoint(offset, ValueReport(*this), "offset")) return;
   offset_ = offset;
   changed();
 }
 
 void Collider2D::setDensity(float density) {
+  if (!physics::acceptRange(density, 0.0f, physics::kMaxDensity, ValueReport(*this), "density")) {
+    return;
+  }
   density_ = density;
   changed();
 }
@@ -167,6 +178,8 @@ void Collider2D::attach() {
     frame = frameOf(rigidbody_->transform());
   } else {
     frame = frameOf(t);
+    const ValueReport report(*this);
+    frame.p = physics::bodyPosition(t.position(), report);
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position = frame.p;
@@ -190,11 +203,17 @@ void Collider2D::attach() {
   buildShapes(place, shapes);
 
   b2FixtureDef def;
+  // Materials are plain values anyone may set; what reaches Box2D is checked here.
+  const ValueReport report(*this);
   def.friction = friction();
+  physics::checkRange(def.friction, 0.0f, physics::kMaxFriction, PhysicsMaterial2D::kDefaultFriction, report,
+                      "friction");
   def.restitution = bounciness();
+  physics::checkRange(def.restitution, 0.0f, physics::kMaxBounciness, PhysicsMaterial2D::kDefaultBounciness,
+                      report, "bounciness");
   def.isSensor = isTrigger_;
+  // The body sums its mass itself (Rigidbody2D::applyMass), so the fixtures carry none.
   def.density = 0.0f;
-  if (rigidbody_ != nullptr && !isTrigger_) def.density = rigidbody_->useAutoMass() ? density_ : 1.0f;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&shape_);
   fixtures_.reserve(shapes.size());
   for (const auto& s : shapes) {
@@ -238,7 +257,9 @@ void Collider2D::syncStaticPose() {
   if (p.exactlyEquals(lastPosition_) && q.exactlyEquals(lastRotation_)) return;
   lastPosition_ = p;
   lastRotation_ = q;
-  body_->SetTransform({p.x, p.y}, q.eulerAngles().z * kDegToRad);
+  const ValueReport report(*this);
+  body_->SetTransform(physics::bodyPosition(p, report),
+                      physics::bodyAngle(q.eulerAngles().z * kDegToRad, report));
 }
 
 bool Collider2D::isTouching(const Collider2D& other) const {

@@ -6,6 +6,7 @@
 
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/physics/PhysicsUnits.hpp"
+#include "engine/physics/PhysicsValues.hpp"
 
 namespace engine {
 
@@ -16,7 +17,11 @@ void DistanceJoint2D::fields(FieldVisitor& v) {
   v.field("autoConfigureDistance", autoConfigureDistance_);
   v.field("distance", distance_);
   v.field("maxDistanceOnly", maxDistanceOnly_);
-  if (v.reading()) rebuild();
+  if (v.reading()) {
+    physics::checkRange(distance_, 0.0f, physics::kMaxCoordinate, 1.0f, physics::ValueReport(v, *this),
+                        "distance");
+    rebuild();
+  }
 }
 
 b2Joint* DistanceJoint2D::create(b2World& world, b2Body& own, b2Body& other) {
@@ -43,6 +48,8 @@ void DistanceJoint2D::setAutoConfigureDistance(bool on) {
 }
 
 void DistanceJoint2D::setDistance(float metres) {
+  physics::checkRange(metres, 0.0f, physics::kMaxCoordinate, distance_, physics::ValueReport(*this),
+                      "distance");
   distance_ = metres;
   autoConfigureDistance_ = false;
   rebuild();

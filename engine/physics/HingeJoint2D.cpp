@@ -6,6 +6,7 @@
 
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/physics/PhysicsUnits.hpp"
+#include "engine/physics/PhysicsValues.hpp"
 
 namespace engine {
 
@@ -25,7 +26,12 @@ void HingeJoint2D::fields(FieldVisitor& v) {
   v.field("motor", motor_);
   v.field("useLimits", useLimits_);
   v.field("limits", limits_);
-  if (v.reading()) rebuild();
+  if (v.reading()) {
+    const physics::ValueReport report(v, *this);
+    physics::checkMotor(motor_.motorSpeed, motor_.maxMotorTorque, physics::kMaxAngularSpeed, report, "motor");
+    physics::checkLimits(limits_.min, limits_.max, physics::kMaxAngle, report, "limits");
+    rebuild();
+  }
 }
 
 b2Joint* HingeJoint2D::create(b2World& world, b2Body& own, b2Body& other) {
@@ -52,6 +58,8 @@ void HingeJoint2D::setUseMotor(bool on) {
 }
 
 void HingeJoint2D::setMotor(JointMotor2D m) {
+  physics::checkMotor(m.motorSpeed, m.maxMotorTorque, physics::kMaxAngularSpeed, physics::ValueReport(*this),
+                      "motor");
   motor_ = m;
   if (b2Joint* j = box2dJoint()) {
     revolute(j)->SetMotorSpeed(m.motorSpeed * kDegToRad);
@@ -65,6 +73,7 @@ void HingeJoint2D::setUseLimits(bool on) {
 }
 
 void HingeJoint2D::setLimits(JointAngleLimits2D l) {
+  physics::checkLimits(l.min, l.max, physics::kMaxAngle, physics::ValueReport(*this), "limits");
   limits_ = l;
   float lo = l.min * kDegToRad;
   float hi = l.max * kDegToRad;

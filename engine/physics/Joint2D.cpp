@@ -11,6 +11,7 @@
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/physics/PhysicsUnits.hpp"
+#include "engine/physics/PhysicsValues.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
 namespace engine {
@@ -145,14 +146,21 @@ void AnchoredJoint2D::anchorFields(FieldVisitor& v) {
   v.field("anchor", anchor_);
   v.field("connectedAnchor", connectedAnchor_);
   v.field("autoConfigureConnectedAnchor", autoConfigureConnectedAnchor_);
+  if (v.reading()) {
+    const physics::ValueReport report(v, *this);
+    physics::checkPoint(anchor_, Vector2{}, report, "anchor");
+    physics::checkPoint(connectedAnchor_, Vector2{}, report, "connectedAnchor");
+  }
 }
 
 void AnchoredJoint2D::setAnchor(Vector2 a) {
+  if (!physics::acceptPoint(a, physics::ValueReport(*this), "anchor")) return;
   anchor_ = a;
   rebuild();
 }
 
 void AnchoredJoint2D::setConnectedAnchor(Vector2 a) {
+  if (!physics::acceptPoint(a, physics::ValueReport(*this), "connectedAnchor")) return;
   connectedAnchor_ = a;
   autoConfigureConnectedAnchor_ = false;
   rebuild();

@@ -17,6 +17,7 @@
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/PhysicsShape.hpp"
 #include "engine/physics/PhysicsUnits.hpp"
+#include "engine/physics/PhysicsValues.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
 namespace engine {
@@ -279,8 +280,10 @@ void PhysicsScene2D::addBody(Rigidbody2D& rb) {
       def.type = b2_staticBody;
       break;
   }
-  def.position.Set(p.x, p.y);
-  def.angle = q.eulerAngles().z * kDegToRad;
+  // Settings were checked as they were read or set; the pose comes from the transform.
+  const physics::ValueReport report(rb);
+  def.position = physics::bodyPosition(p, report);
+  def.angle = physics::bodyAngle(q.eulerAngles().z * kDegToRad, report);
   def.linearVelocity = toB2(rb.velocity_);
   def.angularVelocity = rb.angularVelocity_ * kDegToRad;
   def.linearDamping = rb.linearDrag_;

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsShape.hpp"
+#include "engine/physics/PhysicsValues.hpp"
 
 namespace engine {
 
@@ -115,6 +116,7 @@ void PhysicsWorld::step(float dt) {
 std::vector<RaycastFixtureHit> PhysicsWorld::raycastAll(b2Vec2 origin, b2Vec2 direction, float distance,
                                                         const QueryFilter& f) const {
   std::vector<RaycastFixtureHit> hits;
+  if (!physics::pointsInRange({&origin, 1}) || !direction.IsValid()) return hits;
   const float len = direction.Normalize();
   if (!(distance >= 0.0f)) distance = 0.0f;  // also NaN
   distance = std::min(distance, kMaxCastDistance);
@@ -150,7 +152,9 @@ std::vector<RaycastFixtureHit> PhysicsWorld::raycastAll(b2Vec2 origin, b2Vec2 di
       return 1.0f;
     }
   } cb(f, hits, inside, distance);
-  world_.RayCast(&cb, origin, origin + distance * direction);
+  // Box2D asserts on a ray that rounds to no length.
+  const b2Vec2 end = origin + distance * direction;
+  if ((end - origin).LengthSquared() > 0.0f) world_.RayCast(&cb, origin, end);
   std::stable_sort(
       hits.begin() + static_cast<std::ptrdiff_t>(inside), hits.end(),
       [](const RaycastFixtureHit& a, const RaycastFixtureHit& b) { return a.fraction < b.fraction; });
@@ -159,6 +163,7 @@ std::vector<RaycastFixtureHit> PhysicsWorld::raycastAll(b2Vec2 origin, b2Vec2 di
 
 RaycastFixtureHit PhysicsWorld::raycast(b2Vec2 origin, b2Vec2 direction, float distance,
                                         const QueryFilter& f) const {
+  if (!physics::pointsInRange({&origin, 1}) || !direction.IsValid()) return {};
   const float len = direction.Normalize();
   if (!(distance >= 0.0f)) distance = 0.0f;
   distance = std::min(distance, kMaxCastDistance);
@@ -184,12 +189,14 @@ RaycastFixtureHit PhysicsWorld::raycast(b2Vec2 origin, b2Vec2 direction, float d
       return fraction;
     }
   } cb(f, best, distance);
-  world_.RayCast(&cb, origin, origin + distance * direction);
+  const b2Vec2 end = origin + distance * direction;
+  if ((end - origin).LengthSquared() > 0.0f) world_.RayCast(&cb, origin, end);
   return best;
 }
 
 std::vector<b2Fixture*> PhysicsWorld::overlapPoint(b2Vec2 point, const QueryFilter& f, bool firstOnly) const {
   std::vector<b2Fixture*> out;
+  if (!physics::pointsInRange({&point, 1})) return out;
   b2AABB box;
   box.lowerBound = point - b2Vec2(b2_epsilon, b2_epsilon);
   box.upperBound = point + b2Vec2(b2_epsilon, b2_epsilon);
@@ -205,8 +212,10 @@ std::vector<b2Fixture*> PhysicsWorld::overlapPoint(b2Vec2 point, const QueryFilt
 std::vector<b2Fixture*> PhysicsWorld::overlapShape(const b2Shape& shape, const b2Transform& xf,
                                                    const QueryFilter& f, bool firstOnly) const {
   std::vector<b2Fixture*> out;
+  if (!physics::pointsInRange({&xf.p, 1}) || !std::isfinite(xf.q.s) || !std::isfinite(xf.q.c)) return out;
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
+  if (!box.IsValid()) return out;
   queryProxies(world_, box, [&](b2Fixture* fx, int32 child) {
     if (!f.accepts(fx)) return true;
     if (std::find(out.begin(), out.end(), fx) != out.end()) return true;
@@ -220,6 +229,7 @@ std::vector<b2Fixture*> PhysicsWorld::overlapShape(const b2Shape& shape, const b
 std::vector<b2Fixture*> PhysicsWorld::overlapCircle(b2Vec2 centre, float radius, const QueryFilter& f,
                                                     bool firstOnly) const {
   if (!(radius > 0.0f)) return overlapPoint(centre, f, firstOnly);
+  radius = std::min(radius, physics::kMaxCoordinate);
   b2CircleShape c;
   c.m_radius = radius;
   b2Transform xf;
@@ -230,6 +240,7 @@ std::vector<b2Fixture*> PhysicsWorld::overlapCircle(b2Vec2 centre, float radius,
 std::vector<b2Fixture*> PhysicsWorld::overlapBox(b2Vec2 centre, b2Vec2 size, float angle,
                                                  const QueryFilter& f, bool firstOnly) const {
   if (!(size.x > 0.0f) || !(size.y > 0.0f)) return overlapPoint(centre, f, firstOnly);
+  size.Set(std::min(size.x, physics::kMaxCoordinate), std::min(size.y, physics::kMaxCoordinate));
   b2PolygonShape p;
   p.SetAsBox(0.5f * size.x, 0.5f * size.y);
   b2Transform xf;

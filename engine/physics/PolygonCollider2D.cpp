@@ -7,11 +7,13 @@
 
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/physics/PhysicsValues.hpp"
 #include "engine/physics/ShapeBuilder.hpp"
 
 namespace engine {
 
 void PolygonCollider2D::setPoints(std::vector<Vector2> points) {
+  if (!physics::acceptPoints(points, physics::ValueReport(*this), "points")) return;
   points_ = std::move(points);
   changed();
 }
@@ -19,7 +21,10 @@ void PolygonCollider2D::setPoints(std::vector<Vector2> points) {
 void PolygonCollider2D::fields(FieldVisitor& v) {
   colliderFields(v);
   v.field("points", points_);
-  if (v.reading()) changed();
+  if (v.reading()) {
+    physics::checkPoints(points_, physics::ValueReport(v, *this), "points");
+    changed();
+  }
 }
 
 void PolygonCollider2D::buildShapes(const ShapePlacement& place,
@@ -27,6 +32,10 @@ void PolygonCollider2D::buildShapes(const ShapePlacement& place,
   std::vector<b2Vec2> raw;
   raw.reserve(points_.size());
   for (Vector2 p : points_) raw.push_back(place.point(p + offset()));
+  if (!physics::pointsInRange(raw)) {
+    Log::warning("polygon collider out of the physics range, no shape made", this);
+    return;
+  }
   std::vector<b2Vec2> pts = physics::weld(raw, 0.5f * b2_linearSlop, true);
   const float area = pts.size() >= 3 ? physics::signedArea(pts) : 0.0f;
   if (std::abs(area) <= 4.0f * b2_epsilon) {

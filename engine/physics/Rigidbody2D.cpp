@@ -5,6 +5,7 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -16,6 +17,7 @@
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/physics/PhysicsShape.hpp"
 #include "engine/physics/PhysicsUnits.hpp"
+#include "engine/physics/PhysicsValues.hpp"
 
 namespace engine {
 
@@ -23,6 +25,7 @@ using physics::fromB2;
 using physics::kDegToRad;
 using physics::kRadToDeg;
 using physics::toB2;
+using physics::ValueReport;
 
 namespace {
 
@@ -84,6 +87,14 @@ void Rigidbody2D::fields(FieldVisitor& v) {
   v.field("sleepMode", sleepMode_);
   v.field("interpolation", interpolation_);
   v.field("sharedMaterial", sharedMaterial_);
+  if (v.reading()) {
+    const ValueReport report(v, *this);
+    physics::checkRange(mass_, physics::kMinMass, physics::kMaxMass, 1.0f, report, "mass");
+    physics::checkRange(linearDrag_, 0.0f, physics::kMaxDamping, 0.0f, report, "linearDrag");
+    physics::checkRange(angularDrag_, 0.0f, physics::kMaxDamping, 0.05f, report, "angularDrag");
+    physics::checkRange(gravityScale_, -physics::kMaxGravityScale, physics::kMaxGravityScale, 1.0f, report,
+                        "gravityScale");
+  }
   if (v.reading() && body_ != nullptr) {
     applySettings();
     refreshColliders();
@@ -123,21 +134,24 @@ void Rigidbody2D::applySettings() {
 
 void Rigidbody2D::applyMass() {
   if (body_ == nullptr || body_->GetType() != b2_dynamicBody) return;
-  body_->ResetMassData();
-  b2MassData md;
-  body_->GetMassData(&md);
-  // md.I is about the body origin; work about the centre of mass.
-  float icom = md.I - md.mass * b2Dot(md.center, md.center);
-  if (!useAutoMass_) {
-    const float m = mass_ > 0.0f ? mass_ : 1.0e-4f;
-    if (md.mass > 0.0f) icom *= m / md.mass;
-    md.mass = m;
+  // Box2D's own sum loses the inertia of a shape far from the body origin to float rounding (and then
+  // asserts): the fixtures carry no density and the mass is summed here.
+  physics::MassSum sum;
+  for (const Collider2D* c : attached_) {
+    if (c->isTrigger()) continue;
+    const double density = useAutoMass_ ? c->density() : 1.0;
+    for (const b2Fixture* f : c->fixtures()) sum.add(*f->GetShape(), density);
   }
-  if (customCenterOfMass_) md.center = toB2(centerOfMass_);
+  double m = sum.mass > 0.0 ? sum.mass : 1.0;  // Box2D's mass for a body without any
+  b2Vec2 center = sum.center();
+  double icom = sum.centralInertia();
+  const double wanted =
+      useAutoMass_ ? std::clamp(m, double{physics::kMinMass}, double{physics::kMaxMass}) : double{mass_};
+  if (m > 0.0) icom *= wanted / m;
+  m = wanted;
+  if (customCenterOfMass_) center = toB2(centerOfMass_);
   if (customInertia_) icom = inertia_;
-  if (icom < 0.0f) icom = 0.0f;
-  md.I = icom + md.mass * b2Dot(md.center, md.center);
-  body_->SetMassData(&md);
+  appliedInertia_ = physics::setMassData(*body_, static_cast<float>(m), center, icom);
 }
 
 // --- kind and simulation -----------------------------------------------------------------------------
@@ -173,6 +187,7 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::setPosition(Vector2 p) {
+  if (!physics::acceptPoint(p, ValueReport(*this), "position")) return;
   if (body_ == nullptr) {
     Vector3 cur = transform().position();
     transform().setPosition({p.x, p.y, cur.z});
@@ -184,6 +199,10 @@ void Rigidbody2D::setPosition(Vector2 p) {
 }
 
 void Rigidbody2D::setRotation(float degrees) {
+  if (!physics::acceptRange(degrees, -physics::kMaxAngle, physics::kMaxAngle, ValueReport(*this),
+                            "rotation")) {
+    return;
+  }
   if (body_ == nullptr) {
     transform().setRotation(Quaternion::euler(0.0f, 0.0f, degrees));
     return;
@@ -194,11 +213,16 @@ void Rigidbody2D::setRotation(float degrees) {
 }
 
 void Rigidbody2D::movePosition(Vector2 target) {
+  if (!physics::acceptPoint(target, ValueReport(*this), "movePosition")) return;
   movePending_ = true;
   moveTarget_ = target;
 }
 
 void Rigidbody2D::moveRotation(float degrees) {
+  if (!physics::acceptRange(degrees, -physics::kMaxAngle, physics::kMaxAngle, ValueReport(*this),
+                            "moveRotation")) {
+    return;
+  }
   rotatePending_ = true;
   rotateTarget_ = degrees * kDegToRad;
 }
@@ -210,6 +234,7 @@ Vector2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::setVelocity(Vector2 v) {
+  if (!physics::acceptVector(v, physics::kMaxSpeed, ValueReport(*this), "velocity")) return;
   velocity_ = v;
   if (body_ != nullptr) body_->SetLinearVelocity(toB2(v));
 }
@@ -219,12 +244,17 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+  if (!physics::acceptRange(degreesPerSecond, -physics::kMaxAngularSpeed, physics::kMaxAngularSpeed,
+                            ValueReport(*this), "angularVelocity")) {
+    return;
+  }
   angularVelocity_ = degreesPerSecond;
   if (body_ != nullptr) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
 void Rigidbody2D::addForce(Vector2 force, ForceMode2D mode) {
   if (body_ == nullptr) return;
+  if (!physics::acceptVector(force, physics::kMaxForce, ValueReport(*this), "force")) return;
   if (mode == ForceMode2D::Impulse) {
     body_->ApplyLinearImpulseToCenter(toB2(force), true);
   } else {
@@ -239,6 +269,9 @@ void Rigidbody2D::addRelativeForce(Vector2 force, ForceMode2D mode) {
 
 void Rigidbody2D::addForceAtPosition(Vector2 force, Vector2 position, ForceMode2D mode) {
   if (body_ == nullptr) return;
+  const ValueReport report(*this);
+  if (!physics::acceptVector(force, physics::kMaxForce, report, "force")) return;
+  if (!physics::acceptPoint(position, report, "position")) return;
   if (mode == ForceMode2D::Impulse) {
     body_->ApplyLinearImpulse(toB2(force), toB2(position), true);
   } else {
@@ -248,6 +281,9 @@ void Rigidbody2D::addForceAtPosition(Vector2 force, Vector2 position, ForceMode2
 
 void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
   if (body_ == nullptr) return;
+  if (!physics::acceptRange(torque, -physics::kMaxForce, physics::kMaxForce, ValueReport(*this), "torque")) {
+    return;
+  }
   if (mode == ForceMode2D::Impulse) {
     body_->ApplyAngularImpulse(torque, true);
   } else {
@@ -269,6 +305,9 @@ float Rigidbody2D::mass() const {
 }
 
 void Rigidbody2D::setMass(float kg) {
+  if (!physics::acceptRange(kg, physics::kMinMass, physics::kMaxMass, ValueReport(*this), "mass")) {
+    return;
+  }
   mass_ = kg;
   applyMass();
 }
@@ -279,6 +318,7 @@ Vector2 Rigidbody2D::centerOfMass() const {
 }
 
 void Rigidbody2D::setCenterOfMass(Vector2 local) {
+  if (!physics::acceptPoint(local, ValueReport(*this), "centerOfMass")) return;
   customCenterOfMass_ = true;
   centerOfMass_ = local;
   applyMass();
@@ -291,28 +331,39 @@ Vector2 Rigidbody2D::worldCenterOfMass() const {
 
 float Rigidbody2D::inertia() const {
   if (body_ == nullptr) return customInertia_ ? inertia_ : 0.0f;
-  // Box2D answers the inertia about the body origin.
-  const b2Vec2 c = body_->GetLocalCenter();
-  return body_->GetInertia() - body_->GetMass() * b2Dot(c, c);
+  // Box2D answers the inertia about the body origin, from which the central one cannot be had back in float
+  // for a shape far from that origin: the one handed over is kept.
+  return body_->GetType() == b2_dynamicBody ? appliedInertia_ : 0.0f;
 }
 
 void Rigidbody2D::setInertia(float inertia) {
+  if (!physics::acceptRange(inertia, 0.0f, physics::kMaxInertia, ValueReport(*this), "inertia")) {
+    return;
+  }
   customInertia_ = true;
   inertia_ = inertia;
   applyMass();
 }
 
 void Rigidbody2D::setGravityScale(float s) {
+  if (!physics::acceptRange(s, -physics::kMaxGravityScale, physics::kMaxGravityScale, ValueReport(*this),
+                            "gravityScale")) {
+    return;
+  }
   gravityScale_ = s;
   if (body_ != nullptr) body_->SetGravityScale(s);
 }
 
 void Rigidbody2D::setDrag(float d) {
+  if (!physics::acceptRange(d, 0.0f, physics::kMaxDamping, ValueReport(*this), "drag")) return;
   linearDrag_ = d;
   if (body_ != nullptr) body_->SetLinearDamping(d);
 }
 
 void Rigidbody2D::setAngularDrag(float d) {
+  if (!physics::acceptRange(d, 0.0f, physics::kMaxDamping, ValueReport(*this), "angularDrag")) {
+    return;
+  }
   angularDrag_ = d;
   if (body_ != nullptr) body_->SetAngularDamping(d);
 }
@@ -433,8 +484,9 @@ void Rigidbody2D::preStep(float dt) {
   const bool turned = !q.exactlyEquals(lastRotation_);
   if (moved || turned) {
     float angle = body_->GetAngle();
-    if (turned) angle = nearestTurn(q.eulerAngles().z * kDegToRad, angle);
-    body_->SetTransform({p.x, p.y}, angle);
+    const ValueReport report(*this);
+    if (turned) angle = physics::bodyAngle(nearestTurn(q.eulerAngles().z * kDegToRad, angle), report);
+    body_->SetTransform(physics::bodyPosition(p, report), angle);
     body_->SetAwake(true);
     lastPosition_ = p;
     lastRotation_ = q;

@@ -203,6 +203,7 @@ class Rigidbody2D : public Component {
   Vector2 centerOfMass_;
   bool customInertia_ = false;
   float inertia_ = 0.0f;
+  float appliedInertia_ = 0.0f;  // about the centre of mass, as last handed to Box2D
   // Pending kinematic moves.
   bool movePending_ = false;
   Vector2 moveTarget_;

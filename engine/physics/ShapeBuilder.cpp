@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/physics/PhysicsValues.hpp"
+
 namespace engine::physics {
 
 float signedArea(std::span<const b2Vec2> pts) {
@@ -14,21 +16,7 @@ float signedArea(std::span<const b2Vec2> pts) {
 }
 
 std::unique_ptr<b2PolygonShape> makePolygon(std::span<const b2Vec2> pts, float radius) {
-  if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices) return nullptr;
-  // Box2D welds points closer than half a linear slop; refuse input that would lose corners that way.
-  const float weldSq = (0.5f * b2_linearSlop) * (0.5f * b2_linearSlop);
-  for (std::size_t i = 0; i < pts.size(); ++i) {
-    if (!std::isfinite(pts[i].x) || !std::isfinite(pts[i].y)) return nullptr;
-    for (std::size_t j = i + 1; j < pts.size(); ++j) {
-      if (b2DistanceSquared(pts[i], pts[j]) <= weldSq) return nullptr;
-    }
-  }
-  if (std::fabs(signedArea(pts)) <= 4.0f * b2_epsilon) return nullptr;
-  auto shape = std::make_unique<b2PolygonShape>();
-  shape->Set(pts.data(), static_cast<int32>(pts.size()));
-  if (shape->m_count < 3) return nullptr;
-  if (radius > 0.0f) shape->m_radius += radius;
-  return shape;
+  return convexPolygon(pts, radius);
 }
 
 bool isConvex(std::span<const b2Vec2> ccw) {

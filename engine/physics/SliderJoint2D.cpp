@@ -8,6 +8,7 @@
 
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/physics/PhysicsUnits.hpp"
+#include "engine/physics/PhysicsValues.hpp"
 
 namespace engine {
 
@@ -29,7 +30,13 @@ void SliderJoint2D::fields(FieldVisitor& v) {
   v.field("motor", motor_);
   v.field("useLimits", useLimits_);
   v.field("limits", limits_);
-  if (v.reading()) rebuild();
+  if (v.reading()) {
+    const physics::ValueReport report(v, *this);
+    physics::checkRange(angle_, -physics::kMaxAngle, physics::kMaxAngle, 0.0f, report, "angle");
+    physics::checkMotor(motor_.motorSpeed, motor_.maxMotorTorque, physics::kMaxSpeed, report, "motor");
+    physics::checkLimits(limits_.min, limits_.max, physics::kMaxCoordinate, report, "limits");
+    rebuild();
+  }
 }
 
 b2Joint* SliderJoint2D::create(b2World& world, b2Body& own, b2Body& other) {
@@ -62,6 +69,8 @@ void SliderJoint2D::setAutoConfigureAngle(bool on) {
 }
 
 void SliderJoint2D::setAngle(float degrees) {
+  physics::checkRange(degrees, -physics::kMaxAngle, physics::kMaxAngle, 0.0f, physics::ValueReport(*this),
+                      "angle");
   angle_ = degrees;
   autoConfigureAngle_ = false;
   rebuild();
@@ -73,6 +82,8 @@ void SliderJoint2D::setUseMotor(bool on) {
 }
 
 void SliderJoint2D::setMotor(JointMotor2D m) {
+  physics::checkMotor(m.motorSpeed, m.maxMotorTorque, physics::kMaxSpeed, physics::ValueReport(*this),
+                      "motor");
   motor_ = m;
   if (b2Joint* j = box2dJoint()) {
     prismatic(j)->SetMotorSpeed(m.motorSpeed);
@@ -86,6 +97,7 @@ void SliderJoint2D::setUseLimits(bool on) {
 }
 
 void SliderJoint2D::setLimits(JointTranslationLimits2D l) {
+  physics::checkLimits(l.min, l.max, physics::kMaxCoordinate, physics::ValueReport(*this), "limits");
   limits_ = l;
   if (b2Joint* j = box2dJoint()) prismatic(j)->SetLimits(std::min(l.min, l.max), std::max(l.min, l.max));
 }

@@ -8,6 +8,7 @@
 
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/physics/PhysicsUnits.hpp"
+#include "engine/physics/PhysicsValues.hpp"
 
 namespace engine {
 
@@ -21,12 +22,25 @@ b2WheelJoint* wheel(b2Joint* j) {
 }
 }  // namespace
 
+namespace {
+void checkSuspension(JointSuspension2D& s, const physics::ValueReport& report) {
+  physics::checkRange(s.dampingRatio, 0.0f, physics::kMaxDamping, 0.7f, report, "suspension.dampingRatio");
+  physics::checkRange(s.frequency, 0.0f, physics::kMaxDamping, 0.0f, report, "suspension.frequency");
+  physics::checkRange(s.angle, -physics::kMaxAngle, physics::kMaxAngle, 90.0f, report, "suspension.angle");
+}
+}  // namespace
+
 void WheelJoint2D::fields(FieldVisitor& v) {
   anchorFields(v);
   v.field("suspension", suspension_);
   v.field("useMotor", useMotor_);
   v.field("motor", motor_);
-  if (v.reading()) rebuild();
+  if (v.reading()) {
+    const physics::ValueReport report(v, *this);
+    checkSuspension(suspension_, report);
+    physics::checkMotor(motor_.motorSpeed, motor_.maxMotorTorque, physics::kMaxAngularSpeed, report, "motor");
+    rebuild();
+  }
 }
 
 b2Joint* WheelJoint2D::create(b2World& world, b2Body& own, b2Body& other) {
@@ -64,6 +78,7 @@ void WheelJoint2D::applySpring() {
 }
 
 void WheelJoint2D::setSuspension(JointSuspension2D s) {
+  checkSuspension(s, physics::ValueReport(*this));
   const bool axisChanged = s.angle != suspension_.angle;
   suspension_ = s;
   if (axisChanged) {
@@ -79,6 +94,8 @@ void WheelJoint2D::setUseMotor(bool on) {
 }
 
 void WheelJoint2D::setMotor(JointMotor2D m) {
+  physics::checkMotor(m.motorSpeed, m.maxMotorTorque, physics::kMaxAngularSpeed, physics::ValueReport(*this),
+                      "motor");
   motor_ = m;
   if (b2Joint* j = box2dJoint()) {
     wheel(j)->SetMotorSpeed(m.motorSpeed * kDegToRad);

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/data/JsonText.hpp"
 #include "engine/log/Log.hpp"
 
 namespace engine {
@@ -165,14 +166,19 @@ PrefValue decodeValue(const json& e) {
     return static_cast<std::int32_t>(v->get<std::int64_t>());
   }
   if (t == "float") {
-    if (v->is_number()) return v->get<float>();
+    if (v->is_number()) {
+      const double d = v->get<double>();
+      if (std::fabs(d) > std::numeric_limits<float>::max())
+        throw std::runtime_error("\"value\" is out of the float range");
+      return static_cast<float>(d);
+    }
     if (v->is_string()) {
       const auto& s = v->get_ref<const std::string&>();
       if (s == "NaN") return std::numeric_limits<float>::quiet_NaN();
       if (s == "Infinity") return std::numeric_limits<float>::infinity();
       if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
     }
-    throw std::runtime_error("\"value\" is not a number");
+    throw std::runtime_error("\"value\" is not a number (found " + v->dump() + ")");
   }
   throw std::runtime_error("unknown type \"" + t + "\"");
 }
@@ -217,12 +223,11 @@ std::string FilePrefsStorage::encode(const PrefsMap& entries) {
 }
 
 PrefsMap FilePrefsStorage::decode(const std::string& text, std::string& badEntries) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw std::runtime_error(std::string("not JSON: ") + e.what());
-  }
+  // A number out of range spoils only its own entry: quoted, it reads as a value of the wrong kind.
+  std::string error;
+  auto parsed = JsonText::parse(JsonText::quoteOverflowingNumbers(text), error);
+  if (!parsed) throw std::runtime_error("the text " + error);
+  const json root = std::move(*parsed);
   if (!root.is_object()) throw std::runtime_error("the top level is not an object");
   auto format = root.find("format");
   if (format == root.end() || !format->is_number_integer() || format->get<std::int64_t>() != kFormat) {

@@ -131,7 +131,9 @@ void RenderModule::renderFrame() {
   if (pendingScreenshot_) {
     try {
       device_->screenshot(*pendingScreenshot_);
+      screenshotError_.clear();
     } catch (const std::exception& e) {
+      screenshotError_ = e.what();
       Log::error(e.what());
     }
     pendingScreenshot_.reset();

@@ -59,6 +59,8 @@ class RenderModule : public EngineModule {
 
   // Writes a PNG of the next frame once it is drawn, before it is presented.
   void requestScreenshot(std::string path) { pendingScreenshot_ = std::move(path); }
+  // Why the last requested screenshot could not be written; empty when it was.
+  const std::string& screenshotError() const { return screenshotError_; }
   // The screen as it is now.
   PixelBuffer readScreen();
   void screenshot(const std::string& path);
@@ -83,6 +85,7 @@ class RenderModule : public EngineModule {
   std::vector<Pass> passes_;
   int nextToken_ = 1;
   std::optional<std::string> pendingScreenshot_;
+  std::string screenshotError_;
   FrameStats stats_;
 };
 

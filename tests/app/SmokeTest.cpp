@@ -1,12 +1,16 @@
 // Runs the game executable headless and looks at the picture it writes.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
+
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
-#include "engine/render/PixelBuffer.hpp"
 #include "SourceDir.hpp"
+#include "engine/render/PixelBuffer.hpp"
 
 namespace {
 
@@ -17,10 +21,18 @@ std::string outDir() {
   return p.string();
 }
 
-int runGame(const std::string& args) {
+// Each test writes a log of its own: CTest runs them side by side.
+int runGame(const std::string& args, const std::string& log = "game.log") {
   const std::string cmd =
-      std::string("\"") + WREN_GAME_EXE + "\" " + args + " > \"" + outDir() + "/game.log\" 2>&1";
+      std::string("\"") + WREN_GAME_EXE + "\" " + args + " > \"" + outDir() + "/" + log + "\" 2>&1";
   return std::system(cmd.c_str());
+}
+
+std::string gameLog(const std::string& log) {
+  std::ifstream in(outDir() + "/" + log);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 TEST(Game, HeadlessRunWritesAScreenshotOfTheFirstScene) {
@@ -44,19 +56,53 @@ TEST(Game, HeadlessRunWritesAScreenshotOfTheFirstScene) {
 TEST(Game, HeadlessRunOnTheGameData) {
   const std::string shot = outDir() + "/game-assets.png";
   std::filesystem::remove(shot);
-  ASSERT_EQ(runGame("--headless --frames 2 --data \"" + std::string(WREN_SOURCE_DIR) +
-                    "/Assets\" --screenshot \"" + shot + "\""),
-            0);
+  const std::string assets = std::string(WREN_SOURCE_DIR) + "/Assets";
+  const int status = runGame("--headless --frames 2 --data \"" + assets + "\" --screenshot \"" + shot + "\"",
+                             "game-assets.log");
+  if (!std::filesystem::exists(assets + "/SceneList.json")) {
+    // Until the game lists its scenes, its data tree holds no game: that is an error, not an empty run.
+    EXPECT_NE(status, 0);
+    EXPECT_NE(gameLog("game-assets.log").find("holds no game"), std::string::npos)
+        << gameLog("game-assets.log");
+    return;
+  }
+  ASSERT_EQ(status, 0);
   engine::PixelBuffer png = engine::PixelBuffer::load(shot);
   EXPECT_EQ(png.width, 1280);
   EXPECT_EQ(png.height, 720);
 }
 
+TEST(Game, AMissingOrEmptyDataFolderAndAnUnwritableScreenshotAreErrors) {
+  const std::filesystem::path empty = std::filesystem::path(outDir()) / "empty-data";
+  std::filesystem::create_directories(empty);
+  const std::string data = std::string(WREN_SOURCE_DIR) + "/tests/app/data";
+  struct Case {
+    const char* what;
+    std::string args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing folder", "--headless --data \"" + outDir() + "/no-such-folder\"", "does not exist"},
+      {"a file, not a folder", "--headless --data \"" + data + "/SceneList.json\"", "is not a folder"},
+      {"no game in the folder", "--headless --data \"" + empty.string() + "\"", "holds no game"},
+      {"screenshot into a missing folder",
+       "--headless --data \"" + data + "\" --screenshot \"" + outDir() + "/no-such-folder/shot.png\"",
+       "the screenshot could not be written"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int status = runGame(c.args, "game-errors.log");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(gameLog("game-errors.log").find(c.message), std::string::npos) << gameLog("game-errors.log");
+  }
+}
+
 TEST(Game, BadOptionsAreRefused) {
-  EXPECT_NE(runGame("--frames"), 0);
-  EXPECT_NE(runGame("--frames many"), 0);
-  EXPECT_NE(runGame("--size 12"), 0);
-  EXPECT_NE(runGame("--bogus"), 0);
+  EXPECT_NE(runGame("--frames", "game-options.log"), 0);
+  EXPECT_NE(runGame("--frames many", "game-options.log"), 0);
+  EXPECT_NE(runGame("--size 12", "game-options.log"), 0);
+  EXPECT_NE(runGame("--bogus", "game-options.log"), 0);
 }
 
 }  // namespace

@@ -171,6 +171,14 @@ TEST_F(PrefsFile, ACorruptFileIsReportedMovedAsideAndNeverOverwritten) {
        R"({"format": 1, "prefs": [{"key": "kept", "type": "int", "value": 5}, {"type": "int", "value": 1}]})",
        1},
       {"bad base64", R"({"format": 1, "prefs": [{"keyBase64": "@@", "type": "int", "value": 1}]})", 0},
+      {"number out of range",
+       R"({"format": 1, "prefs": [{"key": "kept", "type": "int", "value": 5}, {"key": "b", "type": "float", "value": -1e999}]})",
+       1},
+      {"float out of the float range",
+       R"({"format": 1, "prefs": [{"key": "kept", "type": "int", "value": 5}, {"key": "b", "type": "float", "value": 1e300}]})",
+       1},
+      {"nested 20,000 deep",
+       R"({"format": 1, "prefs": )" + std::string(20000, '[') + std::string(20000, ']') + "}", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

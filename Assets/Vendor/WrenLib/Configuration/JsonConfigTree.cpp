@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/data/JsonText.hpp"
+
 namespace com::quillbeam::WrenLib::Configuration::JsonConfigTree {
 
 ConfigNode fromJson(const nlohmann::json& json) {
@@ -44,15 +46,15 @@ ConfigNode fromJson(const nlohmann::json& json) {
   }
 }
 
-ConfigMapPtr parse(std::string_view text) {
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw std::invalid_argument(fmt::format("configuration is not valid JSON: {0}", e.what()));
-  }
-  if (!json.is_object()) throw std::invalid_argument("configuration's top level must be a JSON object");
-  return *fromJson(json).as<ConfigMapPtr>();
+ConfigMapPtr parse(std::string_view text, std::string_view source) {
+  const std::string what =
+      source.empty() ? std::string("configuration") : fmt::format("configuration \"{0}\"", source);
+  std::string error;
+  auto json = engine::JsonText::parse(text, error);
+  if (!json) throw std::invalid_argument(fmt::format("{0} {1}", what, error));
+  if (!json->is_object())
+    throw std::invalid_argument(fmt::format("{0}'s top level must be a JSON object", what));
+  return *fromJson(*json).as<ConfigMapPtr>();
 }
 
 }  // namespace com::quillbeam::WrenLib::Configuration::JsonConfigTree

@@ -14,8 +14,9 @@ namespace com::quillbeam::WrenLib::Configuration::JsonConfigTree {
 
 ConfigNode fromJson(const nlohmann::json& json);
 
-// The top-level map of a JSON text. Throws std::invalid_argument for a text that is not JSON or
-// whose top level is not an object.
-ConfigMapPtr parse(std::string_view text);
+// The top-level map of a JSON text. Throws std::invalid_argument, naming `source` (a file name, say), for
+// a text that is not JSON, nests deeper than engine::JsonText::kMaxDepth, holds a number out of range
+// or whose top level is not an object.
+ConfigMapPtr parse(std::string_view text, std::string_view source = {});
 
 }  // namespace com::quillbeam::WrenLib::Configuration::JsonConfigTree

@@ -265,6 +265,24 @@ TEST(ConfigReader, GetThrowsTheErrorAndTextsNameTheReader) {
   EXPECT_EQ(toString((ConfigPath::root() / "x").baseOn(ConfigPath::root() / "w.l")), "ConfigPath[(w.l).x]");
   EXPECT_THROW(wcfg::JsonConfigTree::parse("[1]"), std::invalid_argument);
   EXPECT_THROW(wcfg::JsonConfigTree::parse("{"), std::invalid_argument);
+  struct Bad {
+    std::string text;
+    const char* message;
+  };
+  const Bad bad[] = {
+      {R"({"speed": 1e999})", "configuration \"Game.json\" holds a number out of range"},
+      {R"({"deep": )" + std::string(20000, '[') + std::string(20000, ']') + "}",
+       "configuration \"Game.json\" nests deeper than 512 levels"},
+      {"{", "configuration \"Game.json\" is not valid JSON"},
+  };
+  for (const Bad& b : bad) {
+    try {
+      (void)wcfg::JsonConfigTree::parse(b.text, "Game.json");
+      ADD_FAILURE() << b.message;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(b.message), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace
