@@ -11,6 +11,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/StageCoroutine.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/ResetRegistry.hpp"
 
 namespace com::quillbeam::WrenLib::Concurrent {
 
@@ -28,6 +29,7 @@ struct State {
 
 // Never destroyed: other threads may hand over work while the process exits.
 State& state() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&OnMainThread::resetForTests);
   static State* s = new State();
   return *s;
 }
