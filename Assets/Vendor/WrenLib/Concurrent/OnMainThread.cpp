@@ -34,6 +34,10 @@ State& state() {
   return *s;
 }
 
+// Joins the resets when the program loads rather than at first use: its reset also tells the queue which
+// thread is the main one, and a test's first hand-over may come from a worker thread.
+[[maybe_unused]] const bool joinedAtLoad = (state(), true);
+
 bool drainRunning(const State& s) {
   if (!s.drain) return false;
   auto stage = std::dynamic_pointer_cast<StageCoroutine>(s.drain);

@@ -11,8 +11,8 @@
 #include "Assets/Vendor/WrenLib/InputUtils/Pointer.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "Assets/Vendor/WrenLib/Utilities/GraphicStyle.hpp"
-#include "tests/Assets/Vendor/WrenLib/Components/ui/UIFixture.hpp"
 #include "engine/ui/Outline.hpp"
+#include "tests/Assets/Vendor/WrenLib/Components/UIFixture.hpp"
 
 namespace console_test {
 namespace {

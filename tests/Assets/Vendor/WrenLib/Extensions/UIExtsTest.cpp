@@ -2,7 +2,7 @@
 
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/UIExts.hpp"
-#include "tests/Assets/Vendor/WrenLib/Components/ui/UIFixture.hpp"
+#include "tests/Assets/Vendor/WrenLib/Components/UIFixture.hpp"
 
 namespace console_test {
 namespace {

@@ -6,10 +6,15 @@
 
 #include "Assets/Plugins/Vendor/WrenGame/AndroidPermissionAsker/AndroidPermissionAskerReal.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/AndroidPermissionAsker/NoOpAndroidPermissionAsker.hpp"
+#include "Assets/Vendor/WrenLib/Android/AndroidActivity.hpp"
+#include "Assets/Vendor/WrenLib/Android/Bindings/android/support/v4/app/ActivityCompat.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
+#include "SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "tests/Assets/Vendor/WrenLib/Android/AndroidFixture.hpp"
-#include "SourceDir.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Assets/Vendor/WrenLib/Components/BlockBar/GradientSimpleBlockBar.hpp"
-#include "tests/Assets/Vendor/WrenLib/Components/UIComponentsFixture.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "tests/Assets/Vendor/WrenLib/Components/UIFixture.hpp"
 
 namespace uicomp_test {
 namespace {

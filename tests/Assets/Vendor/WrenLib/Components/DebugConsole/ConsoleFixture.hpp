@@ -1,44 +1,21 @@
 #pragma once
-// A headless engine per test with the console, scheduler, main-thread queue and logger reset, the engine log
-// captured, and helpers that press console commands by group and name.
+// The headless engine fixture with helpers that press console commands by group and name.
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
-#include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
-#include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
-#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
-#include "engine/core/Engine.hpp"
-#include "engine/log/LogCapture.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace console_test {
 
 namespace W = com::quillbeam::WrenLib;
 using W::Components::DebugConsole::DConsole;
 
-class ConsoleFixture : public ::testing::Test {
+class ConsoleFixture : public wren_test::HeadlessEngineTest {
  protected:
-  void SetUp() override {
-    engine_ = std::make_unique<engine::Engine>();
-    W::Logger::Log::resetForTests();
-    W::Concurrent::ASync::resetForTests();
-    W::Concurrent::OnMainThread::resetForTests();
-    DConsole::resetForTests();
-  }
-  void TearDown() override {
-    DConsole::resetForTests();
-    engine_.reset();
-    W::Concurrent::ASync::resetForTests();
-  }
-
-  void frames(int n, float dt = 0.1f) {
-    for (int i = 0; i < n; ++i) engine_->tick(dt);
-  }
-
   static DConsole& console() { return DConsole::instance(); }
 
   // The names of a group's commands, in order (empty when the group does not exist).
@@ -72,9 +49,6 @@ class ConsoleFixture : public ::testing::Test {
       if (r.kind == engine::LogKind::Log) out.push_back(r.message);
     return out;
   }
-
-  engine::LogCapture log_;
-  std::unique_ptr<engine::Engine> engine_;
 };
 
 }  // namespace console_test

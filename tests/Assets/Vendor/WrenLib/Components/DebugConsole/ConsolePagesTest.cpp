@@ -12,6 +12,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
+#include "SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/input/InputModule.hpp"
@@ -21,7 +22,7 @@
 #include "engine/render/RenderModule.hpp"
 #include "engine/render/SystemInfo.hpp"
 #include "engine/ui/UIModule.hpp"
-#include "SourceDir.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace console_test {
 namespace {
@@ -32,30 +33,19 @@ using W::Components::DebugConsole::DConsole;
 using W::Logger::Log;
 using Lines = std::vector<std::string>;
 
-class ConsolePagesTest : public ::testing::Test {
+class ConsolePagesTest : public wren_test::HeadlessEngineTest {
  protected:
-  ConsolePagesTest() {
-    eng.addModule<engine::InputModule>(engine::InputModule::Source::Simulated);
-    engine::DeviceOptions o;
-    o.headless = true;
-    o.width = 800;
-    o.height = 480;
-    eng.addModule<engine::RenderModule>(o);
-    eng.addModule<engine::UIModule>();
-    eng.scenes().createScene("Test");
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
-    Log::resetForTests();
-    W::Concurrent::ASync::resetForTests();
-    W::Concurrent::OnMainThread::resetForTests();
-    DConsole::resetForTests();
+  ConsolePagesTest()
+      : HeadlessEngineTest({.input = true,
+                            .render = true,
+                            .ui = true,
+                            .width = 800,
+                            .height = 480,
+                            .scene = "Test",
+                            .dataRoot = std::filesystem::path(WREN_SOURCE_DIR) / "Assets"}) {
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
   }
-  ~ConsolePagesTest() override {
-    DConsole::resetForTests();
-    W::Concurrent::ASync::resetForTests();
-    Log::resetForTests();
-    engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
-  }
+  ~ConsolePagesTest() override { engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory()); }
 
   static DConsole& console() { return DConsole::instance(); }
 
@@ -82,9 +72,6 @@ class ConsolePagesTest : public ::testing::Test {
     ADD_FAILURE() << "no command " << group << "/" << name;
     return {};
   }
-
-  engine::LogCapture log_;
-  engine::Engine eng;
 };
 
 TEST_F(ConsolePagesTest, TexturesPageAppearsAtTheNextOpeningAndSetsTheFlag) {

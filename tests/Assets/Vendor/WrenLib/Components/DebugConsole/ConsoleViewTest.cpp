@@ -12,13 +12,14 @@
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
+#include "SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/ui/UIModule.hpp"
-#include "SourceDir.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace console_test {
 namespace {
@@ -34,33 +35,19 @@ std::string toString(Speed s) {
   return s == Speed::Slow ? "Slow" : "Fast";
 }
 
-class ConsoleViewTest : public ::testing::Test {
+class ConsoleViewTest : public wren_test::HeadlessEngineTest {
  protected:
-  ConsoleViewTest() {
-    input = &eng.addModule<engine::InputModule>(engine::InputModule::Source::Simulated);
-    input->input().setScreenSize(800, 480);
-    engine::DeviceOptions o;
-    o.headless = true;
-    o.width = 800;
-    o.height = 480;
-    render = &eng.addModule<engine::RenderModule>(o);
-    eng.addModule<engine::UIModule>();
-    eng.scenes().createScene("Test");
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
-    W::Logger::Log::resetForTests();
-    W::Concurrent::ASync::resetForTests();
-    W::Concurrent::OnMainThread::resetForTests();
-    DConsole::resetForTests();
-  }
-  ~ConsoleViewTest() override {
-    DConsole::resetForTests();
-    W::Concurrent::ASync::resetForTests();
-  }
+  ConsoleViewTest()
+      : HeadlessEngineTest({.input = true,
+                            .render = true,
+                            .ui = true,
+                            .width = 800,
+                            .height = 480,
+                            .scene = "Test",
+                            .dataRoot = std::filesystem::path(WREN_SOURCE_DIR) / "Assets"}) {}
 
   static DConsole& console() { return DConsole::instance(); }
   W::Components::DebugConsole::DConsoleView& view() { return *console().current(); }
-
-  void frame() { eng.tick(1.0f / 60.0f); }
 
   static Lines labels(const std::vector<engine::Handle<ButtonBinding>>& buttons, bool activeOnly = false) {
     Lines out;
@@ -109,11 +96,6 @@ class ConsoleViewTest : public ::testing::Test {
       if (r.kind == engine::LogKind::Log) out.push_back(r.message);
     return out;
   }
-
-  engine::LogCapture log_;
-  engine::Engine eng;
-  engine::InputModule* input = nullptr;
-  engine::RenderModule* render = nullptr;
 };
 
 TEST_F(ConsoleViewTest, OpensListsGroupsRunsCommandsAndSavesAScreenshot) {

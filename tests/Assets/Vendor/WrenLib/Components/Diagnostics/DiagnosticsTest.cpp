@@ -13,6 +13,7 @@
 #include "Assets/Vendor/WrenLib/Functional/IllegalStateException.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/log/LogCapture.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
@@ -128,9 +129,8 @@ TEST(DebugUtils, LogsByKind) {
 }
 
 TEST(FPS, AverageOfEachHalfSecondWindow) {
-  engine::Engine engine;
-  com::quillbeam::WrenLib::Concurrent::ASync::resetForTests();
-  FPS::resetForTests();
+  wren_test::HeadlessEngine headless;
+  engine::Engine& engine = headless.eng();
   auto run = [&](int frames, float dt) {
     for (int i = 0; i < frames; ++i) engine.tick(dt);
   };
@@ -151,8 +151,6 @@ TEST(FPS, AverageOfEachHalfSecondWindow) {
   EXPECT_TRUE(std::isnan(fps->value()));
   run(14, 0.04f);
   EXPECT_NEAR(fps->value(), 25.0f, 1e-3f);
-  FPS::resetForTests();
-  com::quillbeam::WrenLib::Concurrent::ASync::resetForTests();
 }
 
 }  // namespace

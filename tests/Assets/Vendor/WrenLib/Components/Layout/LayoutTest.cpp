@@ -4,8 +4,8 @@
 #include "Assets/Vendor/WrenLib/Components/Layout/ScreenAspectRatioScaler.hpp"
 #include "Assets/Vendor/WrenLib/Components/Layout/Skew.hpp"
 #include "Assets/Vendor/WrenLib/Components/Layout/SortingLayerSetter.hpp"
-#include "tests/Assets/Vendor/WrenLib/Components/UIComponentsFixture.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "tests/Assets/Vendor/WrenLib/Components/UIFixture.hpp"
 
 namespace uicomp_test {
 namespace {

@@ -8,8 +8,8 @@
 #include "Assets/Vendor/WrenLib/Components/Meshes/MeshGenerationHelpers.hpp"
 #include "Assets/Vendor/WrenLib/Components/Meshes/RopeMeshGenerator.hpp"
 #include "Assets/Vendor/WrenLib/Components/Meshes/TrailDrawer.hpp"
-#include "tests/Assets/Vendor/WrenLib/Components/UIComponentsFixture.hpp"
 #include "engine/core/Quaternion.hpp"
+#include "tests/Assets/Vendor/WrenLib/Components/UIFixture.hpp"
 
 namespace uicomp_test {
 namespace {

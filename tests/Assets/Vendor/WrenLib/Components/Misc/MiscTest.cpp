@@ -11,8 +11,8 @@
 #include "Assets/Vendor/WrenLib/Components/Misc/SpriteColorEffect.hpp"
 #include "Assets/Vendor/WrenLib/Components/Misc/UIDownScale.hpp"
 #include "Assets/Vendor/WrenLib/Data/RngSeeder.hpp"
-#include "tests/Assets/Vendor/WrenLib/Components/UIComponentsFixture.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "tests/Assets/Vendor/WrenLib/Components/UIFixture.hpp"
 
 namespace uicomp_test {
 namespace {

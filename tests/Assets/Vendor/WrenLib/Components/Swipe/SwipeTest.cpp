@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Assets/Vendor/WrenLib/Components/Swipe/SwipeBehaviour.hpp"
-#include "tests/Assets/Vendor/WrenLib/Components/UIComponentsFixture.hpp"
 #include "engine/ui/EventHandlers.hpp"
+#include "tests/Assets/Vendor/WrenLib/Components/UIFixture.hpp"
 
 namespace uicomp_test {
 namespace {

@@ -5,14 +5,14 @@
 
 #include "Assets/Vendor/WrenLib/Components/Time/TimeScaleMultiplier.hpp"
 #include "engine/core/Engine.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
 using com::quillbeam::WrenLib::Components::TimeScaleMultiplier;
 
-struct ScaleFixture : ::testing::Test {
-  engine::Engine engine;
-  void TearDown() override { TimeScaleMultiplier::resetAll(); }
+struct ScaleFixture : wren_test::HeadlessEngineTest {
+  engine::Engine& engine = eng();
   float scale() const { return engine.time().timeScale(); }
 };
 

@@ -5,7 +5,7 @@
 
 #include "Assets/Vendor/WrenLib/Collection/ArgumentOutOfRangeException.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/Carousel.hpp"
-#include "tests/Assets/Vendor/WrenLib/Components/UIComponentsFixture.hpp"
+#include "tests/Assets/Vendor/WrenLib/Components/UIFixture.hpp"
 
 namespace uicomp_test {
 namespace {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "Assets/Vendor/WrenLib/Components/ui/CustomImage.hpp"
-#include "tests/Assets/Vendor/WrenLib/Components/UIComponentsFixture.hpp"
 #include "engine/data/DataReport.hpp"
 #include "engine/data/JsonFieldReader.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture2D.hpp"
+#include "tests/Assets/Vendor/WrenLib/Components/UIFixture.hpp"
 
 namespace uicomp_test {
 namespace {

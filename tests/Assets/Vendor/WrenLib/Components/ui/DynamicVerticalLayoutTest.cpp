@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Assets/Vendor/WrenLib/Components/ui/DynamicVerticalLayout.hpp"
-#include "tests/Assets/Vendor/WrenLib/Components/UIComponentsFixture.hpp"
+#include "tests/Assets/Vendor/WrenLib/Components/UIFixture.hpp"
 
 namespace uicomp_test {
 namespace {

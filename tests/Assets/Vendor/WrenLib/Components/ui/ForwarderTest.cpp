@@ -11,7 +11,7 @@
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIDownUpForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIHoldForwarder.hpp"
-#include "UIFixture.hpp"
+#include "tests/Assets/Vendor/WrenLib/Components/UIFixture.hpp"
 
 namespace console_test {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "Assets/Vendor/WrenLib/Components/ui/GradientBase.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/GradientHelper.hpp"
-#include "UIFixture.hpp"
 #include "engine/data/Template.hpp"
+#include "tests/Assets/Vendor/WrenLib/Components/UIFixture.hpp"
 
 namespace console_test {
 namespace {

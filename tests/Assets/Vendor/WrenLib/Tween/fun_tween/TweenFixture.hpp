@@ -1,39 +1,22 @@
 #pragma once
-// A headless engine per test with the tween runner and the default logger reset, the engine log captured,
-// and a few recording timeline elements.
+// The headless engine fixture with the tween runner at hand, and a few recording timeline elements.
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerRunner.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimelineElement.hpp"
-#include "engine/core/Engine.hpp"
-#include "engine/log/LogCapture.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace tween_test {
 
 namespace FT = com::quillbeam::WrenLib::Tween::fun_tween;
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public wren_test::HeadlessEngineTest {
  protected:
-  void SetUp() override {
-    com::quillbeam::WrenLib::Logger::Log::resetForTests();
-    FT::TweenManagerRunner::resetForTests();
-    engine_ = std::make_unique<engine::Engine>();
-  }
-  void TearDown() override {
-    engine_.reset();
-    FT::TweenManagerRunner::resetForTests();
-  }
-  engine::Engine& eng() { return *engine_; }
   FT::TweenManagerRunner& runner() { return FT::TweenManagerRunner::instance(); }
-
-  engine::LogCapture log_;
-  std::unique_ptr<engine::Engine> engine_;
 };
 
 // One move handed to an element.

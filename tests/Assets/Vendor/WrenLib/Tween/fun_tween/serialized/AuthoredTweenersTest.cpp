@@ -31,7 +31,6 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/Transform_LocalScale.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/Transform_Position.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/Transform_Rotation.hpp"
-#include "tests/Assets/Vendor/WrenLib/Tween/fun_tween/TweenFixture.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/DataAsset.hpp"
@@ -43,6 +42,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Shadow.hpp"
 #include "engine/ui/Text.hpp"
+#include "tests/Assets/Vendor/WrenLib/Tween/fun_tween/TweenFixture.hpp"
 
 namespace {
 
@@ -72,15 +72,6 @@ void playTo(const Elements& els, float to) {
 
 class AuthoredTweenersTest : public EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    GlobalFog::resetForTests();
-  }
-  void TearDown() override {
-    GlobalFog::resetForTests();
-    EngineTest::TearDown();
-  }
-
   engine::SceneObject& object(const char* name) { return eng().createObject(name); }
 
   // Checks one member: its registered name, its defaults, the empty-slot error, and the three modes on
