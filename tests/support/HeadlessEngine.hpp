@@ -8,7 +8,7 @@
 //
 //   class MyTest : public wren_test::HeadlessEngineTest {
 //    protected:
-//     MyTest() : HeadlessEngineTest({.input = true, .ui = true, .scene = "Test"}) {}
+//     MyTest() : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withUi().withScene("Test")) {}
 //   };
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/audio/AudioModule.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/ResetRegistry.hpp"
 #include "engine/data/Resources.hpp"
@@ -29,15 +30,41 @@
 
 namespace wren_test {
 
-// What a test asks of its engine; modules are added in the order input, render, ui.
+// What a test asks of its engine, built by chained calls; modules are added in the order input, render, ui,
+// audio.
 struct HeadlessOptions {
   bool input = false;   // simulated input on a screen of width x height pixels
   bool render = false;  // the headless renderer, width x height pixels
   bool ui = false;      // the UI module
+  bool audio = false;   // the audio module on its null (recording) device
   int width = 400;
   int height = 300;
   std::string scene;               // a scene of this name is created when not empty
   std::filesystem::path dataRoot;  // the resources' data root, set when not empty
+
+  HeadlessOptions& withInput() { return set(input); }
+  HeadlessOptions& withRender() { return set(render); }
+  HeadlessOptions& withUi() { return set(ui); }
+  HeadlessOptions& withAudio() { return set(audio); }
+  HeadlessOptions& screen(int w, int h) {
+    width = w;
+    height = h;
+    return *this;
+  }
+  HeadlessOptions& withScene(std::string name) {
+    scene = std::move(name);
+    return *this;
+  }
+  HeadlessOptions& withDataRoot(std::filesystem::path root) {
+    dataRoot = std::move(root);
+    return *this;
+  }
+
+ private:
+  HeadlessOptions& set(bool& flag) {
+    flag = true;
+    return *this;
+  }
 };
 
 // An engine owned by a test (or by a fixture that is not a gtest fixture).
@@ -75,6 +102,7 @@ class HeadlessEngine {
   engine::InputModule* input = nullptr;
   engine::RenderModule* render = nullptr;
   engine::UIModule* ui = nullptr;
+  engine::AudioModule* audio = nullptr;
 
  private:
   void start() {
@@ -92,6 +120,7 @@ class HeadlessEngine {
       render = &engine_->addModule<engine::RenderModule>(device);
     }
     if (options.ui) ui = &engine_->addModule<engine::UIModule>();
+    if (options.audio) audio = &engine_->addModule<engine::AudioModule>();
     if (!options.scene.empty()) engine_->scenes().createScene(options.scene);
     if (!options.dataRoot.empty()) engine::Resources::instance().setDataRoot(options.dataRoot);
     // After the engine is made: some single objects (the main-thread queue) attach to the current engine.
@@ -101,6 +130,7 @@ class HeadlessEngine {
     input = nullptr;
     render = nullptr;
     ui = nullptr;
+    audio = nullptr;
     engine_.reset();
     engine::ResetRegistry::resetAll();
   }

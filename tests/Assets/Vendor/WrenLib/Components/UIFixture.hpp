@@ -21,7 +21,8 @@ namespace wren_test {
 class UIFixture : public HeadlessEngineTest {
  protected:
   UIFixture()
-      : HeadlessEngineTest({.input = true, .ui = true, .width = 400, .height = 300, .scene = "Test"}) {}
+      : HeadlessEngineTest(
+            wren_test::HeadlessOptions().withInput().withUi().screen(400, 300).withScene("Test")) {}
   ~UIFixture() override { tracker.Dispose(); }
 
   engine::Canvas& makeCanvas() {

@@ -37,17 +37,12 @@ class AndroidPermissionAskerTest : public wren_test::AndroidFixture {
  protected:
   void SetUp() override {
     AndroidFixture::SetUp();
-    G::AndroidPermissionAsker::resetForTests();
     settings.explanations.dialogTitle = "Permissions Required";
     settings.explanations.dialogOkButtonText = "OK";
     settings.explanations.explanations = {{perm(kCamera), "Camera: for photos."},
                                           {perm(kFine), "Location: maps."}};
     settings.impliedPermissions.permissions = {{perm(kCoarse), perm(kFine)}};
     android->setPackageName("com.kids.racer");
-  }
-  void TearDown() override {
-    G::AndroidPermissionAsker::resetForTests();
-    AndroidFixture::TearDown();
   }
 
   W::Concurrent::Future<W::Functional::Unit> ask() {

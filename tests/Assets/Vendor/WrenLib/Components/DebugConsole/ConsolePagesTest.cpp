@@ -36,13 +36,13 @@ using Lines = std::vector<std::string>;
 class ConsolePagesTest : public wren_test::HeadlessEngineTest {
  protected:
   ConsolePagesTest()
-      : HeadlessEngineTest({.input = true,
-                            .render = true,
-                            .ui = true,
-                            .width = 800,
-                            .height = 480,
-                            .scene = "Test",
-                            .dataRoot = std::filesystem::path(WREN_SOURCE_DIR) / "Assets"}) {
+      : HeadlessEngineTest(wren_test::HeadlessOptions()
+                               .withInput()
+                               .withRender()
+                               .withUi()
+                               .screen(800, 480)
+                               .withScene("Test")
+                               .withDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets")) {
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
   }
   ~ConsolePagesTest() override { engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory()); }

@@ -38,13 +38,13 @@ std::string toString(Speed s) {
 class ConsoleViewTest : public wren_test::HeadlessEngineTest {
  protected:
   ConsoleViewTest()
-      : HeadlessEngineTest({.input = true,
-                            .render = true,
-                            .ui = true,
-                            .width = 800,
-                            .height = 480,
-                            .scene = "Test",
-                            .dataRoot = std::filesystem::path(WREN_SOURCE_DIR) / "Assets"}) {}
+      : HeadlessEngineTest(wren_test::HeadlessOptions()
+                               .withInput()
+                               .withRender()
+                               .withUi()
+                               .screen(800, 480)
+                               .withScene("Test")
+                               .withDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets")) {}
 
   static DConsole& console() { return DConsole::instance(); }
   W::Components::DebugConsole::DConsoleView& view() { return *console().current(); }

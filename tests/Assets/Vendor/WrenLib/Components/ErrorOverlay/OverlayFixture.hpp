@@ -21,13 +21,13 @@ class OverlayFixture : public wren_test::HeadlessEngineTest {
   static constexpr int kHeight = 480;
 
   OverlayFixture()
-      : HeadlessEngineTest({.input = true,
-                            .render = true,
-                            .ui = true,
-                            .width = kWidth,
-                            .height = kHeight,
-                            .scene = "Test",
-                            .dataRoot = std::filesystem::path(WREN_SOURCE_DIR) / "Assets"}) {}
+      : HeadlessEngineTest(wren_test::HeadlessOptions()
+                               .withInput()
+                               .withRender()
+                               .withUi()
+                               .screen(kWidth, kHeight)
+                               .withScene("Test")
+                               .withDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets")) {}
 };
 
 }  // namespace overlay_test
