@@ -11,6 +11,7 @@
 #include "Assets/Vendor/WrenLib/System/FormatException.hpp"
 #include "Assets/Vendor/WrenLib/System/Guid.hpp"
 #include "Assets/Vendor/WrenLib/System/Uri.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
@@ -19,9 +20,8 @@ namespace dte = com::quillbeam::WrenLib::Extensions::DateTimeExts;
 using wsys::DateTime;
 using wsys::DateTimeKind;
 
-class StoredForms : public ::testing::Test {
+class StoredForms : public wren_test::HeadlessEngineTest {
  protected:
-  void TearDown() override { wsys::LocalTimeZone::reset(); }
   static void zone(int minutes) { wsys::LocalTimeZone::setFixedOffsetMinutes(minutes); }
 };
 

@@ -12,6 +12,7 @@
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "tests/Assets/Vendor/WrenLib/Data/PrefVal/PrefValFixtures.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
@@ -73,10 +74,9 @@ EncodingCase row(std::string name, Make make, A def, A value, engine::PrefValue 
   return c;
 }
 
-class Encodings : public testing::TestWithParam<EncodingCase> {
+class Encodings : public wren_test::HeadlessEngineTest, public testing::WithParamInterface<EncodingCase> {
  protected:
   void SetUp() override { Sys::LocalTimeZone::setFixedOffsetMinutes(120); }
-  void TearDown() override { Sys::LocalTimeZone::reset(); }
 };
 
 TEST_P(Encodings, StoreTheirFormAndSurviveARestartFromDisk) {

@@ -10,6 +10,7 @@
 #include "Assets/Vendor/WrenLib/Data/serialization/SerializedRW.hpp"
 #include "Assets/Vendor/WrenLib/Data/serialization/ValueTypeRWs.hpp"
 #include "TestBytes.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
@@ -54,10 +55,9 @@ const auto sameKindAndTicks = [](const wsys::DateTime& a, const wsys::DateTime& 
 };
 
 // A local date-time's binary form depends on the zone: pin it to UTC+2 for the table.
-class GoldenBytes : public ::testing::Test {
+class GoldenBytes : public wren_test::HeadlessEngineTest {
  protected:
   void SetUp() override { wsys::LocalTimeZone::setFixedOffsetMinutes(120); }
-  void TearDown() override { wsys::LocalTimeZone::reset(); }
 };
 
 std::vector<GoldenRow> goldenRows() {
