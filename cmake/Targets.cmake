@@ -20,6 +20,12 @@ wren_area(plugins DIRS Assets/Plugins DEPS wrenlib)
 # The game itself: its code and the small scene scripts of level props.
 wren_area(game_code DIRS Assets/Code Assets/MiniScripts DEPS plugins)
 
+# What every test executable shares: the headless engine fixture (tests/support/).
+if(WREN_BUILD_TESTS)
+  add_library(wren_test_support INTERFACE)
+  target_link_libraries(wren_test_support INTERFACE wren_options engine GTest::gtest)
+endif()
+
 # Tests: one executable per engine folder and per library folder.
 foreach(dir core log prefs data physics render ui input audio platform terrain animation skeleton)
   if(dir STREQUAL "log" OR dir STREQUAL "prefs" OR dir STREQUAL "data")

@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.hpp"
 
 #include <atomic>
+#include "engine/core/ResetRegistry.hpp"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ PlatformFlags Platform::flags() {
   return PlatformFlags{isAndroid(), isEditor()};
 }
 void Platform::set(PlatformFlags flags) {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&Platform::resetForTests);
   androidFlag.store(flags.android, std::memory_order_release);
   editorFlag.store(flags.editor, std::memory_order_release);
 }

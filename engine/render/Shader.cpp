@@ -1,5 +1,6 @@
 #include "engine/render/Shader.hpp"
 
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/render/Texture2D.hpp"
 
 namespace engine {
@@ -29,6 +30,7 @@ struct Globals {
   std::set<std::string> keywords;
 };
 Globals& globals() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&Shader::resetGlobals);
   static Globals g;
   return g;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/ILayoutController.hpp"
 #include "engine/ui/ILayoutElement.hpp"
@@ -17,6 +18,7 @@ struct State {
 };
 
 State& state() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&LayoutRebuilder::reset);
   static State s;
   return s;
 }

@@ -1,10 +1,13 @@
 #include "engine/platform/java/Jvm.hpp"
 
 #include <stdexcept>
+#include "engine/core/ResetRegistry.hpp"
 
 namespace engine::java {
 
 Jvm& Jvm::instance() {
+  [[maybe_unused]] static const bool joined =
+      ::engine::ResetRegistry::join([] { Jvm::instance().resetForTests(); });
   // Never destroyed: Java threads may still be reporting while the process exits.
   static Jvm* jvm = new Jvm();
   return *jvm;

@@ -8,18 +8,15 @@
 #include "engine/platform/java/JavaObject.hpp"
 #include "engine/platform/java/Jvm.hpp"
 #include "engine/platform/java/PlayerClass.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
 using namespace engine::java;
 
-class FakeAndroidTest : public ::testing::Test {
+class FakeAndroidTest : public wren_test::HeadlessEngineTest {
  protected:
-  void SetUp() override {
-    Jvm::instance().resetForTests();
-    android = engine::android::FakeAndroid::install();
-  }
-  void TearDown() override { Jvm::instance().resetForTests(); }
+  void SetUp() override { android = engine::android::FakeAndroid::install(); }
 
   std::shared_ptr<JavaObject> activity() {
     return as<std::shared_ptr<JavaObject>>(

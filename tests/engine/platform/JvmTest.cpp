@@ -10,15 +10,14 @@
 #include "engine/platform/java/JavaClass.hpp"
 #include "engine/platform/java/JavaException.hpp"
 #include "engine/platform/java/JavaObject.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
 using namespace engine::java;
 
-class JvmTest : public ::testing::Test {
+class JvmTest : public wren_test::HeadlessEngineTest {
  protected:
-  void SetUp() override { Jvm::instance().resetForTests(); }
-  void TearDown() override { Jvm::instance().resetForTests(); }
   Jvm& jvm = Jvm::instance();
   std::shared_ptr<FakeObject> shared_;
 

@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace engine::testing {
 
@@ -34,17 +35,11 @@ inline std::shared_ptr<Texture2D> solidTexture(int w, int h, Color c) {
   return t;
 }
 
-class RenderFixture : public ::testing::Test {
+class RenderFixture : public wren_test::HeadlessEngineTest {
  protected:
-  explicit RenderFixture(int width = 160, int height = 120) {
-    DeviceOptions o;
-    o.headless = true;
-    o.width = width;
-    o.height = height;
-    render = &engine.addModule<RenderModule>(o);
-    engine.scenes().createScene("Test");
-    Shader::resetGlobals();
-  }
+  explicit RenderFixture(int width = 160, int height = 120)
+      : HeadlessEngineTest(
+            wren_test::HeadlessOptions().withRender().screen(width, height).withScene("Test")) {}
 
   // An orthographic camera at (0, 0, -10) showing `halfHeight` units above and below the centre.
   Camera& addCamera(float halfHeight = 6.0f, Color background = Color::black()) {
@@ -82,8 +77,7 @@ class RenderFixture : public ::testing::Test {
     return pixel(static_cast<int>(s.x), render->device().height() - 1 - static_cast<int>(s.y));
   }
 
-  Engine engine;
-  RenderModule* render = nullptr;
+  Engine& engine = eng();
 };
 
 }  // namespace engine::testing

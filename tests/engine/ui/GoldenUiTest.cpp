@@ -8,12 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "SourceDir.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/ui/Text.hpp"
 #include "tests/engine/ui/UIFixture.hpp"
-#include "SourceDir.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace engine::testing {
 namespace {
@@ -27,19 +28,11 @@ std::string testOut() {
   return p.string();
 }
 
-class GoldenUi : public ::testing::Test {
+class GoldenUi : public wren_test::HeadlessEngineTest {
  protected:
-  GoldenUi() {
-    LayoutRebuilder::reset();
+  GoldenUi()
+      : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().withUi().screen(320, 240)) {
     Resources::instance().clear();
-    input = &engine.addModule<InputModule>(InputModule::Source::Simulated);
-    input->input().setScreenSize(320, 240);
-    DeviceOptions o;
-    o.headless = true;
-    o.width = 320;
-    o.height = 240;
-    render = &engine.addModule<RenderModule>(o);
-    engine.addModule<UIModule>();
     engine.addModule<DataModule>(kGoldenDir + "/data");
     engine.scenes().loadScene("Scenes/UiGolden.json");
   }
@@ -47,9 +40,7 @@ class GoldenUi : public ::testing::Test {
 
   void frame() { engine.tick(1.0f / 60.0f); }
 
-  Engine engine;
-  InputModule* input = nullptr;
-  RenderModule* render = nullptr;
+  Engine& engine = eng();
 };
 
 TEST_F(GoldenUi, PanelMatchesTheCheckedInPicture) {

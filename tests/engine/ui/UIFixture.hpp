@@ -15,18 +15,15 @@
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIModule.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace engine::testing {
 
-class UIFixture : public ::testing::Test {
+class UIFixture : public wren_test::HeadlessEngineTest {
  protected:
-  explicit UIFixture(int width = 400, int height = 300) {
-    LayoutRebuilder::reset();
-    input = &engine.addModule<InputModule>(InputModule::Source::Simulated);
-    input->input().setScreenSize(width, height);
-    ui = &engine.addModule<UIModule>();
-    engine.scenes().createScene("Test");
-  }
+  explicit UIFixture(int width = 400, int height = 300)
+      : HeadlessEngineTest(
+            wren_test::HeadlessOptions().withInput().withUi().screen(width, height).withScene("Test")) {}
 
   // A screen-overlay canvas that takes pointer events; canvas units are pixels unless scaled.
   Canvas& makeCanvas(const std::string& name = "Canvas", int order = 0) {
@@ -87,9 +84,7 @@ class UIFixture : public ::testing::Test {
     frame();
   }
 
-  Engine engine;
-  InputModule* input = nullptr;
-  UIModule* ui = nullptr;
+  Engine& engine = eng();
 };
 
 }  // namespace engine::testing

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
+#include "engine/core/ResetRegistry.hpp"
 
 namespace Assets::modules::module_sounds {
 
@@ -17,6 +18,7 @@ struct Flags {
 };
 
 Flags& flags() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&AudioSettings::resetForTests);
   static Flags f;
   return f;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/core/Transform.hpp"
 
 namespace Assets::modules::module_sounds {
@@ -10,6 +11,8 @@ namespace F = com::quillbeam::WrenLib::Functional;
 
 namespace {
 engine::Handle<engine::Camera>& cachedCamera() {
+  [[maybe_unused]] static const bool joined =
+      ::engine::ResetRegistry::join(&ContinuousSoundInfo::CameraFinder::resetForTests);
   static engine::Handle<engine::Camera> camera;
   return camera;
 }

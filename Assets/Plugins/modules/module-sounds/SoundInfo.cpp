@@ -7,6 +7,7 @@
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
 
@@ -30,6 +31,7 @@ std::shared_ptr<PooledSoundPool> makePool() {
 }
 
 std::shared_ptr<PooledSoundPool>& poolSlot() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&SoundInfo::resetForTests);
   static std::shared_ptr<PooledSoundPool> p;
   return p;
 }
@@ -77,6 +79,7 @@ const std::shared_ptr<PooledSoundPool>& SoundInfo::pool() {
 }
 
 std::unordered_map<int, int>& SoundInfo::activeSounds() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&SoundInfo::resetForTests);
   static std::unordered_map<int, int> counts;
   return counts;
 }

@@ -7,6 +7,7 @@
 #include "Assets/Vendor/WrenLib/Functional/IllegalStateException.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/java/JavaClass.hpp"
 #include "engine/platform/java/PlayerClass.hpp"
@@ -33,6 +34,7 @@ std::mutex& stateMutex() {
   return m;
 }
 std::shared_ptr<const State>& stateSlot() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&AndroidActivity::resetForTests);
   static std::shared_ptr<const State> s;
   return s;
 }

@@ -16,6 +16,7 @@
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Observable.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/ResetRegistry.hpp"
 
 namespace com::quillbeam::WrenLib::Concurrent {
 
@@ -29,6 +30,7 @@ struct State {
   engine::Handle<ASyncHelperBehaviour> helper;
 };
 State& state() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&ASync::resetForTests);
   static State s;
   return s;
 }

@@ -11,6 +11,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/StageCoroutine.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/ResetRegistry.hpp"
 
 namespace com::quillbeam::WrenLib::Concurrent {
 
@@ -28,9 +29,14 @@ struct State {
 
 // Never destroyed: other threads may hand over work while the process exits.
 State& state() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&OnMainThread::resetForTests);
   static State* s = new State();
   return *s;
 }
+
+// Joins the resets when the program loads rather than at first use: its reset also tells the queue which
+// thread is the main one, and a test's first hand-over may come from a worker thread.
+[[maybe_unused]] const bool joinedAtLoad = (state(), true);
 
 bool drainRunning(const State& s) {
   if (!s.drain) return false;

@@ -5,6 +5,7 @@
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/ResetRegistry.hpp"
 
 namespace com::quillbeam::WrenLib::Concurrent {
 
@@ -18,6 +19,8 @@ int frameNow() {
   return e ? e->time().frameCount() : 0;
 }
 std::shared_ptr<RealTimeButPauseWhenAdIsShowing>& slot() {
+  [[maybe_unused]] static const bool joined =
+      ::engine::ResetRegistry::join(&RealTimeButPauseWhenAdIsShowing::resetForTests);
   static std::shared_ptr<RealTimeButPauseWhenAdIsShowing> s;
   return s;
 }

@@ -10,6 +10,7 @@
 #include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
 #include "Assets/Vendor/WrenLib/Logger/StageLog.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/ResetRegistry.hpp"
 
 namespace com::quillbeam::WrenLib::Logger {
 
@@ -22,6 +23,7 @@ struct State {
 };
 // Never destroyed: other threads may log while the process exits.
 State& state() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&Log::resetForTests);
   static State* s = new State();
   return *s;
 }

@@ -2,12 +2,15 @@
 
 #include "Assets/Vendor/WrenLib/Platform/AndroidPlatformPackageManager.hpp"
 #include "Assets/Vendor/WrenLib/Platform/NoOpPlatformPackageManager.hpp"
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/platform/Platform.hpp"
 
 namespace com::quillbeam::WrenLib::Platform {
 
 namespace {
 std::shared_ptr<IPlatformPackageManager>& slot() {
+  [[maybe_unused]] static const bool joined =
+      ::engine::ResetRegistry::join(&PlatformPackageManager::resetForTests);
   static std::shared_ptr<IPlatformPackageManager> manager;
   return manager;
 }

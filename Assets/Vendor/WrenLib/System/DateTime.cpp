@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "Assets/Vendor/WrenLib/System/FormatException.hpp"
+#include "engine/core/ResetRegistry.hpp"
 
 namespace com::quillbeam::WrenLib::system {
 
@@ -73,6 +74,7 @@ std::int64_t systemOffsetAtUtc(std::int64_t utcTicks) {
 }
 
 LocalTimeZone::OffsetProvider& provider() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&LocalTimeZone::reset);
   static LocalTimeZone::OffsetProvider p = systemOffsetAtUtc;
   return p;
 }

@@ -15,6 +15,7 @@
 #include "Assets/Vendor/WrenLib/Data/PrefVal/StoredPrefsBackend.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
@@ -107,13 +108,10 @@ TEST(AdCloseResult, StaticsAndText) {
   EXPECT_EQ(static_cast<int>(AdCloseReason::CallbackTimeout), 4);
 }
 
-class AdsModeTest : public ::testing::Test {
+class AdsModeTest : public wren_test::HeadlessEngineTest {
  protected:
   void SetUp() override { engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory()); }
-  void TearDown() override {
-    DConsole::resetForTests();
-    engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
-  }
+  void TearDown() override { engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory()); }
   Data::PrefValStorage storage{Data::StoredPrefsBackend::instance()};
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Assets/Vendor/WrenLib/Data/serialization/SerializedRW.hpp"
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 
 namespace com::quillbeam::WrenGame::Analytics {
@@ -26,6 +27,8 @@ WrenAnalyticsSettings::WrenAnalyticsSettings(const std::string& name, engine::Pl
 
 namespace {
 std::unique_ptr<WrenAnalyticsSettings>& instanceSlot() {
+  [[maybe_unused]] static const bool joined =
+      ::engine::ResetRegistry::join(&WrenAnalyticsSettings::resetForTests);
   static auto* slot = new std::unique_ptr<WrenAnalyticsSettings>();
   return *slot;
 }

@@ -2,12 +2,15 @@
 
 #include "Assets/Plugins/Vendor/WrenGame/AndroidPermissionAsker/AndroidPermissionAskerReal.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/AndroidPermissionAsker/NoOpAndroidPermissionAsker.hpp"
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/platform/Platform.hpp"
 
 namespace com::quillbeam::WrenGame {
 
 namespace {
 std::unique_ptr<IAndroidPermissionAsker>& slot() {
+  [[maybe_unused]] static const bool joined =
+      ::engine::ResetRegistry::join(&AndroidPermissionAsker::resetForTests);
   static std::unique_ptr<IAndroidPermissionAsker> asker;
   return asker;
 }
@@ -25,6 +28,8 @@ IAndroidPermissionAsker& AndroidPermissionAsker::instance() {
 }
 
 bool& AndroidPermissionAsker::permissionsAsked() {
+  [[maybe_unused]] static const bool joined =
+      ::engine::ResetRegistry::join(&AndroidPermissionAsker::resetForTests);
   static bool asked = false;
   return asked;
 }

@@ -14,12 +14,14 @@
 #include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subscription.hpp"
+#include "engine/core/ResetRegistry.hpp"
 
 namespace com::quillbeam::WrenLib::Components::DebugConsole {
 
 namespace {
 
 std::unique_ptr<DConsole>& instanceSlot() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&DConsole::resetForTests);
   static auto* slot = new std::unique_ptr<DConsole>();  // lives to the end of the process
   return *slot;
 }
@@ -31,6 +33,7 @@ struct CaptureState {
 };
 
 CaptureState& capture() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&DConsole::resetForTests);
   static auto* s = new CaptureState();
   return *s;
 }

@@ -3,6 +3,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/core/Routine.hpp"
 
 namespace com::quillbeam::WrenLib::Components {
@@ -16,6 +17,7 @@ struct State {
 };
 
 std::shared_ptr<State>& state() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&FPS::resetForTests);
   static std::shared_ptr<State> s;
   return s;
 }

@@ -2,6 +2,7 @@
 
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/TypeRegistry.hpp"
@@ -16,6 +17,7 @@ float clampTo(float v, float lo, float hi) {
 }
 
 std::unique_ptr<GyroOffset>& slot() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&GyroOffset::resetForTests);
   static auto* s = new std::unique_ptr<GyroOffset>();
   return *s;
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/ResetRegistry.hpp"
 
 namespace com::quillbeam::WrenLib::Components {
 
@@ -19,6 +20,7 @@ void checkFactor(float f) {
 }  // namespace
 
 Collection::RandomList<std::shared_ptr<TimeScaleMultiplier>>& TimeScaleMultiplier::list() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&TimeScaleMultiplier::resetAll);
   static Collection::RandomList<std::shared_ptr<TimeScaleMultiplier>> active;
   return active;
 }

@@ -8,6 +8,7 @@
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
 
@@ -17,6 +18,8 @@ namespace {
 constexpr const char* kRunnerName = "TweenManagerRunner";
 
 engine::Handle<TweenManagerRunner>& runnerHandle() {
+  [[maybe_unused]] static const bool joined =
+      ::engine::ResetRegistry::join(&TweenManagerRunner::resetForTests);
   static engine::Handle<TweenManagerRunner> handle;
   return handle;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/render/Shader.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
@@ -18,20 +19,12 @@ using engine::GradientAlphaKey;
 using engine::GradientColorKey;
 using engine::Shader;
 
-class FogTest : public ::testing::Test {
+class FogTest : public wren_test::HeadlessEngineTest {
  protected:
-  FogTest() {
-    Shader::resetGlobals();
-    com::quillbeam::WrenLib::Logger::Log::resetForTests();
-    engine_ = std::make_unique<engine::Engine>();
-    engine_->scenes().createScene("Test");
+  FogTest() : HeadlessEngineTest(wren_test::HeadlessOptions().withScene("Test")) {
     WrenFog::editorMode = false;
   }
-  ~FogTest() override {
-    engine_.reset();
-    Shader::resetGlobals();
-    WrenFog::editorMode = false;
-  }
+  ~FogTest() override { WrenFog::editorMode = false; }
 
   // A fog on an inactive object, so the test sets it up before it is enabled.
   WrenFog& makeFog(const char* name = "Fog") {
@@ -45,9 +38,6 @@ class FogTest : public ::testing::Test {
   static Color multiplyPixel(int x) {
     return Shader::getGlobalTexture(WrenFog::WREN_FOG_GRADIENT_MULTIPLY)->getPixel(x, 0);
   }
-
-  engine::LogCapture log_;
-  std::unique_ptr<engine::Engine> engine_;
 };
 
 Gradient blackToWhite() {

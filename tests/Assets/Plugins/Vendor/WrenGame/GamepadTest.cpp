@@ -24,6 +24,7 @@
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIModule.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
@@ -37,27 +38,12 @@ using engine::InputControlType;
 using engine::KeyCode;
 using engine::Vector2;
 
-class GamepadTest : public ::testing::Test {
+class GamepadTest : public wren_test::HeadlessEngineTest {
  protected:
-  GamepadTest() {
-    engine::LayoutRebuilder::reset();
-    W::Logger::Log::resetForTests();
-    W::Concurrent::ASync::resetForTests();
-    InputController::resetForTests();
-    ControllerIsConnected::resetForTests();
-    engine_ = std::make_unique<engine::Engine>();
-    input = &engine_->addModule<engine::InputModule>(engine::InputModule::Source::Simulated);
-    input->input().setScreenSize(400, 300);
-    engine_->addModule<engine::UIModule>();
-    engine_->scenes().createScene("Test");
-  }
-  ~GamepadTest() override {
-    tracker.Dispose();
-    engine_.reset();
-    W::Concurrent::ASync::resetForTests();
-    ControllerIsConnected::resetForTests();
-    InputController::resetForTests();
-  }
+  GamepadTest()
+      : HeadlessEngineTest(
+            wren_test::HeadlessOptions().withInput().withUi().screen(400, 300).withScene("Test")) {}
+  ~GamepadTest() override { tracker.Dispose(); }
 
   void frame() { engine_->tick(0.1f); }
   engine::SimulatedInput& sim() { return input->simulated(); }
@@ -76,9 +62,6 @@ class GamepadTest : public ::testing::Test {
     return o.addComponent<engine::Image>();
   }
 
-  engine::LogCapture log_;
-  std::unique_ptr<engine::Engine> engine_;
-  engine::InputModule* input = nullptr;
   W::Functional::DisposableTracker tracker;
 };
 

@@ -19,6 +19,7 @@
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/log/LogCapture.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
@@ -28,13 +29,9 @@ using namespace com::quillbeam::WrenGame::Notifications;
 using W::Components::DebugConsole::DConsole;
 using W::Data::Duration;
 
-class NotificationsTest : public ::testing::Test {
+class NotificationsTest : public wren_test::HeadlessEngineTest {
  protected:
   NotificationsTest() {
-    W::Logger::Log::resetForTests();
-    W::Concurrent::ASync::resetForTests();
-    DConsole::resetForTests();
-    engine_ = std::make_unique<engine::Engine>();
     dir_ = fs::current_path() / "notifications-test" /
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
@@ -44,9 +41,6 @@ class NotificationsTest : public ::testing::Test {
   }
   ~NotificationsTest() override {
     tracker.Dispose();
-    DConsole::resetForTests();
-    engine_.reset();
-    W::Concurrent::ASync::resetForTests();
     fs::remove_all(dir_);
   }
 
@@ -56,8 +50,6 @@ class NotificationsTest : public ::testing::Test {
       if (c.name == name) out.push_back(c.text);
     return out;
   }
-  engine::LogCapture log_;
-  std::unique_ptr<engine::Engine> engine_;
   fs::path dir_;
   std::shared_ptr<SimNotificationManager> sim;
   W::Functional::DisposableTracker tracker;

@@ -1,8 +1,7 @@
 #pragma once
-// A headless engine with the null audio device recording what it mixes, fresh preferences, and every
-// process-wide state of the sound module (settings, pool, counts, camera cache, position function) and
-// of the library's scheduler reset around each test. Clips are constant levels, so the recorded output
-// tells exactly which clip sounded on which frame.
+// The headless engine fixture with the null audio device recording what it mixes, fresh preferences, and
+// the sound position function back to full volume. Clips are constant levels, so the recorded output tells
+// exactly which clip sounded on which frame.
 
 #include <gtest/gtest.h>
 
@@ -14,45 +13,30 @@
 #include "Assets/Plugins/modules/module-sounds/ContinuousSoundInfo.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundEffectPlayerBase.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
-#include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
-#include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
-#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioModule.hpp"
 #include "engine/audio/NullAudioDevice.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace sounds_test {
 
 namespace ms = Assets::modules::module_sounds;
 constexpr int kRate = 48000;
 
-inline void resetSoundState() {
-  namespace W = com::quillbeam::WrenLib;
-  W::Concurrent::ASync::resetForTests();
-  ms::SoundInfo::resetForTests();
-  ms::ContinuousSoundInfo::CameraFinder::resetForTests();
-  ms::SoundEffectPlayerBase::volumeFromPosition() = &ms::SoundEffectPlayerBase::fullVolume;
-}
-
-class SoundsFixture : public ::testing::Test {
+class SoundsFixture : public wren_test::HeadlessEngineTest {
  protected:
+  SoundsFixture() : HeadlessEngineTest(wren_test::HeadlessOptions().withAudio()) {}
   void SetUp() override {
-    namespace W = com::quillbeam::WrenLib;
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
-    ms::AudioSettings::resetForTests();
-    W::Logger::Log::resetForTests();
-    W::Concurrent::OnMainThread::resetForTests();
-    resetSoundState();
-    eng_ = std::make_unique<engine::Engine>();
-    audio_ = &eng_->addModule<engine::AudioModule>();
+    ms::SoundEffectPlayerBase::volumeFromPosition() = &ms::SoundEffectPlayerBase::fullVolume;
     device().setRecording(true);
   }
   void TearDown() override {
-    eng_.reset();
-    resetSoundState();
+    engine_.reset();  // before the check: what the engine's end logs counts too
+    ms::SoundEffectPlayerBase::volumeFromPosition() = &ms::SoundEffectPlayerBase::fullVolume;
     // Exceptions escaping hooks are logged, not thrown: a test passes only with a clean log.
     if (!logProblemsExpected_) {
       for (const auto& r : log_.records())
@@ -62,12 +46,11 @@ class SoundsFixture : public ::testing::Test {
   // For tests that provoke a logged problem on purpose.
   void expectLogProblems() { logProblemsExpected_ = true; }
 
-  engine::Engine& eng() { return *eng_; }
-  engine::NullAudioDevice& device() { return *audio_->nullDevice(); }
-  double dspTime() const { return audio_->dspTime(); }
+  engine::NullAudioDevice& device() { return *audio->nullDevice(); }
+  double dspTime() const { return audio->dspTime(); }
 
   void frames(int n, float dt = 0.02f) {
-    for (int i = 0; i < n; ++i) eng_->tick(dt);
+    for (int i = 0; i < n; ++i) engine_->tick(dt);
   }
 
   // A mono clip of `seconds` at the output rate, every sample `level`.
@@ -95,7 +78,7 @@ class SoundsFixture : public ::testing::Test {
 
   // Left channel of the recorded output, one value per frame.
   std::vector<float> recordedMono() const {
-    const auto& r = audio_->nullDevice()->recorded();
+    const auto& r = audio->nullDevice()->recorded();
     std::vector<float> out(r.size() / 2);
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = r[2 * i];
     return out;
@@ -113,12 +96,8 @@ class SoundsFixture : public ::testing::Test {
     return out;
   }
 
-  engine::LogCapture log_;
-
  private:
   bool logProblemsExpected_ = false;
-  std::unique_ptr<engine::Engine> eng_;
-  engine::AudioModule* audio_ = nullptr;
   std::vector<std::unique_ptr<engine::AudioClip>> clips_;
   std::vector<std::unique_ptr<engine::Object>> assets_;
 };

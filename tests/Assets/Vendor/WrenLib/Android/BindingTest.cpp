@@ -6,13 +6,18 @@
 
 #include "AndroidFixture.hpp"
 #include "Assets/Vendor/WrenLib/Android/Ads/BaseAdListener.hpp"
+#include "Assets/Vendor/WrenLib/Android/AndroidActivity.hpp"
 #include "Assets/Vendor/WrenLib/Android/Bindings/android/content/pm/PackageManager.hpp"
+#include "Assets/Vendor/WrenLib/Android/Bindings/android/support/v4/app/ActivityCompat.hpp"
 #include "Assets/Vendor/WrenLib/Android/Bindings/android/video/AndroidVideoPlayer.hpp"
 #include "Assets/Vendor/WrenLib/Android/Bindings/com/quillbeam/wrenlib/fns/Act1.hpp"
 #include "Assets/Vendor/WrenLib/Android/Bindings/com/quillbeam/wrenlib/fns/Fn1.hpp"
 #include "Assets/Vendor/WrenLib/Android/Bindings/java/util/List.hpp"
 #include "Assets/Vendor/WrenLib/Android/JavaListenerProxy.hpp"
 #include "Assets/Vendor/WrenLib/Android/java/lang/Runnable.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/platform/java/FakeObject.hpp"
 #include "engine/platform/java/JavaClass.hpp"
 

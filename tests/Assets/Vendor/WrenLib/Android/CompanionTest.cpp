@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "AndroidFixture.hpp"
+#include "Assets/Vendor/WrenLib/Android/AndroidActivity.hpp"
+#include "Assets/Vendor/WrenLib/Android/Bindings/android/support/v4/app/ActivityCompat.hpp"
 #include "Assets/Vendor/WrenLib/Android/Bindings/com/quillbeam/wrenlib/WrenBridge.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "Assets/Vendor/WrenLib/Concurrent/StageCoroutine.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/TimeContext.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/WaitForSecondsRealtimeReusable.hpp"
-#include "EngineFixture.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
@@ -23,7 +23,7 @@ using namespace com::quillbeam::WrenLib::Concurrent;
 using com::quillbeam::WrenLib::Data::Duration;
 using Host = ASync::Host;
 
-class ASyncTest : public wren_test::EngineFixture {
+class ASyncTest : public wren_test::HeadlessEngineTest {
  protected:
   // The frame in which `schedule`'s action first ran: 0 inside the call, -1 not within `maxFrames`.
   int frameOfAction(const std::function<void(Act<>)>& schedule, int maxFrames = 20) {
@@ -95,8 +95,7 @@ TEST_F(ASyncTest, WhichDelaysRunInsideTheCallAndWhichOnALaterFrame) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    TearDown();
-    SetUp();
+    restart();
     eng().time().setTimeScale(row.timeScale);
     EXPECT_EQ(frameOfAction(row.schedule), row.frame);
   }
@@ -324,8 +323,7 @@ TEST_F(ASyncTest, CoroutineIntervalProgress) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    TearDown();
-    SetUp();
+    restart();
     // Real time, which a long frame advances in full.
     CoroutineInterval ci(Duration(row.durationMs), TimeScale::Realtime, row.alwaysFinish);
     auto it = ci.GetEnumerator();

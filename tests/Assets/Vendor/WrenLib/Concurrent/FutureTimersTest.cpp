@@ -9,7 +9,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/RealTimeButPauseWhenAdIsShowing.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/TimeContext.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
-#include "EngineFixture.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
@@ -22,13 +22,9 @@ namespace Reactive = com::quillbeam::WrenLib::Reactive;
 using TC = Option<std::shared_ptr<ITimeContext>>;
 using E = Functional::Either<std::string, int>;
 
-class FutureTimersTest : public wren_test::EngineFixture {
+class FutureTimersTest : public wren_test::HeadlessEngineTest {
  protected:
-  void TearDown() override {
-    tracker_.Dispose();
-    RealTimeButPauseWhenAdIsShowing::resetForTests();
-    EngineFixture::TearDown();
-  }
+  void TearDown() override { tracker_.Dispose(); }
   static TC realTime() { return TC(TimeContext::realTime()); }
   Functional::DisposableTracker tracker_;
 };

@@ -1,3 +1,4 @@
+#include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,13 @@
 #include <thread>
 #include <vector>
 
-#include "EngineFixture.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
 using namespace com::quillbeam::WrenLib::Concurrent;
 
-class OnMainThreadTest : public wren_test::EngineFixture {};
+class OnMainThreadTest : public wren_test::HeadlessEngineTest {};
 
 TEST_F(OnMainThreadTest, WorkFromFourThreadsRunsOnTheMainThreadOnceEachInOrderPerThread) {
   constexpr int kThreads = 4;

@@ -7,14 +7,14 @@
 #include "Assets/Vendor/WrenLib/Concurrent/IAsyncOperation.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Retry.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/SingletonActionRegistry.hpp"
-#include "EngineFixture.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
 using namespace com::quillbeam::WrenLib::Concurrent;
 using com::quillbeam::WrenLib::Functional::Option;
 
-class TaskQueueTest : public wren_test::EngineFixture {};
+class TaskQueueTest : public wren_test::HeadlessEngineTest {};
 
 TEST_F(TaskQueueTest, OneAtATimeInArrivalOrder) {
   std::vector<std::shared_ptr<Promise<std::string>>> started;

@@ -11,7 +11,7 @@
 #include "Assets/Vendor/WrenLib/Logger/StageLog.hpp"
 #include "Assets/Vendor/WrenLib/Logger/StageLogMessages.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
-#include "tests/Assets/Vendor/WrenLib/Concurrent/EngineFixture.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
@@ -21,12 +21,9 @@ using W::Logger::LogEvent;
 using W::Logger::StageLogMessages;
 using Level = Log::Level;
 
-class LogEventsTest : public wren_test::EngineFixture {
+class LogEventsTest : public wren_test::HeadlessEngineTest {
  protected:
-  void TearDown() override {
-    tracker_.Dispose();
-    EngineFixture::TearDown();
-  }
+  void TearDown() override { tracker_.Dispose(); }
   std::vector<LogEvent> collect(W::Reactive::IRxObservable<LogEvent>& stream) {
     stream.subscribe(tracker_, [this](const LogEvent& e) { events_.push_back(e); });
     return {};

@@ -14,7 +14,7 @@
 #include "Assets/Vendor/WrenLib/Logger/LogHelpers.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ScopedLog.hpp"
 #include "Assets/Vendor/WrenLib/Logger/StageLog.hpp"
-#include "tests/Assets/Vendor/WrenLib/Concurrent/EngineFixture.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
@@ -38,10 +38,9 @@ class MemoryLog final : public W::Logger::LogBase {
   void logInner(Level l, const LogEntry& entry) override { lines.push_back({l, toString(entry)}); }
 };
 
-class LoggerTest : public wren_test::EngineFixture {
+class LoggerTest : public wren_test::HeadlessEngineTest {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
     eng().simulatedClock()->set(12.3456);
     Log::useClock(eng().time().sharedRealtimeClock());
   }

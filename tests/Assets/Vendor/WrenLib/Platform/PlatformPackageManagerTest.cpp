@@ -9,23 +9,13 @@
 #include "engine/platform/android/FakeAndroid.hpp"
 #include "engine/platform/java/JavaException.hpp"
 #include "engine/platform/java/Jvm.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
 namespace P = com::quillbeam::WrenLib::Platform;
-using com::quillbeam::WrenLib::Android::AndroidActivity;
 
-class PlatformPackageManagerTest : public ::testing::Test {
- protected:
-  void SetUp() override { reset(); }
-  void TearDown() override { reset(); }
-  static void reset() {
-    engine::java::Jvm::instance().resetForTests();
-    engine::Platform::resetForTests();
-    AndroidActivity::resetForTests();
-    P::PlatformPackageManager::resetForTests();
-  }
-};
+class PlatformPackageManagerTest : public wren_test::HeadlessEngineTest {};
 
 TEST_F(PlatformPackageManagerTest, OnTheDeviceItKnowsTheInstalledNamesSorted) {
   auto android = engine::android::FakeAndroid::install();
@@ -48,7 +38,7 @@ TEST_F(PlatformPackageManagerTest, TheEditorGetsTheNoOpAndAFailedQueryIsRetried)
   EXPECT_NE(
       std::dynamic_pointer_cast<P::NoOpPlatformPackageManager>(P::PlatformPackageManager::packageManager()),
       nullptr);
-  reset();
+  engine::ResetRegistry::resetAll();  // every single object back to its first use
   EXPECT_THROW(P::PlatformPackageManager::packageManager(), engine::java::JavaException);
   engine::android::FakeAndroid::install();
   EXPECT_NE(P::PlatformPackageManager::packageManager(), nullptr);

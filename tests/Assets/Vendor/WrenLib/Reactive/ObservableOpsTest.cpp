@@ -16,6 +16,7 @@
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/log/LogCapture.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 namespace W = com::quillbeam::WrenLib;
@@ -376,20 +377,9 @@ TEST(StreamOps, OnceEveryLetsAValuePassPerSpan) {
   EXPECT_EQ(seen.back(), "2200");
 }
 
-class FrameOps : public ::testing::Test {
+class FrameOps : public wren_test::HeadlessEngineTest {
  protected:
-  void SetUp() override {
-    W::Logger::Log::resetForTests();
-    W::Concurrent::ASync::resetForTests();
-    W::Concurrent::OnMainThread::resetForTests();
-  }
-  void TearDown() override {
-    tr.Dispose();
-    engine_.reset();
-    W::Concurrent::ASync::resetForTests();
-  }
-  engine::LogCapture log_;
-  std::unique_ptr<engine::Engine> engine_ = std::make_unique<engine::Engine>();
+  void TearDown() override { tr.Dispose(); }
   Tracker tr;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/log/LogCapture.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace rr_test {
 
@@ -38,21 +39,14 @@ using engine::Handle;
 using rr_test::Part;
 using W::Filesystem::PathStr;
 
-class ResourceLoaders : public ::testing::Test {
+class ResourceLoaders : public wren_test::HeadlessEngineTest {
  protected:
   void SetUp() override {
-    W::Logger::Log::resetForTests();
-    W::Concurrent::ASync::resetForTests();
-    W::Concurrent::OnMainThread::resetForTests();
     engine::Resources::instance().clear();
     part = &static_cast<Part&>(engine::Resources::instance().add("CarParts/Parts", std::make_unique<Part>()));
     engine::Resources::instance().add("CarParts/Other", std::make_unique<rr_test::OtherAsset>());
   }
-  void TearDown() override {
-    engine::Resources::instance().clear();
-    engine_.reset();
-    W::Concurrent::ASync::resetForTests();
-  }
+  void TearDown() override { engine::Resources::instance().clear(); }
   // One frame in which the engine finishes at most one background load.
   void frame() {
     engine_->tick(0.02f);
@@ -62,8 +56,6 @@ class ResourceLoaders : public ::testing::Test {
     for (int i = 0; i < n; ++i) frame();
   }
 
-  engine::LogCapture log_;
-  std::unique_ptr<engine::Engine> engine_ = std::make_unique<engine::Engine>();
   Part* part = nullptr;
   const std::string partType = F::typeFullName<Part>();
 };

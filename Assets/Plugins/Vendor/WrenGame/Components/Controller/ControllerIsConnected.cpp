@@ -1,12 +1,15 @@
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/ControllerIsConnected.hpp"
 
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/input/Input.hpp"
 
 namespace com::quillbeam::WrenGame::Components::Controller {
 
 namespace {
 std::unique_ptr<ControllerIsConnected>& slot() {
+  [[maybe_unused]] static const bool joined =
+      ::engine::ResetRegistry::join(&ControllerIsConnected::resetForTests);
   static std::unique_ptr<ControllerIsConnected> s;
   return s;
 }

@@ -1,9 +1,11 @@
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/InputController.hpp"
+#include "engine/core/ResetRegistry.hpp"
 
 namespace com::quillbeam::WrenGame::Components::Controller {
 
 namespace {
 std::unique_ptr<InputController>& slot() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&InputController::resetForTests);
   static std::unique_ptr<InputController> s;
   return s;
 }

@@ -22,6 +22,7 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/Transform_LocalScale.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/Transform_Position.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/Transform_Rotation.hpp"
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Renderer.hpp"
@@ -47,6 +48,7 @@ A combine(const A& current, const A& value, bool relative) {
 }  // namespace
 
 GlobalFog& GlobalFog::instance() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&GlobalFog::resetForTests);
   static GlobalFog fog;
   return fog;
 }

@@ -6,10 +6,15 @@
 
 #include "Assets/Plugins/Vendor/WrenGame/AndroidPermissionAsker/AndroidPermissionAskerReal.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/AndroidPermissionAsker/NoOpAndroidPermissionAsker.hpp"
+#include "Assets/Vendor/WrenLib/Android/AndroidActivity.hpp"
+#include "Assets/Vendor/WrenLib/Android/Bindings/android/support/v4/app/ActivityCompat.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
+#include "SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "tests/Assets/Vendor/WrenLib/Android/AndroidFixture.hpp"
-#include "SourceDir.hpp"
 
 namespace {
 
@@ -32,17 +37,12 @@ class AndroidPermissionAskerTest : public wren_test::AndroidFixture {
  protected:
   void SetUp() override {
     AndroidFixture::SetUp();
-    G::AndroidPermissionAsker::resetForTests();
     settings.explanations.dialogTitle = "Permissions Required";
     settings.explanations.dialogOkButtonText = "OK";
     settings.explanations.explanations = {{perm(kCamera), "Camera: for photos."},
                                           {perm(kFine), "Location: maps."}};
     settings.impliedPermissions.permissions = {{perm(kCoarse), perm(kFine)}};
     android->setPackageName("com.kids.racer");
-  }
-  void TearDown() override {
-    G::AndroidPermissionAsker::resetForTests();
-    AndroidFixture::TearDown();
   }
 
   W::Concurrent::Future<W::Functional::Unit> ask() {

@@ -5,6 +5,7 @@
 #include "Assets/Vendor/WrenLib/Android/AndroidActivity.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 #include "Assets/Vendor/WrenLib/Data/serialization/SerializedRW.hpp"
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/platform/java/JavaClass.hpp"
 
 namespace com::quillbeam::WrenLib::Android::Bindings::android::support::v4::app {
@@ -13,6 +14,7 @@ namespace jni = ::engine::java;
 
 namespace {
 std::shared_ptr<Data::PrefVal<ActivityCompat::Permissions>>& stored() {
+  [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&ActivityCompat::resetForTests);
   static std::shared_ptr<Data::PrefVal<ActivityCompat::Permissions>> value;
   return value;
 }
