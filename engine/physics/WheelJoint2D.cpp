@@ -16,16 +16,15 @@ using physics::kRadToDeg;
 using physics::toB2;
 
 namespace {
-b2WheelJoint* wheel(b2Joint* j) {
-  return static_cast<b2WheelJoint*>(j);
+b2WheelJoint& wheel(b2Joint& j) {
+  return static_cast<b2WheelJoint&>(j);
 }
 }  // namespace
 
 void WheelJoint2D::fields(FieldVisitor& v) {
   anchorFields(v);
   v.field("suspension", suspension_);
-  v.field("useMotor", useMotor_);
-  v.field("motor", motor_);
+  motorFields(v);
   if (v.reading()) rebuild();
 }
 
@@ -38,9 +37,9 @@ b2Joint* WheelJoint2D::create(b2World& world, b2Body& own, b2Body& other) {
   const float a = suspension_.angle * kDegToRad;
   d.localAxisA = own.GetLocalVector(b2Vec2(std::cos(a), std::sin(a)));
   d.collideConnected = enableCollision();
-  d.enableMotor = useMotor_;
-  d.motorSpeed = motor_.motorSpeed * kDegToRad;
-  d.maxMotorTorque = motor_.maxMotorTorque;
+  d.enableMotor = useMotor();
+  d.motorSpeed = motor().motorSpeed * kDegToRad;
+  d.maxMotorTorque = motor().maxMotorTorque;
   if (suspension_.frequency > 0.0f) {
     b2LinearStiffness(d.stiffness, d.damping, suspension_.frequency, suspension_.dampingRatio, &own, &other);
   } else {
@@ -59,8 +58,8 @@ void WheelJoint2D::applySpring() {
     b2LinearStiffness(stiffness, damping, suspension_.frequency, suspension_.dampingRatio, j->GetBodyA(),
                       j->GetBodyB());
   }
-  wheel(j)->SetStiffness(stiffness);
-  wheel(j)->SetDamping(damping);
+  wheel(*j).SetStiffness(stiffness);
+  wheel(*j).SetDamping(damping);
 }
 
 void WheelJoint2D::setSuspension(JointSuspension2D s) {
@@ -73,37 +72,27 @@ void WheelJoint2D::setSuspension(JointSuspension2D s) {
   }
 }
 
-void WheelJoint2D::setUseMotor(bool on) {
-  useMotor_ = on;
-  if (b2Joint* j = box2dJoint()) wheel(j)->EnableMotor(on);
-}
-
-void WheelJoint2D::setMotor(JointMotor2D m) {
-  motor_ = m;
-  if (b2Joint* j = box2dJoint()) {
-    wheel(j)->SetMotorSpeed(m.motorSpeed * kDegToRad);
-    wheel(j)->SetMaxMotorTorque(m.maxMotorTorque);
-  }
+void WheelJoint2D::pushMotor(b2Joint& joint) {
+  b2WheelJoint& j = wheel(joint);
+  j.EnableMotor(useMotor());
+  j.SetMotorSpeed(motor().motorSpeed * kDegToRad);
+  j.SetMaxMotorTorque(motor().maxMotorTorque);
 }
 
 float WheelJoint2D::jointSpeed() const {
-  b2Joint* j = box2dJoint();
-  return j != nullptr ? wheel(j)->GetJointAngularSpeed() * kRadToDeg : 0.0f;
+  return reading(&b2WheelJoint::GetJointAngularSpeed, kRadToDeg);
 }
 
 float WheelJoint2D::jointTranslation() const {
-  b2Joint* j = box2dJoint();
-  return j != nullptr ? wheel(j)->GetJointTranslation() : 0.0f;
+  return reading(&b2WheelJoint::GetJointTranslation);
 }
 
 float WheelJoint2D::jointLinearSpeed() const {
-  b2Joint* j = box2dJoint();
-  return j != nullptr ? wheel(j)->GetJointLinearSpeed() : 0.0f;
+  return reading(&b2WheelJoint::GetJointLinearSpeed);
 }
 
 float WheelJoint2D::getMotorTorque() const {
-  b2Joint* j = box2dJoint();
-  return j != nullptr ? wheel(j)->GetMotorTorque(50.0f) : 0.0f;
+  return reading(&b2WheelJoint::GetMotorTorque);
 }
 
 }  // namespace engine
