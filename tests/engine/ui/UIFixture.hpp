@@ -1,8 +1,9 @@
 #pragma once
 // A headless engine with simulated input and the UI module, and helpers to build canvases and press
-// pointers frame by frame.
+// pointers frame by frame. The library's UI tests build on it too.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.hpp"
@@ -20,7 +21,7 @@ namespace engine::testing {
 
 class UIFixture : public ::testing::Test {
  protected:
-  explicit UIFixture(int width = 400, int height = 300) {
+  explicit UIFixture(int width = 400, int height = 300) : engine(*engineOwner_) {
     LayoutRebuilder::reset();
     input = &engine.addModule<InputModule>(InputModule::Source::Simulated);
     input->input().setScreenSize(width, height);
@@ -47,7 +48,7 @@ class UIFixture : public ::testing::Test {
     return rt;
   }
 
-  Image& image(SceneObject& parent, const std::string& name, Vector2 pos, Vector2 size) {
+  Image& image(SceneObject& parent, const std::string& name, Vector2 pos = {}, Vector2 size = {100, 60}) {
     RectTransform& rt = rect(parent, name, pos, size);
     return rt.sceneObject().addComponent<Image>();
   }
@@ -87,7 +88,11 @@ class UIFixture : public ::testing::Test {
     frame();
   }
 
-  Engine engine;
+  // Ends the engine before the fixture does, for fixtures that reset services after it.
+  void endEngine() { engineOwner_.reset(); }
+
+  std::unique_ptr<Engine> engineOwner_ = std::make_unique<Engine>();
+  Engine& engine;
   InputModule* input = nullptr;
   UIModule* ui = nullptr;
 };
