@@ -37,13 +37,11 @@ void HingeJoint2D::fields(FieldVisitor& v) {
 }
 
 b2Joint* HingeJoint2D::create(b2World& world, b2Body& own, b2Body& other) {
+  const b2Vec2 wa = toB2(worldAnchor());
+  const b2Vec2 wb = toB2(worldConnectedAnchor());
   b2RevoluteJointDef d;
-  d.bodyA = &own;
-  d.bodyB = &other;
-  d.localAnchorA = own.GetLocalPoint(toB2(worldAnchor()));
-  d.localAnchorB = other.GetLocalPoint(toB2(worldConnectedAnchor()));
+  anchorDef(d, own, other, wa, wb);
   d.referenceAngle = other.GetAngle() - own.GetAngle();
-  d.collideConnected = enableCollision();
   d.enableMotor = useMotor();
   d.motorSpeed = motor().motorSpeed * kDegToRad;
   d.maxMotorTorque = motor().maxMotorTorque;

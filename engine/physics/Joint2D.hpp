@@ -116,6 +116,16 @@ class AnchoredJoint2D : public Joint2D {
   // World positions of the two anchors, configuring the connected one first when asked to.
   Vector2 worldAnchor();
   Vector2 worldConnectedAnchor();
+  // Fills what every anchored joint's Box2D definition shares: the two bodies, the anchors in their local
+  // spaces (from the world anchors `a` and `b`) and whether the bodies collide.
+  template <class Def, class Body, class Vec>
+  void anchorDef(Def& d, Body& own, Body& other, Vec a, Vec b) const {
+    d.bodyA = &own;
+    d.bodyB = &other;
+    d.localAnchorA = own.GetLocalPoint(a);
+    d.localAnchorB = other.GetLocalPoint(b);
+    d.collideConnected = enableCollision();
+  }
 
  private:
   Vector2 anchor_;

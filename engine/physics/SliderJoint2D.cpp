@@ -38,13 +38,9 @@ b2Joint* SliderJoint2D::create(b2World& world, b2Body& own, b2Body& other) {
     if (localDir.LengthSquared() > b2_epsilon) angle_ = std::atan2(localDir.y, localDir.x) * kRadToDeg;
   }
   b2PrismaticJointDef d;
-  d.bodyA = &own;
-  d.bodyB = &other;
-  d.localAnchorA = own.GetLocalPoint(wa);
-  d.localAnchorB = other.GetLocalPoint(wb);
+  anchorDef(d, own, other, wa, wb);
   d.localAxisA.Set(std::cos(angle_ * kDegToRad), std::sin(angle_ * kDegToRad));
   d.referenceAngle = other.GetAngle() - own.GetAngle();
-  d.collideConnected = enableCollision();
   d.enableMotor = useMotor();
   d.motorSpeed = motor().motorSpeed;
   d.maxMotorForce = motor().maxMotorTorque;

@@ -29,14 +29,12 @@ void WheelJoint2D::fields(FieldVisitor& v) {
 }
 
 b2Joint* WheelJoint2D::create(b2World& world, b2Body& own, b2Body& other) {
+  const b2Vec2 wa = toB2(worldAnchor());
+  const b2Vec2 wb = toB2(worldConnectedAnchor());
   b2WheelJointDef d;
-  d.bodyA = &own;
-  d.bodyB = &other;
-  d.localAnchorA = own.GetLocalPoint(toB2(worldAnchor()));
-  d.localAnchorB = other.GetLocalPoint(toB2(worldConnectedAnchor()));
+  anchorDef(d, own, other, wa, wb);
   const float a = suspension_.angle * kDegToRad;
   d.localAxisA = own.GetLocalVector(b2Vec2(std::cos(a), std::sin(a)));
-  d.collideConnected = enableCollision();
   d.enableMotor = useMotor();
   d.motorSpeed = motor().motorSpeed * kDegToRad;
   d.maxMotorTorque = motor().maxMotorTorque;
