@@ -19,11 +19,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/EngineModule.hpp"
+#include "engine/core/LiveSet.hpp"
 #include "engine/core/ObjectRegistry.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -73,6 +76,15 @@ class Engine {
       if (auto* t = dynamic_cast<T*>(m.get())) return t;
     }
     return nullptr;
+  }
+
+  // The live enabled objects of type T in this engine (cameras, renderers, canvases, selectables, raycasters),
+  // made on first use.
+  template <class T>
+  LiveSet<T>& live() {
+    auto& set = liveSets_[std::type_index(typeid(T))];
+    if (!set) set = std::make_unique<LiveSet<T>>();
+    return static_cast<LiveSet<T>&>(*set);
   }
 
   // Runs one frame of `unscaledDelta` seconds (advancing the simulated clock by as much, when there is one).
@@ -143,6 +155,8 @@ class Engine {
   void shutdown();
 
   Time time_;
+  // Before the scenes, so that it outlives the components that leave it.
+  std::unordered_map<std::type_index, std::unique_ptr<LiveSetBase>> liveSets_;
   SimulatedRealtimeClock* simulated_ = nullptr;
   std::unique_ptr<Internal> internal_;
   std::unique_ptr<SceneManager> scenes_;

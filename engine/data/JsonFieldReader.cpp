@@ -96,6 +96,7 @@ JsonFieldReader::JsonFieldReader(const json& object, DataReport& report, std::st
       options_(std::move(options)) {
   Scope root;
   root.object = &object;
+  root.prefix = options_.fieldPrefix;
   scopes_.push_back(std::move(root));
   if (!object.is_object()) this->report("", "expected an object" + found(object));
 }

@@ -29,6 +29,9 @@ class JsonFieldReader final : public FieldVisitor {
     std::vector<std::string> reservedKeys;
     // Report fields the data leaves out (by default they keep their initial values).
     bool requireAllFields = false;
+    // Where the object stands in its container, for the field paths of messages: "children[2]." gives
+    // "children[2].name".
+    std::string fieldPrefix;
   };
 
   JsonFieldReader(const nlohmann::json& object, DataReport& report, std::string file, std::string objectPath,

@@ -18,8 +18,6 @@ using nlohmann::json;
 
 namespace {
 
-const char* kObjectKeys[] = {"id", "name", "active", "layer", "tag", "transform", "components", "children"};
-
 std::string kindOf(const json& j) {
   if (j.is_null()) return "null";
   if (j.is_boolean()) return "a boolean";
@@ -43,6 +41,22 @@ struct TransformFields {
     v.field("scale", scale);
     t.fields(v);
   }
+};
+
+// What an object's own keys give it besides its name, read as fields.
+struct ObjectFlags {
+  bool active = true;
+  std::int32_t layer = 0;
+  std::string tag;
+  void fields(FieldVisitor& v) {
+    v.field("active", active);
+    v.field("layer", layer);
+    v.field("tag", tag);
+  }
+};
+struct ObjectName {
+  std::string name = "Object";
+  void fields(FieldVisitor& v) { v.field("name", name); }
 };
 
 std::string typeNameOf(const Object& o) {
@@ -87,48 +101,31 @@ SceneObject* ObjectTreeReader::buildObject(const json& o, Scene& scene, SceneObj
     issue(parentPath, field, "expected an object, found " + kindOf(o));
     return nullptr;
   }
-  std::string name = "Object";
-  if (auto n = o.find("name"); n != o.end()) {
-    if (n->is_string()) {
-      name = n->get<std::string>();
-    } else {
-      issue(parentPath, field + "name", "expected a string, found " + kindOf(*n));
-    }
-  }
-  const std::string path = parentPath + "/" + name;
-  for (auto it = o.begin(); it != o.end(); ++it) {
-    if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), it.key()) == std::end(kObjectKeys)) {
-      issue(path, it.key(), "unknown field");
-    }
-  }
-  SceneObject& so = parent != nullptr ? parent->createChild(name) : scene.createObject(name);
+  // The name first: the object's path in messages is made of it.
+  ObjectName name;
+  JsonFieldReader::Options nameOptions;
+  if (!field.empty()) nameOptions.fieldPrefix = field + ".";
+  JsonFieldReader nameReader(o, report_, file_, parentPath, nullptr, nameOptions);
+  name.fields(nameReader);  // no finish: the other keys are read below
+  const std::string path = parentPath + "/" + name.name;
+  SceneObject& so = parent != nullptr ? parent->createChild(name.name) : scene.createObject(name.name);
+  // A malformed value reads as nothing: the object keeps its default.
+  ObjectFlags flags;
+  flags.tag = so.tag();
+  JsonFieldReader::Options flagOptions;
+  flagOptions.reservedKeys = {"id", "name", "transform", "components", "children"};
+  JsonFieldReader(o, report_, file_, path, nullptr, flagOptions).read(flags);
   // In a live scene the new root stays inactive until its whole tree and fields are in place. Below it (or in
   // a scene being loaded) the active flag is only a flag until then.
-  bool active = true;
-  if (guard) so.setActive(false);
+  const bool active = flags.active;
+  if (guard || !active) so.setActive(false);
   registerId(o, so, path, "");
-  if (auto a = o.find("active"); a != o.end()) {
-    if (a->is_boolean()) {
-      active = a->get<bool>();
-      if (!guard) so.setActive(active);
-    } else {
-      issue(path, "active", "expected true or false, found " + kindOf(*a));
-    }
+  if (flags.layer >= 0 && flags.layer <= 31) {
+    so.setLayer(flags.layer);
+  } else {
+    issue(path, "layer", "expected a layer from 0 to 31");
   }
-  if (auto l = o.find("layer"); l != o.end()) {
-    if (l->is_number_integer() && l->get<std::int64_t>() >= 0 && l->get<std::int64_t>() <= 31) {
-      so.setLayer(static_cast<int>(l->get<std::int64_t>()));
-    } else {
-      issue(path, "layer", "expected a layer from 0 to 31");
-    }
-  }
-  if (auto t = o.find("tag"); t != o.end()) {
-    if (t->is_string()) {
-      so.setTag(t->get<std::string>());
-    } else {
-      issue(path, "tag", "expected a string, found " + kindOf(*t));
-    }
-  }
+  so.setTag(flags.tag);
   if (auto t = o.find("transform"); t != o.end()) {
     if (!t->is_object()) {
       issue(path, "transform", "expected an object, found " + kindOf(*t));

@@ -29,11 +29,7 @@ b2Joint* DistanceJoint2D::create(b2World& world, b2Body& own, b2Body& other) {
   const b2Vec2 wb = toB2(worldConnectedAnchor());
   if (autoConfigureDistance_) distance_ = b2Distance(wa, wb);
   b2DistanceJointDef d;
-  d.bodyA = &own;
-  d.bodyB = &other;
-  d.localAnchorA = own.GetLocalPoint(wa);
-  d.localAnchorB = other.GetLocalPoint(wb);
-  d.collideConnected = enableCollision();
+  anchorDef(d, own, other, wa, wb);
   d.length = distance_ > 0.0f ? distance_ : 0.0f;
   d.maxLength = d.length;
   d.minLength = maxDistanceOnly_ ? 0.0f : d.length;

@@ -4,6 +4,9 @@
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_world.h>
 
+#include <tuple>
+#include <utility>
+
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/physics/PhysicsUnits.hpp"
 #include "engine/physics/PhysicsValues.hpp"
@@ -15,90 +18,67 @@ using physics::kRadToDeg;
 using physics::toB2;
 
 namespace {
-b2RevoluteJoint* revolute(b2Joint* j) {
-  return static_cast<b2RevoluteJoint*>(j);
+b2RevoluteJoint& revolute(b2Joint& j) {
+  return static_cast<b2RevoluteJoint&>(j);
+}
+// Box2D wants the lower limit first.
+std::pair<float, float> radians(JointAngleLimits2D l) {
+  float lo = l.min * kDegToRad;
+  float hi = l.max * kDegToRad;
+  if (hi < lo) std::swap(lo, hi);
+  return {lo, hi};
 }
 }  // namespace
 
 void HingeJoint2D::fields(FieldVisitor& v) {
   anchorFields(v);
-  v.field("useMotor", useMotor_);
-  v.field("motor", motor_);
-  v.field("useLimits", useLimits_);
-  v.field("limits", limits_);
-  if (v.reading()) {
-    const physics::ValueReport report(v, *this);
-    physics::checkMotor(motor_.motorSpeed, motor_.maxMotorTorque, physics::kMaxAngularSpeed, report, "motor");
-    physics::checkLimits(limits_.min, limits_.max, physics::kMaxAngle, report, "limits");
-    rebuild();
-  }
+  motorFields(v);
+  limitFields(v);
+  if (v.reading()) rebuild();
 }
 
 b2Joint* HingeJoint2D::create(b2World& world, b2Body& own, b2Body& other) {
+  const b2Vec2 wa = toB2(worldAnchor());
+  const b2Vec2 wb = toB2(worldConnectedAnchor());
   b2RevoluteJointDef d;
-  d.bodyA = &own;
-  d.bodyB = &other;
-  d.localAnchorA = own.GetLocalPoint(toB2(worldAnchor()));
-  d.localAnchorB = other.GetLocalPoint(toB2(worldConnectedAnchor()));
+  anchorDef(d, own, other, wa, wb);
   d.referenceAngle = other.GetAngle() - own.GetAngle();
-  d.collideConnected = enableCollision();
-  d.enableMotor = useMotor_;
-  d.motorSpeed = motor_.motorSpeed * kDegToRad;
-  d.maxMotorTorque = motor_.maxMotorTorque;
-  d.enableLimit = useLimits_;
-  d.lowerAngle = limits_.min * kDegToRad;
-  d.upperAngle = limits_.max * kDegToRad;
-  if (d.upperAngle < d.lowerAngle) std::swap(d.lowerAngle, d.upperAngle);
+  d.enableMotor = useMotor();
+  d.motorSpeed = motor().motorSpeed * kDegToRad;
+  d.maxMotorTorque = motor().maxMotorTorque;
+  d.enableLimit = useLimits();
+  std::tie(d.lowerAngle, d.upperAngle) = radians(limits());
   return world.CreateJoint(&d);
 }
 
-void HingeJoint2D::setUseMotor(bool on) {
-  useMotor_ = on;
-  if (b2Joint* j = box2dJoint()) revolute(j)->EnableMotor(on);
+void HingeJoint2D::pushMotor(b2Joint& joint) {
+  b2RevoluteJoint& j = revolute(joint);
+  j.EnableMotor(useMotor());
+  j.SetMotorSpeed(motor().motorSpeed * kDegToRad);
+  j.SetMaxMotorTorque(motor().maxMotorTorque);
 }
 
-void HingeJoint2D::setMotor(JointMotor2D m) {
-  physics::checkMotor(m.motorSpeed, m.maxMotorTorque, physics::kMaxAngularSpeed, physics::ValueReport(*this),
-                      "motor");
-  motor_ = m;
-  if (b2Joint* j = box2dJoint()) {
-    revolute(j)->SetMotorSpeed(m.motorSpeed * kDegToRad);
-    revolute(j)->SetMaxMotorTorque(m.maxMotorTorque);
-  }
-}
-
-void HingeJoint2D::setUseLimits(bool on) {
-  useLimits_ = on;
-  if (b2Joint* j = box2dJoint()) revolute(j)->EnableLimit(on);
-}
-
-void HingeJoint2D::setLimits(JointAngleLimits2D l) {
-  physics::checkLimits(l.min, l.max, physics::kMaxAngle, physics::ValueReport(*this), "limits");
-  limits_ = l;
-  float lo = l.min * kDegToRad;
-  float hi = l.max * kDegToRad;
-  if (hi < lo) std::swap(lo, hi);
-  if (b2Joint* j = box2dJoint()) revolute(j)->SetLimits(lo, hi);
+void HingeJoint2D::pushLimits(b2Joint& joint) {
+  b2RevoluteJoint& j = revolute(joint);
+  j.EnableLimit(useLimits());
+  const auto [lo, hi] = radians(limits());
+  j.SetLimits(lo, hi);
 }
 
 float HingeJoint2D::jointAngle() const {
-  b2Joint* j = box2dJoint();
-  return j != nullptr ? revolute(j)->GetJointAngle() * kRadToDeg : 0.0f;
+  return reading(&b2RevoluteJoint::GetJointAngle, kRadToDeg);
 }
 
 float HingeJoint2D::jointSpeed() const {
-  b2Joint* j = box2dJoint();
-  return j != nullptr ? revolute(j)->GetJointSpeed() * kRadToDeg : 0.0f;
+  return reading(&b2RevoluteJoint::GetJointSpeed, kRadToDeg);
 }
 
 float HingeJoint2D::referenceAngle() const {
-  b2Joint* j = box2dJoint();
-  return j != nullptr ? revolute(j)->GetReferenceAngle() * kRadToDeg : 0.0f;
+  return reading(&b2RevoluteJoint::GetReferenceAngle, kRadToDeg);
 }
 
 float HingeJoint2D::getMotorTorque() const {
-  b2Joint* j = box2dJoint();
-  return j != nullptr ? revolute(j)->GetMotorTorque(50.0f) : 0.0f;
+  return reading(&b2RevoluteJoint::GetMotorTorque);
 }
 
 }  // namespace engine

@@ -2,24 +2,14 @@
 // A hinge: the two bodies share the anchor point and turn freely about it, optionally driven by a motor
 // and held within angle limits. Angles and speeds in degrees; the angle is 0 where the joint was made.
 
-#include "engine/physics/Joint2D.hpp"
 #include "engine/physics/JointAngleLimits2D.hpp"
-#include "engine/physics/JointMotor2D.hpp"
+#include "engine/physics/MotorisedJoint2D.hpp"
 
 namespace engine {
 
-class HingeJoint2D : public AnchoredJoint2D {
+class HingeJoint2D : public LimitedJoint2D<JointAngleLimits2D> {
  public:
   void fields(FieldVisitor& v) override;
-
-  bool useMotor() const { return useMotor_; }
-  void setUseMotor(bool on);
-  JointMotor2D motor() const { return motor_; }
-  void setMotor(JointMotor2D m);
-  bool useLimits() const { return useLimits_; }
-  void setUseLimits(bool on);
-  JointAngleLimits2D limits() const { return limits_; }
-  void setLimits(JointAngleLimits2D l);
 
   // The connected body's angle relative to the own body's, less the one at creation (degrees).
   float jointAngle() const;
@@ -32,12 +22,10 @@ class HingeJoint2D : public AnchoredJoint2D {
 
  protected:
   b2Joint* create(b2World& world, b2Body& own, b2Body& other) override;
-
- private:
-  bool useMotor_ = false;
-  JointMotor2D motor_;
-  bool useLimits_ = false;
-  JointAngleLimits2D limits_;
+  void pushMotor(b2Joint& joint) override;
+  float maxMotorSpeed() const override { return physics::kMaxAngularSpeed; }
+  float limitBound() const override { return physics::kMaxAngle; }
+  void pushLimits(b2Joint& joint) override;
 };
 
 }  // namespace engine

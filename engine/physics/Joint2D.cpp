@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/data/FieldVisitor.hpp"
@@ -112,11 +113,17 @@ b2Joint* Joint2D::box2dJoint() const {
 }
 
 Vector2 Joint2D::reactionForce() const {
-  return joint_ != nullptr ? physics::fromB2(joint_->GetReactionForce(lastInvDt_)) : Vector2{};
+  return joint_ != nullptr ? physics::fromB2(joint_->GetReactionForce(inverseStep())) : Vector2{};
 }
 
 float Joint2D::reactionTorque() const {
-  return joint_ != nullptr ? joint_->GetReactionTorque(lastInvDt_) : 0.0f;
+  return joint_ != nullptr ? joint_->GetReactionTorque(inverseStep()) : 0.0f;
+}
+
+float Joint2D::inverseStep() const {
+  if (lastInvDt_ > 0.0f) return lastInvDt_;
+  const float step = engine().time().fixedDeltaTime();
+  return step > 0.0f ? 1.0f / step : 0.0f;
 }
 
 void Joint2D::checkBreak(float invDt) {

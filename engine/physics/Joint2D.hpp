@@ -50,6 +50,9 @@ class Joint2D : public Component {
   // Reaction at the last step (newtons, newton-metres); zero without a joint.
   Vector2 reactionForce() const;
   float reactionTorque() const;
+  // 1 / the length of the last physics step (before any, of the engine's fixed step): Box2D turns the
+  // impulses of a step into forces with it.
+  float inverseStep() const;
 
   // The Box2D joint, made now when it can be; nullptr while a body is missing.
   b2Joint* box2dJoint() const;
@@ -63,6 +66,18 @@ class Joint2D : public Component {
   // World point of a local point of a body's object (the world point itself for no body).
   static Vector2 worldPoint(const Rigidbody2D* body, Vector2 local);
   static Vector2 localPoint(const Rigidbody2D* body, Vector2 world);
+  // A reading of the Box2D joint as its type B, times `scale` (0 without a joint), e.g.
+  // reading(&b2RevoluteJoint::GetJointAngle, kRadToDeg). The second form passes inverseStep() (motor forces).
+  template <class B>
+  float reading(float (B::*get)() const, float scale = 1.0f) const {
+    const B* j = static_cast<const B*>(box2dJoint());
+    return j != nullptr ? (j->*get)() * scale : 0.0f;
+  }
+  template <class B>
+  float reading(float (B::*get)(float) const) const {
+    const B* j = static_cast<const B*>(box2dJoint());
+    return j != nullptr ? (j->*get)(inverseStep()) : 0.0f;
+  }
 
  private:
   friend class PhysicsScene2D;
@@ -81,7 +96,7 @@ class Joint2D : public Component {
   PhysicsScene2D* scene_ = nullptr;
   bool broken_ = false;
   bool registered_ = false;
-  float lastInvDt_ = 50.0f;
+  float lastInvDt_ = 0.0f;  // 0 until the first step
 };
 
 // A joint with an anchor on each side: `anchor` in the own object's local space, `connectedAnchor` in the
@@ -101,6 +116,16 @@ class AnchoredJoint2D : public Joint2D {
   // World positions of the two anchors, configuring the connected one first when asked to.
   Vector2 worldAnchor();
   Vector2 worldConnectedAnchor();
+  // Fills what every anchored joint's Box2D definition shares: the two bodies, the anchors in their local
+  // spaces (from the world anchors `a` and `b`) and whether the bodies collide.
+  template <class Def, class Body, class Vec>
+  void anchorDef(Def& d, Body& own, Body& other, Vec a, Vec b) const {
+    d.bodyA = &own;
+    d.bodyB = &other;
+    d.localAnchorA = own.GetLocalPoint(a);
+    d.localAnchorB = other.GetLocalPoint(b);
+    d.collideConnected = enableCollision();
+  }
 
  private:
   Vector2 anchor_;

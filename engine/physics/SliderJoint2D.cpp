@@ -17,8 +17,8 @@ using physics::kRadToDeg;
 using physics::toB2;
 
 namespace {
-b2PrismaticJoint* prismatic(b2Joint* j) {
-  return static_cast<b2PrismaticJoint*>(j);
+b2PrismaticJoint& prismatic(b2Joint& j) {
+  return static_cast<b2PrismaticJoint&>(j);
 }
 }  // namespace
 
@@ -26,17 +26,12 @@ void SliderJoint2D::fields(FieldVisitor& v) {
   anchorFields(v);
   v.field("autoConfigureAngle", autoConfigureAngle_);
   v.field("angle", angle_);
-  v.field("useMotor", useMotor_);
-  v.field("motor", motor_);
-  v.field("useLimits", useLimits_);
-  v.field("limits", limits_);
   if (v.reading()) {
-    const physics::ValueReport report(v, *this);
-    physics::checkRange(angle_, -physics::kMaxAngle, physics::kMaxAngle, 0.0f, report, "angle");
-    physics::checkMotor(motor_.motorSpeed, motor_.maxMotorTorque, physics::kMaxSpeed, report, "motor");
-    physics::checkLimits(limits_.min, limits_.max, physics::kMaxCoordinate, report, "limits");
-    rebuild();
+    physics::checkRange(angle_, -physics::kMaxAngle, physics::kMaxAngle, 0.0f, physics::ValueReport(v, *this), "angle");
   }
+  motorFields(v);
+  limitFields(v);
+  if (v.reading()) rebuild();
 }
 
 b2Joint* SliderJoint2D::create(b2World& world, b2Body& own, b2Body& other) {
@@ -47,19 +42,15 @@ b2Joint* SliderJoint2D::create(b2World& world, b2Body& own, b2Body& other) {
     if (localDir.LengthSquared() > b2_epsilon) angle_ = std::atan2(localDir.y, localDir.x) * kRadToDeg;
   }
   b2PrismaticJointDef d;
-  d.bodyA = &own;
-  d.bodyB = &other;
-  d.localAnchorA = own.GetLocalPoint(wa);
-  d.localAnchorB = other.GetLocalPoint(wb);
+  anchorDef(d, own, other, wa, wb);
   d.localAxisA.Set(std::cos(angle_ * kDegToRad), std::sin(angle_ * kDegToRad));
   d.referenceAngle = other.GetAngle() - own.GetAngle();
-  d.collideConnected = enableCollision();
-  d.enableMotor = useMotor_;
-  d.motorSpeed = motor_.motorSpeed;
-  d.maxMotorForce = motor_.maxMotorTorque;
-  d.enableLimit = useLimits_;
-  d.lowerTranslation = std::min(limits_.min, limits_.max);
-  d.upperTranslation = std::max(limits_.min, limits_.max);
+  d.enableMotor = useMotor();
+  d.motorSpeed = motor().motorSpeed;
+  d.maxMotorForce = motor().maxMotorTorque;
+  d.enableLimit = useLimits();
+  d.lowerTranslation = std::min(limits().min, limits().max);
+  d.upperTranslation = std::max(limits().min, limits().max);
   return world.CreateJoint(&d);
 }
 
@@ -76,45 +67,30 @@ void SliderJoint2D::setAngle(float degrees) {
   rebuild();
 }
 
-void SliderJoint2D::setUseMotor(bool on) {
-  useMotor_ = on;
-  if (b2Joint* j = box2dJoint()) prismatic(j)->EnableMotor(on);
+void SliderJoint2D::pushMotor(b2Joint& joint) {
+  b2PrismaticJoint& j = prismatic(joint);
+  j.EnableMotor(useMotor());
+  j.SetMotorSpeed(motor().motorSpeed);
+  j.SetMaxMotorForce(motor().maxMotorTorque);
 }
 
-void SliderJoint2D::setMotor(JointMotor2D m) {
-  physics::checkMotor(m.motorSpeed, m.maxMotorTorque, physics::kMaxSpeed, physics::ValueReport(*this),
-                      "motor");
-  motor_ = m;
-  if (b2Joint* j = box2dJoint()) {
-    prismatic(j)->SetMotorSpeed(m.motorSpeed);
-    prismatic(j)->SetMaxMotorForce(m.maxMotorTorque);
-  }
-}
-
-void SliderJoint2D::setUseLimits(bool on) {
-  useLimits_ = on;
-  if (b2Joint* j = box2dJoint()) prismatic(j)->EnableLimit(on);
-}
-
-void SliderJoint2D::setLimits(JointTranslationLimits2D l) {
-  physics::checkLimits(l.min, l.max, physics::kMaxCoordinate, physics::ValueReport(*this), "limits");
-  limits_ = l;
-  if (b2Joint* j = box2dJoint()) prismatic(j)->SetLimits(std::min(l.min, l.max), std::max(l.min, l.max));
+void SliderJoint2D::pushLimits(b2Joint& joint) {
+  b2PrismaticJoint& j = prismatic(joint);
+  j.EnableLimit(useLimits());
+  const JointTranslationLimits2D l = limits();
+  j.SetLimits(std::min(l.min, l.max), std::max(l.min, l.max));
 }
 
 float SliderJoint2D::jointTranslation() const {
-  b2Joint* j = box2dJoint();
-  return j != nullptr ? prismatic(j)->GetJointTranslation() : 0.0f;
+  return reading(&b2PrismaticJoint::GetJointTranslation);
 }
 
 float SliderJoint2D::jointSpeed() const {
-  b2Joint* j = box2dJoint();
-  return j != nullptr ? prismatic(j)->GetJointSpeed() : 0.0f;
+  return reading(&b2PrismaticJoint::GetJointSpeed);
 }
 
 float SliderJoint2D::getMotorForce() const {
-  b2Joint* j = box2dJoint();
-  return j != nullptr ? prismatic(j)->GetMotorForce(50.0f) : 0.0f;
+  return reading(&b2PrismaticJoint::GetMotorForce);
 }
 
 }  // namespace engine

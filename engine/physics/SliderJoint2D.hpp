@@ -2,13 +2,13 @@
 // A slider: the connected body moves along a line through the anchor, at `angle` degrees in the own body's
 // axes, without turning relative to the own body; optionally motorised and limited.
 
-#include "engine/physics/Joint2D.hpp"
-#include "engine/physics/JointMotor2D.hpp"
 #include "engine/physics/JointTranslationLimits2D.hpp"
+#include "engine/physics/MotorisedJoint2D.hpp"
 
 namespace engine {
 
-class SliderJoint2D : public AnchoredJoint2D {
+// The motor's motorSpeed is in metres per second, its maxMotorTorque is the motor's force in newtons.
+class SliderJoint2D : public LimitedJoint2D<JointTranslationLimits2D> {
  public:
   void fields(FieldVisitor& v) override;
 
@@ -18,15 +18,6 @@ class SliderJoint2D : public AnchoredJoint2D {
   void setAutoConfigureAngle(bool on);
   float angle() const { return angle_; }
   void setAngle(float degrees);
-  bool useMotor() const { return useMotor_; }
-  void setUseMotor(bool on);
-  // motorSpeed in metres per second, maxMotorTorque is the motor's force in newtons.
-  JointMotor2D motor() const { return motor_; }
-  void setMotor(JointMotor2D m);
-  bool useLimits() const { return useLimits_; }
-  void setUseLimits(bool on);
-  JointTranslationLimits2D limits() const { return limits_; }
-  void setLimits(JointTranslationLimits2D l);
 
   float jointTranslation() const;
   float jointSpeed() const;
@@ -34,14 +25,14 @@ class SliderJoint2D : public AnchoredJoint2D {
 
  protected:
   b2Joint* create(b2World& world, b2Body& own, b2Body& other) override;
+  void pushMotor(b2Joint& joint) override;
+  float maxMotorSpeed() const override { return physics::kMaxSpeed; }
+  float limitBound() const override { return physics::kMaxCoordinate; }
+  void pushLimits(b2Joint& joint) override;
 
  private:
   bool autoConfigureAngle_ = false;
   float angle_ = 0.0f;
-  bool useMotor_ = false;
-  JointMotor2D motor_;
-  bool useLimits_ = false;
-  JointTranslationLimits2D limits_;
 };
 
 }  // namespace engine

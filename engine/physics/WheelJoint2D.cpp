@@ -17,8 +17,8 @@ using physics::kRadToDeg;
 using physics::toB2;
 
 namespace {
-b2WheelJoint* wheel(b2Joint* j) {
-  return static_cast<b2WheelJoint*>(j);
+b2WheelJoint& wheel(b2Joint& j) {
+  return static_cast<b2WheelJoint&>(j);
 }
 }  // namespace
 
@@ -33,28 +33,21 @@ void checkSuspension(JointSuspension2D& s, const physics::ValueReport& report) {
 void WheelJoint2D::fields(FieldVisitor& v) {
   anchorFields(v);
   v.field("suspension", suspension_);
-  v.field("useMotor", useMotor_);
-  v.field("motor", motor_);
-  if (v.reading()) {
-    const physics::ValueReport report(v, *this);
-    checkSuspension(suspension_, report);
-    physics::checkMotor(motor_.motorSpeed, motor_.maxMotorTorque, physics::kMaxAngularSpeed, report, "motor");
-    rebuild();
-  }
+  if (v.reading()) checkSuspension(suspension_, physics::ValueReport(v, *this));
+  motorFields(v);
+  if (v.reading()) rebuild();
 }
 
 b2Joint* WheelJoint2D::create(b2World& world, b2Body& own, b2Body& other) {
+  const b2Vec2 wa = toB2(worldAnchor());
+  const b2Vec2 wb = toB2(worldConnectedAnchor());
   b2WheelJointDef d;
-  d.bodyA = &own;
-  d.bodyB = &other;
-  d.localAnchorA = own.GetLocalPoint(toB2(worldAnchor()));
-  d.localAnchorB = other.GetLocalPoint(toB2(worldConnectedAnchor()));
+  anchorDef(d, own, other, wa, wb);
   const float a = suspension_.angle * kDegToRad;
   d.localAxisA = own.GetLocalVector(b2Vec2(std::cos(a), std::sin(a)));
-  d.collideConnected = enableCollision();
-  d.enableMotor = useMotor_;
-  d.motorSpeed = motor_.motorSpeed * kDegToRad;
-  d.maxMotorTorque = motor_.maxMotorTorque;
+  d.enableMotor = useMotor();
+  d.motorSpeed = motor().motorSpeed * kDegToRad;
+  d.maxMotorTorque = motor().maxMotorTorque;
   if (suspension_.frequency > 0.0f) {
     b2LinearStiffness(d.stiffness, d.damping, suspension_.frequency, suspension_.dampingRatio, &own, &other);
   } else {
@@ -73,8 +66,8 @@ void WheelJoint2D::applySpring() {
     b2LinearStiffness(stiffness, damping, suspension_.frequency, suspension_.dampingRatio, j->GetBodyA(),
                       j->GetBodyB());
   }
-  wheel(j)->SetStiffness(stiffness);
-  wheel(j)->SetDamping(damping);
+  wheel(*j).SetStiffness(stiffness);
+  wheel(*j).SetDamping(damping);
 }
 
 void WheelJoint2D::setSuspension(JointSuspension2D s) {
@@ -88,39 +81,27 @@ void WheelJoint2D::setSuspension(JointSuspension2D s) {
   }
 }
 
-void WheelJoint2D::setUseMotor(bool on) {
-  useMotor_ = on;
-  if (b2Joint* j = box2dJoint()) wheel(j)->EnableMotor(on);
-}
-
-void WheelJoint2D::setMotor(JointMotor2D m) {
-  physics::checkMotor(m.motorSpeed, m.maxMotorTorque, physics::kMaxAngularSpeed, physics::ValueReport(*this),
-                      "motor");
-  motor_ = m;
-  if (b2Joint* j = box2dJoint()) {
-    wheel(j)->SetMotorSpeed(m.motorSpeed * kDegToRad);
-    wheel(j)->SetMaxMotorTorque(m.maxMotorTorque);
-  }
+void WheelJoint2D::pushMotor(b2Joint& joint) {
+  b2WheelJoint& j = wheel(joint);
+  j.EnableMotor(useMotor());
+  j.SetMotorSpeed(motor().motorSpeed * kDegToRad);
+  j.SetMaxMotorTorque(motor().maxMotorTorque);
 }
 
 float WheelJoint2D::jointSpeed() const {
-  b2Joint* j = box2dJoint();
-  return j != nullptr ? wheel(j)->GetJointAngularSpeed() * kRadToDeg : 0.0f;
+  return reading(&b2WheelJoint::GetJointAngularSpeed, kRadToDeg);
 }
 
 float WheelJoint2D::jointTranslation() const {
-  b2Joint* j = box2dJoint();
-  return j != nullptr ? wheel(j)->GetJointTranslation() : 0.0f;
+  return reading(&b2WheelJoint::GetJointTranslation);
 }
 
 float WheelJoint2D::jointLinearSpeed() const {
-  b2Joint* j = box2dJoint();
-  return j != nullptr ? wheel(j)->GetJointLinearSpeed() : 0.0f;
+  return reading(&b2WheelJoint::GetJointLinearSpeed);
 }
 
 float WheelJoint2D::getMotorTorque() const {
-  b2Joint* j = box2dJoint();
-  return j != nullptr ? wheel(j)->GetMotorTorque(50.0f) : 0.0f;
+  return reading(&b2WheelJoint::GetMotorTorque);
 }
 
 }  // namespace engine

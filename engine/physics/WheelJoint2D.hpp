@@ -3,22 +3,17 @@
 // axis on a spring; a motor drives its turning relative to the own body (the chassis). Speeds in degrees
 // per second; a negative motor speed turns the wheel clockwise, rolling it towards +x.
 
-#include "engine/physics/Joint2D.hpp"
-#include "engine/physics/JointMotor2D.hpp"
 #include "engine/physics/JointSuspension2D.hpp"
+#include "engine/physics/MotorisedJoint2D.hpp"
 
 namespace engine {
 
-class WheelJoint2D : public AnchoredJoint2D {
+class WheelJoint2D : public MotorisedJoint2D {
  public:
   void fields(FieldVisitor& v) override;
 
   JointSuspension2D suspension() const { return suspension_; }
   void setSuspension(JointSuspension2D s);
-  bool useMotor() const { return useMotor_; }
-  void setUseMotor(bool on);
-  JointMotor2D motor() const { return motor_; }
-  void setMotor(JointMotor2D m);
 
   // The wheel's angular speed relative to the chassis (degrees per second).
   float jointSpeed() const;
@@ -29,13 +24,13 @@ class WheelJoint2D : public AnchoredJoint2D {
 
  protected:
   b2Joint* create(b2World& world, b2Body& own, b2Body& other) override;
+  void pushMotor(b2Joint& joint) override;
+  float maxMotorSpeed() const override { return physics::kMaxAngularSpeed; }
 
  private:
   void applySpring();
 
   JointSuspension2D suspension_;
-  bool useMotor_ = false;
-  JointMotor2D motor_;
 };
 
 }  // namespace engine

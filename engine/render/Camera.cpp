@@ -13,10 +13,6 @@
 namespace engine {
 
 namespace {
-std::vector<Camera*>& cameras() {
-  static std::vector<Camera*> list;
-  return list;
-}
 Camera* currentCamera = nullptr;
 const EnumEntry kClearFlags[] = {{"Skybox", 1}, {"SolidColor", 2}, {"Depth", 3}, {"Nothing", 4}};
 }  // namespace
@@ -24,21 +20,20 @@ const EnumEntry kClearFlags[] = {{"Skybox", 1}, {"SolidColor", 2}, {"Depth", 3},
 Camera::Camera() = default;
 
 Camera::~Camera() {
-  if (listed_) {
-    auto& l = cameras();
-    l.erase(std::remove(l.begin(), l.end(), this), l.end());
-  }
   if (currentCamera == this) currentCamera = nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() {
-  return cameras();
+Camera* Camera::main() {
+  Engine* e = Engine::current();
+  return e ? main(*e) : nullptr;
 }
 
-Camera* Camera::main() {
-  for (Camera* c : cameras())
-    if (c->sceneObject().compareTag("MainCamera")) return c;
-  return nullptr;
+Camera* Camera::main(Engine& engine) {
+  Camera* found = nullptr;
+  engine.live<Camera>().forEach([&](Camera& c) {
+    if (!found && c.sceneObject().compareTag("MainCamera")) found = &c;
+  });
+  return found;
 }
 
 Camera* Camera::current() {
@@ -49,16 +44,11 @@ void Camera::setCurrent(Camera* c) {
 }
 
 void Camera::onEnable() {
-  if (listed_) return;
-  cameras().push_back(this);
-  listed_ = true;
+  engine().live<Camera>().add(*this);
 }
 
 void Camera::onDisable() {
-  if (!listed_) return;
-  auto& l = cameras();
-  l.erase(std::remove(l.begin(), l.end(), this), l.end());
-  listed_ = false;
+  engine().live<Camera>().remove(*this);
 }
 
 ViewSettings Camera::viewSettings() const {

@@ -35,12 +35,11 @@ class Camera : public Component {
   Rect rect{0, 0, 1, 1};  // normalised part of the target drawn into
   std::shared_ptr<RenderTexture> targetTexture;
 
-  // The first enabled camera tagged "MainCamera", or nullptr.
+  // The first enabled camera tagged "MainCamera" of the current engine (or of `engine`), or nullptr.
   static Camera* main();
+  static Camera* main(Engine& engine);
   // The camera drawing right now (during a camera's render), or nullptr.
   static Camera* current();
-  // Enabled cameras in the order they were enabled.
-  static const std::vector<Camera*>& allCameras();
 
   // The projection for the camera's target as it is now (screen size from the current device).
   CameraProjection projection() const;
@@ -67,9 +66,6 @@ class Camera : public Component {
 
   // Internal: set by the renderer module while this camera draws.
   static void setCurrent(Camera* c);
-
- private:
-  bool listed_ = false;
 };
 
 }  // namespace engine

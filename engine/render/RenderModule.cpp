@@ -100,14 +100,15 @@ void RenderModule::resizeScreen(int width, int height) {
 void RenderModule::renderFrame() {
   stats_ = FrameStats{};
   batch_->resetStats();
-  for (Renderer* r : Renderer::enabledRenderers()) r->setVisible(false);
+  engine().live<Renderer>().forEach([](Renderer& r) { r.setVisible(false); });
 
   device_->setTarget(nullptr);
   device_->clear(0, 0, 0, 255);
 
   std::vector<Camera*> cams;
-  for (Camera* c : Camera::allCameras())
-    if (&c->engine() == &engine() && c->isActiveAndEnabled()) cams.push_back(c);
+  engine().live<Camera>().forEach([&](Camera& c) {
+    if (c.isActiveAndEnabled()) cams.push_back(&c);
+  });
   std::stable_sort(cams.begin(), cams.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   for (Camera* c : cams) renderCamera(*c);
@@ -174,13 +175,13 @@ void RenderModule::renderCamera(Camera& camera) {
     std::uint64_t serial;
   };
   std::vector<Item> items;
-  for (Renderer* r : Renderer::enabledRenderers()) {
-    if (&r->engine() != &engine() || !r->isActiveAndEnabled()) continue;
-    const int objLayer = r->sceneObject().layer();
-    if ((camera.cullingMask & (1u << (objLayer & 31))) == 0) continue;
-    items.push_back(Item{r, SortingLayer::getLayerValueFromID(r->sortingLayerID()), r->sortingOrder(),
-                         proj.worldToCamera(r->sortingPosition()).z, r->enableSerial()});
-  }
+  engine().live<Renderer>().forEach([&](Renderer& r) {
+    if (!r.isActiveAndEnabled()) return;
+    const int objLayer = r.sceneObject().layer();
+    if ((camera.cullingMask & (1u << (objLayer & 31))) == 0) return;
+    items.push_back(Item{&r, SortingLayer::getLayerValueFromID(r.sortingLayerID()), r.sortingOrder(),
+                         proj.worldToCamera(r.sortingPosition()).z, r.enableSerial()});
+  });
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;

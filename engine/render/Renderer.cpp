@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/render/AssetField.hpp"
@@ -10,38 +11,19 @@
 namespace engine {
 
 namespace {
-std::vector<Renderer*>& enabledList() {
-  static std::vector<Renderer*> list;
-  return list;
-}
 std::uint64_t nextSerial = 1;
 }  // namespace
 
 Renderer::Renderer() = default;
 
-Renderer::~Renderer() {
-  if (listed_) {
-    auto& l = enabledList();
-    l.erase(std::remove(l.begin(), l.end(), this), l.end());
-  }
-}
-
-const std::vector<Renderer*>& Renderer::enabledRenderers() {
-  return enabledList();
-}
+Renderer::~Renderer() = default;
 
 void Renderer::onEnable() {
-  if (listed_) return;
-  enabledList().push_back(this);
-  listed_ = true;
-  serial_ = nextSerial++;
+  if (engine().live<Renderer>().add(*this)) serial_ = nextSerial++;
 }
 
 void Renderer::onDisable() {
-  if (!listed_) return;
-  auto& l = enabledList();
-  l.erase(std::remove(l.begin(), l.end(), this), l.end());
-  listed_ = false;
+  if (!engine().live<Renderer>().remove(*this)) return;
   visible_ = false;
 }
 

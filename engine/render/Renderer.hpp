@@ -59,8 +59,6 @@ class Renderer : public Component {
   void onDisable() override;
   void fields(FieldVisitor& v) override;
 
-  // Enabled renderers in enabling order (the renderer module's draw list).
-  static const std::vector<Renderer*>& enabledRenderers();
   // Internal: set by the module.
   void setVisible(bool v) { visible_ = v; }
   std::uint64_t enableSerial() const { return serial_; }
@@ -76,7 +74,6 @@ class Renderer : public Component {
   int sortingOrder_ = 0;
   MaterialPropertyBlock block_;
   bool visible_ = false;
-  bool listed_ = false;
   std::uint64_t serial_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/render/AssetField.hpp"
 #include "engine/render/RenderContext.hpp"
+#include "engine/render/SpriteField.hpp"
 #include "engine/render/SpriteSheet.hpp"
 
 namespace engine {
@@ -72,20 +73,7 @@ void SpriteRenderer::render(RenderContext& ctx) {
 
 void SpriteRenderer::fields(FieldVisitor& v) {
   Renderer::fields(v);
-  assetField(v, "sprite", sprite_);
-  // A sheet and a name pick a sprite of the sheet instead; both are read-only helpers of the data form.
-  Handle<SpriteSheet> sheet;
-  std::string spriteName;
-  v.field("spriteSheet", sheet);
-  v.field("spriteName", spriteName);
-  if (v.reading() && sheet) {
-    if (auto s = sheet->sprite(spriteName))
-      sprite_ = s;
-    else
-      Log::error(
-          "SpriteRenderer: sprite sheet \"" + sheet->name() + "\" has no sprite \"" + spriteName + "\"",
-          this);
-  }
+  spriteField(v, sprite_, "SpriteRenderer", *this);
   v.field("color", color);
   v.field("flipX", flipX);
   v.field("flipY", flipY);

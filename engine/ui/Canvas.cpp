@@ -21,10 +21,6 @@ namespace engine {
 
 namespace {
 
-std::vector<Canvas*>& canvasList() {
-  static std::vector<Canvas*> list;
-  return list;
-}
 std::uint64_t nextCanvasSerial = 1;
 
 const EnumEntry kRenderModes[] = {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}};
@@ -37,12 +33,7 @@ bool differs(Vector3 a, Vector3 b) {
 
 Canvas::Canvas() = default;
 
-Canvas::~Canvas() {
-  if (listed_) {
-    auto& l = canvasList();
-    l.erase(std::remove(l.begin(), l.end(), this), l.end());
-  }
-}
+Canvas::~Canvas() = default;
 
 void Canvas::setScaleFactor(float f) {
   if (!(f > 0.0f)) f = 1.0f;
@@ -88,7 +79,7 @@ Camera* Canvas::eventCamera() const {
     case RenderMode::ScreenSpaceCamera:
       return root.worldCamera.get();
     case RenderMode::WorldSpace:
-      return root.worldCamera.alive() ? root.worldCamera.get() : Camera::main();
+      return root.worldCamera.alive() ? root.worldCamera.get() : Camera::main(engine());
   }
   return nullptr;
 }
@@ -121,10 +112,6 @@ void Canvas::updatePlacement(int width, int height) {
   if (q.x != rotation.x || q.y != rotation.y || q.z != rotation.z || q.w != rotation.w)
     rt.setLocalRotation(rotation);
   if (differs(rt.position(), position)) rt.setPosition(position);
-}
-
-const std::vector<Canvas*>& Canvas::activeCanvases() {
-  return canvasList();
 }
 
 const std::shared_ptr<Material>& Canvas::defaultUIMaterial() {
@@ -161,20 +148,12 @@ void Canvas::awake() {
 
 void Canvas::onEnable() {
   Renderer::onEnable();
-  if (!listed_) {
-    canvasList().push_back(this);
-    listed_ = true;
-    serial_ = nextCanvasSerial++;
-  }
+  if (engine().live<Canvas>().add(*this)) serial_ = nextCanvasSerial++;
 }
 
 void Canvas::onDisable() {
   Renderer::onDisable();
-  if (listed_) {
-    auto& l = canvasList();
-    l.erase(std::remove(l.begin(), l.end(), this), l.end());
-    listed_ = false;
-  }
+  engine().live<Canvas>().remove(*this);
 }
 
 void Canvas::onTransformParentChanged() {}

@@ -57,8 +57,6 @@ class Canvas : public Renderer {
   // Places a root canvas for a screen of `width` x `height` pixels (screen-space modes).
   void updatePlacement(int width, int height);
 
-  // Live, active and enabled canvases, in the order they were enabled.
-  static const std::vector<Canvas*>& activeCanvases();
   // The material UI graphics draw with when they have none.
   static const std::shared_ptr<Material>& defaultUIMaterial();
 
@@ -74,7 +72,6 @@ class Canvas : public Renderer {
 
  private:
   float scaleFactor_ = 1.0f;
-  bool listed_ = false;
   std::uint64_t serial_ = 0;
 };
 

@@ -142,11 +142,11 @@ CameraProjection overlayProjection(int width, int height) {
 
 std::vector<Canvas*> selfDrawingCanvases(Engine& engine, bool overlay) {
   std::vector<Canvas*> out;
-  for (Canvas* c : Canvas::activeCanvases()) {
-    if (&c->engine() != &engine || !c->isActiveAndEnabled() || !c->drawsItself()) continue;
-    if ((c->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay) != overlay) continue;
-    out.push_back(c);
-  }
+  engine.live<Canvas>().forEach([&](Canvas& c) {
+    if (!c.isActiveAndEnabled() || !c.drawsItself()) return;
+    if ((c.effectiveRenderMode() == RenderMode::ScreenSpaceOverlay) != overlay) return;
+    out.push_back(&c);
+  });
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     const int la = SortingLayer::getLayerValueFromID(a->sortingLayerID());
     const int lb = SortingLayer::getLayerValueFromID(b->sortingLayerID());

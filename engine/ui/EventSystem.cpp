@@ -46,10 +46,9 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::raycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
   results.clear();
-  for (GraphicRaycaster* r : GraphicRaycaster::active()) {
-    if (&r->engine() != &engine_ || !r->isActiveAndEnabled()) continue;
-    r->raycast(screenPoint, results);
-  }
+  engine_.live<GraphicRaycaster>().forEach([&](GraphicRaycaster& r) {
+    if (r.isActiveAndEnabled()) r.raycast(screenPoint, results);
+  });
   auto canvasSerial = [](const RaycastResult& r) {
     const Canvas* c = r.canvas.get();
     return c ? c->canvasSerial() : 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/render/Camera.hpp"
@@ -17,10 +18,6 @@ namespace engine {
 
 namespace {
 
-std::vector<GraphicRaycaster*>& raycasters() {
-  static std::vector<GraphicRaycaster*> list;
-  return list;
-}
 
 struct Walk {
   Vector2 point;
@@ -104,25 +101,12 @@ void GraphicRaycaster::raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
   walk(w, c->sceneObject(), true, true);
 }
 
-const std::vector<GraphicRaycaster*>& GraphicRaycaster::active() {
-  return raycasters();
-}
-
 void GraphicRaycaster::onEnable() {
-  if (listed_) return;
-  raycasters().push_back(this);
-  listed_ = true;
+  engine().live<GraphicRaycaster>().add(*this);
 }
 
 void GraphicRaycaster::onDisable() {
-  if (!listed_) return;
-  auto& l = raycasters();
-  l.erase(std::remove(l.begin(), l.end(), this), l.end());
-  listed_ = false;
-}
-
-GraphicRaycaster::~GraphicRaycaster() {
-  onDisable();
+  engine().live<GraphicRaycaster>().remove(*this);
 }
 
 void GraphicRaycaster::fields(FieldVisitor& v) {

@@ -25,16 +25,9 @@ class GraphicRaycaster : public Component {
   // Appends the hits at `screenPoint`, unsorted.
   void raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
 
-  // Enabled raycasters, in the order they were enabled.
-  static const std::vector<GraphicRaycaster*>& active();
-
   void onEnable() override;
   void onDisable() override;
-  ~GraphicRaycaster() override;
   void fields(FieldVisitor& v) override;
-
- private:
-  bool listed_ = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/render/AssetField.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteField.hpp"
 #include "engine/render/SpriteSheet.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -561,19 +562,7 @@ bool Image::isRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) con
 
 void Image::fields(FieldVisitor& v) {
   MaskableGraphic::fields(v);
-  assetField(v, "sprite", sprite_);
-  // A sheet and a name pick a sprite of the sheet instead (read only, like the sprite renderer's).
-  Handle<SpriteSheet> sheet;
-  std::string spriteName;
-  v.field("spriteSheet", sheet);
-  v.field("spriteName", spriteName);
-  if (v.reading() && sheet) {
-    if (auto s = sheet->sprite(spriteName)) {
-      sprite_ = s;
-    } else {
-      Log::error("Image: sprite sheet \"" + sheet->name() + "\" has no sprite \"" + spriteName + "\"", this);
-    }
-  }
+  spriteField(v, sprite_, "Image", *this);
   v.field("imageType", type_, kTypes);  // "type" names the component in data
   v.field("preserveAspect", preserveAspect_);
   v.field("fillCenter", fillCenter_);

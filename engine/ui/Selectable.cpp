@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/render/AssetField.hpp"
@@ -13,10 +14,6 @@
 namespace engine {
 
 namespace {
-std::vector<Selectable*>& selectables() {
-  static std::vector<Selectable*> list;
-  return list;
-}
 const EnumEntry kTransitions[] = {{"None", 0}, {"ColorTint", 1}, {"SpriteSwap", 2}, {"Animation", 3}};
 }  // namespace
 
@@ -167,23 +164,13 @@ void Selectable::awake() {
 }
 
 void Selectable::onEnable() {
-  if (!listed_) {
-    selectables().push_back(this);
-    listed_ = true;
-  }
+  engine().live<Selectable>().add(*this);
   shownValid_ = false;
   evaluateAndTransition();
 }
 
-void Selectable::unlist() {
-  if (!listed_) return;
-  auto& l = selectables();
-  l.erase(std::remove(l.begin(), l.end(), this), l.end());
-  listed_ = false;
-}
-
 void Selectable::onDisable() {
-  unlist();
+  engine().live<Selectable>().remove(*this);
   pointerDown_ = pointerInside_ = false;
   shownValid_ = false;
   if (transition == Transition::ColorTint) {
@@ -191,14 +178,6 @@ void Selectable::onDisable() {
   } else if (transition == Transition::SpriteSwap) {
     if (Image* img = image()) img->setOverrideSprite(nullptr);
   }
-}
-
-Selectable::~Selectable() {
-  unlist();
-}
-
-const std::vector<Selectable*>& Selectable::allSelectables() {
-  return selectables();
 }
 
 void Selectable::fields(FieldVisitor& v) {

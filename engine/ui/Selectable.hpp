@@ -76,22 +76,17 @@ class Selectable : public Component,
   void awake() override;
   void onEnable() override;
   void onDisable() override;
-  ~Selectable() override;
   void fields(FieldVisitor& v) override;
-
-  static const std::vector<Selectable*>& allSelectables();
 
  protected:
   virtual void doStateTransition(SelectionState state, bool instant);
   void evaluateAndTransition();
 
  private:
-  void unlist();
   bool interactable_ = true;
   Handle<Graphic> targetGraphic_;
   bool pointerInside_ = false;
   bool pointerDown_ = false;
-  bool listed_ = false;
   SelectionState shown_ = SelectionState::Normal;
   bool shownValid_ = false;
 };

@@ -95,13 +95,12 @@ void UIModule::hookRenderer() {
 void UIModule::prepare() {
   Engine& e = engine();
   const float w = static_cast<float>(screenWidth()), h = static_cast<float>(screenHeight());
-  const auto canvases = Canvas::activeCanvases();
-  for (Canvas* c : canvases) {
-    if (&c->engine() != &e || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
-    for (CanvasScaler* s : c->sceneObject().getComponents<CanvasScaler>())
+  e.live<Canvas>().forEach([&](Canvas& c) {
+    if (!c.isActiveAndEnabled() || !c.isRootCanvas()) return;
+    for (CanvasScaler* s : c.sceneObject().getComponents<CanvasScaler>())
       if (s->isActiveAndEnabled()) s->handle(w, h);
-    c->updatePlacement(screenWidth(), screenHeight());
-  }
+    c.updatePlacement(screenWidth(), screenHeight());
+  });
   // A layout can change sizes that mark further layouts (a fitter's parent); a few rounds settle them.
   for (int round = 0; round < 4 && LayoutRebuilder::rebuildMarked(); ++round) {
   }
@@ -109,9 +108,7 @@ void UIModule::prepare() {
   if (frame != lastFadeFrame_) {
     lastFadeFrame_ = frame;
     Graphic::advanceAllFades(e.time().deltaTime(), e.time().unscaledDeltaTime());
-    const auto selectables = Selectable::allSelectables();
-    for (Selectable* s : selectables)
-      if (&s->engine() == &e) s->refreshState();
+    e.live<Selectable>().forEach([](Selectable& s) { s.refreshState(); });
   }
 }
 

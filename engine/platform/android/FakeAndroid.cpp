@@ -77,10 +77,10 @@ std::shared_ptr<FakeAndroid> lockState(const std::weak_ptr<FakeAndroid>& w) {
   return s;
 }
 
-void FakeAndroid::define(java::Jvm& jvm) {
-  const std::weak_ptr<FakeAndroid> w = weak_from_this();
+namespace {
 
-  // java.util: a list with a single-pass iterator.
+// java.util: a list with a single-pass iterator; returns the list class.
+std::shared_ptr<java::FakeClass> defineArrayList(java::Jvm& jvm) {
   auto list = jvm.defineClass("java.util.ArrayList");
   auto iterator = jvm.defineClass("java.util.ArrayList$Itr");
   iterator->method("hasNext", [](FakeObject& self, const Args&) -> Value {
@@ -109,14 +109,54 @@ void FakeAndroid::define(java::Jvm& jvm) {
     it->setNative(std::make_shared<IteratorState>(IteratorState{self.native<ListState>(), 0}));
     return handle(it);
   });
-  std::weak_ptr<const java::FakeClass> listClass = list;
-  auto makeList = [listClass](std::vector<std::shared_ptr<FakeObject>> items) {
-    auto l = listClass.lock()->instantiate();
-    l->setNative(std::make_shared<ListState>(ListState{std::move(items)}));
-    return l;
-  };
+  return list;
+}
 
-  // Package and permission information.
+std::shared_ptr<FakeObject> makeList(const std::weak_ptr<const java::FakeClass>& listClass,
+                                     std::vector<std::shared_ptr<FakeObject>> items) {
+  auto l = listClass.lock()->instantiate();
+  l->setNative(std::make_shared<ListState>(ListState{std::move(items)}));
+  return l;
+}
+
+// Stack-trace elements, with Java's text.
+void defineStackTraceElement(java::Jvm& jvm) {
+  auto ste = jvm.defineClass("java.lang.StackTraceElement");
+  ste->constructor([](FakeObject& self, const Args& a) {
+    auto declaringClass = java::asOptString(arg(a, 0, "StackTraceElement"));
+    auto methodName = java::asOptString(arg(a, 1, "StackTraceElement"));
+    if (!declaringClass || !methodName)
+      throw JavaException("java.lang.NullPointerException", "Declaring class or method name is null");
+    self.setField("declaringClass", *declaringClass);
+    self.setField("methodName", *methodName);
+    self.setField("fileName", arg(a, 2, "StackTraceElement"));
+    self.setField("lineNumber", as<std::int32_t>(arg(a, 3, "StackTraceElement")));
+  });
+  ste->method("getClassName",
+              [](FakeObject& self, const Args&) -> Value { return self.field("declaringClass"); });
+  ste->method("getMethodName",
+              [](FakeObject& self, const Args&) -> Value { return self.field("methodName"); });
+  ste->method("getFileName", [](FakeObject& self, const Args&) -> Value { return self.field("fileName"); });
+  ste->method("getLineNumber",
+              [](FakeObject& self, const Args&) -> Value { return self.field("lineNumber"); });
+  ste->method("toString", [](FakeObject& self, const Args&) -> Value {
+    auto file = java::asOptString(self.field("fileName"));
+    auto line = as<std::int32_t>(self.field("lineNumber"));
+    std::string where = line == -2          ? "Native Method"
+                        : file && line >= 0 ? fmt::format("{}:{}", *file, line)
+                        : file              ? *file
+                                            : "Unknown Source";
+    return fmt::format("{}.{}({})", as<std::string>(self.field("declaringClass")),
+                       as<std::string>(self.field("methodName")), where);
+  });
+}
+
+}  // namespace
+
+// Package and permission information.
+std::shared_ptr<java::FakeClass> FakeAndroid::definePackageManager(
+    java::Jvm& jvm, const std::weak_ptr<const java::FakeClass>& listClass) {
+  const std::weak_ptr<FakeAndroid> w = weak_from_this();
   auto packageInfo = jvm.defineClass("android.content.pm.PackageInfo");
   auto permissionInfo = jvm.defineClass("android.content.pm.PermissionInfo");
   std::weak_ptr<const java::FakeClass> packageInfoClass = packageInfo;
@@ -160,7 +200,7 @@ void FakeAndroid::define(java::Jvm& jvm) {
     o->setField("protectionLevel", it->second);
     return handle(o);
   });
-  pm->method("getInstalledPackages", [w, makePackageInfo, makeList](FakeObject&, const Args& a) -> Value {
+  pm->method("getInstalledPackages", [w, makePackageInfo, listClass](FakeObject&, const Args& a) -> Value {
     auto s = lockState(w);
     auto flags = as<std::int32_t>(arg(a, 0, "getInstalledPackages"));
     std::vector<std::shared_ptr<FakeObject>> items;
@@ -168,10 +208,14 @@ void FakeAndroid::define(java::Jvm& jvm) {
       std::lock_guard lock(s->mutex_);
       for (const auto& p : s->packagesLocked()) items.push_back(makePackageInfo(p, flags));
     }
-    return handle(makeList(std::move(items)));
+    return handle(makeList(listClass, std::move(items)));
   });
+  return pm;
+}
 
-  // Shared preferences: the install-referrer store is the only one the program reads.
+// Shared preferences: the install-referrer store is the only one the program reads.
+std::shared_ptr<java::FakeClass> FakeAndroid::defineSharedPreferences(java::Jvm& jvm) {
+  const std::weak_ptr<FakeAndroid> w = weak_from_this();
   auto prefs = jvm.defineClass("android.content.SharedPreferences");
   prefs->method("getString", [w](FakeObject&, const Args& a) -> Value {
     auto s = lockState(w);
@@ -181,8 +225,12 @@ void FakeAndroid::define(java::Jvm& jvm) {
     if (key == kReferrerKey && s->referrer_) return *s->referrer_;
     return fallback;
   });
+  return prefs;
+}
 
-  // Telephony.
+// Telephony.
+std::shared_ptr<java::FakeClass> FakeAndroid::defineTelephonyManager(java::Jvm& jvm) {
+  const std::weak_ptr<FakeAndroid> w = weak_from_this();
   auto telephony = jvm.defineClass("android.telephony.TelephonyManager");
   telephony->method("getSimCountryIso", [w](FakeObject&, const Args&) -> Value {
     auto s = lockState(w);
@@ -202,8 +250,12 @@ void FakeAndroid::define(java::Jvm& jvm) {
     std::lock_guard lock(s->mutex_);
     return s->telephony_.phoneType;
   });
+  return telephony;
+}
 
-  // Context, the activity and the application.
+// Context, the activity and the application.
+std::shared_ptr<java::FakeClass> FakeAndroid::defineContexts(java::Jvm& jvm) {
+  const std::weak_ptr<FakeAndroid> w = weak_from_this();
   auto context = jvm.defineClass("android.content.Context");
   context->method("getApplicationContext",
                   [w](FakeObject&, const Args&) -> Value { return handle(lockState(w)->appContext_); });
@@ -227,8 +279,12 @@ void FakeAndroid::define(java::Jvm& jvm) {
     return nullptr;
   });
   jvm.defineClass("android.app.Application", "android.content.Context");
+  return activity;
+}
 
-  // The alert dialog.
+// The alert dialog.
+void FakeAndroid::defineAlertDialog(java::Jvm& jvm) {
+  const std::weak_ptr<FakeAndroid> w = weak_from_this();
   auto dialog = jvm.defineClass("android.app.AlertDialog");
   // A showing dialog is kept by its window (here: the device) until it is cancelled.
   dialog->method("show", [w](FakeObject& self, const Args&) -> Value {
@@ -303,8 +359,11 @@ void FakeAndroid::define(java::Jvm& jvm) {
     d->dialog_ = o;
     return handle(o);
   });
+}
 
-  // Runtime permissions of the support library.
+// Runtime permissions of the support library.
+void FakeAndroid::definePermissionCompat(java::Jvm& jvm) {
+  const std::weak_ptr<FakeAndroid> w = weak_from_this();
   auto contextCompat = jvm.defineClass("android.support.v4.content.ContextCompat");
   contextCompat->staticMethod("checkSelfPermission", [w](const Args& a) -> Value {
     auto s = lockState(w);
@@ -332,8 +391,11 @@ void FakeAndroid::define(java::Jvm& jvm) {
     s->requests_.push_back(std::move(r));
     return nullptr;
   });
+}
 
-  // Build constants and the log.
+// Build constants and the log.
+void FakeAndroid::defineBuildAndLog(java::Jvm& jvm) {
+  const std::weak_ptr<FakeAndroid> w = weak_from_this();
   auto build = jvm.defineClass("android.os.Build");
   build->staticField("MANUFACTURER", [w]() -> Value {
     auto s = lockState(w);
@@ -365,8 +427,11 @@ void FakeAndroid::define(java::Jvm& jvm) {
     s->infoLogs_.emplace_back(tag, msg);
     return static_cast<std::int32_t>(tag.size() + msg.size() + 2);
   });
+}
 
-  // Threads: each start is a new Java thread of its own.
+// Threads: each start is a new Java thread of its own.
+void FakeAndroid::defineThread(java::Jvm& jvm) {
+  const std::weak_ptr<FakeAndroid> w = weak_from_this();
   auto thread = jvm.defineClass("java.lang.Thread");
   thread->constructor([](FakeObject& self, const Args& a) {
     auto runnable = as<std::shared_ptr<java::InterfaceProxy>>(arg(a, 0, "Thread"));
@@ -390,38 +455,11 @@ void FakeAndroid::define(java::Jvm& jvm) {
     s->sleeps_.push_back(millis);
     return nullptr;
   });
+}
 
-  // Stack-trace elements, with Java's text.
-  auto ste = jvm.defineClass("java.lang.StackTraceElement");
-  ste->constructor([](FakeObject& self, const Args& a) {
-    auto declaringClass = java::asOptString(arg(a, 0, "StackTraceElement"));
-    auto methodName = java::asOptString(arg(a, 1, "StackTraceElement"));
-    if (!declaringClass || !methodName)
-      throw JavaException("java.lang.NullPointerException", "Declaring class or method name is null");
-    self.setField("declaringClass", *declaringClass);
-    self.setField("methodName", *methodName);
-    self.setField("fileName", arg(a, 2, "StackTraceElement"));
-    self.setField("lineNumber", as<std::int32_t>(arg(a, 3, "StackTraceElement")));
-  });
-  ste->method("getClassName",
-              [](FakeObject& self, const Args&) -> Value { return self.field("declaringClass"); });
-  ste->method("getMethodName",
-              [](FakeObject& self, const Args&) -> Value { return self.field("methodName"); });
-  ste->method("getFileName", [](FakeObject& self, const Args&) -> Value { return self.field("fileName"); });
-  ste->method("getLineNumber",
-              [](FakeObject& self, const Args&) -> Value { return self.field("lineNumber"); });
-  ste->method("toString", [](FakeObject& self, const Args&) -> Value {
-    auto file = java::asOptString(self.field("fileName"));
-    auto line = as<std::int32_t>(self.field("lineNumber"));
-    std::string where = line == -2          ? "Native Method"
-                        : file && line >= 0 ? fmt::format("{}:{}", *file, line)
-                        : file              ? *file
-                                            : "Unknown Source";
-    return fmt::format("{}.{}({})", as<std::string>(self.field("declaringClass")),
-                       as<std::string>(self.field("methodName")), where);
-  });
-
-  // The companion library.
+// The companion library.
+void FakeAndroid::defineCompanionLibrary(java::Jvm& jvm) {
+  const std::weak_ptr<FakeAndroid> w = weak_from_this();
   auto bridge = jvm.defineClass("com.wren.wrenlib.Bridge");
   bridge->staticMethod("countryCodeFromLastKnownLocation", [w](const Args&) -> Value {
     auto s = lockState(w);
@@ -438,6 +476,21 @@ void FakeAndroid::define(java::Jvm& jvm) {
       throw JavaException("java.lang.ClassCastException", ctx->className() + " is not a Context");
     return handle(s->referrerPrefs_);
   });
+}
+
+void FakeAndroid::define(java::Jvm& jvm) {
+  const std::weak_ptr<FakeAndroid> w = weak_from_this();
+  const std::shared_ptr<java::FakeClass> list = defineArrayList(jvm);
+  const auto pm = definePackageManager(jvm, list);
+  const auto prefs = defineSharedPreferences(jvm);
+  const auto telephony = defineTelephonyManager(jvm);
+  const auto activity = defineContexts(jvm);
+  defineAlertDialog(jvm);
+  definePermissionCompat(jvm);
+  defineBuildAndLog(jvm);
+  defineThread(jvm);
+  defineStackTraceElement(jvm);
+  defineCompanionLibrary(jvm);
 
   // The device's own objects.
   auto player = jvm.defineClass(java::kPlayerClass);

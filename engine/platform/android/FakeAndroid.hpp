@@ -30,6 +30,7 @@
 
 namespace engine::java {
 class Jvm;
+class FakeClass;
 class FakeObject;
 }  // namespace engine::java
 
@@ -101,7 +102,18 @@ class FakeAndroid : public std::enable_shared_from_this<FakeAndroid> {
     std::vector<std::string> requestedPermissions;
   };
   std::vector<Package> packagesLocked() const;
+  // Defines the simulated classes on `jvm`, one Java class (or a close group) per function.
   void define(java::Jvm& jvm);
+  std::shared_ptr<java::FakeClass> definePackageManager(
+      java::Jvm& jvm, const std::weak_ptr<const java::FakeClass>& listClass);
+  std::shared_ptr<java::FakeClass> defineSharedPreferences(java::Jvm& jvm);
+  std::shared_ptr<java::FakeClass> defineTelephonyManager(java::Jvm& jvm);
+  std::shared_ptr<java::FakeClass> defineContexts(java::Jvm& jvm);  // returns the activity's class
+  void defineAlertDialog(java::Jvm& jvm);
+  void definePermissionCompat(java::Jvm& jvm);
+  void defineBuildAndLog(java::Jvm& jvm);
+  void defineThread(java::Jvm& jvm);
+  void defineCompanionLibrary(java::Jvm& jvm);
 
   mutable std::mutex mutex_;
   Package own_{"com.example.game", "1.0", {}};

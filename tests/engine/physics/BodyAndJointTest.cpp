@@ -207,3 +207,35 @@ TEST_F(Bodies, JointWaitsForItsBodyAndComesBackWithIt) {
   steps(20);
   EXPECT_NEAR(a.position().y, 0.0f, 0.05f) << "held to the world again";
 }
+
+// Box2D reports forces as a step's impulse times the inverse step: a weight hanging from a hinge pulls with
+// its weight, and a motor holding an arm level turns with the arm's moment, whatever the fixed step is.
+TEST_F(Bodies, JointForcesAreReadWithTheFixedStepInUse) {
+  for (float step : {0.02f, 0.01f, 0.005f}) {
+    Engine e;
+    PhysicsScene2D::of(e).setGravity({0.0f, -10.0f});
+    e.time().setFixedDeltaTime(step);
+    Scene& level = e.scenes().createScene("Level");
+    auto body = [&](const char* name, Vector2 at, RigidbodyType2D type) -> Rigidbody2D& {
+      SceneObject& o = level.createObject(name);
+      o.transform().setPosition({at.x, at.y, 0.0f});
+      auto& rb = o.addComponent<Rigidbody2D>();
+      rb.setBodyType(type);
+      o.addComponent<BoxCollider2D>();
+      return rb;
+    };
+    Rigidbody2D& weight = body("Weight", {0, 0}, RigidbodyType2D::Dynamic);
+    auto& hanger = weight.sceneObject().addComponent<HingeJoint2D>();
+    Rigidbody2D& base = body("Base", {10, 0}, RigidbodyType2D::Static);
+    Rigidbody2D& arm = body("Arm", {11, 0}, RigidbodyType2D::Dynamic);
+    auto& shoulder = base.sceneObject().addComponent<HingeJoint2D>();
+    shoulder.setConnectedBody(&arm);
+    shoulder.setUseMotor(true);
+    shoulder.setMotor({0.0f, 1000.0f});
+    for (int i = 0; i < 50; ++i) e.tick(0.02f);
+    const float pull = weight.mass() * 10.0f;
+    EXPECT_NEAR(hanger.reactionForce().magnitude(), pull, pull * 0.01f) << "step " << step;
+    const float moment = arm.mass() * 10.0f * 1.0f;
+    EXPECT_NEAR(std::fabs(shoulder.getMotorTorque()), moment, moment * 0.05f) << "step " << step;
+  }
+}

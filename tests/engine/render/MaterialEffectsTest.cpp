@@ -64,7 +64,7 @@ TEST_F(MaterialEffects, RepeatingTextureTilesAcrossAMesh) {
   auto m = std::make_shared<Material>();
   m->setMainTexture(tex);
   m->setMainTextureOffset({0.5f, 0});
-  for (Renderer* r : Renderer::enabledRenderers()) r->setSharedMaterial(m);
+  engine.live<Renderer>().forEach([&](Renderer& r) { r.setSharedMaterial(m); });
   frame();
   EXPECT_EQ(pixelAtWorld(-3.5f, 0), (Color32{0, 255, 0, 255}));
   EXPECT_EQ(pixelAtWorld(-2.5f, 0), (Color32{255, 0, 0, 255}));

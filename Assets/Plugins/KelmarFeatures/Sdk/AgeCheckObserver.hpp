@@ -1,17 +1,14 @@
 #pragma once
-// AgeCheckObserver: the SDK's answer to the matching mediation call, pushed on `onAgeCheckCalled`. The log
-// lines are written on the SDK thread that answers; the push itself is handed to the main thread (at once
-// when the answer comes there), because streams are main-thread objects.
+// AgeCheckObserver: the SDK's answer to the matching mediation call, pushed on `onAgeCheckCalled` (on the
+// main thread).
 
 #include <memory>
-#include <string>
 
-#include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
-#include "engine/platform/java/InterfaceProxy.hpp"
+#include "Assets/Plugins/KelmarFeatures/Sdk/AnswerObserver.hpp"
 
 namespace com::quillbeam::WrenGame::kelmar {
 
-class AgeCheckObserver : public ::engine::java::InterfaceProxy {
+class AgeCheckObserver : public AnswerObserver {
  public:
   static constexpr const char* fullName = "com.quillbeam.WrenGame.kelmar.AgeCheckObserver";
 

@@ -1,17 +1,14 @@
 #pragma once
-// AskPermissionObserver: the SDK's answer to the matching mediation call, pushed on `onAskPermissionCalled`.
-// The log lines are written on the SDK thread that answers; the push itself is handed to the main thread (at
-// once when the answer comes there), because streams are main-thread objects.
+// AskPermissionObserver: the SDK's answer to the matching mediation call, pushed on `onAskPermissionCalled`
+// (on the main thread).
 
 #include <memory>
-#include <string>
 
-#include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
-#include "engine/platform/java/InterfaceProxy.hpp"
+#include "Assets/Plugins/KelmarFeatures/Sdk/AnswerObserver.hpp"
 
 namespace com::quillbeam::WrenGame::kelmar {
 
-class AskPermissionObserver : public ::engine::java::InterfaceProxy {
+class AskPermissionObserver : public AnswerObserver {
  public:
   static constexpr const char* fullName = "com.quillbeam.WrenGame.kelmar.AskPermissionObserver";
 
@@ -20,7 +17,7 @@ class AskPermissionObserver : public ::engine::java::InterfaceProxy {
   const std::shared_ptr<::com::quillbeam::WrenLib::Reactive::Subject<bool>> onAskPermissionCalled;
 
   // The Java callback.
-  void onAskPermission(bool success);
+  void onAskPermission(bool success) { answer(success); }
 };
 
 }  // namespace com::quillbeam::WrenGame::kelmar

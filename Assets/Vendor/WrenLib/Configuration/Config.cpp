@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "Assets/Vendor/WrenLib/System/Uri.hpp"
+
 namespace com::quillbeam::WrenLib::Configuration {
 
 Config::Config(ConfigMapPtr root, ConfigPath scope) : _root(std::move(root)), _scope(std::move(scope)) {
@@ -116,41 +118,10 @@ Config::Parser<T> fromText(F f) {
   };
 }
 
-bool staysInUri(unsigned char c) {
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-  switch (c) {
-    case '-':
-    case '.':
-    case '_':
-    case '~':
-    case ':':
-    case '/':
-    case '?':
-    case '#':
-    case '[':
-    case ']':
-    case '@':
-    case '!':
-    case '$':
-    case '&':
-    case '\'':
-    case '(':
-    case ')':
-    case '*':
-    case '+':
-    case ',':
-    case ';':
-    case '=':
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::string escapeForUri(const std::string& text) {
   std::string out;
   for (unsigned char c : text) {
-    if (staysInUri(c)) {
+    if (system::Uri::staysAsIs(static_cast<char>(c))) {
       out += static_cast<char>(c);
     } else {
       out += fmt::format("%{0:02X}", c);

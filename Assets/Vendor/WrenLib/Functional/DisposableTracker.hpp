@@ -28,8 +28,7 @@ class DisposableTracker : public IDisposableTracker {
   virtual const std::vector<TrackedDisposable>& trackedDisposables() const { return list_; }
 
  protected:
-  void trackImpl(std::shared_ptr<IDisposable> a, std::string callerMemberName, std::string callerFilePath,
-                 std::int32_t callerLineNumber) override;
+  void trackImpl(TrackedDisposable entry) override;
 
  private:
   std::vector<TrackedDisposable> list_;
@@ -46,8 +45,7 @@ class NeverDisposeDisposableTracker final : public IDisposableTracker {
   std::size_t heldCount() const { return list_.size(); }
 
  protected:
-  void trackImpl(std::shared_ptr<IDisposable> a, std::string callerMemberName, std::string callerFilePath,
-                 std::int32_t callerLineNumber) override;
+  void trackImpl(TrackedDisposable entry) override;
 
  private:
   NeverDisposeDisposableTracker() = default;
@@ -61,7 +59,7 @@ class NoOpDisposableTracker final : public IDisposableTracker {
   void Dispose() override {}
 
  protected:
-  void trackImpl(std::shared_ptr<IDisposable>, std::string, std::string, std::int32_t) override {}
+  void trackImpl(TrackedDisposable) override {}
 
  private:
   NoOpDisposableTracker() = default;

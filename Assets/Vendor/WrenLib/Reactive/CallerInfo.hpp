@@ -1,28 +1,10 @@
-// CallerInfo: where a subscription was made, for the report of a subscription that was dropped
-// without being ended. Made implicitly from std::source_location (a defaulted parameter of every
-// subscribe), or with an operator's own name in place of the function's ("map", "filter").
-// Holds only pointers to static texts, so keeping one per subscription costs no allocation.
+// The streams name where a subscription was made with the library's CallerInfo.
 #pragma once
 
-#include <cstdint>
-#include <source_location>
-#include <string>
+#include "Assets/Vendor/WrenLib/Functional/CallerInfo.hpp"
 
 namespace com::quillbeam::WrenLib::Reactive {
 
-struct CallerInfo {
-  std::source_location location;
-  const char* memberOverride = nullptr;  // a string literal, or null to use the location's function
-
-  CallerInfo(const std::source_location& location = std::source_location::current())  // NOLINT: implicit
-      : location(location) {}
-  CallerInfo(const std::source_location& location, const char* memberName)
-      : location(location), memberOverride(memberName) {}
-
-  // The bare function name: "refresh" for "void Screen::refresh(int)".
-  std::string memberName() const;
-  const char* filePath() const { return location.file_name(); }
-  std::int32_t lineNumber() const { return static_cast<std::int32_t>(location.line()); }
-};
+using Functional::CallerInfo;
 
 }  // namespace com::quillbeam::WrenLib::Reactive

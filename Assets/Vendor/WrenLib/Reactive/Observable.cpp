@@ -33,7 +33,7 @@ void reportLostSubscription(const CallerInfo& caller) {
 void trackHandle(IDisposableTracker& tracker, const std::shared_ptr<ISubscription>& handle,
                  const CallerInfo& caller) {
   if (&tracker == &Functional::NoOpDisposableTracker::instance()) return;
-  tracker.track(handle, caller.memberName(), caller.filePath(), caller.lineNumber());
+  tracker.track(handle, caller);
 }
 
 void logSourceEndFailure(std::exception_ptr error) noexcept {

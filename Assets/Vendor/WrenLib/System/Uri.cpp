@@ -22,8 +22,9 @@ char lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Unreserved, reserved and "%" characters: everything that may stand in a URI as it is.
-bool isUriChar(char c) {
+}  // namespace
+
+bool Uri::staysAsIs(char c) {
   if (isAlpha(c) || isDigit(c)) return true;
   switch (c) {
     case '-':
@@ -48,12 +49,13 @@ bool isUriChar(char c) {
     case ',':
     case ';':
     case '=':  // sub-delims
-    case '%':
       return true;
     default:
       return false;
   }
 }
+
+namespace {
 
 [[noreturn]] void invalid(std::string_view text) {
   throw FormatException(fmt::format("Invalid URI: '{0}'.", text));
@@ -81,7 +83,7 @@ Uri::Uri(std::string_view text) {
   if (rest.empty()) invalid(text);
   for (std::size_t i = 0; i < rest.size(); ++i) {
     const char c = rest[i];
-    if (!isUriChar(c)) invalid(text);
+    if (!staysAsIs(c) && c != '%') invalid(text);
     if (c == '%' && (i + 2 >= rest.size() || !isHex(rest[i + 1]) || !isHex(rest[i + 2]))) invalid(text);
   }
   _text = _scheme + ":";

@@ -19,6 +19,9 @@ class Uri final {
   // Throws FormatException for a text that is not an absolute URI.
   explicit Uri(std::string_view text);
   static Functional::Option<Uri> tryCreate(std::string_view text);
+  // True for a character that may stand in a URI as it is: a letter, a digit, an unreserved or a reserved
+  // character. "%" is not one: it starts an escape ("%" and two hex digits).
+  static bool staysAsIs(char c);
 
   const std::string& scheme() const { return _scheme; }
   // Empty when the URI has no authority.

@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/PointerEventData.hpp"
-#include "tests/Assets/Vendor/WrenLib/Concurrent/EngineFixture.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
@@ -51,10 +51,10 @@ void click(engine::SceneObject& o) {
   f.onPointerClick(e);
 }
 
-class ScreenBindingsTest : public wren_test::EngineFixture {
+class ScreenBindingsTest : public wren_test::HeadlessEngineTest {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    HeadlessEngineTest::SetUp();
     scene = &eng().scenes().createScene("Start");
     popup = &scene->createObject("Popup");
     binding = &popup->addComponent<B::LeaderboardsAchievementsBinding>();

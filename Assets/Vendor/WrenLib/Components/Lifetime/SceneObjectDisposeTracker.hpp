@@ -34,10 +34,7 @@ class SceneObjectDisposeTracker : public engine::Component, public Functional::I
   void onDestroy() override { Dispose(); }
 
  protected:
-  void trackImpl(std::shared_ptr<IDisposable> a, std::string callerMemberName, std::string callerFilePath,
-                 std::int32_t callerLineNumber) override {
-    tracker_.track(std::move(a), std::move(callerMemberName), std::move(callerFilePath), callerLineNumber);
-  }
+  void trackImpl(Functional::TrackedDisposable entry) override { passOn(tracker_, std::move(entry)); }
 
  private:
   Functional::DisposableTracker tracker_;

@@ -8,17 +8,17 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Sprite.hpp"
-#include "tests/Assets/Vendor/WrenLib/Concurrent/EngineFixture.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
 namespace GG = Assets::Code::Ads::GreedyGame;
 namespace W = com::quillbeam::WrenLib;
 
-class PromotionTest : public wren_test::EngineFixture {
+class PromotionTest : public wren_test::HeadlessEngineTest {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    HeadlessEngineTest::SetUp();
     scene = &eng().scenes().createScene("Level");
     authored = engine::Sprite::create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect(0, 0, 4, 4));
   }
@@ -26,7 +26,7 @@ class PromotionTest : public wren_test::EngineFixture {
     GG::GreedyGameBillboard::textures.clear();
     GG::GreedyGameCoin::textures.clear();
     GG::PlayScreenSeam::resetForTests();
-    EngineFixture::TearDown();
+    HeadlessEngineTest::TearDown();
   }
   template <class Ad>
   Ad& place(const std::string& name) {

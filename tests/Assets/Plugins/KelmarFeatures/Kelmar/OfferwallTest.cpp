@@ -5,6 +5,7 @@
 #include "Assets/Plugins/KelmarFeatures/Kelmar/RealKelmarOfferWall.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/KELMARSDK.hpp"
 #include "Assets/Vendor/WrenLib/Functional/ValueText.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "KelmarFixture.hpp"
 #include "engine/platform/Platform.hpp"
 

@@ -72,7 +72,7 @@ TEST_F(TrackerTest, TrackingDuringTheWalkFailsAndKeepsEveryEntry) {
   EXPECT_THROW(tracker.Dispose(), std::logic_error);
   EXPECT_EQ(log, std::vector<std::string>{"A"});
   EXPECT_EQ(tracker.trackedCount(), 3);
-  EXPECT_EQ(tracker.trackedDisposables().back().callerMemberName.empty(), false);
+  EXPECT_EQ(tracker.trackedDisposables().back().callerMemberName().empty(), false);
 }
 
 TEST_F(TrackerTest, RecordsTheCaller) {
@@ -85,9 +85,9 @@ TEST_F(TrackerTest, RecordsTheCaller) {
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].asString(), "refresh @ a/b.src:12");
   EXPECT_EQ(entries[1].asString(), " @ :0");
-  EXPECT_EQ(entries[2].callerMemberName, "TestBody");
-  EXPECT_NE(entries[2].callerFilePath.find("DisposableTrackerTest.cpp"), std::string::npos);
-  EXPECT_EQ(entries[2].callerLineNumber, line);
+  EXPECT_EQ(entries[2].callerMemberName(), "TestBody");
+  EXPECT_NE(entries[2].callerFilePath().find("DisposableTrackerTest.cpp"), std::string::npos);
+  EXPECT_EQ(entries[2].callerLineNumber(), line);
   EXPECT_EQ(toString(entries[0]),
             "TrackedDisposable(disposable: Probe, callerMemberName: refresh, callerFilePath: a/b.src, "
             "callerLineNumber: 12)");
@@ -103,8 +103,8 @@ void refreshScreen(IDisposableTracker& t, std::shared_ptr<IDisposable> d) {
 TEST_F(TrackerTest, CallerNameIsTheBareFunctionName) {
   refreshScreen(tracker, probe("A"));
   [&] { tracker.track(probe("B")); }();
-  EXPECT_EQ(tracker.trackedDisposables()[0].callerMemberName, "refreshScreen");
-  EXPECT_EQ(tracker.trackedDisposables()[1].callerMemberName, "TestBody");
+  EXPECT_EQ(tracker.trackedDisposables()[0].callerMemberName(), "refreshScreen");
+  EXPECT_EQ(tracker.trackedDisposables()[1].callerMemberName(), "TestBody");
 }
 
 TEST_F(TrackerTest, SharedTrackers) {

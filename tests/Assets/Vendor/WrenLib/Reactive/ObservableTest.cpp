@@ -219,8 +219,8 @@ TEST(Subscriptions, TrackerEndsThemAndRecordsTheCaller) {
   const auto line = std::source_location::current().line() + 1;
   auto h = s->subscribe(tr, [&](const int&) { ++calls; });
   ASSERT_EQ(tr.trackedCount(), 1);
-  EXPECT_EQ(tr.trackedDisposables()[0].callerLineNumber, static_cast<int>(line));
-  EXPECT_EQ(tr.trackedDisposables()[0].callerMemberName, "TestBody");
+  EXPECT_EQ(tr.trackedDisposables()[0].callerLineNumber(), static_cast<int>(line));
+  EXPECT_EQ(tr.trackedDisposables()[0].callerMemberName(), "TestBody");
   tr.Dispose();
   EXPECT_FALSE(h->isSubscribed());
   s->push(1);

@@ -18,7 +18,7 @@
 #include "engine/render/RenderModule.hpp"
 #include "engine/ui/UIModule.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
-#include "tests/Assets/Vendor/WrenLib/Concurrent/EngineFixture.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
@@ -31,10 +31,10 @@ struct NullAnalytics final : G::Analytics::WrenAnalytics {
   void report(const G::Analytics::IAnalyticsEvent&) override {}
 };
 
-class FrameworkTest : public wren_test::EngineFixture {
+class FrameworkTest : public wren_test::HeadlessEngineTest {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    HeadlessEngineTest::SetUp();
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
     // The overlay is a UI copy of the game's resource.
     eng().addModule<engine::InputModule>(engine::InputModule::Source::Simulated);
@@ -50,7 +50,7 @@ class FrameworkTest : public wren_test::EngineFixture {
   void TearDown() override {
     G::WrenGame::resetForTests();
     DConsole::resetForTests();
-    EngineFixture::TearDown();
+    HeadlessEngineTest::TearDown();
   }
   NullAnalytics analytics;
 };

@@ -55,7 +55,7 @@ TEST(SceneObjectDisposeTracker, OneTrackerPerObjectEndsItsEntriesInOrderWhenDest
     for (const char* name : {"a", "b", "c"}) f.track(tracker, name);
     auto& component = dynamic_cast<SceneObjectDisposeTracker&>(tracker);
     EXPECT_EQ(component.trackedCount(), 3) << row.what;
-    EXPECT_EQ(component.trackedDisposables().at(1).callerMemberName, "track") << row.what;
+    EXPECT_EQ(component.trackedDisposables().at(1).callerMemberName(), "track") << row.what;
 
     if (row.destroyComponentOnly) {
       component.destroyImmediate();
