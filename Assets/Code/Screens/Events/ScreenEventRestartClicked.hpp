@@ -1,0 +1,20 @@
+// ScreenEventRestartClicked: restart the level (back to the restart-tagged screen, then reload).
+#pragma once
+
+#include <string>
+
+#include "Assets/Code/Screens/Events/ScreenEventSimpleButtonClicked.hpp"
+
+namespace Assets::Code::Screens::Events {
+
+class ScreenEventRestartClicked final : public ScreenEventSimpleButtonClicked {
+ public:
+  ScreenEventRestartClicked(bool firstTimeExperience, std::string screenName)
+      : firstTimeExperience(firstTimeExperience), screenName(std::move(screenName)) {}
+  std::string className() const override { return "ScreenEventRestartClicked"; }
+
+  const bool firstTimeExperience;
+  const std::string screenName;
+};
+
+}  // namespace Assets::Code::Screens::Events
