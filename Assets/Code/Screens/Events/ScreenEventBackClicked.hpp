@@ -21,7 +21,6 @@ class ScreenEventBackClicked final : public ScreenEventSimpleButtonClicked {
     static const auto one = std::make_shared<const ScreenEventBackClicked>(Tags());
     return one;
   }
-  std::string className() const override { return "ScreenEventBackClicked"; }
 
   const Tags skipIfContainsAnyOfTheseTags;
 };

@@ -1,23 +1,12 @@
 // ScreenEventCarSelectClicked: back to car select. One shared instance.
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "Assets/Code/Screens/Events/ScreenEventSimpleButtonClicked.hpp"
+#include "Assets/Code/Screens/Events/SingleInstanceClick.hpp"
 
 namespace Assets::Code::Screens::Events {
 
-class ScreenEventCarSelectClicked final : public ScreenEventSimpleButtonClicked {
- public:
-  static const std::shared_ptr<const ScreenEventCarSelectClicked>& instance() {
-    static const auto one =
-        std::shared_ptr<const ScreenEventCarSelectClicked>(new ScreenEventCarSelectClicked());
-    return one;
-  }
-  std::string className() const override { return "ScreenEventCarSelectClicked"; }
-
- private:
+class ScreenEventCarSelectClicked final : public SingleInstanceClick<ScreenEventCarSelectClicked> {
+  friend SingleInstanceClick<ScreenEventCarSelectClicked>;
   ScreenEventCarSelectClicked() = default;
 };
 

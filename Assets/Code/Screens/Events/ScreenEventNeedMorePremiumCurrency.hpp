@@ -1,23 +1,13 @@
 // ScreenEventNeedMorePremiumCurrency: open the shop on its gems tab. One shared instance.
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "Assets/Code/Screens/Events/ScreenEventSimpleButtonClicked.hpp"
+#include "Assets/Code/Screens/Events/SingleInstanceClick.hpp"
 
 namespace Assets::Code::Screens::Events {
 
-class ScreenEventNeedMorePremiumCurrency final : public ScreenEventSimpleButtonClicked {
- public:
-  static const std::shared_ptr<const ScreenEventNeedMorePremiumCurrency>& instance() {
-    static const auto one =
-        std::shared_ptr<const ScreenEventNeedMorePremiumCurrency>(new ScreenEventNeedMorePremiumCurrency());
-    return one;
-  }
-  std::string className() const override { return "ScreenEventNeedMorePremiumCurrency"; }
-
- private:
+class ScreenEventNeedMorePremiumCurrency final
+    : public SingleInstanceClick<ScreenEventNeedMorePremiumCurrency> {
+  friend SingleInstanceClick<ScreenEventNeedMorePremiumCurrency>;
   ScreenEventNeedMorePremiumCurrency() = default;
 };
 

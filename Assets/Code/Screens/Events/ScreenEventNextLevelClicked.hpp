@@ -14,7 +14,6 @@ class ScreenEventNextLevelClicked final : public ScreenEventSimpleButtonClicked 
   explicit ScreenEventNextLevelClicked(
       com::quillbeam::WrenLib::Functional::Option<ScreensEnum> goToOnNextPress)
       : goToOnNextPress(goToOnNextPress) {}
-  std::string className() const override { return "ScreenEventNextLevelClicked"; }
 
   const com::quillbeam::WrenLib::Functional::Option<ScreensEnum> goToOnNextPress;
 };

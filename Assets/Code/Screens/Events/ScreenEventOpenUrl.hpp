@@ -13,7 +13,6 @@ class ScreenEventOpenUrl final : public ScreenEventSimpleButtonClicked {
  public:
   ScreenEventOpenUrl(std::string url, std::string callSource)
       : url(std::move(url)), callSource(std::move(callSource)) {}
-  std::string className() const override { return "ScreenEventOpenUrl"; }
   std::string text() const override { return toString(*this); }
 
   std::string url;

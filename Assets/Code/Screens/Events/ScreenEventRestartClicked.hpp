@@ -11,7 +11,6 @@ class ScreenEventRestartClicked final : public ScreenEventSimpleButtonClicked {
  public:
   ScreenEventRestartClicked(bool firstTimeExperience, std::string screenName)
       : firstTimeExperience(firstTimeExperience), screenName(std::move(screenName)) {}
-  std::string className() const override { return "ScreenEventRestartClicked"; }
 
   const bool firstTimeExperience;
   const std::string screenName;
