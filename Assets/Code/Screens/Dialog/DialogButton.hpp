@@ -1,0 +1,23 @@
+// DialogButton: a button of the dialog template: its caption and its click stream.
+#pragma once
+
+#include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/data/FieldVisitor.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace Assets::Code::Screens {
+
+class DialogButton : public engine::Component {
+ public:
+  engine::Handle<engine::Text> text;
+  engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder> clickForwarder;
+
+  void fields(engine::FieldVisitor& v) override {
+    v.field("text", text);
+    v.field("clickForwarder", clickForwarder);
+  }
+};
+
+}  // namespace Assets::Code::Screens

@@ -1,0 +1,23 @@
+// ScreenEventFinishedVoxLevel: the end of a normal level run; exactly one finished event ends a run. A record
+// over its data.
+#pragma once
+
+#include <string>
+
+#include "Assets/Code/Models/LevelCompletedVoxData.hpp"
+#include "Assets/Code/Screens/Events/ScreenEvent.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Record.hpp"
+
+namespace Assets::Code::Screens::Events {
+
+class ScreenEventFinishedVoxLevel final : public ScreenEvent {
+ public:
+  explicit ScreenEventFinishedVoxLevel(Models::LevelCompletedVoxData levelData)
+      : levelData(std::move(levelData)) {}
+  std::string text() const override { return toString(*this); }
+
+  Models::LevelCompletedVoxData levelData;
+  WREN_RECORD(ScreenEventFinishedVoxLevel, levelData)
+};
+
+}  // namespace Assets::Code::Screens::Events

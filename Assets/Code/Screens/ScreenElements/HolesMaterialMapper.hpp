@@ -1,0 +1,56 @@
+// HolesMaterialMapper: a tint over the screen with two see-through holes (tutorial highlights). The
+// tint image gets its own copy of the hole material; every frame each hole's rect is mapped, against the
+// tint's rect, to the offset and scale of one texture of that material ("_MainTex" for the first hole,
+// "_SecondTex" for the second). An inactive hole gets offset and scale (0, 0).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/Vector2.hpp"
+#include "engine/data/FieldVisitor.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace Assets::Code::Screens::ScreenElements {
+
+class HolesMaterialMapper : public engine::Component {
+ public:
+  static constexpr const char* FIRST_TEXTURE = "_MainTex";
+  static constexpr const char* SECOND_TEXTURE = "_SecondTex";
+
+  engine::Handle<engine::RectTransform> _firstHolePos;
+  engine::Handle<engine::RectTransform> _secondHolePos;
+  std::shared_ptr<engine::Material> holeMaterial;  // the template, copied per component
+  engine::Handle<engine::Image> tintBackground;
+
+  const engine::Handle<engine::RectTransform>& firstHolePos() const { return _firstHolePos; }
+  const engine::Handle<engine::RectTransform>& secondHolePos() const { return _secondHolePos; }
+  const std::shared_ptr<engine::Material>& material() const { return material_; }
+
+  // A hole's texture offset and scale against the tint rect of size `bg`: the hole's rect size times its
+  // local scale, its local position taken as it is. A size equal to the tint's on an axis gives offset 0
+  // there (the mapping has no solution).
+  struct Mapping {
+    engine::Vector2 offset, scale;
+  };
+  static Mapping map(engine::Vector2 holeSize, engine::Vector2 holeLocalPosition, engine::Vector2 bg);
+
+  void awake() override;
+  void onEnable() override { drawHoles(); }
+  void update() override { drawHoles(); }
+  void fields(engine::FieldVisitor& v) override;
+
+ private:
+  void drawHoles();
+  void drawHole(const char* textureName, const engine::Handle<engine::RectTransform>& hole,
+                engine::Vector2 bg);
+
+  std::shared_ptr<engine::Material> material_;
+  engine::Handle<engine::RectTransform> tintRectTransform_;
+};
+
+}  // namespace Assets::Code::Screens::ScreenElements

@@ -1,0 +1,40 @@
+// ScreensEnum: the game's screen types. The text of a value is its name ("CarSelect").
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace Assets::Code::Screens {
+
+enum class ScreensEnum : std::int32_t {
+  Start = 0,
+  CarSelect = 1,
+  LevelSelect = 2,
+  WorldSelect = 3,
+  WorldUnlock = 4,
+  Play = 6,
+  LevelFinished = 7,
+  Loading = 8,
+  ParentalGate = 9,
+  Settings = 10,
+  Lottery = 11,
+  Currency = 12,
+  BuyBox = 13,
+  Shop = 14,
+  DailyReward = 15,
+  FinishedAllLevels = 16,
+  MoreGames = 17,
+  About = 18,
+  CarCustomization = 19,
+  WeaponsUpgrade = 20,
+  SeasonEpisodeSelect = 21,
+};
+
+// The name; a value outside the enumeration prints as its number.
+std::string toString(ScreensEnum s);
+inline std::ostream& operator<<(std::ostream& o, ScreensEnum s) {
+  return o << toString(s);
+}
+
+}  // namespace Assets::Code::Screens
