@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Code/Configuration/ScreensEnum.hpp"
+#include "Assets/Code/Screens/ScreensEnum.hpp"
 #include "Assets/Code/GameType/EditionFlags.hpp"
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"
 #include "Assets/Vendor/WrenLib/Data/FRange.hpp"
@@ -20,6 +20,7 @@ namespace Assets::Code::Configuration {
 using Duration = com::quillbeam::WrenLib::Data::Duration;
 using Range = com::quillbeam::WrenLib::Data::Range;
 using FRange = com::quillbeam::WrenLib::Data::FRange;
+using ScreensEnum = Assets::Code::Screens::ScreensEnum;
 template <class A>
 using Option = com::quillbeam::WrenLib::Functional::Option<A>;
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Assets/Code/Models/LevelCompletedVoxData.hpp"
+#include "Assets/Code/Models/LevelCompletedData.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Record.hpp"
 
