@@ -135,8 +135,9 @@ void Rigidbody2D::applyMass() {
   }
   if (customCenterOfMass_) md.center = toB2(centerOfMass_);
   if (customInertia_) icom = inertia_;
-  if (icom < 0.0f) icom = 0.0f;
-  md.I = icom + md.mass * b2Dot(md.center, md.center);
+  // Box2D takes an inertia about the origin and asserts that the part about the centre stays positive; a
+  // body without shapes (or a set centre far from them) gets no rotational inertia at all.
+  md.I = icom > 0.0f ? icom + md.mass * b2Dot(md.center, md.center) : 0.0f;
   body_->SetMassData(&md);
 }
 
