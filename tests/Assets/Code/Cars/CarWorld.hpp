@@ -66,7 +66,8 @@ class CarWorld {
   void flatGround(float from = -20, float to = 400) { ground({{from, 0}, {to, 0}}); }
 
   // Instantiates a car template at `position`, turned by `angle` degrees, initialised as the real player.
-  C::Car* spawn(const char* path, engine::Vector2 position = {0, 0}, float angle = 0, bool realPlayer = true) {
+  C::Car* spawn(const char* path, engine::Vector2 position = {0, 0}, float angle = 0, bool realPlayer = true,
+               com::quillbeam::WrenLib::Functional::Option<C::BaseCar::CarInitData> data = {}) {
     auto* tmpl = engine::Resources::instance().load<engine::Template>(path);
     if (tmpl == nullptr) return nullptr;
     // Placed before its bodies and joints are made, so that the joints join the wheels where they are.
@@ -77,7 +78,7 @@ class CarWorld {
     if (root == nullptr) return nullptr;
     car = root->getComponent<C::Car>();
     if (car == nullptr) return nullptr;
-    car->init(realPlayer, {});
+    car->init(realPlayer, std::move(data));
     driver = &root->addComponent<ScriptedDriver>();
     driver->car = car;
     return car;
