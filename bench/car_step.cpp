@@ -58,8 +58,15 @@ struct World {
     if (withLook) {
       C::BaseCar::CarInitData d;
       d.carSpritesPrefab = load("Cars/Looks/DemoJeepLook");
-      Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body, 5, "", true, {1, 0.6f, 0.2f, 1}, {0.3f, 0.7f, 1, 1}};
-      Part right{load("Cars/Parts/RoundWheel"), Part::Kind::RightWheel, 6, "", true, {1, 1, 1, 1}, {1, 0.9f, 0.2f, 1}};
+      Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body,  5, "", true,
+                {1, 0.6f, 0.2f, 1},          {0.3f, 0.7f, 1, 1}};
+      Part right{load("Cars/Parts/RoundWheel"),
+                 Part::Kind::RightWheel,
+                 6,
+                 "",
+                 true,
+                 {1, 1, 1, 1},
+                 {1, 0.9f, 0.2f, 1}};
       Part left = right;
       left.kind = Part::Kind::LeftWheel;
       d.spawnCarParts = C::CarSprites::loadCarPartsSpawner({body, right, left});

@@ -33,7 +33,9 @@ constexpr std::array<engine::EnumEntry, 4> kDriveModes{{{"AccelerateForward", 0}
                                                         {"Nothing", 3}}};
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(BaseCar::DriveMode) { return kDriveModes; }
+std::span<const engine::EnumEntry> enumEntries(BaseCar::DriveMode) {
+  return kDriveModes;
+}
 
 const char* toString(BaseCar::DriveMode m) {
   const auto i = static_cast<std::size_t>(m);
@@ -42,9 +44,12 @@ const char* toString(BaseCar::DriveMode m) {
 
 const char* toString(BaseCar::WheelieState s) {
   switch (s) {
-    case BaseCar::WheelieState::NONE: return "NONE";
-    case BaseCar::WheelieState::FRONT: return "FRONT";
-    case BaseCar::WheelieState::BACK: return "BACK";
+    case BaseCar::WheelieState::NONE:
+      return "NONE";
+    case BaseCar::WheelieState::FRONT:
+      return "FRONT";
+    case BaseCar::WheelieState::BACK:
+      return "BACK";
   }
   return "?";
 }
@@ -79,7 +84,8 @@ BaseCar::DriveMode BaseCar::driveMode(bool forwards, bool backwards) {
 void BaseCar::handleTilt(float tilt, float tiltStrength, float maxTiltSpeed, engine::Rigidbody2D& body,
                          bool allowPositiveTilt, bool allowNegativeTilt) {
   const float w = body.angularVelocity();
-  if ((tilt > 0 && allowPositiveTilt && w < maxTiltSpeed) || (tilt < 0 && allowNegativeTilt && w > -maxTiltSpeed))
+  if ((tilt > 0 && allowPositiveTilt && w < maxTiltSpeed) ||
+      (tilt < 0 && allowNegativeTilt && w > -maxTiltSpeed))
     body.addTorque(tilt * tiltStrength);
 }
 
@@ -90,9 +96,13 @@ float BaseCar::angle360(const engine::Rigidbody2D& body) {
   return z;
 }
 
-RocketBoostComponent* BaseCar::maybeRocketBoostComponent() const { return _maybeRocketBoostComponent.get(); }
+RocketBoostComponent* BaseCar::maybeRocketBoostComponent() const {
+  return _maybeRocketBoostComponent.get();
+}
 
-std::vector<engine::Rigidbody2D*> BaseCar::bodies() const { return sceneObject().getComponentsInChildren<engine::Rigidbody2D>(); }
+std::vector<engine::Rigidbody2D*> BaseCar::bodies() const {
+  return sceneObject().getComponentsInChildren<engine::Rigidbody2D>();
+}
 
 void BaseCar::init(bool realPlayer, F::Option<CarInitData> carInitData) {
   realPlayer_ = realPlayer;
@@ -107,7 +117,8 @@ void BaseCar::init(bool realPlayer, F::Option<CarInitData> carInitData) {
     CarContactObserver::ensure(b->sceneObject()).triggerEnter.add([self](engine::Collider2D& other) {
       if (!self) return;
       self->carTrigger_->push(engine::Handle<engine::Collider2D>(&other));
-      if (other.sceneObject().compareTag("finish")) self->finishTrigger_->push(engine::Handle<engine::Collider2D>(&other));
+      if (other.sceneObject().compareTag("finish"))
+        self->finishTrigger_->push(engine::Handle<engine::Collider2D>(&other));
     });
   }
 
@@ -118,7 +129,8 @@ void BaseCar::init(bool realPlayer, F::Option<CarInitData> carInitData) {
     PlayerCar player;
     if (data.specificInitData.isSome() && data.specificInitData.get().maybeDefaultCarDriveAudio) {
       const auto& specific = data.specificInitData.get();
-      const auto profile = specific.maybeCustomCarAudio ? specific.maybeCustomCarAudio : specific.maybeDefaultCarDriveAudio;
+      const auto profile =
+          specific.maybeCustomCarAudio ? specific.maybeCustomCarAudio : specific.maybeDefaultCarDriveAudio;
       player.maybeCarAudioPlayer = std::make_shared<CarAudioPlayer>(*this, specific.audio.get(), *profile);
     }
     if (data.carSpritesPrefab) {
@@ -130,7 +142,8 @@ void BaseCar::init(bool realPlayer, F::Option<CarInitData> carInitData) {
       player.sprites = sprites;
       for (CarAnimations* a : look->getComponentsInChildren<CarAnimations>(true))
         for (const auto& e : a->animations)
-          if (e.value) player.animationBindings.push_back(std::make_shared<CarRigBinding::Init>(e.value, e.key));
+          if (e.value)
+            player.animationBindings.push_back(std::make_shared<CarRigBinding::Init>(e.value, e.key));
     }
     maybeCarAudioPlayer_ = player.maybeCarAudioPlayer;
     maybePlayerCar_ = F::Option<PlayerCar>(std::move(player));
@@ -151,8 +164,8 @@ void BaseCar::init(bool realPlayer, F::Option<CarInitData> carInitData) {
 
 void BaseCar::lateUpdate() {
   if (maybePlayerCar_.isSome() && maybePlayerCar_.get().sprites)
-    maybePlayerCar_.get().sprites->lateUpdate(_wheelPositionsLocked, maybeCarAudioPlayer_.get(), lastDriveMode(),
-                                              framesSinceLastWheelCollision, true);
+    maybePlayerCar_.get().sprites->lateUpdate(_wheelPositionsLocked, maybeCarAudioPlayer_.get(),
+                                              lastDriveMode(), framesSinceLastWheelCollision, true);
   for (const auto& a : carAnimations)
     if (a) a->update(*this, maybeCarAudioPlayer_.get(), lastDriveMode(), framesSinceLastWheelCollision);
 }
@@ -168,7 +181,9 @@ void BaseCar::resetState() {
     }
 }
 
-void BaseCar::invokeOnFixedUpdate() { _onFixedUpdate->push(F::Unit{}); }
+void BaseCar::invokeOnFixedUpdate() {
+  _onFixedUpdate->push(F::Unit{});
+}
 
 void BaseCar::setMaterial(std::shared_ptr<engine::Material> material) {
   materialChanged = true;
@@ -204,7 +219,9 @@ engine::SceneObject* BaseCar::lookObject() const {
   return &maybePlayerCar_.get().sprites->sceneObject();
 }
 
-engine::SceneObject* BaseCar::bodyObject() const { return _body ? &_body->sceneObject() : nullptr; }
+engine::SceneObject* BaseCar::bodyObject() const {
+  return _body ? &_body->sceneObject() : nullptr;
+}
 
 std::string BaseCar::missingComponentText(const char* typeName) const {
   return fmt::format("Expected to find {0} in {1}!", typeName, sceneObject().name());
@@ -220,6 +237,8 @@ void BaseCar::baseFields(engine::FieldVisitor& v) {
   v.field("carAnimations", carAnimations);
 }
 
-void BaseCar::fields(engine::FieldVisitor& v) { baseFields(v); }
+void BaseCar::fields(engine::FieldVisitor& v) {
+  baseFields(v);
+}
 
 }  // namespace Assets::Code::Cars

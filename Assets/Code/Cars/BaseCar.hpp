@@ -123,14 +123,18 @@ class BaseCar : public engine::Component {
   bool wheelPositionsLocked() const { return _wheelPositionsLocked; }
   bool realPlayer() const { return realPlayer_; }
   RocketBoostComponent* maybeRocketBoostComponent() const;
-  const com::quillbeam::WrenLib::Functional::Option<PlayerCar>& maybePlayerCar() const { return maybePlayerCar_; }
+  const com::quillbeam::WrenLib::Functional::Option<PlayerCar>& maybePlayerCar() const {
+    return maybePlayerCar_;
+  }
   CarAudioPlayer* maybeCarAudioPlayer() const { return maybeCarAudioPlayer_.get(); }
 
   // Every trigger collider a dynamic body of the car enters, and those of them tagged "finish".
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<engine::Handle<engine::Collider2D>>> carTrigger() const {
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<engine::Handle<engine::Collider2D>>> carTrigger()
+      const {
     return carTrigger_;
   }
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<engine::Handle<engine::Collider2D>>> finishTrigger() const {
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<engine::Handle<engine::Collider2D>>>
+  finishTrigger() const {
     return finishTrigger_;
   }
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<CarCollision>> collisionEnters() const {
@@ -153,9 +157,11 @@ class BaseCar : public engine::Component {
   template <class T>
   com::quillbeam::WrenLib::Functional::Either<std::string, T*> getComponentInCar() const {
     if (auto* look = lookObject())
-      if (auto* t = look->template getComponentInChildren<T>()) return decltype(getComponentInCar<T>())::Right(t);
+      if (auto* t = look->template getComponentInChildren<T>())
+        return decltype(getComponentInCar<T>())::Right(t);
     if (auto* b = bodyObject())
-      if (auto* t = b->template getComponentInChildren<T>()) return decltype(getComponentInCar<T>())::Right(t);
+      if (auto* t = b->template getComponentInChildren<T>())
+        return decltype(getComponentInCar<T>())::Right(t);
     return decltype(getComponentInCar<T>())::Left(missingComponentText(typeid(T).name()));
   }
 
@@ -196,7 +202,8 @@ class BaseCar : public engine::Component {
 
  private:
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<engine::Handle<engine::Collider2D>>> carTrigger_;
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<engine::Handle<engine::Collider2D>>> finishTrigger_;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<engine::Handle<engine::Collider2D>>>
+      finishTrigger_;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<CarCollision>> _collisionEnters;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<CarCollision>> _collisionEnterStays;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
@@ -217,7 +224,9 @@ inline constexpr int Enemy = 16;
 inline constexpr int EnemyWheel = 17;
 inline constexpr int Terrain = 18;
 inline constexpr int NoCollisions = 24;
-inline constexpr std::uint32_t bit(int layer) { return 1u << static_cast<unsigned>(layer); }
+inline constexpr std::uint32_t bit(int layer) {
+  return 1u << static_cast<unsigned>(layer);
+}
 }  // namespace CarLayers
 
 }  // namespace Assets::Code::Cars

@@ -8,16 +8,24 @@
 
 namespace Assets::Code::Cars {
 
-float BaseCarStandard::gameClock() const { return engine().time().time(); }
-float BaseCarStandard::stepLength() const { return engine().time().fixedDeltaTime(); }
+float BaseCarStandard::gameClock() const {
+  return engine().time().time();
+}
+float BaseCarStandard::stepLength() const {
+  return engine().time().fixedDeltaTime();
+}
 
-float BaseCarStandard::calculatedBoost() const { return boostEndTime > gameClock() ? boostSpeedMultiplier : 1.0f; }
+float BaseCarStandard::calculatedBoost() const {
+  return boostEndTime > gameClock() ? boostSpeedMultiplier : 1.0f;
+}
 
 float BaseCarStandard::calculatedMaxSpeed() const {
   return (incrementalMaxSpeed ? modifiedMaxSpeed_ : maxSpeed()) * calculatedBoost();
 }
 
-float BaseCarStandard::currentVelocity() const { return _body ? _body->velocity().magnitude() : 0.0f; }
+float BaseCarStandard::currentVelocity() const {
+  return _body ? _body->velocity().magnitude() : 0.0f;
+}
 
 float BaseCarStandard::getCurrentSpeedRatio() const {
   return std::clamp(currentVelocity() / calculatedMaxSpeed(), 0.0f, 1.0f);
@@ -63,6 +71,8 @@ void BaseCarStandard::standardFields(engine::FieldVisitor& v) {
   v.field("carComponents", carComponents);
 }
 
-void BaseCarStandard::fields(engine::FieldVisitor& v) { standardFields(v); }
+void BaseCarStandard::fields(engine::FieldVisitor& v) {
+  standardFields(v);
+}
 
 }  // namespace Assets::Code::Cars

@@ -62,13 +62,14 @@ void BaseCarWithWheels::init(bool realPlayer, F::Option<CarInitData> carInitData
   if (!realPlayer) return;
 
   if (isMotorcycle && bikerHead) {
-    CarContactObserver::ensure(bikerHead->sceneObject()).collisionEnterOrStay.add([self](const engine::Collision2D& c) {
-      if (!self) return;
-      const int l = c.collider().sceneObject().layer();
-      if (l == CarLayers::Body || l == CarLayers::Wheel || l == CarLayers::BikerCage) return;
-      self->framesSinceHeadCollision = 0;
-      self->_headHit->push(F::Unit{});
-    });
+    CarContactObserver::ensure(bikerHead->sceneObject())
+        .collisionEnterOrStay.add([self](const engine::Collision2D& c) {
+          if (!self) return;
+          const int l = c.collider().sceneObject().layer();
+          if (l == CarLayers::Body || l == CarLayers::Wheel || l == CarLayers::BikerCage) return;
+          self->framesSinceHeadCollision = 0;
+          self->_headHit->push(F::Unit{});
+        });
   }
   auto watchWheel = [self](engine::Rigidbody2D* wheel, bool left) {
     if (wheel == nullptr) return;
@@ -78,7 +79,8 @@ void BaseCarWithWheels::init(bool realPlayer, F::Option<CarInitData> carInitData
     });
     obs.collisionEnterOrStay.add([self, left](const engine::Collision2D& c) {
       if (!self) return;
-      if (auto* r = c.sceneObject().getComponent<engine::SpriteRenderer>(); r != nullptr && r->sprite() != nullptr)
+      if (auto* r = c.sceneObject().getComponent<engine::SpriteRenderer>();
+          r != nullptr && r->sprite() != nullptr)
         self->wheelTouchSprite = SpriteOpt(engine::Handle<engine::Sprite>(r->sprite().get()));
       (left ? self->framesSinceWheelLeftCollision : self->framesSinceWheelRightCollision) = 0;
       self->collisionEnterStays()->push(CarCollision::of(c));
@@ -99,9 +101,9 @@ void BaseCarWithWheels::updatePhysicsInner(DriveMode driveMode, float tilt) {
   _wheelTouch->setValue(wheelTouchSprite);
   wheelTouchSprite = SpriteOpt();
 
-  const auto st = tricks.step(z, inAir,
-                              {framesSinceWheelLeftCollision, framesSinceWheelRightCollision, framesSinceHeadCollision},
-                              engine().time().time());
+  const auto st = tricks.step(
+      z, inAir, {framesSinceWheelLeftCollision, framesSinceWheelRightCollision, framesSinceHeadCollision},
+      engine().time().time());
   if (st.backflip) {
     _backflips->setValue(_backflips->value() + 1);
     _flipPerformed->push(FlipEvent{true, 1});
@@ -143,6 +145,8 @@ void BaseCarWithWheels::wheelFields(engine::FieldVisitor& v) {
   v.field("_wheelForce", _wheelForce);
 }
 
-void BaseCarWithWheels::fields(engine::FieldVisitor& v) { wheelFields(v); }
+void BaseCarWithWheels::fields(engine::FieldVisitor& v) {
+  wheelFields(v);
+}
 
 }  // namespace Assets::Code::Cars

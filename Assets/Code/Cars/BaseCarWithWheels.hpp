@@ -47,12 +47,17 @@ class BaseCarWithWheels : public BaseCarStandard {
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<FlipEvent>>& flipPerformed() const {
     return _flipPerformed;
   }
-  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>&
+  const std::shared_ptr<
+      com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>&
   headHit() const {
     return _headHit;
   }
-  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<int>>& backflips() const { return _backflips; }
-  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<int>>& frontflips() const { return _frontflips; }
+  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<int>>& backflips() const {
+    return _backflips;
+  }
+  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<int>>& frontflips() const {
+    return _frontflips;
+  }
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<int>>& wheelies() const { return _wheelies; }
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<WheelieState>>& wheelieState() const {
     return _wheelieState;
@@ -61,7 +66,9 @@ class BaseCarWithWheels : public BaseCarStandard {
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<SpriteOpt>>& wheelTouch() const {
     return _wheelTouch;
   }
-  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>>& wheelsInAir() const { return _wheelsInAir; }
+  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>>& wheelsInAir() const {
+    return _wheelsInAir;
+  }
 
   // The angles in which a car counts as flipped over: [100, 240] for a motorcycle, [90, 270] otherwise.
   static bool isFlippedOver(float angle360, bool motorcycle);
@@ -87,7 +94,8 @@ class BaseCarWithWheels : public BaseCarStandard {
  private:
   void setWheelieState(WheelieState st);
 
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>> _headHit;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
+      _headHit;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<int>> _backflips, _frontflips, _wheelies;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<FlipEvent>> _flipPerformed;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<WheelieState>> _wheelieState;

@@ -100,7 +100,9 @@ void BoatCar::updatePhysicsInner(DriveMode driveMode, float tilt) {
   handleTilt(tilt, tiltStrength, maxTiltSpeed, body, true, true);
 }
 
-bool BoatCar::righting() const { return righting_ && righting_->running(); }
+bool BoatCar::righting() const {
+  return righting_ && righting_->running();
+}
 
 void BoatCar::startRighting() {
   if (righting_) righting_->stop();
@@ -123,15 +125,16 @@ void BoatCar::fields(engine::FieldVisitor& v) {
 
 // --- the boat engine of other cars ----------------------------------------------------------------------
 
-bool BoatEngineCarComponent::runBoatMotor(engine::Rigidbody2D& body, const CarTriggerStay* trigger, float force,
-                                          float accRatio) {
+bool BoatEngineCarComponent::runBoatMotor(engine::Rigidbody2D& body, const CarTriggerStay* trigger,
+                                          float force, float accRatio) {
   if (trigger == nullptr || !trigger->isActive()) return false;
   body.addForceAtPosition(triggerAxis(*trigger) * (force * accRatio), trigger->transform().position().xy());
   return true;
 }
 
-bool BoatEngineCarComponent::runBoatPhysics(engine::Rigidbody2D& body, float cap, BaseCar::DriveMode driveMode,
-                                            F::Option<float> window, const CarTriggerStay* trigger, float force) {
+bool BoatEngineCarComponent::runBoatPhysics(engine::Rigidbody2D& body, float cap,
+                                            BaseCar::DriveMode driveMode, F::Option<float> window,
+                                            const CarTriggerStay* trigger, float force) {
   const engine::Vector2 v = body.velocity();
   const float speed = v.magnitude();
   const auto mode = (v.x > 0 && speed > cap) ? BaseCar::DriveMode::Nothing : driveMode;
@@ -143,8 +146,10 @@ bool BoatEngineCarComponent::runBoatPhysics(engine::Rigidbody2D& body, float cap
   return runBoatMotor(body, trigger, force, mode == BaseCar::DriveMode::AccelerateBackward ? -k : k);
 }
 
-void BoatEngineCarComponent::fixedUpdate(engine::Rigidbody2D& body, float cap, BaseCar::DriveMode driveMode, float) {
-  lastRunning = runBoatPhysics(body, cap, driveMode, smoothMaxSpeedWindow.value(), motorTrigger.get(), motorForce);
+void BoatEngineCarComponent::fixedUpdate(engine::Rigidbody2D& body, float cap, BaseCar::DriveMode driveMode,
+                                         float) {
+  lastRunning =
+      runBoatPhysics(body, cap, driveMode, smoothMaxSpeedWindow.value(), motorTrigger.get(), motorForce);
   if (motorParticles) motorParticles->emission.enabled = lastRunning;
   levelParticlesParent(particlesParent.get());
 }

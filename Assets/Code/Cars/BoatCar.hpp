@@ -10,7 +10,7 @@
 namespace engine {
 class ParticleSystem;
 class Routine;
-}
+}  // namespace engine
 
 namespace Assets::Code::Cars {
 

@@ -22,7 +22,8 @@ class BoatEngineCarComponent : public CarComponent {
 
   // False when not driving, above the cap moving right, upside down, or with a dry propeller; otherwise
   // pushes the body at the propeller and answers true.
-  static bool runBoatPhysics(engine::Rigidbody2D& body, float calculatedMaxSpeed, BaseCar::DriveMode driveMode,
+  static bool runBoatPhysics(engine::Rigidbody2D& body, float calculatedMaxSpeed,
+                             BaseCar::DriveMode driveMode,
                              com::quillbeam::WrenLib::Functional::Option<float> smoothMaxSpeedWindow,
                              const CarTriggerStay* motorTrigger, float motorForce);
   static bool runBoatMotor(engine::Rigidbody2D& body, const CarTriggerStay* motorTrigger, float motorForce,

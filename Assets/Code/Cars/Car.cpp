@@ -23,10 +23,13 @@ namespace Assets::Code::Cars {
 namespace F = com::quillbeam::WrenLib::Functional;
 
 namespace {
-constexpr std::array<engine::EnumEntry, 3> kWhenFlippedOver{{{"Loose", 0}, {"DoNothing", 1}, {"GetBackOnWheels", 2}}};
+constexpr std::array<engine::EnumEntry, 3> kWhenFlippedOver{
+    {{"Loose", 0}, {"DoNothing", 1}, {"GetBackOnWheels", 2}}};
 constexpr std::array<engine::EnumEntry, 2> kTiltModes{{{"MoveTowards", 0}, {"Lerp", 1}}};
 
-float sign0(float x) { return x > 0 ? 1.0f : (x < 0 ? -1.0f : 0.0f); }
+float sign0(float x) {
+  return x > 0 ? 1.0f : (x < 0 ? -1.0f : 0.0f);
+}
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -34,8 +37,12 @@ std::string lower(std::string s) {
 }
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(Car::WhenFlippedOver) { return kWhenFlippedOver; }
-std::span<const engine::EnumEntry> enumEntries(Car::TiltInertia::Mode) { return kTiltModes; }
+std::span<const engine::EnumEntry> enumEntries(Car::WhenFlippedOver) {
+  return kWhenFlippedOver;
+}
+std::span<const engine::EnumEntry> enumEntries(Car::TiltInertia::Mode) {
+  return kTiltModes;
+}
 
 void Car::TiltInertia::fields(engine::FieldVisitor& v) {
   v.field("_mode", _mode);
@@ -51,7 +58,8 @@ void Car::CarAccelerations::fields(engine::FieldVisitor& v) {
   v.field("_backwards", _backwards);
 }
 
-Car::MotorPlan Car::planMotors(DriveMode driveMode, engine::Vector2 v, float fwd, float w, float physicsClock) const {
+Car::MotorPlan Car::planMotors(DriveMode driveMode, engine::Vector2 v, float fwd, float w,
+                               float physicsClock) const {
   MotorPlan p;
   p.mode = driveMode;
   const float speed = v.magnitude();
@@ -101,9 +109,11 @@ Car::MotorPlan Car::planMotors(DriveMode driveMode, engine::Vector2 v, float fwd
 
 float Car::getWheelForce(float newForce, float jointSpeed, DriveMode driveMode) const {
   if (driveMode == DriveMode::Nothing || !accelerationSettings.isSome()) return newForce;
-  const CarAcceleration& r = driveMode == DriveMode::AccelerateForward ? accelerationSettings.get()._forwards
-                                                                       : accelerationSettings.get()._backwards;
-  const float t = (driveMode == DriveMode::AccelerateBackward ? -jointSpeed : jointSpeed) / r._wheelSpeedThreshold;
+  const CarAcceleration& r = driveMode == DriveMode::AccelerateForward
+                                 ? accelerationSettings.get()._forwards
+                                 : accelerationSettings.get()._backwards;
+  const float t =
+      (driveMode == DriveMode::AccelerateBackward ? -jointSpeed : jointSpeed) / r._wheelSpeedThreshold;
   return CarMath::lerp(r._startingWheelForce, r._cappedWheelForce, t);
 }
 
@@ -112,7 +122,8 @@ Car::JointMotorSetting Car::wheelJointMotor(const MotorPlan& p, float jointSpeed
   m.speed = -p.motorSpeed;
   // A wheel joint turns clockwise (negative) to drive forwards: the curve reads the speed that way round.
   m.maxTorque = getWheelForce(p.torque, -jointSpeed, p.mode);
-  m.on = !startedDriving || (p.motorOn && !(!p.brake && disableMotorOnHighSpeed && jointSpeed < -p.motorSpeed));
+  m.on =
+      !startedDriving || (p.motorOn && !(!p.brake && disableMotorOnHighSpeed && jointSpeed < -p.motorSpeed));
   return m;
 }
 
@@ -120,7 +131,8 @@ Car::JointMotorSetting Car::hingeJointMotor(const MotorPlan& p, float jointSpeed
   JointMotorSetting m;
   m.speed = p.motorSpeed;
   m.maxTorque = getWheelForce(p.torque, jointSpeed, p.mode);
-  m.on = !startedDriving || (p.motorOn && !(!p.brake && disableMotorOnHighSpeed && jointSpeed > p.motorSpeed));
+  m.on =
+      !startedDriving || (p.motorOn && !(!p.brake && disableMotorOnHighSpeed && jointSpeed > p.motorSpeed));
   return m;
 }
 
@@ -160,18 +172,26 @@ void Car::updateMotors(DriveMode driveMode, float tilt, bool wheelsInAir) {
   if (!plan.idle && !flippedOver) {
     body.addForce(pushForce(plan));
     if (!(relativeForce == engine::Vector2{0, 0})) body.addRelativeForce(relativeForce);
-    if (!CarMath::approximately(rotationForce, 0.0f) && sign0(rotationForce) != sign0(w)) body.addTorque(rotationForce);
+    if (!CarMath::approximately(rotationForce, 0.0f) && sign0(rotationForce) != sign0(w))
+      body.addTorque(rotationForce);
   }
 
   ++framesSinceRBCollision;
   if (speed >= movingVelocityThreshold || framesSinceRBCollision >= 11) lastMoveTime_ = clock;
 
-  if (flippedOver && engine().time().time() - std::max(lastWheelCollision, lastMoveTime_) > cantMoveDelaySeconds) {
+  if (flippedOver &&
+      engine().time().time() - std::max(lastWheelCollision, lastMoveTime_) > cantMoveDelaySeconds) {
     switch (whenFlippedOver) {
-      case WhenFlippedOver::Loose: lost = true; break;
-      case WhenFlippedOver::DoNothing: break;
-      case WhenFlippedOver::GetBackOnWheels: autoTilting_ = true; break;
-      default: throw std::out_of_range("whenFlippedOver");
+      case WhenFlippedOver::Loose:
+        lost = true;
+        break;
+      case WhenFlippedOver::DoNothing:
+        break;
+      case WhenFlippedOver::GetBackOnWheels:
+        autoTilting_ = true;
+        break;
+      default:
+        throw std::out_of_range("whenFlippedOver");
     }
   }
 
@@ -214,22 +234,25 @@ void Car::init(bool realPlayer, F::Option<CarInitData> carInitData) {
 
   const engine::Handle<Car> self(this);
   if (lowerSpeedWhenFrontWheelNotTouching && leftWheelJoint_)
-    CarContactObserver::ensure(leftWheelJoint_->sceneObject()).collisionEnterOrStay.add([self](const engine::Collision2D&) {
-      if (self) self->lastWheelLeftCollision = self->engine().time().fixedTime();
-    });
+    CarContactObserver::ensure(leftWheelJoint_->sceneObject())
+        .collisionEnterOrStay.add([self](const engine::Collision2D&) {
+          if (self) self->lastWheelLeftCollision = self->engine().time().fixedTime();
+        });
   if (isMotorcycle && useLegacyWheelParticles) {
     mudParticles_ = sceneObject().getComponentInChildren<engine::ParticleSystem>(true);
     if (mudParticles_) mudParticles_->play();
     if (leftWheelJoint_)
-      CarContactObserver::ensure(leftWheelJoint_->sceneObject()).collisionEnterOrStay.add([self](const engine::Collision2D& c) {
-        if (self && c.collider().sceneObject().layer() == CarLayers::Terrain) self->doMud = true;
-      });
+      CarContactObserver::ensure(leftWheelJoint_->sceneObject())
+          .collisionEnterOrStay.add([self](const engine::Collision2D& c) {
+            if (self && c.collider().sceneObject().layer() == CarLayers::Terrain) self->doMud = true;
+          });
   }
   if (realPlayer)
     for (auto* b : bodies())
-      CarContactObserver::ensure(b->sceneObject()).collisionEnterOrStay.add([self](const engine::Collision2D&) {
-        if (self) self->framesSinceRBCollision = 0;
-      });
+      CarContactObserver::ensure(b->sceneObject())
+          .collisionEnterOrStay.add([self](const engine::Collision2D&) {
+            if (self) self->framesSinceRBCollision = 0;
+          });
 
   BaseCarWithWheels::init(realPlayer, std::move(carInitData));
 }

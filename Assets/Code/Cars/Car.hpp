@@ -70,8 +70,8 @@ class Car : public BaseCarWithWheels {
 
   // The plan from the main body's velocity, forward speed (along its own x axis), angular velocity and
   // the physics clock.
-  MotorPlan planMotors(DriveMode driveMode, engine::Vector2 velocity, float forwardSpeed, float angularVelocity,
-                       float physicsClock) const;
+  MotorPlan planMotors(DriveMode driveMode, engine::Vector2 velocity, float forwardSpeed,
+                       float angularVelocity, float physicsClock) const;
   // A wheel joint's motor (speed -s) and a "wheel" hinge's motor (speed +s) for the joint's own speed.
   JointMotorSetting wheelJointMotor(const MotorPlan& plan, float jointSpeed) const;
   JointMotorSetting hingeJointMotor(const MotorPlan& plan, float jointSpeed) const;
@@ -99,8 +99,8 @@ class Car : public BaseCarWithWheels {
 
   // --- editor fields --------------------------------------------------------------------------------------
   float _partialSpeedPercent = 0.5f;
-  float wheelSpeed = 1500.0f;  // deg/s at full drive
-  float forceRight = 100.0f;   // N, horizontal push while driving
+  float wheelSpeed = 1500.0f;     // deg/s at full drive
+  float forceRight = 100.0f;      // N, horizontal push while driving
   engine::Vector2 relativeForce;  // N, in the main body's axes
   float rotationForce = 0.0f;     // N m
   bool smoothMaxSpeed = false;

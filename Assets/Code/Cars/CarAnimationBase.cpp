@@ -17,12 +17,17 @@ namespace Assets::Code::Cars {
 
 namespace {
 constexpr std::array<engine::EnumEntry, 2> kSpeedTypes{{{"LeftWheelRotation", 0}, {"BodyVelocityX", 1}}};
-constexpr std::array<engine::EnumEntry, 3> kClampTypes{{{"NonClamped", 0}, {"ClampedToZero", 1}, {"Mirrored", 2}}};
+constexpr std::array<engine::EnumEntry, 3> kClampTypes{
+    {{"NonClamped", 0}, {"ClampedToZero", 1}, {"Mirrored", 2}}};
 constexpr std::array<engine::EnumEntry, 2> kSettingKinds{{{"FixedTimeScale", 0}, {"SpeedRatio", 1}}};
 }  // namespace
 
-std::span<const engine::EnumEntry> CarSpritesAnimator::enumEntries(AnimatorSpeedType) { return kSpeedTypes; }
-std::span<const engine::EnumEntry> CarSpritesAnimator::enumEntries(AnimatorClampType) { return kClampTypes; }
+std::span<const engine::EnumEntry> CarSpritesAnimator::enumEntries(AnimatorSpeedType) {
+  return kSpeedTypes;
+}
+std::span<const engine::EnumEntry> CarSpritesAnimator::enumEntries(AnimatorClampType) {
+  return kClampTypes;
+}
 std::span<const engine::EnumEntry> enumEntries(MultipleCarAnimationsBase::EitherSpeedSettings::Kind) {
   return kSettingKinds;
 }
@@ -36,7 +41,8 @@ float CarAnimationSimple::animatorSpeed(AnimatorSpeedType type, const BaseCar& c
       const auto* w = dynamic_cast<const BaseCarWithWheels*>(&car);
       return w != nullptr && w->leftWheel() != nullptr ? -w->leftWheel()->angularVelocity() : 0.0f;
     }
-    case AnimatorSpeedType::BodyVelocityX: return car.body() != nullptr ? car.body()->velocity().x : 0.0f;
+    case AnimatorSpeedType::BodyVelocityX:
+      return car.body() != nullptr ? car.body()->velocity().x : 0.0f;
   }
   throw std::out_of_range("animatorSpeedType");
 }
@@ -44,10 +50,16 @@ float CarAnimationSimple::animatorSpeed(AnimatorSpeedType type, const BaseCar& c
 float CarAnimationSimple::scaledSpeed(float speed, float ratio, AnimatorClampType clamp, float maxSpeed) {
   float s = ratio * speed;
   switch (clamp) {
-    case AnimatorClampType::NonClamped: break;
-    case AnimatorClampType::ClampedToZero: s = std::max(s, 0.0f); break;
-    case AnimatorClampType::Mirrored: s = std::fabs(s); break;
-    default: throw std::out_of_range("animatorClampType");
+    case AnimatorClampType::NonClamped:
+      break;
+    case AnimatorClampType::ClampedToZero:
+      s = std::max(s, 0.0f);
+      break;
+    case AnimatorClampType::Mirrored:
+      s = std::fabs(s);
+      break;
+    default:
+      throw std::out_of_range("animatorClampType");
   }
   return std::clamp(s, -maxSpeed, maxSpeed);
 }
@@ -57,7 +69,8 @@ void CarAnimationSimple::update(BaseCar& car, ICarAudioPlayer*, BaseCar::DriveMo
     setSpeed(0);
     return;
   }
-  setSpeed(scaledSpeed(animatorSpeed(animatorSpeedType, car), animatorSpeedRatio, animatorClampType, animationMaxSpeed));
+  setSpeed(scaledSpeed(animatorSpeed(animatorSpeedType, car), animatorSpeedRatio, animatorClampType,
+                       animationMaxSpeed));
 }
 
 void CarAnimationSimple::fields(engine::FieldVisitor& v) {
@@ -105,10 +118,12 @@ void MultipleCarAnimationsBase::update(BaseCar& car, ICarAudioPlayer* audio, Bas
     return;
   }
   setInAirAnimation(car);
-  if (_enableCustomSoundsForAnimations && audio != nullptr) audio->changeAudioClip(inAirAnimationAudioClip.get(), false);
+  if (_enableCustomSoundsForAnimations && audio != nullptr)
+    audio->changeAudioClip(inAirAnimationAudioClip.get(), false);
 }
 
-const MultipleCarAnimationsBase::AnimationBasedOnSpeed& MultipleCarAnimationsBase::chooseAnimation(float speed) const {
+const MultipleCarAnimationsBase::AnimationBasedOnSpeed& MultipleCarAnimationsBase::chooseAnimation(
+    float speed) const {
   const AnimationBasedOnSpeed* chosen = &animations.front();
   for (const auto& a : animations)
     if (a.speedThreshold <= std::fabs(speed)) chosen = &a;
@@ -120,9 +135,10 @@ void MultipleCarAnimationsBase::setGroundAnimation(BaseCar& car, ICarAudioPlayer
   const float speed = CarAnimationSimple::animatorSpeed(animatorSpeedType, car);
   const AnimationBasedOnSpeed& a = chooseAnimation(speed);
   skeletonAnimation->setAnimationName(a.animationName);
-  skeletonAnimation->setTimeScale(a.speedSettings.kind == EitherSpeedSettings::Kind::FixedTimeScale
-                                      ? a.speedSettings.value
-                                      : std::clamp(speed * a.speedSettings.value, animationMinSpeed, animationMaxSpeed));
+  skeletonAnimation->setTimeScale(
+      a.speedSettings.kind == EitherSpeedSettings::Kind::FixedTimeScale
+          ? a.speedSettings.value
+          : std::clamp(speed * a.speedSettings.value, animationMinSpeed, animationMaxSpeed));
   if (_enableCustomSoundsForAnimations && audio != nullptr) audio->changeAudioClip(a.audioClip.get(), false);
 }
 
@@ -142,7 +158,9 @@ void MultipleCarAnimationsBase::multipleFields(engine::FieldVisitor& v) {
   v.field("animations", animations);
   v.field("isEnabled", isEnabled);
 }
-void MultipleCarAnimationsBase::fields(engine::FieldVisitor& v) { multipleFields(v); }
+void MultipleCarAnimationsBase::fields(engine::FieldVisitor& v) {
+  multipleFields(v);
+}
 
 void MultipleCarAnimations::setInAirAnimation(BaseCar&) {
   if (!skeletonAnimation) return;

@@ -48,11 +48,13 @@ class CarAnimationSimple : public CarAnimationBase {
   // The measured speed; throws std::out_of_range for a type outside the two.
   static float animatorSpeed(CarSpritesAnimator::AnimatorSpeedType type, const BaseCar& car);
   // ratio x speed, clamped by `clamp`, then to +-maxSpeed.
-  static float scaledSpeed(float speed, float ratio, CarSpritesAnimator::AnimatorClampType clamp, float maxSpeed);
+  static float scaledSpeed(float speed, float ratio, CarSpritesAnimator::AnimatorClampType clamp,
+                           float maxSpeed);
   void fields(engine::FieldVisitor& v) override;
 
   float animatorSpeedRatio = 1.0f;
-  CarSpritesAnimator::AnimatorSpeedType animatorSpeedType = CarSpritesAnimator::AnimatorSpeedType::LeftWheelRotation;
+  CarSpritesAnimator::AnimatorSpeedType animatorSpeedType =
+      CarSpritesAnimator::AnimatorSpeedType::LeftWheelRotation;
   CarSpritesAnimator::AnimatorClampType animatorClampType = CarSpritesAnimator::AnimatorClampType::NonClamped;
   bool stopAnimationWhenReleased = false;
   float animationMaxSpeed = 10000.0f;
@@ -102,7 +104,8 @@ class MultipleCarAnimationsBase : public CarAnimationBase {
   void fields(engine::FieldVisitor& v) override;
 
   engine::Handle<engine::SkeletonAnimation> skeletonAnimation;
-  CarSpritesAnimator::AnimatorSpeedType animatorSpeedType = CarSpritesAnimator::AnimatorSpeedType::LeftWheelRotation;
+  CarSpritesAnimator::AnimatorSpeedType animatorSpeedType =
+      CarSpritesAnimator::AnimatorSpeedType::LeftWheelRotation;
   float animationMaxSpeed = 10000.0f;
   float animationMinSpeed = -10000.0f;
   std::int32_t framesToRegisterAirTime = 10;

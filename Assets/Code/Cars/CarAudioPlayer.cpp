@@ -6,8 +6,8 @@
 #include "Assets/Code/Cars/CarMath.hpp"
 #include "Assets/Plugins/modules/module-sounds/AudioSettings.hpp"
 #include "engine/audio/AudioClip.hpp"
-#include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioModule.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/data/FieldVisitor.hpp"
@@ -16,10 +16,14 @@
 namespace Assets::Code::Cars {
 
 namespace {
-bool soundsOn() { return Assets::modules::module_sounds::AudioSettings::soundsEnabled()->value(); }
+bool soundsOn() {
+  return Assets::modules::module_sounds::AudioSettings::soundsEnabled()->value();
+}
 }  // namespace
 
-void CarAudioDataSO::OnlyOnTouch::fields(engine::FieldVisitor& v) { v.field("touchFadeSpeed", touchFadeSpeed); }
+void CarAudioDataSO::OnlyOnTouch::fields(engine::FieldVisitor& v) {
+  v.field("touchFadeSpeed", touchFadeSpeed);
+}
 
 void CarAudioDataSO::fields(engine::FieldVisitor& v) {
   v.field("startEngine", startEngine);
@@ -103,7 +107,8 @@ void CarAudioPlayer::recalculateVolumeAndPitch() {
     const bool touching = (wheeled->leftWheel() != nullptr && wheeled->leftWheel()->isTouchingLayers()) ||
                           (wheeled->rightWheel() != nullptr && wheeled->rightWheel()->isTouchingLayers());
     const float target = touching ? data_->volume : 0.0f;
-    volume = CarMath::lerp(audio_->volume(), target, data_->onlyOnTouch.touchFadeSpeed * car_->engine().time().deltaTime());
+    volume = CarMath::lerp(audio_->volume(), target,
+                           data_->onlyOnTouch.touchFadeSpeed * car_->engine().time().deltaTime());
   }
   audio_->setPitch(pitch);
   audio_->setVolume(volume);

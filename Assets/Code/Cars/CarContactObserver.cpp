@@ -13,8 +13,12 @@ CarContactObserver& CarContactObserver::ensure(engine::SceneObject& object) {
   return object.addComponent<CarContactObserver>();
 }
 
-void CarTriggerStay::onTriggerEnter2D(engine::Collider2D& other) { touched(other); }
-void CarTriggerStay::onTriggerStay2D(engine::Collider2D& other) { touched(other); }
+void CarTriggerStay::onTriggerEnter2D(engine::Collider2D& other) {
+  touched(other);
+}
+void CarTriggerStay::onTriggerStay2D(engine::Collider2D& other) {
+  touched(other);
+}
 
 void CarTriggerStay::touched(engine::Collider2D& other) {
   if ((layerMask & (1u << static_cast<unsigned>(other.sceneObject().layer()))) == 0) return;
@@ -27,6 +31,8 @@ bool CarTriggerStay::isActive() const {
   return t.fixedTimeAsDouble() - lastStay_ <= 1.5 * static_cast<double>(t.fixedDeltaTime());
 }
 
-void CarTriggerStay::fields(engine::FieldVisitor& v) { v.field("layerMask", layerMask); }
+void CarTriggerStay::fields(engine::FieldVisitor& v) {
+  v.field("layerMask", layerMask);
+}
 
 }  // namespace Assets::Code::Cars

@@ -15,7 +15,8 @@ struct CarInput {
 
   // From the four controls: go, back, tilt back, tilt forward.
   static CarInput of(bool go, bool back, bool tiltBack, bool tiltForward) {
-    return {BaseCar::driveMode(go, back), std::clamp((tiltBack ? 1.0f : 0.0f) - (tiltForward ? 1.0f : 0.0f), -1.0f, 1.0f)};
+    return {BaseCar::driveMode(go, back),
+            std::clamp((tiltBack ? 1.0f : 0.0f) - (tiltForward ? 1.0f : 0.0f), -1.0f, 1.0f)};
   }
   friend bool operator==(const CarInput&, const CarInput&) = default;
 };

@@ -7,8 +7,12 @@
 
 namespace Assets::Code::Cars::CarMath {
 
-inline float clamp01(float t) { return t > 0 ? std::min(t, 1.0f) : 0.0f; }
-inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+inline float clamp01(float t) {
+  return t > 0 ? std::min(t, 1.0f) : 0.0f;
+}
+inline float lerp(float a, float b, float t) {
+  return a + (b - a) * clamp01(t);
+}
 inline float moveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);

@@ -14,11 +14,13 @@
 namespace Assets::Code::Cars {
 
 void CarTeleport::onTriggerEnter2D(engine::Collider2D& other) {
-  if (other.sceneObject().layer() != CarLayers::Body || other.attachedRigidbody() == nullptr || !target) return;
+  if (other.sceneObject().layer() != CarLayers::Body || other.attachedRigidbody() == nullptr || !target)
+    return;
   engine::SceneObject& obj = other.attachedRigidbody()->sceneObject();
   obj.transform().setPosition(target->position());
   if (setVelocityTo.isSome())
-    for (auto* b : obj.getComponentsInChildren<engine::Rigidbody2D>()) b->setVelocity(setVelocityTo.value().get());
+    for (auto* b : obj.getComponentsInChildren<engine::Rigidbody2D>())
+      b->setVelocity(setVelocityTo.value().get());
 }
 
 void CarTeleport::fields(engine::FieldVisitor& v) {
@@ -74,7 +76,9 @@ void CarCargo::start() {
   yTo_ = b.y + b.height / 2 - cargoSize.y;
 }
 
-void CarCargo::update() { step(engine().time().deltaTime()); }
+void CarCargo::update() {
+  step(engine().time().deltaTime());
+}
 
 void CarCargo::step(float dt) {
   if (parent_ == nullptr) return;
@@ -95,7 +99,8 @@ void CarCargo::fields(engine::FieldVisitor& v) {
   v.field("cargoSize", cargoSize);
 }
 
-engine::Steps RigidBody2DUtils::breakRoutineV2(engine::Handle<engine::Rigidbody2D> body, float breakingDuration) {
+engine::Steps RigidBody2DUtils::breakRoutineV2(engine::Handle<engine::Rigidbody2D> body,
+                                               float breakingDuration) {
   co_yield engine::WaitForFixedUpdate{};
   if (!body) co_return;
   const float start = body->engine().time().time();

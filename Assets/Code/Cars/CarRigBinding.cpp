@@ -15,12 +15,13 @@
 namespace Assets::Code::Cars {
 
 namespace {
-constexpr std::array<engine::EnumEntry, 3> kObjectTypes{{{"Character1", 0}, {"Character2", 1}, {"Character3", 2}}};
+constexpr std::array<engine::EnumEntry, 3> kObjectTypes{
+    {{"Character1", 0}, {"Character2", 1}, {"Character3", 2}}};
 constexpr std::array<engine::EnumEntry, 23> kAnimTypes{{
-    {"Idle", 0},   {"Walk", 1},   {"Run", 2},     {"Jump", 3},   {"Drive", 4},  {"Throw", 5},
-    {"Kick", 6},   {"Hit", 7},    {"Scared", 8},  {"Cry", 9},    {"Angry", 10}, {"Dance", 11},
-    {"Fail", 12},  {"Idea", 13},  {"Laugh", 14},  {"Point", 15}, {"Slip", 16},  {"Sneak", 17},
-    {"Stop", 18},  {"Pull", 19},  {"Call", 20},   {"Blow", 21},  {"ScaredJump", 22},
+    {"Idle", 0},  {"Walk", 1},  {"Run", 2},    {"Jump", 3},   {"Drive", 4},       {"Throw", 5},
+    {"Kick", 6},  {"Hit", 7},   {"Scared", 8}, {"Cry", 9},    {"Angry", 10},      {"Dance", 11},
+    {"Fail", 12}, {"Idea", 13}, {"Laugh", 14}, {"Point", 15}, {"Slip", 16},       {"Sneak", 17},
+    {"Stop", 18}, {"Pull", 19}, {"Call", 20},  {"Blow", 21},  {"ScaredJump", 22},
 }};
 
 engine::Steps returnToDefault(engine::Handle<CarRigBinding> binding, float seconds) {
@@ -31,8 +32,12 @@ engine::Steps returnToDefault(engine::Handle<CarRigBinding> binding, float secon
 }
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(CarRigObjectType) { return kObjectTypes; }
-std::span<const engine::EnumEntry> enumEntries(CarAnimationType) { return kAnimTypes; }
+std::span<const engine::EnumEntry> enumEntries(CarRigObjectType) {
+  return kObjectTypes;
+}
+std::span<const engine::EnumEntry> enumEntries(CarAnimationType) {
+  return kAnimTypes;
+}
 
 void CarAnimation::fields(engine::FieldVisitor& v) {
   v.field("animType", animType);
@@ -57,7 +62,9 @@ void CarAnimations::Entry::fields(engine::FieldVisitor& v) {
   v.field("key", key);
   v.field("value", value);
 }
-void CarAnimations::fields(engine::FieldVisitor& v) { v.field("animations", animations); }
+void CarAnimations::fields(engine::FieldVisitor& v) {
+  v.field("animations", animations);
+}
 
 void CarRigBinding::Init::runAnimation(const std::string& animationName, float timeScale) {
   if (!backing || !backing->_skeleton) return;
@@ -85,11 +92,13 @@ bool CarRigBinding::Init::tryApplyAnimation(CarAnimationType animType, CarRigObj
   if (anim != nullptr) {
     duration = anim->duration;
   } else {
-    engine::Log::error(fmt::format("{0} {1} doesn't have animation {2}", "SkeletonAnimation",
-                                   skel != nullptr ? skel->sceneObject().name() : std::string("?"), found->animationName),
-                       backing.get());
+    engine::Log::error(
+        fmt::format("{0} {1} doesn't have animation {2}", "SkeletonAnimation",
+                    skel != nullptr ? skel->sceneObject().name() : std::string("?"), found->animationName),
+        backing.get());
   }
-  runningCoroutine = backing->startRoutine(returnToDefault(backing, duration / timeScale * static_cast<float>(times)));
+  runningCoroutine =
+      backing->startRoutine(returnToDefault(backing, duration / timeScale * static_cast<float>(times)));
   return true;
 }
 

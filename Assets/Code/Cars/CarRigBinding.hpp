@@ -24,9 +24,29 @@ enum class CarRigObjectType : std::int32_t { Character1 = 0, Character2 = 1, Cha
 std::span<const engine::EnumEntry> enumEntries(CarRigObjectType);
 
 enum class CarAnimationType : std::int32_t {
-  Idle = 0, Walk = 1, Run = 2, Jump = 3, Drive = 4, Throw = 5, Kick = 6, Hit = 7, Scared = 8, Cry = 9,
-  Angry = 10, Dance = 11, Fail = 12, Idea = 13, Laugh = 14, Point = 15, Slip = 16, Sneak = 17, Stop = 18,
-  Pull = 19, Call = 20, Blow = 21, ScaredJump = 22,
+  Idle = 0,
+  Walk = 1,
+  Run = 2,
+  Jump = 3,
+  Drive = 4,
+  Throw = 5,
+  Kick = 6,
+  Hit = 7,
+  Scared = 8,
+  Cry = 9,
+  Angry = 10,
+  Dance = 11,
+  Fail = 12,
+  Idea = 13,
+  Laugh = 14,
+  Point = 15,
+  Slip = 16,
+  Sneak = 17,
+  Stop = 18,
+  Pull = 19,
+  Call = 20,
+  Blow = 21,
+  ScaredJump = 22,
 };
 std::span<const engine::EnumEntry> enumEntries(CarAnimationType);
 
@@ -53,7 +73,8 @@ class CarRigBinding : public engine::Component {
         : backing(std::move(backing)), carRigObjectType(type) {}
     // Plays the kind `animType` on this character when `type` is its object type: `times` cycles at
     // `timeScale`, then the default animation. False (and no change) when the request is not for it.
-    bool tryApplyAnimation(CarAnimationType animType, CarRigObjectType type, float timeScale, std::uint32_t times);
+    bool tryApplyAnimation(CarAnimationType animType, CarRigObjectType type, float timeScale,
+                           std::uint32_t times);
     void runAnimation(const std::string& animationName, float timeScale);
 
     engine::Handle<CarRigBinding> backing;

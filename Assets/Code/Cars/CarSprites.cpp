@@ -30,22 +30,32 @@ void tint(engine::SpriteRenderer& r, engine::Color multiply) {
   r.setSharedMaterial(std::move(m));
 }
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& s, const char* prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(CarSprites::WheelOrder) { return kWheelOrders; }
+std::span<const engine::EnumEntry> enumEntries(CarSprites::WheelOrder) {
+  return kWheelOrders;
+}
 
-void CarSprites::BodyPlacement::fields(engine::FieldVisitor& v) { v.field("placementSpot", placementSpot); }
+void CarSprites::BodyPlacement::fields(engine::FieldVisitor& v) {
+  v.field("placementSpot", placementSpot);
+}
 void CarSprites::WheelPlacement::fields(engine::FieldVisitor& v) {
   v.field("position", position);
   v.field("wheelOrder", wheelOrder);
 }
-void CarSprites::WheelPlacements::fields(engine::FieldVisitor& v) { v.field("wheelPlacements", wheelPlacements); }
+void CarSprites::WheelPlacements::fields(engine::FieldVisitor& v) {
+  v.field("wheelPlacements", wheelPlacements);
+}
 void CarSprites::AccessoryPlacement::fields(engine::FieldVisitor& v) {
   v.field("type", type);
   v.field("placementSpots", placementSpots);
 }
-void CarSprites::AccessoryPlacementGroup::fields(engine::FieldVisitor& v) { v.field("placements", placements); }
+void CarSprites::AccessoryPlacementGroup::fields(engine::FieldVisitor& v) {
+  v.field("placements", placements);
+}
 
 engine::SceneObject* CarSprites::spawnPart(const PartToSpawn& part, engine::Transform& spot) {
   if (!part.prefab) return nullptr;
@@ -55,32 +65,39 @@ engine::SceneObject* CarSprites::spawnPart(const PartToSpawn& part, engine::Tran
   if (part.hasColor)
     for (auto* r : copy->getComponentsInChildren<engine::SpriteRenderer>(true)) {
       const std::string& n = r->sceneObject().name();
-      if (startsWith(n, "Primary")) tint(*r, part.primary);
-      else if (startsWith(n, "Secondary")) tint(*r, part.secondary);
+      if (startsWith(n, "Primary"))
+        tint(*r, part.primary);
+      else if (startsWith(n, "Secondary"))
+        tint(*r, part.secondary);
     }
   return copy;
 }
 
-std::vector<CarSprites::OrderedSpawner> CarSprites::spawnersFor(CarSprites& on, const std::vector<PartToSpawn>& parts) {
+std::vector<CarSprites::OrderedSpawner> CarSprites::spawnersFor(CarSprites& on,
+                                                                const std::vector<PartToSpawn>& parts) {
   std::vector<OrderedSpawner> out;
   float bodyOrder = 0;
   for (const auto& p : parts)
     if (p.kind == PartToSpawn::Kind::Body) bodyOrder = static_cast<float>(p.partOrderInCar);
   const engine::Handle<CarSprites> self(&on);
   auto add = [&out](float order, const PartToSpawn& part, engine::Handle<engine::Transform> spot) {
-    out.push_back({order, [part, spot]() -> engine::SceneObject* { return spot ? spawnPart(part, *spot) : nullptr; }});
+    out.push_back(
+        {order, [part, spot]() -> engine::SceneObject* { return spot ? spawnPart(part, *spot) : nullptr; }});
   };
   for (const auto& p : parts) {
     switch (p.kind) {
-      case PartToSpawn::Kind::Body: add(bodyOrder, p, on.bodyPlacement.placementSpot); break;
+      case PartToSpawn::Kind::Body:
+        add(bodyOrder, p, on.bodyPlacement.placementSpot);
+        break;
       case PartToSpawn::Kind::RightWheel:
       case PartToSpawn::Kind::LeftWheel: {
         const bool right = p.kind == PartToSpawn::Kind::RightWheel;
         const auto& placements = right ? on.rightWheelPlacements : on.leftWheelPlacements;
         if (!placements.isSome()) {
-          engine::Log::error(std::string("Expected to spawn wheel prefab on instance, but there was no placement!") +
-                                 " [placement=" + (right ? "right wheels" : "left wheels") + "]",
-                             &on);
+          engine::Log::error(
+              std::string("Expected to spawn wheel prefab on instance, but there was no placement!") +
+                  " [placement=" + (right ? "right wheels" : "left wheels") + "]",
+              &on);
           break;
         }
         for (const auto& wp : placements.get().wheelPlacements)
@@ -98,9 +115,10 @@ std::vector<CarSprites::OrderedSpawner> CarSprites::spawnersFor(CarSprites& on, 
           if (found != nullptr) break;
         }
         if (found == nullptr) {
-          engine::Log::error("Expected to spawn accessory prefab on instance, but there was no placement! [accessory=" +
-                                 p.accessoryType + "]",
-                             &on);
+          engine::Log::error(
+              "Expected to spawn accessory prefab on instance, but there was no placement! [accessory=" +
+                  p.accessoryType + "]",
+              &on);
           break;
         }
         for (const auto& spot : found->placementSpots) add(static_cast<float>(p.partOrderInCar), p, spot);
@@ -130,8 +148,9 @@ CarSpritesTypes::SpawnCarParts CarSprites::loadCarPartsSpawner(std::vector<PartT
   return [parts = std::move(parts)](CarSprites& on) {
     on.resetSprites();
     auto spawners = spawnersFor(on, parts);
-    std::stable_sort(spawners.begin(), spawners.end(),
-                     [](const OrderedSpawner& a, const OrderedSpawner& b) { return a.orderInCar < b.orderInCar; });
+    std::stable_sort(spawners.begin(), spawners.end(), [](const OrderedSpawner& a, const OrderedSpawner& b) {
+      return a.orderInCar < b.orderInCar;
+    });
     engine::Transform* left = on.leftWheelOpt ? &on.leftWheelOpt->transform() : nullptr;
     engine::Transform* right = on.rightWheelOpt ? &on.rightWheelOpt->transform() : nullptr;
     const int layer = engine::SortingLayer::nameToID("Car");
@@ -179,7 +198,8 @@ void CarSprites::init(BaseCar& car) {
   }
 }
 
-void CarSprites::lateUpdate(bool locked, ICarAudioPlayer* audio, BaseCar::DriveMode mode, int frames, bool rotateWheels) {
+void CarSprites::lateUpdate(bool locked, ICarAudioPlayer* audio, BaseCar::DriveMode mode, int frames,
+                            bool rotateWheels) {
   if (!isActiveAndEnabled() || !car_) return;
   if (rotateWheels) {
     if (leftWheelSprite_) leftWheelSprite_->onLateUpdate(locked);

@@ -19,9 +19,14 @@ CarTricks::Step CarTricks::step(float z, bool wheelsInAir, const Contacts& c, fl
   } else {
     framesOnGround = 0;
     switch (q) {
-      case 3: frontflipStarted = true; break;
-      case 1: backflipStarted = true; break;
-      case 2: break;
+      case 3:
+        frontflipStarted = true;
+        break;
+      case 1:
+        backflipStarted = true;
+        break;
+      case 2:
+        break;
       default:
         if (previousQuadrant == 3 && backflipStarted) out.backflip = true;
         if (previousQuadrant == 1 && frontflipStarted) out.frontflip = true;

@@ -25,7 +25,9 @@ float lerpAngle(float a, float b, float t) {
 }
 }  // namespace
 
-void RocketBoostComponent::fixedUpdate() { onFixedUpdate.invoke(0); }
+void RocketBoostComponent::fixedUpdate() {
+  onFixedUpdate.invoke(0);
+}
 
 float RocketBoostComponent::slopeAngle(engine::Vector2 n) {
   const engine::Vector2 d{std::fabs(n.y), n.y < 0 ? n.x : -n.x};
@@ -51,7 +53,8 @@ void RocketBoostComponent::flightStep() {
   const float target = hit ? slopeAngle(hit.normal) : 0.0f;
   direction_ = lerpAngle(direction_, target, engine().time().fixedDeltaTime() * 10.0f);
   main->setRotation(direction_);
-  const engine::Vector2 v{std::cos(direction_ / kRadToDeg) * _rocketSpeed, std::sin(direction_ / kRadToDeg) * _rocketSpeed};
+  const engine::Vector2 v{std::cos(direction_ / kRadToDeg) * _rocketSpeed,
+                          std::sin(direction_ / kRadToDeg) * _rocketSpeed};
   for (auto& b : bodies_)
     if (b) b->setVelocity(v);
 }

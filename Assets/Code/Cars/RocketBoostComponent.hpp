@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Assets/Code/Cars/CarContactObserver.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/Vector2.hpp"
 

@@ -63,7 +63,8 @@ void TumbleHeroCar::jump() {
     _jumpSound->play();
   }
   if (anim && anim->state() != nullptr) {
-    anim->state()->setAnimation(kTrack, jumpState_ == JumpState::Single ? singleJumpAnim : doubleJumpAnim, false);
+    anim->state()->setAnimation(kTrack, jumpState_ == JumpState::Single ? singleJumpAnim : doubleJumpAnim,
+                                false);
     anim->state()->addAnimation(kTrack, inAirAnim, true, 0.0f);
   }
 }

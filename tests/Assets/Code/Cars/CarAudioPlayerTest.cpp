@@ -25,9 +25,10 @@ TEST(CarAudioPlayer, PitchOverSpeed) {
     bool driving;
     float pitch;
   };
-  const std::vector<R> rows = {{0, true, 0.8f},   {20, true, 1.8f}, {44, true, 3.0f},
-                               {60, true, 3.0f},  {20, false, 0.8f}, {10, true, 1.3f}};
-  for (const R& r : rows) EXPECT_FLOAT_EQ(C::CarAudioPlayer::pitchFor(d, r.speed, r.driving), r.pitch) << r.speed;
+  const std::vector<R> rows = {{0, true, 0.8f},  {20, true, 1.8f},  {44, true, 3.0f},
+                               {60, true, 3.0f}, {20, false, 0.8f}, {10, true, 1.3f}};
+  for (const R& r : rows)
+    EXPECT_FLOAT_EQ(C::CarAudioPlayer::pitchFor(d, r.speed, r.driving), r.pitch) << r.speed;
 }
 
 class CarAudioWorld : public ::testing::Test {

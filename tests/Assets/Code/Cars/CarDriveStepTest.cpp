@@ -37,27 +37,115 @@ TEST(CarDriveStep, OneTableOverModeSpeedAndFlags) {
       {"forward from rest", DM::AccelerateForward, {0, 0}, 0, none, true, -1500, 50, 100},
       {"backward from rest", DM::AccelerateBackward, {0, 0}, 0, none, true, 1500, 50, -100},
       {"released: motors off, no push", DM::Nothing, {5, 0}, 5, none, false, 0, 50, 0},
-      {"released with brakeWhenReleased: held at 0 with brakeWheelForce", DM::Nothing, {5, 0}, 5,
-       [](C::Car& c) { c.brakeWhenReleased = true; c.brakeWheelForce = 70; }, true, 0, 70, 0},
+      {"released with brakeWhenReleased: held at 0 with brakeWheelForce",
+       DM::Nothing,
+       {5, 0},
+       5,
+       [](C::Car& c) {
+         c.brakeWhenReleased = true;
+         c.brakeWheelForce = 70;
+       },
+       true,
+       0,
+       70,
+       0},
       {"over the cap moving right: coasts", DM::AccelerateForward, {25, 0}, 25, none, false, 0, 50, 0},
-      {"over the cap moving right, backward: full reverse", DM::AccelerateBackward, {25, 0}, 25, none, true, 1500, 50, -100},
-      {"over the cap moving left, backward: coasts", DM::AccelerateBackward, {-25, 0}, -25, none, false, 0, 50, 0},
-      {"partial above half the cap: brakes", DM::AccelerateForwardWithPartialSpeed, {12, 0}, 12, none, true, 0, 50, 0},
-      {"partial below half the cap: full speed, half torque", DM::AccelerateForwardWithPartialSpeed, {8, 0}, 8, none,
-       true, -1500, 25, 100},
-      {"boost doubles the motor speed and the cap", DM::AccelerateForward, {25, 0}, 25,
-       [](C::Car& c) { c.speedBoost(2, 10); }, true, -3000, 50, 100},
-      {"smooth cap: half way into the window", DM::AccelerateForward, {17.5f, 0}, 17.5f,
-       [](C::Car& c) { c.smoothMaxSpeed = true; }, true, -750, 50, 50},
-      {"smooth speed-up below the threshold", DM::AccelerateForward, {2, 0}, 2,
-       [](C::Car& c) { c.smoothSpeedup = true; c.smoothSpeedupThreshold = 4; c.smoothSpeedupRatio = 0.2f; },
-       true, -900, 50, 60},
-      {"smooth speed-up with threshold 0, driving backwards: the ratio", DM::AccelerateForward, {-1, 0}, -1,
-       [](C::Car& c) { c.smoothSpeedup = true; }, true, -150, 50, 10},
-      {"flipped over: motors run, no push", DM::AccelerateForward, {0, 0}, 0,
-       [](C::Car& c) { c.flippedOver = true; }, true, -1500, 50, 0},
-      {"acceleration curve at rest: the starting force", DM::AccelerateForward, {0, 0}, 0,
-       [](C::Car& c) { c.accelerationSettings.set({{80, 20, 0.001f}, {60, 10, 100}}); }, true, -1500, 80, 100},
+      {"over the cap moving right, backward: full reverse",
+       DM::AccelerateBackward,
+       {25, 0},
+       25,
+       none,
+       true,
+       1500,
+       50,
+       -100},
+      {"over the cap moving left, backward: coasts",
+       DM::AccelerateBackward,
+       {-25, 0},
+       -25,
+       none,
+       false,
+       0,
+       50,
+       0},
+      {"partial above half the cap: brakes",
+       DM::AccelerateForwardWithPartialSpeed,
+       {12, 0},
+       12,
+       none,
+       true,
+       0,
+       50,
+       0},
+      {"partial below half the cap: full speed, half torque",
+       DM::AccelerateForwardWithPartialSpeed,
+       {8, 0},
+       8,
+       none,
+       true,
+       -1500,
+       25,
+       100},
+      {"boost doubles the motor speed and the cap",
+       DM::AccelerateForward,
+       {25, 0},
+       25,
+       [](C::Car& c) { c.speedBoost(2, 10); },
+       true,
+       -3000,
+       50,
+       100},
+      {"smooth cap: half way into the window",
+       DM::AccelerateForward,
+       {17.5f, 0},
+       17.5f,
+       [](C::Car& c) { c.smoothMaxSpeed = true; },
+       true,
+       -750,
+       50,
+       50},
+      {"smooth speed-up below the threshold",
+       DM::AccelerateForward,
+       {2, 0},
+       2,
+       [](C::Car& c) {
+         c.smoothSpeedup = true;
+         c.smoothSpeedupThreshold = 4;
+         c.smoothSpeedupRatio = 0.2f;
+       },
+       true,
+       -900,
+       50,
+       60},
+      {"smooth speed-up with threshold 0, driving backwards: the ratio",
+       DM::AccelerateForward,
+       {-1, 0},
+       -1,
+       [](C::Car& c) { c.smoothSpeedup = true; },
+       true,
+       -150,
+       50,
+       10},
+      {"flipped over: motors run, no push",
+       DM::AccelerateForward,
+       {0, 0},
+       0,
+       [](C::Car& c) { c.flippedOver = true; },
+       true,
+       -1500,
+       50,
+       0},
+      {"acceleration curve at rest: the starting force",
+       DM::AccelerateForward,
+       {0, 0},
+       0,
+       [](C::Car& c) {
+         c.accelerationSettings.set({{80, 20, 0.001f}, {60, 10, 100}});
+       },
+       true,
+       -1500,
+       80,
+       100},
   };
   engine::Engine eng;
   for (const Row& r : rows) {
@@ -104,9 +192,12 @@ TEST(CarDriveStep, FrontWheelFactorLowersTheSpeedWhileTheRearWheelIsOffTheGround
   auto& car = eng.createObject("car").addComponent<C::Car>();
   car.lowerSpeedWhenFrontWheelNotTouching = true;
   car.lastWheelLeftCollision = 1.0f;
-  EXPECT_FLOAT_EQ(car.planMotors(DM::AccelerateForward, {0, 0}, 0, 30, 1.2f).motorSpeed, 750) << "0.2 s, 30 deg/s";
-  EXPECT_FLOAT_EQ(car.planMotors(DM::AccelerateForward, {0, 0}, 0, 10, 1.2f).motorSpeed, 1500) << "turning slowly";
-  EXPECT_FLOAT_EQ(car.planMotors(DM::AccelerateForward, {0, 0}, 0, 30, 1.05f).motorSpeed, 1500) << "touched lately";
+  EXPECT_FLOAT_EQ(car.planMotors(DM::AccelerateForward, {0, 0}, 0, 30, 1.2f).motorSpeed, 750)
+      << "0.2 s, 30 deg/s";
+  EXPECT_FLOAT_EQ(car.planMotors(DM::AccelerateForward, {0, 0}, 0, 10, 1.2f).motorSpeed, 1500)
+      << "turning slowly";
+  EXPECT_FLOAT_EQ(car.planMotors(DM::AccelerateForward, {0, 0}, 0, 30, 1.05f).motorSpeed, 1500)
+      << "touched lately";
 }
 
 // The acceleration curve: Lerp(starting, capped, speed in the driving direction / threshold).
@@ -130,7 +221,9 @@ TEST(CarDriveStep, WheelForceCurve) {
   auto& car = eng.createObject("car").addComponent<C::Car>();
   EXPECT_FLOAT_EQ(car.getWheelForce(50, 500, DM::AccelerateForward), 50) << "no settings: the plain torque";
   car.accelerationSettings.set({{80, 20, 1000}, {60, 10, 500}});
-  for (const R& r : rows) EXPECT_FLOAT_EQ(car.getWheelForce(50, r.jointSpeed, r.mode), r.torque) << C::toString(r.mode) << " " << r.jointSpeed;
+  for (const R& r : rows)
+    EXPECT_FLOAT_EQ(car.getWheelForce(50, r.jointSpeed, r.mode), r.torque)
+        << C::toString(r.mode) << " " << r.jointSpeed;
   // A wheel joint drives forwards with a negative joint speed; its curve reads it the driving way round.
   const auto plan = car.planMotors(DM::AccelerateForward, {0, 0}, 0, 0, 0);
   EXPECT_FLOAT_EQ(car.wheelJointMotor(plan, -500).maxTorque, 50);

@@ -29,7 +29,8 @@ engine::Template* tmpl(engine::Engine&, const std::string& name, std::vector<int
   for (int ord : orders)
     children.push_back({{"name", name + std::to_string(ord)},
                         {"components", {{{"type", "SpriteRenderer"}, {"sortingOrder", ord}}}}});
-  auto t = std::make_unique<engine::Template>(name, "test", nlohmann::json{{"name", name}, {"children", children}});
+  auto t = std::make_unique<engine::Template>(name, "test",
+                                              nlohmann::json{{"name", name}, {"children", children}});
   auto* raw = t.get();
   engine::Resources::instance().add("Test/" + name, std::move(t));
   return raw;
@@ -53,7 +54,8 @@ TEST(CarLookParts, DrawingOrderAndSortingRemap) {
   Part wheel{tmpl(w.engine, "wheel", {0}), Part::Kind::RightWheel, 0, ""};
   Part rear = wheel;
   rear.kind = Part::Kind::LeftWheel;
-  Part lost{tmpl(w.engine, "lost", {0}), Part::Kind::Accessory, 1, "Cape"};  // no group takes it: logged, left out
+  Part lost{tmpl(w.engine, "lost", {0}), Part::Kind::Accessory, 1,
+            "Cape"};  // no group takes it: logged, left out
   engine::LogCapture log;
   sprites.applySpawnCarParts(C::CarSprites::loadCarPartsSpawner({body, wheel, rear, hat, lost}));
   const auto& parts = sprites.currentlySpawnedParts();

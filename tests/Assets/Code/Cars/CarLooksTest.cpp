@@ -39,13 +39,23 @@ struct DemoCar {
 };
 
 const std::vector<DemoCar> kDemoCars = {
-    {"Cars/DemoJeep", "Cars/Looks/DemoJeepLook", "Cars/Parts/JeepBody", {1.0f, 0.62f, 0.18f, 1}, {0.35f, 0.75f, 1.0f, 1},
+    {"Cars/DemoJeep",
+     "Cars/Looks/DemoJeepLook",
+     "Cars/Parts/JeepBody",
+     {1.0f, 0.62f, 0.18f, 1},
+     {0.35f, 0.75f, 1.0f, 1},
      {1.0f, 0.85f, 0.2f, 1}},
-    {"Cars/DemoBubble", "Cars/Looks/DemoBubbleLook", "Cars/Parts/BubbleBody", {1.0f, 0.45f, 0.7f, 1}, {1.0f, 0.92f, 0.3f, 1},
+    {"Cars/DemoBubble",
+     "Cars/Looks/DemoBubbleLook",
+     "Cars/Parts/BubbleBody",
+     {1.0f, 0.45f, 0.7f, 1},
+     {1.0f, 0.92f, 0.3f, 1},
      {0.5f, 0.9f, 0.45f, 1}},
 };
 
-engine::Template* load(const char* path) { return engine::Resources::instance().load<engine::Template>(path); }
+engine::Template* load(const char* path) {
+  return engine::Resources::instance().load<engine::Template>(path);
+}
 
 C::BaseCar::CarInitData initData(const DemoCar& d) {
   C::BaseCar::CarInitData data;
@@ -84,7 +94,8 @@ TEST_F(CarLooks, EveryDemoCarAssembledAndDrawn) {
   std::vector<C::Car*> cars;
   float x = 0;
   for (const DemoCar& d : kDemoCars) {
-    C::Car* car = w.spawn(d.physics, {x, 0}, 0, true, com::quillbeam::WrenLib::Functional::Option<C::BaseCar::CarInitData>(initData(d)));
+    C::Car* car = w.spawn(d.physics, {x, 0}, 0, true,
+                          com::quillbeam::WrenLib::Functional::Option<C::BaseCar::CarInitData>(initData(d)));
     ASSERT_NE(car, nullptr) << d.physics;
     ASSERT_TRUE(car->maybePlayerCar().isSome());
     cars.push_back(car);
@@ -109,9 +120,11 @@ TEST_F(CarLooks, EveryDemoCarAssembledAndDrawn) {
       for (auto* r : p->getComponentsInChildren<engine::Renderer>()) hi = std::max(hi, r->sortingOrder());
       next = hi + 1;
     }
-    EXPECT_EQ(parts[0]->name().rfind("JeepBody", 0) == 0 || parts[0]->name().rfind("BubbleBody", 0) == 0, true);
+    EXPECT_EQ(parts[0]->name().rfind("JeepBody", 0) == 0 || parts[0]->name().rfind("BubbleBody", 0) == 0,
+              true);
     // Two colours: the primary and secondary fragments carry their multiply colours.
-    auto* primary = parts[0]->transform().find("PrimaryBody")->sceneObject().getComponent<engine::SpriteRenderer>();
+    auto* primary =
+        parts[0]->transform().find("PrimaryBody")->sceneObject().getComponent<engine::SpriteRenderer>();
     ASSERT_NE(primary->sharedMaterial(), nullptr);
     EXPECT_TRUE(primary->sharedMaterial()->hasProperty("_Color2"));
     // The face rig: one character binding, playing its default animation.

@@ -18,9 +18,10 @@ TEST(CarTricks, FlippedOverAngles) {
     float z;
     bool car, motorcycle;
   };
-  const std::vector<R> rows = {{0, false, false},    {89.9f, false, false}, {90, true, false},  {95, true, false},
-                               {100, true, true},    {180, true, true},     {240, true, true},  {241, true, false},
-                               {270, true, false},   {270.1f, false, false}, {359, false, false}};
+  const std::vector<R> rows = {{0, false, false},      {89.9f, false, false}, {90, true, false},
+                               {95, true, false},      {100, true, true},     {180, true, true},
+                               {240, true, true},      {241, true, false},    {270, true, false},
+                               {270.1f, false, false}, {359, false, false}};
   for (const R& r : rows) {
     EXPECT_EQ(C::BaseCarWithWheels::isFlippedOver(r.z, false), r.car) << r.z;
     EXPECT_EQ(C::BaseCarWithWheels::isFlippedOver(r.z, true), r.motorcycle) << r.z;
@@ -41,13 +42,31 @@ struct FlipRow {
 
 TEST(CarTricks, FlipsFromQuadrantSequences) {
   const std::vector<FlipRow> rows = {
-      {"backflip: 0 1 2 3 0 in the air", {{10, true}, {90, true}, {180, true}, {270, true}, {10, true}}, 1, 0},
-      {"frontflip: 0 3 2 1 0 in the air", {{350, true}, {270, true}, {180, true}, {90, true}, {10, true}}, 0, 1},
-      {"backflip starting on the ground", {{0, false}, {90, true}, {180, true}, {300, true}, {20, true}}, 1, 0},
-      {"two backflips", {{90, true}, {180, true}, {270, true}, {0, true}, {90, true}, {180, true}, {270, true}, {0, true}}, 2, 0},
+      {"backflip: 0 1 2 3 0 in the air",
+       {{10, true}, {90, true}, {180, true}, {270, true}, {10, true}},
+       1,
+       0},
+      {"frontflip: 0 3 2 1 0 in the air",
+       {{350, true}, {270, true}, {180, true}, {90, true}, {10, true}},
+       0,
+       1},
+      {"backflip starting on the ground",
+       {{0, false}, {90, true}, {180, true}, {300, true}, {20, true}},
+       1,
+       0},
+      {"two backflips",
+       {{90, true}, {180, true}, {270, true}, {0, true}, {90, true}, {180, true}, {270, true}, {0, true}},
+       2,
+       0},
       {"half a turn and back: nothing", {{90, true}, {180, true}, {90, true}, {0, true}}, 0, 0},
-      {"quadrant 0 reached from 1 forgets the backflip", {{90, true}, {0, true}, {270, true}, {0, true}}, 0, 0},
-      {"reached quadrant 0 on the ground: not counted", {{90, true}, {180, true}, {270, true}, {0, false}}, 0, 0},
+      {"quadrant 0 reached from 1 forgets the backflip",
+       {{90, true}, {0, true}, {270, true}, {0, true}},
+       0,
+       0},
+      {"reached quadrant 0 on the ground: not counted",
+       {{90, true}, {180, true}, {270, true}, {0, false}},
+       0,
+       0},
   };
   for (const FlipRow& r : rows) {
     C::CarTricks t;
@@ -98,7 +117,8 @@ TEST(CarTricks, WheelieReportedAfterOneAndAHalfSecondsOnOneWheel) {
   for (const R& r : rows) {
     C::CarTricks t;
     WS last = WS::NONE;
-    for (float clock = 0; clock <= r.seconds + 1e-4f; clock += 0.02f) last = t.step(0, false, r.c, clock).wheelieState;
+    for (float clock = 0; clock <= r.seconds + 1e-4f; clock += 0.02f)
+      last = t.step(0, false, r.c, clock).wheelieState;
     EXPECT_EQ(last, r.expected) << r.what;
   }
 }

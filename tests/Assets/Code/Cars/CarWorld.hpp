@@ -44,7 +44,9 @@ class ScriptedDriver : public engine::Component {
   }
 };
 
-inline std::filesystem::path assetsDir() { return std::filesystem::path(WREN_SOURCE_DIR) / "Assets"; }
+inline std::filesystem::path assetsDir() {
+  return std::filesystem::path(WREN_SOURCE_DIR) / "Assets";
+}
 
 class CarWorld {
  public:
@@ -67,7 +69,7 @@ class CarWorld {
 
   // Instantiates a car template at `position`, turned by `angle` degrees, initialised as the real player.
   C::Car* spawn(const char* path, engine::Vector2 position = {0, 0}, float angle = 0, bool realPlayer = true,
-               com::quillbeam::WrenLib::Functional::Option<C::BaseCar::CarInitData> data = {}) {
+                com::quillbeam::WrenLib::Functional::Option<C::BaseCar::CarInitData> data = {}) {
     auto* tmpl = engine::Resources::instance().load<engine::Template>(path);
     if (tmpl == nullptr) return nullptr;
     // Placed before its bodies and joints are made, so that the joints join the wheels where they are.

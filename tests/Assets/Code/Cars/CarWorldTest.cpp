@@ -1,11 +1,12 @@
 // The demo car in a real Box2D world: driving on flat ground and up a slope, flipping over on a ramp when
-// tilted (and the flip counted), the growing speed cap, the flip-over rule, and two runs ending bit-identical.
+// tilted (and the flip counted), the growing speed cap, the flip-over rule, and two runs ending
+// bit-identical.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 
 #include "CarWorld.hpp"
 #include "engine/physics/WheelJoint2D.hpp"
@@ -15,7 +16,9 @@ using DM = C::BaseCar::DriveMode;
 
 namespace {
 
-C::CarInput forward(int) { return {DM::AccelerateForward, 0}; }
+C::CarInput forward(int) {
+  return {DM::AccelerateForward, 0};
+}
 
 TEST(CarWorld, TemplateLoadsWithBodiesJointsAndCentreOfMass) {
   CarWorld w;
@@ -82,9 +85,7 @@ TEST(CarWorld, TiltedOnARampItFlipsAndTheFlipIsCounted) {
   auto sub = car->flipPerformed()->subscribe(tr, [&flips](const C::Car::FlipEvent& e) {
     if (e._1) flips += e._2;
   });
-  w.driver->script = [](int step) {
-    return C::CarInput{DM::AccelerateForward, step > 120 ? 1.0f : 0.0f};
-  };
+  w.driver->script = [](int step) { return C::CarInput{DM::AccelerateForward, step > 120 ? 1.0f : 0.0f}; };
   bool wasFlipped = false;
   for (int i = 0; i < 400 && car->backflips()->value() == 0; ++i) {
     w.steps(1);
@@ -160,10 +161,12 @@ End run() {
   C::Car* car = w.spawn("Cars/DemoJeep");
   if (car == nullptr) return {};
   w.driver->script = [](int step) {
-    return C::CarInput{step % 97 < 80 ? DM::AccelerateForward : DM::Nothing, step > 120 && step < 200 ? 1.0f : -0.3f};
+    return C::CarInput{step % 97 < 80 ? DM::AccelerateForward : DM::Nothing,
+                       step > 120 && step < 200 ? 1.0f : -0.3f};
   };
   w.steps(500);
-  return {car->body()->position().x, car->body()->position().y, car->body()->rotation(), car->body()->velocity()};
+  return {car->body()->position().x, car->body()->position().y, car->body()->rotation(),
+          car->body()->velocity()};
 }
 
 TEST(CarWorld, TwoRunsWithTheSameInputsEndBitIdentical) {

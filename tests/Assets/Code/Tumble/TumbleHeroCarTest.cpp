@@ -99,8 +99,10 @@ TEST(TumbleHeroCar, JumpStates) {
   const std::vector<R> rows = {
       {"one jump, then landing", {{'j', 5, JS::Single}, {'-', 120, JS::None}}},
       {"double jump", {{'j', 5, JS::Single}, {'j', 5, JS::Double}}},
-      {"a third jump in the air does nothing", {{'j', 5, JS::Single}, {'j', 3, JS::Double}, {'j', 3, JS::Double}}},
-      {"jump again after landing: single", {{'j', 5, JS::Single}, {'-', 120, JS::None}, {'j', 3, JS::Single}}},
+      {"a third jump in the air does nothing",
+       {{'j', 5, JS::Single}, {'j', 3, JS::Double}, {'j', 3, JS::Double}}},
+      {"jump again after landing: single",
+       {{'j', 5, JS::Single}, {'-', 120, JS::None}, {'j', 3, JS::Single}}},
       {"dead: no jump", {{'d', 2, JS::None}, {'j', 3, JS::None}}},
   };
   for (const R& r : rows) {
