@@ -5,13 +5,16 @@
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarAnimationBase.hpp"
 #include "Assets/Code/Cars/CarAudioPlayer.hpp"
+#include "Assets/Code/Cars/CarBinding.hpp"
 #include "Assets/Code/Cars/CarContactObserver.hpp"
 #include "Assets/Code/Cars/CarPhysicsUtilities.hpp"
 #include "Assets/Code/Cars/CarRigBinding.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTriggerStay.hpp"
 #include "Assets/Code/Cars/RocketBoostComponent.hpp"
+#include "Assets/Code/Cars/WheelParticles.hpp"
 #include "Assets/Code/Cars/WheelSprite.hpp"
+#include "Assets/Code/Rig/RigComponents.hpp"
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/DataAsset.hpp"
@@ -47,6 +50,15 @@ void registerCarTypes() {
   registerComponentType<CarAnimations>("CarAnimations");
   engine::registerDataAssetType<CarAudioDataSO>("CarAudioDataSO");
   engine::registerDataAssetType<CarAssetsSO>("CarAssetsSO");
+  engine::registerDataAssetType<CarBinding>("CarBinding");
+  registerComponentType<WheelParticles>("WheelParticles");
+  registerComponentType<WheelParticlesFromComponent>("WheelParticlesFromComponent");
+  registerComponentType<WheelParticlesLegacy>("WheelParticlesLegacy");
+  registerComponentType<Rig::RigSlotColor>("RigSlotColor");
+  registerComponentType<Rig::RigMultipleSlotColor>("RigMultipleSlotColor");
+  registerComponentType<Rig::RigRandomSkin>("RigRandomSkin");
+  registerComponentType<Rig::RigSpriteColor>("RigSpriteColor");
+  registerComponentType<Rig::RigAnimationSecondTrack>("RigAnimationSecondTrack");
 }
 
 }  // namespace Assets::Code::Cars
