@@ -95,6 +95,7 @@ TEST(CarWorld, TiltedOnARampItFlipsAndTheFlipIsCounted) {
   EXPECT_GE(car->backflips()->value(), 1);
   EXPECT_EQ(flips, car->backflips()->value());
   EXPECT_EQ(car->frontflips()->value(), 0);
+  sub->unsubscribe();
 }
 
 TEST(CarWorld, LyingOnItsRoofTheCarIsLostAfterFourSeconds) {
