@@ -1,0 +1,45 @@
+#pragma once
+// What the car is given each physics step: the drive mode and the tilt in [-1, 1] (positive turns the car
+// counter-clockwise: nose up, "tilt back"). The HUD's buttons, the keys and a gamepad all make one.
+
+#include <algorithm>
+
+#include "Assets/Code/Cars/BaseCar.hpp"
+#include "engine/input/PlayerActionSet.hpp"
+
+namespace Assets::Code::Cars {
+
+struct CarInput {
+  BaseCar::DriveMode driveMode = BaseCar::DriveMode::Nothing;
+  float tilt = 0.0f;
+
+  // From the four controls: go, back, tilt back, tilt forward.
+  static CarInput of(bool go, bool back, bool tiltBack, bool tiltForward) {
+    return {BaseCar::driveMode(go, back),
+            std::clamp((tiltBack ? 1.0f : 0.0f) - (tiltForward ? 1.0f : 0.0f), -1.0f, 1.0f)};
+  }
+  friend bool operator==(const CarInput&, const CarInput&) = default;
+};
+
+// The desktop controls of a car, on the same four controls as the on-screen buttons:
+//   go            Right arrow, D; gamepad right trigger, bottom face button
+//   back          Left arrow, A;  gamepad left trigger, right face button
+//   tilt back     Up arrow, W;    gamepad left stick or pad left
+//   tilt forward  Down arrow, S;  gamepad left stick or pad right
+// A HUD ORs its buttons with `input()` (buttonGo etc. are the on-screen buttons' states).
+class CarControls : public engine::PlayerActionSet {
+ public:
+  CarControls();
+  engine::PlayerAction& go;
+  engine::PlayerAction& back;
+  engine::PlayerAction& tiltBack;
+  engine::PlayerAction& tiltForward;
+
+  CarInput input(bool buttonGo = false, bool buttonBack = false, bool buttonTiltBack = false,
+                 bool buttonTiltForward = false) const {
+    return CarInput::of(go.isPressed() || buttonGo, back.isPressed() || buttonBack,
+                        tiltBack.isPressed() || buttonTiltBack, tiltForward.isPressed() || buttonTiltForward);
+  }
+};
+
+}  // namespace Assets::Code::Cars

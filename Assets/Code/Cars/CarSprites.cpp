@@ -1,0 +1,225 @@
+#include "Assets/Code/Cars/CarSprites.hpp"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+#include "Assets/Code/Cars/BaseCarWithWheels.hpp"
+#include "Assets/Code/Cars/CarAnimationBase.hpp"
+#include "Assets/Code/Cars/WheelSprite.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/data/Template.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/Shader.hpp"
+#include "engine/render/SortingLayer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
+namespace Assets::Code::Cars {
+
+namespace {
+constexpr std::array<engine::EnumEntry, 2> kWheelOrders{{{"OnTopOfBody", 0}, {"BehindBody", 1}}};
+
+// The two-colour tint of a part fragment: the colour multiplies, no overlay.
+void tint(engine::SpriteRenderer& r, engine::Color multiply) {
+  auto m = std::make_shared<engine::Material>(engine::Shader::find("Sprites/TwoColorTint"));
+  m->setColor("_Color", engine::Color{0, 0, 0, 0});
+  m->setColor("_Color2", multiply);
+  r.setSharedMaterial(std::move(m));
+}
+
+bool startsWith(const std::string& s, const char* prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
+}  // namespace
+
+std::span<const engine::EnumEntry> enumEntries(CarSprites::WheelOrder) {
+  return kWheelOrders;
+}
+
+void CarSprites::BodyPlacement::fields(engine::FieldVisitor& v) {
+  v.field("placementSpot", placementSpot);
+}
+void CarSprites::WheelPlacement::fields(engine::FieldVisitor& v) {
+  v.field("position", position);
+  v.field("wheelOrder", wheelOrder);
+}
+void CarSprites::WheelPlacements::fields(engine::FieldVisitor& v) {
+  v.field("wheelPlacements", wheelPlacements);
+}
+void CarSprites::AccessoryPlacement::fields(engine::FieldVisitor& v) {
+  v.field("type", type);
+  v.field("placementSpots", placementSpots);
+}
+void CarSprites::AccessoryPlacementGroup::fields(engine::FieldVisitor& v) {
+  v.field("placements", placements);
+}
+
+engine::SceneObject* CarSprites::spawnPart(const PartToSpawn& part, engine::Transform& spot) {
+  if (!part.prefab) return nullptr;
+  engine::SceneObject* copy = part.prefab->instantiate(spot);
+  if (copy == nullptr) return nullptr;
+  copy->transform().setLocalPosition({0, 0, 0});
+  if (part.hasColor)
+    for (auto* r : copy->getComponentsInChildren<engine::SpriteRenderer>(true)) {
+      const std::string& n = r->sceneObject().name();
+      if (startsWith(n, "Primary"))
+        tint(*r, part.primary);
+      else if (startsWith(n, "Secondary"))
+        tint(*r, part.secondary);
+    }
+  return copy;
+}
+
+std::vector<CarSprites::OrderedSpawner> CarSprites::spawnersFor(CarSprites& on,
+                                                                const std::vector<PartToSpawn>& parts) {
+  std::vector<OrderedSpawner> out;
+  float bodyOrder = 0;
+  for (const auto& p : parts)
+    if (p.kind == PartToSpawn::Kind::Body) bodyOrder = static_cast<float>(p.partOrderInCar);
+  const engine::Handle<CarSprites> self(&on);
+  auto add = [&out](float order, const PartToSpawn& part, engine::Handle<engine::Transform> spot) {
+    out.push_back(
+        {order, [part, spot]() -> engine::SceneObject* { return spot ? spawnPart(part, *spot) : nullptr; }});
+  };
+  for (const auto& p : parts) {
+    switch (p.kind) {
+      case PartToSpawn::Kind::Body:
+        add(bodyOrder, p, on.bodyPlacement.placementSpot);
+        break;
+      case PartToSpawn::Kind::RightWheel:
+      case PartToSpawn::Kind::LeftWheel: {
+        const bool right = p.kind == PartToSpawn::Kind::RightWheel;
+        const auto& placements = right ? on.rightWheelPlacements : on.leftWheelPlacements;
+        if (!placements.isSome()) {
+          engine::Log::error(
+              std::string("Expected to spawn wheel prefab on instance, but there was no placement!") +
+                  " [placement=" + (right ? "right wheels" : "left wheels") + "]",
+              &on);
+          break;
+        }
+        for (const auto& wp : placements.get().wheelPlacements)
+          add(bodyOrder + (wp.wheelOrder == WheelOrder::OnTopOfBody ? 0.5f : -0.5f), p, wp.position);
+        break;
+      }
+      case PartToSpawn::Kind::Accessory: {
+        const AccessoryPlacement* found = nullptr;
+        for (const auto& g : on.accessoryPlacementsGroups) {
+          for (const auto& pl : g.placements)
+            if (pl.type == p.accessoryType) {
+              found = &pl;
+              break;
+            }
+          if (found != nullptr) break;
+        }
+        if (found == nullptr) {
+          engine::Log::error(
+              "Expected to spawn accessory prefab on instance, but there was no placement! [accessory=" +
+                  p.accessoryType + "]",
+              &on);
+          break;
+        }
+        for (const auto& spot : found->placementSpots) add(static_cast<float>(p.partOrderInCar), p, spot);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+int CarSprites::remapSortingOrders(engine::SceneObject& part, int layerId, int baseOrder) {
+  auto renderers = part.getComponentsInChildren<engine::Renderer>(true);
+  if (renderers.empty()) return baseOrder;
+  int lo = INT_MAX, hi = INT_MIN;
+  for (auto* r : renderers) {
+    lo = std::min(lo, r->sortingOrder());
+    hi = std::max(hi, r->sortingOrder());
+  }
+  for (auto* r : renderers) {
+    r->setSortingLayerID(layerId);
+    r->setSortingOrder(baseOrder + r->sortingOrder() - lo);
+  }
+  return baseOrder + hi - lo + 1;
+}
+
+CarSpritesTypes::SpawnCarParts CarSprites::loadCarPartsSpawner(std::vector<PartToSpawn> parts) {
+  return [parts = std::move(parts)](CarSprites& on) {
+    on.resetSprites();
+    auto spawners = spawnersFor(on, parts);
+    std::stable_sort(spawners.begin(), spawners.end(), [](const OrderedSpawner& a, const OrderedSpawner& b) {
+      return a.orderInCar < b.orderInCar;
+    });
+    engine::Transform* left = on.leftWheelOpt ? &on.leftWheelOpt->transform() : nullptr;
+    engine::Transform* right = on.rightWheelOpt ? &on.rightWheelOpt->transform() : nullptr;
+    const int layer = engine::SortingLayer::nameToID("Car");
+    int base = 0;
+    for (auto& s : spawners) {
+      engine::SceneObject* o = s.spawnPart();
+      if (o == nullptr) continue;
+      for (auto* init : o->getComponentsInChildren<BodyWheelsInitializer>(true)) init->init(left, right);
+      base = remapSortingOrders(*o, layer, base);
+      on.spawned_.emplace_back(o);
+    }
+  };
+}
+
+void CarSprites::resetSprites() {
+  for (auto& p : spawned_)
+    if (p) p->destroy();
+  spawned_.clear();
+}
+
+void CarSprites::init(BaseCar& car) {
+  car_ = &car;
+  engine::Transform& t = transform();
+  if (car.body() != nullptr) t.setParent(&car.body()->transform(), false);
+  t.setLocalPosition({0, 0, 0});
+  t.setLocalRotation(engine::Quaternion::identity());
+  if (car.spritesScale.isSome()) {
+    const float s = car.spritesScale.value().get();
+    t.setLocalScale(t.localScale() * s);
+    t.setLocalPosition({0, -WHEEL_BOTTOM * (1 - s), 0});
+  }
+  if (car.spritesOffset.isSome()) {
+    const engine::Vector2 o = car.spritesOffset.value().get();
+    t.setLocalPosition(t.localPosition() + engine::Vector3{o.x, o.y, 0});
+  }
+  if (auto* wheeled = dynamic_cast<BaseCarWithWheels*>(&car)) {
+    auto attach = [&](engine::Handle<engine::SceneObject>& obj, engine::Rigidbody2D* wheel) -> WheelSprite* {
+      if (!obj || wheel == nullptr) return nullptr;
+      WheelSprite* ws = obj->getComponent<WheelSprite>();
+      if (ws == nullptr) ws = &obj->addComponent<WheelSprite>();
+      return &ws->init(*wheel, car);
+    };
+    leftWheelSprite_ = attach(leftWheelOpt, wheeled->leftWheel());
+    rightWheelSprite_ = attach(rightWheelOpt, wheeled->rightWheel());
+  }
+}
+
+void CarSprites::lateUpdate(bool locked, ICarAudioPlayer* audio, BaseCar::DriveMode mode, int frames,
+                            bool rotateWheels) {
+  if (!isActiveAndEnabled() || !car_) return;
+  if (rotateWheels) {
+    if (leftWheelSprite_) leftWheelSprite_->onLateUpdate(locked);
+    if (rightWheelSprite_) rightWheelSprite_->onLateUpdate(locked);
+  }
+  for (auto& p : spawned_)
+    if (p)
+      for (auto* a : p->getComponentsInChildren<CarAnimationBase>()) a->update(*car_, audio, mode, frames);
+}
+
+void CarSprites::fields(engine::FieldVisitor& v) {
+  v.field("bodyPlacement", bodyPlacement);
+  v.field("leftWheelPlacements", leftWheelPlacements);
+  v.field("rightWheelPlacements", rightWheelPlacements);
+  v.field("accessoryPlacementsGroups", accessoryPlacementsGroups);
+  v.field("leftWheelOpt", leftWheelOpt);
+  v.field("rightWheelOpt", rightWheelOpt);
+  v.field("iconScaleFactor", iconScaleFactor);
+  v.field("uiIconOffset", uiIconOffset);
+  v.field("uiDemoCarRect", uiDemoCarRect);
+}
+
+}  // namespace Assets::Code::Cars

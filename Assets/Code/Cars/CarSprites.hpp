@@ -1,0 +1,121 @@
+#pragma once
+// CarSprites: the look of one car. It knows where each kind of part goes (body spot, wheel spots, accessory
+// spots), builds the look from the chosen parts by placing copies of their visual templates in a fixed
+// drawing order on the sorting layer "Car", and keeps the spawned parts and the two wheel visuals in step
+// with the physics car once per late frame.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Assets/Code/Cars/BaseCar.hpp"
+#include "Assets/Code/Cars/CarOption.hpp"
+#include "Assets/Code/Cars/CarSpritesTypes.hpp"
+#include "Assets/Code/Cars/WheelSprite.hpp"
+#include "engine/core/Color.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/Rect.hpp"
+#include "engine/core/Vector2.hpp"
+
+namespace engine {
+class Template;
+class Transform;
+}  // namespace engine
+
+namespace Assets::Code::Cars {
+
+class ICarAudioPlayer;
+class WheelSprite;
+
+class CarSprites : public engine::Component {
+ public:
+  // The wheels' ground line lies this far below the look's origin; scaling pivots about it.
+  static constexpr float WHEEL_BOTTOM = 2.45f;
+
+  enum class WheelOrder : std::int32_t { OnTopOfBody = 0, BehindBody = 1 };
+
+  struct BodyPlacement {
+    engine::Handle<engine::Transform> placementSpot;
+    void fields(engine::FieldVisitor& v);
+  };
+  struct WheelPlacement {
+    engine::Handle<engine::Transform> position;
+    WheelOrder wheelOrder = WheelOrder::OnTopOfBody;
+    void fields(engine::FieldVisitor& v);
+  };
+  struct WheelPlacements {
+    std::vector<WheelPlacement> wheelPlacements;
+    void fields(engine::FieldVisitor& v);
+  };
+  struct AccessoryPlacement {
+    std::string type;  // the accessory type the spots accept
+    std::vector<engine::Handle<engine::Transform>> placementSpots;
+    void fields(engine::FieldVisitor& v);
+  };
+  struct AccessoryPlacementGroup {
+    std::vector<AccessoryPlacement> placements;
+    void fields(engine::FieldVisitor& v);
+  };
+
+  // One part to spawn, as the part definitions give it: its visual template, kind, drawing-order key, the
+  // accessory type, and its two colours when it has a colour.
+  struct PartToSpawn {
+    enum class Kind : std::uint8_t { Body, RightWheel, LeftWheel, Accessory };
+    engine::Handle<engine::Template> prefab;
+    Kind kind = Kind::Body;
+    std::uint32_t partOrderInCar = 0;
+    std::string accessoryType;
+    bool hasColor = false;
+    engine::Color primary = engine::Color::white();
+    engine::Color secondary = engine::Color::white();
+  };
+
+  struct OrderedSpawner {
+    float orderInCar = 0.0f;
+    std::function<engine::SceneObject*()> spawnPart;
+  };
+
+  // All templates are at hand: the spawn step that places them on a look.
+  static CarSpritesTypes::SpawnCarParts loadCarPartsSpawner(std::vector<PartToSpawn> parts);
+  // The spawners of the parts on `spawnOn`, in part order (not yet sorted).
+  static std::vector<OrderedSpawner> spawnersFor(CarSprites& spawnOn, const std::vector<PartToSpawn>& parts);
+  // Spawns a copy of `prefab` on `spot` (local position zero), with an optional scale and colours.
+  static engine::SceneObject* spawnPart(const PartToSpawn& part, engine::Transform& spot);
+  // Puts every renderer of a spawned part on sorting layer `layerId` from `baseOrder` on, keeping their
+  // relative order; the next free order (`baseOrder` for a part without renderers).
+  static int remapSortingOrders(engine::SceneObject& part, int layerId, int baseOrder);
+
+  void applySpawnCarParts(const CarSpritesTypes::SpawnCarParts& spawn) { spawn(*this); }
+  void resetSprites();
+  // Attaches the look to the car's main body (once, right after spawning).
+  void init(BaseCar& car);
+  void lateUpdate(bool wheelPositionsLocked, ICarAudioPlayer* customAudio, BaseCar::DriveMode driveMode,
+                  int framesSinceLastWheelCollision, bool rotateWheels);
+  using engine::Component::lateUpdate;
+
+  WheelSprite* leftWheelSprite() const { return leftWheelSprite_.get(); }
+  WheelSprite* rightWheelSprite() const { return rightWheelSprite_.get(); }
+  const std::vector<engine::Handle<engine::SceneObject>>& currentlySpawnedParts() const { return spawned_; }
+
+  void fields(engine::FieldVisitor& v) override;
+
+  BodyPlacement bodyPlacement;
+  CarOption<WheelPlacements> leftWheelPlacements, rightWheelPlacements;
+  std::vector<AccessoryPlacementGroup> accessoryPlacementsGroups;
+  engine::Handle<engine::SceneObject> leftWheelOpt, rightWheelOpt;
+  float iconScaleFactor = 1.0f;
+  engine::Vector2 uiIconOffset;
+  engine::Rect uiDemoCarRect{-1, -1, 2, 2};
+
+ private:
+  engine::Handle<BaseCar> car_;
+  engine::Handle<WheelSprite> leftWheelSprite_, rightWheelSprite_;
+  std::vector<engine::Handle<engine::SceneObject>> spawned_;
+};
+
+std::span<const engine::EnumEntry> enumEntries(CarSprites::WheelOrder);
+
+}  // namespace Assets::Code::Cars

@@ -1,0 +1,64 @@
+#include "Assets/Code/Cars/CarTypes.hpp"
+
+#include "Assets/Code/Cars/BoatCar.hpp"
+#include "Assets/Code/Cars/BoatEngineCarComponent.hpp"
+#include "Assets/Code/Cars/Car.hpp"
+#include "Assets/Code/Cars/CarAnimationBase.hpp"
+#include "Assets/Code/Cars/CarAudioPlayer.hpp"
+#include "Assets/Code/Cars/CarBinding.hpp"
+#include "Assets/Code/Cars/CarContactObserver.hpp"
+#include "Assets/Code/Cars/CarPhysicsUtilities.hpp"
+#include "Assets/Code/Cars/CarRigBinding.hpp"
+#include "Assets/Code/Cars/CarSprites.hpp"
+#include "Assets/Code/Cars/CarTriggerStay.hpp"
+#include "Assets/Code/Cars/RocketBoostComponent.hpp"
+#include "Assets/Code/Cars/WheelParticles.hpp"
+#include "Assets/Code/Cars/WheelSprite.hpp"
+#include "Assets/Code/Rig/RigComponents.hpp"
+#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "engine/core/TypeRegistry.hpp"
+#include "engine/data/DataAsset.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/skeleton/SkeletonAnimation.hpp"
+
+namespace Assets::Code::Cars {
+
+void registerCarTypes() {
+  engine::registerPhysics2DTypes();
+  engine::registerSkeletonTypes();
+  using engine::registerComponentType;
+  registerComponentType<Car>("Car");
+  registerComponentType<BoatCar>("BoatCar");
+  registerComponentType<BoatEngineCarComponent>("BoatEngineCarComponent");
+  registerComponentType<RocketBoostComponent>("RocketBoostComponent");
+  registerComponentType<Tumble::TumbleHeroCar>("TumbleHeroCar");
+  registerComponentType<CarTriggerStay>("CarTriggerStay");
+  registerComponentType<CarContactObserver>("CarContactObserver");
+  registerComponentType<CarTeleport>("CarTeleport");
+  registerComponentType<CollisionWithEnemyDisabler>("CollisionWithEnemyDisabler");
+  registerComponentType<PollenPhysicsBinding>("PollenPhysicsBinding");
+  registerComponentType<CarCargo>("CarCargo");
+  registerComponentType<CarSprites>("CarSprites");
+  registerComponentType<WheelSprite>("WheelSprite");
+  registerComponentType<WheelPistonSprite>("WheelPistonSprite");
+  registerComponentType<BodyWheelsInitializer>("BodyWheelsInitializer");
+  registerComponentType<CarSpritesMiddleWheel>("CarSpritesMiddleWheel");
+  registerComponentType<CarAnimationWithAnimator>("CarAnimationWithAnimator");
+  registerComponentType<CarAnimationWithSkeletonAnimation>("CarAnimationWithSkeletonAnimation");
+  registerComponentType<MultipleCarAnimations>("MultipleCarAnimations");
+  registerComponentType<CarRigBinding>("CarRigBinding");
+  registerComponentType<CarAnimations>("CarAnimations");
+  engine::registerDataAssetType<CarAudioDataSO>("CarAudioDataSO");
+  engine::registerDataAssetType<CarAssetsSO>("CarAssetsSO");
+  engine::registerDataAssetType<CarBinding>("CarBinding");
+  registerComponentType<WheelParticles>("WheelParticles");
+  registerComponentType<WheelParticlesFromComponent>("WheelParticlesFromComponent");
+  registerComponentType<WheelParticlesLegacy>("WheelParticlesLegacy");
+  registerComponentType<Rig::RigSlotColor>("RigSlotColor");
+  registerComponentType<Rig::RigMultipleSlotColor>("RigMultipleSlotColor");
+  registerComponentType<Rig::RigRandomSkin>("RigRandomSkin");
+  registerComponentType<Rig::RigSpriteColor>("RigSpriteColor");
+  registerComponentType<Rig::RigAnimationSecondTrack>("RigAnimationSecondTrack");
+}
+
+}  // namespace Assets::Code::Cars
