@@ -1,0 +1,26 @@
+#include "Assets/Code/LevelsTypes.hpp"
+
+#include "Assets/Code/Level.hpp"
+#include "Assets/Code/LevelBlockBinding.hpp"
+#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Plugins/modules/camera-chase/CameraChaseController.hpp"
+#include "Assets/Plugins/modules/code-events/CodeEventsTypes.hpp"
+#include "engine/core/TypeRegistry.hpp"
+#include "engine/terrain/Terrain2D.hpp"
+
+namespace Assets::Code {
+
+void registerLevelsTypes() {
+  static const bool once = [] {
+    engine::registerTerrainTypes();
+    modules::code_events::registerCodeEventsTypes();
+    modules::camera_chase::registerCameraChaseTypes();
+    engine::registerComponentType<WorldBinding>("WorldBinding");
+    engine::registerComponentType<Level>("Level");
+    engine::registerComponentType<LevelBlockBinding>("LevelBlockBinding");
+    return true;
+  }();
+  (void)once;
+}
+
+}  // namespace Assets::Code
