@@ -3,6 +3,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "Assets/Vendor/WrenLib/reflection/FieldWalker.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 
@@ -12,29 +13,11 @@ namespace {
 
 // Walks a component's editor fields and points each single component reference at the first
 // component of the owner's object that the field accepts. Lists, structs and plain values are left alone.
-class DefaultReferences final : public engine::FieldVisitor {
+class DefaultReferences final : public com::quillbeam::WrenLib::reflection::FieldWalker {
  public:
   explicit DefaultReferences(engine::SceneObject& owner) : owner_(owner) {}
-  bool reading() const override { return false; }
 
  protected:
-  void visit(const char*, bool&) override {}
-  void visit(const char*, std::int32_t&) override {}
-  void visit(const char*, std::uint32_t&) override {}
-  void visit(const char*, std::int64_t&) override {}
-  void visit(const char*, float&) override {}
-  void visit(const char*, double&) override {}
-  void visit(const char*, std::string&) override {}
-  void visit(const char*, engine::Vector2&) override {}
-  void visit(const char*, engine::Vector3&) override {}
-  void visit(const char*, engine::Vector4&) override {}
-  void visit(const char*, engine::Quaternion&) override {}
-  void visit(const char*, engine::Color&) override {}
-  void visit(const char*, engine::Color32&) override {}
-  void visit(const char*, engine::Rect&) override {}
-  void visitEnum(const char*, std::int64_t&, std::span<const engine::EnumEntry>) override {}
-  void visitList(const char*, engine::ListField&) override {}
-  void visitStruct(const char*, engine::StructField&) override {}
   void visitRef(const char*, engine::ObjectRefField& ref) override {
     // A field of the root object type is not a component type (it also takes scene objects and assets).
     if (ref.type() == typeid(engine::Object) || ref.type() == typeid(engine::SceneObject)) return;
