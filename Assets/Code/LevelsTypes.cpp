@@ -3,6 +3,7 @@
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelBlockBinding.hpp"
 #include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Plugins/modules/camera-chase/CameraChaseController.hpp"
 #include "Assets/Plugins/modules/code-events/CodeEventsTypes.hpp"
 #include "engine/core/TypeRegistry.hpp"
@@ -15,6 +16,7 @@ void registerLevelsTypes() {
     engine::registerTerrainTypes();
     modules::code_events::registerCodeEventsTypes();
     modules::camera_chase::registerCameraChaseTypes();
+    modules::code_events_vox::registerCodeEventsVoxTypes();
     engine::registerComponentType<WorldBinding>("WorldBinding");
     engine::registerComponentType<Level>("Level");
     engine::registerComponentType<LevelBlockBinding>("LevelBlockBinding");
