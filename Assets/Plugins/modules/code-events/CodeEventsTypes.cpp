@@ -1,5 +1,6 @@
 #include "Assets/Plugins/modules/code-events/CodeEventsTypes.hpp"
 
+#include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
 #include "Assets/Plugins/modules/code-events/Events/FlowControl.hpp"
 #include "Assets/Plugins/modules/code-events/Triggers/StageEventOnTagBase.hpp"
 #include "Assets/Plugins/modules/code-events/Triggers/TimedTriggers.hpp"
@@ -54,6 +55,12 @@ void registerCodeEventsTypes() {
     registerComponentType<CodeEventToStageEvent>("CodeEventToStageEvent");
     registerComponentType<StageEventWithCooldown>("StageEventWithCooldown");
     registerComponentType<LogMessage>("LogMessage");
+    registerComponentType<MoveCameraOffsetOverTime>("MoveCameraOffsetOverTime");
+    registerComponentType<SetCameraZoomEvent>("SetCameraZoomEvent");
+    registerComponentType<ResetCameraZoomEvent>("ResetCameraZoomEvent");
+    registerComponentType<SetCameraMoveSpeedEvent>("SetCameraMoveSpeedEvent");
+    registerComponentType<ResetCameraMoveSpeedEvent>("ResetCameraMoveSpeedEvent");
+    registerComponentType<CodeEventCameraFarClipPlane>("CodeEventCameraFarClipPlane");
 
     engine::EditorMethodTable<engine::SceneObject> so("SceneObject");
     SceneObjectMethods::editorMethods(so);
