@@ -2,6 +2,7 @@
 
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
 #include "Assets/Plugins/modules/code-events/Events/FlowControl.hpp"
+#include "Assets/Plugins/modules/code-events/Events/ObjectEvents.hpp"
 #include "Assets/Plugins/modules/code-events/Triggers/StageEventOnTagBase.hpp"
 #include "Assets/Plugins/modules/code-events/Triggers/TimedTriggers.hpp"
 #include "engine/core/TypeRegistry.hpp"
@@ -61,6 +62,25 @@ void registerCodeEventsTypes() {
     registerComponentType<SetCameraMoveSpeedEvent>("SetCameraMoveSpeedEvent");
     registerComponentType<ResetCameraMoveSpeedEvent>("ResetCameraMoveSpeedEvent");
     registerComponentType<CodeEventCameraFarClipPlane>("CodeEventCameraFarClipPlane");
+    registerComponentType<EnableDisableSceneObject>("EnableDisableSceneObject");
+    registerComponentType<EnableDisableBehaviour>("EnableDisableBehaviour");
+    registerComponentType<EnableDisableCollider2D>("EnableDisableCollider2D");
+    registerComponentType<CodeEventDestroySceneObject>("CodeEventDestroySceneObject");
+    registerComponentType<ChangeSceneObjectLayer>("ChangeSceneObjectLayer");
+    registerComponentType<ChangeSceneObjectTag>("ChangeSceneObjectTag");
+    registerComponentType<ChangeRendererSortingOrder>("ChangeRendererSortingOrder");
+    registerComponentType<CodeEventSetLocalPosition>("CodeEventSetLocalPosition");
+    registerComponentType<SetTransformParent>("SetTransformParent");
+    registerComponentType<CodeEventBodyType>("CodeEventBodyType");
+    registerComponentType<SetBodyVelocity>("SetBodyVelocity");
+    registerComponentType<MomentumForceToRigidbody2D>("MomentumForceToRigidbody2D");
+    registerComponentType<RandomForce>("RandomForce");
+    registerComponentType<SetRigidbody2DConstraints>("SetRigidbody2DConstraints");
+    registerComponentType<SetVelocityToCollidingRigidbody2D>("SetVelocityToCollidingRigidbody2D");
+    registerComponentType<ChangeAnimatorTriggerParameter>("ChangeAnimatorTriggerParameter");
+    registerComponentType<ChangeAnimatorBoolParameter>("ChangeAnimatorBoolParameter");
+    registerComponentType<ChangeAnimatorIntParameter>("ChangeAnimatorIntParameter");
+    registerComponentType<ChangeAnimatorFloatParameter>("ChangeAnimatorFloatParameter");
 
     engine::EditorMethodTable<engine::SceneObject> so("SceneObject");
     SceneObjectMethods::editorMethods(so);
