@@ -1,5 +1,7 @@
 #include "Assets/Code/Level.hpp"
 
+#include "Assets/Code/WorldBindingLevelPart.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -93,6 +95,8 @@ com::quillbeam::WrenLib::Functional::Option<std::vector<engine::Vector2>> Level:
   if (!points.empty() && points.front().x > points.back().x) std::reverse(points.begin(), points.end());
   return com::quillbeam::WrenLib::Functional::Option<std::vector<engine::Vector2>>(points);
 }
+
+WorldBindingLevelPart* Level::worldBindingLp() const { return _worldBindingLp.get(); }
 
 Level* Level::instance() {
   if (auto* l = stored().get()) return l;

@@ -19,6 +19,8 @@
 
 namespace Assets::Code {
 
+class WorldBindingLevelPart;
+
 class Level final : public com::quillbeam::WrenLib::Components::WrenComponentBehaviour {
  public:
   struct CameraTrackerBoundaries {
@@ -58,7 +60,7 @@ class Level final : public com::quillbeam::WrenLib::Components::WrenComponentBeh
     void fields(engine::FieldVisitor& v);
   };
 
-  engine::Handle<engine::Object> _worldBindingLp;
+  engine::Handle<WorldBindingLevelPart> _worldBindingLp;
   engine::Handle<engine::TerrainPath> _revivePoints;
   bool _reviveInPreviousSegment = false;
   float bottomLineY = 0;
@@ -71,6 +73,8 @@ class Level final : public com::quillbeam::WrenLib::Components::WrenComponentBeh
   std::uint32_t _playerAdvantageCap = 7;
 
   // The finish delay the run waits: `finishDelaySeconds` only when `useFinishDelay`, else 0.5 s.
+  // The world theme of this level (nullptr when none is set).
+  WorldBindingLevelPart* worldBindingLp() const;
   float useFinishDelayProp() const { return useFinishDelay ? finishDelaySeconds : 0.5f; }
   bool reviveInPreviousSegment() const { return _reviveInPreviousSegment; }
   const CameraScaleMode& cameraScaleMode() const { return _cameraScaleMode; }

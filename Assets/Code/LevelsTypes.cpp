@@ -3,6 +3,7 @@
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelBlockBinding.hpp"
 #include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Plugins/modules/camera-chase/CameraChaseController.hpp"
 #include "Assets/Plugins/modules/code-events/CodeEventsTypes.hpp"
@@ -20,6 +21,7 @@ void registerLevelsTypes() {
     engine::registerComponentType<WorldBinding>("WorldBinding");
     engine::registerComponentType<Level>("Level");
     engine::registerComponentType<LevelBlockBinding>("LevelBlockBinding");
+    registerThemeTypes();
     return true;
   }();
   (void)once;
