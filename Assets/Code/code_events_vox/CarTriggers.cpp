@@ -27,11 +27,6 @@ bool isBodyOrWheel(const engine::Collider2D& c) {
   return l == kBodyLayer || l == kWheelLayer;
 }
 
-float now(const engine::Component& c) { return c.engine().time().time(); }
-
-bool cooled(float lastTrigger, float cooldown, float t) {
-  return static_cast<double>(t) - static_cast<double>(lastTrigger) >= cooldown;
-}
 
 // The run hears of a push on the car; without a run there is only a warning.
 void runNotice(const engine::Component& self, const char* callback, const std::string& what, bool isCar) {
@@ -58,6 +53,12 @@ void push(engine::Rigidbody2D& body, engine::Vector2 force, float torque) {
 }  // namespace
 
 std::span<const engine::EnumEntry> enumEntries(ForceOnTrigger::ForceMode) { return kForceModes; }
+
+bool CooldownTrigger::cooledDown() const {
+  return static_cast<double>(engine().time().time()) - static_cast<double>(lastTrigger_) >= cooldown;
+}
+
+void CooldownTrigger::markTriggered() { lastTrigger_ = engine().time().time(); }
 
 // --- CarBoostOnTrigger
 
@@ -123,8 +124,8 @@ void EnableOnTrigger::start() {
 }
 
 void EnableOnTrigger::onTriggerEnter2D(engine::Collider2D& other) {
-  if (!enabled() || !cooled(lastTrigger_, cooldown, now(*this)) || !isBodyOrWheel(other) || !behaviour) return;
-  lastTrigger_ = now(*this);
+  if (!enabled() || !cooledDown() || !isBodyOrWheel(other) || !behaviour) return;
+  markTriggered();
   for (auto* b : behaviour->sceneObject().getComponents<Behaviour>()) b->setEnabled(true);
 }
 
@@ -136,7 +137,7 @@ void EnableOnTrigger::fields(engine::FieldVisitor& v) {
 // --- ForceOnCollision
 
 void ForceOnCollision::onCollisionEnter2D(const engine::Collision2D& c) {
-  if (!enabled() || !cooled(lastTrigger_, cooldown, now(*this))) return;
+  if (!enabled() || !cooledDown()) return;
   auto* touching = c.collider().attachedRigidbody();
   if (touching == nullptr) return;
   engine::SceneObject& other = c.collider().sceneObject();
@@ -156,7 +157,7 @@ void ForceOnCollision::onCollisionEnter2D(const engine::Collision2D& c) {
   }
   if (target == nullptr || (!isCar && onlyCar)) return;
   runNotice(*this, "OnCollisionEnter2D", c.collider().name(), isCar);
-  lastTrigger_ = now(*this);
+  markTriggered();
   push(*target, force, torque);
 }
 
@@ -170,10 +171,10 @@ void ForceOnCollision::fields(engine::FieldVisitor& v) {
 // --- ForceOnTrigger
 
 void ForceOnTrigger::onTriggerEnter2D(engine::Collider2D& other) {
-  if (!enabled() || !cooled(lastTrigger_, cooldown, now(*this))) return;
+  if (!enabled() || !cooledDown()) return;
   if (onlyCarBody && !isBody(other)) return;
   runNotice(*this, "OnTriggerEnter2D", other.name(), isBodyOrWheel(other));
-  lastTrigger_ = now(*this);
+  markTriggered();
   auto* body = other.attachedRigidbody();
   if (body == nullptr) return;
   engine::Vector2 f = force;
@@ -193,11 +194,11 @@ void ForceOnTrigger::fields(engine::FieldVisitor& v) {
 // --- ForceOnTriggerLayer, ForceOnTriggerTag, VelocityOnTrigger
 
 void ForceOnTriggerLayer::onTriggerEnter2D(engine::Collider2D& other) {
-  if (!enabled() || !cooled(lastTrigger_, cooldown, now(*this))) return;
+  if (!enabled() || !cooledDown()) return;
   const int l = other.sceneObject().layer();
   if (l < 0 || l > 31 || (layerMask & (1u << l)) == 0) return;
   runNotice(*this, "OnTriggerEnter2D", other.name(), isBodyOrWheel(other));
-  lastTrigger_ = now(*this);
+  markTriggered();
   if (auto* body = other.attachedRigidbody()) push(*body, force, torque);
 }
 
@@ -209,10 +210,10 @@ void ForceOnTriggerLayer::fields(engine::FieldVisitor& v) {
 }
 
 void ForceOnTriggerTag::onTriggerEnter2D(engine::Collider2D& other) {
-  if (!enabled() || !cooled(lastTrigger_, cooldown, now(*this))) return;
+  if (!enabled() || !cooledDown()) return;
   if (!other.sceneObject().compareTag(tag)) return;
   runNotice(*this, "OnTriggerEnter2D", other.name(), isBodyOrWheel(other));
-  lastTrigger_ = now(*this);
+  markTriggered();
   if (auto* body = other.attachedRigidbody()) {
     body->addForce(force, engine::ForceMode2D::Impulse);
     if (std::abs(torque) > 1e-6f) body->addTorque(torque, engine::ForceMode2D::Impulse);
@@ -227,10 +228,10 @@ void ForceOnTriggerTag::fields(engine::FieldVisitor& v) {
 }
 
 void VelocityOnTrigger::onTriggerEnter2D(engine::Collider2D& other) {
-  if (!enabled() || !cooled(lastTrigger_, cooldown, now(*this))) return;
+  if (!enabled() || !cooledDown()) return;
   if (onlyCarBody && !isBody(other)) return;
   runNotice(*this, "OnTriggerEnter2D", other.name(), isBodyOrWheel(other));
-  lastTrigger_ = now(*this);
+  markTriggered();
   if (auto* body = other.attachedRigidbody()) body->setVelocity(velocity);
 }
 

@@ -22,11 +22,24 @@ using code_events::Events::CodeEventsSceneObject;
 inline constexpr int kWheelLayer = 8;
 inline constexpr int kBodyLayer = 9;
 
-// Cooldowns on the game clock; the first event always passes.
-struct Cooldown {
+// Triggers with a cooldown on the game clock; the first event always passes.
+class CooldownTrigger : public Behaviour {
+ public:
   float cooldown = 1;
-  float lastTrigger = std::numeric_limits<float>::lowest();
-  bool ready(float now) const { return static_cast<double>(now) - lastTrigger >= cooldown; }
+
+ protected:
+  bool cooledDown() const;
+  void markTriggered();
+
+ private:
+  float lastTrigger_ = std::numeric_limits<float>::lowest();
+};
+
+// The pushes: an impulse `force` and an angular impulse `torque`.
+class ForceTriggerBase : public CooldownTrigger {
+ public:
+  engine::Vector2 force{0, 10};
+  float torque = 0;
 };
 
 class CarBoostOnTrigger final : public Behaviour {
@@ -54,83 +67,51 @@ class DisableEnableBehaviourOnTrigger final : public Behaviour {
   void fields(engine::FieldVisitor& v) override;
 };
 
-class EnableOnTrigger final : public Behaviour {
+class EnableOnTrigger final : public CooldownTrigger {
  public:
-  float cooldown = 1;
   engine::Handle<Behaviour> behaviour;
   void start() override;
   void onTriggerEnter2D(engine::Collider2D& other) override;
   void fields(engine::FieldVisitor& v) override;
-
- private:
-  float lastTrigger_ = std::numeric_limits<float>::lowest();
 };
 
-class ForceOnCollision final : public Behaviour {
+class ForceOnCollision final : public ForceTriggerBase {
  public:
   bool onlyCar = true;
-  engine::Vector2 force{0, 10};
-  float torque = 0;
-  float cooldown = 1;
   void onCollisionEnter2D(const engine::Collision2D& c) override;
   void fields(engine::FieldVisitor& v) override;
-
- private:
-  float lastTrigger_ = std::numeric_limits<float>::lowest();
 };
 
-class ForceOnTrigger final : public Behaviour {
+class ForceOnTrigger final : public ForceTriggerBase {
  public:
   enum class ForceMode : std::int32_t { WORLD = 0, TRIGGER = 1, OBJECT = 2 };
   bool onlyCarBody = true;
-  engine::Vector2 force{0, 10};
   ForceMode forceDirection = ForceMode::WORLD;
-  float torque = 0;
-  float cooldown = 1;
   void onTriggerEnter2D(engine::Collider2D& other) override;
   void fields(engine::FieldVisitor& v) override;
-
- private:
-  float lastTrigger_ = std::numeric_limits<float>::lowest();
 };
 std::span<const engine::EnumEntry> enumEntries(ForceOnTrigger::ForceMode);
 
-class ForceOnTriggerLayer final : public Behaviour {
+class ForceOnTriggerLayer final : public ForceTriggerBase {
  public:
   std::uint32_t layerMask = 0;
-  engine::Vector2 force{0, 10};
-  float torque = 0;
-  float cooldown = 1;
   void onTriggerEnter2D(engine::Collider2D& other) override;
   void fields(engine::FieldVisitor& v) override;
-
- private:
-  float lastTrigger_ = std::numeric_limits<float>::lowest();
 };
 
-class ForceOnTriggerTag final : public Behaviour {
+class ForceOnTriggerTag final : public ForceTriggerBase {
  public:
   std::string tag;
-  engine::Vector2 force{0, 10};
-  float torque = 0;
-  float cooldown = 1;
   void onTriggerEnter2D(engine::Collider2D& other) override;
   void fields(engine::FieldVisitor& v) override;
-
- private:
-  float lastTrigger_ = std::numeric_limits<float>::lowest();
 };
 
-class VelocityOnTrigger final : public Behaviour {
+class VelocityOnTrigger final : public CooldownTrigger {
  public:
   bool onlyCarBody = true;
   engine::Vector2 velocity{0, 10};
-  float cooldown = 1;
   void onTriggerEnter2D(engine::Collider2D& other) override;
   void fields(engine::FieldVisitor& v) override;
-
- private:
-  float lastTrigger_ = std::numeric_limits<float>::lowest();
 };
 
 class StageEventOnTrigger final : public Behaviour {

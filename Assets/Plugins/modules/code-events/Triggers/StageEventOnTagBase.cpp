@@ -5,7 +5,6 @@
 namespace Assets::modules::code_events::Triggers {
 
 using Events::CodeEventExts::invoke;
-using Events::CodeEventExts::isSet;
 
 void StageEventOnTagBase::triggerEvent(engine::SceneObject& other) {
   if (!enabled() || (onlyOnce && triggered) || !other.compareTag(tag)) return;
@@ -22,86 +21,70 @@ void StageEventOnTagBase::fields(engine::FieldVisitor& v) {
   v.field("codeEventsSceneObject", codeEventsSceneObject);
 }
 
-namespace {
-// The common steps of the layer-style triggers, after their own filter passed.
-void fire(bool& triggered, const CodeEvents& evts, const CodeEventsSceneObject& withObject,
-          const engine::EditorEvent& stageEvent, engine::SceneObject& other) {
+void LayerStyleTrigger::fire(engine::SceneObject& other) {
   triggered = true;
   engine::Handle<engine::SceneObject> o(&other);
-  invoke(evts);
-  if (o) invoke(withObject, *o);
+  invoke(codeEvents);
+  if (o) invoke(codeEventCollision, *o);
   if (stageEvent.present()) stageEvent.invoke();
 }
-}  // namespace
+
+void LayerStyleTrigger::sharedFields(engine::FieldVisitor& v, const char* codeEventsName, bool withOnlyOnce) {
+  if (withOnlyOnce) v.field("onlyOnce", onlyOnce);
+  v.field(codeEventsName, codeEvents);
+  v.field("codeEventCollision", codeEventCollision);
+  v.field("stageEvent", stageEvent);
+}
 
 void StageEventOnTriggerLayerBase::triggerEvent(engine::SceneObject& other) {
-  if (!enabled()) return;
-  if (!stageEvent.present() && !isSet(codeEvents)) return;
-  if (onlyOnce && triggered) return;
+  if (!enabled() || !hasSomethingToRun() || (onlyOnce && triggered)) return;
   if (!layerInMask(layerMask, other.layer())) return;
-  fire(triggered, codeEvents, codeEventCollision, stageEvent, other);
+  fire(other);
 }
 
 void StageEventOnTriggerLayerBase::fields(engine::FieldVisitor& v) {
   v.field("layerMask", layerMask);
-  v.field("onlyOnce", onlyOnce);
-  v.field("codeEvents", codeEvents);
-  v.field("codeEventCollision", codeEventCollision);
-  v.field("stageEvent", stageEvent);
+  sharedFields(v, "codeEvents");
 }
 
 void StageEventOnTriggerTag::onTriggerEnter2D(engine::Collider2D& otherCollider) {
   engine::SceneObject& other = otherCollider.sceneObject();
-  if (!enabled()) return;
-  if (!stageEvent.present() && !isSet(codeEvents)) return;
-  if (onlyOnce && triggered) return;
+  if (!enabled() || !hasSomethingToRun() || (onlyOnce && triggered)) return;
   if (!other.compareTag(tag)) return;
-  fire(triggered, codeEvents, codeEventCollision, stageEvent, other);
+  fire(other);
 }
 
 void StageEventOnTriggerTag::fields(engine::FieldVisitor& v) {
   v.field("tag", tag);
-  v.field("onlyOnce", onlyOnce);
-  v.field("codeEvents", codeEvents);
-  v.field("codeEventCollision", codeEventCollision);
-  v.field("stageEvent", stageEvent);
+  sharedFields(v, "codeEvents");
 }
 
 void StageEventOnCollisionLayer::onCollisionEnter2D(const engine::Collision2D& c) {
   engine::SceneObject& other = c.sceneObject();
-  if (!enabled()) return;
-  if (!stageEvent.present() && !isSet(codeEvent)) return;
-  if (onlyOnce && triggered) return;
+  if (!enabled() || !hasSomethingToRun() || (onlyOnce && triggered)) return;
   if (!layerInMask(layerMask, other.layer())) return;
-  fire(triggered, codeEvent, codeEventCollision, stageEvent, other);
+  fire(other);
 }
 
 void StageEventOnCollisionLayer::fields(engine::FieldVisitor& v) {
   v.field("layerMask", layerMask);
-  v.field("onlyOnce", onlyOnce);
-  v.field("codeEvent", codeEvent);
-  v.field("codeEventCollision", codeEventCollision);
-  v.field("stageEvent", stageEvent);
+  sharedFields(v, "codeEvent");
 }
 
 void StageEventOnCollisionLayerWithCounter::onCollisionEnter2D(const engine::Collision2D& c) {
   engine::SceneObject& other = c.sceneObject();
-  if (!enabled()) return;
-  if (!stageEvent.present() && !isSet(codeEvents)) return;
-  if (triggered) return;
+  if (!enabled() || !hasSomethingToRun() || triggered) return;
   if (!layerInMask(layerMask, other.layer())) return;
   const std::int32_t before = counter;
   if (counter > INT32_MIN) --counter;  // keeps counting down without wrapping
   if (before != 1) return;
-  fire(triggered, codeEvents, codeEventCollision, stageEvent, other);
+  fire(other);
 }
 
 void StageEventOnCollisionLayerWithCounter::fields(engine::FieldVisitor& v) {
   v.field("layerMask", layerMask);
   v.field("counter", counter);
-  v.field("codeEvents", codeEvents);
-  v.field("codeEventCollision", codeEventCollision);
-  v.field("stageEvent", stageEvent);
+  sharedFields(v, "codeEvents", false);
 }
 
 }  // namespace Assets::modules::code_events::Triggers

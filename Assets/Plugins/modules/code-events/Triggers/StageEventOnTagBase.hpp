@@ -45,16 +45,27 @@ class StageEventOnTagTriggerExit final : public StageEventOnTagBase {
   void onTriggerExit2D(engine::Collider2D& other) override { triggerEvent(other.sceneObject()); }
 };
 
-// The layer triggers: they need a code event or an editor event to run, or they ignore contacts.
-class StageEventOnTriggerLayerBase : public com::quillbeam::WrenLib::Components::WrenComponentBehaviour {
+// What the layer-style triggers share: they need a code event or an editor event to run, or they ignore
+// contacts; firing sets `triggered`, runs the code events, the scene-object events with the other object,
+// then the editor event.
+class LayerStyleTrigger : public com::quillbeam::WrenLib::Components::WrenComponentBehaviour {
  public:
-  std::uint32_t layerMask = 0;
   bool onlyOnce = true;
   CodeEvents codeEvents;
   CodeEventsSceneObject codeEventCollision;
   engine::EditorEvent stageEvent;
   bool triggered = false;
 
+ protected:
+  bool hasSomethingToRun() const { return stageEvent.present() || !codeEvents.empty(); }
+  void fire(engine::SceneObject& other);
+  // The shared fields after the trigger's own filter field; `codeEventsName` is the data name of the array.
+  void sharedFields(engine::FieldVisitor& v, const char* codeEventsName, bool withOnlyOnce = true);
+};
+
+class StageEventOnTriggerLayerBase : public LayerStyleTrigger {
+ public:
+  std::uint32_t layerMask = 0;
   void triggerEvent(engine::Collider2D& other) { triggerEvent(other.sceneObject()); }
   void triggerEvent(engine::SceneObject& other);
   void fields(engine::FieldVisitor& v) override;
@@ -65,43 +76,26 @@ class StageEventOnTriggerEnterLayer final : public StageEventOnTriggerLayerBase 
   void onTriggerEnter2D(engine::Collider2D& other) override { triggerEvent(other); }
 };
 
-class StageEventOnTriggerTag final : public com::quillbeam::WrenLib::Components::WrenComponentBehaviour {
+class StageEventOnTriggerTag final : public LayerStyleTrigger {
  public:
   std::string tag;
-  bool onlyOnce = true;
-  CodeEvents codeEvents;
-  CodeEventsSceneObject codeEventCollision;
-  engine::EditorEvent stageEvent;
-  bool triggered = false;
-
   void onTriggerEnter2D(engine::Collider2D& other) override;
   void fields(engine::FieldVisitor& v) override;
 };
 
-class StageEventOnCollisionLayer final : public com::quillbeam::WrenLib::Components::WrenComponentBehaviour {
+// Its code-event array is named "codeEvent" in data.
+class StageEventOnCollisionLayer final : public LayerStyleTrigger {
  public:
   std::uint32_t layerMask = 0;
-  bool onlyOnce = true;
-  CodeEvents codeEvent;
-  CodeEventsSceneObject codeEventCollision;
-  engine::EditorEvent stageEvent;
-  bool triggered = false;
-
   void onCollisionEnter2D(const engine::Collision2D& c) override;
   void fields(engine::FieldVisitor& v) override;
 };
 
 // Fires on the `counter`-th matching collision and never again (never with a counter of 0 or less).
-class StageEventOnCollisionLayerWithCounter final
-    : public com::quillbeam::WrenLib::Components::WrenComponentBehaviour {
+class StageEventOnCollisionLayerWithCounter final : public LayerStyleTrigger {
  public:
   std::uint32_t layerMask = 0;
   std::int32_t counter = 1;
-  CodeEvents codeEvents;
-  CodeEventsSceneObject codeEventCollision;
-  engine::EditorEvent stageEvent;
-  bool triggered = false;
-
   void onCollisionEnter2D(const engine::Collision2D& c) override;
   void fields(engine::FieldVisitor& v) override;
 };

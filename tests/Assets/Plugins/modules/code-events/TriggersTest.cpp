@@ -108,7 +108,7 @@ TEST_F(TriggersTest, ContactTriggersFireOnceOrEveryTimeByTagOrLayer) {
       component = &t;
     } else if (row.kind == "collisionLayer") {
       auto& t = self.sceneObject().addComponent<Tr::StageEventOnCollisionLayer>();
-      t.layerMask = bodyMask, t.onlyOnce = row.onlyOnce, t.codeEvent = codeEvents;
+      t.layerMask = bodyMask, t.onlyOnce = row.onlyOnce, t.codeEvents = codeEvents;
       t.codeEventCollision = withObject, t.stageEvent = editorEvent;
       touch = [&t, &self](engine::BoxCollider2D& o) { t.onCollisionEnter2D(engine::Collision2D(o, self, {})); };
       triggered = [&t] { return t.triggered; };
