@@ -244,22 +244,13 @@ void VelocityOnTrigger::fields(engine::FieldVisitor& v) {
 // --- StageEventOnTrigger
 
 void StageEventOnTrigger::onTriggerEnter2D(engine::Collider2D& other) {
-  if (!enabled()) return;
-  if (!stageEvent.present() && !isSet(codeEvents)) return;
-  if (onlyOnce && triggered) return;
+  if (!enabled() || !hasSomethingToRun() || (onlyOnce && triggered)) return;
   if (other.sceneObject().layer() != layer) return;
-  triggered = true;
-  engine::Handle<engine::SceneObject> o(&other.sceneObject());
-  invoke(codeEvents);
-  if (o) invoke(codeEventCollision, *o);
-  if (stageEvent.present()) stageEvent.invoke();
+  fire(other.sceneObject());
 }
 
 void StageEventOnTrigger::fields(engine::FieldVisitor& v) {
-  v.field("onlyOnce", onlyOnce);
-  v.field("codeEvents", codeEvents);
-  v.field("codeEventCollision", codeEventCollision);
-  v.field("stageEvent", stageEvent);
+  sharedFields(v, "codeEvents");
   v.field("layer", layer);
 }
 

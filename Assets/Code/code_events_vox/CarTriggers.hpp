@@ -8,6 +8,7 @@
 
 #include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
+#include "Assets/Plugins/modules/code-events/Triggers/StageEventOnTagBase.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOptionTypes.hpp"
 #include "engine/data/EditorEvent.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -114,14 +115,10 @@ class VelocityOnTrigger final : public CooldownTrigger {
   void fields(engine::FieldVisitor& v) override;
 };
 
-class StageEventOnTrigger final : public Behaviour {
+// The layer-style trigger of the car scripts: one layer by index, the car body's by default.
+class StageEventOnTrigger final : public code_events::Triggers::LayerStyleTrigger {
  public:
-  bool onlyOnce = true;
-  CodeEvents codeEvents;
-  CodeEventsSceneObject codeEventCollision;
-  engine::EditorEvent stageEvent;
   std::int32_t layer = kBodyLayer;
-  bool triggered = false;
   void onTriggerEnter2D(engine::Collider2D& other) override;
   void fields(engine::FieldVisitor& v) override;
 };
