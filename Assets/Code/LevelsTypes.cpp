@@ -4,6 +4,7 @@
 #include "Assets/Code/LevelBlockBinding.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
+#include "Assets/MiniScripts/ObjectHealthManager.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Plugins/modules/camera-chase/CameraChaseController.hpp"
 #include "Assets/Plugins/modules/code-events/CodeEventsTypes.hpp"
@@ -22,6 +23,7 @@ void registerLevelsTypes() {
     engine::registerComponentType<Level>("Level");
     engine::registerComponentType<LevelBlockBinding>("LevelBlockBinding");
     registerThemeTypes();
+    MiniScripts::registerMiniScriptsTypes();
     return true;
   }();
   (void)once;
