@@ -178,8 +178,6 @@ TEST_F(LevelsTest, LevelStartTidiesTerrainsAndRaisesOnLevelStartOnce) {
   EXPECT_EQ(Level::instance(), nullptr);
   EXPECT_TRUE(log_.contains(LogKind::Error, "Can't find level instance!"));
 
-  auto& scene = *eng.scenes().activeScene();
-  (void)scene;
   auto& tilted = eng.createObject("tilted");
   tilted.transform().setLocalEulerAngles({20, 0, 15});
   tilted.addComponent<engine::TerrainPath>().setPoints({{0, 0}, {5, 0}});
