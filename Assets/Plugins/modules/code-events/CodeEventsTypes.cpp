@@ -3,6 +3,7 @@
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
 #include "Assets/Plugins/modules/code-events/Events/FlowControl.hpp"
 #include "Assets/Plugins/modules/code-events/Events/ObjectEvents.hpp"
+#include "Assets/Plugins/modules/code-events/MoveTowards/MoveTowardsBase.hpp"
 #include "Assets/Plugins/modules/code-events/Triggers/StageEventOnTagBase.hpp"
 #include "Assets/Plugins/modules/code-events/Triggers/TimedTriggers.hpp"
 #include "engine/core/TypeRegistry.hpp"
@@ -82,6 +83,7 @@ void registerCodeEventsTypes() {
     registerComponentType<ChangeAnimatorIntParameter>("ChangeAnimatorIntParameter");
     registerComponentType<ChangeAnimatorFloatParameter>("ChangeAnimatorFloatParameter");
 
+    MoveTowards::registerMoveTowardsTypes();
     engine::EditorMethodTable<engine::SceneObject> so("SceneObject");
     SceneObjectMethods::editorMethods(so);
     registerEditorMethods<StageEventRepeatedly>("StageEventRepeatedly");
