@@ -3,32 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Mathf.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/FieldVisitor.hpp"
 
 namespace Assets::modules::camera_chase {
 
-namespace {
-
-// Critically damped approach of one coordinate (no speed limit), carrying its velocity.
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * dt;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * decay;
-  float out = target + (change + temp) * decay;
-  // Never past the goal.
-  if ((target - current > 0.0f) == (out > target)) {
-    out = target;
-    velocity = dt > 0 ? (out - target) / dt : 0.0f;
-  }
-  return out;
-}
-
-}  // namespace
 
 void CameraChaseController::chase(Target target, float chaseDuration, float zoom) {
   target_ = std::move(target);
@@ -60,9 +40,9 @@ engine::Vector3 CameraChaseController::getCameraPos(engine::Vector3 current, eng
         goal = std::get<engine::Vector3>(target_);
       }
       goal.z = zoom_;
-      return {smoothDamp(current.x, goal.x, cameraChaseVelocity_.x, chaseDuration_, deltaTime),
-              smoothDamp(current.y, goal.y, cameraChaseVelocity_.y, chaseDuration_, deltaTime),
-              smoothDamp(current.z, goal.z, cameraChaseVelocity_.z, chaseDuration_, deltaTime)};
+      return {engine::Mathf::smoothDamp(current.x, goal.x, cameraChaseVelocity_.x, chaseDuration_, deltaTime),
+              engine::Mathf::smoothDamp(current.y, goal.y, cameraChaseVelocity_.y, chaseDuration_, deltaTime),
+              engine::Mathf::smoothDamp(current.z, goal.z, cameraChaseVelocity_.z, chaseDuration_, deltaTime)};
     }
     case ChaseState::Returning: {
       resetProgressTime_ += deltaTime;
