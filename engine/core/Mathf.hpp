@@ -45,6 +45,24 @@ inline float moveTowards(float current, float target, float maxDelta) {
   return current + (target > current ? maxDelta : -maxDelta);
 }
 
+// A critically damped approach of `current` toward `target` with damping time `smoothTime` (seconds), no speed
+// limit; `velocity` carries the state from call to call. Never passes the target.
+inline float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * deltaTime;
+  const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float change = current - target;
+  const float temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * e;
+  float output = target + (change + temp) * e;
+  if ((target - current > 0.0f) == (output > target)) {
+    output = target;
+    velocity = deltaTime > 0 ? (output - target) / deltaTime : 0;
+  }
+  return output;
+}
+
 // True when a and b differ by less than a scale-aware tolerance.
 inline bool approximately(float a, float b) {
   return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);

@@ -101,6 +101,10 @@ JsonFieldReader::JsonFieldReader(const json& object, DataReport& report, std::st
   if (!object.is_object()) this->report("", "expected an object" + found(object));
 }
 
+void JsonFieldReader::reportField(const char* name, std::string message) {
+  report(scopes_.back().prefix + (name == nullptr ? "" : name), std::move(message));
+}
+
 void JsonFieldReader::report(const std::string& path, std::string message) {
   report_.add({file_, objectPath_, path, std::move(message)});
 }

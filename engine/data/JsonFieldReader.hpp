@@ -55,6 +55,10 @@ class JsonFieldReader final : public FieldVisitor {
   }
   void finish();
 
+  // Reports a problem with the field `name` of the struct being read, with the current file, object and
+  // field path; types whose fields check each other (an editor event's method against its target) use it.
+  void reportField(const char* name, std::string message);
+
  protected:
   void visit(const char* name, bool& v) override;
   void visit(const char* name, std::int32_t& v) override;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Mathf.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
@@ -31,22 +32,6 @@ float rubberDelta(float overStretching, float viewSize) {
          (overStretching < 0 ? -1.0f : 1.0f);
 }
 
-// A critically damped spring toward `target` (the usual smooth damp).
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * e;
-  float output = target + (change + temp) * e;
-  if ((target - current > 0.0f) == (output > target)) {
-    output = target;
-    velocity = deltaTime > 0 ? (output - target) / deltaTime : 0;
-  }
-  return output;
-}
 
 void adjustBounds(const ScrollBounds& view, Vector2 pivot, Vector2& size, Vector2& position) {
   const Vector2 excess = view.size - size;
@@ -235,7 +220,7 @@ void ScrollRect::lateUpdate() {
         float smoothTime = elasticity;
         if (scrolling_) smoothTime *= 3.0f;
         at(position, axis) =
-            smoothDamp(at(c->anchoredPosition(), axis), at(c->anchoredPosition(), axis) + at(offset, axis),
+            Mathf::smoothDamp(at(c->anchoredPosition(), axis), at(c->anchoredPosition(), axis) + at(offset, axis),
                        speed, smoothTime, dt);
         if (std::fabs(speed) < 1) speed = 0;
         at(velocity_, axis) = speed;

@@ -1,0 +1,32 @@
+#include "Assets/Code/LevelsTypes.hpp"
+
+#include "Assets/Code/Level.hpp"
+#include "Assets/Code/LevelBlockBinding.hpp"
+#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/WorldBindingLevelPart.hpp"
+#include "Assets/MiniScripts/ObjectHealthManager.hpp"
+#include "Assets/Code/code_events_vox/CarHpEvents.hpp"
+#include "Assets/Plugins/modules/camera-chase/CameraChaseController.hpp"
+#include "Assets/Plugins/modules/code-events/CodeEventsTypes.hpp"
+#include "engine/core/TypeRegistry.hpp"
+#include "engine/terrain/Terrain2D.hpp"
+
+namespace Assets::Code {
+
+void registerLevelsTypes() {
+  static const bool once = [] {
+    engine::registerTerrainTypes();
+    modules::code_events::registerCodeEventsTypes();
+    modules::camera_chase::registerCameraChaseTypes();
+    modules::code_events_vox::registerCodeEventsVoxTypes();
+    engine::registerComponentType<WorldBinding>("WorldBinding");
+    engine::registerComponentType<Level>("Level");
+    engine::registerComponentType<LevelBlockBinding>("LevelBlockBinding");
+    registerThemeTypes();
+    MiniScripts::registerMiniScriptsTypes();
+    return true;
+  }();
+  (void)once;
+}
+
+}  // namespace Assets::Code

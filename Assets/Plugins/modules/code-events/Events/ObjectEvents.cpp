@@ -1,0 +1,209 @@
+#include "Assets/Plugins/modules/code-events/Events/ObjectEvents.hpp"
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/core/Random.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/log/Log.hpp"
+
+namespace Assets::modules::code_events::Events {
+
+namespace {
+constexpr std::array<engine::EnumEntry, 3> kParentTypes{{{"Transform", 0}, {"MoveUpParent", 1}, {"NoParent", 2}}};
+constexpr std::array<engine::EnumEntry, 3> kBodyTypes{{{"Dynamic", 0}, {"Kinematic", 1}, {"Static", 2}}};
+constexpr std::array<engine::EnumEntry, 2> kForceModes{{{"Force", 0}, {"Impulse", 1}}};
+}  // namespace
+
+std::span<const engine::EnumEntry> enumEntries(SetTransformParent::Type) { return kParentTypes; }
+
+std::string objectPath(const engine::SceneObject& o) {
+  std::string p = o.name();
+  for (auto* parent = o.parent(); parent != nullptr; parent = parent->parent()) p += " <- " + parent->name();
+  return p;
+}
+
+void EnableDisableSceneObject::onEvent() {
+  if (_sceneObject) _sceneObject->setActive(_enabled);
+}
+void EnableDisableSceneObject::fields(engine::FieldVisitor& v) {
+  v.field("_sceneObject", _sceneObject);
+  v.field("_enabled", _enabled);
+}
+
+void EnableDisableBehaviour::onEvent() {
+  if (Behaviour) Behaviour->setEnabled(Enabled);
+}
+void EnableDisableBehaviour::fields(engine::FieldVisitor& v) {
+  v.field("Behaviour", Behaviour);
+  v.field("Enabled", Enabled);
+}
+
+void EnableDisableCollider2D::onEvent() {
+  if (Collider) Collider->setEnabled(Enable);
+}
+void EnableDisableCollider2D::fields(engine::FieldVisitor& v) {
+  v.field("Collider", Collider);
+  v.field("Enable", Enable);
+}
+
+void CodeEventDestroySceneObject::onEvent() {
+  if (objectToDestroy && !objectToDestroy->pendingDestroy()) objectToDestroy->destroy();
+}
+
+void ChangeSceneObjectLayer::onEvent() {
+  if (target) target->setLayer(layer);
+}
+void ChangeSceneObjectLayer::fields(engine::FieldVisitor& v) {
+  v.field("target", target);
+  v.field("layer", layer);
+}
+
+void ChangeSceneObjectTag::onEvent() {
+  if (target) target->setTag(_tag);
+}
+void ChangeSceneObjectTag::fields(engine::FieldVisitor& v) {
+  v.field("target", target);
+  v.field("_tag", _tag);
+}
+
+void ChangeRendererSortingOrder::onEvent() {
+  if (target) target->setSortingOrder(orderInLayer);
+}
+void ChangeRendererSortingOrder::fields(engine::FieldVisitor& v) {
+  v.field("target", target);
+  v.field("orderInLayer", orderInLayer);
+}
+
+void CodeEventSetLocalPosition::onEvent() {
+  if (target) target->setLocalPosition(localPosition);
+}
+void CodeEventSetLocalPosition::fields(engine::FieldVisitor& v) {
+  v.field("target", target);
+  v.field("localPosition", localPosition);
+}
+
+void SetTransformParent::onEvent() {
+  if (!target) return;
+  switch (type) {
+    case Type::Transform: target->setParent(parent.get(), true); return;
+    case Type::MoveUpParent: {
+      // A root object stays a root.
+      auto* p = target->sceneObject().parent();
+      auto* up = p ? p->parent() : nullptr;
+      target->setParent(up ? &up->transform() : nullptr, true);
+      return;
+    }
+    case Type::NoParent: target->setParent(nullptr, true); return;
+  }
+  throw std::out_of_range("type");
+}
+void SetTransformParent::fields(engine::FieldVisitor& v) {
+  v.field("target", target);
+  v.field("type", type);
+  v.field("parent", parent);
+}
+
+void CodeEventBodyType::onEvent() {
+  if (body) body->setBodyType(type);
+}
+void CodeEventBodyType::fields(engine::FieldVisitor& v) {
+  v.field("type", type, kBodyTypes);
+  v.field("body", body);
+}
+
+void SetBodyVelocity::onEvent() {
+  if (body) body->setVelocity(velocity);
+}
+void SetBodyVelocity::fields(engine::FieldVisitor& v) {
+  v.field("body", body);
+  v.field("velocity", velocity);
+}
+
+void MomentumForceToRigidbody2D::onEvent() {
+  auto* b = targetBody.get();
+  if (b == nullptr) return;
+  const engine::Vector2 v = b->velocity();
+  const float len = v.magnitude();
+  const engine::Vector2 dir = len > 0 ? engine::Vector2{v.x / len, v.y / len} : engine::Vector2{};
+  b->setVelocity({});
+  b->addForce({dir.x * force, dir.y * force}, mode);
+}
+void MomentumForceToRigidbody2D::fields(engine::FieldVisitor& v) {
+  v.field("targetBody", targetBody);
+  v.field("mode", mode, kForceModes);
+  v.field("force", force);
+}
+
+void RandomForce::applyFore() {
+  engine::Rigidbody2D* b = forceToApply.get();
+  if (b == nullptr) b = getComponent<engine::Rigidbody2D>();
+  if (b == nullptr) {
+    engine::Log::error("No RigidBody2D found on object: \n" + objectPath(sceneObject()) + ".", this);
+    return;
+  }
+  auto& r = engine::Random::global();
+  b->addForce({r.range(from.x, to.x), r.range(from.y, to.y)}, engine::ForceMode2D::Force);
+}
+void RandomForce::fields(engine::FieldVisitor& v) {
+  v.field("from", from);
+  v.field("to", to);
+  v.field("forceToApply", forceToApply);
+}
+
+void SetRigidbody2DConstraints::onEvent() {
+  if (!body) return;
+  body->setConstraints((xPos ? 1u : 0u) | (yPos ? 2u : 0u) | (zRot ? 4u : 0u));
+}
+void SetRigidbody2DConstraints::fields(engine::FieldVisitor& v) {
+  v.field("body", body);
+  v.field("xPos", xPos);
+  v.field("yPos", yPos);
+  v.field("zRot", zRot);
+}
+
+void SetVelocityToCollidingRigidbody2D::onEvent(engine::SceneObject& obj) {
+  if (auto* b = obj.getComponent<engine::Rigidbody2D>()) b->setVelocity(velocity);
+}
+
+void ChangeAnimatorTriggerParameter::onEvent() {
+  if (animator) animator->setTrigger(parameterName);
+}
+void ChangeAnimatorTriggerParameter::fields(engine::FieldVisitor& v) {
+  v.field("animator", animator);
+  v.field("parameterName", parameterName);
+}
+
+void ChangeAnimatorBoolParameter::onEvent() {
+  if (animator) animator->setBool(parameterName, value);
+}
+void ChangeAnimatorBoolParameter::fields(engine::FieldVisitor& v) {
+  v.field("animator", animator);
+  v.field("parameterName", parameterName);
+  v.field("value", value);
+}
+
+void ChangeAnimatorIntParameter::onEvent() {
+  if (!animator) return;
+  animator->setInteger(parameterName, isRelative ? animator->getInteger(parameterName) + value : value);
+}
+void ChangeAnimatorIntParameter::fields(engine::FieldVisitor& v) {
+  v.field("animator", animator);
+  v.field("parameterName", parameterName);
+  v.field("value", value);
+  v.field("isRelative", isRelative);
+}
+
+void ChangeAnimatorFloatParameter::onEvent() {
+  if (!animator) return;
+  animator->setFloat(parameterName, isRelative ? animator->getFloat(parameterName) + value : value);
+}
+void ChangeAnimatorFloatParameter::fields(engine::FieldVisitor& v) {
+  v.field("animator", animator);
+  v.field("parameterName", parameterName);
+  v.field("value", value);
+  v.field("isRelative", isRelative);
+}
+
+}  // namespace Assets::modules::code_events::Events
