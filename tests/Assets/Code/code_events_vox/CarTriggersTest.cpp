@@ -117,6 +117,7 @@ TEST_F(CarTriggersTest, BoostAndDieActOnTheRunsCarOnlyForCarBodies) {
 TEST_F(CarTriggersTest, ForceTriggersPushOncePerCooldownInTheChosenAxes) {
   PlayScreenSeam::instance() = &run;
   auto& self = collider("ramp", 0, false);
+  self.setIsTrigger(true);  // a push zone, not a wall the car is stuck in
   self.transform().setLocalEulerAngles({0, 0, 90});
   auto& push = self.sceneObject().addComponent<ForceOnTrigger>();
   push.forceDirection = ForceOnTrigger::ForceMode::TRIGGER;
