@@ -6,7 +6,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 class Graphic;
