@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/ClipData.hpp"
 #include "SourceDir.hpp"
+#include "engine/audio/ClipData.hpp"
 
 namespace testsounds {
 
@@ -52,7 +52,10 @@ inline std::vector<std::uint8_t> wav16(const std::vector<std::int16_t>& samples,
 }
 
 inline std::string dataPath(const std::string& file) {
-  return std::string(WREN_SOURCE_DIR) + "/tests/engine/audio/data/" + file;
+  std::string path = WREN_SOURCE_DIR;  // appended, not added: GCC 12 misreads string + under a PCH
+  path += "/tests/engine/audio/data/";
+  path += file;
+  return path;
 }
 
 }  // namespace testsounds
