@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "SourceDir.hpp"
 #include "engine/audio/ClipData.hpp"
+#include "SourceDir.hpp"
 
 namespace testsounds {
 
@@ -52,10 +52,7 @@ inline std::vector<std::uint8_t> wav16(const std::vector<std::int16_t>& samples,
 }
 
 inline std::string dataPath(const std::string& file) {
-  std::string path = WREN_SOURCE_DIR;  // appended, not added: GCC 12 misreads string + under a PCH
-  path += "/tests/engine/audio/data/";
-  path += file;
-  return path;
+  return std::string(WREN_SOURCE_DIR) + "/tests/engine/audio/data/" + file;
 }
 
 }  // namespace testsounds

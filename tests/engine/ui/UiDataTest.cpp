@@ -2,12 +2,12 @@
 // they settle into, and a bad value reported instead of loaded.
 #include <gtest/gtest.h>
 
-#include "SourceDir.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "tests/engine/ui/UIFixture.hpp"
+#include "SourceDir.hpp"
 
 namespace engine::testing {
 namespace {
@@ -16,9 +16,7 @@ class UiDataTest : public UIFixture {
  protected:
   UiDataTest() {
     Resources::instance().clear();
-    std::string data = WREN_SOURCE_DIR;  // appended, not added: GCC 12 misreads string + under a PCH
-    data += "/tests/engine/ui/golden/data";
-    engine.addModule<DataModule>(data);
+    engine.addModule<DataModule>(std::string(WREN_SOURCE_DIR) + "/tests/engine/ui/golden/data");
   }
   ~UiDataTest() override { Resources::instance().clear(); }
 };
