@@ -1,5 +1,17 @@
-# The engine layer: one library per concept folder.
-wren_area(engine_core     DIRS engine/core engine/log engine/prefs engine/data DEPS nlohmann_json::nlohmann_json fmt::fmt SDL2::SDL2)
+wren_layer_check()
+
+# One precompiled header per set of flags (cmake/Areas.cmake): the engine's libraries, everything that
+# links Box2D (the physics library and all above the engine), and the test executables.
+wren_pch_holder(wren_pch_engine HEADER cmake/pch/Std.hpp DEPS fmt::fmt SDL2::SDL2 nlohmann_json::nlohmann_json)
+wren_pch_holder(wren_pch HEADER cmake/pch/Std.hpp DEPS fmt::fmt box2d::box2d SDL2::SDL2 nlohmann_json::nlohmann_json)
+if(WREN_BUILD_TESTS)
+  wren_pch_holder(wren_pch_tests HEADER cmake/pch/Tests.hpp
+                  DEPS fmt::fmt box2d::box2d SDL2::SDL2 nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+endif()
+
+# The engine layer: one library per concept folder (cmake/Layers.cmake gives the order of the folders).
+wren_area(engine_log      DIRS engine/log)
+wren_area(engine_core     DIRS engine/json engine/core engine/prefs engine/data DEPS engine_log nlohmann_json::nlohmann_json fmt::fmt SDL2::SDL2)
 wren_area(engine_physics  DIRS engine/physics  DEPS engine_core box2d::box2d)
 wren_area(engine_render   DIRS engine/render   DEPS engine_core SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)
 wren_area(engine_input    DIRS engine/input    DEPS engine_core SDL2::SDL2)
@@ -10,15 +22,40 @@ wren_area(engine_terrain  DIRS engine/terrain  DEPS engine_render engine_physics
 wren_area(engine_animation DIRS engine/animation DEPS engine_core)
 wren_area(engine_skeleton DIRS engine/skeleton DEPS engine_render engine_animation)
 add_library(engine INTERFACE)
-target_link_libraries(engine INTERFACE engine_core engine_physics engine_render engine_ui engine_input engine_audio engine_platform
-  engine_terrain engine_animation engine_skeleton)
+target_link_libraries(engine INTERFACE engine_log engine_core engine_physics engine_render engine_ui engine_input engine_audio
+  engine_platform engine_terrain engine_animation engine_skeleton)
 
 # The maker's general library, then its game framework, modules and plugins.
-wren_area(wrenlib DIRS Assets/Vendor/WrenLib DEPS engine fmt::fmt)
+# One library per layer of cmake/Layers.cmake, each on the one below; `wrenlib` is all of them.
+set(W Assets/Vendor/WrenLib)
+wren_area(wrenlib_functional DIRS ${W}/Functional ${W}/System ${W}/Assertions DEPS engine fmt::fmt)
+wren_area(wrenlib_collection DIRS ${W}/Collection DEPS wrenlib_functional)
+wren_area(wrenlib_data       DIRS ${W}/Data ${W}/Extensions EXCLUDE ${W}/Data/PrefVal DEPS wrenlib_collection)
+wren_area(wrenlib_runtime    DIRS ${W}/Logger ${W}/Reactive ${W}/Concurrent DEPS wrenlib_data)
+wren_area(wrenlib_services   DIRS ${W}/Data/PrefVal ${W}/Configuration ${W}/stage_serialization
+                                  ${W}/ResourceReference ${W}/Pools ${W}/Utilities ${W}/InputUtils ${W}/Import
+                             DEPS wrenlib_runtime)
+wren_area(wrenlib_components DIRS ${W}/Components ${W}/Binding DEPS wrenlib_services)
+wren_area(wrenlib_tween      DIRS ${W}/Tween DEPS wrenlib_components)
+wren_area(wrenlib_android    DIRS ${W}/Android ${W}/Platform DEPS wrenlib_tween)
+set(wrenlib_layers wrenlib_functional wrenlib_collection wrenlib_data wrenlib_runtime wrenlib_services
+                   wrenlib_components wrenlib_tween wrenlib_android)
+add_library(wrenlib INTERFACE)
+target_link_libraries(wrenlib INTERFACE ${wrenlib_layers})
+wren_use_pch(wren_pch_engine engine_core engine_render engine_input engine_ui engine_audio engine_platform
+  engine_animation engine_skeleton)
+wren_use_pch(wren_pch engine_physics engine_terrain ${wrenlib_layers})
+foreach(t engine_log engine_core engine_physics engine_render engine_input engine_ui engine_audio engine_platform
+          engine_terrain engine_animation engine_skeleton
+          ${wrenlib_layers})
+  add_dependencies(${t} wren_layers)
+endforeach()
 wren_area(plugins DIRS Assets/Plugins DEPS wrenlib)
+wren_use_pch(wren_pch plugins)
 
 # The game itself: its code and the small scene scripts of level props.
 wren_area(game_code DIRS Assets/Code Assets/MiniScripts DEPS plugins)
+wren_use_pch(wren_pch game_code)
 
 # What every test executable shares: the headless engine fixture (tests/support/).
 if(WREN_BUILD_TESTS)

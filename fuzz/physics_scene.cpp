@@ -15,7 +15,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/data/JsonText.hpp"
+#include "engine/json/JsonText.hpp"
 #include "engine/data/ObjectTreeReader.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/physics/BoxCollider2D.hpp"

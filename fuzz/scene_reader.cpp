@@ -10,7 +10,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/data/DataFiles.hpp"
-#include "engine/data/JsonText.hpp"
+#include "engine/json/JsonText.hpp"
 #include "engine/data/ObjectTreeReader.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/log/LogCapture.hpp"

@@ -13,7 +13,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/terrain/Terrain2D.hpp"
 

@@ -1,7 +1,7 @@
 #include "Assets/Code/LevelBlockBinding.hpp"
 
 #include "engine/core/SceneObject.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::Code {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 
 namespace Assets::Code {

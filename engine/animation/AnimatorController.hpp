@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/data/DataAsset.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 

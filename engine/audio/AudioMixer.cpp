@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 
 namespace engine {

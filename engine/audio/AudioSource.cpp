@@ -7,7 +7,7 @@
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/TypeRegistry.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 

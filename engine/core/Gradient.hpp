@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Color.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 

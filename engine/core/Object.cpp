@@ -1,8 +1,18 @@
 #include "engine/core/Object.hpp"
 
 #include "engine/core/ObjectRegistry.hpp"
+#include "engine/log/LogContext.hpp"
 
 namespace engine {
+
+namespace {
+std::string describeForLog(const Object& context) {
+  return "\"" + context.name() + "\" #" + std::to_string(context.instanceId());
+}
+// The log names context objects through this; it runs whenever this file is linked in, which it is as soon
+// as any object can exist.
+[[maybe_unused]] const bool logContextDescriberInstalled = (setLogContextDescriber(&describeForLog), true);
+}  // namespace
 
 Object::Object() : instanceId_(ObjectRegistry::nextInstanceId()) {
   slot_ = ObjectRegistry::instance().add(this, generation_);

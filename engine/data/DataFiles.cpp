@@ -5,7 +5,7 @@
 
 #include "engine/data/DataAsset.hpp"
 #include "engine/data/JsonFieldReader.hpp"
-#include "engine/data/JsonText.hpp"
+#include "engine/json/JsonText.hpp"
 #include "engine/data/ObjectTreeReader.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"

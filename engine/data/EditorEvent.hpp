@@ -24,7 +24,7 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 

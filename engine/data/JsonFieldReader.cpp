@@ -11,7 +11,7 @@
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/core/Vector4.hpp"
-#include "engine/data/JsonText.hpp"
+#include "engine/json/JsonText.hpp"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/data/DataReport.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/PhysicsValues.hpp"
 #include "engine/physics/ShapeBuilder.hpp"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/PhysicsValues.hpp"
 

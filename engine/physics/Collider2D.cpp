@@ -10,7 +10,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/PhysicsMaterial2D.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"

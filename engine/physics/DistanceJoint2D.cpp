@@ -4,7 +4,7 @@
 #include <box2d/b2_distance_joint.h>
 #include <box2d/b2_world.h>
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/physics/PhysicsUnits.hpp"
 #include "engine/physics/PhysicsValues.hpp"
 

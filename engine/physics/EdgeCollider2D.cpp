@@ -3,7 +3,7 @@
 #include <box2d/b2_common.h>
 #include <box2d/b2_edge_shape.h>
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/PhysicsValues.hpp"
 #include "engine/physics/ShapeBuilder.hpp"

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/physics/PhysicsUnits.hpp"
 #include "engine/physics/PhysicsValues.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Limits of a hinge's angle, degrees relative to its angle when made.
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A joint motor: the speed it drives towards and the most it may push to get there.
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // The spring of a wheel joint: how fast it oscillates, how much that is damped, and the world
 // angle (degrees) it moves along, taken when the joint is made.
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Limits of a slider's travel along its axis, metres.
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 

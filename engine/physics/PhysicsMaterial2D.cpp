@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsMaterial2D.hpp"
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/physics/PhysicsValues.hpp"
 
 namespace engine {

@@ -19,7 +19,7 @@
 #include "engine/core/Quaternion.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/physics/PhysicsMaterial2D.hpp"
 
 class b2Body;

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/physics/PhysicsUnits.hpp"
 #include "engine/physics/PhysicsValues.hpp"
 

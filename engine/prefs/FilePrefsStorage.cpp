@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/data/JsonText.hpp"
+#include "engine/json/JsonText.hpp"
 #include "engine/log/Log.hpp"
 
 namespace engine {

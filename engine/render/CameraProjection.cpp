@@ -1,5 +1,7 @@
 #include "engine/render/CameraProjection.hpp"
 
+#include <SDL2/SDL_rect.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -8,12 +8,14 @@
 // Spaces: viewport (0..1 over the camera's rect, bottom-left origin); screen (pixels of the whole target,
 // bottom-left origin); target pixels (what SDL draws in: top-left origin). The z of a screen or viewport
 // point is the distance in front of the camera in world units.
-#include <SDL2/SDL_rect.h>
 
 #include "engine/core/Matrix4x4.hpp"
 #include "engine/core/Quaternion.hpp"
 #include "engine/core/Rect.hpp"
 #include "engine/core/Vector3.hpp"
+
+// Only a reference to a target point is named here; the SDL headers stay in the .cpp files.
+struct SDL_FPoint;
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/RenderContext.hpp"
 

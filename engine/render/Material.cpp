@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Color.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/AssetField.hpp"
 #include "engine/render/Texture2D.hpp"

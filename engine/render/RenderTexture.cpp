@@ -1,5 +1,7 @@
 #include "engine/render/RenderTexture.hpp"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <stdexcept>
 

@@ -6,10 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include <SDL2/SDL.h>
-
 #include "engine/core/Object.hpp"
 #include "engine/render/TextureFormat.hpp"
+
+// Only a pointer to the device texture is held here; the SDL headers stay in the .cpp.
+struct SDL_Texture;
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 

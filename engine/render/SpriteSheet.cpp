@@ -1,6 +1,6 @@
 #include "engine/render/SpriteSheet.hpp"
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/AssetField.hpp"
 

@@ -6,7 +6,7 @@
 // Compressed mobile formats are listed so they can be named and asked about, never decoded.
 #include <span>
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 

@@ -28,7 +28,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"
 #include "engine/data/DataReport.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/TypeRegistry.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/physics/ChainCollider2D.hpp"
 #include "engine/render/AssetField.hpp"
 #include "engine/render/RenderContext.hpp"

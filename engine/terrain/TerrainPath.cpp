@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Transform.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/terrain/TerrainStyle.hpp"
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/render/AssetField.hpp"
 
 namespace engine {

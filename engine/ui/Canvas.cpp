@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/RenderDevice.hpp"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SortingLayer.hpp"
 #include "engine/ui/Canvas.hpp"

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Mathf.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/LayoutUtility.hpp"
 #include "engine/ui/RectTransform.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Mathf.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/AssetField.hpp"
 #include "engine/render/Sprite.hpp"

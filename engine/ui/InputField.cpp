@@ -1,6 +1,6 @@
 #include "engine/ui/InputField.hpp"
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/ui/Graphic.hpp"

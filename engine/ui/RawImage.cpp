@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/render/AssetField.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/ui/RectTransform.hpp"

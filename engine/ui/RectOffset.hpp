@@ -1,6 +1,6 @@
 #pragma once
 // Padding on the four sides of a rect, in canvas units.
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 
 namespace engine {

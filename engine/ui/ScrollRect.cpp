@@ -7,7 +7,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RectTransformUtility.hpp"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Mathf.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
 

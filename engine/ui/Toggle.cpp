@@ -1,6 +1,6 @@
 #include "engine/ui/Toggle.hpp"
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/ToggleGroup.hpp"
 

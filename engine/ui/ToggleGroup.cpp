@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/Toggle.hpp"
 
 namespace engine {

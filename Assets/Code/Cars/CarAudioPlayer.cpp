@@ -10,7 +10,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
 namespace Assets::Code::Cars {

@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "Assets/Code/Cars/CarAudioPlayer.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/log/Log.hpp"
 

@@ -3,7 +3,7 @@
 #include "Assets/Code/Cars/CarTriggerStay.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/physics/Collider2D.hpp"
 
 namespace Assets::Code::Cars {

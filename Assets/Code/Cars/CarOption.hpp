@@ -3,7 +3,7 @@
 // are stored), for records that have no text of their own.
 
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::Code::Cars {
 

@@ -4,7 +4,7 @@
 
 #include "Assets/Vendor/WrenLib/Functional/Record.hpp"
 #include "engine/core/Vector2.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::Code::Cars {
 

@@ -15,7 +15,7 @@
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/render/Sprite.hpp"
 

@@ -21,7 +21,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/render/Sprite.hpp"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/skeleton/AnimationState.hpp"

@@ -4,7 +4,7 @@
 #include "Assets/Plugins/modules/code-events/Events/FlowControl.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "engine/core/TypeRegistry.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::modules::code_events_vox {
 

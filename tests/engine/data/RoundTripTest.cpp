@@ -9,7 +9,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
-#include "engine/data/JsonText.hpp"
+#include "engine/json/JsonText.hpp"
 #include "engine/data/ObjectTreeReader.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/physics/HingeJoint2D.hpp"

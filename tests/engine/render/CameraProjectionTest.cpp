@@ -1,6 +1,7 @@
 // World, viewport and screen conversions of orthographic and perspective cameras.
 #include "engine/render/CameraProjection.hpp"
 
+#include <SDL2/SDL_rect.h>
 #include <gtest/gtest.h>
 
 #include <cmath>

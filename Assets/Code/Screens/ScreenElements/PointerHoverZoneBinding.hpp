@@ -11,7 +11,7 @@
 #include "Assets/Vendor/WrenLib/Reactive/ISubscription.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"

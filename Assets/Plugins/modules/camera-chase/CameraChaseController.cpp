@@ -5,7 +5,7 @@
 
 #include "engine/core/Mathf.hpp"
 #include "engine/core/TypeRegistry.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::modules::camera_chase {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <sstream>
 
-#include "Assets/Vendor/WrenLib/Extensions/UIExts.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/UIExts.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/TypeRegistry.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/log/Log.hpp"
 

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::modules::module_sounds {
 

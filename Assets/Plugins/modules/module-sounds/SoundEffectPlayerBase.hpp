@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Vector3.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::modules::module_sounds {
 

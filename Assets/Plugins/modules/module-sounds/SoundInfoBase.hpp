@@ -9,7 +9,7 @@
 #include "engine/audio/AudioMixerGroup.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/data/DataAsset.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::modules::module_sounds {
 

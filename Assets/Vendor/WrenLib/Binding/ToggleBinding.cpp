@@ -1,6 +1,6 @@
 #include "Assets/Vendor/WrenLib/Binding/ToggleBinding.hpp"
 
-#include "Assets/Vendor/WrenLib/Extensions/UIExts.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/UIExts.hpp"
 #include "engine/core/TypeRegistry.hpp"
 
 namespace com::quillbeam::WrenLib::Binding {

@@ -1,16 +1,22 @@
 #include "Assets/Vendor/WrenLib/Collection/SList4.hpp"
 
-#include <fmt/format.h>
+#include <atomic>
 
-#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
-#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
+namespace com::quillbeam::WrenLib::Collection {
 
-namespace com::quillbeam::WrenLib::Collection::slist4_detail {
+namespace {
+// Constant-initialised, so a callback installed while statics are being made is kept.
+std::atomic<SList4FallbackCallback> fallbackCallback{nullptr};
+}  // namespace
 
-void logFallbackCreated() {
-  const auto log = Logger::Log::d();
-  if (Logger::ILogExts::isVerbose(log))
-    Logger::ILogExts::verbose(log, fmt::format("Creating fallback list for {0}", "SList4"));
+void setSList4FallbackCallback(SList4FallbackCallback callback) {
+  fallbackCallback.store(callback, std::memory_order_release);
 }
 
-}  // namespace com::quillbeam::WrenLib::Collection::slist4_detail
+namespace slist4_detail {
+void logFallbackCreated() {
+  if (const auto callback = fallbackCallback.load(std::memory_order_acquire)) callback();
+}
+}  // namespace slist4_detail
+
+}  // namespace com::quillbeam::WrenLib::Collection

@@ -20,14 +20,19 @@
 
 #include "Assets/Vendor/WrenLib/Collection/IListDefaultImpls.hpp"
 #include "Assets/Vendor/WrenLib/Collection/IListStructEnumerator.hpp"
-#include "Assets/Vendor/WrenLib/Extensions/SequenceText.hpp"
+#include "Assets/Vendor/WrenLib/Collection/SequenceText.hpp"
 #include "Assets/Vendor/WrenLib/Functional/ValueText.hpp"
 
 namespace com::quillbeam::WrenLib::Collection {
 
+// What a list calls when it first makes its fallback vector. The collections sit below the logger, so the
+// logger installs its callback (it logs "Creating fallback list for SList4" at verbose); none is called
+// while none is installed.
+using SList4FallbackCallback = void (*)();
+void setSList4FallbackCallback(SList4FallbackCallback callback);
+
 namespace slist4_detail {
-// Logs "Creating fallback list for SList4" when the default logger lets verbose lines through. Out of line
-// so that the list does not pull the logger into every file that uses it.
+// Calls the installed callback, if any. Out of line so that the list stays small where it is used.
 void logFallbackCreated();
 }  // namespace slist4_detail
 

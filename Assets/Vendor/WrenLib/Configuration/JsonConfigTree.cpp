@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/data/JsonText.hpp"
+#include "engine/json/JsonText.hpp"
 
 namespace com::quillbeam::WrenLib::Configuration::JsonConfigTree {
 

@@ -8,7 +8,7 @@
 #include "Assets/Vendor/WrenLib/Data/scenes/SceneName.hpp"
 #include "Assets/Vendor/WrenLib/Data/scenes/ScenePath.hpp"
 #include "Assets/Vendor/WrenLib/Functional/TypeName.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Data {
 

@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "Assets/Vendor/WrenLib/Collection/Seq.hpp"
+#include "Assets/Vendor/WrenLib/Collection/SequenceText.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/CastBuilder.hpp"
-#include "Assets/Vendor/WrenLib/Extensions/SequenceText.hpp"
 #include "Assets/Vendor/WrenLib/Functional/F.hpp"
 
 namespace com::quillbeam::WrenLib::Extensions::AnyExts {

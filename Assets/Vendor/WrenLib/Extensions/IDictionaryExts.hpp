@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "Assets/Vendor/WrenLib/Extensions/SequenceText.hpp"
+#include "Assets/Vendor/WrenLib/Collection/SequenceText.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/Functional/ValueText.hpp"
 

@@ -30,9 +30,9 @@
 
 #include "Assets/Vendor/WrenLib/Collection/ImmutableList.hpp"
 #include "Assets/Vendor/WrenLib/Collection/Seq.hpp"
+#include "Assets/Vendor/WrenLib/Collection/SequenceText.hpp"
 #include "Assets/Vendor/WrenLib/Data/Rng.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/Partitioned.hpp"
-#include "Assets/Vendor/WrenLib/Extensions/SequenceText.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DefaultEq.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Tpl.hpp"

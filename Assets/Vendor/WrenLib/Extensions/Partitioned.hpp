@@ -13,7 +13,7 @@
 #include <fmt/format.h>
 
 #include "Assets/Vendor/WrenLib/Collection/ImmutableList.hpp"
-#include "Assets/Vendor/WrenLib/Extensions/SequenceText.hpp"
+#include "Assets/Vendor/WrenLib/Collection/SequenceText.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DefaultEq.hpp"
 
 namespace com::quillbeam::WrenLib::Extensions {

@@ -198,3 +198,20 @@ struct std::hash<com::quillbeam::WrenLib::Functional::Either<A, B>> {
     return static_cast<std::uint32_t>(hashCode(e));
   }
 };
+
+// Option::toRight, here because its result is an Either and Option sits below Either.
+namespace com::quillbeam::WrenLib::Functional {
+template <class A>
+template <class Left>
+auto Option<A>::toRight(Left&& left) const {
+  if constexpr (std::is_invocable_v<Left>) {
+    using B = std::decay_t<std::invoke_result_t<Left>>;
+    if (value_) return Either<B, A>::Right(*value_);
+    return Either<B, A>::Left(std::invoke(std::forward<Left>(left)));
+  } else {
+    using B = std::decay_t<Left>;
+    if (value_) return Either<B, A>::Right(*value_);
+    return Either<B, A>::Left(std::forward<Left>(left));
+  }
+}
+}  // namespace com::quillbeam::WrenLib::Functional

@@ -226,7 +226,7 @@ class Option final {
   }
 
   // An Either with the value on the right when present, else `left` (a value, or a function called
-  // only then) on the left.
+  // only then) on the left. Defined in Either.hpp, which the caller includes to use the result.
   template <class Left>
   auto toRight(Left&& left) const;
 
@@ -328,21 +328,3 @@ struct std::hash<com::quillbeam::WrenLib::Functional::Option<A>> {
     return static_cast<std::uint32_t>(hashCode(o));
   }
 };
-
-#include "Assets/Vendor/WrenLib/Functional/Either.hpp"
-
-namespace com::quillbeam::WrenLib::Functional {
-template <class A>
-template <class Left>
-auto Option<A>::toRight(Left&& left) const {
-  if constexpr (std::is_invocable_v<Left>) {
-    using B = std::decay_t<std::invoke_result_t<Left>>;
-    if (value_) return Either<B, A>::Right(*value_);
-    return Either<B, A>::Left(std::invoke(std::forward<Left>(left)));
-  } else {
-    using B = std::decay_t<Left>;
-    if (value_) return Either<B, A>::Right(*value_);
-    return Either<B, A>::Left(std::forward<Left>(left));
-  }
-}
-}  // namespace com::quillbeam::WrenLib::Functional

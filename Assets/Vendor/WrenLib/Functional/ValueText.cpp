@@ -1,5 +1,7 @@
 #include "Assets/Vendor/WrenLib/Functional/ValueText.hpp"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace com::quillbeam::WrenLib::Functional {
@@ -19,6 +21,10 @@ std::string formatDouble(double v) {
 }
 std::string formatFloat(float v) {
   return formatFloating(v);
+}
+
+std::string formatPointer(const void* p) {
+  return fmt::format("{}", p);
 }
 
 std::string describeException(const std::exception& ex) {

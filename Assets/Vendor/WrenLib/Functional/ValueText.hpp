@@ -7,8 +7,6 @@
 //   argument-dependent lookup, or a member) by that; any other type by its name.
 #pragma once
 
-#include <fmt/format.h>
-
 #include <concepts>
 #include <exception>
 #include <memory>
@@ -50,6 +48,9 @@ struct IsSmartPtr<std::unique_ptr<T, D>> : std::true_type {};
 
 std::string formatDouble(double v);
 std::string formatFloat(float v);
+// The address of an untyped pointer ("0x..."). Out of line, like the two above, so that this header does
+// not pull the formatting library into every file.
+std::string formatPointer(const void* p);
 // "Type: message" of a caught exception; "unknown exception" for one that is no std::exception.
 std::string describeException(const std::exception_ptr& ex);
 std::string describeException(const std::exception& ex);
@@ -77,7 +78,7 @@ std::string text(const T& v) {
   } else if constexpr (std::is_same_v<U, char>) {
     return std::string(1, v);
   } else if constexpr (std::is_integral_v<U>) {
-    return fmt::format("{}", v);
+    return std::to_string(v);
   } else if constexpr (std::is_same_v<U, float>) {
     return formatFloat(v);
   } else if constexpr (std::is_floating_point_v<U>) {
@@ -94,7 +95,7 @@ std::string text(const T& v) {
   } else if constexpr (HasMemberToString<U>) {
     return std::string(v.toString());
   } else if constexpr (std::is_enum_v<U>) {
-    return fmt::format("{}", +static_cast<std::underlying_type_t<U>>(v));
+    return std::to_string(+static_cast<std::underlying_type_t<U>>(v));
   } else if constexpr (std::is_same_v<U, std::exception_ptr>) {
     return describeException(v);
   } else if constexpr (std::is_base_of_v<std::exception, U>) {
@@ -102,7 +103,7 @@ std::string text(const T& v) {
   } else if constexpr (IsSmartPtr<U>::value || std::is_pointer_v<U>) {
     if (!v) return std::string();
     if constexpr (std::is_void_v<std::remove_cv_t<std::remove_pointer_t<decltype(&*v)>>>) {
-      return fmt::format("{}", static_cast<const void*>(v));
+      return formatPointer(static_cast<const void*>(v));
     } else {
       return text(*v);
     }

@@ -9,7 +9,7 @@
 #include "Assets/Vendor/WrenLib/Data/URange.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/ColorExts.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/SceneObjectExts.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::import {
 

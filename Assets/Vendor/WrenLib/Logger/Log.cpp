@@ -3,11 +3,13 @@
 #include <atomic>
 #include <mutex>
 
-#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
-#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
+#include <fmt/format.h>
+
+#include "Assets/Vendor/WrenLib/Collection/SList4.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ConsoleLog.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
+#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/StageLog.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/ResetRegistry.hpp"
@@ -28,32 +30,30 @@ State& state() {
   return *s;
 }
 
-// The default logger's level, read and written at the moment of each use.
-class DefaultLevelRef final : public Reactive::Ref<Log::Level> {
- public:
-  Log::Level value() const override { return Log::d()->level(); }
-  void setValue(Log::Level level) override { Log::d()->setLevel(level); }
-};
-
-// Whether the console page of the default logger waits for the next opening (or has been shown).
-std::atomic<bool>& consolePageAdded() {
-  static std::atomic<bool> added{false};
-  return added;
+// Whether the first main-thread use has been seen (and its callback called).
+std::atomic<bool>& firstUseSeen() {
+  static std::atomic<bool> seen{false};
+  return seen;
 }
+// Constant-initialised, so a callback installed while statics are being made is kept.
+std::atomic<Log::FirstMainThreadUse> firstUseCallback{nullptr};
 
-// The console is main-thread only, so a first use on another thread leaves the page to the first use on
+// The callback runs on the main thread only, so a first use on another thread leaves it to the first use on
 // the main thread.
-void addConsolePage() {
-  if (consolePageAdded().load(std::memory_order_acquire)) return;
-  if (!Concurrent::OnMainThread::isMainThread() || consolePageAdded().exchange(true)) return;
-  using Components::DebugConsole::DConsole;
-  DConsole::instance().addOnShow([](DConsole& console) {
-    static constexpr Log::Level levels[] = {Log::Level::VERBOSE, Log::Level::DEBUG, Log::Level::INFO,
-                                            Log::Level::WARN, Log::Level::ERROR};
-    console.registrarFor("Default Logger")
-        .registerEnum<Log::Level>("level", std::make_shared<DefaultLevelRef>(), levels);
-  });
+void noteFirstUse() {
+  if (firstUseSeen().load(std::memory_order_acquire)) return;
+  if (!Concurrent::OnMainThread::isMainThread() || firstUseSeen().exchange(true)) return;
+  if (const auto callback = firstUseCallback.load(std::memory_order_acquire)) callback();
 }
+
+// The collections sit below the logger: the logger hands SList4 its line for a first fallback vector.
+void logSList4Fallback() {
+  const auto log = Log::d();
+  if (ILogExts::isVerbose(log))
+    ILogExts::verbose(log, fmt::format("Creating fallback list for {0}", "SList4"));
+}
+[[maybe_unused]] const bool sList4CallbackInstalled =
+    (Collection::setSList4FallbackCallback(&logSList4Fallback), true);
 }  // namespace
 
 Log::Level Log::defaultLogLevel() {
@@ -65,7 +65,7 @@ Log::Level Log::defaultLogLevel() {
 }
 
 std::shared_ptr<ILog> Log::default_() {
-  addConsolePage();
+  noteFirstUse();
   auto& s = state();
   std::lock_guard lock(s.mutex);
   if (!s.defaultLog) {
@@ -106,8 +106,12 @@ void Log::useClock(std::shared_ptr<const engine::RealtimeClock> clock) {
   s.clock = std::move(clock);
 }
 
+void Log::setOnFirstMainThreadUse(FirstMainThreadUse callback) {
+  firstUseCallback.store(callback, std::memory_order_release);
+}
+
 void Log::resetForTests() {
-  consolePageAdded().store(false, std::memory_order_release);
+  firstUseSeen().store(false, std::memory_order_release);
   auto& s = state();
   std::lock_guard lock(s.mutex);
   s.defaultLog.reset();

@@ -1,8 +1,8 @@
 // Log: the levelled logger's static holder. Log::d() is the default logger: the engine-log logger in the
 // running game (the console logger in batch mode) until another one is set.
 //
-// The first use on the main thread adds the "Default Logger" page to the debug console (at its next opening):
-// "level?" and one "level=<LEVEL>" command per level, which set the default logger's level at run time.
+// The first use on the main thread calls the installed first-use callback once; the debug console installs
+// one that adds its "Default Logger" page (at its next opening), which reads and sets the default level.
 //
 // The writing calls of a logger never test the level: callers ask isDebug (and its sisters) first and
 // build the message only then.
@@ -45,7 +45,13 @@ class Log {
   // Stamps lines with this clock (empty: back to the engine's).
   static void useClock(std::shared_ptr<const engine::RealtimeClock> clock);
 
-  // Forgets the default logger and the clock, and lets the next use add the console page again (for tests).
+  // Called once, on the main thread, at the first use of the default logger there. The logger sits below
+  // the debug console, so the console installs this to add its page; the last one installed wins.
+  using FirstMainThreadUse = void (*)();
+  static void setOnFirstMainThreadUse(FirstMainThreadUse callback);
+
+  // Forgets the default logger and the clock, and lets the next use call the first-use callback again (for
+  // tests).
   static void resetForTests();
 };
 

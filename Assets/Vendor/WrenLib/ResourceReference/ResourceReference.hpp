@@ -6,7 +6,7 @@
 
 #include "Assets/Vendor/WrenLib/ResourceReference/ResourceLoader.hpp"
 #include "engine/data/DataAsset.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture2D.hpp"
 

@@ -26,7 +26,7 @@
 #include "Assets/Vendor/WrenLib/stage_serialization/ISkipObjectValidationFields.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/detail/ObjectText.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::stage_serialization {
 

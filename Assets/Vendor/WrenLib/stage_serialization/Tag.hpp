@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Assets/Vendor/WrenLib/Functional/Record.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::stage_serialization {
 

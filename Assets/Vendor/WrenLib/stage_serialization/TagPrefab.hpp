@@ -14,7 +14,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace com::quillbeam::WrenLib::Data {

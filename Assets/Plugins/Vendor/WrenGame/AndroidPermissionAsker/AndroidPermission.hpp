@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Assets/Vendor/WrenLib/Functional/Record.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenGame {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/data/Resources.hpp"
 
 namespace com::quillbeam::WrenGame {

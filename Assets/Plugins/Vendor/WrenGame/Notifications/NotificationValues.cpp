@@ -3,7 +3,7 @@
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotificationId.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotificationsExts.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/NotificationTexts.hpp"
-#include "Assets/Vendor/WrenLib/Extensions/SequenceText.hpp"
+#include "Assets/Vendor/WrenLib/Collection/SequenceText.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DefaultEq.hpp"
 
 namespace com::quillbeam::WrenGame::Notifications {

@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 #include "Assets/Vendor/WrenLib/reflection/FieldWalker.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 
 namespace Assets::modules::code_events::Events {

@@ -7,7 +7,7 @@
 #include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
 #include "Assets/Vendor/WrenLib/Logger/LogEntry.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 
 namespace Assets::modules::code_events::Events {

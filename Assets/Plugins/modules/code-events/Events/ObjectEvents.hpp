@@ -10,7 +10,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Renderer.hpp"

@@ -9,7 +9,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/Coroutine.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/data/EditorEvent.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::modules::code_events::MoveTowards {
 

@@ -1,6 +1,6 @@
 #include "Assets/Plugins/modules/code-events/Triggers/StageEventOnTagBase.hpp"
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::modules::code_events::Triggers {
 

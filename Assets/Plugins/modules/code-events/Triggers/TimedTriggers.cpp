@@ -7,7 +7,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 
 namespace Assets::modules::code_events::Triggers {

@@ -13,6 +13,7 @@
 #include "Assets/Vendor/WrenLib/Extensions/StringExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/Ref.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subscription.hpp"
 #include "engine/core/ResetRegistry.hpp"
 
@@ -25,6 +26,27 @@ std::unique_ptr<DConsole>& instanceSlot() {
   static auto* slot = new std::unique_ptr<DConsole>();  // lives to the end of the process
   return *slot;
 }
+
+// The default logger's level, read and written at the moment of each use.
+class DefaultLevelRef final : public Reactive::Ref<Logger::Log::Level> {
+ public:
+  Logger::Log::Level value() const override { return Logger::Log::d()->level(); }
+  void setValue(Logger::Log::Level level) override { Logger::Log::d()->setLevel(level); }
+};
+
+// The logger's page: added at the console's next opening after the default logger's first use on the main
+// thread. The logger sits below the console, so the console hands it this callback.
+void addDefaultLoggerPage() {
+  DConsole::instance().addOnShow([](DConsole& console) {
+    using Logger::Log;
+    static constexpr Log::Level levels[] = {Log::Level::VERBOSE, Log::Level::DEBUG, Log::Level::INFO,
+                                            Log::Level::WARN, Log::Level::ERROR};
+    console.registrarFor("Default Logger")
+        .registerEnum<Log::Level>("level", std::make_shared<DefaultLevelRef>(), levels);
+  });
+}
+[[maybe_unused]] const bool defaultLoggerPageInstalled =
+    (Logger::Log::setOnFirstMainThreadUse(&addDefaultLoggerPage), true);
 
 struct CaptureState {
   std::mutex mutex;

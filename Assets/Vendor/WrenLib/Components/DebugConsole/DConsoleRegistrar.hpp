@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "Assets/Vendor/WrenLib/Collection/ImmutableHashSet.hpp"
+#include "Assets/Vendor/WrenLib/Collection/SequenceText.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
-#include "Assets/Vendor/WrenLib/Extensions/SequenceText.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Numeric.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"

@@ -9,7 +9,7 @@
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Components::DebugConsole {
 

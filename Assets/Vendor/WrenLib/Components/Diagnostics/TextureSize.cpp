@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Assets/Vendor/WrenLib/Collection/ArgumentOutOfRangeException.hpp"
+#include "Assets/Vendor/WrenLib/Collection/SequenceText.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
-#include "Assets/Vendor/WrenLib/Extensions/SequenceText.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/Texture2DExts.hpp"
 #include "Assets/Vendor/WrenLib/Functional/ValueText.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"

@@ -19,7 +19,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"

@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace com::quillbeam::WrenLib::Components {

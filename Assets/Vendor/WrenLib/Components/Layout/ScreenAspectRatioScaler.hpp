@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Vector2.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Components {
 

@@ -2,7 +2,7 @@
 // both terms from the vertex as it was.
 #pragma once
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/BaseMeshEffect.hpp"
 
 namespace com::quillbeam::WrenLib::Components {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/data/DataAsset.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace com::quillbeam::WrenLib::Components {

@@ -14,7 +14,7 @@
 #include "engine/core/AnimationCurve.hpp"
 #include "engine/core/Gradient.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/render/LineRenderer.hpp"
 
 namespace com::quillbeam::WrenLib::Components {

@@ -13,7 +13,7 @@
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Vector2.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Components {
 

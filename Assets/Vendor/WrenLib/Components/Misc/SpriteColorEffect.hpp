@@ -18,7 +18,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Routine.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 namespace com::quillbeam::WrenLib::Components {

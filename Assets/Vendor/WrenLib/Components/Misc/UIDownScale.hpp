@@ -10,7 +10,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/Vector3.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Components {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
 
 namespace com::quillbeam::WrenLib::Components {

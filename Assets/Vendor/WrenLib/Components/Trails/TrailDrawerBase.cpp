@@ -3,7 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Components {
 

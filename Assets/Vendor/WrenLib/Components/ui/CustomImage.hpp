@@ -16,7 +16,7 @@
 
 #include "engine/core/Color32.hpp"
 #include "engine/core/Vector2.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace com::quillbeam::WrenLib::Components::ui {

@@ -8,7 +8,7 @@
 
 #include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
 #include "engine/core/Color32.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/VertexHelper.hpp"
 
 namespace com::quillbeam::WrenLib::Components::ui {

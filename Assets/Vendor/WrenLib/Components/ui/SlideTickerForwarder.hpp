@@ -11,7 +11,7 @@
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Vector2.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/EventHandlers.hpp"
 
 namespace com::quillbeam::WrenLib::Components::ui {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Tween::fun_tween {
 

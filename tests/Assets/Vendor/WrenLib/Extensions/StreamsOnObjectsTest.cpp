@@ -7,8 +7,8 @@
 
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTracker.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
-#include "Assets/Vendor/WrenLib/Extensions/ASyncOperationExts.hpp"
-#include "Assets/Vendor/WrenLib/Extensions/StageEventExts.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/ASyncOperationExts.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/StageEventExts.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "engine/core/Engine.hpp"
 

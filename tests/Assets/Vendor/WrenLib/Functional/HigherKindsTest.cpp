@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Vendor/WrenLib/Collection/MonadExts.hpp"
+#include "Assets/Vendor/WrenLib/Collection/MonadTransformers.hpp"
 #include "Assets/Vendor/WrenLib/Functional/F.hpp"
-#include "Assets/Vendor/WrenLib/Functional/MonadTransformers.hpp"
-#include "Assets/Vendor/WrenLib/Functional/higher_kinds/MonadExts.hpp"
 
 namespace {
 using namespace com::quillbeam::WrenLib::Functional;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Color.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Tween::fun_tween {
 

@@ -9,7 +9,7 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/ComplexSerializedEase.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/SimpleSerializedEase.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Tween::fun_tween {
 

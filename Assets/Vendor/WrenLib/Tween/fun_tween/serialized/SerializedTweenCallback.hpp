@@ -10,7 +10,7 @@
 
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenCallback.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/SerializedTweenTimelineElement.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Tween::fun_tween {
 

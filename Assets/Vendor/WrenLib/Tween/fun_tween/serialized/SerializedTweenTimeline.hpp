@@ -12,7 +12,7 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/Invalidatable.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/SerializedTweenTimelineElement.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Tween::fun_tween {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Ease.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Tween::fun_tween {
 

@@ -2,6 +2,7 @@
 // The text helpers of sequences (part of IEnumerableExts): joining elements into a text
 // (mkString and its preset forms) and the recursive debug text of nested sequences
 // (asDebugString), with AnyExts::asDebugString, the debug text of any value.
+// Kept with the collections so that they can print themselves; the names stay IEnumerableExts/AnyExts.
 
 #include <cstddef>
 #include <functional>
@@ -14,7 +15,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "Assets/Vendor/WrenLib/Extensions/detail/SequenceKinds.hpp"
+#include "Assets/Vendor/WrenLib/Collection/detail/SequenceKinds.hpp"
 #include "Assets/Vendor/WrenLib/Functional/ValueText.hpp"
 
 namespace com::quillbeam::WrenLib::Extensions::IEnumerableExts {

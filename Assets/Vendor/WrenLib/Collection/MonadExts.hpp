@@ -1,4 +1,5 @@
 // FunctorExts::map and MonadExts::sequence over any witness with a Functor / Monad.
+// It sits with the collections because sequence collects into an ImmutableList.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,5 @@
 // MonadTransformers: helpers over an option of a sequence.
+// It sits with the collections (it builds on Seq), above the option it works on.
 #pragma once
 
 #include <iterator>

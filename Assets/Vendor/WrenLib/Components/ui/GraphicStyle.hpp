@@ -1,12 +1,13 @@
 // GraphicStyle: an editor-made style for UI graphics that colours a graphic, its outline or shadow and its
 // optional vertical gradient in one call.
+// Kept with the UI components it styles; the namespace is still Utilities.
 #pragma once
 
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "engine/core/Color.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"
-#include "engine/data/FieldVisitor.hpp"
 
 namespace engine {
 class Graphic;

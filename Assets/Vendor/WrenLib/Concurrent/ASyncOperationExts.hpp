@@ -1,4 +1,5 @@
 // ASyncOperationExts: engine asynchronous operations as futures.
+// Kept beside the futures it makes; the namespace is still the extensions'.
 #pragma once
 
 #include <memory>

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Vendor/WrenLib/Collection/MonadExts.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/FutureHigherKind.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Promise.hpp"
 #include "Assets/Vendor/WrenLib/Functional/F.hpp"
-#include "Assets/Vendor/WrenLib/Functional/higher_kinds/FutureHigherKind.hpp"
-#include "Assets/Vendor/WrenLib/Functional/higher_kinds/MonadExts.hpp"
-#include "Assets/Vendor/WrenLib/Functional/higher_kinds/MonadTransformersRx.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/MonadTransformersRx.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 
 namespace {

@@ -1,5 +1,6 @@
 // StageEventExts: engine events (anything with addListener answering a token and removeListener taking it)
 // as the library's subscriptions.
+// Kept beside the streams it makes; the namespace is still the extensions'.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,7 @@
 #pragma once
 // What the debug texts need to know about a value: whether it is a text, a sequence, or absent,
 // and the type name a sequence prints before its elements.
+// Kept with the collections, beside SequenceText.
 
 #include <deque>
 #include <list>

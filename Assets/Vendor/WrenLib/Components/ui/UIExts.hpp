@@ -1,4 +1,5 @@
 // UIExts: click streams of UI elements.
+// Kept with the UI components it reaches (UIClickForwarder); the namespace is still Extensions::UIExts.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "engine/data/JsonText.hpp"
+#include "engine/json/JsonText.hpp"
 
 #include <cctype>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
-#include "Assets/Vendor/WrenLib/Extensions/UIExts.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/UIExts.hpp"
 #include "tests/Assets/Vendor/WrenLib/Components/UIFixture.hpp"
 
 namespace console_test {

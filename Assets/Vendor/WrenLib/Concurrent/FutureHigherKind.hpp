@@ -1,6 +1,7 @@
 // Futures as a higher kind: the witness FutureW, with the Functor and Monad instances (point is the
 // completed future; map and flatMap are the future's own). Kept apart from HigherKind.hpp so that the
 // option and Id helpers do not pull in the futures.
+// The future form of the higher kinds lives beside the futures; the kinds themselves are in Functional.
 #pragma once
 
 #include <type_traits>

@@ -1,5 +1,6 @@
 // MonadTransformers over reactive values of options; apart from MonadTransformers.hpp so that the plain
 // option helpers do not pull in the reactive values.
+// It lives beside the reactive values it maps.
 #pragma once
 
 #include <utility>

@@ -1,4 +1,4 @@
-#include "Assets/Vendor/WrenLib/Utilities/GraphicStyle.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/GraphicStyle.hpp"
 
 #include "Assets/Vendor/WrenLib/Components/ui/GradientBase.hpp"
 #include "engine/core/SceneObject.hpp"

@@ -1,0 +1,3 @@
+int wrenPchAnchor() {
+  return 0;
+}
