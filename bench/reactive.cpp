@@ -34,6 +34,7 @@ void SubjectPush(benchmark::State& state) {
   int v = 0;
   for (auto _ : state) subject->push(++v);
   benchmark::DoNotOptimize(sum);
+  tracker.Dispose();  // ends the subscriptions, outside the timed loop
 }
 BENCHMARK(SubjectPush)->Arg(1)->Arg(10)->Arg(100);
 
@@ -63,6 +64,7 @@ void OperatorChainOfThree(benchmark::State& state) {
   int v = 0;
   for (auto _ : state) subject->push(++v);
   benchmark::DoNotOptimize(sum);
+  tracker.Dispose();
 }
 BENCHMARK(OperatorChainOfThree);
 

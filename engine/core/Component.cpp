@@ -5,7 +5,98 @@
 #include "engine/core/detail/EngineInternal.hpp"
 #include "engine/log/Log.hpp"
 
+#include <array>
+#include <mutex>
+#include <vector>
+
 namespace engine {
+
+namespace {
+// Blocks of one size class carved from slabs in order and reused newest-freed first. Sanitizer builds
+// use the global heap, which checks every block on its own.
+class ComponentPool {
+ public:
+  static constexpr std::size_t kGrain = 16;
+  static constexpr std::size_t kLargest = 1024;  // larger components use the global heap
+  static constexpr std::size_t kSlabBytes = 64 * 1024;
+
+  void* allocate(std::size_t size) {
+    const std::size_t bin = binOf(size);
+    std::lock_guard lock(mutex_);
+    Bin& b = bins_[bin];
+    if (b.free) {
+      FreeBlock* f = b.free;
+      b.free = f->next;
+      return f;
+    }
+    const std::size_t blockBytes = (bin + 1) * kGrain;
+    if (b.next == nullptr || static_cast<std::size_t>(b.end - b.next) < blockBytes) {
+      // The slab's rest (less than one block) is left unused.
+      b.next = static_cast<char*>(::operator new(kSlabBytes));
+      b.end = b.next + kSlabBytes;
+      slabs_.push_back(b.next);
+    }
+    void* p = b.next;
+    b.next += blockBytes;
+    return p;
+  }
+
+  void deallocate(void* p, std::size_t size) noexcept {
+    std::lock_guard lock(mutex_);
+    Bin& b = bins_[binOf(size)];
+    auto* f = static_cast<FreeBlock*>(p);
+    f->next = b.free;
+    b.free = f;
+  }
+
+  static std::size_t binOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
+
+ private:
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+  struct Bin {
+    FreeBlock* free = nullptr;
+    char* next = nullptr;
+    char* end = nullptr;
+  };
+  std::mutex mutex_;
+  std::array<Bin, kLargest / kGrain> bins_{};
+  std::vector<char*> slabs_;  // kept for the life of the process
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
+ComponentPool& componentPool() {
+  // Never destroyed: components of static objects may be freed after static destruction began.
+  static ComponentPool* pool = new ComponentPool;
+  return *pool;
+}
+}  // namespace
+
+void* Component::operator new(std::size_t size) {
+  if (!kPooled || size == 0 || size > ComponentPool::kLargest) return ::operator new(size);
+  return componentPool().allocate(size);
+}
+
+void Component::operator delete(void* p, std::size_t size) noexcept {
+  if (p == nullptr) return;
+  if (!kPooled || size == 0 || size > ComponentPool::kLargest) {
+    ::operator delete(p, size);
+    return;
+  }
+  componentPool().deallocate(p, size);
+}
 
 Component::Component() = default;
 Component::~Component() = default;

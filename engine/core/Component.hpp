@@ -15,7 +15,9 @@
 //
 // A component's scene object is set when it is added (not yet in its constructor): do set-up in awake.
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -101,6 +103,15 @@ class Component : public Object {
   std::shared_ptr<Routine> startRoutine(Steps body);
   void stopRoutine(const std::shared_ptr<Routine>& routine);
   void stopAllRoutines();
+
+  // Components come from per-size pools, so that those of one type lie side by side in memory and the
+  // per-frame hook walks read them in order.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+    ::operator delete(p, size, align);
+  }
 
   // Internal state, for the engine.
   unsigned hookBits() const { return hookBits_; }

@@ -58,6 +58,44 @@ ResolvedMaterial RenderContext::resolve(const Material* material, const Material
   return out;
 }
 
+namespace {
+// How far from a whole pixel a quad's width or height may be to count as that whole pixel.
+constexpr float kSizeSlack = 1.0f / 256.0f;
+
+// SDL draws an exactly axis-aligned quad in the split 0-1-3, 1-2-3 that shows its texels one to one as a
+// plain copy, but float noise leaves such sprites 31.9999 pixels wide, which takes the stretched blit. Such
+// a size is made the whole number of texels it shows (the far edges move to the near edges plus that size;
+// the near edges, which place the copy, stay). Quads drawn at another scale are left as they are.
+void wholeSizedRectangle(std::vector<SDL_Vertex>& vs, const std::vector<int>& indices, int texWidth,
+                         int texHeight) {
+  static constexpr int kSplit[6] = {0, 1, 3, 1, 2, 3};
+  if (vs.size() != 4 || indices.size() != 6) return;
+  for (std::size_t k = 0; k < 6; ++k)
+    if (indices[k] != kSplit[k]) return;
+  const SDL_FPoint a = vs[0].position, b = vs[1].position, c = vs[2].position, d = vs[3].position;
+  const bool sidesFirst = a.x == b.x && c.x == d.x && a.y == d.y && b.y == c.y;
+  const bool topsFirst = a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x;
+  if (!sidesFirst && !topsFirst) return;
+  const auto whole = [&vs](float SDL_FPoint::*axis, int texels) {
+    float lo = vs[0].position.*axis, hi = lo, uLo = vs[0].tex_coord.*axis, uHi = uLo;
+    for (const SDL_Vertex& v : vs) {
+      lo = std::min(lo, v.position.*axis);
+      hi = std::max(hi, v.position.*axis);
+      uLo = std::min(uLo, v.tex_coord.*axis);
+      uHi = std::max(uHi, v.tex_coord.*axis);
+    }
+    const float size = std::round(hi - lo);
+    if (size <= 0 || hi - lo == size || std::fabs(hi - lo - size) > kSizeSlack) return;
+    if (std::fabs((uHi - uLo) * static_cast<float>(texels) - size) > kSizeSlack * size) return;
+    // On a 1/256 grid the sum is exact, so SDL measures the whole size again.
+    const float start = std::round(lo * 256.0f) / 256.0f;
+    for (SDL_Vertex& v : vs) v.position.*axis = v.position.*axis == hi ? start + size : start;
+  };
+  whole(&SDL_FPoint::x, texWidth);
+  whole(&SDL_FPoint::y, texHeight);
+}
+}  // namespace
+
 void RenderContext::drawTriangles(const ResolvedMaterial& m, std::span<const Vector3> world,
                                   std::span<const Vector2> uv, std::span<const Color32> colors, Color tint,
                                   std::span<const int> indices) {
@@ -94,6 +132,7 @@ void RenderContext::drawTriangles(const ResolvedMaterial& m, std::span<const Vec
   if (m.repeat)
     splitAtTextureSeams(vertices_, indices_, projection_.targetWidth(), projection_.targetHeight());
   if (indices_.empty()) return;
+  wholeSizedRectangle(vertices_, indices_, m.texture->width(), m.texture->height());
   // SDL's software renderer draws nothing for a triangle whose texture coordinates span no width (or no
   // height) on the texture's far edge, as meshes without UVs have: such coordinates move to the middle of
   // the edge texel, which samples the same colour.

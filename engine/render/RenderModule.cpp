@@ -106,7 +106,6 @@ void RenderModule::renderFrame() {
   engine().live<Renderer>().forEach([](Renderer& r) { r.setVisible(false); });
 
   device_->setTarget(nullptr);
-  device_->clear(0, 0, 0, 255);
 
   std::vector<Camera*> cams;
   engine().live<Camera>().forEach([&](Camera& c) {
@@ -114,6 +113,22 @@ void RenderModule::renderFrame() {
   });
   std::stable_sort(cams.begin(), cams.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // The first camera fills the whole screen with its opaque background anyway: clearing before it would
+  // only paint every pixel twice.
+  bool filledByFirstCamera = false;
+  if (!cams.empty()) {
+    const Camera& first = *cams.front();
+    const bool solid =
+        first.clearFlags == CameraClearFlags::SolidColor || first.clearFlags == CameraClearFlags::Skybox;
+    if (solid && !first.targetTexture) {
+      const Rect pr = CameraProjection(first.viewSettings(), device_->width(), device_->height()).pixelRect();
+      // The same rectangle renderCamera fills.
+      const long x = std::lround(pr.x), top = device_->height() - std::lround(pr.yMax());
+      filledByFirstCamera = x <= 0 && top <= 0 && x + std::lround(pr.width) >= device_->width() &&
+                            top + std::lround(pr.height) >= device_->height();
+    }
+  }
+  if (!filledByFirstCamera) device_->clear(0, 0, 0, 255);
   for (Camera* c : cams) renderCamera(*c);
 
   device_->setTarget(nullptr);

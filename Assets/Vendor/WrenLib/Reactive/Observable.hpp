@@ -216,19 +216,18 @@ class Observable : public virtual IRxObservable<A>, public std::enable_shared_fr
     if (sourceProps) sourceProps->trySubscribe(*this);
   }
 
-  // Delivers a to every active subscriber (see the header comment).
-  void submit(const A& a) {
+  // Delivers a to every active subscriber (see the header comment). Inlined into the callers: the common
+  // pass is a flag and a loop, everything else (queueing, clean-up, failures) is out of line.
+  [[gnu::always_inline]] inline void submit(const A& a) {
     if (iterating) [[unlikely]] {
-      pendingSubmits.add(a);
-      dirty = true;
+      queueSubmit(a);
       return;
     }
     iterating = true;
     try {
       walk(a);
     } catch (...) {
-      iterating = false;
-      finishSubmit(std::current_exception());  // may delete this stream
+      failSubmit();  // may delete this stream
       return;
     }
     iterating = false;
@@ -311,20 +310,36 @@ class Observable : public virtual IRxObservable<A>, public std::enable_shared_fr
   void walk(const A& a) {
     for (Sub *s = subscriptions.data(), *const end = s + subscriptions.size(); s != end; ++s) {
       if (!s->active) [[unlikely]] {
-        if (s->lost && !s->haveUnsubscribed) {
-          observable_detail::reportLostSubscription(s->caller);
-          markUnsubscribed(*s);  // reported once; the clean-up removes it
-        }
+        passInactive(*s);
         continue;
       }
       s->onEvent(a);
     }
   }
 
+  [[gnu::noinline, gnu::cold]] void passInactive(Sub& s) {
+    if (s.lost && !s.haveUnsubscribed) {
+      observable_detail::reportLostSubscription(s.caller);
+      markUnsubscribed(s);  // reported once; the clean-up removes it
+    }
+  }
+
+  // A value submitted during a delivery waits for the end of it.
+  [[gnu::noinline, gnu::cold]] void queueSubmit(const A& a) {
+    pendingSubmits.add(a);
+    dirty = true;
+  }
+
+  // A subscriber failed the pass: the rest of it, from the handler.
+  [[gnu::noinline, gnu::cold]] void failSubmit() {
+    iterating = false;
+    finishSubmit(std::current_exception());
+  }
+
   // The rest of a submit after a pass that changed the list, queued values, failed, or lost the
   // stream's last owner: clean up, deliver the queued values one by one (each after the clean-up of
   // the one before), then delete a stream that nobody holds any more and report the last failure.
-  [[gnu::noinline]] void finishSubmit(std::exception_ptr error) {
+  [[gnu::noinline, gnu::cold]] void finishSubmit(std::exception_ptr error) {
     ++busy;
     for (;;) {
       afterIteration();

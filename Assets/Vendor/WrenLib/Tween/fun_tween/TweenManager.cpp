@@ -133,6 +133,10 @@ bool TweenManager::atEndEdge() const {
 bool TweenManager::update(float deltaTime) {
   // The shared pointer keeps this manager alive through callbacks that drop the last other reference.
   const auto self = shared_from_this();
+  return tick(deltaTime);
+}
+
+bool TweenManager::tick(float deltaTime) {
   bool ok = true;
   // Iterations that end within this tick hand their leftover time to the next one. The leftover is kept
   // in unscaled seconds, so the time scale applies to it once.

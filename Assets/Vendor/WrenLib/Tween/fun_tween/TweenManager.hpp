@@ -121,6 +121,10 @@ class TweenManager final : public IDisposable, public std::enable_shared_from_th
   bool update(float deltaTime);
 
  private:
+  friend class TweenManagerRunner;
+
+  // update() for a caller that keeps this manager alive throughout (the runner's set does while it ticks).
+  bool tick(float deltaTime);
   TweenManager(std::shared_ptr<ITweenTimeline> timeline, TweenTime time, Loop looping, std::string context,
                bool stopIfDestroyed);
 

@@ -117,10 +117,11 @@ void TweenManagerRunner::Tweens::applyPending() {
 void TweenManagerRunner::Tweens::runOn(float deltaTime) {
   running_ = true;
   try {
-    // `current_` does not change while running, so indexing is stable.
+    // `current_` does not change while running (removals wait in `toRemove_`), so indexing is stable and
+    // the set keeps each manager alive through its tick, callbacks included.
     for (std::size_t i = 0; i < current_.size(); ++i) {
-      const ManagerPtr manager = current_[i];
-      if (manager->update(deltaTime)) continue;
+      const ManagerPtr& manager = current_[i];
+      if (manager->tick(deltaTime)) continue;
       auto log = Logger::Log::d();
       if (manager->stopIfDestroyed) {
         if (Logger::ILogExts::isWarn(log)) {
