@@ -1,0 +1,65 @@
+#include "Assets/Code/Screens/Bindings/SettingsToggles.hpp"
+
+#include "Assets/Code/Screens/Bindings/Settings.hpp"
+#include "Assets/Plugins/modules/module-sounds/AudioSettings.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundInfoExts.hpp"
+#include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/ObservableOps.hpp"
+#include "engine/core/TypeRegistry.hpp"
+
+namespace Assets::Code::Screens::Bindings {
+
+namespace W = com::quillbeam::WrenLib;
+using Assets::modules::module_sounds::AudioSettings;
+
+namespace {
+[[maybe_unused]] const auto& soundType = engine::registerComponentType<SoundToggle>("SoundToggle");
+[[maybe_unused]] const auto& musicType = engine::registerComponentType<MusicToggle>("MusicToggle");
+[[maybe_unused]] const auto& notificationsType =
+    engine::registerComponentType<LocalNotificationsToggle>("LocalNotificationsToggle");
+[[maybe_unused]] const auto& accelerometerType =
+    engine::registerComponentType<AccelerometerToggle>("AccelerometerToggle");
+}
+
+void FlagToggle::awake() {
+  auto& tracker = W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(sceneObject());
+  engine::Handle<FlagToggle> self(*this);
+  uiClick()->subscribe(tracker, [self](const W::Functional::Unit&) {
+    if (auto* t = self.get()) t->onClick();
+  });
+  flag()->subscribe(tracker, [self](const bool& value) {
+    if (auto* t = self.get()) t->setEnabled(t->shownAsEnabled(value));
+  });
+}
+
+void FlagToggle::onClick() {
+  flag()->setValue(!flag()->value());
+}
+
+const FlagToggle::Flag& SoundToggle::flag() const {
+  return AudioSettings::soundsEnabled();
+}
+
+void SoundToggle::onClick() {
+  FlagToggle::onClick();
+  // After the flip, so that turning sounds on is heard and turning them off is not.
+  Assets::modules::module_sounds::SoundInfoExts::playIfSet(clickSound);
+}
+
+const FlagToggle::Flag& MusicToggle::flag() const {
+  return AudioSettings::musicEnabled();
+}
+
+const FlagToggle::Flag& LocalNotificationsToggle::flag() const {
+  return Settings::localNotificationsEnabled();
+}
+
+const FlagToggle::Flag& AccelerometerToggle::flag() const {
+  return Settings::accelerometerControls();
+}
+
+void AccelerometerToggle::onClick() {
+  flag()->setValue(enablesAccelerometer);
+}
+
+}  // namespace Assets::Code::Screens::Bindings
