@@ -1,5 +1,6 @@
 #include "Assets/Code/Screens/SettingsScreen.hpp"
 
+#include "Assets/Code/Screens/Bindings/SettingsToggles.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventAboutButtonClick.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventBackClicked.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_UIButtonClick.hpp"
@@ -14,7 +15,11 @@ namespace Ops = W::Reactive::ObservableOps;
 using W::Functional::Unit;
 
 namespace {
-[[maybe_unused]] const auto& settingsType = engine::registerComponentType<SettingsScreen>("SettingsScreen");
+[[maybe_unused]] const bool registered = [] {
+  engine::registerComponentType<SettingsScreen>("SettingsScreen");
+  Bindings::registerToggleTypes();
+  return true;
+}();
 }
 
 SettingsScreen::Init::Init(SettingsScreen& backing_,

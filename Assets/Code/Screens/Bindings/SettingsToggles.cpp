@@ -12,13 +12,15 @@ namespace Assets::Code::Screens::Bindings {
 namespace W = com::quillbeam::WrenLib;
 using Assets::modules::module_sounds::AudioSettings;
 
-namespace {
-[[maybe_unused]] const auto& soundType = engine::registerComponentType<SoundToggle>("SoundToggle");
-[[maybe_unused]] const auto& musicType = engine::registerComponentType<MusicToggle>("MusicToggle");
-[[maybe_unused]] const auto& notificationsType =
+void registerToggleTypes() {
+  static const bool once = [] {
+    engine::registerComponentType<SoundToggle>("SoundToggle");
+    engine::registerComponentType<MusicToggle>("MusicToggle");
     engine::registerComponentType<LocalNotificationsToggle>("LocalNotificationsToggle");
-[[maybe_unused]] const auto& accelerometerType =
     engine::registerComponentType<AccelerometerToggle>("AccelerometerToggle");
+    return true;
+  }();
+  (void)once;
 }
 
 void FlagToggle::awake() {

@@ -61,4 +61,7 @@ class AccelerometerToggle final : public FlagToggle {
   void onClick() override;
 };
 
+// Makes the toggles known to the data loader (the settings screen's registration calls it).
+void registerToggleTypes();
+
 }  // namespace Assets::Code::Screens::Bindings
