@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <regex>
 
 #include "Assets/Code/Screens/Bindings/Settings.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventAboutButtonClick.hpp"
