@@ -20,13 +20,15 @@ using W::Functional::Unit;
 
 namespace {
 [[maybe_unused]] const auto& buttonType = engine::registerComponentType<ParentalButton>("ParentalButton");
-[[maybe_unused]] const auto& gateType = engine::registerComponentType<ParentalGateScreen>("ParentalGateScreen");
+[[maybe_unused]] const auto& gateType =
+    engine::registerComponentType<ParentalGateScreen>("ParentalGateScreen");
 
 constexpr int smallestFactor = 2;
 constexpr int largestFactor = 9;
 }  // namespace
 
-ParentalGateScreen::Init::Init(ParentalGateScreen& backing_, com::quillbeam::WrenGame::Analytics::WrenAnalytics& analytics,
+ParentalGateScreen::Init::Init(ParentalGateScreen& backing_,
+                               com::quillbeam::WrenGame::Analytics::WrenAnalytics& analytics,
                                Fn<Factories::DialogFactory&> dialogFactory, EventObserver eventStream,
                                Fn<double> now, engine::Random& random)
     : DefaultScreen(ScreensEnum::ParentalGate, ""),
@@ -47,7 +49,7 @@ ParentalGateScreen::Init::Init(ParentalGateScreen& backing_, com::quillbeam::Wre
     if (!forwarder) forwarder = &object.addComponent<W::Components::ui::UIClickForwarder>();
     auto clicks = buttonClickIdx_;
     forwarder->onClick()->subscribe(W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(object),
-                   [clicks, i](const Unit&) { clicks->push(i); });
+                                    [clicks, i](const Unit&) { clicks->push(i); });
     buttons.emplace_back(*clone);
   }
   templateButton.sceneObject().setActive(false);
@@ -81,7 +83,8 @@ void ParentalGateScreen::Init::ask(int questionsLeft, std::shared_ptr<Act<>> onS
     for (int d : {a * f, f * c})
       if (d != answer && std::find(decoys.begin(), decoys.end(), d) == decoys.end()) decoys.push_back(d);
   for (std::size_t i = 0; i + 1 < decoys.size(); ++i) {
-    const auto j = i + static_cast<std::size_t>(random_.range(0, static_cast<std::int32_t>(decoys.size() - i)));
+    const auto j =
+        i + static_cast<std::size_t>(random_.range(0, static_cast<std::int32_t>(decoys.size() - i)));
     std::swap(decoys[i], decoys[j]);
   }
   const int answerIndex = random_.range(0, buttonCount);
@@ -112,7 +115,8 @@ void ParentalGateScreen::Init::answered(bool right) {
     return;
   }
   const double cooldown =
-      std::min(longestCooldownSeconds, firstCooldownSeconds * static_cast<double>(1u << std::min(failuresInARow_, 12)));
+      std::min(longestCooldownSeconds,
+               firstCooldownSeconds * static_cast<double>(1u << std::min(failuresInARow_, 12)));
   ++failuresInARow_;
   lockedUntil_ = now_() + cooldown;
   dialogFactory_().createShortInfo("Wrong answer", "Close", Dialog::ButtonType::NEGATIVE);

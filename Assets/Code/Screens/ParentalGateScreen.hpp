@@ -57,7 +57,8 @@ class ParentalGateScreen : public engine::Component {
 
   class Init final : public DefaultScreen, public GameUsableScreen {
    public:
-    using EventObserver = std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Events::ScreenEventPtr>>;
+    using EventObserver =
+        std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Events::ScreenEventPtr>>;
     // `now`: seconds of real time (not slowed by pauses), for the cooldown. `random`: the source of the
     // questions (the engine's own by default).
     Init(ParentalGateScreen& backing, com::quillbeam::WrenGame::Analytics::WrenAnalytics& analytics,

@@ -32,7 +32,8 @@ class SettingsScreen : public engine::Component {
 
   class Init final : public DefaultScreen, public GameUsableScreen {
    public:
-    using EventObserver = std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Events::ScreenEventPtr>>;
+    using EventObserver =
+        std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Events::ScreenEventPtr>>;
     // `includesNotifications`: the build has local notifications (the toggle is shown only then).
     Init(SettingsScreen& backing, com::quillbeam::WrenGame::Analytics::WrenAnalytics& analytics,
          EventObserver screenEvents, bool includesNotifications = true);

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
-#include <regex>
 
 #include "Assets/Code/Screens/Bindings/Settings.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventAboutButtonClick.hpp"
@@ -50,8 +50,8 @@ class MenuScreensFixture : public dialog_test::DialogFixture {
  protected:
   explicit MenuScreensFixture(int width = 1280, int height = 720) : DialogFixture(width, height) {
     prefsFile = std::filesystem::path(testOut()) /
-                (std::string("menu-prefs-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                 ".json");
+                (std::string("menu-prefs-") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
     std::filesystem::remove(prefsFile);
     useStore();
     // The start screen is an object of its own here, so that leaving it leaves the canvas on.

@@ -13,6 +13,10 @@ struct Size {
   int height;
 };
 
+inline void PrintTo(const Size& s, std::ostream* o) {
+  *o << s.name;
+}
+
 class MenuScreenshotsTest : public MenuScreensFixture, public ::testing::WithParamInterface<Size> {
  protected:
   MenuScreenshotsTest() : MenuScreensFixture(GetParam().width, GetParam().height) {}
@@ -41,13 +45,15 @@ TEST_P(MenuScreenshotsTest, SettingsAndGate) {
   screens->eventStream()->push(E::ScreenEventSettingsButtonClick::instance());
   save("settings");
   expectTargetsOnScreen(*settingsObject);
-  screens->eventStream()->push(std::make_shared<const E::ScreenEventOpenUrl>("https://example.org/privacy", "About"));
+  screens->eventStream()->push(
+      std::make_shared<const E::ScreenEventOpenUrl>("https://example.org/privacy", "About"));
   save("parental-gate");
   expectTargetsOnScreen(*gateObject);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreenshotsTest,
-                         ::testing::Values(Size{"16x9", 1280, 720}, Size{"4x3", 960, 720}, Size{"2x1", 1440, 720}),
+                         ::testing::Values(Size{"16x9", 1280, 720}, Size{"4x3", 960, 720},
+                                           Size{"2x1", 1440, 720}),
                          [](const auto& info) { return std::string("s") + info.param.name; });
 
 }  // namespace

@@ -18,7 +18,8 @@ class ParentalGateTest : public MenuScreensFixture {
  protected:
   // The gate opened the way the about screen opens it.
   void openLink() {
-    screens->eventStream()->push(std::make_shared<const E::ScreenEventOpenUrl>("https://example.org/privacy", "About"));
+    screens->eventStream()->push(
+        std::make_shared<const E::ScreenEventOpenUrl>("https://example.org/privacy", "About"));
   }
   // A visit without the router, with the gate on screen.
   void showDirect(Act<> onSuccess, const std::string& source) {
@@ -42,7 +43,9 @@ class ParentalGateTest : public MenuScreensFixture {
   void tap(int i) { clickAt(gate->buttons[static_cast<std::size_t>(i)]->sceneObject()); }
   void tapDirect(int i) {
     engine::PointerEventData e;
-    gate->buttons[static_cast<std::size_t>(i)]->sceneObject().getComponent<W::Components::ui::UIClickForwarder>()
+    gate->buttons[static_cast<std::size_t>(i)]
+        ->sceneObject()
+        .getComponent<W::Components::ui::UIClickForwarder>()
         ->onPointerClick(e);
   }
   void answerRight(int questions) {
@@ -94,7 +97,8 @@ TEST_F(ParentalGateTest, RightAnswersPassWrongOnesAndBackDoNot) {
     openLink();
     settle();
     ASSERT_EQ(activeName(), "Parental Gate");
-    EXPECT_EQ(gate->analyticsAdditionalData(), W::Functional::Option<std::string>("parental-gate-source-About"));
+    EXPECT_EQ(gate->analyticsAdditionalData(),
+              W::Functional::Option<std::string>("parental-gate-source-About"));
     if (c.rightBeforeWrong == -2) {
       pressBack();
     } else if (c.rightBeforeWrong == -1) {
@@ -181,7 +185,8 @@ TEST_F(ParentalGateTest, TheAnswerIsNeverInTheLogThePrefsOrTheTemplate) {
   std::ifstream prefs(prefsFile);
   std::stringstream prefsText;
   prefsText << prefs.rdbuf();
-  std::ifstream templ(std::filesystem::path(WREN_SOURCE_DIR) / "Assets/Resources/Screens/ParentalGateScreen.json");
+  std::ifstream templ(std::filesystem::path(WREN_SOURCE_DIR) /
+                      "Assets/Resources/Screens/ParentalGateScreen.json");
   std::stringstream templText;
   templText << templ.rdbuf();
   std::string logText;

@@ -84,7 +84,8 @@ TEST_F(SettingsScreenTest, HiddenBackButtonAndTheNotificationsToggleOfABuildWith
   component.hideBackButton = true;
   EXPECT_FALSE(settings->backButtonEnabled());
   auto* other = instantiate("Screens/SettingsScreen");
-  S::SettingsScreen::Init without(*other->getComponent<S::SettingsScreen>(), analytics, screens->eventStream(), false);
+  S::SettingsScreen::Init without(*other->getComponent<S::SettingsScreen>(), analytics,
+                                  screens->eventStream(), false);
   EXPECT_FALSE(other->getComponent<S::SettingsScreen>()->notificationToggle->activeSelf());
   EXPECT_TRUE(settingsObject->getComponent<S::SettingsScreen>()->notificationToggle->activeSelf());
 }
@@ -102,12 +103,32 @@ TEST_F(SettingsScreenTest, NavigationOfTheMenuScreens) {
       {"Settings", "close", "Start", {"[ScreenEventBackClicked]"}, {"ui_button_click Close Settings"}},
       {"Start", "settings button", "Settings", {"[ScreenEventSettingsButtonClick]"}, {}},
       {"Settings", "back key", "Start", {}, {}},
-      {"Start", "open link", "Parental Gate", {"ScreenEventOpenUrl(url: " + url + ", callSource: About)"}, {}},
+      {"Start",
+       "open link",
+       "Parental Gate",
+       {"ScreenEventOpenUrl(url: " + url + ", callSource: About)"},
+       {}},
       {"Parental Gate", "back key", "Start", {}, {}},
-      {"Start", "open link", "Parental Gate", {"ScreenEventOpenUrl(url: " + url + ", callSource: About)"}, {}},
-      {"Parental Gate", "right answers", "Start", {"[ScreenEventBackClicked]"}, {"parental_gate passed=True"}},
-      {"Start", "open link", "Parental Gate", {"ScreenEventOpenUrl(url: " + url + ", callSource: About)"}, {}},
-      {"Parental Gate", "wrong answer", "Start", {"[ScreenEventBackClicked]"}, {"parental_gate passed=False"}},
+      {"Start",
+       "open link",
+       "Parental Gate",
+       {"ScreenEventOpenUrl(url: " + url + ", callSource: About)"},
+       {}},
+      {"Parental Gate",
+       "right answers",
+       "Start",
+       {"[ScreenEventBackClicked]"},
+       {"parental_gate passed=True"}},
+      {"Start",
+       "open link",
+       "Parental Gate",
+       {"ScreenEventOpenUrl(url: " + url + ", callSource: About)"},
+       {}},
+      {"Parental Gate",
+       "wrong answer",
+       "Start",
+       {"[ScreenEventBackClicked]"},
+       {"parental_gate passed=False"}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.screen + " / " + r.action);
@@ -132,7 +153,8 @@ TEST_F(SettingsScreenTest, NavigationOfTheMenuScreens) {
         const int answer = std::stoi(m[1]) * std::stoi(m[2]);
         const auto ls = labels();
         const int at = static_cast<int>(std::find(ls.begin(), ls.end(), answer) - ls.begin());
-        clickAt(gate->buttons[static_cast<std::size_t>(r.action == "right answers" ? at : (at + 1) % 6)]->sceneObject());
+        clickAt(gate->buttons[static_cast<std::size_t>(r.action == "right answers" ? at : (at + 1) % 6)]
+                    ->sceneObject());
         if (r.action == "wrong answer") break;
       }
     }
