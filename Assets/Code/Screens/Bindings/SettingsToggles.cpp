@@ -5,6 +5,9 @@
 #include "Assets/Plugins/modules/module-sounds/SoundInfoExts.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/ObservableOps.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerExts.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
 #include "engine/core/TypeRegistry.hpp"
 
 namespace Assets::Code::Screens::Bindings {
@@ -18,6 +21,7 @@ void registerToggleTypes() {
     engine::registerComponentType<MusicToggle>("MusicToggle");
     engine::registerComponentType<LocalNotificationsToggle>("LocalNotificationsToggle");
     engine::registerComponentType<AccelerometerToggle>("AccelerometerToggle");
+    engine::registerComponentType<AnimatedToggleBinding>("AnimatedToggleBinding");
     return true;
   }();
   (void)once;
@@ -62,6 +66,17 @@ const FlagToggle::Flag& AccelerometerToggle::flag() const {
 
 void AccelerometerToggle::onClick() {
   flag()->setValue(enablesAccelerometer);
+}
+
+void AnimatedToggleBinding::setEnabled(bool enabled) {
+  ToggleBinding::setEnabled(enabled);
+  if (!enabled || !animateOnEnable) return;
+  namespace T = W::Tween::fun_tween;
+  const auto from = animateOnEnable->localScale();
+  // Forwards once and back: the pulse ends where it started, and nobody needs to stop it.
+  auto tweener = T::Tweener<void, void>::tweenScale(
+      animateOnEnable, from, engine::Vector3{1.15f, 1.15f, 1.15f}, T::Eases::quadOut, 0.15f);
+  T::TweenManagerExts::managed(tweener, T::TweenManager::Loop::singleYoYo(), T::TweenTime::OnUpdate)->play();
 }
 
 }  // namespace Assets::Code::Screens::Bindings

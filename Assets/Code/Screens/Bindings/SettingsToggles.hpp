@@ -65,3 +65,18 @@ class AccelerometerToggle final : public FlagToggle {
 void registerToggleTypes();
 
 }  // namespace Assets::Code::Screens::Bindings
+
+namespace Assets::Code::Screens::Bindings {
+
+// A toggle that gives `animateOnEnable` a short pulse every time it is shown as enabled.
+class AnimatedToggleBinding final : public com::quillbeam::WrenLib::Binding::ToggleBinding {
+ public:
+  engine::Handle<engine::Transform> animateOnEnable;
+  void fields(engine::FieldVisitor& v) override {
+    ToggleBinding::fields(v);
+    v.field("animateOnEnable", animateOnEnable);
+  }
+  void setEnabled(bool enabled) override;
+};
+
+}  // namespace Assets::Code::Screens::Bindings

@@ -90,6 +90,32 @@ TEST_F(SettingsScreenTest, HiddenBackButtonAndTheNotificationsToggleOfABuildWith
   EXPECT_TRUE(settingsObject->getComponent<S::SettingsScreen>()->notificationToggle->activeSelf());
 }
 
+TEST_F(SettingsScreenTest, AnAnimatedToggleBindingPulsesEachTimeItIsEnabled) {
+  auto& o = canvasRect->sceneObject().createChild("Tab");
+  o.addComponent<engine::RectTransform>();
+  auto& t = o.addComponent<B::AnimatedToggleBinding>();
+  t.whenEnabled = &o.createChild("On");
+  t.whenDisabled = &o.createChild("Off");
+  auto& icon = o.createChild("Icon").addComponent<engine::RectTransform>();
+  icon.setLocalScale({0.8f, 0.8f, 0.8f});
+  t.animateOnEnable = &icon;
+  struct Case {
+    bool enabled;
+    float peak;
+  };
+  for (const Case& c : {Case{true, 1.15f}, Case{true, 1.15f}, Case{false, 0.8f}}) {
+    t.setEnabled(c.enabled);
+    float peak = 0;
+    for (int i = 0; i < 30; ++i) {
+      frame();
+      peak = std::max(peak, icon.localScale().x);
+    }
+    EXPECT_NEAR(peak, c.peak, 0.01f);
+    EXPECT_FLOAT_EQ(icon.localScale().x, 0.8f) << "back where it started";
+    EXPECT_EQ(t.whenEnabled->activeSelf(), c.enabled);
+  }
+}
+
 // (screen, action) -> next screen, with the screen events and the analytics each step reports.
 TEST_F(SettingsScreenTest, NavigationOfTheMenuScreens) {
   struct Row {
