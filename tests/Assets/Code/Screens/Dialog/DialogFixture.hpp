@@ -1,7 +1,7 @@
 #pragma once
-// A headless engine drawing an 800 x 480 overlay canvas (a bright menu behind), a dialog template built
-// like the edition's (a rounded white panel, a body text, a close button, a text input, a darkening
-// overlay, and green and orange button templates), and the factory over it. Clicks go through the
+// A headless engine drawing an overlay canvas (800 x 480 unless a size is given) (a bright menu behind), a
+// dialog template built like the edition's (a rounded white panel, a body text, a close button, a text input,
+// a darkening overlay, and green and orange button templates), and the factory over it. Clicks go through the
 // simulated mouse; frames are 1/60 s.
 
 #include <gtest/gtest.h>
@@ -90,22 +90,22 @@ class MenuScreen final : public Assets::Code::Screens::DefaultScreen,
 
 class DialogFixture : public ::testing::Test {
  protected:
-  DialogFixture() {
+  explicit DialogFixture(int width = 800, int height = 480) {
     W::Logger::Log::resetForTests();
     W::Concurrent::ASync::resetForTests();
     W::Tween::fun_tween::TweenManagerRunner::resetForTests();
     D::ModalDialog::resetForTests();
     engine::LayoutRebuilder::reset();
     input = &eng.addModule<engine::InputModule>(engine::InputModule::Source::Simulated);
-    input->input().setScreenSize(800, 480);
+    input->input().setScreenSize(width, height);
     engine::DeviceOptions o;
     o.headless = true;
-    o.width = 800;
-    o.height = 480;
+    o.width = width;
+    o.height = height;
     render = &eng.addModule<engine::RenderModule>(o);
     eng.addModule<engine::UIModule>();
     eng.scenes().createScene("Test");
-    buildCanvas();
+    buildCanvas(width, height);
     prefab = &buildTemplate();
     factory = std::make_unique<DialogFactory>(engine::Handle<engine::RectTransform>(*canvasRect),
                                               engine::Handle<DialogBinding>(*prefab));
@@ -220,13 +220,14 @@ class DialogFixture : public ::testing::Test {
     return t;
   }
 
-  void buildCanvas() {
+  void buildCanvas(int width, int height) {
     engine::SceneObject& c = eng.createObject("Canvas");
     canvasRect = &c.addComponent<engine::RectTransform>();
     c.addComponent<engine::Canvas>();
     c.addComponent<engine::GraphicRaycaster>();
     // A bright menu behind the dialogs, so that the overlay's darkening shows.
-    auto& bg = image(c, "Menu", {0, 0}, {800, 480}, engine::Color{0.45f, 0.8f, 1.0f, 1}, false);
+    auto& bg = image(c, "Menu", {0, 0}, {static_cast<float>(width), static_cast<float>(height)},
+                     engine::Color{0.45f, 0.8f, 1.0f, 1}, false);
     bg.raycastTarget = false;
     image(c, "Hill", {-220, -190}, {520, 200}, engine::Color{0.45f, 0.85f, 0.35f, 1}).raycastTarget = false;
     image(c, "Sun", {300, 160}, {110, 110}, engine::Color{1.0f, 0.85f, 0.2f, 1}).raycastTarget = false;
