@@ -12,7 +12,7 @@
 #include "Assets/Vendor/WrenLib/Reactive/IRxObserver.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/data/FieldVisitor.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::Code::Screens {
 
