@@ -25,8 +25,9 @@ namespace engine {
 
 void registerRenderComponents() {
   static const bool once = [] {
-    // PNG files load as textures, or as a sprite over the whole picture when a sprite is asked for.
-    Resources::instance().addLoader(".png", [](const AssetLoadContext& ctx) -> std::unique_ptr<Object> {
+    // Picture files (PNG, and SVG rasterised at the size the drawing declares) load as textures, or as
+    // a sprite over the whole picture when a sprite is asked for.
+    const Resources::Loader picture = [](const AssetLoadContext& ctx) -> std::unique_ptr<Object> {
       try {
         auto texture = Texture2D::load(ctx.file.string());
         if (*ctx.type.info == typeid(Sprite)) {
@@ -40,7 +41,9 @@ void registerRenderComponents() {
         ctx.report.add(DataIssue{ctx.dataPath, "", "", e.what()});
         return nullptr;
       }
-    });
+    };
+    Resources::instance().addLoader(".png", picture);
+    Resources::instance().addLoader(".svg", picture);
     registerDataAssetType<Material>("Material");
     registerDataAssetType<SpriteSheet>("SpriteSheet");
     return true;

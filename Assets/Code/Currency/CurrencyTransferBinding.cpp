@@ -51,15 +51,16 @@ CoinFlight straightCoinFlight() {
     };
     auto icons = std::make_shared<std::vector<Icon>>();
     const std::int32_t n = std::max(r.count, 1);
-    // Icons leave one after another over the first quarter; each takes the rest of the time.
-    const float stagger = r.duration * 0.25f / static_cast<float>(n);
+    // Each icon travels three quarters of the time; they leave one after another over the first quarter,
+    // so the last one lands when the flight's time is up.
+    const float travel = r.duration * 0.75f;
+    const float stagger = n > 1 ? r.duration * 0.25f / static_cast<float>(n - 1) : 0.0f;
     for (std::int32_t i = 0; i < n; ++i) {
       auto o = r.pool->borrow();
       o->transform().setParent(parent, false);
       o->transform().setLocalPosition(engine::Vector3::zero());
       icons->push_back(Icon{o, static_cast<float>(i) * stagger});
     }
-    const float travel = std::max(r.duration - stagger * static_cast<float>(n - 1), 0.0f);
     const engine::Vector3 from = parent->position();
     auto elapsed = std::make_shared<float>(0.0f);
     W::Concurrent::ASync::EveryFrame(parent->sceneObject(), [=, pool = r.pool, sound = r.sound,
