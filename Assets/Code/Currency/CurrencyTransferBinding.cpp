@@ -134,21 +134,13 @@ Future<CurrencyTransferBinding::Init::UnitFuture> CurrencyTransferBinding::Init:
     if (b && b->amount) b->amount->setText(std::to_string(v));
   });
 
-  engine::Handle<engine::Transform> self(view.sceneObject().transform());
   view.sceneObject().transform().setLocalScale(engine::Vector3::one());
   if (view.particleSystem) view.particleSystem->play();
-  run->scaleTween = FT::TweenManagerExts::managed(
-      FT::Tweener<>::tweenScale(self, engine::Vector3::one() * openingFromScale, engine::Vector3::one(),
-                                FT::Eases::quadOut, openingSeconds),
-      FT::TweenTime::OnUpdate);
-  std::weak_ptr<Run> weak = run;
-  run->scaleTween->addOnEndCallback([this, weak](const FT::TweenManager::Event&) {
-    auto r = weak.lock();
-    if (!r || r != current) return;
-    transfer(r);
-    r->opened->complete(r->closedFuture);
-  });
-  run->scaleTween->play();
+  scale(run, engine::Vector3::one() * openingFromScale, engine::Vector3::one(), openingSeconds,
+        [this](const std::shared_ptr<Run>& r) {
+          transfer(r);
+          r->opened->complete(r->closedFuture);
+        });
   return openedFuture;
 }
 
@@ -192,19 +184,26 @@ void CurrencyTransferBinding::Init::close(const std::shared_ptr<Run>& run) {
   CurrencyTransferBinding& view = *backing;
   if (view.particleSystem) view.particleSystem->stop();
   run->textSubscription.Dispose();
-  engine::Handle<engine::Transform> self(view.sceneObject().transform());
+  scale(run, view.sceneObject().transform().localScale(), engine::Vector3::zero(), closingSeconds,
+        [this](const std::shared_ptr<Run>& r) {
+          animationRunning_ = false;
+          current.reset();
+          r->closed->complete(Unit{});
+        });
+}
+
+void CurrencyTransferBinding::Init::scale(const std::shared_ptr<Run>& run, engine::Vector3 from, engine::Vector3 to,
+                                          float seconds, std::function<void(const std::shared_ptr<Run>&)> then) {
   if (run->scaleTween) run->scaleTween->Dispose();
   run->scaleTween = FT::TweenManagerExts::managed(
-      FT::Tweener<>::tweenScale(self, view.sceneObject().transform().localScale(), engine::Vector3::zero(),
-                                FT::Eases::quadOut, closingSeconds),
+      FT::Tweener<>::tweenScale(engine::Handle<engine::Transform>(backing->sceneObject().transform()), from, to,
+                                FT::Eases::quadOut, seconds),
       FT::TweenTime::OnUpdate);
   std::weak_ptr<Run> weak = run;
-  run->scaleTween->addOnEndCallback([this, weak](const FT::TweenManager::Event&) {
+  // A disposed or replaced run does not go on.
+  run->scaleTween->addOnEndCallback([this, weak, then = std::move(then)](const FT::TweenManager::Event&) {
     auto r = weak.lock();
-    if (!r || r != current) return;
-    animationRunning_ = false;
-    current.reset();
-    r->closed->complete(Unit{});
+    if (r && r == current) then(r);
   });
   run->scaleTween->play();
 }

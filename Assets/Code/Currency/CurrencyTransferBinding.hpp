@@ -88,6 +88,9 @@ class CurrencyTransferBinding : public engine::Component {
     struct Run;
     void transfer(const std::shared_ptr<Run>& run);
     void close(const std::shared_ptr<Run>& run);
+    // Tweens the view's scale, then runs `then` if the run is still the current one.
+    void scale(const std::shared_ptr<Run>& run, engine::Vector3 from, engine::Vector3 to, float seconds,
+               std::function<void(const std::shared_ptr<Run>&)> then);
 
     std::shared_ptr<IconPool> currencyPool;
     engine::Handle<engine::Transform> currencyMoveTo;
