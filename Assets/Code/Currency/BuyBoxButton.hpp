@@ -46,6 +46,7 @@ class BuyBoxButton : public engine::Component {
     Init(engine::Handle<BuyBoxButton> backing,
          std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::int32_t>> coins, std::int32_t lotteryBoxPrice,
          std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::int32_t>> freeBoxes);
+    ~Init() { tracker.Dispose(); }
     Init(const Init&) = delete;
     Init& operator=(const Init&) = delete;
 
