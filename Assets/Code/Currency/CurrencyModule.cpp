@@ -1,5 +1,7 @@
 #include "Assets/Code/Currency/CurrencyModule.hpp"
 
+#include <fmt/format.h>
+
 namespace Assets::Code::Currency {
 
 namespace {
@@ -34,6 +36,18 @@ void CurrencyModule::fields(engine::FieldVisitor& v) {
   v.field("_premiumCurrencyModuleOpt", _premiumCurrencyModuleOpt);
   v.field("_levelCoinsData", _levelCoinsData);
   v.field("_levelPremiumCurrencyDataOpt", _levelPremiumCurrencyDataOpt);
+}
+
+std::vector<std::string> CurrencyModule::onObjectValidate() const {
+  std::vector<std::string> errors;
+  const bool levelGems = _levelPremiumCurrencyDataOpt.value().isSome();
+  const bool gems = _premiumCurrencyModuleOpt.value().isSome();
+  if (levelGems && !gems) {
+    errors.push_back(fmt::format("{0} : {1},", "_levelPremiumCurrencyDataOpt",
+                                 _levelPremiumCurrencyDataOpt.ToString()) +
+                     fmt::format(" but {0} : {1}", "_premiumCurrencyModuleOpt", _premiumCurrencyModuleOpt.ToString()));
+  }
+  return errors;
 }
 
 void CurrencyModule::registerType() {

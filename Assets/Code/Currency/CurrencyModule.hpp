@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
@@ -25,6 +27,8 @@ using TemplateRef = engine::Handle<engine::Template>;
 
 // One currency's presentation (a plain record inside the economy asset).
 struct VirtualCurrencyModule {
+  class Init;  // the run-time module (CurrencyModuleInit.hpp)
+
   engine::Handle<engine::Sprite> _currencySprite;
   TemplateRef _currencyView;                                                  // the counter widget
   TemplateRef _currencyTransferBindingPrefab;                                 // the gain animation
@@ -89,6 +93,8 @@ class CurrencyModule final : public engine::DataAsset {
   }
 
   void fields(engine::FieldVisitor& v) override;
+  // The asset's self-check for editor tooling: messages for rules that valid data breaks.
+  std::vector<std::string> onObjectValidate() const;
   // Registers the asset type with the engine's data registry (once; later calls do nothing).
   static void registerType();
 };
