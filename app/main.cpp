@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/WrenGameStartup.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
@@ -154,6 +155,8 @@ int main(int argc, char** argv) {
                    std::filesystem::exists(data, ec) ? "is not a folder" : "does not exist");
       return 1;
     }
+    // The level vocabulary (terrain, level objects, triggers, code events) that scenes are written in.
+    Assets::Code::registerLevelsTypes();
     auto& dataModule = engine.addModule<engine::DataModule>(data);
     const auto first = dataModule.firstScene();
     if (!first) {
