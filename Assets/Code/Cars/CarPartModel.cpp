@@ -1,3 +1,8 @@
+// g++ 12 at -O2 warns, wrongly, that the either reader's variant of (set, bool) may be read uninitialised.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "Assets/Code/Cars/CarPartModel.hpp"
 
 #include <fmt/format.h>

@@ -146,7 +146,9 @@ TEST_F(PartOwnership, AnUnreadableValueFallsBackWithAWarningAndIsKept) {
     ASSERT_FALSE(log->warnings.empty());
     EXPECT_NE(log->warnings[0].find("Can't deserialize"), std::string::npos) << log->warnings[0];
     EXPECT_NE(log->warnings[0].find(kWheelKey), std::string::npos) << log->warnings[0];
-    if (!bad.empty()) EXPECT_EQ(stored(std::string(kWheelKey) + ".unreadable"), bad);
+    if (!bad.empty()) {
+      EXPECT_EQ(stored(std::string(kWheelKey) + ".unreadable"), bad);
+    }
   }
 }
 

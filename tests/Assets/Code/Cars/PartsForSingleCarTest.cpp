@@ -123,7 +123,9 @@ TEST_F(SavedChoice, StoredFormsAndReadingThemBack) {
     auto again = saved("car-a");
     const Choice read = again->value();
     ASSERT_EQ(read.isSome(), c.saved);
-    if (c.saved) EXPECT_EQ(read.get().partsForSingleCar(), parts(c.wheels, c.accessory));
+    if (c.saved) {
+      EXPECT_EQ(read.get().partsForSingleCar(), parts(c.wheels, c.accessory));
+    }
     EXPECT_TRUE(log->warnings.empty());
   }
 }
