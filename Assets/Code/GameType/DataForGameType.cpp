@@ -1,5 +1,7 @@
 #include "Assets/Code/GameType/DataForGameType.hpp"
 
+#include "Assets/Code/Cars/CarParts.hpp"
+
 namespace Assets::Code::GameType {
 
 namespace {
@@ -57,6 +59,7 @@ void DataForGameTypeVOX::fields(engine::FieldVisitor& v) {
 
 void registerEditionDataTypes() {
   Currency::CurrencyModule::registerType();
+  Cars::registerCarPartDataTypes();
   engine::registerDataAssetType<DataForGameTypeVOX>("DataForGameTypeVOX");
   engine::registerDataAssetType<DataForGameTypeReference>("DataForGameTypeReference");
   engine::registerDataAssetType<TryMoreGamesWrenModule>("TryMoreGamesWrenModule");
