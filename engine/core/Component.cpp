@@ -92,7 +92,7 @@ void* Component::operator new(std::size_t size) {
 void Component::operator delete(void* p, std::size_t size) noexcept {
   if (p == nullptr) return;
   if (!kPooled || size == 0 || size > ComponentPool::kLargest) {
-    ::operator delete(p, size);
+    ::operator delete(p);
     return;
   }
   componentPool().deallocate(p, size);

@@ -110,7 +110,8 @@ class Component : public Object {
   static void operator delete(void* p, std::size_t size) noexcept;
   static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
   static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
-    ::operator delete(p, size, align);
+    (void)size;  // the unsized global forms: clang offers the sized ones only with -fsized-deallocation
+    ::operator delete(p, align);
   }
 
   // Internal state, for the engine.
