@@ -1,5 +1,7 @@
 #include "Assets/Code/Screens/AboutScreen.hpp"
 
+#include <stdexcept>
+
 #include "Assets/Code/Screens/Events/ScreenEventBackClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventOpenUrl.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Generated/GeneratedBuildInfo.hpp"
@@ -30,6 +32,7 @@ AboutScreen::Init::Init(AboutScreen& backing_, EventObserver screenEvents)
     : DefaultScreen(ScreensEnum::About, ""),
       backing(backing_),
       tracker(W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(backing_.sceneObject())) {
+  if (!backing_.close.get()) throw std::runtime_error("AboutScreen template: no close button");
   backing_.close->onClick()->subscribe(tracker, [screenEvents](const Unit&) {
     screenEvents->push(Events::ScreenEventBackClicked::default_());
   });
@@ -49,6 +52,8 @@ AboutScreenBramble::Init::Init(AboutScreenBramble& backing_, EventObserver scree
     image->sceneObject().setActive(promoSprite != nullptr);
     if (promoSprite) image->setSprite(std::move(promoSprite));
   }
+  if (!backing_.privacyPolicy.get())
+    throw std::runtime_error("AboutScreenBramble template: no privacy-policy button");
   const std::string source = baseScreenName();
   backing_.privacyPolicy->onClick()->subscribe(tracker, [screenEvents, source](const Unit&) {
     screenEvents->push(std::make_shared<const Events::ScreenEventOpenUrl>(privacyPolicyUrl, source));

@@ -84,9 +84,9 @@ void RateUs::show(bool forceShow) {
   try {
     initialise();
     if (!cfgLoaded_) {
-      W::Logger::ILogExts::debug(
-          logger, fmt::format("{0}#{1}({2}={3}) ", "RateUs", "show", "forceShow", forceShow ? "True" : "False") +
-                      "returning because config is not loaded yet.");
+      W::Logger::ILogExts::debug(logger, fmt::format("{0}#{1}({2}={3}) ", "RateUs", "show", "forceShow",
+                                                     forceShow ? "True" : "False") +
+                                             "returning because config is not loaded yet.");
       return;
     }
   } catch (const std::exception& e) {

@@ -17,8 +17,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace Assets::Code::Screens::RateUs {
 
@@ -55,8 +55,12 @@ class RateUs final : public engine::Component {
   bool isActive() const { return isActive_; }
   Mascot* mascot() const { return mascot_.get(); }
   const std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<com::quillbeam::WrenLib::Data::Duration>>&
-  totalTime() const { return totalTime_; }
-  const std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>>& completed() const { return completed_; }
+  totalTime() const {
+    return totalTime_;
+  }
+  const std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>>& completed() const {
+    return completed_;
+  }
 
   void start() override;
   void update() override;

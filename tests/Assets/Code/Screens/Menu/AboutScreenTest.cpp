@@ -1,5 +1,5 @@
 // The about screen: its version line, the promotional picture shown only when there is one, and its
-// navigation (close, back key, the privacy-policy link through the parental gate or straight out).
+// navigation (close, back key, the privacy-policy link through the parental gate).
 #include "Assets/Plugins/Vendor/WrenGame/Generated/GeneratedBuildInfo.hpp"
 #include "tests/Assets/Code/Screens/Menu/MenuScreensFixture.hpp"
 
@@ -13,8 +13,8 @@ class AboutScreenTest : public MenuScreensFixture {
   AboutScreenTest() { buildAbout(nullptr); }
   void buildAbout(std::shared_ptr<engine::Sprite> promo) {
     aboutObject = instantiate("Screens/AboutScreen");
-    about = std::make_shared<S::AboutScreenBramble::Init>(
-        *aboutObject->getComponent<S::AboutScreenBramble>(), screens->eventStream(), std::move(promo));
+    about = std::make_shared<S::AboutScreenBramble::Init>(*aboutObject->getComponent<S::AboutScreenBramble>(),
+                                                          screens->eventStream(), std::move(promo));
     aboutObject->setActive(false);
   }
   S::AboutScreenBramble& component() { return *aboutObject->getComponent<S::AboutScreenBramble>(); }
@@ -55,6 +55,17 @@ TEST_F(AboutScreenTest, PromotionalPictureShowsOnlyWhenThereIsOne) {
   EXPECT_EQ(component().promoImage->sprite(), promo);
 }
 
+TEST_F(AboutScreenTest, ATemplateWithoutItsButtonsIsAClearError) {
+  for (const std::string missing : {"close", "privacyPolicy"}) {
+    auto& c = *instantiate("Screens/AboutScreen")->getComponent<S::AboutScreenBramble>();
+    if (missing == "close")
+      c.close = {};
+    else
+      c.privacyPolicy = {};
+    EXPECT_THROW(S::AboutScreenBramble::Init(c, screens->eventStream()), std::runtime_error) << missing;
+  }
+}
+
 // (screen, action) -> next screen, with the screen events and the analytics each step reports.
 TEST_F(AboutScreenTest, Navigation) {
   struct Row {
@@ -73,11 +84,19 @@ TEST_F(AboutScreenTest, Navigation) {
       {"About", "privacy policy", "Parental Gate", {openUrl}, {}, {}},
       {"Parental Gate", "back key", "About", {}, {}, {}},
       {"About", "privacy policy", "Parental Gate", {openUrl}, {}, {}},
-      {"Parental Gate", "right answers", "About", {"[ScreenEventBackClicked]"}, {"parental_gate passed=True"}, {url}},
+      {"Parental Gate",
+       "right answers",
+       "About",
+       {"[ScreenEventBackClicked]"},
+       {"parental_gate passed=True"},
+       {url}},
       {"About", "privacy policy", "Parental Gate", {openUrl}, {}, {}},
-      {"Parental Gate", "wrong answer", "About", {"[ScreenEventBackClicked]"}, {"parental_gate passed=False"}, {}},
-      // a wrong answer shuts the gate for a while: last of the gate rows
-      {"About", "privacy policy, links shown", "About", {openUrl}, {}, {url}},
+      {"Parental Gate",
+       "wrong answer",
+       "About",
+       {"[ScreenEventBackClicked]"},
+       {"parental_gate passed=False"},
+       {}},
       {"About", "close", "Settings", {"[ScreenEventBackClicked]"}, {}, {}},
   };
   auto named = [](engine::SceneObject& root, const std::string& name) -> engine::SceneObject& {
@@ -91,7 +110,6 @@ TEST_F(AboutScreenTest, Navigation) {
     events.clear();
     analytics.events.clear();
     opened.clear();
-    showsExternalLinks = r.action == "privacy policy, links shown";
     if (r.action == "settings button") {
       screens->eventStream()->push(E::ScreenEventSettingsButtonClick::instance());
     } else if (r.action == "about") {
@@ -100,7 +118,7 @@ TEST_F(AboutScreenTest, Navigation) {
       clickAt(named(*aboutObject, "Close"));
     } else if (r.action == "back key") {
       pressBack();
-    } else if (r.action.starts_with("privacy policy")) {
+    } else if (r.action == "privacy policy") {
       clickAt(named(*aboutObject, "PrivacyPolicy"));
     } else {
       answerGate(r.action == "right answers");

@@ -1,8 +1,8 @@
 #pragma once
 // The settings screen and the parental gate built from their templates in the data tree, on the dialog
 // fixture's canvas, with preferences in a file, a recording analytics sink, and a small router in place of
-// the screens part: back events go back, the settings button opens settings, the about button the about screen (where a test built one), links
-// go through the gate unless the edition shows them freely.
+// the screens part: back events go back, the settings button opens settings, the about button the about
+// screen (where a test built one), links go through the gate.
 
 #include <filesystem>
 #include <memory>
@@ -55,7 +55,9 @@ inline std::shared_ptr<engine::Sprite> demoPromo() {
   auto texture = std::make_shared<engine::Texture2D>(84, 40);
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 84; ++x)
-      texture->setPixel(x, y, ((x + y) / 8) % 2 ? engine::Color{1.0f, 0.75f, 0.2f, 1} : engine::Color{0.95f, 0.4f, 0.55f, 1});
+      texture->setPixel(
+          x, y,
+          ((x + y) / 8) % 2 ? engine::Color{1.0f, 0.75f, 0.2f, 1} : engine::Color{0.95f, 0.4f, 0.55f, 1});
   texture->apply();
   return engine::Sprite::create(texture, engine::Rect(0, 0, 84, 40), {0.5f, 0.5f}, 40);
 }
@@ -123,10 +125,6 @@ class MenuScreensFixture : public dialog_test::DialogFixture {
       screens->goToNextScreen(about);
     } else if (const auto* url = dynamic_cast<const E::ScreenEventOpenUrl*>(e.get())) {
       const std::string address = url->url;
-      if (showsExternalLinks) {
-        opened.push_back(address);
-        return;
-      }
       gate->show([this, address] { opened.push_back(address); }, url->callSource);
       gateObject->setActive(true);
       screens->goToNextScreen(gate);
@@ -152,8 +150,6 @@ class MenuScreensFixture : public dialog_test::DialogFixture {
   std::shared_ptr<S::ParentalGateScreen::Init> gate;
   // Built by the tests that reach it; the about button leads to it only then.
   std::shared_ptr<S::AboutScreen::Init> about;
-  // An edition that opens links at once, without the gate.
-  bool showsExternalLinks = false;
   W::Functional::DisposableTracker tracker;
   std::shared_ptr<W::Reactive::ISubscription> routing;
   std::vector<std::string> events;

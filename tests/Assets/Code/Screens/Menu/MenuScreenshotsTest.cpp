@@ -54,7 +54,7 @@ TEST_P(MenuScreenshotsTest, SettingsAndGate) {
 TEST_P(MenuScreenshotsTest, About) {
   auto* object = instantiate("Screens/AboutScreen");
   about = std::make_shared<S::AboutScreenBramble::Init>(*object->getComponent<S::AboutScreenBramble>(),
-                                                         screens->eventStream(), demoPromo());
+                                                        screens->eventStream(), demoPromo());
   screens->eventStream()->push(E::ScreenEventSettingsButtonClick::instance());
   screens->eventStream()->push(E::ScreenEventAboutButtonClick::instance());
   save("about");

@@ -65,15 +65,13 @@ TEST_F(RateUsTest, TotalPlayTimeIsSavedEachMinuteAndGrowsAcrossRuns) {
     std::int32_t storedMillis;
   };
   const std::vector<Row> rows = {
-      {false, 30, 25, 0},                  // nothing written before the first minute
-      {false, 60, 50.0004, 50000},         // rounded to the millisecond
-      {false, 119, 100, 50000},
-      {false, 120, 100.5, 100500},
-      {false, 300, 100.5, 100500},         // a paused game adds nothing; minutes missed are one write
-      {true, 59.9, 40, 100500},            // the next run starts from the stored total
-      {true, 60, 30, 130500},              // closed at 59.9 s real: that run's time is lost
-      {false, 90, 45, 130500},
-      {false, 120, 46.0015, 146502},       // halves round away from zero
+      {false, 30, 25, 0},           // nothing written before the first minute
+      {false, 60, 50.0004, 50000},  // rounded to the millisecond
+      {false, 119, 100, 50000},    {false, 120, 100.5, 100500},
+      {false, 300, 100.5, 100500},  // a paused game adds nothing; minutes missed are one write
+      {true, 59.9, 40, 100500},     // the next run starts from the stored total
+      {true, 60, 30, 130500},       // closed at 59.9 s real: that run's time is lost
+      {false, 90, 45, 130500},     {false, 120, 46.0015, 146502},  // halves round away from zero
   };
   R::RateUs* rateUs = &run();
   for (const auto& r : rows) {
