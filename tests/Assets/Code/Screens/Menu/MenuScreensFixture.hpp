@@ -1,7 +1,8 @@
 #pragma once
 // The settings screen and the parental gate built from their templates in the data tree, on the dialog
 // fixture's canvas, with preferences in a file, a recording analytics sink, and a small router in place of
-// the screens part: back events go back, the settings button opens settings, links go through the gate.
+// the screens part: back events go back, the settings button opens settings, the about button the about
+// screen (where a test built one), links go through the gate.
 
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Screens/AboutScreen.hpp"
 #include "Assets/Code/Screens/Bindings/Settings.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventAboutButtonClick.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventBackClicked.hpp"
@@ -23,6 +25,8 @@
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "tests/Assets/Code/Screens/Dialog/DialogFixture.hpp"
 
 namespace menu_screens_test {
@@ -45,6 +49,18 @@ class RecordingAnalytics final : public com::quillbeam::WrenGame::Analytics::Wre
       events.push_back("other");
   }
 };
+
+// A small striped picture standing in for an edition's promotional image.
+inline std::shared_ptr<engine::Sprite> demoPromo() {
+  auto texture = std::make_shared<engine::Texture2D>(84, 40);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 84; ++x)
+      texture->setPixel(
+          x, y,
+          ((x + y) / 8) % 2 ? engine::Color{1.0f, 0.75f, 0.2f, 1} : engine::Color{0.95f, 0.4f, 0.55f, 1});
+  texture->apply();
+  return engine::Sprite::create(texture, engine::Rect(0, 0, 84, 40), {0.5f, 0.5f}, 40);
+}
 
 class MenuScreensFixture : public dialog_test::DialogFixture {
  protected:
@@ -76,6 +92,7 @@ class MenuScreensFixture : public dialog_test::DialogFixture {
   }
   ~MenuScreensFixture() override {
     tracker.Dispose();
+    about.reset();
     gate.reset();
     settings.reset();
   }
@@ -103,6 +120,9 @@ class MenuScreensFixture : public dialog_test::DialogFixture {
     } else if (dynamic_cast<const E::ScreenEventSettingsButtonClick*>(e.get())) {
       settingsObject->setActive(true);
       screens->goToNextScreen(settings);
+    } else if (dynamic_cast<const E::ScreenEventAboutButtonClick*>(e.get()) && about) {
+      about->backing->sceneObject().setActive(true);
+      screens->goToNextScreen(about);
     } else if (const auto* url = dynamic_cast<const E::ScreenEventOpenUrl*>(e.get())) {
       const std::string address = url->url;
       gate->show([this, address] { opened.push_back(address); }, url->callSource);
@@ -128,6 +148,8 @@ class MenuScreensFixture : public dialog_test::DialogFixture {
   engine::SceneObject* gateObject = nullptr;
   std::shared_ptr<S::SettingsScreen::Init> settings;
   std::shared_ptr<S::ParentalGateScreen::Init> gate;
+  // Built by the tests that reach it; the about button leads to it only then.
+  std::shared_ptr<S::AboutScreen::Init> about;
   W::Functional::DisposableTracker tracker;
   std::shared_ptr<W::Reactive::ISubscription> routing;
   std::vector<std::string> events;

@@ -1,4 +1,4 @@
-// Pictures of the settings screen and the parental gate at 16:9, 4:3 and 2:1, saved for a person to look
+// Pictures of the settings, about and parental gate screens at 16:9, 4:3 and 2:1, saved for a person to look
 // at, with a check that every touch target lies fully on screen.
 #include <fmt/format.h>
 
@@ -49,6 +49,16 @@ TEST_P(MenuScreenshotsTest, SettingsAndGate) {
       std::make_shared<const E::ScreenEventOpenUrl>("https://example.org/privacy", "About"));
   save("parental-gate");
   expectTargetsOnScreen(*gateObject);
+}
+
+TEST_P(MenuScreenshotsTest, About) {
+  auto* object = instantiate("Screens/AboutScreen");
+  about = std::make_shared<S::AboutScreenBramble::Init>(*object->getComponent<S::AboutScreenBramble>(),
+                                                        screens->eventStream(), demoPromo());
+  screens->eventStream()->push(E::ScreenEventSettingsButtonClick::instance());
+  screens->eventStream()->push(E::ScreenEventAboutButtonClick::instance());
+  save("about");
+  expectTargetsOnScreen(*object);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreenshotsTest,
