@@ -3,6 +3,7 @@
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelBlockBinding.hpp"
 #include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/WindySpriteHelper.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/MiniScripts/ObjectHealthManager.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
@@ -22,6 +23,7 @@ void registerLevelsTypes() {
     engine::registerComponentType<WorldBinding>("WorldBinding");
     engine::registerComponentType<Level>("Level");
     engine::registerComponentType<LevelBlockBinding>("LevelBlockBinding");
+    engine::registerComponentType<WindySpriteManager>("WindySpriteManager");
     registerThemeTypes();
     MiniScripts::registerMiniScriptsTypes();
     return true;
