@@ -5,6 +5,7 @@
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Code/WindySpriteHelper.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
+#include "Assets/MiniScripts/LevelComponents.hpp"
 #include "Assets/MiniScripts/ObjectHealthManager.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Plugins/modules/camera-chase/CameraChaseController.hpp"
@@ -26,6 +27,7 @@ void registerLevelsTypes() {
     engine::registerComponentType<WindySpriteManager>("WindySpriteManager");
     registerThemeTypes();
     MiniScripts::registerMiniScriptsTypes();
+    MiniScripts::registerLevelComponentsTypes();
     return true;
   }();
   (void)once;
