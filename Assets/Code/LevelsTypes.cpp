@@ -7,6 +7,7 @@
 #include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/MiniScripts/LevelComponents.hpp"
 #include "Assets/MiniScripts/ObjectHealthManager.hpp"
+#include "Assets/MiniScripts/Util/PropBehaviours.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Plugins/modules/camera-chase/CameraChaseController.hpp"
 #include "Assets/Plugins/modules/code-events/CodeEventsTypes.hpp"
@@ -28,6 +29,7 @@ void registerLevelsTypes() {
     registerThemeTypes();
     MiniScripts::registerMiniScriptsTypes();
     MiniScripts::registerLevelComponentsTypes();
+    MiniScripts::Util::registerPropBehavioursTypes();
     return true;
   }();
   (void)once;

@@ -1,0 +1,113 @@
+#pragma once
+// Small behaviours that decorate and animate level props: move, toggle, cap or push bodies, ignore
+// collisions, spin at a random speed and run events when destroyed.
+
+#include <vector>
+
+#include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
+#include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
+#include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/core/Vector2.hpp"
+#include "engine/core/Vector3.hpp"
+#include "engine/data/EditorEvent.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+
+namespace Assets::MiniScripts::Util {
+
+using Behaviour = com::quillbeam::WrenLib::Components::WrenComponentBehaviour;
+using Assets::modules::code_events::Events::CodeEvents;
+
+class ChangePosition final : public Behaviour {
+ public:
+  engine::Handle<engine::Transform> objectToMove;
+  void MoveToPosition(const engine::Transform& target);
+  void fields(engine::FieldVisitor& v) override;
+};
+
+class ToggleEvent final : public Behaviour {
+ public:
+  CodeEvents first;
+  CodeEvents second;
+  bool toggled = false;
+  // Runs `first` when it was off, `second` when it was on.
+  void DoToggleEvent();
+  bool Toggle() { return toggled = !toggled; }
+  void fields(engine::FieldVisitor& v) override;
+};
+
+// An upper cap on each velocity axis of the body on its object.
+class RigidBody2DLimitVelocity final : public Behaviour {
+ public:
+  engine::Vector2 velocityLimit;
+  void start() override;
+  void fixedUpdate() override;
+  void fields(engine::FieldVisitor& v) override;
+
+ private:
+  engine::Handle<engine::Rigidbody2D> rb_;
+};
+
+// Pushes the body on its object every physics step; with `limitVelocity` each axis is then kept from
+// going past its limit (below a negative one, above a zero or positive one).
+class RigidBody2DMove final : public Behaviour {
+ public:
+  engine::ForceMode2D mode = engine::ForceMode2D::Force;
+  engine::Vector2 move;
+  bool limitVelocity = false;
+  engine::Vector2 velocity;
+  void start() override;
+  void fixedUpdate() override;
+  void fields(engine::FieldVisitor& v) override;
+
+ private:
+  engine::Handle<engine::Rigidbody2D> rb_;
+};
+
+class Rigidbody2DChangeVelocity final : public Behaviour {
+ public:
+  std::vector<engine::Handle<engine::Rigidbody2D>> bodies;
+  engine::Vector2 velocity;
+  void onEnable() override;
+  void fields(engine::FieldVisitor& v) override;
+};
+
+class IgnoreCollision final : public Behaviour {
+ public:
+  struct Colliders {
+    engine::Handle<engine::Collider2D> collider1;
+    engine::Handle<engine::Collider2D> collider2;
+    bool ignore = false;
+    void fields(engine::FieldVisitor& v);
+  };
+  std::vector<Colliders> colliders;
+  void onEnable() override;
+  void fields(engine::FieldVisitor& v) override;
+};
+
+class RandomRotateAnimation final : public Behaviour {
+ public:
+  enum class Space : std::int32_t { World = 0, Self = 1 };
+  engine::Vector3 startRotation;
+  engine::Vector3 endRotation;
+  Space space = Space::Self;
+  // Degrees per second per axis, drawn on the first frame.
+  engine::Vector3 speed;
+  void start() override;
+  void update() override;
+  void fields(engine::FieldVisitor& v) override;
+};
+
+class StageEventOnDestroy final : public Behaviour {
+ public:
+  CodeEvents codeEvents;
+  engine::EditorEvent stageEvent;
+  void onDestroy() override;
+  void fields(engine::FieldVisitor& v) override;
+};
+
+void registerPropBehavioursTypes();
+
+}  // namespace Assets::MiniScripts::Util

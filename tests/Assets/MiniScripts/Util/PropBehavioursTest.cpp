@@ -1,0 +1,167 @@
+// Prop behaviours: toggles, velocity caps and pushes, collision ignoring, random spin, destroy events.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Assets/MiniScripts/Util/PropBehaviours.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/Physics2D.hpp"
+
+namespace {
+
+using namespace Assets::MiniScripts::Util;
+namespace Ev = Assets::modules::code_events::Events;
+
+class Note final : public Ev::CodeEvent {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  std::string label;
+  void onEvent() override { journal->push_back(label); }
+};
+
+class PropBehavioursTest : public ::testing::Test {
+ protected:
+  void SetUp() override { registerPropBehavioursTypes(); }
+  engine::Handle<Ev::CodeEvent> note(const std::string& label) {
+    auto& n = eng.createObject(label).addComponent<Note>();
+    n.journal = &journal;
+    n.label = label;
+    return engine::Handle<Ev::CodeEvent>(&n);
+  }
+  // A body without gravity, its behaviour's first frame run.
+  engine::Rigidbody2D& body(engine::SceneObject& o) {
+    auto& rb = o.addComponent<engine::Rigidbody2D>();
+    rb.setGravityScale(0);
+    return rb;
+  }
+  engine::Engine eng;
+  std::vector<std::string> journal;
+};
+
+TEST_F(PropBehavioursTest, ToggleRunsFirstThenSecondAlternately) {
+  auto& t = eng.createObject("lever").addComponent<ToggleEvent>();
+  t.first = {note("on")};
+  t.second = {note("off")};
+  t.DoToggleEvent();
+  EXPECT_TRUE(t.toggled);
+  t.DoToggleEvent();
+  t.DoToggleEvent();
+  EXPECT_EQ(journal, (std::vector<std::string>{"on", "off", "on"}));
+  EXPECT_FALSE(t.Toggle());
+  EXPECT_EQ(journal.size(), 3u);
+}
+
+TEST_F(PropBehavioursTest, VelocityCapsPerAxis) {
+  struct Case {
+    engine::Vector2 start;
+    engine::Vector2 limit;
+    engine::Vector2 limited;  // RigidBody2DLimitVelocity: upper caps only
+    engine::Vector2 moved;    // RigidBody2DMove: negative limits are lower caps
+  };
+  const Case cases[] = {
+      {{5, 5}, {2, 3}, {2, 3}, {2, 3}},
+      {{1, -1}, {2, 3}, {1, -1}, {1, -1}},
+      {{-5, -6}, {-2, 0}, {-5, -6}, {-2, -6}},
+      {{-1, 4}, {-2, 0}, {-2, 0}, {-1, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start.x << "," << c.start.y);
+    auto& a = eng.createObject("a");
+    auto& ra = body(a);
+    auto& lim = a.addComponent<RigidBody2DLimitVelocity>();
+    lim.velocityLimit = c.limit;
+    auto& b = eng.createObject("b");
+    auto& rbb = body(b);
+    auto& mv = b.addComponent<RigidBody2DMove>();
+    mv.limitVelocity = true;
+    mv.velocity = c.limit;
+    lim.start();
+    mv.start();
+    ra.setVelocity(c.start);
+    rbb.setVelocity(c.start);
+    lim.fixedUpdate();
+    mv.fixedUpdate();
+    EXPECT_FLOAT_EQ(ra.velocity().x, c.limited.x);
+    EXPECT_FLOAT_EQ(ra.velocity().y, c.limited.y);
+    EXPECT_FLOAT_EQ(rbb.velocity().x, c.moved.x);
+    EXPECT_FLOAT_EQ(rbb.velocity().y, c.moved.y);
+  }
+}
+
+TEST_F(PropBehavioursTest, MoveImpulseChangesVelocityAndChangeVelocitySetsAllBodies) {
+  auto& o = eng.createObject("cart");
+  auto& rb = body(o);
+  rb.setMass(2);
+  auto& mv = o.addComponent<RigidBody2DMove>();
+  mv.mode = engine::ForceMode2D::Impulse;
+  mv.move = {4, 0};
+  mv.start();
+  mv.fixedUpdate();
+  EXPECT_NEAR(rb.velocity().x, 2, 1e-4);
+
+  auto& other = eng.createObject("other");
+  auto& rb2 = body(other);
+  auto& holder = eng.createObject("setter");
+  holder.setActive(false);
+  auto& cv = holder.addComponent<Rigidbody2DChangeVelocity>();
+  cv.bodies = {engine::Handle<engine::Rigidbody2D>(&rb), engine::Handle<engine::Rigidbody2D>(&rb2), {}};
+  cv.velocity = {0, 7};
+  holder.setActive(true);
+  EXPECT_FLOAT_EQ(rb.velocity().y, 7);
+  EXPECT_FLOAT_EQ(rb2.velocity().x, 0);
+  EXPECT_FLOAT_EQ(rb2.velocity().y, 7);
+}
+
+TEST_F(PropBehavioursTest, IgnoreCollisionSetsAndClearsPairsAndChangePositionMoves) {
+  auto& c1 = eng.createObject("c1").addComponent<engine::BoxCollider2D>();
+  auto& c2 = eng.createObject("c2").addComponent<engine::BoxCollider2D>();
+  auto& c3 = eng.createObject("c3").addComponent<engine::BoxCollider2D>();
+  engine::Physics2D::ignoreCollision(c1, c3, true);
+  auto& holder = eng.createObject("ignorer");
+  holder.setActive(false);
+  auto& ig = holder.addComponent<IgnoreCollision>();
+  using H = engine::Handle<engine::Collider2D>;
+  ig.colliders = {{H(&c1), H(&c2), true}, {H(&c1), H(&c3), false}, {H(&c2), H(), true}};
+  holder.setActive(true);
+  EXPECT_TRUE(engine::Physics2D::getIgnoreCollision(c1, c2));
+  EXPECT_FALSE(engine::Physics2D::getIgnoreCollision(c1, c3));
+
+  auto& target = eng.createObject("target");
+  target.transform().setPosition({3, -2, 1});
+  auto& mover = eng.createObject("mover").addComponent<ChangePosition>();
+  mover.objectToMove = engine::Handle<engine::Transform>(&c3.transform());
+  mover.MoveToPosition(target.transform());
+  EXPECT_FLOAT_EQ(c3.transform().position().x, 3);
+  EXPECT_FLOAT_EQ(c3.transform().position().z, 1);
+}
+
+TEST_F(PropBehavioursTest, RandomSpinStaysInRangeAndTurnsBySpeedTimesFrameTime) {
+  engine::Random::global().initState(5);
+  auto& o = eng.createObject("fan");
+  auto& spin = o.addComponent<RandomRotateAnimation>();
+  spin.startRotation = {0, 0, 10};
+  spin.endRotation = {0, 0, 20};
+  eng.tick(0.1f);
+  EXPECT_GE(spin.speed.z, 10);
+  EXPECT_LE(spin.speed.z, 20);
+  const float before = o.transform().localEulerAngles().z;
+  eng.tick(0.1f);
+  EXPECT_NEAR(o.transform().localEulerAngles().z - before, spin.speed.z * 0.1f, 1e-3);
+}
+
+TEST_F(PropBehavioursTest, DestroyRunsCodeEventsInOrder) {
+  auto& o = eng.createObject("crate");
+  auto& s = o.addComponent<StageEventOnDestroy>();
+  s.codeEvents = {note("a"), note("b")};
+  eng.tick(0.02f);
+  o.destroyImmediate();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a", "b"}));
+}
+
+}  // namespace
