@@ -9,7 +9,10 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "engine/render/AssetField.hpp"
+#include "engine/terrain/TerrainPath.hpp"
 
 namespace Assets::MiniScripts::Util {
 
@@ -139,6 +142,47 @@ void StageEventOnDestroy::fields(engine::FieldVisitor& v) {
   v.field("stageEvent", stageEvent);
 }
 
+void IgnoreCollisionsByID::onEnable() {
+  if (!coll) return;
+  for (auto* other : engine().scenes().findComponentsOfType<IgnoreCollisionsByID>()) {
+    // A collider never collides with itself, so the pair with this component is left alone.
+    if (other == this || other->ID != ID || !other->coll) continue;
+    engine::Physics2D::ignoreCollision(*other->coll, *coll, true);
+  }
+}
+
+void IgnoreCollisionsByID::fields(engine::FieldVisitor& v) {
+  v.field("ID", ID);
+  v.field("coll", coll);
+}
+
+void RandomSpriteMultiple::SpritePack::fields(engine::FieldVisitor& v) {
+  v.field("spriteRenderer", spriteRenderer);
+  engine::assetListField(v, "spriteToAssign", spriteToAssign);
+}
+
+void RandomSpriteMultiple::start() {
+  if (spritePacks.empty()) return;
+  const auto count = static_cast<std::int32_t>(spritePacks.front().spriteToAssign.size());
+  if (count == 0) return;
+  const std::size_t index = static_cast<std::size_t>(engine::Random::global().range(0, count));
+  for (auto& pack : spritePacks) {
+    // Packs shorter than the first keep their sprite rather than read past their end.
+    if (!pack.spriteRenderer || index >= pack.spriteToAssign.size() || !pack.spriteToAssign[index]) continue;
+    pack.spriteRenderer->setSprite(pack.spriteToAssign[index]);
+  }
+}
+
+void RandomSpriteMultiple::fields(engine::FieldVisitor& v) { v.field("spritePacks", spritePacks); }
+
+void SwapPlacesTerraPath::SwapCordinates() {
+  auto* path = getComponent<engine::TerrainPath>();
+  if (!path) return;
+  std::vector<engine::Vector2> pts = path->points();
+  std::reverse(pts.begin(), pts.end());
+  path->setPoints(std::move(pts));
+}
+
 void registerPropBehavioursTypes() {
   static const bool once = [] {
     using engine::registerComponentType;
@@ -150,6 +194,9 @@ void registerPropBehavioursTypes() {
     registerComponentType<IgnoreCollision>("IgnoreCollision");
     registerComponentType<RandomRotateAnimation>("RandomRotateAnimation");
     registerComponentType<StageEventOnDestroy>("StageEventOnDestroy");
+    registerComponentType<IgnoreCollisionsByID>("IgnoreCollisionsByID");
+    registerComponentType<RandomSpriteMultiple>("RandomSpriteMultiple");
+    registerComponentType<SwapPlacesTerraPath>("SwapPlacesTerraPath");
     return true;
   }();
   (void)once;

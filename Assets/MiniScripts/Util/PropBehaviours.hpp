@@ -2,6 +2,8 @@
 // Small behaviours that decorate and animate level props: move, toggle, cap or push bodies, ignore
 // collisions, spin at a random speed and run events when destroyed.
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
@@ -14,6 +16,8 @@
 #include "engine/data/EditorEvent.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 
 namespace Assets::MiniScripts::Util {
 
@@ -106,6 +110,34 @@ class StageEventOnDestroy final : public Behaviour {
   engine::EditorEvent stageEvent;
   void onDestroy() override;
   void fields(engine::FieldVisitor& v) override;
+};
+
+// Collisions between the colliders of every pair of these with the same `ID` are ignored.
+class IgnoreCollisionsByID final : public Behaviour {
+ public:
+  std::string ID;
+  engine::Handle<engine::Collider2D> coll;
+  void onEnable() override;
+  void fields(engine::FieldVisitor& v) override;
+};
+
+// One random index for all packs, so matching parts (a roof and its chimney) are picked together.
+class RandomSpriteMultiple final : public Behaviour {
+ public:
+  struct SpritePack {
+    engine::Handle<engine::SpriteRenderer> spriteRenderer;
+    std::vector<std::shared_ptr<engine::Sprite>> spriteToAssign;
+    void fields(engine::FieldVisitor& v);
+  };
+  std::vector<SpritePack> spritePacks;
+  void start() override;
+  void fields(engine::FieldVisitor& v) override;
+};
+
+// Reverses the order of the points of the path on its object.
+class SwapPlacesTerraPath final : public Behaviour {
+ public:
+  void SwapCordinates();
 };
 
 void registerPropBehavioursTypes();

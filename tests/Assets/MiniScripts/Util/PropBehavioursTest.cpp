@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "engine/core/Transform.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "engine/render/Texture2D.hpp"
+#include "engine/terrain/TerrainPath.hpp"
 
 namespace {
 
@@ -162,6 +165,69 @@ TEST_F(PropBehavioursTest, DestroyRunsCodeEventsInOrder) {
   eng.tick(0.02f);
   o.destroyImmediate();
   EXPECT_EQ(journal, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(PropBehavioursTest, CollidersWithTheSameIdIgnoreEachOther) {
+  struct Entry {
+    const char* id;
+    engine::Collider2D* coll = nullptr;
+  };
+  std::vector<Entry> entries{{"gate"}, {"gate"}, {"wall"}};
+  std::vector<engine::SceneObject*> objects;
+  for (auto& e : entries) {
+    auto& o = eng.createObject(e.id);
+    o.setActive(false);
+    e.coll = &o.addComponent<engine::BoxCollider2D>();
+    auto& ig = o.addComponent<IgnoreCollisionsByID>();
+    ig.ID = e.id;
+    ig.coll = engine::Handle<engine::Collider2D>(e.coll);
+    objects.push_back(&o);
+  }
+  for (auto* o : objects) o->setActive(true);
+  EXPECT_TRUE(engine::Physics2D::getIgnoreCollision(*entries[0].coll, *entries[1].coll));
+  EXPECT_FALSE(engine::Physics2D::getIgnoreCollision(*entries[0].coll, *entries[2].coll));
+  EXPECT_FALSE(engine::Physics2D::getIgnoreCollision(*entries[1].coll, *entries[2].coll));
+}
+
+TEST_F(PropBehavioursTest, RandomSpritePacksShareOneIndex) {
+  auto tex = std::make_shared<engine::Texture2D>(8, 8);
+  std::vector<std::shared_ptr<engine::Sprite>> roofs, chimneys;
+  for (int i = 0; i < 3; ++i) {
+    roofs.push_back(engine::Sprite::create(tex, engine::Rect(0, 0, 8, 8)));
+    chimneys.push_back(i == 1 ? nullptr : engine::Sprite::create(tex, engine::Rect(0, 0, 8, 8)));
+  }
+  for (int seed = 0; seed < 8; ++seed) {
+    SCOPED_TRACE(seed);
+    engine::Random::global().initState(seed);
+    auto& o = eng.createObject("house");
+    auto& roof = eng.createObject("roof").addComponent<engine::SpriteRenderer>();
+    auto& chimney = eng.createObject("chimney").addComponent<engine::SpriteRenderer>();
+    auto& door = eng.createObject("door").addComponent<engine::SpriteRenderer>();
+    auto keep = engine::Sprite::create(tex, engine::Rect(0, 0, 4, 4));
+    chimney.setSprite(keep);
+    door.setSprite(keep);
+    auto& r = o.addComponent<RandomSpriteMultiple>();
+    r.spritePacks = {{engine::Handle<engine::SpriteRenderer>(&roof), roofs},
+                     {engine::Handle<engine::SpriteRenderer>(&chimney), chimneys},
+                     {engine::Handle<engine::SpriteRenderer>(&door), {roofs[0]}}};
+    r.start();
+    const auto at = std::find(roofs.begin(), roofs.end(), roof.sprite());
+    ASSERT_NE(at, roofs.end());
+    const auto index = static_cast<std::size_t>(at - roofs.begin());
+    EXPECT_EQ(chimney.sprite(), index == 1 ? keep : chimneys[index]);
+    EXPECT_EQ(door.sprite(), index == 0 ? roofs[0] : keep);
+  }
+}
+
+TEST_F(PropBehavioursTest, SwapReversesThePathPoints) {
+  auto& o = eng.createObject("road");
+  auto& path = o.addComponent<engine::TerrainPath>();
+  path.setPoints({{0, 0}, {4, 1}, {8, 0}});
+  o.addComponent<SwapPlacesTerraPath>().SwapCordinates();
+  ASSERT_EQ(path.pointCount(), 3);
+  EXPECT_FLOAT_EQ(path.points()[0].x, 8);
+  EXPECT_FLOAT_EQ(path.points()[1].y, 1);
+  EXPECT_FLOAT_EQ(path.points()[2].x, 0);
 }
 
 }  // namespace
