@@ -183,6 +183,65 @@ void SwapPlacesTerraPath::SwapCordinates() {
   path->setPoints(std::move(pts));
 }
 
+void ParalaxGOSpawner::awake() {
+  if (!pathToSpawnOn || objectPool.empty()) return;
+  // The path's points are read relative to the spawner, not to the path's own object.
+  const engine::Vector3 origin = transform().position();
+  std::vector<engine::Vector2> pts;
+  for (const auto& p : pathToSpawnOn->points()) pts.push_back({p.x + origin.x, p.y + origin.y});
+  auto& rnd = engine::Random::global();
+  for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+    engine::Vector2 cur = pts[i];
+    const engine::Vector2 b = pts[i + 1];
+    while (true) {
+      const float d = rnd.range(distanceMin, distanceMax);
+      const float left = engine::Vector2::distance(cur, b);
+      // A non-positive step would never reach the end of the stretch.
+      if (d >= left || !(d > 0)) break;
+      const engine::Vector2 dir = b - cur;
+      cur = {cur.x + dir.x / left * d, cur.y + dir.y / left * d};
+      spawnAt(cur);
+    }
+  }
+}
+
+float ParalaxGOSpawner::calculateZOffset(float scale) const {
+  const float range = spawnScaleTo - spawnScaleFrom;
+  if (range == 0) return 0;
+  return (scale - spawnScaleFrom) * 0.02f / range;
+}
+
+void ParalaxGOSpawner::spawnAt(engine::Vector2 p) {
+  auto& rnd = engine::Random::global();
+  const auto index = rnd.range(0, static_cast<std::int32_t>(objectPool.size()));
+  const engine::Vector3 rot{rnd.range(randomRotationFrom.x, randomRotationTo.x),
+                            rnd.range(randomRotationFrom.y, randomRotationTo.y),
+                            rnd.range(randomRotationFrom.z, randomRotationTo.z)};
+  const float s = rnd.range(spawnScaleFrom, spawnScaleTo);
+  const float extra = rnd.range(0.0f, randomZoffsetTo);
+  const auto& tmpl = objectPool[static_cast<std::size_t>(index)];
+  if (!tmpl) return;
+  engine::SceneObject* copy = tmpl->instantiate(transform());
+  if (!copy) return;
+  engine::Transform& t = copy->transform();
+  const float z = transform().position().z + calculateZOffset(s) + extra;
+  t.setPosition({p.x, p.y, z});
+  t.setEulerAngles(rot);
+  t.setLocalScale({s, s, s});
+}
+
+void ParalaxGOSpawner::fields(engine::FieldVisitor& v) {
+  v.field("pathToSpawnOn", pathToSpawnOn);
+  v.field("objectPool", objectPool);
+  v.field("randomRotationFrom", randomRotationFrom);
+  v.field("randomRotationTo", randomRotationTo);
+  v.field("spawnScaleFrom", spawnScaleFrom);
+  v.field("spawnScaleTo", spawnScaleTo);
+  v.field("distanceMin", distanceMin);
+  v.field("distanceMax", distanceMax);
+  v.field("randomZoffsetTo", randomZoffsetTo);
+}
+
 void registerPropBehavioursTypes() {
   static const bool once = [] {
     using engine::registerComponentType;
@@ -197,6 +256,7 @@ void registerPropBehavioursTypes() {
     registerComponentType<IgnoreCollisionsByID>("IgnoreCollisionsByID");
     registerComponentType<RandomSpriteMultiple>("RandomSpriteMultiple");
     registerComponentType<SwapPlacesTerraPath>("SwapPlacesTerraPath");
+    registerComponentType<ParalaxGOSpawner>("ParalaxGOSpawner");
     return true;
   }();
   (void)once;

@@ -13,6 +13,8 @@
 #include "engine/core/Transform.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
+#include "engine/data/Template.hpp"
+#include "engine/terrain/TerrainPath.hpp"
 #include "engine/data/EditorEvent.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -138,6 +140,29 @@ class RandomSpriteMultiple final : public Behaviour {
 class SwapPlacesTerraPath final : public Behaviour {
  public:
   void SwapCordinates();
+};
+
+// Scatters copies of decorations along a path at random spacing; bigger copies sit further back, so
+// they read as nearer in the parallax.
+class ParalaxGOSpawner final : public Behaviour {
+ public:
+  engine::Handle<engine::TerrainPath> pathToSpawnOn;
+  std::vector<engine::Handle<engine::Template>> objectPool;
+  engine::Vector3 randomRotationFrom;
+  engine::Vector3 randomRotationTo;
+  float spawnScaleFrom = 1;
+  float spawnScaleTo = 3;
+  float distanceMin = 2.5f;
+  float distanceMax = 20;
+  float randomZoffsetTo = 2;
+
+  void awake() override;
+  // The depth behind the spawner for a copy of scale `scale` (0 when the scale range is empty).
+  float calculateZOffset(float scale) const;
+  void fields(engine::FieldVisitor& v) override;
+
+ private:
+  void spawnAt(engine::Vector2 p);
 };
 
 void registerPropBehavioursTypes();

@@ -230,4 +230,49 @@ TEST_F(PropBehavioursTest, SwapReversesThePathPoints) {
   EXPECT_FLOAT_EQ(path.points()[2].x, 0);
 }
 
+TEST_F(PropBehavioursTest, SpawnerScattersCopiesAlongThePathAtDrawnSpacing) {
+  engine::Template bush("Bush", "Bush.json", nlohmann::json{{"id", 1}, {"name", "Bush"}});
+  struct Case {
+    float scaleFrom, scaleTo, zExtra;
+    std::vector<float> xs;  // world x of the copies
+  };
+  // Points are relative to the spawner at (1, 2, 5); spacing is always 4 on a 10-long stretch.
+  const Case cases[] = {{2, 2, 0, {5, 9}}, {1, 3, 0.5f, {5, 9}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scaleTo);
+    auto& road = eng.createObject("road");
+    road.transform().setPosition({100, 100, 0});  // not used: the spawner's position is
+    auto& path = road.addComponent<engine::TerrainPath>();
+    path.setPoints({{0, 0}, {10, 0}});
+    auto& o = eng.createObject("spawner");
+    o.transform().setPosition({1, 2, 5});
+    o.setActive(false);
+    auto& sp = o.addComponent<ParalaxGOSpawner>();
+    sp.pathToSpawnOn = engine::Handle<engine::TerrainPath>(&path);
+    sp.objectPool = {engine::Handle<engine::Template>(&bush)};
+    sp.distanceMin = sp.distanceMax = 4;
+    sp.spawnScaleFrom = c.scaleFrom;
+    sp.spawnScaleTo = c.scaleTo;
+    sp.randomZoffsetTo = c.zExtra;
+    o.setActive(true);
+    ASSERT_EQ(o.transform().childCount(), c.xs.size());
+    for (std::size_t i = 0; i < o.transform().childCount(); ++i) {
+      const engine::Transform& t = o.transform().child(i);
+      EXPECT_FLOAT_EQ(t.position().x, c.xs[i]);
+      EXPECT_FLOAT_EQ(t.position().y, 2);
+      const float s = t.localScale().x;
+      EXPECT_GE(s, c.scaleFrom);
+      EXPECT_LE(s, c.scaleTo);
+      const float depth = t.position().z - 5 - sp.calculateZOffset(s);
+      EXPECT_GE(depth, -1e-5f);
+      EXPECT_LE(depth, c.zExtra + 1e-5f);
+    }
+  }
+  ParalaxGOSpawner sp;
+  EXPECT_FLOAT_EQ(sp.calculateZOffset(3), 0.02f);
+  EXPECT_FLOAT_EQ(sp.calculateZOffset(2), 0.01f);
+  sp.spawnScaleTo = sp.spawnScaleFrom;
+  EXPECT_FLOAT_EQ(sp.calculateZOffset(1), 0);  // an empty scale range gives no depth, not a division by 0
+}
+
 }  // namespace
