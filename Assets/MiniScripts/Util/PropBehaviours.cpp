@@ -257,6 +257,7 @@ void registerPropBehavioursTypes() {
     registerComponentType<RandomSpriteMultiple>("RandomSpriteMultiple");
     registerComponentType<SwapPlacesTerraPath>("SwapPlacesTerraPath");
     registerComponentType<ParalaxGOSpawner>("ParalaxGOSpawner");
+    registerComponentType<StageEventOnTriggerExitLayer>("StageEventOnTriggerExitLayer");
     return true;
   }();
   (void)once;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
+#include "Assets/Plugins/modules/code-events/Triggers/StageEventOnTagBase.hpp"
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
@@ -163,6 +164,12 @@ class ParalaxGOSpawner final : public Behaviour {
 
  private:
   void spawnAt(engine::Vector2 p);
+};
+
+// The layer trigger, fired when a body leaves the trigger instead of when it enters.
+class StageEventOnTriggerExitLayer final : public Assets::modules::code_events::Triggers::StageEventOnTriggerLayerBase {
+ public:
+  void onTriggerExit2D(engine::Collider2D& other) override { triggerEvent(other); }
 };
 
 void registerPropBehavioursTypes();

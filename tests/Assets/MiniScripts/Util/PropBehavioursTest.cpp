@@ -275,4 +275,19 @@ TEST_F(PropBehavioursTest, SpawnerScattersCopiesAlongThePathAtDrawnSpacing) {
   EXPECT_FLOAT_EQ(sp.calculateZOffset(1), 0);  // an empty scale range gives no depth, not a division by 0
 }
 
+TEST_F(PropBehavioursTest, ExitLayerTriggerFiresWhenABodyLeaves) {
+  auto& o = eng.createObject("gate");
+  auto& trig = o.addComponent<StageEventOnTriggerExitLayer>();
+  trig.layerMask = 1u << 9;
+  trig.codeEvents = {note("left")};
+  auto& car = eng.createObject("car");
+  car.setLayer(9);
+  auto& col = car.addComponent<engine::BoxCollider2D>();
+  trig.onTriggerEnter2D(col);
+  EXPECT_TRUE(journal.empty());
+  trig.onTriggerExit2D(col);
+  trig.onTriggerExit2D(col);  // only once by default
+  EXPECT_EQ(journal, (std::vector<std::string>{"left"}));
+}
+
 }  // namespace
