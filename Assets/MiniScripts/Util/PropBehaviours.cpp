@@ -12,6 +12,8 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/AssetField.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/skeleton/Skeleton.hpp"
 #include "engine/terrain/TerrainPath.hpp"
 
 namespace Assets::MiniScripts::Util {
@@ -242,6 +244,24 @@ void ParalaxGOSpawner::fields(engine::FieldVisitor& v) {
   v.field("randomZoffsetTo", randomZoffsetTo);
 }
 
+void RigColor::start() {
+  if (!skeletonAnimation) return;
+  if (auto* sk = skeletonAnimation->skeleton()) sk->color = color;
+}
+
+void RigColor::fields(engine::FieldVisitor& v) {
+  v.field("skeletonAnimation", skeletonAnimation);
+  v.field("color", color);
+}
+
+void ChangeMaterialShader::start() { renderer_ = engine::Handle<engine::Renderer>(getComponent<engine::Renderer>()); }
+
+void ChangeMaterialShader::ChangeShader() {
+  if (renderer_ && shader) renderer_->material()->setShader(shader);
+}
+
+void ChangeMaterialShader::fields(engine::FieldVisitor& v) { engine::assetField(v, "shader", shader); }
+
 void registerPropBehavioursTypes() {
   static const bool once = [] {
     using engine::registerComponentType;
@@ -257,6 +277,8 @@ void registerPropBehavioursTypes() {
     registerComponentType<RandomSpriteMultiple>("RandomSpriteMultiple");
     registerComponentType<SwapPlacesTerraPath>("SwapPlacesTerraPath");
     registerComponentType<ParalaxGOSpawner>("ParalaxGOSpawner");
+    registerComponentType<RigColor>("RigColor");
+    registerComponentType<ChangeMaterialShader>("ChangeMaterialShader");
     registerComponentType<StageEventOnTriggerExitLayer>("StageEventOnTriggerExitLayer");
     return true;
   }();

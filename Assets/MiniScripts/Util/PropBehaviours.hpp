@@ -19,7 +19,9 @@
 #include "engine/data/EditorEvent.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/Shader.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 namespace Assets::MiniScripts::Util {
@@ -170,6 +172,27 @@ class ParalaxGOSpawner final : public Behaviour {
 class StageEventOnTriggerExitLayer final : public Assets::modules::code_events::Triggers::StageEventOnTriggerLayerBase {
  public:
   void onTriggerExit2D(engine::Collider2D& other) override { triggerEvent(other); }
+};
+
+// Tints the whole skeleton on its first frame.
+class RigColor final : public Behaviour {
+ public:
+  engine::Handle<engine::SkeletonAnimation> skeletonAnimation;
+  engine::Color color = engine::Color::white();
+  void start() override;
+  void fields(engine::FieldVisitor& v) override;
+};
+
+// `ChangeShader` gives the renderer on its object a material of its own with `shader`.
+class ChangeMaterialShader final : public Behaviour {
+ public:
+  std::shared_ptr<engine::Shader> shader;
+  void start() override;
+  void ChangeShader();
+  void fields(engine::FieldVisitor& v) override;
+
+ private:
+  engine::Handle<engine::Renderer> renderer_;
 };
 
 void registerPropBehavioursTypes();

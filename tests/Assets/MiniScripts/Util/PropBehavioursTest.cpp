@@ -13,7 +13,12 @@
 #include "engine/core/Transform.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "engine/render/Shader.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
+#include "engine/skeleton/Skeleton.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
+#include "engine/skeleton/SkeletonRenderer.hpp"
 #include "engine/terrain/TerrainPath.hpp"
 
 namespace {
@@ -288,6 +293,39 @@ TEST_F(PropBehavioursTest, ExitLayerTriggerFiresWhenABodyLeaves) {
   trig.onTriggerExit2D(col);
   trig.onTriggerExit2D(col);  // only once by default
   EXPECT_EQ(journal, (std::vector<std::string>{"left"}));
+}
+
+TEST_F(PropBehavioursTest, RigColorTintsTheSkeletonAndShaderChangeStaysOnItsRenderer) {
+  auto data = std::make_shared<engine::SkeletonData>();
+  data->bones.push_back(engine::BoneData{});
+  data->bones[0].name = "root";
+  data->link();
+  auto& o = eng.createObject("rig");
+  o.setActive(false);
+  o.addComponent<engine::SkeletonRenderer>().setSkeletonData(data);
+  auto& anim = o.addComponent<engine::SkeletonAnimation>();
+  auto& rc = o.addComponent<RigColor>();
+  rc.skeletonAnimation = engine::Handle<engine::SkeletonAnimation>(&anim);
+  rc.color = {1, 0.5f, 0.25f, 0.8f};
+  o.setActive(true);
+  eng.tick(0.02f);
+  ASSERT_NE(anim.skeleton(), nullptr);
+  EXPECT_FLOAT_EQ(anim.skeleton()->color.g, 0.5f);
+  EXPECT_FLOAT_EQ(anim.skeleton()->color.a, 0.8f);
+
+  auto shared = std::make_shared<engine::Material>();
+  auto& a = eng.createObject("a");
+  auto& ra = a.addComponent<engine::SpriteRenderer>();
+  ra.setSharedMaterial(shared);
+  auto& change = a.addComponent<ChangeMaterialShader>();
+  change.shader = engine::Shader::find("Sprites/Windy");
+  auto& b = eng.createObject("b").addComponent<engine::SpriteRenderer>();
+  b.setSharedMaterial(shared);
+  eng.tick(0.02f);
+  change.ChangeShader();
+  EXPECT_EQ(ra.sharedMaterial()->shader(), change.shader);
+  EXPECT_NE(shared->shader(), change.shader);
+  EXPECT_EQ(b.sharedMaterial(), shared);
 }
 
 }  // namespace
