@@ -262,6 +262,43 @@ void ChangeMaterialShader::ChangeShader() {
 
 void ChangeMaterialShader::fields(engine::FieldVisitor& v) { engine::assetField(v, "shader", shader); }
 
+void TerraTerrainColorFromSprite::awake() {
+  terrain_ = engine::Handle<engine::Terrain2D>(getComponent<engine::Terrain2D>());
+  if (terrain_) startColor = terrain_->vertexColor();
+}
+
+void TerraTerrainColorFromSprite::fromSprite() {
+  if (colorFromSprite) ChangeColor(colorFromSprite->color);
+}
+
+void TerraTerrainColorFromSprite::update() {
+  if (update_ == UpdateType::Update) fromSprite();
+}
+
+void TerraTerrainColorFromSprite::fixedUpdate() {
+  if (update_ == UpdateType::FixedUpdate) fromSprite();
+}
+
+void TerraTerrainColorFromSprite::ChangeColor(engine::Color c) {
+  if (!terrain_) return;
+  terrain_->setVertexColor(c);
+  terrain_->rebuild(true);
+}
+
+namespace {
+
+std::span<const engine::EnumEntry> updateTypeEntries() {
+  static constexpr std::array<engine::EnumEntry, 3> kEntries{{{"None", 0}, {"FixedUpdate", 1}, {"Update", 2}}};
+  return kEntries;
+}
+
+}  // namespace
+
+void TerraTerrainColorFromSprite::fields(engine::FieldVisitor& v) {
+  v.field("update", update_, updateTypeEntries());
+  v.field("colorFromSprite", colorFromSprite);
+}
+
 void registerPropBehavioursTypes() {
   static const bool once = [] {
     using engine::registerComponentType;
@@ -278,6 +315,7 @@ void registerPropBehavioursTypes() {
     registerComponentType<SwapPlacesTerraPath>("SwapPlacesTerraPath");
     registerComponentType<ParalaxGOSpawner>("ParalaxGOSpawner");
     registerComponentType<RigColor>("RigColor");
+    registerComponentType<TerraTerrainColorFromSprite>("TerraTerrainColorFromSprite");
     registerComponentType<ChangeMaterialShader>("ChangeMaterialShader");
     registerComponentType<StageEventOnTriggerExitLayer>("StageEventOnTriggerExitLayer");
     return true;

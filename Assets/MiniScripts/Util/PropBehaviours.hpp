@@ -15,6 +15,7 @@
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/terrain/Terrain2D.hpp"
 #include "engine/terrain/TerrainPath.hpp"
 #include "engine/data/EditorEvent.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -193,6 +194,27 @@ class ChangeMaterialShader final : public Behaviour {
 
  private:
   engine::Handle<engine::Renderer> renderer_;
+};
+
+// Keeps the path terrain on its object in the colour of a sprite renderer.
+class TerraTerrainColorFromSprite final : public Behaviour {
+ public:
+  enum class UpdateType : std::int32_t { None = 0, FixedUpdate = 1, Update = 2 };
+  UpdateType update_ = UpdateType::None;
+  engine::Handle<engine::SpriteRenderer> colorFromSprite;
+  engine::Color startColor;
+
+  void awake() override;
+  void onEnable() override { fromSprite(); }
+  void update() override;
+  void fixedUpdate() override;
+  void ChangeColor(engine::Color c);
+  void RestoreColor() { ChangeColor(startColor); }
+  void fields(engine::FieldVisitor& v) override;
+
+ private:
+  void fromSprite();
+  engine::Handle<engine::Terrain2D> terrain_;
 };
 
 void registerPropBehavioursTypes();

@@ -19,6 +19,7 @@
 #include "engine/skeleton/Skeleton.hpp"
 #include "engine/skeleton/SkeletonData.hpp"
 #include "engine/skeleton/SkeletonRenderer.hpp"
+#include "engine/terrain/Terrain2D.hpp"
 #include "engine/terrain/TerrainPath.hpp"
 
 namespace {
@@ -326,6 +327,35 @@ TEST_F(PropBehavioursTest, RigColorTintsTheSkeletonAndShaderChangeStaysOnItsRend
   EXPECT_EQ(ra.sharedMaterial()->shader(), change.shader);
   EXPECT_NE(shared->shader(), change.shader);
   EXPECT_EQ(b.sharedMaterial(), shared);
+}
+
+TEST_F(PropBehavioursTest, TerrainTakesTheSpriteColourAtTheChosenMoments) {
+  using U = TerraTerrainColorFromSprite::UpdateType;
+  struct Case {
+    U type;
+    bool followsLaterChanges;
+  };
+  const engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, start{0.5f, 0.5f, 0.5f, 1};
+  for (const auto& c : {Case{U::None, false}, Case{U::FixedUpdate, true}, Case{U::Update, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    auto& paint = eng.createObject("paint").addComponent<engine::SpriteRenderer>();
+    paint.color = red;
+    auto& o = eng.createObject("ground");
+    o.setActive(false);
+    o.addComponent<engine::TerrainPath>().setPoints({{0, 0}, {4, 0}});
+    auto& terrain = o.addComponent<engine::Terrain2D>();
+    terrain.setVertexColor(start);
+    auto& tc = o.addComponent<TerraTerrainColorFromSprite>();
+    tc.update_ = c.type;
+    tc.colorFromSprite = engine::Handle<engine::SpriteRenderer>(&paint);
+    o.setActive(true);
+    EXPECT_FLOAT_EQ(terrain.vertexColor().r, 1);  // on enabling, whatever the update type
+    paint.color = blue;
+    eng.tick(0.05f);
+    EXPECT_FLOAT_EQ(terrain.vertexColor().b, c.followsLaterChanges ? 1 : 0);
+    tc.RestoreColor();
+    EXPECT_FLOAT_EQ(terrain.vertexColor().g, 0.5f);
+  }
 }
 
 }  // namespace
