@@ -3,8 +3,11 @@
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelBlockBinding.hpp"
 #include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/WindySpriteHelper.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
+#include "Assets/MiniScripts/LevelComponents.hpp"
 #include "Assets/MiniScripts/ObjectHealthManager.hpp"
+#include "Assets/MiniScripts/Util/PropBehaviours.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Plugins/modules/camera-chase/CameraChaseController.hpp"
 #include "Assets/Plugins/modules/code-events/CodeEventsTypes.hpp"
@@ -22,8 +25,11 @@ void registerLevelsTypes() {
     engine::registerComponentType<WorldBinding>("WorldBinding");
     engine::registerComponentType<Level>("Level");
     engine::registerComponentType<LevelBlockBinding>("LevelBlockBinding");
+    engine::registerComponentType<WindySpriteManager>("WindySpriteManager");
     registerThemeTypes();
     MiniScripts::registerMiniScriptsTypes();
+    MiniScripts::registerLevelComponentsTypes();
+    MiniScripts::Util::registerPropBehavioursTypes();
     return true;
   }();
   (void)once;
