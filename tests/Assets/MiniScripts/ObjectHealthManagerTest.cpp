@@ -8,26 +8,19 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 
+#include "tests/Assets/MiniScripts/NoteEvent.hpp"
+
 namespace {
 
 using namespace Assets::MiniScripts;
 namespace Ev = Assets::modules::code_events::Events;
 
-class Note final : public Ev::CodeEvent {
- public:
-  std::vector<std::string>* journal = nullptr;
-  std::string label;
-  void onEvent() override { journal->push_back(label); }
-};
 
 class MiniScriptsTest : public ::testing::Test {
  protected:
   void SetUp() override { registerMiniScriptsTypes(); }
   engine::Handle<Ev::CodeEvent> note(const std::string& label) {
-    auto& n = eng.createObject(label).addComponent<Note>();
-    n.journal = &journal;
-    n.label = label;
-    return engine::Handle<Ev::CodeEvent>(&n);
+    return miniscripts_test::makeNote(eng, journal, label);
   }
   void advanceTo(float t) {
     while (eng.time().time() < t - 1e-4f) eng.tick(0.01f);
@@ -74,7 +67,8 @@ TEST_F(MiniScriptsTest, DamageGoesToWhoeverTouchedAndPropsToggleAndClamp) {
   auto& b = eng.createObject("B").addComponent<ObjectHealthManager>();
   a.maxHp = b.maxHp = 5;
   eng.tick(0.01f);
-  auto& deal = eng.createObject("spikes").addComponent<CodeEventsSceneObject::DealDamageObjectHealthManager>();
+  auto& deal =
+      eng.createObject("spikes").addComponent<CodeEventsSceneObject::DealDamageObjectHealthManager>();
   deal.onEvent(a.sceneObject());
   deal.onEvent(b.sceneObject());
   EXPECT_EQ(a.curHp, 4);

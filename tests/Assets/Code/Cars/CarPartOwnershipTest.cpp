@@ -9,10 +9,9 @@
 
 #include "Assets/Code/Cars/CarPartModel.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/StoredPrefsBackend.hpp"
-#include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
-#include "Assets/Vendor/WrenLib/Logger/LogEntry.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "tests/Assets/Code/Cars/PartsTestSupport.hpp"
 
 namespace {
 
@@ -20,23 +19,8 @@ namespace fs = std::filesystem;
 namespace W = com::quillbeam::WrenLib;
 using namespace Assets::Code::Cars;
 
-class CaptureLog final : public W::Logger::ILog {
- public:
-  std::vector<std::string> warnings;
-  W::Logger::Log::Level lvl = W::Logger::Log::Level::VERBOSE;
-  W::Logger::Log::Level level() const override { return lvl; }
-  void setLevel(W::Logger::Log::Level l) override { lvl = l; }
-  bool willLog(W::Logger::Log::Level l) const override { return static_cast<int>(l) >= static_cast<int>(lvl); }
-  void log(W::Logger::Log::Level l, const W::Logger::LogEntry& e) override {
-    if (l == W::Logger::Log::Level::WARN) warnings.push_back(e.message);
-  }
-};
-
-std::vector<std::int32_t> guidBytes(int first) {
-  std::vector<std::int32_t> v;
-  for (int i = 0; i < 16; ++i) v.push_back((first + i) & 0xFF);
-  return v;
-}
+using parts_test::CaptureLog;
+using parts_test::guidBytes;
 
 constexpr const char* kWheelKey = "03020100-0504-0706-0809-0a0b0c0d0e0f";
 constexpr const char* kRedKey = "33323130-3534-3736-3839-3a3b3c3d3e3f";

@@ -9,9 +9,8 @@
 
 #include "Assets/Code/Cars/PartsForSingleCar.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/StoredPrefsBackend.hpp"
-#include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
-#include "Assets/Vendor/WrenLib/Logger/LogEntry.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "tests/Assets/Code/Cars/PartsTestSupport.hpp"
 
 namespace {
 
@@ -19,22 +18,8 @@ namespace fs = std::filesystem;
 namespace W = com::quillbeam::WrenLib;
 using namespace Assets::Code::Cars;
 
-class CaptureLog final : public W::Logger::ILog {
- public:
-  std::vector<std::string> warnings;
-  W::Logger::Log::Level level() const override { return W::Logger::Log::Level::VERBOSE; }
-  void setLevel(W::Logger::Log::Level) override {}
-  bool willLog(W::Logger::Log::Level) const override { return true; }
-  void log(W::Logger::Log::Level l, const W::Logger::LogEntry& e) override {
-    if (l == W::Logger::Log::Level::WARN) warnings.push_back(e.message);
-  }
-};
-
-std::vector<std::int32_t> guidBytes(int first) {
-  std::vector<std::int32_t> v;
-  for (int i = 0; i < 16; ++i) v.push_back((first + i) & 0xFF);
-  return v;
-}
+using parts_test::CaptureLog;
+using parts_test::guidBytes;
 
 using Choice = PartOption<PartModelsForSingleCar>;
 

@@ -22,26 +22,19 @@
 #include "engine/terrain/Terrain2D.hpp"
 #include "engine/terrain/TerrainPath.hpp"
 
+#include "tests/Assets/MiniScripts/NoteEvent.hpp"
+
 namespace {
 
 using namespace Assets::MiniScripts::Util;
 namespace Ev = Assets::modules::code_events::Events;
 
-class Note final : public Ev::CodeEvent {
- public:
-  std::vector<std::string>* journal = nullptr;
-  std::string label;
-  void onEvent() override { journal->push_back(label); }
-};
 
 class PropBehavioursTest : public ::testing::Test {
  protected:
   void SetUp() override { registerPropBehavioursTypes(); }
   engine::Handle<Ev::CodeEvent> note(const std::string& label) {
-    auto& n = eng.createObject(label).addComponent<Note>();
-    n.journal = &journal;
-    n.label = label;
-    return engine::Handle<Ev::CodeEvent>(&n);
+    return miniscripts_test::makeNote(eng, journal, label);
   }
   // A body without gravity, its behaviour's first frame run.
   engine::Rigidbody2D& body(engine::SceneObject& o) {
