@@ -56,10 +56,13 @@ Resources& Resources::instance() {
 }
 
 void Resources::setDataRoot(fs::path root) {
+  // What was found, or not found, under the old folder says nothing of the new one.
+  if (root != dataRoot_) found_.clear();
   dataRoot_ = std::move(root);
 }
 
 void Resources::setResourceFolders(std::vector<std::string> folders) {
+  if (folders != folders_) found_.clear();
   folders_ = std::move(folders);
 }
 
@@ -72,13 +75,15 @@ Object& Resources::add(std::string resourcePath, std::unique_ptr<Object> asset) 
   if (!normaliseDataPath(resourcePath, p)) p = resourcePath;
   std::string key = "memory:" + p;
   std::erase_if(entries_, [&](const Entry& e) { return e.key == key; });
-  entries_.push_back({std::move(key), std::move(asset)});
+  entries_.push_back({std::move(key), std::move(asset), {}});
   return *entries_.back().asset;
 }
 
 Object* Resources::cached(const std::string& key, const AssetType& type) const {
   for (const auto& e : entries_) {
-    if (e.key == key && e.asset->alive() && type.matches(*e.asset)) return e.asset.get();
+    // A file read under another data folder is not this folder's file of the same path.
+    bool sameRoot = e.key.rfind("memory:", 0) == 0 || e.root == dataRoot_;
+    if (e.key == key && sameRoot && e.asset->alive() && type.matches(*e.asset)) return e.asset.get();
   }
   return nullptr;
 }
@@ -108,7 +113,7 @@ Object* Resources::loadFile(const fs::path& file, const std::string& dataPath, c
   if (!asset) return nullptr;
   Object* raw = asset.get();
   // Kept even when it is not of the type asked for: it is a good asset, and the next ask may want it.
-  entries_.push_back({dataPath, std::move(asset)});
+  entries_.push_back({dataPath, std::move(asset), dataRoot_});
   return type.matches(*raw) ? raw : nullptr;
 }
 

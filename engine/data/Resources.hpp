@@ -140,6 +140,7 @@ class Resources {
   struct Entry {
     std::string key;  // data path, or "memory:" + resource path
     std::unique_ptr<Object> asset;
+    std::filesystem::path root;  // the data folder a file was read from (empty for seeded assets)
   };
   Object* cached(const std::string& key, const AssetType& type) const;
   Object* loadFile(const std::filesystem::path& file, const std::string& dataPath, const AssetType& type,

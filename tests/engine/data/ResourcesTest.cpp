@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "engine/core/Engine.hpp"
 #include "engine/data/DataFiles.hpp"
 #include "engine/data/DataModule.hpp"
@@ -69,6 +74,38 @@ TEST_F(ResourceStore, FilesLoadOnceByResourcePathOrDataPath) {
   EXPECT_EQ(res.load<TestWheelData>("Parts/Spare"), wheel->spare.get());
   EXPECT_EQ(res.findLoaded<TestWheelData>().size(), 2u);
   EXPECT_EQ(res.load<TestWheelData>("Parts/Missing"), nullptr);
+}
+
+TEST_F(ResourceStore, ChangingTheDataFolderForgetsWhatWasFoundOrMissedUnderTheOldOne) {
+  // A second data folder whose wheel has another grip, and one without the wheel.
+  auto other = std::filesystem::temp_directory_path() / "wren-resources-other-root";
+  std::filesystem::remove_all(other);
+  std::filesystem::create_directories(other / "Resources/Parts");
+  std::filesystem::copy_file(filesDir() / "Resources/Parts/Spare.json", other / "Resources/Parts/Spare.json");
+  {
+    std::ifstream in(filesDir() / "Resources/Parts/Wheel.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.replace(text.find("0.75"), 4, "0.25");
+    std::ofstream(other / "Resources/Parts/Wheel.json") << text;
+  }
+  auto empty = std::filesystem::temp_directory_path() / "wren-resources-empty-root";
+  std::filesystem::create_directories(empty);
+
+  res.setDataRoot(empty);
+  EXPECT_EQ(res.load<TestWheelData>("Parts/Wheel"), nullptr);
+  res.setDataRoot(filesDir());
+  auto* first = res.load<TestWheelData>("Parts/Wheel");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->grip, 0.75f);
+  res.setDataRoot(other);
+  auto* second = res.load<TestWheelData>("Parts/Wheel");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->grip, 0.25f);
+  EXPECT_TRUE(Handle<Object>(first).alive());  // the first folder's asset is still held, not replaced
+  res.setDataRoot(filesDir());
+  EXPECT_EQ(res.load<TestWheelData>("Parts/Wheel"), first);
+  std::filesystem::remove_all(other);
+  std::filesystem::remove_all(empty);
 }
 
 TEST_F(ResourceStore, FilesThatReferToEachOtherInACircleAreReportedNotFollowedForever) {
