@@ -1,0 +1,214 @@
+#include "app/ScriptedInput.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/input/KeyCode.hpp"
+#include "engine/input/SimulatedInput.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr int kClickPatienceFrames = 600;  // 10 s at 60 frames a second
+
+const char* const kActions[] = {"press", "hold", "release", "control", "click", "clickAt", "clock", "ads", "quit"};
+
+std::string where(const std::string& source, int index) {
+  return source + ": step " + std::to_string(index + 1);
+}
+
+engine::SceneObject* findActive(engine::SceneObject& o, const std::string& name) {
+  if (!o.activeInHierarchy()) return nullptr;
+  if (o.name() == name) return &o;
+  for (std::size_t i = 0; i < o.childCount(); ++i) {
+    if (auto* hit = findActive(o.child(i), name)) return hit;
+  }
+  return nullptr;
+}
+
+engine::SceneObject* findActive(engine::Engine& engine, const std::string& name) {
+  auto& scenes = engine.scenes();
+  for (std::size_t s = 0; s < scenes.sceneCount(); ++s) {
+    auto& scene = scenes.sceneAt(s);
+    for (std::size_t r = 0; r < scene.rootCount(); ++r) {
+      if (auto* hit = findActive(scene.root(r), name)) return hit;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::variant<ScriptedInput, std::string> ScriptedInput::load(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) return "the input script \"" + file.string() + "\" cannot be read";
+  nlohmann::json root;
+  try {
+    in >> root;
+  } catch (const nlohmann::json::exception& e) {
+    return "the input script \"" + file.string() + "\" is not JSON: " + e.what();
+  }
+  return parse(root, file.string());
+}
+
+std::variant<ScriptedInput, std::string> ScriptedInput::parse(const nlohmann::json& root, const std::string& source) {
+  if (!root.is_object() || !root.contains("steps") || !root["steps"].is_array()) {
+    return source + ": expected {\"steps\": [...]}";
+  }
+  ScriptedInput script;
+  int index = 0;
+  for (const auto& s : root["steps"]) {
+    Step step;
+    step.index = index;
+    if (!s.is_object()) return where(source, index) + ": not an object";
+    if (s.contains("frame")) {
+      if (!s["frame"].is_number_integer() || s["frame"].get<long long>() < 0 ||
+          s["frame"].get<long long>() > 100000000) {
+        return where(source, index) + ": \"frame\" must be a whole number from 0";
+      }
+      step.frame = s["frame"].get<int>();
+    } else if (s.contains("time")) {
+      if (!s["time"].is_number() || !std::isfinite(s["time"].get<double>()) || s["time"].get<double>() < 0) {
+        return where(source, index) + ": \"time\" must be a number of seconds from 0";
+      }
+      step.time = s["time"].get<double>();
+    } else {
+      return where(source, index) + ": needs \"frame\" or \"time\"";
+    }
+    int actions = 0;
+    for (const char* a : kActions) actions += s.contains(a) ? 1 : 0;
+    if (actions != 1) return where(source, index) + ": needs exactly one action (press, hold, release, control, click, clickAt, clock, ads, quit)";
+    for (const char* k : {"press", "hold", "release"}) {
+      if (s.contains(k) && (!s[k].is_string() || !engine::keyCodeFromName(s[k].get<std::string>()))) {
+        return where(source, index) + ": \"" + k + "\" needs a key name such as \"RightArrow\"";
+      }
+    }
+    if (s.contains("control")) {
+      const std::string action = s.value("action", "press");
+      if (!s["control"].is_string() || (action != "press" && action != "hold" && action != "release")) {
+        return where(source, index) + ": \"control\" needs a name and an action of press, hold or release";
+      }
+    }
+    if (s.contains("click") && !s["click"].is_string()) return where(source, index) + ": \"click\" needs an object name";
+    if (s.contains("clickAt") && !(s["clickAt"].is_array() && s["clickAt"].size() == 2 && s["clickAt"][0].is_number() &&
+                                   s["clickAt"][1].is_number())) {
+      return where(source, index) + ": \"clickAt\" needs [x, y]";
+    }
+    if (s.contains("clock") && !s["clock"].is_string()) return where(source, index) + ": \"clock\" needs an ISO time";
+    if (s.contains("ads")) {
+      if (!s["ads"].is_array()) return where(source, index) + ": \"ads\" needs a list of answers";
+      for (const auto& a : s["ads"]) {
+        if (!a.is_string()) return where(source, index) + ": \"ads\" needs a list of answers";
+      }
+    }
+    step.body = s;
+    script.steps_.push_back(std::move(step));
+    ++index;
+  }
+  return script;
+}
+
+void ScriptedInput::clickAt(engine::SimulatedInput& input, int frame, float x, float y) {
+  input.moveMouse({x, y});
+  pending_.push_back({frame + 1, [&input] { input.mouseButtonDown(0); }});
+  pending_.push_back({frame + 2, [&input] { input.mouseButtonUp(0); }});
+}
+
+void ScriptedInput::run(const Step& step, engine::Engine& engine, engine::SimulatedInput& input, int frame,
+                        int screenHeight, const Hooks& hooks) {
+  const auto& s = step.body;
+  const std::string at = "step " + std::to_string(step.index + 1);
+  if (s.contains("press")) {
+    const auto key = *engine::keyCodeFromName(s["press"].get<std::string>());
+    input.keyDown(key);
+    pending_.push_back({frame + 1, [&input, key] { input.keyUp(key); }});
+  } else if (s.contains("hold")) {
+    input.keyDown(*engine::keyCodeFromName(s["hold"].get<std::string>()));
+  } else if (s.contains("release")) {
+    input.keyUp(*engine::keyCodeFromName(s["release"].get<std::string>()));
+  } else if (s.contains("control")) {
+    const std::string name = s["control"].get<std::string>();
+    const std::string action = s.value("action", "press");
+    auto send = [this, control = hooks.control, name, at](bool down) {
+      if (!control || !control(name, down)) problems_.push_back(at + ": no HUD control \"" + name + "\"");
+    };
+    if (action == "release") {
+      send(false);
+    } else {
+      send(true);
+      if (action == "press") pending_.push_back({frame + 1, [send] { send(false); }});
+    }
+  } else if (s.contains("click")) {
+    clicks_.push_back({step.index, s["click"].get<std::string>(), frame + kClickPatienceFrames});
+  } else if (s.contains("clickAt")) {
+    const float x = s["clickAt"][0].get<float>();
+    const float y = s["clickAt"][1].get<float>();
+    clickAt(input, frame, x, static_cast<float>(screenHeight) - y);
+  } else if (s.contains("clock")) {
+    if (!hooks.setClock || !hooks.setClock(s["clock"].get<std::string>())) {
+      problems_.push_back(at + ": the clock cannot be set to \"" + s["clock"].get<std::string>() + "\"");
+    }
+  } else if (s.contains("ads")) {
+    if (hooks.scriptAds) {
+      hooks.scriptAds(s["ads"].get<std::vector<std::string>>());
+    } else {
+      problems_.push_back(at + ": this run has no simulated ad service");
+    }
+  } else if (s.contains("quit")) {
+    engine.requestQuit();
+  }
+}
+
+void ScriptedInput::update(engine::Engine& engine, engine::SimulatedInput& input, int frame, double seconds,
+                           int screenHeight, const Hooks& hooks) {
+  // Follow-ups first (a key let go, a button released), so that a new step at this frame comes after.
+  for (std::size_t i = 0; i < pending_.size();) {
+    if (pending_[i].frame <= frame) {
+      auto run = std::move(pending_[i].run);
+      pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+      run();
+    } else {
+      ++i;
+    }
+  }
+  for (auto& step : steps_) {
+    if (step.done) continue;
+    const bool due = step.frame ? *step.frame <= frame : *step.time <= seconds;
+    if (!due) continue;
+    step.done = true;
+    run(step, engine, input, frame, screenHeight, hooks);
+  }
+  for (std::size_t i = 0; i < clicks_.size();) {
+    auto& c = clicks_[i];
+    if (auto* o = findActive(engine, c.name)) {
+      if (auto* rect = dynamic_cast<engine::RectTransform*>(&o->transform())) {
+        const auto corners = rect->worldCorners();
+        clickAt(input, frame, (corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+      } else {
+        problems_.push_back("step " + std::to_string(c.index + 1) + ": \"" + c.name + "\" is not a UI object");
+      }
+      clicks_.erase(clicks_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else if (frame >= c.giveUpFrame) {
+      problems_.push_back("step " + std::to_string(c.index + 1) + ": no active object \"" + c.name + "\" came");
+      clicks_.erase(clicks_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
+bool ScriptedInput::finished() const {
+  for (const auto& s : steps_) {
+    if (!s.done) return false;
+  }
+  return pending_.empty() && clicks_.empty();
+}
+
+}  // namespace app

@@ -1,0 +1,88 @@
+#pragma once
+// A scripted player for the game executable (`--input FILE`): at a frame or a time, press, hold or release a
+// key or a HUD control, click a named UI object or a point, set the simulated wall clock, give the
+// simulated ad service its next answers, or quit. A developer setting, so that a run can be replayed.
+//
+//   {"steps": [
+//     {"frame": 30, "click": "PlayButton"},          // the first active object of that name, when there
+//     {"time": 2.5, "hold": "RightArrow"},           // seconds of the run (unscaled)
+//     {"frame": 400, "release": "RightArrow"},
+//     {"frame": 410, "press": "Escape"},             // down, and up the next frame
+//     {"frame": 420, "control": "go", "action": "hold"},
+//     {"frame": 5, "clickAt": [640, 360]},           // pixels from the top left
+//     {"frame": 0, "clock": "2026-12-24T09:00:00Z"},
+//     {"frame": 0, "ads": ["watched", "skipped"]},
+//     {"frame": 900, "quit": true}
+//   ]}
+//
+// A click waits (up to 10 s) for its object to be there and active: screens slide in.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Engine;
+class SimulatedInput;
+}  // namespace engine
+
+namespace app {
+
+class ScriptedInput {
+ public:
+  // What the game provides for the steps that reach beyond the input devices.
+  struct Hooks {
+    // A HUD control ("go", "back", ...) pressed or let go; false when the game has no such control.
+    std::function<bool(const std::string& control, bool down)> control;
+    // The simulated wall clock set to an ISO 8601 UTC time; false when the text is no such time.
+    std::function<bool(const std::string& isoTime)> setClock;
+    // The simulated ad service's next answers, in order.
+    std::function<void(const std::vector<std::string>& answers)> scriptAds;
+  };
+
+  // The script of a file, or why it cannot be read (the file and the step named).
+  static std::variant<ScriptedInput, std::string> load(const std::filesystem::path& file);
+  static std::variant<ScriptedInput, std::string> parse(const nlohmann::json& root, const std::string& source);
+
+  // Runs the steps due at this frame (counted from 0) or by this time, before the frame is ticked.
+  void update(engine::Engine& engine, engine::SimulatedInput& input, int frame, double seconds,
+              int screenHeight, const Hooks& hooks);
+  // True when every step has run and no click is waiting.
+  bool finished() const;
+  // What could not be done (an unknown control, an object that never came), one line each.
+  const std::vector<std::string>& problems() const { return problems_; }
+
+ private:
+  struct Step {
+    int index = 0;
+    std::optional<int> frame;
+    std::optional<double> time;
+    nlohmann::json body;
+    bool done = false;
+  };
+  struct Pending {
+    int frame;
+    std::function<void()> run;
+  };
+  struct Click {
+    int index;
+    std::string name;
+    int giveUpFrame;
+  };
+
+  void run(const Step& step, engine::Engine& engine, engine::SimulatedInput& input, int frame,
+           int screenHeight, const Hooks& hooks);
+  void clickAt(engine::SimulatedInput& input, int frame, float x, float y);
+
+  std::vector<Step> steps_;
+  std::vector<Pending> pending_;
+  std::vector<Click> clicks_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace app

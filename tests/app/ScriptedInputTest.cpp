@@ -1,0 +1,130 @@
+#include "app/ScriptedInput.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/engine/ui/UIFixture.hpp"
+
+namespace {
+
+using app::ScriptedInput;
+
+ScriptedInput parsed(const char* text) {
+  auto r = ScriptedInput::parse(nlohmann::json::parse(text), "run.json");
+  if (auto* error = std::get_if<std::string>(&r)) ADD_FAILURE() << *error;
+  return std::get<ScriptedInput>(std::move(r));
+}
+
+TEST(ScriptedInputFile, BadScriptsAreRefusedNamingTheStep) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"([])", "run.json: expected {\"steps\": [...]}"},
+      {R"({"steps": [{"press": "A"}]})", "run.json: step 1: needs \"frame\" or \"time\""},
+      {R"({"steps": [{"frame": 1, "press": "A"}, {"frame": -1, "press": "A"}]})",
+       "run.json: step 2: \"frame\" must be a whole number from 0"},
+      {R"({"steps": [{"time": "soon", "press": "A"}]})", "run.json: step 1: \"time\" must be a number"},
+      {R"({"steps": [{"frame": 1}]})", "run.json: step 1: needs exactly one action"},
+      {R"({"steps": [{"frame": 1, "press": "A", "hold": "B"}]})", "run.json: step 1: needs exactly one action"},
+      {R"({"steps": [{"frame": 1, "hold": "Lever"}]})", "run.json: step 1: \"hold\" needs a key name"},
+      {R"({"steps": [{"frame": 1, "control": "go", "action": "wiggle"}]})",
+       "run.json: step 1: \"control\" needs a name and an action"},
+      {R"({"steps": [{"frame": 1, "clickAt": [1]}]})", "run.json: step 1: \"clickAt\" needs [x, y]"},
+      {R"({"steps": [{"frame": 1, "ads": ["watched", 3]}]})", "run.json: step 1: \"ads\" needs a list"},
+  };
+  for (const auto& c : cases) {
+    auto r = ScriptedInput::parse(nlohmann::json::parse(c.text), "run.json");
+    ASSERT_TRUE(std::holds_alternative<std::string>(r)) << c.text;
+    EXPECT_EQ(std::get<std::string>(r).rfind(c.error, 0), 0u) << std::get<std::string>(r);
+  }
+  auto missing = ScriptedInput::load("/nonexistent/run.json");
+  ASSERT_TRUE(std::holds_alternative<std::string>(missing));
+  EXPECT_NE(std::get<std::string>(missing).find("cannot be read"), std::string::npos);
+}
+
+class ScriptedInputRun : public engine::testing::UIFixture {
+ protected:
+  ScriptedInputRun() : UIFixture(400, 300) {}
+
+  // Frames from..to-1, the script first in each.
+  void play(ScriptedInput& script, int from, int to, const std::function<void(int)>& each = {}) {
+    for (int f = from; f < to; ++f) {
+      script.update(engine, sim(), f, f / 60.0, 300, hooks);
+      frame();
+      if (each) each(f);
+    }
+  }
+
+  std::vector<std::string> calls;
+  ScriptedInput::Hooks hooks{
+      [this](const std::string& c, bool down) {
+        calls.push_back(c + (down ? " down" : " up"));
+        return c == "go";
+      },
+      [this](const std::string& t) {
+        calls.push_back("clock " + t);
+        return t.size() == 20;
+      },
+      [this](const std::vector<std::string>& a) { calls.push_back("ads " + std::to_string(a.size())); }};
+};
+
+TEST_F(ScriptedInputRun, KeysControlsHooksAndQuitHappenAtTheirFrames) {
+  auto script = parsed(R"({"steps": [
+      {"frame": 2, "hold": "RightArrow"},
+      {"frame": 5, "release": "RightArrow"},
+      {"time": 0.05, "press": "Escape"},
+      {"frame": 1, "control": "go", "action": "hold"},
+      {"frame": 4, "control": "go", "action": "release"},
+      {"frame": 1, "control": "jump"},
+      {"frame": 0, "clock": "2026-12-24T09:00:00Z"},
+      {"frame": 0, "clock": "Christmas"},
+      {"frame": 0, "ads": ["watched", "skipped"]},
+      {"frame": 8, "quit": true}]})");
+  std::vector<int> rightHeld, escapeDown;
+  auto& in = input->input();
+  play(script, 0, 8, [&](int f) {
+    if (in.getKey(engine::KeyCode::RightArrow)) rightHeld.push_back(f);
+    if (in.getKeyDown(engine::KeyCode::Escape)) escapeDown.push_back(f);
+  });
+  EXPECT_EQ(rightHeld, (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(escapeDown, (std::vector<int>{3}));  // 0.05 s is reached at frame 3 (0.05 s)
+  EXPECT_FALSE(in.getKey(engine::KeyCode::Escape));
+  EXPECT_EQ(calls, (std::vector<std::string>{"clock 2026-12-24T09:00:00Z", "clock Christmas", "ads 2", "go down",
+                                             "jump down", "jump up", "go up"}));
+  EXPECT_EQ(script.problems(), (std::vector<std::string>{"step 8: the clock cannot be set to \"Christmas\"",
+                                                         "step 6: no HUD control \"jump\"",
+                                                         "step 6: no HUD control \"jump\""}));
+  EXPECT_FALSE(engine.quitRequested());
+  EXPECT_FALSE(script.finished());
+  script.update(engine, sim(), 8, 8 / 60.0, 300, hooks);
+  EXPECT_TRUE(engine.quitRequested());
+  EXPECT_TRUE(script.finished());
+}
+
+TEST_F(ScriptedInputRun, ClicksWaitForTheirObjectAndPointsCountFromTheTopLeft) {
+  auto& canvas = makeCanvas();
+  int play = 0, corner = 0;
+  auto& playButton = button(canvas.sceneObject(), "PlayButton", {0, 0}, {100, 60}, &play);
+  playButton.sceneObject().setActive(false);
+  // 400x300 screen: the corner button's centre is 40 px from the left and 30 px from the top.
+  button(canvas.sceneObject(), "Corner", {-160, 120}, {40, 40}, &corner);
+  auto script = parsed(R"({"steps": [
+      {"frame": 0, "click": "PlayButton"},
+      {"frame": 0, "click": "Nowhere"},
+      {"frame": 2, "clickAt": [40, 30]}]})");
+  this->play(script, 0, 10, [&](int f) {
+    if (f == 5) playButton.sceneObject().setActive(true);
+  });
+  EXPECT_EQ(corner, 1);
+  EXPECT_EQ(play, 1);  // clicked once it was there
+  EXPECT_FALSE(script.finished());  // still waiting for "Nowhere"
+  this->play(script, 10, 601);
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(script.problems(), (std::vector<std::string>{"step 2: no active object \"Nowhere\" came"}));
+}
+
+}  // namespace
