@@ -1,0 +1,98 @@
+#include "app/DataCheck.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/data/DataFiles.hpp"
+#include "engine/data/DataModule.hpp"
+#include "engine/data/ObjectChecks.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/data/SceneFile.hpp"
+#include "engine/data/Template.hpp"
+
+namespace fs = std::filesystem;
+
+namespace app {
+
+namespace {
+
+void checkRoots(engine::Scene& scene, const std::string& file, engine::DataReport& report) {
+  for (std::size_t i = 0; i < scene.rootCount(); ++i) engine::ObjectChecks::run(scene.root(i), file, report);
+}
+
+}  // namespace
+
+static void checkFile(engine::Engine& engine, engine::Resources& resources, const fs::path& file,
+               const std::string& dataPath, engine::DataReport& report);
+
+DataCheckResult checkDataTree(engine::Engine& engine, const fs::path& root) {
+  DataCheckResult result;
+  auto& report = result.report;
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+  }
+  if (ec) report.add({root.string(), "", "", "cannot be read: " + ec.message()});
+  std::sort(files.begin(), files.end());
+
+  // The scene list names files of the tree.
+  if (auto list = engine::DataFiles::readJson(root / "SceneList.json", "SceneList.json", report)) {
+    const auto scenes = list->is_object() ? list->find("scenes") : list->end();
+    if (scenes == list->end() || !scenes->is_array()) {
+      report.add({"SceneList.json", "", "scenes", "expected a list of scene files"});
+    } else {
+      for (std::size_t i = 0; i < scenes->size(); ++i) {
+        const auto& entry = (*scenes)[i];
+        if (!entry.is_string() || !fs::is_regular_file(root / entry.get<std::string>(), ec)) {
+          report.add({"SceneList.json", "", "scenes[" + std::to_string(i) + "]", "no such scene: " + entry.dump()});
+        }
+      }
+    }
+  }
+
+  auto& resources = engine::Resources::instance();
+  for (const auto& file : files) {
+    const std::string dataPath = fs::relative(file, root, ec).generic_string();
+    if (dataPath == "SceneList.json") continue;
+    ++result.files;
+    // Each file on its own report: the readers stop at a report that already holds problems.
+    engine::DataReport fileReport;
+    checkFile(engine, resources, file, dataPath, fileReport);
+    for (const auto& issue : fileReport.issues()) report.add(issue);
+  }
+  return result;
+}
+
+static void checkFile(engine::Engine& engine, engine::Resources& resources, const fs::path& file,
+               const std::string& dataPath, engine::DataReport& report) {
+  {
+    auto json = engine::DataFiles::readJson(file, dataPath, report);
+    if (!json) return;
+    const std::string kind = json->is_object() ? json->value("kind", "") : "";
+    if (kind == "scene") {
+      auto& scene = engine.scenes().createScene("data check: " + dataPath);
+      if (engine::readSceneFile(scene, file, dataPath, report)) checkRoots(scene, dataPath, report);
+      engine.scenes().unloadScene(scene);
+    } else if (kind == "template") {
+      auto* t = dynamic_cast<engine::Template*>(
+          resources.loadAsset(dataPath, engine::AssetType::of<engine::Template>(), report));
+      if (t == nullptr) return;
+      auto& scene = engine.scenes().createScene("data check: " + dataPath);
+      if (auto* copy = t->instantiate(scene, nullptr, report)) engine::ObjectChecks::run(*copy, dataPath, report);
+      engine.scenes().unloadScene(scene);
+    } else if (kind == "asset") {
+      resources.loadAsset(dataPath, engine::AssetType::of<engine::Object>(), report);
+    } else {
+      report.add({dataPath, "", "kind", "expected \"scene\", \"template\" or \"asset\""});
+    }
+  }
+}
+
+}  // namespace app

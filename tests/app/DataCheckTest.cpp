@@ -1,0 +1,82 @@
+#include "app/DataCheck.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/data/DataModule.hpp"
+#include "engine/data/ObjectChecks.hpp"
+#include "engine/data/Resources.hpp"
+#include "tests/engine/data/TestTypes.hpp"
+#include "tests/support/HeadlessEngine.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void write(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << text;
+}
+
+class DataCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    datatest::registerTestTypes();
+    engine::ObjectChecks::clearForTests();
+    // The editor's check of a chassis: it must weigh something.
+    engine::ObjectChecks::add<datatest::TestChassis>([](const datatest::TestChassis& c) {
+      return c.mass > 0 ? std::vector<std::string>{} : std::vector<std::string>{"mass must be above 0"};
+    });
+    fs::remove_all(root);
+    write(root / "SceneList.json", R"({"scenes": ["Scenes/Good.json", "Scenes/Gone.json"]})");
+    write(root / "Scenes/Good.json", R"({"kind": "scene", "objects": [
+        {"name": "Car", "components": [{"type": "TestChassis", "mass": 2}],
+         "children": [{"name": "Trailer", "components": [{"type": "TestChassis", "mass": 0}]}]}]})");
+    write(root / "Scenes/Typo.json", R"({"kind": "scene", "objects": [
+        {"name": "Car", "components": [{"type": "TestChassis", "mas": 2}]}]})");
+    write(root / "Resources/Parts/Wheel.json", R"({"kind": "asset", "type": "TestWheelData", "grip": "high"})");
+    write(root / "Resources/Prefabs/Car.json", R"({"kind": "template", "root": {"name": "Car",
+        "components": [{"type": "TestChassis", "mass": -1}]}})");
+    write(root / "Resources/Notes.json", R"({"kind": "poem"})");
+    write(root / "Resources/Broken.json", R"({"kind": "asset", )");
+  }
+  void TearDown() override {
+    engine::ObjectChecks::clearForTests();
+    engine::Resources::instance().clear();
+    fs::remove_all(root);
+  }
+  fs::path root = fs::temp_directory_path() / "wren-data-check";
+};
+
+TEST_F(DataCheck, EveryProblemOfEveryFileIsReportedWithFileObjectAndField) {
+  wren_test::HeadlessEngine h;
+  h.eng().addModule<engine::DataModule>(root);
+  engine::Resources::instance().setDataRoot(root);
+  auto result = app::checkDataTree(h.eng(), root);
+  EXPECT_EQ(result.files, 6);
+  const auto& issues = result.report.issues();
+  auto has = [&](const std::string& file, const std::string& object, const std::string& field,
+                 const std::string& words) {
+    for (const auto& i : issues) {
+      if (i.file == file && i.objectPath == object && i.field == field && i.message.find(words) != std::string::npos)
+        return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(has("SceneList.json", "", "scenes[1]", "no such scene")) << result.report.text();
+  EXPECT_TRUE(has("Scenes/Good.json", "/Car/Trailer:TestChassis", "", "mass must be above 0")) << result.report.text();
+  EXPECT_FALSE(has("Scenes/Good.json", "/Car:TestChassis", "", "mass"));
+  EXPECT_TRUE(has("Scenes/Typo.json", "/Car:TestChassis", "mas", "")) << result.report.text();
+  EXPECT_TRUE(has("Resources/Parts/Wheel.json", "", "grip", "")) << result.report.text();
+  EXPECT_TRUE(has("Resources/Prefabs/Car.json", "/Car:TestChassis", "", "mass must be above 0")) << result.report.text();
+  EXPECT_TRUE(has("Resources/Notes.json", "", "kind", "expected")) << result.report.text();
+  bool broken = false;
+  for (const auto& i : issues) broken = broken || i.file == "Resources/Broken.json";
+  EXPECT_TRUE(broken) << result.report.text();
+  EXPECT_EQ(issues.size(), 7u) << result.report.text();
+}
+
+}  // namespace
