@@ -88,7 +88,9 @@ static void checkFile(engine::Engine& engine, engine::Resources& resources, cons
       if (auto* copy = t->instantiate(scene, nullptr, report)) engine::ObjectChecks::run(*copy, dataPath, report);
       engine.scenes().unloadScene(scene);
     } else if (kind == "asset") {
-      resources.loadAsset(dataPath, engine::AssetType::of<engine::Object>(), report);
+      if (auto* asset = resources.loadAsset(dataPath, engine::AssetType::of<engine::Object>(), report)) {
+        engine::ObjectChecks::runOnAsset(*asset, dataPath, report);
+      }
     } else {
       report.add({dataPath, "", "kind", "expected \"scene\", \"template\" or \"asset\""});
     }

@@ -3,13 +3,17 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
 
 
-std::vector<std::function<std::vector<std::string>(const Component&, bool&)>>& checks() {
-  static std::vector<std::function<std::vector<std::string>(const Component&, bool&)>> all;
+using Matcher = std::function<std::vector<std::string>(const Object&, bool&)>;
+
+std::vector<std::pair<std::type_index, Matcher>>& entries() {
+  static std::vector<std::pair<std::type_index, Matcher>> all;
   return all;
 }
 
@@ -19,7 +23,7 @@ void walk(SceneObject& o, const std::string& parentPath, const std::string& file
     const Component& c = o.componentAt(i);
     std::string type(TypeRegistry::instance().nameOf(c));
     if (type.empty()) type = "component " + std::to_string(i);
-    for (const auto& check : checks()) {
+    for (const auto& [t, check] : entries()) {
       bool matches = false;
       for (auto& problem : check(c, matches)) report.add({file, path + ":" + type, "", std::move(problem)});
     }
@@ -29,20 +33,33 @@ void walk(SceneObject& o, const std::string& parentPath, const std::string& file
 
 }  // namespace
 
-void ObjectChecks::addChecked(Matcher m) {
-  checks().push_back(std::move(m));
+void ObjectChecks::addChecked(std::type_index type, Matcher m) {
+  for (auto& [t, check] : entries()) {
+    if (t == type) {
+      check = std::move(m);
+      return;
+    }
+  }
+  entries().emplace_back(type, std::move(m));
 }
 
 void ObjectChecks::run(SceneObject& root, const std::string& file, DataReport& report) {
   walk(root, "", file, report);
 }
 
+void ObjectChecks::runOnAsset(const Object& asset, const std::string& file, DataReport& report) {
+  for (const auto& [t, check] : entries()) {
+    bool matches = false;
+    for (auto& problem : check(asset, matches)) report.add({file, "", "", std::move(problem)});
+  }
+}
+
 std::size_t ObjectChecks::count() {
-  return checks().size();
+  return entries().size();
 }
 
 void ObjectChecks::clearForTests() {
-  checks().clear();
+  entries().clear();
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/DataAsset.hpp"
+#include "engine/data/ObjectChecks.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
@@ -51,6 +52,9 @@ void registerCarTypes() {
   engine::registerDataAssetType<CarAudioDataSO>("CarAudioDataSO");
   engine::registerDataAssetType<CarAssetsSO>("CarAssetsSO");
   engine::registerDataAssetType<CarBinding>("CarBinding");
+  // The editor's checks, run by the data check.
+  engine::ObjectChecks::add<CarBinding>([](const CarBinding& c) { return c.onObjectValidate(); });
+  engine::ObjectChecks::add<CarRigBinding>([](const CarRigBinding& c) { return c.onObjectValidate(); });
   registerComponentType<WheelParticles>("WheelParticles");
   registerComponentType<WheelParticlesFromComponent>("WheelParticlesFromComponent");
   registerComponentType<WheelParticlesLegacy>("WheelParticlesLegacy");

@@ -1,5 +1,7 @@
 #include "Assets/Code/Currency/CurrencyModule.hpp"
 
+#include "engine/data/ObjectChecks.hpp"
+
 #include <fmt/format.h>
 
 namespace Assets::Code::Currency {
@@ -52,6 +54,7 @@ std::vector<std::string> CurrencyModule::onObjectValidate() const {
 
 void CurrencyModule::registerType() {
   engine::registerDataAssetType<CurrencyModule>("CurrencyModule");
+  engine::ObjectChecks::add<CurrencyModule>([](const CurrencyModule& m) { return m.onObjectValidate(); });
 }
 
 }  // namespace Assets::Code::Currency
