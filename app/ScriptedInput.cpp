@@ -102,11 +102,8 @@ std::variant<ScriptedInput, std::string> ScriptedInput::parse(const nlohmann::js
       return where(source, index) + ": \"clickAt\" needs [x, y]";
     }
     if (s.contains("clock") && !s["clock"].is_string()) return where(source, index) + ": \"clock\" needs an ISO time";
-    if (s.contains("ads")) {
-      if (!s["ads"].is_array()) return where(source, index) + ": \"ads\" needs a list of answers";
-      for (const auto& a : s["ads"]) {
-        if (!a.is_string()) return where(source, index) + ": \"ads\" needs a list of answers";
-      }
+    if (s.contains("ads") && !s["ads"].is_string()) {
+      return where(source, index) + ": \"ads\" needs an answer: watched, skipped, unavailable or failing";
     }
     step.body = s;
     script.steps_.push_back(std::move(step));
@@ -156,10 +153,9 @@ void ScriptedInput::run(const Step& step, engine::Engine& engine, engine::Simula
       problems_.push_back(at + ": the clock cannot be set to \"" + s["clock"].get<std::string>() + "\"");
     }
   } else if (s.contains("ads")) {
-    if (hooks.scriptAds) {
-      hooks.scriptAds(s["ads"].get<std::vector<std::string>>());
-    } else {
-      problems_.push_back(at + ": this run has no simulated ad service");
+    const std::string answer = s["ads"].get<std::string>();
+    if (!hooks.scriptAds || !hooks.scriptAds(answer)) {
+      problems_.push_back(at + ": the ad service cannot answer \"" + answer + "\"");
     }
   } else if (s.contains("quit")) {
     engine.requestQuit();

@@ -1,7 +1,7 @@
 #pragma once
 // A scripted player for the game executable (`--input FILE`): at a frame or a time, press, hold or release a
 // key or a HUD control, click a named UI object or a point, set the simulated wall clock, give the
-// simulated ad service its next answers, or quit. A developer setting, so that a run can be replayed.
+// simulated ad service its answer, or quit. A developer setting, so that a run can be replayed.
 //
 //   {"steps": [
 //     {"frame": 30, "click": "PlayButton"},          // the first active object of that name, when there
@@ -11,7 +11,8 @@
 //     {"frame": 420, "control": "go", "action": "hold"},
 //     {"frame": 5, "clickAt": [640, 360]},           // pixels from the top left
 //     {"frame": 0, "clock": "2026-12-24T09:00:00Z"},
-//     {"frame": 0, "ads": ["watched", "skipped"]},
+//     {"frame": 0, "ads": "watched"},                // how ads answer from then on: watched, skipped,
+//                                                    // unavailable or failing
 //     {"frame": 900, "quit": true}
 //   ]}
 //
@@ -41,8 +42,8 @@ class ScriptedInput {
     std::function<bool(const std::string& control, bool down)> control;
     // The simulated wall clock set to an ISO 8601 UTC time; false when the text is no such time.
     std::function<bool(const std::string& isoTime)> setClock;
-    // The simulated ad service's next answers, in order.
-    std::function<void(const std::vector<std::string>& answers)> scriptAds;
+    // How the simulated ad service answers from now on; false for an answer it does not know.
+    std::function<bool(const std::string& answer)> scriptAds;
   };
 
   // The script of a file, or why it cannot be read (the file and the step named).

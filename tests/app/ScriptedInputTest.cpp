@@ -34,7 +34,7 @@ TEST(ScriptedInputFile, BadScriptsAreRefusedNamingTheStep) {
       {R"({"steps": [{"frame": 1, "control": "go", "action": "wiggle"}]})",
        "run.json: step 1: \"control\" needs a name and an action"},
       {R"({"steps": [{"frame": 1, "clickAt": [1]}]})", "run.json: step 1: \"clickAt\" needs [x, y]"},
-      {R"({"steps": [{"frame": 1, "ads": ["watched", 3]}]})", "run.json: step 1: \"ads\" needs a list"},
+      {R"({"steps": [{"frame": 1, "ads": ["watched"]}]})", "run.json: step 1: \"ads\" needs an answer"},
   };
   for (const auto& c : cases) {
     auto r = ScriptedInput::parse(nlohmann::json::parse(c.text), "run.json");
@@ -69,7 +69,10 @@ class ScriptedInputRun : public engine::testing::UIFixture {
         calls.push_back("clock " + t);
         return t.size() == 20;
       },
-      [this](const std::vector<std::string>& a) { calls.push_back("ads " + std::to_string(a.size())); }};
+      [this](const std::string& a) {
+        calls.push_back("ads " + a);
+        return a == "watched";
+      }};
 };
 
 TEST_F(ScriptedInputRun, KeysControlsHooksAndQuitHappenAtTheirFrames) {
@@ -82,7 +85,8 @@ TEST_F(ScriptedInputRun, KeysControlsHooksAndQuitHappenAtTheirFrames) {
       {"frame": 1, "control": "jump"},
       {"frame": 0, "clock": "2026-12-24T09:00:00Z"},
       {"frame": 0, "clock": "Christmas"},
-      {"frame": 0, "ads": ["watched", "skipped"]},
+      {"frame": 0, "ads": "watched"},
+      {"frame": 0, "ads": "maybe"},
       {"frame": 8, "quit": true}]})");
   std::vector<int> rightHeld, escapeDown;
   auto& in = input->input();
@@ -93,9 +97,10 @@ TEST_F(ScriptedInputRun, KeysControlsHooksAndQuitHappenAtTheirFrames) {
   EXPECT_EQ(rightHeld, (std::vector<int>{2, 3, 4}));
   EXPECT_EQ(escapeDown, (std::vector<int>{3}));  // 0.05 s is reached at frame 3 (0.05 s)
   EXPECT_FALSE(in.getKey(engine::KeyCode::Escape));
-  EXPECT_EQ(calls, (std::vector<std::string>{"clock 2026-12-24T09:00:00Z", "clock Christmas", "ads 2", "go down",
+  EXPECT_EQ(calls, (std::vector<std::string>{"clock 2026-12-24T09:00:00Z", "clock Christmas", "ads watched", "ads maybe", "go down",
                                              "jump down", "jump up", "go up"}));
   EXPECT_EQ(script.problems(), (std::vector<std::string>{"step 8: the clock cannot be set to \"Christmas\"",
+                                                         "step 10: the ad service cannot answer \"maybe\"",
                                                          "step 6: no HUD control \"jump\"",
                                                          "step 6: no HUD control \"jump\""}));
   EXPECT_FALSE(engine.quitRequested());
