@@ -1,30 +1,30 @@
 // The game executable: opens the first scene of the data tree and runs the frame loop, in a window or
-// headless.
+// headless. `game --help` lists the options; app/GameOptions.hpp says what each is for.
 //
-//   game [--headless] [--frames N] [--screenshot FILE] [--data DIR] [--size WIDTHxHEIGHT]
-//
-// --headless   no window: SDL's dummy video driver, a software screen, simulated input, null audio; frames
-//              step a simulated clock by 1/60 s each (default 1 frame)
-// --frames N   stop after N frames (a window otherwise runs until closed)
-// --screenshot FILE   write a PNG of the last frame
-// --data DIR   the data tree (default: ./Assets, else the source tree's Assets)
-//
-// Exit status: 0; 1 when the data folder is missing or lists no scene, a screenshot cannot be written, or
-// the game fails; 2 for bad options.
+// Exit status: 0; 1 when the data folder is missing or lists no scene, a screenshot, the event log or the
+// input script cannot be written or read, the data check finds a problem, or the game fails; 2 for bad
+// options.
 #include <SDL2/SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
-#include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/WrenGameStartup.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "SourceDir.hpp"
+#include "app/DataCheck.hpp"
+#include "app/DevRun.hpp"
+#include "app/EventLog.hpp"
+#include "app/GameOptions.hpp"
+#include "app/GameTypes.hpp"
+#include "app/ScriptedInput.hpp"
 #include "engine/audio/AudioModule.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Time.hpp"
@@ -38,131 +38,116 @@
 
 namespace {
 
-struct Options {
-  bool headless = false;
-  std::optional<int> frames;
-  std::optional<std::string> screenshot;
-  std::optional<std::string> data;
-  int width = 1280;
-  int height = 720;
-};
+namespace fs = std::filesystem;
 
-int usage(const char* why) {
-  std::fprintf(stderr,
-               "game: %s\nusage: game [--headless] [--frames N] [--screenshot FILE] [--data DIR] "
-               "[--size WIDTHxHEIGHT]\n",
-               why);
-  return 2;
-}
-
-bool parseInt(const std::string& s, int& out) {
-  char* end = nullptr;
-  long v = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || *end != '\0' || v < 0 || v > 100000000) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
-std::filesystem::path prefsPath() {
-  std::filesystem::path base;
+// The user's data folder (XDG), made when missing.
+fs::path defaultSaveDir() {
+  fs::path base;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
     base = xdg;
   } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    base = std::filesystem::path(home) / ".local" / "share";
+    base = fs::path(home) / ".local" / "share";
   } else {
     base = ".";
   }
-  std::error_code ec;
-  std::filesystem::create_directories(base / "kids-racer", ec);
-  return base / "kids-racer" / "prefs.json";
+  return base / "kids-racer";
 }
 
-std::filesystem::path findData(const Options& o) {
+fs::path findData(const app::GameOptions& o) {
   if (o.data) return *o.data;
-  if (std::filesystem::is_directory("Assets")) return "Assets";
-  return std::filesystem::path(WREN_SOURCE_DIR) / "Assets";
+  if (fs::is_directory("Assets")) return "Assets";
+  return fs::path(WREN_SOURCE_DIR) / "Assets";
+}
+
+int fail(const std::string& why) {
+  std::fprintf(stderr, "game: %s\n", why.c_str());
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto next = [&]() -> std::optional<std::string> {
-      if (i + 1 >= argc) return std::nullopt;
-      return std::string(argv[++i]);
-    };
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--frames") {
-      auto v = next();
-      int n = 0;
-      if (!v || !parseInt(*v, n) || n == 0) return usage("--frames needs a number of frames above 0");
-      o.frames = n;
-    } else if (a == "--screenshot") {
-      auto v = next();
-      if (!v) return usage("--screenshot needs a file name");
-      o.screenshot = *v;
-    } else if (a == "--data") {
-      auto v = next();
-      if (!v) return usage("--data needs a folder");
-      o.data = *v;
-    } else if (a == "--size") {
-      auto v = next();
-      const auto x = v ? v->find('x') : std::string::npos;
-      if (x == std::string::npos || !parseInt(v->substr(0, x), o.width) ||
-          !parseInt(v->substr(x + 1), o.height) || o.width == 0 || o.height == 0) {
-        return usage("--size needs WIDTHxHEIGHT");
-      }
-    } else if (a == "--help" || a == "-h") {
-      usage("the game");
-      return 0;
-    } else {
-      return usage(("unknown option " + a).c_str());
-    }
+  auto parsed = app::parseGameOptions(argc, argv);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  const app::GameOptions o = std::get<app::GameOptions>(std::move(parsed));
+
+  std::optional<app::ScriptedInput> script;
+  if (o.input) {
+    auto loaded = app::ScriptedInput::load(*o.input);
+    if (const auto* error = std::get_if<std::string>(&loaded)) return fail(*error);
+    script = std::get<app::ScriptedInput>(std::move(loaded));
   }
-  if (o.headless) {
+  std::unique_ptr<app::EventLog> events;
+  if (o.events) {
+    std::string error;
+    events = app::EventLog::open(*o.events, error);
+    if (!events) return fail(error);
+  }
+  if (o.headless || o.validateData) {
     // Nothing may need a display: input and any window SDL makes go to the dummy driver.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
+  const bool headless = o.headless || o.validateData;
+  // A scripted run plays the player itself, in a window too.
+  const bool simulatedInput = headless || script.has_value();
 
   try {
     engine::EngineOptions eo;
-    if (!o.headless) eo.realtimeClock = std::make_shared<engine::SteadyRealtimeClock>();
+    if (!headless) eo.realtimeClock = std::make_shared<engine::SteadyRealtimeClock>();
     engine::Engine engine(eo);
 
-    engine.addModule<engine::InputModule>(o.headless ? engine::InputModule::Source::Simulated
-                                                     : engine::InputModule::Source::Sdl);
+    app::DevRun::Settings dev;
+    dev.script = std::move(script);
+    dev.screenshotsAt = o.screenshotsAt;
+    dev.events = events.get();
+    dev.window = !headless;
+    auto& devRun = engine.addModule<app::DevRun>(std::move(dev));
+    auto& input = engine.addModule<engine::InputModule>(simulatedInput ? engine::InputModule::Source::Simulated
+                                                                       : engine::InputModule::Source::Sdl);
+    input.input().setScreenSize(o.width, o.height);
     engine::DeviceOptions device;
-    device.headless = o.headless;
+    device.headless = headless;
     device.width = o.width;
     device.height = o.height;
     device.title = "Kids Racer";
     auto& render = engine.addModule<engine::RenderModule>(device);
-    engine.addModule<engine::AudioModule>(o.headless ? engine::AudioModule::Output::Null
-                                                     : engine::AudioModule::Output::Sdl);
+    devRun.connect(&input, &render);
+    engine.addModule<engine::AudioModule>(headless ? engine::AudioModule::Output::Null
+                                                   : engine::AudioModule::Output::Sdl);
     engine.addModule<engine::UIModule>();
     engine::PhysicsScene2D::of(engine);
-    // A headless run keeps the player's stored progress untouched.
-    if (!o.headless) engine::PlayerPrefs::setShared(engine::PlayerPrefs::inFile(prefsPath().string()));
 
-    const std::filesystem::path data = findData(o);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(data, ec)) {
-      std::fprintf(stderr, "game: the data folder \"%s\" %s\n", data.c_str(),
-                   std::filesystem::exists(data, ec) ? "is not a folder" : "does not exist");
-      return 1;
+    // Progress is kept in the save folder; a headless run without one keeps it in memory, leaving the
+    // player's own progress alone.
+    if (o.saveDir || !headless) {
+      const fs::path dir = o.saveDir ? fs::path(*o.saveDir) : defaultSaveDir();
+      std::error_code ec;
+      fs::create_directories(dir, ec);
+      if (!fs::is_directory(dir, ec)) return fail("the save folder \"" + dir.string() + "\" cannot be made");
+      engine::PlayerPrefs::setShared(engine::PlayerPrefs::inFile((dir / "prefs.json").string()));
     }
-    // The level vocabulary (terrain, level objects, triggers, code events) that scenes are written in.
-    Assets::Code::registerLevelsTypes();
+
+    const fs::path data = findData(o);
+    std::error_code ec;
+    if (!fs::is_directory(data, ec)) {
+      return fail("the data folder \"" + data.string() + "\" " +
+                  (fs::exists(data, ec) ? "is not a folder" : "does not exist"));
+    }
+    app::registerGameTypes();
     auto& dataModule = engine.addModule<engine::DataModule>(data);
+
+    if (o.validateData) {
+      const auto result = app::checkDataTree(engine, data);
+      for (const auto& issue : result.report.issues()) std::printf("%s\n", issue.text().c_str());
+      std::printf("game: %d data files checked, %zu problems\n", result.files, result.report.issues().size());
+      return result.report.ok() ? 0 : 1;
+    }
+
     const auto first = dataModule.firstScene();
     if (!first) {
-      std::fprintf(stderr, "game: the data folder \"%s\" holds no game: no scene is listed in %s\n",
-                   data.c_str(), (data / "SceneList.json").c_str());
-      return 1;
+      return fail("the data folder \"" + data.string() + "\" holds no game: no scene is listed in " +
+                  (data / "SceneList.json").string());
     }
     engine.scenes().loadScene(*first);
     // Work handed over from other threads runs on this thread from the first scene on.
@@ -172,14 +157,23 @@ int main(int argc, char** argv) {
     // The framework: the error overlay, the stored log level, and the console's opening tap sequence.
     const auto framework = com::quillbeam::WrenGame::WrenGameStartup::start();
 
-    const int frames = o.frames.value_or(o.headless ? 1 : -1);
-    if (o.headless) {
-      for (int f = 0; f < frames; ++f) {
+    const int frames = o.frames.value_or(headless ? 1 : -1);
+    if (headless) {
+      for (int f = 0; f < frames && !engine.quitRequested(); ++f) {
         if (o.screenshot && f == frames - 1) render.requestScreenshot(*o.screenshot);
         engine.tick(1.0f / 60.0f);
       }
     } else {
-      engine.setTargetFrameRate(60);
+      // As often as the display shows frames.
+      SDL_DisplayMode mode;
+      const int display = render.device().window() ? SDL_GetWindowDisplayIndex(render.device().window()) : 0;
+      engine.setTargetFrameRate(SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 &&
+                                        mode.refresh_rate > 0
+                                    ? mode.refresh_rate
+                                    : 60);
+      if (o.fullscreen && render.device().window()) {
+        SDL_SetWindowFullscreen(render.device().window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+      }
       if (frames > 0) {
         engine.run(frames - 1);
         if (o.screenshot) render.requestScreenshot(*o.screenshot);
@@ -191,14 +185,15 @@ int main(int argc, char** argv) {
       }
     }
     engine.quit();
-    if (o.screenshot && !render.screenshotError().empty()) {
-      std::fprintf(stderr, "game: the screenshot could not be written: %s\n",
-                   render.screenshotError().c_str());
-      return 1;
+    if (devRun.script() != nullptr) {
+      for (const auto& problem : devRun.script()->problems()) std::fprintf(stderr, "game: input: %s\n", problem.c_str());
+    }
+    if ((o.screenshot || !o.screenshotsAt.empty()) && !render.screenshotError().empty()) {
+      return fail("the screenshot could not be written: " + render.screenshotError());
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "game: %s\n", e.what());
-    if (!o.headless) std::fprintf(stderr, "game: without a display, run with --headless\n");
+    if (!headless) std::fprintf(stderr, "game: without a display, run with --headless\n");
     return 1;
   }
   return 0;

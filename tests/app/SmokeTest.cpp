@@ -106,3 +106,33 @@ TEST(Game, BadOptionsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Game, TheDataCheckPassesOnTheShippedDataAndNamesTheFieldOfABrokenCopy) {
+  ASSERT_EQ(runGame("--validate-data", "game-validate.log"), 0) << gameLog("game-validate.log");
+  EXPECT_NE(gameLog("game-validate.log").find(", 0 problems"), std::string::npos);
+
+  namespace fs = std::filesystem;
+  const fs::path copy = fs::path(outDir()) / "broken-data";
+  fs::remove_all(copy);
+  fs::copy(fs::path(WREN_SOURCE_DIR) / "Assets", copy, fs::copy_options::recursive);
+  {
+    const fs::path wheel = copy / "Resources/Cars/Parts/RoundWheel.json";
+    std::ifstream in(wheel);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string s = text.str();
+    s.replace(s.find("\"sortingOrder\": 1"), 17, "\"sortingOrder\": \"top\"");
+    std::ofstream(wheel) << s;
+  }
+  EXPECT_EQ(WEXITSTATUS(runGame("--validate-data --data \"" + copy.string() + "\"", "game-validate-broken.log")), 1);
+  const std::string log = gameLog("game-validate-broken.log");
+  EXPECT_NE(log.find("Resources/Cars/Parts/RoundWheel.json: /RoundWheel/SecondaryHub:SpriteRenderer: field "
+                     "'sortingOrder'"),
+            std::string::npos)
+      << log;
+  fs::remove_all(copy);
+}
+
+}  // namespace
