@@ -18,7 +18,6 @@ namespace Assets::Code {
 namespace W = com::quillbeam::WrenLib;
 
 namespace {
-[[maybe_unused]] const bool registered = engine::registerComponentType<WorldButton>("WorldButton");
 
 constexpr float kBounceHeight = 50;
 constexpr float kBounceSeconds = 1;

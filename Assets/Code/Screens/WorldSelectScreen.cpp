@@ -12,11 +12,11 @@ namespace Assets::Code::Screens {
 namespace W = com::quillbeam::WrenLib;
 
 namespace {
-[[maybe_unused]] const bool registered = engine::registerComponentType<WorldSelectScreen>("WorldSelectScreen");
 
 std::vector<std::shared_ptr<WorldButton::Init>> makeButtons(
     WorldSelectScreen& backing, const std::vector<WorldSelectScreen::Init::WorldPtr>& worlds, WorldButton& prefab,
-    const std::shared_ptr<W::Reactive::Subject<WorldSelectScreen::Init::WorldPtr>>& clicks) {
+    const std::shared_ptr<W::Reactive::Subject<WorldSelectScreen::Init::WorldPtr>>& clicks,
+    const std::shared_ptr<const Models::GameClock>& gameClock) {
   auto* grid = backing.grid.get();
   if (!grid) throw std::invalid_argument("WorldSelectScreen '" + backing.sceneObject().name() + "' has no grid");
   auto& tracker = W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(backing.sceneObject());
@@ -24,7 +24,7 @@ std::vector<std::shared_ptr<WorldButton::Init>> makeButtons(
   for (std::size_t i = 0; i < worlds.size(); ++i) {
     auto* copy = engine::instantiate(prefab, &grid->transform());
     copy->sceneObject().setActive(true);
-    auto button = std::make_shared<WorldButton::Init>(*copy, worlds[i], static_cast<int>(i) + 1);
+    auto button = std::make_shared<WorldButton::Init>(*copy, worlds[i], static_cast<int>(i) + 1, gameClock);
     auto world = worlds[i];
     button->onClick()->subscribe(tracker, [clicks, world](const W::Functional::Unit&) { clicks->push(world); });
     out.push_back(std::move(button));
@@ -36,7 +36,7 @@ std::vector<std::shared_ptr<WorldButton::Init>> makeButtons(
 WorldSelectScreen::Init::Init(WorldSelectScreen& backing_, const std::vector<WorldPtr>& worlds,
                               engine::Handle<engine::Camera> canvasCamera,
                               ScreenElements::ControllerScrolling::Pointer pointer, WorldButton& worldButton,
-                              Triggers triggers)
+                              Triggers triggers, std::shared_ptr<const Models::GameClock> gameClock)
     : DefaultScreen(ScreensEnum::WorldSelect, ""),
       backing(backing_),
       _worldClick(W::Reactive::Subject<WorldPtr>::a()),
@@ -45,7 +45,7 @@ WorldSelectScreen::Init::Init(WorldSelectScreen& backing_, const std::vector<Wor
       pointer_(std::move(pointer)),
       triggers_(std::move(triggers)) {
   bindScrolling();
-  worldButtons = makeButtons(backing_, worlds, worldButton, _worldClick);
+  worldButtons = makeButtons(backing_, worlds, worldButton, _worldClick, gameClock);
 }
 
 WorldSelectScreen::Init::~Init() { Dispose(); }

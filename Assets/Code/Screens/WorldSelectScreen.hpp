@@ -39,9 +39,10 @@ class WorldSelectScreen : public ScreenBehaviour {
         com::quillbeam::WrenLib::Reactive::IRxObservable<ScreenElements::ControllerScrolling::Trigger>>;
 
     // `worldButton`: the button template, cloned once per world. `triggers` replaces the gamepad's trigger
-    // stream (tests).
+    // stream and `gameClock` the engine's game time of the worlds' countdowns (tests).
     Init(WorldSelectScreen& backing, const std::vector<WorldPtr>& worlds, engine::Handle<engine::Camera> canvasCamera,
-         ScreenElements::ControllerScrolling::Pointer pointer, WorldButton& worldButton, Triggers triggers = nullptr);
+         ScreenElements::ControllerScrolling::Pointer pointer, WorldButton& worldButton, Triggers triggers = nullptr,
+         std::shared_ptr<const Models::GameClock> gameClock = Models::GameClock::engine());
     ~Init() override;
 
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<WorldPtr>> worldClick() const {

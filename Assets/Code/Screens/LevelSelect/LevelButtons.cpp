@@ -8,6 +8,7 @@
 #include "Assets/Vendor/WrenLib/Components/ui/UIExts.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/ObservableOps.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/data/DataAsset.hpp"
 #include "engine/render/AssetField.hpp"
 
 namespace Assets::Code::Screens::LevelSelect {
@@ -17,12 +18,6 @@ using Models::LevelId;
 using Models::WorldModel;
 
 namespace {
-[[maybe_unused]] const bool registered = [] {
-  engine::registerComponentType<LevelButton>("LevelButton");
-  engine::registerComponentType<LevelButtonCubeland>("LevelButtonCubeland");
-  engine::registerComponentType<LevelButtonTumble>("LevelButtonTumble");
-  return true;
-}();
 
 void setShown(const engine::Handle<engine::SceneObject>& o, bool shown) {
   if (auto* p = o.get()) p->setActive(shown);

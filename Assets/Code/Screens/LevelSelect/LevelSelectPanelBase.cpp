@@ -13,10 +13,6 @@ namespace Assets::Code::Screens::LevelSelect {
 namespace W = com::quillbeam::WrenLib;
 using Models::LevelId;
 
-namespace {
-[[maybe_unused]] const bool registered =
-    engine::registerComponentType<LevelSelectPanelGrid>("LevelSelectPanelGrid");
-}
 
 void LevelSelectPanelBase::refresh() {
   if (!world) return;

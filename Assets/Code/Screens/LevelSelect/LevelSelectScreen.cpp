@@ -14,9 +14,6 @@ namespace Ops = W::Reactive::ObservableOps;
 using Models::ExtraLevelId;
 using Models::LevelId;
 
-namespace {
-[[maybe_unused]] const bool registered = engine::registerComponentType<LevelSelectScreen>("LevelSelectScreen");
-}
 
 std::shared_ptr<LevelSelectScreen::Init> LevelSelectScreen::createScreen(EventObserver screenEvents,
                                                                         const WorldPtr&,

@@ -11,10 +11,6 @@ namespace Assets::Code::Screens::MoreGames {
 
 namespace W = com::quillbeam::WrenLib;
 
-namespace {
-[[maybe_unused]] const bool registered =
-    engine::registerComponentType<FinishedAllLevelsScreen>("FinishedAllLevelsScreen");
-}
 
 FinishedAllLevelsScreen::Init::Init(FinishedAllLevelsScreen& backing_, EventObserver screenEvents,
                                     Sound finishedAllLevelSound_, const std::string& tryMoreDescription)

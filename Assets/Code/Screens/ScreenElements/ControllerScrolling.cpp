@@ -19,12 +19,6 @@ using Controller = com::quillbeam::WrenGame::Components::Controller::InputContro
 using Trigger = ControllerScrolling::Trigger;
 
 namespace {
-[[maybe_unused]] const bool registered = [] {
-  engine::registerComponentType<BorderScrolling>("BorderScrolling");
-  engine::registerComponentType<ControllerScrolling>("ControllerScrolling");
-  engine::registerComponentType<ControllerScrollingSceneObject>("ControllerScrollingSceneObject");
-  return true;
-}();
 
 constexpr std::array<engine::EnumEntry, 2> kDirections{{{"LEFT_RIGHT", 0}, {"TOP_DOWN", 1}}};
 

@@ -4,9 +4,6 @@
 
 namespace Assets::Code::Screens::ScreenElements {
 
-namespace {
-[[maybe_unused]] const bool registered = engine::registerComponentType<CustomScrollRect>("CustomScrollRect");
-}
 
 void CustomScrollRect::onEnable() {
   engine::ScrollRect::onEnable();
