@@ -129,9 +129,9 @@ def world_button():
     label = text(name_obj, "World", 56, (1, 1, 1, 1), outline=(0.12, 0.2, 0.45, 1))
     lock_obj = inner.add(Obj("LockIcon", rt((0.5, 1), None, (0, -160), (120, 120))))
     lock = image(lock_obj, ART + "Play.svg")
-    unlock_obj = inner.add(Obj("UnlockLabel", rt((0.5, 1), None, (0, -250), (340, 50))))
+    unlock_obj = inner.add(Obj("UnlockLabel", rt((0.5, 1), None, (0, -262), (340, 50))))
     unlock = text(unlock_obj, "Locked", 34, (1, 1, 1, 1), outline=(0.2, 0.2, 0.3, 1))
-    timer = inner.add(Obj("Timer", rt((0.5, 1), None, (0, -40), (190, 64)), active=False))
+    timer = inner.add(Obj("Timer", rt((0.5, 1), None, (0, -48), (190, 64)), active=False))
     clock_obj = timer.add(Obj("ClockBack", stretch()))
     clock = image(clock_obj, None, (1, 0.85, 0.25, 1), sliced=True)
     time_obj = timer.add(Obj("Time", stretch()))
@@ -148,9 +148,9 @@ def world_select():
     _next[0] = 1
     root = Obj("WorldSelectScreen", stretch())
     image(root.add(Obj("Backdrop", stretch())), ART + "Backdrop.svg", raycast=True, preserve=False)
-    title = root.add(Obj("Title", rt((0.5, 1), None, (0, -70), (900, 100))))
+    title = root.add(Obj("Title", rt((0.5, 1), None, (0, -58), (900, 90))))
     text(title, "Pick a world!", 68, (1, 1, 1, 1), outline=(0.12, 0.3, 0.65, 1))
-    view = root.add(Obj("WorldList", rt((0, 0.5), (1, 0.5), (0, -40), (0, 470))))
+    view = root.add(Obj("WorldList", rt((0, 0.5), (1, 0.5), (0, -40), (0, 540))))
     content = view.add(Obj("Content", rt((0, 0.5), (0, 0.5), (0, 0), (100, 450), pivot=(0, 0.5))))
     content.comp("HorizontalLayoutGroup", padding={"left": 70, "right": 70, "top": 10, "bottom": 10},
                  spacing=50, childAlignment="MiddleLeft", childControlWidth=False, childControlHeight=False,
@@ -216,6 +216,7 @@ def level_select():
     dot_bg = image(dot_bg_obj, ART + "Dot.svg")
     dot_fill_obj = dot.add(Obj("Fill", rt(size=(30, 30))))
     dot_fill = image(dot_fill_obj, ART + "Dot.svg", (1, 0.75, 0.1, 1))
+    dot_fill.update({"imageType": "Filled", "fillMethod": "Radial360", "fillAmount": 1})
     element = dot.comp("BlockBarElement", bar=ref(dot_fill), background=ref(dot_bg),
                        inactiveColor=[1, 1, 1, 0], activeColor=[1, 0.75, 0.1, 1])
     bar = dots.comp("BlockBarLegacy", _firstBlock=ref(element), inactiveColor=[1, 1, 1, 0], activeOnlyLast=True)

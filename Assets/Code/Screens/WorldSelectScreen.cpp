@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Assets/Plugins/Vendor/WrenGame/Components/Controller/ControllerIsConnected.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "engine/core/TypeRegistry.hpp"
@@ -59,7 +60,11 @@ void WorldSelectScreen::Init::bindScrolling() {
       b->customScrollRect.get() ? b->customScrollRect->contentFitsHorizontal()
                                 : std::shared_ptr<W::Reactive::IRxVal<bool>>(W::Reactive::RxRef<bool>::a(false));
   auto* scrolling = scrolling_.get();
-  W::Reactive::RxValOps::zip(controllerScrollingEnabled, fits, [](bool on, bool wide) { return on && wide; })
+  // Only with a controller attached: without one there is nothing to scroll with, and the gamepad hints
+  // would show for nothing.
+  W::Reactive::RxValOps::zip(controllerScrollingEnabled, fits,
+                             com::quillbeam::WrenGame::Components::Controller::ControllerIsConnected::connected(),
+                             [](bool on, bool wide, bool connected) { return on && wide && connected; })
       ->subscribe(tracker, [scrolling](const bool& on) { scrolling->setEnabled(on); });
 }
 

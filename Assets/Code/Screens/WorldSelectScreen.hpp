@@ -1,7 +1,7 @@
 // WorldSelectScreen: one button per world in a horizontally scrolling list; a click pushes that world on
 // `worldClick` (the screens part selects it and goes on to car select, or to the world's unlock route).
-// Built once and kept for the run. Gamepad scrolling is on while the screen is active and the list is wider
-// than its view; a connected or disconnected controller switches it at that moment too.
+// Built once and kept for the run. Gamepad scrolling (and its hints) is on while the screen is active, the
+// list is wider than its view and a controller is attached; each of the three switches it at once.
 #pragma once
 
 #include <memory>

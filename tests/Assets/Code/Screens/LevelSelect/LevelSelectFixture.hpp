@@ -69,6 +69,9 @@ class LevelSelectFixture : public dialog_test::DialogFixture {
           std::make_shared<game_state_test::TestCar>(path + "/jeep")};
     };
     screens.reset();
+    // The dialog fixture's own menu picture would draw over the screens, which go in front of the start
+    // screen's object.
+    for (std::size_t i = 0; i < canvasRect->childCount(); ++i) canvasRect->child(i).sceneObject().setActive(false);
     auto& startObject = canvasRect->sceneObject().createChild("Start");
     startObject.addComponent<engine::RectTransform>();
     start = std::make_shared<PlainScreen>(startObject, S::ScreensEnum::Start);

@@ -7,6 +7,7 @@
 #include "Assets/Code/Screens/InitialScreen.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelButtonCubeland.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelButtonTumble.hpp"
+#include "Assets/Code/Screens/MoreGames/FinishedAllLevelsScreen.hpp"
 #include "Assets/Code/Screens/ScreenTags.hpp"
 #include "Assets/Vendor/WrenLib/Components/Misc/SinusoidScale.hpp"
 #include "Assets/Vendor/WrenLib/Components/Misc/UIDownScale.hpp"
@@ -193,10 +194,14 @@ TEST_F(LevelSelectTest, GridPagesArrowsAndDots) {
 
 TEST_F(LevelSelectTest, GamepadScrollingIsOnOnlyWhileTheScreenIsShownAndTheListOverflows) {
   // 1280 px: three world buttons (1380 px with their gaps) do not fit.
+  auto devices = com::quillbeam::WrenGame::Components::Controller::ControllerIsConnected::instance()._devicesCount;
   auto& screen = worldSelectScreen();
   EXPECT_FALSE(screen.gamepadScrollingSubscribed()) << "off right after construction";
   openWorldSelect();
   frame();
+  EXPECT_FALSE(screen.gamepadScrollingSubscribed()) << "no controller";
+  EXPECT_FALSE(screen.backing->controllerScrolling->container->activeSelf()) << "no hints without one";
+  devices->setValue(1);
   EXPECT_TRUE(screen.gamepadScrollingSubscribed());
   EXPECT_TRUE(screen.backing->controllerScrolling->container->activeSelf()) << "hints shown";
   auto* view = screen.backing->customScrollRect.get();
@@ -220,6 +225,8 @@ TEST_F(LevelSelectTest, GamepadScrollingIsOnOnlyWhileTheScreenIsShownAndTheListO
   openWorldSelect();
   frame();
   EXPECT_TRUE(screen.gamepadScrollingSubscribed()) << "the next visit binds it again";
+  devices->setValue(0);
+  EXPECT_FALSE(screen.gamepadScrollingSubscribed()) << "unplugged";
 }
 
 TEST_F(LevelSelectTest, ScrollDeltasFollowTheAxis) {
@@ -285,6 +292,30 @@ TEST_F(LevelSelectTest, ScreenTagsAndThePlaceholderScreen) {
   EXPECT_EQ(c->stack().size(), 1u) << "the first real screen replaces the placeholder";
   EXPECT_FALSE(object.alive()) << "leaving the placeholder destroys its object";
   EXPECT_EQ(analytics->events, (std::vector<std::string>{"game_screen_view", "game_screen_view"}));
+}
+
+TEST_F(LevelSelectTest, FinishedAllLevelsGoesHomeOncePerClickAndHidesTheBackButton) {
+  namespace M = S::MoreGames;
+  auto* o = instantiate("Screens/FinishedAllLevelsScreen", canvasRect);
+  auto screen = std::make_shared<M::FinishedAllLevelsScreen::Init>(
+      *o->getComponent<M::FinishedAllLevelsScreen>(), events, M::FinishedAllLevelsScreen::Init::Sound(),
+      "Try more!");
+  o->setActive(false);
+  EXPECT_EQ(screen->backing->tryMoreText->text(), "Try more!");
+  EXPECT_FALSE(screen->backButtonEnabled());
+  std::vector<std::string> pushed;
+  events->subscribe(tracker, [&](const E::ScreenEventPtr& e) { pushed.push_back(e->text()); });
+  openWorldSelect();
+  controller->goToNextScreen(screen);  // entering without a sound plays nothing and does not fail
+  frame();
+  clickAt(screen->backing->closeButton->sceneObject());
+  EXPECT_EQ(pushed, std::vector<std::string>{E::ScreenEventHomeClicked::instance()->text()});
+  EXPECT_EQ(activeName(), "Start");
+  openWorldSelect();
+  controller->goToNextScreen(screen);
+  frame();
+  pressBack();
+  EXPECT_EQ(activeName(), "World Select") << "the back key still goes back one screen";
 }
 
 }  // namespace
