@@ -5,6 +5,8 @@
 #include "Assets/Code/Screens/LevelSelect/LevelButtonCubeland.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelButtonTumble.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectPanelBase.hpp"
+#include "Assets/Code/Screens/LevelSelect/LevelSelectPanelMap.hpp"
+#include "Assets/Code/Screens/ScreenElements/ExtraLevelButton.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectScreen.hpp"
 #include "Assets/Code/Screens/MoreGames/FinishedAllLevelsScreen.hpp"
 #include "Assets/Code/Screens/ScreenElements/ControllerScrolling.hpp"
@@ -29,7 +31,9 @@ void registerLevelSelectTypes() {
     engine::registerComponentType<LevelButtonCubeland>("LevelButtonCubeland");
     engine::registerComponentType<LevelButtonTumble>("LevelButtonTumble");
     engine::registerComponentType<LevelSelectPanelGrid>("LevelSelectPanelGrid");
+    engine::registerComponentType<LevelSelectPanelMap>("LevelSelectPanelMap");
     engine::registerComponentType<LevelSelectScreen>("LevelSelectScreen");
+    engine::registerComponentType<ScreenElements::ExtraLevelButtonTumble>("ExtraLevelButtonTumble");
     engine::registerComponentType<WorldButton>("WorldButton");
     engine::registerComponentType<WorldSelectScreen>("WorldSelectScreen");
     engine::registerComponentType<MoreGames::FinishedAllLevelsScreen>("FinishedAllLevelsScreen");
