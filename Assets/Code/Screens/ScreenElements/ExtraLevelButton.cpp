@@ -52,7 +52,7 @@ engine::Steps unlockFlight(engine::Handle<ExtraLevelButtonTumble> button, std::s
   float t = 0;
   while (t < 1) {
     co_yield engine::NextFrame{};
-    if (!button.alive()) co_return;
+    if (!button.alive() || !*animating) co_return;
     t = std::min(1.0f, t + button->engine().time().deltaTime());
     place(Eases::fn::sineIn(t), 1 + 0.6f * Eases::fn::quartIn(t));
   }
@@ -60,7 +60,7 @@ engine::Steps unlockFlight(engine::Handle<ExtraLevelButtonTumble> button, std::s
   t = 0;
   while (t < 1) {
     co_yield engine::NextFrame{};
-    if (!button.alive()) co_return;
+    if (!button.alive() || !*animating) co_return;
     t = std::min(1.0f, t + button->engine().time().deltaTime() / 0.3f);
     place(1, 1.6f - 0.6f * Eases::fn::elasticOut(t));
   }
@@ -95,6 +95,16 @@ void ExtraLevelButtonTumble::awake() {
   shown(unlockedAndNoGemsLeft, false);
 }
 
+void ExtraLevelButtonTumble::onDisable() {
+  if (!flight_ || !*flight_) return;
+  *flight_ = false;
+  if (auto* look = unlockedAndHasGems.get()) {
+    if (auto* p = _newlyUnlocked.get(); p && p->path()) look->transform().setLocalPosition(p->path()->evaluate(1, true));
+    look->transform().setLocalScale({1, 1, 1});
+  }
+  shown(locked, false);
+}
+
 std::shared_ptr<ExtraLevelButtonBase::Init> ExtraLevelButtonTumble::create(
     ExtraLevelButtonBase& backing, W::Functional::IDisposableTracker& tracker, Refreshes panelWasRefreshed,
     RxBool levelIsUnlocked, const Models::ExtraLevelId& extraLevelId, const std::string& worldId,
@@ -114,6 +124,7 @@ ExtraLevelButtonTumble::Init::Init(ExtraLevelButtonTumble& backing_, W::Function
       maybeGemPrefs(gemPrefs(extraLevelId, worldId, storage)),
       hasGems(extraLevelId.maybeCollectableGems.isSome()) {
   // The panel owns the init for as long as its tracker lives; the flag guards late refreshes.
+  backing_.flight_ = animating_;
   auto animating = animating_;
   auto self = engine::Handle<ExtraLevelButtonTumble>(backing_);
   auto unlocked = levelIsUnlocked;

@@ -92,6 +92,8 @@ class ExtraLevelButtonTumble : public ExtraLevelButtonBase {
                                                      const Models::Storage& storage) override;
 
   void awake() override;
+  // A flight cut short (the screen left mid-way) ends in its final look.
+  void onDisable() override;
   void fields(engine::FieldVisitor& v) override {
     ExtraLevelButtonBase::fields(v);
     v.field("locked", locked);
@@ -99,6 +101,10 @@ class ExtraLevelButtonTumble : public ExtraLevelButtonBase {
     v.field("unlockedAndNoGemsLeft", unlockedAndNoGemsLeft);
     v.field("_newlyUnlocked", _newlyUnlocked);
   }
+
+ private:
+  friend class Init;
+  std::shared_ptr<bool> flight_;
 };
 
 }  // namespace Assets::Code::Screens::ScreenElements
