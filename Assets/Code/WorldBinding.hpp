@@ -182,7 +182,8 @@ class WorldBinding final : public com::quillbeam::WrenLib::Components::WrenCompo
   const WorldMenuLooks& menuLooks() const { return _menuLooks; }
   // The world's own play icon for its world button, else the common one.
   const std::shared_ptr<engine::Sprite>& worldSelectPlayIcon() const {
-    return _menuLooks._optionalPlayIconWorldSelect ? _menuLooks._optionalPlayIconWorldSelect : _commonParams._playIcon;
+    return _menuLooks._optionalPlayIconWorldSelect ? _menuLooks._optionalPlayIconWorldSelect
+                                                   : _commonParams._playIcon;
   }
 
   // Loads a world's car group ("World Cars/{prefix}"). The cars module installs the real loader.

@@ -89,8 +89,8 @@ void WorldButton::update() {
     if (auto* inner = innerElement.get()) {
       bounce.time = std::fmod(bounce.time + time.deltaTime(), 2 * kBounceSeconds);
       // Up in the first second, down in the next (yo-yo), each way eased out.
-      const float t = bounce.time < kBounceSeconds ? bounce.time / kBounceSeconds
-                                                   : 2 - bounce.time / kBounceSeconds;
+      const float t =
+          bounce.time < kBounceSeconds ? bounce.time / kBounceSeconds : 2 - bounce.time / kBounceSeconds;
       const float eased = 1 - (1 - t) * (1 - t);
       auto p = inner->anchoredPosition();
       p.y = bounce.startY + kBounceHeight * eased;
@@ -108,9 +108,13 @@ void WorldButton::update() {
 
 WorldButton::Init::Init(WorldButton& backing_, std::shared_ptr<Models::WorldModel> world_, int worldNumber_,
                         std::shared_ptr<const Models::GameClock> gameClock)
-    : backing(backing_), world(std::move(world_)), worldNumber(worldNumber_), gameClock_(std::move(gameClock)) {
+    : backing(backing_),
+      world(std::move(world_)),
+      worldNumber(worldNumber_),
+      gameClock_(std::move(gameClock)) {
   auto* face = backing_.background.get();
-  if (!face) throw std::invalid_argument("WorldButton '" + backing_.sceneObject().name() + "' has no background");
+  if (!face)
+    throw std::invalid_argument("WorldButton '" + backing_.sceneObject().name() + "' has no background");
   onClick_ = W::Extensions::UIExts::uiClick(*face);
   const auto* binding = dynamic_cast<const WorldBinding*>(world->binding.get());
   if (binding) {
@@ -149,7 +153,9 @@ WorldButton::Init::~Init() {
   if (auto* b = backing.get()) b->tick_ = nullptr;
 }
 
-bool WorldButton::Init::open() const { return world->isUnlocked()->value() || world->isUnlockedTimed(); }
+bool WorldButton::Init::open() const {
+  return world->isUnlocked()->value() || world->isUnlockedTimed();
+}
 
 void WorldButton::Init::enabled() {
   auto* b = backing.get();

@@ -48,8 +48,8 @@ class WorldButton : public engine::Component {
   // The bounce of `innerElement`: local y from its start up to +50 and back, one way per second.
   struct Bounce {
     bool playing = false;
-    float time = 0;      // seconds into the two-second cycle
-    float startY = 0;    // the element's local y at rest
+    float time = 0;    // seconds into the two-second cycle
+    float startY = 0;  // the element's local y at rest
     bool hasStart = false;
   };
   Bounce bounce;
@@ -70,7 +70,8 @@ class WorldButton : public engine::Component {
     Init& operator=(const Init&) = delete;
     ~Init();
 
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
+    std::shared_ptr<
+        com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
     onClick() const {
       return onClick_;
     }
@@ -88,7 +89,8 @@ class WorldButton : public engine::Component {
     void enabled();
     bool open() const;
     std::shared_ptr<const Models::GameClock> gameClock_;
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
+    std::shared_ptr<
+        com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
         onClick_;
     bool activeTimer_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -49,8 +49,9 @@ struct WorldMenuLooks {
 
   com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<engine::Sprite>> optionalLockIconLevelSelect()
       const {
-    return _optionalLockIconLevelSelect ? com::quillbeam::WrenLib::Functional::Option(_optionalLockIconLevelSelect)
-                                        : com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<engine::Sprite>>();
+    return _optionalLockIconLevelSelect
+               ? com::quillbeam::WrenLib::Functional::Option(_optionalLockIconLevelSelect)
+               : com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<engine::Sprite>>();
   }
 };
 

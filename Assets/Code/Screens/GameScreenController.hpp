@@ -15,7 +15,8 @@
 namespace Assets::Code::Screens {
 
 using ScreenController =
-    Assets::modules::screen_controller::ScreenController<GameUsableScreen, Events::ScreenEventPtr, ScreensEnum>;
+    Assets::modules::screen_controller::ScreenController<GameUsableScreen, Events::ScreenEventPtr,
+                                                         ScreensEnum>;
 
 // `analytics` must outlive the controller. `emptySceneName` is the build's empty scene.
 std::shared_ptr<ScreenController> createScreenController(

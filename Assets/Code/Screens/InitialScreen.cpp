@@ -5,7 +5,8 @@
 namespace Assets::Code::Screens {
 
 InitialScreen::InitialScreen()
-    : DefaultScreen(ScreensEnum::Loading, ""), object_(engine::Engine::current()->createObject("InitialScreen")) {}
+    : DefaultScreen(ScreensEnum::Loading, ""),
+      object_(engine::Engine::current()->createObject("InitialScreen")) {}
 
 void InitialScreen::onLeave() {
   if (auto* o = object_.get()) o->destroy();

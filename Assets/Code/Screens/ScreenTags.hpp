@@ -3,8 +3,8 @@
 
 #include "Assets/Code/Screens/ScreenTag.hpp"
 #include "Assets/Code/Screens/ScreensEnum.hpp"
-#include "Assets/Vendor/WrenLib/Collection/ImmutableSortedSet.hpp"
 #include "Assets/Plugins/modules/screen-controller/IScreen.hpp"
+#include "Assets/Vendor/WrenLib/Collection/ImmutableSortedSet.hpp"
 
 namespace Assets::Code::Screens::ScreenTags {
 

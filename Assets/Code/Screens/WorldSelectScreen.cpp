@@ -15,11 +15,13 @@ namespace W = com::quillbeam::WrenLib;
 namespace {
 
 std::vector<std::shared_ptr<WorldButton::Init>> makeButtons(
-    WorldSelectScreen& backing, const std::vector<WorldSelectScreen::Init::WorldPtr>& worlds, WorldButton& prefab,
+    WorldSelectScreen& backing, const std::vector<WorldSelectScreen::Init::WorldPtr>& worlds,
+    WorldButton& prefab,
     const std::shared_ptr<W::Reactive::Subject<WorldSelectScreen::Init::WorldPtr>>& clicks,
     const std::shared_ptr<const Models::GameClock>& gameClock) {
   auto* grid = backing.grid.get();
-  if (!grid) throw std::invalid_argument("WorldSelectScreen '" + backing.sceneObject().name() + "' has no grid");
+  if (!grid)
+    throw std::invalid_argument("WorldSelectScreen '" + backing.sceneObject().name() + "' has no grid");
   auto& tracker = W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(backing.sceneObject());
   std::vector<std::shared_ptr<WorldButton::Init>> out;
   for (std::size_t i = 0; i < worlds.size(); ++i) {
@@ -27,7 +29,8 @@ std::vector<std::shared_ptr<WorldButton::Init>> makeButtons(
     copy->sceneObject().setActive(true);
     auto button = std::make_shared<WorldButton::Init>(*copy, worlds[i], static_cast<int>(i) + 1, gameClock);
     auto world = worlds[i];
-    button->onClick()->subscribe(tracker, [clicks, world](const W::Functional::Unit&) { clicks->push(world); });
+    button->onClick()->subscribe(tracker,
+                                 [clicks, world](const W::Functional::Unit&) { clicks->push(world); });
     out.push_back(std::move(button));
   }
   return out;
@@ -49,7 +52,9 @@ WorldSelectScreen::Init::Init(WorldSelectScreen& backing_, const std::vector<Wor
   worldButtons = makeButtons(backing_, worlds, worldButton, _worldClick, gameClock);
 }
 
-WorldSelectScreen::Init::~Init() { Dispose(); }
+WorldSelectScreen::Init::~Init() {
+  Dispose();
+}
 
 void WorldSelectScreen::Init::bindScrolling() {
   auto* b = backing.get();
@@ -57,14 +62,16 @@ void WorldSelectScreen::Init::bindScrolling() {
   scrolling_ = std::make_unique<ScreenElements::ControllerScrollingSceneObject::Init>(
       *b->controllerScrolling, canvasCamera_, pointer_, b->customScrollRect, triggers_);
   std::shared_ptr<W::Reactive::IRxVal<bool>> fits =
-      b->customScrollRect.get() ? b->customScrollRect->contentFitsHorizontal()
-                                : std::shared_ptr<W::Reactive::IRxVal<bool>>(W::Reactive::RxRef<bool>::a(false));
+      b->customScrollRect.get()
+          ? b->customScrollRect->contentFitsHorizontal()
+          : std::shared_ptr<W::Reactive::IRxVal<bool>>(W::Reactive::RxRef<bool>::a(false));
   auto* scrolling = scrolling_.get();
   // Only with a controller attached: without one there is nothing to scroll with, and the gamepad hints
   // would show for nothing.
-  W::Reactive::RxValOps::zip(controllerScrollingEnabled, fits,
-                             com::quillbeam::WrenGame::Components::Controller::ControllerIsConnected::connected(),
-                             [](bool on, bool wide, bool connected) { return on && wide && connected; })
+  W::Reactive::RxValOps::zip(
+      controllerScrollingEnabled, fits,
+      com::quillbeam::WrenGame::Components::Controller::ControllerIsConnected::connected(),
+      [](bool on, bool wide, bool connected) { return on && wide && connected; })
       ->subscribe(tracker, [scrolling](const bool& on) { scrolling->setEnabled(on); });
 }
 

@@ -40,8 +40,9 @@ class WorldSelectScreen : public ScreenBehaviour {
 
     // `worldButton`: the button template, cloned once per world. `triggers` replaces the gamepad's trigger
     // stream and `gameClock` the engine's game time of the worlds' countdowns (tests).
-    Init(WorldSelectScreen& backing, const std::vector<WorldPtr>& worlds, engine::Handle<engine::Camera> canvasCamera,
-         ScreenElements::ControllerScrolling::Pointer pointer, WorldButton& worldButton, Triggers triggers = nullptr,
+    Init(WorldSelectScreen& backing, const std::vector<WorldPtr>& worlds,
+         engine::Handle<engine::Camera> canvasCamera, ScreenElements::ControllerScrolling::Pointer pointer,
+         WorldButton& worldButton, Triggers triggers = nullptr,
          std::shared_ptr<const Models::GameClock> gameClock = Models::GameClock::engine());
     ~Init() override;
 

@@ -34,7 +34,7 @@ std::shared_ptr<W::Reactive::IRxObservable<LevelId>> LevelButtonBase::onClick() 
   if (!onClick_) {
     auto level = levelId_;
     onClick_ = W::Reactive::ObservableOps::map(W::Extensions::UIExts::uiClick(*this),
-                                              [level](const W::Functional::Unit&) { return *level; });
+                                               [level](const W::Functional::Unit&) { return *level; });
   }
   return onClick_;
 }

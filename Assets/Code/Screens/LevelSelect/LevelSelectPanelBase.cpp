@@ -13,7 +13,6 @@ namespace Assets::Code::Screens::LevelSelect {
 namespace W = com::quillbeam::WrenLib;
 using Models::LevelId;
 
-
 void LevelSelectPanelBase::refresh() {
   if (!world) return;
   for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -100,8 +99,8 @@ void LevelSelectPanelGrid::updateSpacing() {
   auto* view = carousel.get();
   auto* rt = dynamic_cast<engine::RectTransform*>(&transform());
   if (!view || !rt) return;
-  const float spacing =
-      std::max(static_cast<float>(carouselMinDistance), rt->rect().width * 0.5f + static_cast<float>(carouselOffset));
+  const float spacing = std::max(static_cast<float>(carouselMinDistance),
+                                 rt->rect().width * 0.5f + static_cast<float>(carouselOffset));
   view->SpaceBetweenSelectedAndAdjacentPages = spacing;
   view->SpaceBetweenOtherPages = spacing;
 }

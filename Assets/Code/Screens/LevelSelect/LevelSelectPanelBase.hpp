@@ -50,7 +50,8 @@ class LevelSelectPanelBase : public engine::Component, public IWorldBoundedScree
 
  protected:
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
-      _panelWasRefreshed = com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
+      _panelWasRefreshed =
+          com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<Models::LevelId>> _levelButtonClick =
       com::quillbeam::WrenLib::Reactive::Subject<Models::LevelId>::a();
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<Models::ExtraLevelId>> _extraLevelButtonClicked =
@@ -60,10 +61,10 @@ class LevelSelectPanelBase : public engine::Component, public IWorldBoundedScree
 class LevelSelectPanelGrid : public LevelSelectPanelBase {
  public:
   engine::Handle<engine::SceneObject> grid;  // one page's template
-  engine::Handle<LevelButtonBase> button;     // one button's template
+  engine::Handle<LevelButtonBase> button;    // one button's template
   std::int32_t levelsPerScreen = 12;
-  engine::Handle<engine::SceneObject> prevPage;  // optional
-  engine::Handle<engine::SceneObject> nextPage;  // optional
+  engine::Handle<engine::SceneObject> prevPage;                                  // optional
+  engine::Handle<engine::SceneObject> nextPage;                                  // optional
   engine::Handle<Assets::modules::legacy_block_bar::BlockBarLegacy> pagination;  // optional
   engine::Handle<com::quillbeam::WrenLib::Components::ui::Carousel<>> carousel;
   std::int32_t carouselOffset = 0;

@@ -10,8 +10,8 @@
 #include "Assets/Vendor/WrenLib/Reactive/ObservableOps.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
-#include "engine/core/Routine.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Routine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/data/Template.hpp"
@@ -59,7 +59,8 @@ void LevelSelectPanelMap::fields(engine::FieldVisitor& v) {
   v.field("_tutorialOpt", _tutorialOpt);
 }
 
-void LevelSelectPanelMap::TutorialInit::show(engine::RectTransform& button, engine::Handle<engine::Transform> buttonParent,
+void LevelSelectPanelMap::TutorialInit::show(engine::RectTransform& button,
+                                             engine::Handle<engine::Transform> buttonParent,
                                              std::shared_ptr<W::Reactive::IRxObservable<Unit>> clicked,
                                              W::Functional::IDisposableTracker& tracker) {
   auto* tint = backing._tint.get();
@@ -101,14 +102,17 @@ void LevelSelectPanelMap::init(const WorldPtr& w) {
     engine::Log::error(notEnoughPositions("extra"), this);
   else if (!_extraButtonPrefabOpt.get()) {
     if (extraCount > 0)
-      engine::Log::error(fmt::format("World contains extra levels, but {0} is none", "extraButtonPrefabOpt"), this);
+      engine::Log::error(fmt::format("World contains extra levels, but {0} is none", "extraButtonPrefabOpt"),
+                         this);
   } else {
     makeExtraButtons(tracker);
   }
 
-  if (static_cast<std::int64_t>(buttonPositions.size()) < levels) engine::Log::error(notEnoughPositions(""), this);
+  if (static_cast<std::int64_t>(buttonPositions.size()) < levels)
+    engine::Log::error(notEnoughPositions(""), this);
   auto* prefab = buttonPrefab.get();
-  if (!prefab) throw std::invalid_argument("LevelSelectPanelMap on '" + sceneObject().name() + "' has no button");
+  if (!prefab)
+    throw std::invalid_argument("LevelSelectPanelMap on '" + sceneObject().name() + "' has no button");
   auto clicks = _levelButtonClick;
   for (std::size_t k = 0; k < buttonPositions.size() && static_cast<std::int64_t>(k) < levels; ++k) {
     auto* anchor = buttonPositions[k].get();
@@ -197,13 +201,15 @@ void LevelSelectPanelMap::makeExtraButtons(W::Functional::IDisposableTracker& tr
     if (!anchor) continue;
     auto* copy = engine::instantiate(*_extraButtonPrefabOpt, anchor);
     copy->sceneObject().setActive(true);
-    auto button = copy->create(*copy, tracker, panelWasRefreshed(), unlocked, level, binding->prefix(), storage);
+    auto button =
+        copy->create(*copy, tracker, panelWasRefreshed(), unlocked, level, binding->prefix(), storage);
     extraButtons.push_back(button);
     button->onClick()->subscribe(tracker, [unlocked, popup, extraClicks, level](const Unit&) {
       if (!unlocked->value()) return;
       if (popup) {
         W::Functional::Option<TextWithColor> name;
-        if (level.levelNameOpt.isSome()) name = W::Functional::Option<TextWithColor>(TextWithColor{level.levelNameOpt.get()});
+        if (level.levelNameOpt.isSome())
+          name = W::Functional::Option<TextWithColor>(TextWithColor{level.levelNameOpt.get()});
         popup->show([extraClicks, level] { extraClicks->push(level); }, name);
       } else {
         extraClicks->push(level);
@@ -215,8 +221,9 @@ void LevelSelectPanelMap::makeExtraButtons(W::Functional::IDisposableTracker& tr
   if (!extraLevelTutorial || extraLevelTutorial->tutorialCompleted->value() || extraButtons.empty()) return;
   auto first = extraButtons.front();
   auto tutorial = extraLevelTutorial;
-  auto levelDone = levelTutorial ? std::shared_ptr<W::Reactive::IRxVal<bool>>(levelTutorial->tutorialCompleted)
-                                 : std::shared_ptr<W::Reactive::IRxVal<bool>>(W::Reactive::RxRef<bool>::a(true));
+  auto levelDone = levelTutorial
+                       ? std::shared_ptr<W::Reactive::IRxVal<bool>>(levelTutorial->tutorialCompleted)
+                       : std::shared_ptr<W::Reactive::IRxVal<bool>>(W::Reactive::RxRef<bool>::a(true));
   auto ready = RxOps::zip(levelDone, first->levelIsUnlocked, [](bool a, bool b) { return a && b; });
   auto shownOnce = std::make_shared<bool>(false);
   auto* trackerPtr = &tracker;
@@ -226,7 +233,8 @@ void LevelSelectPanelMap::makeExtraButtons(W::Functional::IDisposableTracker& tr
     if (!b) return;
     *shownOnce = true;
     auto& rt = dynamic_cast<engine::RectTransform&>(b->transform());
-    tutorial->show(rt, engine::Handle<engine::Transform>(b->transform().parent()), first->onClick(), *trackerPtr);
+    tutorial->show(rt, engine::Handle<engine::Transform>(b->transform().parent()), first->onClick(),
+                   *trackerPtr);
   });
 }
 

@@ -38,7 +38,8 @@ class LevelSelectPanelMap : public LevelSelectPanelBase {
         : backing(backing), tutorialCompleted(std::move(tutorialCompleted)) {}
     // Lifts the button above the tint (keeping where it is) until its first click.
     void show(engine::RectTransform& button, engine::Handle<engine::Transform> buttonParent,
-              std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
+              std::shared_ptr<
+                  com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
                   clicked,
               com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker);
     const Tutorial backing;

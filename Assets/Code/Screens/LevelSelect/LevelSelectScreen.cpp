@@ -14,20 +14,22 @@ namespace Ops = W::Reactive::ObservableOps;
 using Models::ExtraLevelId;
 using Models::LevelId;
 
-
 std::shared_ptr<LevelSelectScreen::Init> LevelSelectScreen::createScreen(EventObserver screenEvents,
-                                                                        const WorldPtr&,
-                                                                        engine::Handle<engine::Camera>, Pointer) {
+                                                                         const WorldPtr&,
+                                                                         engine::Handle<engine::Camera>,
+                                                                         Pointer) {
   return std::make_shared<Init>(*this, std::move(screenEvents));
 }
 
 LevelSelectScreen::Init::Init(LevelSelectScreen& backing_, EventObserver screenEvents)
     : DefaultScreen(ScreensEnum::LevelSelect, ""), backing(backing_) {
   auto* panel = backing_.levelSelectPanel.get();
-  if (!panel) throw std::invalid_argument("LevelSelectScreen '" + backing_.sceneObject().name() + "' has no panel");
-  levelStart_ = Ops::join(
-      Ops::map(panel->levelButtonClick(), [](const LevelId& id) { return LevelStart::Right(id); }),
-      Ops::map(panel->extraLevelButtonClicked(), [](const ExtraLevelId& id) { return LevelStart::Left(id); }));
+  if (!panel)
+    throw std::invalid_argument("LevelSelectScreen '" + backing_.sceneObject().name() + "' has no panel");
+  levelStart_ =
+      Ops::join(Ops::map(panel->levelButtonClick(), [](const LevelId& id) { return LevelStart::Right(id); }),
+                Ops::map(panel->extraLevelButtonClicked(),
+                         [](const ExtraLevelId& id) { return LevelStart::Left(id); }));
   if (auto* back = backing_._backOverride.get()) {
     auto& tracker = W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(backing_.sceneObject());
     back->onClick()->subscribe(tracker, [screenEvents](const W::Functional::Unit&) {

@@ -25,9 +25,10 @@ namespace Assets::Code::Screens::LevelSelect {
 class LevelSelectScreen : public ScreenBehaviour {
  public:
   using LevelStart = com::quillbeam::WrenLib::Functional::Either<Models::ExtraLevelId, Models::LevelId>;
-  using EventObserver = std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Events::ScreenEventPtr>>;
-  using Pointer =
-      std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<com::quillbeam::WrenLib::Data::ScreenPosition>>;
+  using EventObserver =
+      std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Events::ScreenEventPtr>>;
+  using Pointer = std::shared_ptr<
+      com::quillbeam::WrenLib::Reactive::IRxVal<com::quillbeam::WrenLib::Data::ScreenPosition>>;
 
   engine::Handle<LevelSelectPanelBase> levelSelectPanel;
   engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder> _backOverride;  // optional

@@ -6,11 +6,11 @@
 #include "Assets/Code/Screens/LevelSelect/LevelButtonTumble.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectPanelBase.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectPanelMap.hpp"
-#include "Assets/Code/Screens/ScreenElements/ExtraLevelButton.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectScreen.hpp"
 #include "Assets/Code/Screens/MoreGames/FinishedAllLevelsScreen.hpp"
 #include "Assets/Code/Screens/ScreenElements/ControllerScrolling.hpp"
 #include "Assets/Code/Screens/ScreenElements/CustomScrollRect.hpp"
+#include "Assets/Code/Screens/ScreenElements/ExtraLevelButton.hpp"
 #include "Assets/Code/Screens/WorldSelectScreen.hpp"
 #include "Assets/Code/WorldButton.hpp"
 #include "Assets/Plugins/modules/legacy-block-bar/BlockBarLegacy.hpp"
@@ -40,7 +40,8 @@ void registerLevelSelectTypes() {
     engine::registerComponentType<ScreenElements::CustomScrollRect>("CustomScrollRect");
     engine::registerComponentType<ScreenElements::BorderScrolling>("BorderScrolling");
     engine::registerComponentType<ScreenElements::ControllerScrolling>("ControllerScrolling");
-    engine::registerComponentType<ScreenElements::ControllerScrollingSceneObject>("ControllerScrollingSceneObject");
+    engine::registerComponentType<ScreenElements::ControllerScrollingSceneObject>(
+        "ControllerScrollingSceneObject");
     return true;
   }();
   (void)once;

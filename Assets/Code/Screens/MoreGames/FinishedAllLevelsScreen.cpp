@@ -11,14 +11,14 @@ namespace Assets::Code::Screens::MoreGames {
 
 namespace W = com::quillbeam::WrenLib;
 
-
 FinishedAllLevelsScreen::Init::Init(FinishedAllLevelsScreen& backing_, EventObserver screenEvents,
                                     Sound finishedAllLevelSound_, const std::string& tryMoreDescription)
     : DefaultScreen(ScreensEnum::FinishedAllLevels, ""),
       backing(backing_),
       finishedAllLevelSound(std::move(finishedAllLevelSound_)) {
   if (!backing_.closeButton.get())
-    throw std::invalid_argument("FinishedAllLevelsScreen '" + backing_.sceneObject().name() + "' has no close button");
+    throw std::invalid_argument("FinishedAllLevelsScreen '" + backing_.sceneObject().name() +
+                                "' has no close button");
   if (auto* t = backing_.tryMoreText.get()) t->setText(tryMoreDescription);
   auto& tracker = W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(backing_.sceneObject());
   backing_.closeButton->onClick()->subscribe(tracker, [screenEvents](const W::Functional::Unit&) {

@@ -19,7 +19,8 @@ namespace Assets::Code::Screens::MoreGames {
 
 class FinishedAllLevelsScreen : public ScreenBehaviour {
  public:
-  engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder> tryButton;  // nothing reacts to it
+  engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder>
+      tryButton;  // nothing reacts to it
   engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder> closeButton;
   engine::Handle<engine::Text> tryMoreText;
 
@@ -33,7 +34,8 @@ class FinishedAllLevelsScreen : public ScreenBehaviour {
    public:
     using EventObserver =
         std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Events::ScreenEventPtr>>;
-    using Sound = com::quillbeam::WrenLib::Functional::Option<engine::Handle<Assets::modules::module_sounds::SoundInfo>>;
+    using Sound = com::quillbeam::WrenLib::Functional::Option<
+        engine::Handle<Assets::modules::module_sounds::SoundInfo>>;
 
     Init(FinishedAllLevelsScreen& backing, EventObserver screenEvents, Sound finishedAllLevelSound,
          const std::string& tryMoreDescription);

@@ -25,11 +25,12 @@ constexpr std::array<engine::EnumEntry, 2> kDirections{{{"LEFT_RIGHT", 0}, {"TOP
 // Once every frame while the zone's depth is not about 0: the direction.
 std::shared_ptr<W::Reactive::IRxObservable<BorderScrolling::Direction>> whileInZone(
     std::shared_ptr<PointerHoverZoneBinding::Init> zone, BorderScrolling::Direction direction) {
-  return Ops::collect(W::Concurrent::FrameStream::everyFrame(), [zone, direction](const W::Functional::Unit&) {
-    return engine::Mathf::approximately(zone->percentageInZone->value(), 0.0f)
-               ? W::Functional::Option<BorderScrolling::Direction>()
-               : W::Functional::Option<BorderScrolling::Direction>(direction);
-  });
+  return Ops::collect(W::Concurrent::FrameStream::everyFrame(),
+                      [zone, direction](const W::Functional::Unit&) {
+                        return engine::Mathf::approximately(zone->percentageInZone->value(), 0.0f)
+                                   ? W::Functional::Option<BorderScrolling::Direction>()
+                                   : W::Functional::Option<BorderScrolling::Direction>(direction);
+                      });
 }
 }  // namespace
 
@@ -82,19 +83,22 @@ ControllerScrolling::Init::Init(ControllerScrolling& backing_, engine::Handle<en
     triggers = Controller::track<Trigger>(Controller::instance().triggersList, {}, /*holding*/ true);
   const float triggerAmount = backing_.triggerScroll;
   const float edgeAmount = backing_.edgeScroll;
-  auto fromTriggers =
-      Ops::map(triggers, [triggerAmount](const Trigger& t) { return ::Tpl<Trigger, float>(t, triggerAmount); });
+  auto fromTriggers = Ops::map(
+      triggers, [triggerAmount](const Trigger& t) { return ::Tpl<Trigger, float>(t, triggerAmount); });
   if (auto* border = backing_.borderScrollingOpt.get()) {
-    borderScrolling = std::make_shared<BorderScrolling::Init>(*border, canvasCamera, std::move(pointerPosition));
-    auto fromBorders = Ops::map(borderScrolling->direction, [edgeAmount](const BorderScrolling::Direction& d) {
-      return ::Tpl<Trigger, float>(d == BorderScrolling::Direction::Backward ? Trigger::Left : Trigger::Right,
-                                   edgeAmount);
-    });
+    borderScrolling =
+        std::make_shared<BorderScrolling::Init>(*border, canvasCamera, std::move(pointerPosition));
+    auto fromBorders =
+        Ops::map(borderScrolling->direction, [edgeAmount](const BorderScrolling::Direction& d) {
+          return ::Tpl<Trigger, float>(
+              d == BorderScrolling::Direction::Backward ? Trigger::Left : Trigger::Right, edgeAmount);
+        });
     scrollObs = Ops::join(fromTriggers, fromBorders);
   } else {
     scrollObs = fromTriggers;
   }
-  auto& objectTracker = W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(backing_.sceneObject());
+  auto& objectTracker =
+      W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(backing_.sceneObject());
   // The init is owned by its screen, which goes before (or with) the component's object; the handle keeps
   // a late value from reaching a gone init.
   auto alive = aliveFlag_;
@@ -109,7 +113,9 @@ ControllerScrolling::Init::~Init() {
   Dispose();
 }
 
-bool ControllerScrolling::Init::subscribed() const { return subscription_ != nullptr; }
+bool ControllerScrolling::Init::subscribed() const {
+  return subscription_ != nullptr;
+}
 
 void ControllerScrolling::Init::setEnabled(bool enabled) {
   if (enabled && !subscription_) {
@@ -149,12 +155,14 @@ engine::Vector2 ControllerScrollingSceneObject::scrollDelta(ScrollingDirection d
 }
 
 ControllerScrollingSceneObject::Init::Init(ControllerScrollingSceneObject& backing_,
-                                           engine::Handle<engine::Camera> canvasCamera, Pointer pointerPosition,
+                                           engine::Handle<engine::Camera> canvasCamera,
+                                           Pointer pointerPosition,
                                            engine::Handle<CustomScrollRect> scrollRect,
                                            std::shared_ptr<W::Reactive::IRxObservable<Trigger>> triggers)
     : ControllerScrolling::Init(
           backing_, std::move(canvasCamera), std::move(pointerPosition),
-          [self = engine::Handle<ControllerScrollingSceneObject>(backing_), scrollRect](Trigger t, float amount) {
+          [self = engine::Handle<ControllerScrollingSceneObject>(backing_), scrollRect](Trigger t,
+                                                                                        float amount) {
             auto* b = self.get();
             if (!b) return;
             engine::PointerEventData e;

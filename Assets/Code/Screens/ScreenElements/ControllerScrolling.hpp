@@ -24,8 +24,8 @@ class ControllerScrolling : public engine::Component {
  public:
   using Trigger = com::quillbeam::WrenGame::Components::Controller::InputController::Trigger;
   using OnTrigger = Act<Trigger, float>;
-  using Pointer =
-      std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<com::quillbeam::WrenLib::Data::ScreenPosition>>;
+  using Pointer = std::shared_ptr<
+      com::quillbeam::WrenLib::Reactive::IRxVal<com::quillbeam::WrenLib::Data::ScreenPosition>>;
 
   float triggerScroll = 50;
   float edgeScroll = 25;

@@ -4,7 +4,6 @@
 
 namespace Assets::Code::Screens::ScreenElements {
 
-
 void CustomScrollRect::onEnable() {
   engine::ScrollRect::onEnable();
   updateBounds();

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
-#include "engine/core/Routine.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Routine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Time.hpp"
 
@@ -28,7 +28,8 @@ std::vector<Models::PrefValPtr<bool>> gemPrefs(const Models::ExtraLevelId& level
   if (level.maybeCollectableGems.isNone()) return out;
   const auto n = level.maybeCollectableGems.get();
   for (std::uint32_t i = 0; i < n; ++i)
-    out.push_back(storage->boolean(ExtraLevelButtonTumble::gemCollectedKey(worldId, level, static_cast<int>(i)), false));
+    out.push_back(storage->boolean(
+        ExtraLevelButtonTumble::gemCollectedKey(worldId, level, static_cast<int>(i)), false));
   return out;
 }
 
@@ -73,7 +74,8 @@ engine::Steps unlockFlight(engine::Handle<ExtraLevelButtonTumble> button, std::s
 ExtraLevelButtonBase::Init::Init(ExtraLevelButtonBase& backing_, RxBool levelIsUnlocked_)
     : backing(backing_), levelIsUnlocked(std::move(levelIsUnlocked_)) {
   if (!backing_._clickZone.get())
-    throw std::invalid_argument("Extra-level button '" + backing_.sceneObject().name() + "' has no click zone");
+    throw std::invalid_argument("Extra-level button '" + backing_.sceneObject().name() +
+                                "' has no click zone");
 }
 
 std::shared_ptr<W::Reactive::IRxObservable<W::Functional::Unit>> ExtraLevelButtonBase::Init::onClick() const {
@@ -84,8 +86,8 @@ std::string ExtraLevelButtonTumble::unlockAnimShownKey(const Models::ExtraLevelI
   return "bonus-level-unlock-anim-shown-" + level.prefKey();
 }
 
-std::string ExtraLevelButtonTumble::gemCollectedKey(const std::string& worldId, const Models::ExtraLevelId& level,
-                                                    int gem) {
+std::string ExtraLevelButtonTumble::gemCollectedKey(const std::string& worldId,
+                                                    const Models::ExtraLevelId& level, int gem) {
   return fmt::format("gem-collected|{0}|{1}|{2}", worldId, level.prefKey(), gem);
 }
 
@@ -99,7 +101,8 @@ void ExtraLevelButtonTumble::onDisable() {
   if (!flight_ || !*flight_) return;
   *flight_ = false;
   if (auto* look = unlockedAndHasGems.get()) {
-    if (auto* p = _newlyUnlocked.get(); p && p->path()) look->transform().setLocalPosition(p->path()->evaluate(1, true));
+    if (auto* p = _newlyUnlocked.get(); p && p->path())
+      look->transform().setLocalPosition(p->path()->evaluate(1, true));
     look->transform().setLocalScale({1, 1, 1});
   }
   shown(locked, false);
@@ -115,10 +118,10 @@ std::shared_ptr<ExtraLevelButtonBase::Init> ExtraLevelButtonTumble::create(
                                 extraLevelId, worldId, storage);
 }
 
-ExtraLevelButtonTumble::Init::Init(ExtraLevelButtonTumble& backing_, W::Functional::IDisposableTracker& tracker,
-                                   Refreshes panelWasRefreshed, RxBool levelIsUnlocked_,
-                                   const Models::ExtraLevelId& extraLevelId, const std::string& worldId,
-                                   const Models::Storage& storage)
+ExtraLevelButtonTumble::Init::Init(ExtraLevelButtonTumble& backing_,
+                                   W::Functional::IDisposableTracker& tracker, Refreshes panelWasRefreshed,
+                                   RxBool levelIsUnlocked_, const Models::ExtraLevelId& extraLevelId,
+                                   const std::string& worldId, const Models::Storage& storage)
     : ExtraLevelButtonBase::Init(backing_, std::move(levelIsUnlocked_)),
       unlockAnimShown(storage->boolean(unlockAnimShownKey(extraLevelId), false)),
       maybeGemPrefs(gemPrefs(extraLevelId, worldId, storage)),
@@ -131,7 +134,8 @@ ExtraLevelButtonTumble::Init::Init(ExtraLevelButtonTumble& backing_, W::Function
   auto shownFlag = unlockAnimShown;
   auto gems = maybeGemPrefs;
   const bool withGems = hasGems;
-  panelWasRefreshed->subscribe(tracker, [self, animating, unlocked, shownFlag, gems, withGems](const W::Functional::Unit&) {
+  panelWasRefreshed->subscribe(tracker, [self, animating, unlocked, shownFlag, gems,
+                                         withGems](const W::Functional::Unit&) {
     auto* b = self.get();
     if (!b) return;
     const bool isUnlocked = unlocked->value();

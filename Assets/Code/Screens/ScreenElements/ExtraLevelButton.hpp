@@ -27,7 +27,8 @@ namespace Assets::Code::Screens::ScreenElements {
 class ExtraLevelButtonBase : public engine::Component {
  public:
   using RxBool = std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>>;
-  using Refreshes = std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>;
+  using Refreshes = std::shared_ptr<
+      com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>;
 
   engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder> _clickZone;
   const engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder>& clickZone() const {
@@ -39,7 +40,8 @@ class ExtraLevelButtonBase : public engine::Component {
     Init(ExtraLevelButtonBase& backing, RxBool levelIsUnlocked);
     virtual ~Init() = default;
     // Taps on the button, unfiltered (the panel lets them through only while the level is unlocked).
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
+    std::shared_ptr<
+        com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
     onClick() const;
 
     const engine::Handle<ExtraLevelButtonBase> backing;
@@ -84,12 +86,10 @@ class ExtraLevelButtonTumble : public ExtraLevelButtonBase {
     std::shared_ptr<bool> animating_ = std::make_shared<bool>(false);
   };
 
-  std::shared_ptr<ExtraLevelButtonBase::Init> create(ExtraLevelButtonBase& backing,
-                                                     com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker,
-                                                     Refreshes panelWasRefreshed, RxBool levelIsUnlocked,
-                                                     const Models::ExtraLevelId& extraLevelId,
-                                                     const std::string& worldId,
-                                                     const Models::Storage& storage) override;
+  std::shared_ptr<ExtraLevelButtonBase::Init> create(
+      ExtraLevelButtonBase& backing, com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker,
+      Refreshes panelWasRefreshed, RxBool levelIsUnlocked, const Models::ExtraLevelId& extraLevelId,
+      const std::string& worldId, const Models::Storage& storage) override;
 
   void awake() override;
   // A flight cut short (the screen left mid-way) ends in its final look.

@@ -71,7 +71,8 @@ class LevelSelectFixture : public dialog_test::DialogFixture {
     screens.reset();
     // The dialog fixture's own menu picture would draw over the screens, which go in front of the start
     // screen's object.
-    for (std::size_t i = 0; i < canvasRect->childCount(); ++i) canvasRect->child(i).sceneObject().setActive(false);
+    for (std::size_t i = 0; i < canvasRect->childCount(); ++i)
+      canvasRect->child(i).sceneObject().setActive(false);
     auto& startObject = canvasRect->sceneObject().createChild("Start");
     startObject.addComponent<engine::RectTransform>();
     start = std::make_shared<PlainScreen>(startObject, S::ScreensEnum::Start);
@@ -164,7 +165,8 @@ class LevelSelectFixture : public dialog_test::DialogFixture {
           engine::Handle<engine::Transform>(*canvasRect), {});
       screensOfWorld->subscribe(tracker, [this](const std::shared_ptr<L::LevelSelectScreen::Init>& s) {
         levelSelect = s;
-        s->levelStart()->subscribe(tracker, [this](const L::LevelSelectScreen::LevelStart& l) { levelChosen(l); });
+        s->levelStart()->subscribe(tracker,
+                                   [this](const L::LevelSelectScreen::LevelStart& l) { levelChosen(l); });
       });
       levelSelectOfWorld = screensOfWorld;
     } else {
@@ -204,7 +206,9 @@ class LevelSelectFixture : public dialog_test::DialogFixture {
 
   // The button of a world on world select, and of a level on the level select shown.
   engine::SceneObject& worldButton(int i) {
-    return worldSelectScreen().worldButtons.at(static_cast<std::size_t>(i))->backing->background->sceneObject();
+    return worldSelectScreen()
+        .worldButtons.at(static_cast<std::size_t>(i))
+        ->backing->background->sceneObject();
   }
   L::LevelSelectPanelBase& panel() { return *levelSelect->levelSelectPanel(); }
   engine::SceneObject& levelButton(int i) {
@@ -231,7 +235,8 @@ class LevelSelectFixture : public dialog_test::DialogFixture {
   };
 
   Store file;
-  std::shared_ptr<game_state_test::FakeGameClock> gameClock = std::make_shared<game_state_test::FakeGameClock>();
+  std::shared_ptr<game_state_test::FakeGameClock> gameClock =
+      std::make_shared<game_state_test::FakeGameClock>();
   std::shared_ptr<game_state_test::RecordingAnalytics> analytics =
       std::make_shared<game_state_test::RecordingAnalytics>();
   Models::CarsSkinModel::Factory carFactory =

@@ -37,16 +37,21 @@ class LevelSelectMapTest : public LevelSelectFixture {
     map->storage = file.file.storage();
     map->hideLockedLevels = true;
     for (int i = 0; i < 4; ++i)
-      map->buttonPositions.emplace_back(rect(panelObject, "Anchor" + std::to_string(i), {-450.0f + 300 * i, 0}, {10, 10}));
+      map->buttonPositions.emplace_back(
+          rect(panelObject, "Anchor" + std::to_string(i), {-450.0f + 300 * i, 0}, {10, 10}));
     map->buttonPrefab = engine::Handle<L::LevelButtonBase>(levelButtonTemplate(panelObject));
-    map->lastUnlockedLevelMarker = engine::Handle<engine::Transform>(rect(panelObject, "Marker", {0, 0}, {150, 150}));
+    map->lastUnlockedLevelMarker =
+        engine::Handle<engine::Transform>(rect(panelObject, "Marker", {0, 0}, {150, 150}));
     map->_extraLevelsButtonsPositions.emplace_back(rect(panelObject, "BonusAnchor", {0, 250}, {10, 10}));
-    map->_extraButtonPrefabOpt = engine::Handle<S::ScreenElements::ExtraLevelButtonBase>(bonusTemplate(panelObject));
+    map->_extraButtonPrefabOpt =
+        engine::Handle<S::ScreenElements::ExtraLevelButtonBase>(bonusTemplate(panelObject));
     map->_popupOnExtraLevelSelectedOpt = engine::Handle<PopupOnExtraLevelSelected>(popupObject(screenObject));
     auto& tint = rect(screenObject, "Tint", {0, 0}, {1200, 700}).sceneObject();
     map->_tutorialOpt._tint = engine::Handle<engine::SceneObject>(tint);
-    map->_tutorialOpt._holeTransform = engine::Handle<engine::RectTransform>(rect(tint, "Hole", {0, 0}, {160, 160}));
-    map->_tutorialOpt._buttonParent = engine::Handle<engine::RectTransform>(rect(screenObject, "AboveTint", {0, 0}, {1200, 700}));
+    map->_tutorialOpt._holeTransform =
+        engine::Handle<engine::RectTransform>(rect(tint, "Hole", {0, 0}, {160, 160}));
+    map->_tutorialOpt._buttonParent =
+        engine::Handle<engine::RectTransform>(rect(screenObject, "AboveTint", {0, 0}, {1200, 700}));
 
     auto& screenComponent = screenObject.addComponent<L::LevelSelectScreen>();
     screenComponent.levelSelectPanel = engine::Handle<L::LevelSelectPanelBase>(*map);
@@ -74,19 +79,25 @@ class LevelSelectMapTest : public LevelSelectFixture {
   L::LevelButton& levelButtonTemplate(engine::SceneObject& parent) {
     auto& o = rect(parent, "LevelButton", {0, 0}, {140, 140}).sceneObject();
     auto& b = o.addComponent<L::LevelButton>();
-    b.background = engine::Handle<engine::Image>(hitImage(rect(o, "Background", {0, 0}, {140, 140}).sceneObject()));
-    b.label = engine::Handle<engine::Text>(rect(o, "Label", {0, 0}, {140, 100}).sceneObject().addComponent<engine::Text>());
-    b.lockImage = engine::Handle<engine::Image>(rect(o, "Lock", {0, 0}, {70, 70}).sceneObject().addComponent<engine::Image>());
+    b.background =
+        engine::Handle<engine::Image>(hitImage(rect(o, "Background", {0, 0}, {140, 140}).sceneObject()));
+    b.label = engine::Handle<engine::Text>(
+        rect(o, "Label", {0, 0}, {140, 100}).sceneObject().addComponent<engine::Text>());
+    b.lockImage = engine::Handle<engine::Image>(
+        rect(o, "Lock", {0, 0}, {70, 70}).sceneObject().addComponent<engine::Image>());
     return b;
   }
   ExtraLevelButtonTumble& bonusTemplate(engine::SceneObject& parent) {
     auto& o = rect(parent, "Bonus", {0, 0}, {140, 140}).sceneObject();
     auto& b = o.addComponent<ExtraLevelButtonTumble>();
     hitImage(o);
-    b._clickZone = engine::Handle<W::Components::ui::UIClickForwarder>(o.addComponent<W::Components::ui::UIClickForwarder>());
+    b._clickZone = engine::Handle<W::Components::ui::UIClickForwarder>(
+        o.addComponent<W::Components::ui::UIClickForwarder>());
     b.locked = engine::Handle<engine::SceneObject>(rect(o, "Locked", {0, 0}, {100, 100}).sceneObject());
-    b.unlockedAndHasGems = engine::Handle<engine::SceneObject>(rect(o, "Gems", {0, 0}, {100, 100}).sceneObject());
-    b.unlockedAndNoGemsLeft = engine::Handle<engine::SceneObject>(rect(o, "NoGems", {0, 0}, {100, 100}).sceneObject());
+    b.unlockedAndHasGems =
+        engine::Handle<engine::SceneObject>(rect(o, "Gems", {0, 0}, {100, 100}).sceneObject());
+    b.unlockedAndNoGemsLeft =
+        engine::Handle<engine::SceneObject>(rect(o, "NoGems", {0, 0}, {100, 100}).sceneObject());
     return b;
   }
   PopupOnExtraLevelSelected& popupObject(engine::SceneObject& parent) {
@@ -95,7 +106,8 @@ class LevelSelectMapTest : public LevelSelectFixture {
     auto button = [&](const char* name, engine::Vector2 pos) {
       auto& b = rect(o, name, pos, {200, 110}).sceneObject();
       hitImage(b);
-      return engine::Handle<W::Components::ui::UIClickForwarder>(b.addComponent<W::Components::ui::UIClickForwarder>());
+      return engine::Handle<W::Components::ui::UIClickForwarder>(
+          b.addComponent<W::Components::ui::UIClickForwarder>());
     };
     p._continueButton = button("Continue", {-150, -100});
     p._closeButton = button("Close", {150, -100});
@@ -110,8 +122,12 @@ class LevelSelectMapTest : public LevelSelectFixture {
     screen->sceneObject()->setActive(true);
     frame();
   }
-  engine::SceneObject& button(int i) { return map->levelButtons.at(static_cast<std::size_t>(i)).buttonBase->sceneObject(); }
-  ExtraLevelButtonTumble& bonus() { return dynamic_cast<ExtraLevelButtonTumble&>(*map->extraButtons.at(0)->backing); }
+  engine::SceneObject& button(int i) {
+    return map->levelButtons.at(static_cast<std::size_t>(i)).buttonBase->sceneObject();
+  }
+  ExtraLevelButtonTumble& bonus() {
+    return dynamic_cast<ExtraLevelButtonTumble&>(*map->extraButtons.at(0)->backing);
+  }
 
   WorldPtr world;
   L::LevelSelectPanelMap* map = nullptr;
@@ -192,7 +208,8 @@ TEST_F(LevelSelectMapTest, BonusLevelUnlocksAfterItsLevelFliesInOnceAndAsksFirst
 
   clickAt(bonus().sceneObject());
   clickAt(map->_popupOnExtraLevelSelectedOpt->_continueButton->sceneObject());
-  EXPECT_EQ(extraStarts, std::vector<std::string>{"Bonus!"}) << "confirmed once, the closed showing adds nothing";
+  EXPECT_EQ(extraStarts, std::vector<std::string>{"Bonus!"})
+      << "confirmed once, the closed showing adds nothing";
 
   // All gems collected: the no-gems look, and never another flight.
   for (const auto& gem : tumble.maybeGemPrefs) gem->setValue(true);

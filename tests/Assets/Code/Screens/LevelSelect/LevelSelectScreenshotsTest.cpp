@@ -15,7 +15,9 @@ struct Size {
   int height;
 };
 
-inline void PrintTo(const Size& s, std::ostream* o) { *o << s.name; }
+inline void PrintTo(const Size& s, std::ostream* o) {
+  *o << s.name;
+}
 
 class LevelSelectScreenshotsTest : public LevelSelectFixture, public ::testing::WithParamInterface<Size> {
  protected:

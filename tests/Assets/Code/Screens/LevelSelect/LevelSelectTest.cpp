@@ -32,7 +32,7 @@ TEST_F(LevelSelectTest, LevelButtonsFollowTheWorldsProgress) {
     bool playable;
   };
   // Level i can be played once i levels are done; the last level stays playable when all are done.
-  const std::vector<Row> rows = {{0, 0, true},  {0, 1, false}, {3, 2, true},   {3, 3, true},
+  const std::vector<Row> rows = {{0, 0, true},  {0, 1, false},  {3, 2, true},   {3, 3, true},
                                  {3, 4, false}, {14, 13, true}, {13, 13, true}, {12, 13, false}};
   enterWorld(0);
   ASSERT_EQ(activeName(), "Level Select");
@@ -89,8 +89,8 @@ TEST_F(LevelSelectTest, CubelandAndTumbleButtonsMarkTheNextLevel) {
     const char* look;  // which of the Tumble looks shows
     bool currentMaterial;
   };
-  for (const Row& row : std::vector<Row>{{0, "unlocked", false}, {2, "unlocked", false}, {3, "current", true},
-                                         {4, "inactive", false}}) {
+  for (const Row& row : std::vector<Row>{
+           {0, "unlocked", false}, {2, "unlocked", false}, {3, "current", true}, {4, "inactive", false}}) {
     SCOPED_TRACE(row.level);
     cube.buttonImage->setMaterial(nullptr);
     cube.setWorld(*worlds[0], Models::LevelId(row.level));
@@ -143,7 +143,8 @@ TEST_F(LevelSelectTest, WorldClicksLeadToLevelSelectTheUnlockRouteOrTheNoConnect
     controller->backTo(start);
     frame();
   }
-  EXPECT_EQ(worldEvents, (std::vector<std::string>{"Meadow open", "Beach locked", "Beach locked", "Snow open"}));
+  EXPECT_EQ(worldEvents,
+            (std::vector<std::string>{"Meadow open", "Beach locked", "Beach locked", "Snow open"}));
 }
 
 TEST_F(LevelSelectTest, BackButtonOfTheTemplateAndTheBackKeyBothLeaveLevelSelect) {
@@ -194,7 +195,8 @@ TEST_F(LevelSelectTest, GridPagesArrowsAndDots) {
 
 TEST_F(LevelSelectTest, GamepadScrollingIsOnOnlyWhileTheScreenIsShownAndTheListOverflows) {
   // 1280 px: three world buttons (1380 px with their gaps) do not fit.
-  auto devices = com::quillbeam::WrenGame::Components::Controller::ControllerIsConnected::instance()._devicesCount;
+  auto devices =
+      com::quillbeam::WrenGame::Components::Controller::ControllerIsConnected::instance()._devicesCount;
   auto& screen = worldSelectScreen();
   EXPECT_FALSE(screen.gamepadScrollingSubscribed()) << "off right after construction";
   openWorldSelect();
@@ -267,9 +269,14 @@ TEST_F(LevelSelectTest, WorldButtonsShowNameLockAndCountdown) {
     double seconds;
     const char* text;
   };
-  for (const Row& r : std::vector<Row>{
-           {90061, "1 d"}, {86400, "1 d"}, {86399, "23 h"}, {7200, "2 h"}, {3599, "59:59"}, {61, "1:01"},
-           {0.2, "0:01"}, {0, "0:00"}})
+  for (const Row& r : std::vector<Row>{{90061, "1 d"},
+                                       {86400, "1 d"},
+                                       {86399, "23 h"},
+                                       {7200, "2 h"},
+                                       {3599, "59:59"},
+                                       {61, "1:01"},
+                                       {0.2, "0:01"},
+                                       {0, "0:00"}})
     EXPECT_EQ(Assets::Code::WorldButton::countdownText(r.seconds), r.text) << r.seconds;
 }
 
