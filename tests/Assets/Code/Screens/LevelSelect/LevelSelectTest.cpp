@@ -327,3 +327,25 @@ TEST_F(LevelSelectTest, FinishedAllLevelsGoesHomeOncePerClickAndHidesTheBackButt
 
 }  // namespace
 }  // namespace level_select_test
+
+namespace level_select_test {
+namespace {
+
+// A screen wide enough for all three world buttons.
+class WideWorldSelectTest : public LevelSelectFixture {
+ protected:
+  WideWorldSelectTest() : LevelSelectFixture(1600, 720) {}
+};
+
+TEST_F(WideWorldSelectTest, GamepadScrollingStaysOffWhileTheListFits) {
+  com::quillbeam::WrenGame::Components::Controller::ControllerIsConnected::instance()._devicesCount->setValue(
+      1);
+  openWorldSelect();
+  frame();
+  EXPECT_FALSE(worldSelect->backing->customScrollRect->contentFitsHorizontal()->value());
+  EXPECT_FALSE(worldSelect->gamepadScrollingSubscribed());
+  EXPECT_FALSE(worldSelect->backing->controllerScrolling->container->activeSelf());
+}
+
+}  // namespace
+}  // namespace level_select_test
