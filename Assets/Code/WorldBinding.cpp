@@ -33,6 +33,7 @@ void WorldCommonParams::fields(engine::FieldVisitor& v) {
   v.field("_useTiltControlsColor", _useTiltControlsColor);
   v.field("_tiltControlsColor", _tiltControlsColor);
   v.field("_disableGyroBackground", _disableGyroBackground);
+  engine::assetField(v, "_playIcon", _playIcon);
 }
 
 void WorldBinding::PlayerHp::fields(engine::FieldVisitor& v) {
@@ -101,6 +102,7 @@ void WorldBinding::fields(engine::FieldVisitor& v) {
   v.field("_playerHp", _playerHp);
   v.field("_worldButtonLockEffectColor", _worldButtonLockEffectColor);
   v.field("_commonParams", _commonParams);
+  _menuLooks.fields(v);
 }
 
 std::string WorldBinding::getLevelLabel(Models::LevelNumber number) const {

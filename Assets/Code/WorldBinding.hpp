@@ -12,6 +12,7 @@
 #include "Assets/Code/Models/ExtraLevelId.hpp"
 #include "Assets/Code/Models/IWorldDefinition.hpp"
 #include "Assets/Code/Models/LevelId.hpp"
+#include "Assets/Code/WorldMenuLooks.hpp"
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "Assets/Vendor/WrenLib/Data/RuntimeSceneRef.hpp"
 #include "Assets/Vendor/WrenLib/Data/scenes/SceneName.hpp"
@@ -56,6 +57,7 @@ struct WorldCommonParams {
   bool _useTiltControlsColor = true;
   engine::Color _tiltControlsColor{0, 0, 0, 0};
   bool _disableGyroBackground = false;
+  std::shared_ptr<engine::Sprite> _playIcon;
 
   void fields(engine::FieldVisitor& v);
 };
@@ -151,6 +153,7 @@ class WorldBinding final : public com::quillbeam::WrenLib::Components::WrenCompo
   OptionalPlayerHp _playerHp;
   engine::Color _worldButtonLockEffectColor{0, 0, 0, 0};
   WorldCommonParams _commonParams;
+  WorldMenuLooks _menuLooks;  // its fields are read at the top level
 
   void fields(engine::FieldVisitor& v) override;
 
@@ -176,6 +179,12 @@ class WorldBinding final : public com::quillbeam::WrenLib::Components::WrenCompo
   Option<PlayerHp> playerHp() const;
   NotificationTexts notificationTexts() const;
   const WorldCommonParams& commonParams() const { return _commonParams; }
+  const WorldMenuLooks& menuLooks() const { return _menuLooks; }
+  // The world's own play icon for its world button, else the common one.
+  const std::shared_ptr<engine::Sprite>& worldSelectPlayIcon() const {
+    return _menuLooks._optionalPlayIconWorldSelect ? _menuLooks._optionalPlayIconWorldSelect
+                                                   : _commonParams._playIcon;
+  }
 
   // Loads a world's car group ("World Cars/{prefix}"). The cars module installs the real loader.
   using CarsGroupLoader =

@@ -1,0 +1,77 @@
+// LevelSelectScreen: the selected world's levels on a level-select panel, and the player's choice: a
+// normal level (right) or a bonus level (left) on `levelStart`. World-bound: each world names its own
+// template and the screen is built again whenever the selected world changes. A template may bring its
+// own back button (`_backOverride`), which then replaces the screens part's.
+#pragma once
+
+#include <memory>
+
+#include "Assets/Code/Models/ExtraLevelId.hpp"
+#include "Assets/Code/Models/LevelId.hpp"
+#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Events/ScreenEvent.hpp"
+#include "Assets/Code/Screens/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/LevelSelect/LevelSelectPanelBase.hpp"
+#include "Assets/Code/Screens/ScreenBehaviour.hpp"
+#include "Assets/Code/Screens/WorldBoundedScreen.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
+#include "Assets/Vendor/WrenLib/Data/ScreenPosition.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Either.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/IRxObserver.hpp"
+#include "engine/render/Camera.hpp"
+
+namespace Assets::Code::Screens::LevelSelect {
+
+class LevelSelectScreen : public ScreenBehaviour {
+ public:
+  using LevelStart = com::quillbeam::WrenLib::Functional::Either<Models::ExtraLevelId, Models::LevelId>;
+  using EventObserver =
+      std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Events::ScreenEventPtr>>;
+  using Pointer = std::shared_ptr<
+      com::quillbeam::WrenLib::Reactive::IRxVal<com::quillbeam::WrenLib::Data::ScreenPosition>>;
+
+  engine::Handle<LevelSelectPanelBase> levelSelectPanel;
+  engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder> _backOverride;  // optional
+
+  const engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder>& backOverride() const {
+    return _backOverride;
+  }
+
+  void fields(engine::FieldVisitor& v) override {
+    v.field("levelSelectPanel", levelSelectPanel);
+    v.field("_backOverride", _backOverride);
+  }
+
+  class Init;
+  // A new screen over this (cloned) template; the world, camera and pointer serve other template kinds.
+  virtual std::shared_ptr<Init> createScreen(EventObserver screenEvents, const WorldPtr& world,
+                                             engine::Handle<engine::Camera> canvasCamera, Pointer pointer);
+
+  class Init : public DefaultScreen, public GameUsableScreen, public IWorldBoundedScreen {
+   public:
+    Init(LevelSelectScreen& backing, EventObserver screenEvents);
+
+    com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {
+      return {};
+    }
+    void Dispose() override {}
+    void disposeWorldBoundedScreen() override {}
+    engine::Handle<engine::SceneObject> sceneObject() const override;
+    // The screens part's back button only when the template has none of its own.
+    bool backButtonEnabled() const override;
+    // An open bonus-level popup takes the back press.
+    bool handleBack() override;
+
+    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<LevelStart>> levelStart() const {
+      return levelStart_;
+    }
+    LevelSelectPanelBase* levelSelectPanel() const;
+
+    const engine::Handle<LevelSelectScreen> backing;
+
+   private:
+    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<LevelStart>> levelStart_;
+  };
+};
+
+}  // namespace Assets::Code::Screens::LevelSelect
