@@ -1,5 +1,6 @@
 // The game executable: opens the first scene of the data tree and runs the frame loop, in a window or
-// headless.
+// headless. The game's first scene holds the loader, which boots the game through its start-up stages
+// to the start screen; the back key (Escape, or a gamepad's back button) on the start screen quits.
 //
 //   game [--headless] [--frames N] [--screenshot FILE] [--data DIR] [--size WIDTHxHEIGHT]
 //
@@ -21,14 +22,17 @@
 #include <string>
 
 #include "Assets/Code/LevelsTypes.hpp"
-#include "Assets/Plugins/Vendor/WrenGame/WrenGameStartup.hpp"
+#include "Assets/Code/Init/Loader.hpp"
+#include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "SourceDir.hpp"
+#include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioModule.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/data/DataModule.hpp"
+#include "engine/data/Resources.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
@@ -157,7 +161,13 @@ int main(int argc, char** argv) {
     }
     // The level vocabulary (terrain, level objects, triggers, code events) that scenes are written in.
     Assets::Code::registerLevelsTypes();
+    // The start-up's loader and main-scene objects, and the edition data they read.
+    Assets::Code::Init::registerStartupTypes();
     auto& dataModule = engine.addModule<engine::DataModule>(data);
+    // Music and sounds are referred to as files.
+    engine::registerAudioLoaders(engine::Resources::instance());
+    // This desktop build has no publisher SDK: its simulated stand-in answers the game's calls.
+    const auto publisherSdk = KelmarStageWrapper::Sim::FakeKelmarSdk::install();
     const auto first = dataModule.firstScene();
     if (!first) {
       std::fprintf(stderr, "game: the data folder \"%s\" holds no game: no scene is listed in %s\n",
@@ -169,12 +179,10 @@ int main(int argc, char** argv) {
     com::quillbeam::WrenLib::Concurrent::OnMainThread::init();
     // The debug console keeps the latest log lines from here on, for when it is opened.
     com::quillbeam::WrenLib::Components::DebugConsole::DConsole::registerLogMessages();
-    // The framework: the error overlay, the stored log level, and the console's opening tap sequence.
-    const auto framework = com::quillbeam::WrenGame::WrenGameStartup::start();
 
     const int frames = o.frames.value_or(o.headless ? 1 : -1);
     if (o.headless) {
-      for (int f = 0; f < frames; ++f) {
+      for (int f = 0; f < frames && !engine.quitRequested(); ++f) {
         if (o.screenshot && f == frames - 1) render.requestScreenshot(*o.screenshot);
         engine.tick(1.0f / 60.0f);
       }

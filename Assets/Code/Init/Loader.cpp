@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+#include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
 #include "Assets/Code/Init/Analytics/AppAbandonObserver.hpp"
 #include "Assets/Code/Init/InitializationController.hpp"
+#include "Assets/Code/Init/WorldCarsGroup.hpp"
 #include "Assets/Code/Main.hpp"
 #include "Assets/Code/Models/GamePrefs.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_LaunchUser.hpp"
@@ -340,7 +342,7 @@ void Loader::afterGeocoding() {
   auto analytics = std::shared_ptr<WG::Analytics::WrenAnalytics>(
       std::make_shared<WG::kelmar::KelmarWrenAnalytics>(KelmarStageWrapper::SdkAnalyticsLoggers::make()));
   {
-    static W::Functional::DisposableTracker forever;
+    auto& forever = W::Functional::NeverDisposeDisposableTracker::instance();
     auto prefs = run->gamePrefs;
     std::weak_ptr<WG::Analytics::WrenAnalytics> weak = analytics;
     Analytics::AppAbandonObserver::onAppAbandoned()->subscribe(forever, [prefs, weak](const W::Functional::Unit&) {
@@ -359,11 +361,13 @@ void Loader::afterGeocoding() {
 void registerStartupTypes() {
   static const bool done = [] {
     GameType::registerEditionDataTypes();
+    Cars::registerCarTypes();
     engine::registerComponentType<Loader>("Loader");
     engine::registerComponentType<Main>("Main");
     return true;
   }();
   (void)done;
+  WorldCarsGroup::install();
 }
 
 }  // namespace Assets::Code::Init
