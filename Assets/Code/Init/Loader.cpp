@@ -11,6 +11,7 @@
 #include "Assets/Code/Init/WorldCarsGroup.hpp"
 #include "Assets/Code/Main.hpp"
 #include "Assets/Code/Models/GamePrefs.hpp"
+#include "Assets/Code/Screens/LoadingCoverBinding.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_LaunchUser.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_SplashScreenAbandon.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/SdkAnalyticsLoggers.hpp"
@@ -364,6 +365,8 @@ void registerStartupTypes() {
     Cars::registerCarTypes();
     engine::registerComponentType<Loader>("Loader");
     engine::registerComponentType<Main>("Main");
+    engine::registerComponentType<Screens::LoadingCoverBinding>("LoadingCoverBinding");
+    engine::registerDataAssetType<Screens::LoadingCoverTipsBinding>("LoadingCoverTipsBinding");
     return true;
   }();
   (void)done;
