@@ -1,6 +1,10 @@
 #include "Assets/Code/Init/MainControllerVOXs.hpp"
 
 #include "Assets/Code/Init/ScreensInitPartStandIn.hpp"
+#include "Assets/Plugins/KelmarFeatures/Analytics/AE_Settings.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Analytics/AE_FBCampaignLevelCompleted.hpp"
+#include "Assets/Plugins/modules/module-sounds/AudioSettings.hpp"
+#include "Assets/Vendor/WrenLib/Functional/IDisposable.hpp"
 #include "engine/core/ResetRegistry.hpp"
 
 namespace Assets::Code::Init {
@@ -33,8 +37,46 @@ void MainControllerVOXs::setScreensPartBuilder(ScreensPartBuilder builder) {
 
 const MainControllerVOXs::ScreensPartBuilder& MainControllerVOXs::screensPartBuilder() { return builderSlot(); }
 
+namespace {
+// Keeps a derived value alive with the subscriptions on it.
+class Held final : public ::IDisposable {
+ public:
+  explicit Held(std::shared_ptr<void> held) : held(std::move(held)) {}
+  void Dispose() override { held.reset(); }
+
+ private:
+  std::shared_ptr<void> held;
+};
+}  // namespace
+
+void MainControllerVOXs::reportCampaignProgress(
+    const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::int32_t>>& total,
+    std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
+    com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker) {
+  tracker.track(std::make_shared<Held>(total));
+  total->subscribeWithoutEmit(tracker, [analytics](const std::int32_t& levels) {
+    if (analytics && levels % 5 == 0)
+      analytics->report(com::quillbeam::WrenGame::kelmar::AE_FBCampaignLevelCompleted(levels));
+  });
+}
+
+void MainControllerVOXs::reportSettingsChanges(std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
+                                               com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker) {
+  using Assets::modules::module_sounds::AudioSettings;
+  AudioSettings::soundsEnabled()->subscribeWithoutEmit(tracker, [analytics](const bool& on) {
+    if (analytics) analytics->report(AE_Settings(AE_Settings::Type::Sound, on));
+  });
+  AudioSettings::musicEnabled()->subscribeWithoutEmit(tracker, [analytics](const bool& on) {
+    if (analytics) analytics->report(AE_Settings(AE_Settings::Type::Music, on));
+  });
+}
+
 engine::Steps MainControllerVOXs::init(MainControllerInitArgs args, const GameType::DataForGameTypeVOX& gameData) {
   (void)gameData;
+  auto& tracker = *args.commonArgs.tracker;
+  reportCampaignProgress(Models::WorldModelExts::totalLevelsCompleted(args.commonArgs.modelsInitPart->wModels),
+                         args.analytics, tracker);
+  reportSettingsChanges(args.analytics, tracker);
   auto adsInitPart = std::make_shared<AdsInitPartVOXs>(
       AdsInitPartArgs{args.ads, args.analytics, args.gameConfigCommon, args.adsDisabled, {}},
       args.commonArgs.modelsInitPart->wModels);

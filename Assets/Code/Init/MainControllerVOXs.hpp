@@ -27,6 +27,16 @@ class MainControllerVOXs final : public MainControllerT<AdsInitPartVOXs, IScreen
 
   static engine::Steps init(MainControllerInitArgs args, const GameType::DataForGameTypeVOX& gameData);
 
+  // Reports the Campaign event each time the total of completed levels changes to a multiple of 5 (not
+  // for the total at start).
+  static void reportCampaignProgress(
+      const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::int32_t>>& totalLevelsCompleted,
+      std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
+      com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker);
+  // Reports every change (not the values at start) of the sounds and the music settings.
+  static void reportSettingsChanges(std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
+                                    com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker);
+
   // Process-wide; tests reset it to the stand-in.
   static void setScreensPartBuilder(ScreensPartBuilder builder);
   static const ScreensPartBuilder& screensPartBuilder();

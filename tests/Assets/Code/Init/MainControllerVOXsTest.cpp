@@ -1,0 +1,61 @@
+// What the game's main controller reports for the whole run: campaign progress and settings changes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Assets/Code/Init/MainControllerVOXs.hpp"
+#include "Assets/Plugins/KelmarFeatures/Analytics/AE_Settings.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Analytics/AE_FBCampaignLevelCompleted.hpp"
+#include "Assets/Plugins/modules/module-sounds/AudioSettings.hpp"
+#include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
+#include "tests/support/HeadlessEngine.hpp"
+
+namespace {
+
+namespace I = Assets::Code::Init;
+namespace W = com::quillbeam::WrenLib;
+
+class Recording final : public com::quillbeam::WrenGame::Analytics::WrenAnalytics {
+ public:
+  std::vector<std::string> events;
+  void report(const com::quillbeam::WrenGame::Analytics::IAnalyticsEvent& e) override {
+    if (const auto* c = dynamic_cast<const com::quillbeam::WrenGame::kelmar::AE_FBCampaignLevelCompleted*>(&e))
+      events.push_back("Campaign " + std::to_string(c->levelNumber));
+    else if (const auto* s = dynamic_cast<const I::AE_Settings*>(&e))
+      events.push_back(std::string(s->type == I::AE_Settings::Type::Sound ? "Sound " : "Music ") +
+                       (s->enabled ? "on" : "off"));
+    else
+      events.push_back("other");
+  }
+};
+
+class MainControllerVOXsTest : public wren_test::HeadlessEngineTest {
+ protected:
+  ~MainControllerVOXsTest() override { tracker.Dispose(); }
+  std::shared_ptr<Recording> analytics = std::make_shared<Recording>();
+  W::Functional::DisposableTracker tracker;
+};
+
+TEST_F(MainControllerVOXsTest, CampaignEventAtEveryFifthLevelButNotForTheTotalAtStart) {
+  auto total = W::Reactive::RxRef<std::int32_t>::a(5);
+  I::MainControllerVOXs::reportCampaignProgress(total, analytics, tracker);
+  for (int t = 6; t <= 15; ++t) total->setValue(t);
+  EXPECT_EQ(analytics->events, (std::vector<std::string>{"Campaign 10", "Campaign 15"}));
+  tracker.Dispose();
+  total->setValue(20);
+  EXPECT_EQ(analytics->events.size(), 2u);
+}
+
+TEST_F(MainControllerVOXsTest, SettingsChangesAreReportedNotTheirValuesAtStart) {
+  using Assets::modules::module_sounds::AudioSettings;
+  I::MainControllerVOXs::reportSettingsChanges(analytics, tracker);
+  EXPECT_TRUE(analytics->events.empty());
+  AudioSettings::soundsEnabled()->setValue(false);
+  AudioSettings::musicEnabled()->setValue(false);
+  AudioSettings::soundsEnabled()->setValue(true);
+  EXPECT_EQ(analytics->events, (std::vector<std::string>{"Sound off", "Music off", "Sound on"}));
+}
+
+}  // namespace
