@@ -6,7 +6,9 @@
 //   frame 2  the ads part is made and initialised; MainInitAds finished, MainInitScreens started;
 //   frame 3  the screens part is made and initialised; MainInitScreens finished, MainInitPurchases started;
 //   frame 4  the unlock-flows part is made and initialised; MainInitPurchases finished, MainInitRest started;
-//   frame 5  the rest (music kept for the run, the finish action that shows the start screen);
+//   frame 5  the rest: the gyroscope switch (off on the play and customisation screens and in worlds
+//            without the gyroscope background), the menu background's tint and scale per world and
+//            screen, the music kept for the run, the finish action that shows the start screen;
 //            MainInitRest finished; the routine ends.
 // Each making and initialising runs in the timing scopes "create" and "init"; the wait after the ads
 // stage in the scope "yield". No step catches failures: an exception ends the routine with its timing
@@ -29,7 +31,6 @@ class MainController {
  public:
   virtual ~MainController() = default;
 
- protected:
   // Keeps a part alive until its tracker is disposed.
   class HeldForRun final : public ::IDisposable {
    public:
@@ -40,6 +41,7 @@ class MainController {
     std::shared_ptr<void> held;
   };
 
+ protected:
   // Closes the innermost timing scope when it goes out of scope (also when the routine is dropped).
   class ScopeGuard final {
    public:
@@ -56,6 +58,12 @@ class MainController {
     com::quillbeam::WrenLib::Components::ITiming* t;
   };
 };
+
+// The menu side of MainInitRest, for every game's main controller.
+void setUpBackground(
+    const MainControllerCommonArgs& commonArgs, const std::shared_ptr<GameScreenController>& sc,
+    const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<std::shared_ptr<Models::WorldModel>>>& selectedWorld,
+    const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<float>>& cameraBackgroundScale);
 
 template <class AdsPart, class ScreensPart, class PurchasesPart>
 class MainControllerT : public MainController {
@@ -123,6 +131,7 @@ class MainControllerT : public MainController {
 
     tracker.track(std::make_shared<HeldForRun>(selectedWorld));
     tracker.track(std::make_shared<HeldForRun>(cameraBackgroundScale));
+    setUpBackground(commonArgs, sc, selectedWorld, cameraBackgroundScale);
     if (commonArgs.backgroundMusicPlayer) tracker.track(commonArgs.backgroundMusicPlayer);
     std::weak_ptr<GameScreenController> weakSc = sc;
     commonArgs.onInitializationFinishedP->complete([weakSc, start] {

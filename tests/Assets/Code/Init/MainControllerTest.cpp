@@ -6,6 +6,9 @@
 
 #include "Assets/Code/Init/MainController.hpp"
 #include "Assets/Code/Init/ScreensInitPartStandIn.hpp"
+#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Vendor/WrenLib/Components/Misc/GyroOffset.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/Timing.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
@@ -115,6 +118,57 @@ TEST_F(MainControllerTest, AFailingPartEndsTheRoutineWithItsTimingScopeClosed) {
   EXPECT_FALSE(finished.isCompleted());
   // The stage's own scope stays for its reporter; "create" was closed by the failure.
   EXPECT_EQ(timing.openScopeCount(), 1u);
+}
+
+TEST_F(MainControllerTest, TheGyroscopeAndTheMenuBackgroundFollowTheScreenAndTheWorld) {
+  auto savedLoader = Assets::Code::WorldBinding::carsGroupLoader();
+  Assets::Code::WorldBinding::carsGroupLoader() = [](const std::string&) {
+    return std::vector<std::shared_ptr<const Assets::Code::Models::ICarDefinition>>{
+        std::make_shared<game_state_test::TestCar>("car")};
+  };
+  auto& worldObject = eng().createObject("World");
+  auto& world = worldObject.addComponent<Assets::Code::WorldBinding>();
+  world._prefix = "Hills";
+  world._numberOfLevels = 2;
+  world._commonParams._gyroEnabled = true;
+  world._commonParams._backgroundImageColorInMenu = engine::Color{0.5f, 0.6f, 0.7f, 1};
+  args.modelsInitPart = std::make_shared<I::ModelsInitPart>(
+      std::vector<I::ModelsInitPart::WorldDefinition>{
+          std::shared_ptr<const Assets::Code::Models::IWorldDefinition>(std::shared_ptr<void>(), &world)},
+      nullptr, timing, W::Functional::None{}, I::UnlockedFeatures{},
+      Assets::Code::Models::CarsSkinModel::createFactory(W::Reactive::RxVal<bool>::a(false)),
+      std::make_shared<Assets::Code::Models::GamePrefs>());
+  auto& bg = eng().createObject("Background").addComponent<engine::SpriteRenderer>();
+  args.background = engine::Handle<engine::SpriteRenderer>(&bg);
+  auto& gyroParent = eng().createObject("Gyro background");
+  args.gyroBackground = engine::Handle<engine::Transform>(&gyroParent.transform());
+
+  std::shared_ptr<Screens> screens;
+  auto routine = run([this, &screens](Controller::SelectedWorld, std::shared_ptr<Ads>) {
+    screens = std::make_shared<Screens>(*eng().scenes().activeScene());
+    return screens;
+  });
+  for (int i = 0; i < 6; ++i) step();
+  finished.value().unsafeGetValue()();  // the start screen
+
+  auto& gyro = W::Components::GyroOffset::instance();
+  EXPECT_TRUE(gyro.enabled());
+  EXPECT_EQ(bg.color, (engine::Color{0.5f, 0.6f, 0.7f, 1}));
+  EXPECT_FLOAT_EQ(gyroParent.transform().localScale().x, 1.3f);
+
+  auto& playObject = eng().createObject("Play");
+  auto play = std::make_shared<I::ScreensInitPartStandIn::PlainScreen>(
+      Assets::Code::Screens::ScreensEnum::Play, engine::Handle<engine::SceneObject>(&playObject), true, false);
+  screens->sc()->goToNextScreen(play);
+  EXPECT_FALSE(gyro.enabled());
+  EXPECT_EQ(bg.color, (engine::Color{1, 1, 1, 1}));
+  EXPECT_FLOAT_EQ(gyroParent.transform().localScale().x, 1.0f);
+
+  screens->sc()->back();
+  EXPECT_TRUE(gyro.enabled());
+  EXPECT_FLOAT_EQ(gyroParent.transform().localScale().x, 1.3f);
+  tracker.Dispose();
+  Assets::Code::WorldBinding::carsGroupLoader() = savedLoader;
 }
 
 }  // namespace
