@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -92,6 +93,34 @@ TEST_F(StartupBoot, TheDemoEditionReachesTheStartScreenThroughEveryStageInOrder)
   ASSERT_TRUE(I::Loader::currentSession().isSome());
   EXPECT_TRUE(I::Loader::currentSession().unsafeGetValue().isFirst());
   EXPECT_EQ(com::quillbeam::WrenLib::Data::PrefVal<>::player()->uinteger("sessions-number", 0)->value(), 1u);
+}
+
+TEST_F(StartupBoot, ProgressLinesAscendAndTheLastActivityIsRecordedAtOnceAndEvery30SecondsOfRealTime) {
+  boot(fs::path(WREN_SOURCE_DIR) / "Assets");
+  for (int i = 0; i < 60; ++i) frame();
+
+  static const std::regex progress(R"(\[Loader stopwatch\] Progress (\d+)%: total=\d+ms stage=\d+ms)");
+  std::vector<int> percents;
+  for (const auto& r : log_.records()) {
+    std::smatch m;
+    if (std::regex_search(r.message, m, progress)) percents.push_back(std::stoi(m[1]));
+  }
+  ASSERT_GE(percents.size(), 2u);
+  EXPECT_EQ(percents.front(), 0);
+  EXPECT_EQ(percents.back(), 100);
+  EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+
+  auto& prefs = engine::PlayerPrefs::shared();
+  ASSERT_TRUE(prefs.hasKey("first-bootup-date"));
+  ASSERT_TRUE(prefs.hasKey("last-session-data"));
+  const std::string first = prefs.getString("last-session-data");
+  const std::string firstBootup = prefs.getString("first-bootup-date");
+  eng().time().setTimeScale(0);  // real time, not game time
+  for (int i = 0; i < 20; ++i) frame(1.0f);
+  EXPECT_EQ(prefs.getString("last-session-data"), first);
+  for (int i = 0; i < 11; ++i) frame(1.0f);
+  EXPECT_NE(prefs.getString("last-session-data"), first);
+  EXPECT_EQ(prefs.getString("first-bootup-date"), firstBootup);
 }
 
 TEST_F(StartupBoot, TheBackKeyOnTheStartScreenQuits) {
