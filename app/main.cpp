@@ -199,6 +199,8 @@ int main(int argc, char** argv) {
       }
     }
     engine.quit();
+    // What changed since the last flush is kept for the next start.
+    if (!o.headless) engine::PlayerPrefs::shared().save();
     if (o.screenshot && !render.screenshotError().empty()) {
       std::fprintf(stderr, "game: the screenshot could not be written: %s\n",
                    render.screenshotError().c_str());

@@ -16,6 +16,8 @@
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IDisposable.hpp"
+#include "Assets/Vendor/WrenLib/Logger/LogHelpers.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "engine/core/Scene.hpp"
@@ -71,6 +73,22 @@ std::unique_ptr<WG::WrenGame> InitializationController::initWrenGame(
                                         engine::Screen::kNeverSleep);
 }
 
+std::shared_ptr<Screens::Factories::DialogFactory> InitializationController::createDialogFactory(
+    Main& main, const GameType::DataForGameType& gameData) {
+  auto* parent = dynamic_cast<engine::RectTransform*>(main.canvasForeground.get());
+  if (parent == nullptr) throw std::invalid_argument("DialogFactory: Main#canvasForeground is not set to a UI rectangle");
+  const auto* t = gameData.gamePrefabs.dialogPrefab.get();
+  if (t == nullptr) throw std::invalid_argument("DialogFactory: the edition's gamePrefabs.dialogPrefab is not set");
+  // The template's copy, kept inactive under the Main object, is the pool's original.
+  auto* copy = t->instantiate(main.transform());
+  auto* binding = copy == nullptr ? nullptr : copy->getComponent<Screens::DialogBinding>();
+  if (binding == nullptr)
+    throw std::invalid_argument(fmt::format("DialogFactory: the template {0} has no DialogBinding", t->name()));
+  copy->setActive(false);
+  return std::make_shared<Screens::Factories::DialogFactory>(engine::Handle<engine::RectTransform>(parent),
+                                                             engine::Handle<Screens::DialogBinding>(binding));
+}
+
 InitializationController::RxBool InitializationController::adsDisabled(bool buildHasMediation) {
   // The ad-free setting has no switch in this game yet: it stays off.
   return W::Reactive::RxVal<bool>::a(!buildHasMediation);
@@ -120,6 +138,7 @@ engine::Steps InitializationController::init(Args args) {
     unlockedFeatures.unlockNextWorldAfterCompletingAllLevels =
         gameData->unlockNextWorldUponFinishingLastLevelOfCurrentWorld().value;
     unlockedFeatures.unlockedAllWorlds = unlockedFeatures.unlockedAllWorldsAndCars;
+    unlockedFeatures.weeklyWorldUnlock = gameData->weeklyWorldUnlockEnabled();
   }
   auto carSkinModelFactory = Models::CarsSkinModel::createFactory(unlockedFeatures.unlockedAllWorldsAndCars);
   std::shared_ptr<ModelsInitPart> modelsInitPart;
@@ -130,6 +149,15 @@ engine::Steps InitializationController::init(Args args) {
                                                       args.gamePrefs);
   }
   tracker.track(std::make_shared<Held>(modelsInitPart));
+  std::shared_ptr<W::Functional::LazyVal<std::shared_ptr<Screens::Factories::DialogFactory>>> dialogFactory;
+  {
+    FrameTimingScope scope("DialogFactory", timing);
+    dialogFactory = W::Functional::F::loggedLazy("DialogFactory", [mainHandle = args.main, gameData] {
+      auto* m = mainHandle.get();
+      if (m == nullptr) throw std::logic_error("DialogFactory: the main scene's Main is gone");
+      return createDialogFactory(*m, *gameData);
+    });
+  }
   report.finish(InitStageName::ModelsInit);
   co_yield engine::NextFrame{};
 
@@ -179,6 +207,7 @@ engine::Steps InitializationController::init(Args args) {
   initArgs.unlockedFeatures = unlockedFeatures;
   initArgs.analytics = wrenGame->analytics();
   initArgs.ads = apiF;
+  initArgs.dialogFactory = dialogFactory;
   initArgs.gameConfigCommon = Configuration::DefaultGameConfigs::common();
   initArgs.eventStream = eventStream;
   initArgs.commonArgs = common;

@@ -20,6 +20,7 @@
 #include "Assets/Code/Init/StageReporting.hpp"
 #include "Assets/Code/Main.hpp"
 #include "Assets/Code/Models/GamePrefs.hpp"
+#include "Assets/Code/Screens/Factories/DialogFactory.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/OperationMode.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/CurrentScreenInfo.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
@@ -82,6 +83,11 @@ class InitializationController {
   static std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<OperationMode>> createOperationMode(
       const RxBool& adsDisabled, bool rewardedAdsAlwaysEnabled, com::quillbeam::WrenLib::Data::PrefValStorage& storage,
       com::quillbeam::WrenLib::Components::DebugConsole::DConsole* console);
+
+  // The dialog factory over the main scene's foreground canvas and the edition's dialog template.
+  // Throws std::invalid_argument when either is not set.
+  static std::shared_ptr<Screens::Factories::DialogFactory> createDialogFactory(Main& main,
+                                                                               const GameType::DataForGameType& gameData);
 
   // The ad-free setting: off unless set; always on in a build without the ad mediation.
   static RxBool adsDisabled(bool buildHasMediation);

@@ -10,6 +10,8 @@
 #include "Assets/Code/Init/UnlockedFeatures.hpp"
 #include "Assets/Code/Configuration/VOXsGameConfig.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
+#include "Assets/Code/Screens/Factories/DialogFactory.hpp"
+#include "Assets/Vendor/WrenLib/Functional/LazyVal.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
 #include "Assets/Plugins/modules/screen-controller/ScreenController.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
@@ -24,6 +26,9 @@ struct MainControllerInitArgs final {
   UnlockedFeatures unlockedFeatures;
   std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics;
   AdsInitPartArgs::ApiFuture ads;
+  // The game's one dialog factory, made on first use.
+  std::shared_ptr<com::quillbeam::WrenLib::Functional::LazyVal<std::shared_ptr<Screens::Factories::DialogFactory>>>
+      dialogFactory;
   Configuration::GameConfigCommon gameConfigCommon;
   // The game's one screen-event stream.
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<Screens::Events::ScreenEventPtr>> eventStream;
