@@ -21,8 +21,8 @@
 #include <optional>
 #include <string>
 
-#include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/Init/Loader.hpp"
+#include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"

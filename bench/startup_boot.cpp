@@ -38,7 +38,8 @@ void headlessDrivers() {
 
 bool startScreenShown(engine::Engine& e) {
   for (std::size_t i = 0; i < e.scenes().sceneCount(); ++i)
-    if (auto* o = e.scenes().sceneAt(i).findObject("/StartScreen", true); o != nullptr && o->activeInHierarchy())
+    if (auto* o = e.scenes().sceneAt(i).findObject("/StartScreen", true);
+        o != nullptr && o->activeInHierarchy())
       return true;
   return false;
 }

@@ -20,17 +20,19 @@ std::shared_ptr<Rx::IRxVal<AN::AdAvailability>> AdsInitPart::KelmarRewarded::rew
     const AN::RewardedPlacement&) {
   // Not available until the API is there; then whatever the mediation says, as it changes.
   auto kelmarOpt = com::quillbeam::WrenLib::Concurrent::FutureExts::toRxVal(api);
-  return Rx::RxValOps::flatMap(
-      kelmarOpt,
-      [](const Option<std::shared_ptr<K::IKelmarAPI>>& kelmar) -> std::shared_ptr<Rx::IRxVal<AN::AdAvailability>> {
-        if (kelmar.isNone()) return Rx::RxVal<AN::AdAvailability>::a(AN::AdAvailability::NotAvailable);
-        return Rx::RxValOps::map(kelmar.unsafeGetValue()->mediation().videoAvailable(),
-                                 [](const bool& v) { return AN::AdAvailabilityExt::toAvailability(v); });
-      });
+  return Rx::RxValOps::flatMap(kelmarOpt,
+                               [](const Option<std::shared_ptr<K::IKelmarAPI>>& kelmar)
+                                   -> std::shared_ptr<Rx::IRxVal<AN::AdAvailability>> {
+                                 if (kelmar.isNone())
+                                   return Rx::RxVal<AN::AdAvailability>::a(AN::AdAvailability::NotAvailable);
+                                 return Rx::RxValOps::map(
+                                     kelmar.unsafeGetValue()->mediation().videoAvailable(),
+                                     [](const bool& v) { return AN::AdAvailabilityExt::toAvailability(v); });
+                               });
 }
 
-Option<AN::RewardedAdResult> AdsInitPart::KelmarRewarded::showRewarded(const std::string&,
-                                                                       const AN::RewardedPlacement& placement) {
+Option<AN::RewardedAdResult> AdsInitPart::KelmarRewarded::showRewarded(
+    const std::string&, const AN::RewardedPlacement& placement) {
   auto kelmar = api.value();
   if (kelmar.isNone()) return {};
   auto closed = kelmar.unsafeGetValue()->mediation().showVideo(placement.value());

@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "Assets/Code/Configuration/VOXsGameConfig.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Plugins/KelmarFeatures/Kelmar/IKelmarAPI.hpp"
 #include "Assets/Plugins/KelmarFeatures/Kelmar/IKelmarMediation.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
-#include "Assets/Code/Configuration/VOXsGameConfig.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
@@ -23,7 +23,8 @@
 namespace Assets::Code::Init {
 
 struct AdsInitPartArgs final {
-  using ApiFuture = com::quillbeam::WrenLib::Concurrent::Future<std::shared_ptr<com::quillbeam::WrenGame::kelmar::IKelmarAPI>>;
+  using ApiFuture = com::quillbeam::WrenLib::Concurrent::Future<
+      std::shared_ptr<com::quillbeam::WrenGame::kelmar::IKelmarAPI>>;
 
   ApiFuture kelmarF;
   std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics;
@@ -35,18 +36,17 @@ struct AdsInitPartArgs final {
 
 class AdsInitPart {
  public:
-
-
   // Rewarded videos through the mediation, once it is ready.
   class KelmarRewarded final : public com::quillbeam::WrenGame::AdNetworks::RewardedAds {
    public:
     // `api` keeps the API (and so its mediation) alive.
     explicit KelmarRewarded(AdsInitPartArgs::ApiFuture api) : api(std::move(api)) {}
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<com::quillbeam::WrenGame::AdNetworks::AdAvailability>>
+    std::shared_ptr<
+        com::quillbeam::WrenLib::Reactive::IRxVal<com::quillbeam::WrenGame::AdNetworks::AdAvailability>>
     rewardedAdAvailable(const com::quillbeam::WrenGame::AdNetworks::RewardedPlacement& placement) override;
-    com::quillbeam::WrenLib::Functional::Option<com::quillbeam::WrenGame::AdNetworks::RewardedAdResult> showRewarded(
-        const std::string& analyticsScreenName,
-        const com::quillbeam::WrenGame::AdNetworks::RewardedPlacement& placement) override;
+    com::quillbeam::WrenLib::Functional::Option<com::quillbeam::WrenGame::AdNetworks::RewardedAdResult>
+    showRewarded(const std::string& analyticsScreenName,
+                 const com::quillbeam::WrenGame::AdNetworks::RewardedPlacement& placement) override;
 
    private:
     AdsInitPartArgs::ApiFuture api;
@@ -60,7 +60,9 @@ class AdsInitPart {
   // Called once in the ads stage; this game's part has nothing to do there.
   virtual void init() {}
 
-  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>>& adsDisabled() const { return args.adsDisabled; }
+  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>>& adsDisabled() const {
+    return args.adsDisabled;
+  }
   const AdsInitPartArgs::ApiFuture& ads() const { return args.kelmarF; }
 
   const AdsInitPartArgs args;

@@ -29,7 +29,8 @@ struct ScreensInitPartInitArgs final {
   engine::Handle<engine::Camera> canvasCamera;
   // The gamepad cursor's on/off flag for the screens (the cursor itself is the loader's).
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxRef<bool>> cmcInScreens;
-  std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Promise<::Fn<com::quillbeam::WrenGame::Analytics::CurrentScreenInfo>>>
+  std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Promise<
+      ::Fn<com::quillbeam::WrenGame::Analytics::CurrentScreenInfo>>>
       screenDataP;
   com::quillbeam::WrenLib::Components::ITiming* timing = nullptr;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxRef<float>> cameraBackgroundScale;

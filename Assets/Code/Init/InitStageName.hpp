@@ -35,6 +35,8 @@ inline constexpr std::array<InitStageName, 12> kInitStageNames{
 
 // The enumerator's name; a value outside the enumeration as its number.
 std::string toString(InitStageName s);
-inline std::ostream& operator<<(std::ostream& o, InitStageName s) { return o << toString(s); }
+inline std::ostream& operator<<(std::ostream& o, InitStageName s) {
+  return o << toString(s);
+}
 
 }  // namespace Assets::Code::Init

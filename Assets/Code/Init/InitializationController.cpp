@@ -12,17 +12,17 @@
 #include "Assets/Plugins/KelmarFeatures/Ads/WrenAdsInitializer.hpp"
 #include "Assets/Plugins/KelmarFeatures/Kelmar/KelmarApi.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Generated/GeneratedBuildInfo.hpp"
-#include "Assets/Vendor/WrenLib/Components/Diagnostics/FrameTimingScope.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
+#include "Assets/Vendor/WrenLib/Components/Diagnostics/FrameTimingScope.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IDisposable.hpp"
 #include "Assets/Vendor/WrenLib/Logger/LogHelpers.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/platform/Screen.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace Assets::Code::Init {
 
@@ -44,7 +44,8 @@ class Held final : public ::IDisposable {
 };
 
 // The edition's worlds, each a copy of its template kept (inactive) under the Main object for the run.
-std::vector<ModelsInitPart::WorldDefinition> worldDefinitions(const GameType::DataForGameType& gameData, Main& main) {
+std::vector<ModelsInitPart::WorldDefinition> worldDefinitions(const GameType::DataForGameType& gameData,
+                                                              Main& main) {
   auto& holder = main.sceneObject().scene().createObject("Worlds");
   holder.setActive(false);
   holder.transform().setParent(&main.transform(), false);
@@ -65,25 +66,28 @@ std::vector<ModelsInitPart::WorldDefinition> worldDefinitions(const GameType::Da
 }  // namespace
 
 std::unique_ptr<WG::WrenGame> InitializationController::initWrenGame(
-    std::shared_ptr<WG::Analytics::WrenAnalytics> analytics, WG::Analytics::WrenAnalyticsSettings& analyticsSettings,
-    std::shared_ptr<W::Components::ITiming> timing) {
+    std::shared_ptr<WG::Analytics::WrenAnalytics> analytics,
+    WG::Analytics::WrenAnalyticsSettings& analyticsSettings, std::shared_ptr<W::Components::ITiming> timing) {
   FrameTimingScope scope("initWrenGame", *timing);
-  return std::make_unique<WG::WrenGame>(false, std::move(analytics), analyticsSettings,
-                                        W::Functional::Option<std::shared_ptr<W::Components::ITiming>>(timing),
-                                        engine::Screen::kNeverSleep);
+  return std::make_unique<WG::WrenGame>(
+      false, std::move(analytics), analyticsSettings,
+      W::Functional::Option<std::shared_ptr<W::Components::ITiming>>(timing), engine::Screen::kNeverSleep);
 }
 
 std::shared_ptr<Screens::Factories::DialogFactory> InitializationController::createDialogFactory(
     Main& main, const GameType::DataForGameType& gameData) {
   auto* parent = dynamic_cast<engine::RectTransform*>(main.canvasForeground.get());
-  if (parent == nullptr) throw std::invalid_argument("DialogFactory: Main#canvasForeground is not set to a UI rectangle");
+  if (parent == nullptr)
+    throw std::invalid_argument("DialogFactory: Main#canvasForeground is not set to a UI rectangle");
   const auto* t = gameData.gamePrefabs.dialogPrefab.get();
-  if (t == nullptr) throw std::invalid_argument("DialogFactory: the edition's gamePrefabs.dialogPrefab is not set");
+  if (t == nullptr)
+    throw std::invalid_argument("DialogFactory: the edition's gamePrefabs.dialogPrefab is not set");
   // The template's copy, kept inactive under the Main object, is the pool's original.
   auto* copy = t->instantiate(main.transform());
   auto* binding = copy == nullptr ? nullptr : copy->getComponent<Screens::DialogBinding>();
   if (binding == nullptr)
-    throw std::invalid_argument(fmt::format("DialogFactory: the template {0} has no DialogBinding", t->name()));
+    throw std::invalid_argument(
+        fmt::format("DialogFactory: the template {0} has no DialogBinding", t->name()));
   copy->setActive(false);
   return std::make_shared<Screens::Factories::DialogFactory>(engine::Handle<engine::RectTransform>(parent),
                                                              engine::Handle<Screens::DialogBinding>(binding));
@@ -120,12 +124,13 @@ engine::Steps InitializationController::init(Args args) {
   co_yield engine::NextFrame{};
 
   auto adsDisabled = InitializationController::adsDisabled(WG::Parts::kelmar_with_admob_mediation);
-  auto mode = createOperationMode(adsDisabled, gameData->rewardedAdsAlwaysEnabled(), *W::Data::PrefVal<>::player(),
-                                  &W::Components::DebugConsole::DConsole::instance());
+  auto mode =
+      createOperationMode(adsDisabled, gameData->rewardedAdsAlwaysEnabled(), *W::Data::PrefVal<>::player(),
+                          &W::Components::DebugConsole::DConsole::instance());
   tracker.track(std::make_shared<Held>(mode));
   report.start(InitStageName::WrenAdsInit);
   auto apiF = WG::kelmar::KelmarApi::init(mode, args.sessionNumber.isFirst(), /*turnOffMediation*/ false,
-                                           /*immediatelyAskForPermissions*/ true);
+                                          /*immediatelyAskForPermissions*/ true);
   // No time limit: the publisher's start decides.
   while (!apiF.isCompleted()) co_yield engine::NextFrame{};
   report.finish(InitStageName::WrenAdsInit);
@@ -144,9 +149,9 @@ engine::Steps InitializationController::init(Args args) {
   std::shared_ptr<ModelsInitPart> modelsInitPart;
   {
     FrameTimingScope scope("ModelsInitPart", timing);
-    modelsInitPart = std::make_shared<ModelsInitPart>(worldDefinitions(*gameData, *main), args.analytics, timing,
-                                                      W::Functional::None{}, unlockedFeatures, carSkinModelFactory,
-                                                      args.gamePrefs);
+    modelsInitPart = std::make_shared<ModelsInitPart>(worldDefinitions(*gameData, *main), args.analytics,
+                                                      timing, W::Functional::None{}, unlockedFeatures,
+                                                      carSkinModelFactory, args.gamePrefs);
   }
   tracker.track(std::make_shared<Held>(modelsInitPart));
   std::shared_ptr<W::Functional::LazyVal<std::shared_ptr<Screens::Factories::DialogFactory>>> dialogFactory;
@@ -183,7 +188,8 @@ engine::Steps InitializationController::init(Args args) {
   std::shared_ptr<Assets::modules::module_sounds::BackgroundMusicPlayer> music;
   if (auto* source = main->backgroundAudio.get()) {
     const auto& m = gameData->defaultBackgroundMusic();
-    music = std::make_shared<Assets::modules::module_sounds::BackgroundMusicPlayer>(m.clip(), m.volume(), *source);
+    music = std::make_shared<Assets::modules::module_sounds::BackgroundMusicPlayer>(m.clip(), m.volume(),
+                                                                                    *source);
   }
 
   MainControllerCommonArgs common;
@@ -213,11 +219,13 @@ engine::Steps InitializationController::init(Args args) {
   initArgs.commonArgs = common;
   initArgs.ignoreBackPresses = args.ignoreBackClicks;
   initArgs.adsDisabled = adsDisabled;
-  if (auto* canvas = main->canvas.get()) initArgs.canvasTransform = engine::Handle<engine::Transform>(&canvas->transform());
+  if (auto* canvas = main->canvas.get())
+    initArgs.canvasTransform = engine::Handle<engine::Transform>(&canvas->transform());
 
   const auto* vox = dynamic_cast<const GameType::DataForGameTypeVOX*>(gameData);
   if (vox == nullptr)
-    throw std::logic_error(fmt::format("Can't cast {0} to {1}", W::Functional::typeFullName<GameType::DataForGameType>(),
+    throw std::logic_error(fmt::format("Can't cast {0} to {1}",
+                                       W::Functional::typeFullName<GameType::DataForGameType>(),
                                        W::Functional::typeFullName<GameType::DataForGameTypeVOX>()));
   co_yield MainControllerVOXs::init(initArgs, *vox);
 }

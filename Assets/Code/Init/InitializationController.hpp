@@ -81,13 +81,14 @@ class InitializationController {
   // The ads mode from the setting, the edition's rewarded-ads flag and the override stored in
   // `storage`; the console's page "OperationMode override" is added at its next opening.
   static std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<OperationMode>> createOperationMode(
-      const RxBool& adsDisabled, bool rewardedAdsAlwaysEnabled, com::quillbeam::WrenLib::Data::PrefValStorage& storage,
+      const RxBool& adsDisabled, bool rewardedAdsAlwaysEnabled,
+      com::quillbeam::WrenLib::Data::PrefValStorage& storage,
       com::quillbeam::WrenLib::Components::DebugConsole::DConsole* console);
 
   // The dialog factory over the main scene's foreground canvas and the edition's dialog template.
   // Throws std::invalid_argument when either is not set.
-  static std::shared_ptr<Screens::Factories::DialogFactory> createDialogFactory(Main& main,
-                                                                               const GameType::DataForGameType& gameData);
+  static std::shared_ptr<Screens::Factories::DialogFactory> createDialogFactory(
+      Main& main, const GameType::DataForGameType& gameData);
 
   // The ad-free setting: off unless set; always on in a build without the ad mediation.
   static RxBool adsDisabled(bool buildHasMediation);

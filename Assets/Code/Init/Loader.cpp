@@ -76,7 +76,9 @@ W::Data::Duration sinceSeconds(double since) {
 
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(InitStageName) { return kStageEntries; }
+std::span<const engine::EnumEntry> enumEntries(InitStageName) {
+  return kStageEntries;
+}
 
 // What the routine needs once the loader itself is gone with the first scene.
 struct Loader::Run {
@@ -93,7 +95,8 @@ struct Loader::Run {
   std::shared_ptr<Models::GamePrefs> gamePrefs;
   std::shared_ptr<W::Concurrent::Promise<InitializationController::ScreenDataFn>> screenDataP;
   std::shared_ptr<W::Reactive::RxRef<bool>> controllerMouseCursorInLoader = W::Reactive::RxRef<bool>::a(true);
-  std::shared_ptr<W::Reactive::RxRef<bool>> controllerMouseCursorInScreens = W::Reactive::RxRef<bool>::a(true);
+  std::shared_ptr<W::Reactive::RxRef<bool>> controllerMouseCursorInScreens =
+      W::Reactive::RxRef<bool>::a(true);
   std::shared_ptr<W::Data::PrefVal<Option<WG::Analytics::LastSessionData>>> lastSessionPV;
   WG::Analytics::LastSessionData lastSession;
   std::shared_ptr<engine::SceneLoadOperation> mainLoad;
@@ -112,14 +115,15 @@ struct Loader::Run {
   void sceneLoadProgress(float p) const { setBar(sceneLoadStart + (sceneLoadEnd - sceneLoadStart) * p); }
   void loadProgress(const Option<std::string>& text) {
     if (text.isSome()) setStatus(text.unsafeGetValue());
-    const float bar = currentStep == 0 ? 0.0f
-                                       : sceneLoadEnd + static_cast<float>(currentStep - 1) /
-                                                            static_cast<float>(REST_TOTAL_STEPS) * (1.0f - sceneLoadEnd);
+    const float bar = currentStep == 0
+                          ? 0.0f
+                          : sceneLoadEnd + static_cast<float>(currentStep - 1) /
+                                               static_cast<float>(REST_TOTAL_STEPS) * (1.0f - sceneLoadEnd);
     setBar(bar);
     auto log = Log::d();
     if (LogX::isDebug(*log))
-      LogX::debug(*log, fmt::format("[{0} {1}] step={2} slider={3} {4}", "Loader", "loadProgress", currentStep, bar,
-                                    W::Functional::text(text)));
+      LogX::debug(*log, fmt::format("[{0} {1}] step={2} slider={3} {4}", "Loader", "loadProgress",
+                                    currentStep, bar, W::Functional::text(text)));
     ++currentStep;
   }
 };
@@ -137,12 +141,14 @@ const std::shared_ptr<W::Data::PrefVal<Log::Level>>& Loader::timingLogLevel() {
   static std::shared_ptr<W::Data::PrefVal<Log::Level>> p;
   static const bool joined = engine::ResetRegistry::join([] { p.reset(); });
   (void)joined;
-  if (!p) p = W::Data::PrefVal<>::player()->custom<Log::Level>("Loader_timingLogLevel", Log::Level::VERBOSE,
-                                                               W::Logger::Level_::rw());
+  if (!p)
+    p = W::Data::PrefVal<>::player()->custom<Log::Level>("Loader_timingLogLevel", Log::Level::VERBOSE,
+                                                         W::Logger::Level_::rw());
   return p;
 }
 
-void Loader::registerTime(const std::string& stepName, W::Data::Duration stageDuration, Option<std::string> stageText) {
+void Loader::registerTime(const std::string& stepName, W::Data::Duration stageDuration,
+                          Option<std::string> stageText) {
   Log::Level level = timingLogLevel()->value();
   // A byte that is no level reads as the default.
   if (!WG::ReadLogLevel::isKnown(level)) level = Log::Level::VERBOSE;
@@ -155,7 +161,9 @@ void Loader::registerTime(const std::string& stepName, W::Data::Duration stageDu
                                            : fmt::format("stage={0}ms", stageDuration.millis())));
 }
 
-Option<SessionNumber> Loader::currentSession() { return sessionSlot(); }
+Option<SessionNumber> Loader::currentSession() {
+  return sessionSlot();
+}
 
 namespace {
 
@@ -167,8 +175,8 @@ void progressEvent(int percentage, W::Data::Duration duration) {
 
 void onBootup(Loader::Run& run) {
   auto& player = *W::Data::PrefVal<>::player();
-  run.lastSessionPV = player.opt<WG::Analytics::LastSessionData>("last-session-data", {},
-                                                                  WG::Analytics::LastSessionData::serializedRW());
+  run.lastSessionPV = player.opt<WG::Analytics::LastSessionData>(
+      "last-session-data", {}, WG::Analytics::LastSessionData::serializedRW());
   // Its default is written when first made: the time of the very first start.
   auto firstBootup = player.dateTime("first-bootup-date", W::system::DateTime::now());
   (void)firstBootup;
@@ -243,7 +251,8 @@ engine::Steps initialize(RunPtr run) {
   analytics->report(WG::Analytics::AE_ScreenView("Preload screen"));
   auto log = Log::d();
   auto timing = std::make_shared<W::Components::Timing>([](const W::Components::TimingData& data) {
-    Loader::registerTime(data.scope, data.duration, Option<std::string>(fmt::format("stage={0}", data.durationStr())));
+    Loader::registerTime(data.scope, data.duration,
+                         Option<std::string>(fmt::format("stage={0}", data.durationStr())));
   });
   totalStart() = realtimeNow();
   timing->openScope("root");
@@ -264,7 +273,8 @@ engine::Steps initialize(RunPtr run) {
 
   Main* main = findMain(*run->mainLoad);
   if (main == nullptr) {
-    LogX::error(*log, fmt::format("{0}: the main scene \"{1}\" has no {2}", "Loader", run->mainScene, "Main"));
+    LogX::error(*log,
+                fmt::format("{0}: the main scene \"{1}\" has no {2}", "Loader", run->mainScene, "Main"));
     co_return;
   }
   if (main->edition() == nullptr) {
@@ -346,10 +356,12 @@ void Loader::afterGeocoding() {
     auto& forever = W::Functional::NeverDisposeDisposableTracker::instance();
     auto prefs = run->gamePrefs;
     std::weak_ptr<WG::Analytics::WrenAnalytics> weak = analytics;
-    Analytics::AppAbandonObserver::onAppAbandoned()->subscribe(forever, [prefs, weak](const W::Functional::Unit&) {
-      LogX::info(*Log::d(), "App abandoned, reporting to analytics.");
-      if (auto a = weak.lock()) a->report(AE_SplashScreenAbandon(prefs, NetworkReachability::ReachableViaLocalAreaNetwork));
-    });
+    Analytics::AppAbandonObserver::onAppAbandoned()->subscribe(
+        forever, [prefs, weak](const W::Functional::Unit&) {
+          LogX::info(*Log::d(), "App abandoned, reporting to analytics.");
+          if (auto a = weak.lock())
+            a->report(AE_SplashScreenAbandon(prefs, NetworkReachability::ReachableViaLocalAreaNetwork));
+        });
   }
   analytics->report(AE_LaunchUser(run->gamePrefs, NetworkReachability::ReachableViaLocalAreaNetwork));
   run->initData = InitData{analytics};

@@ -83,7 +83,8 @@ class Loader final : public engine::Component {
 
   // 0.05, 0.10 ... 0.95: the load progress at which a timing line is written.
   static const std::vector<float>& eventsOnProgress();
-  static const std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<com::quillbeam::WrenLib::Logger::Log::Level>>&
+  static const std::shared_ptr<
+      com::quillbeam::WrenLib::Data::PrefVal<com::quillbeam::WrenLib::Logger::Log::Level>>&
   timingLogLevel();
   static void registerTime(const std::string& stepName, com::quillbeam::WrenLib::Data::Duration stageDuration,
                            com::quillbeam::WrenLib::Functional::Option<std::string> stageText = {});

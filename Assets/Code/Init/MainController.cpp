@@ -31,7 +31,8 @@ class WorldTracker final : public ::IDisposable {
 
 }  // namespace
 
-void setUpBackground(const MainControllerCommonArgs& commonArgs, const std::shared_ptr<GameScreenController>& sc,
+void setUpBackground(const MainControllerCommonArgs& commonArgs,
+                     const std::shared_ptr<GameScreenController>& sc,
                      const std::shared_ptr<Rx::RxRef<std::shared_ptr<Models::WorldModel>>>& selectedWorld,
                      const std::shared_ptr<Rx::RxRef<float>>& cameraBackgroundScale) {
   auto& tracker = *commonArgs.tracker;
@@ -47,11 +48,13 @@ void setUpBackground(const MainControllerCommonArgs& commonArgs, const std::shar
     const auto* p = paramsOf(w);
     return p != nullptr && !p->_gyroEnabled;
   });
-  auto gyroOff = Rx::RxValOps::zip(isPlayScreenRx, isCustomization, worldWithoutGyro,
-                                   [](bool play, bool custom, bool noGyro) { return play || custom || noGyro; });
+  auto gyroOff =
+      Rx::RxValOps::zip(isPlayScreenRx, isCustomization, worldWithoutGyro,
+                        [](bool play, bool custom, bool noGyro) { return play || custom || noGyro; });
   tracker.track(std::make_shared<MainController::HeldForRun>(gyroOff));
   tracker.track(std::make_shared<MainController::HeldForRun>(isPlayScreenRx));
-  gyroOff->subscribe(tracker, [](const bool& off) { W::Components::GyroOffset::instance().setEnabled(!off); });
+  gyroOff->subscribe(tracker,
+                     [](const bool& off) { W::Components::GyroOffset::instance().setEnabled(!off); });
 
   // 1 or 1.3: the background is enlarged where the gyroscope moves it.
   auto gyroControlledBackgScale = Rx::RxRef<float>::a(1.0f);
@@ -61,10 +64,11 @@ void setUpBackground(const MainControllerCommonArgs& commonArgs, const std::shar
                                    [](float a, float b) { return a * b; });
     tracker.track(std::make_shared<MainController::HeldForRun>(scale));
     engine::Handle<engine::Transform> t(gyroBackground);
-    scale->subscribe(W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(gyroBackground->sceneObject()),
-                     [t](const float& v) {
-                       if (auto* tr = t.get()) tr->setLocalScale({v, v, 1});
-                     });
+    scale->subscribe(
+        W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(gyroBackground->sceneObject()),
+        [t](const float& v) {
+          if (auto* tr = t.get()) tr->setLocalScale({v, v, 1});
+        });
   }
 
   auto bgTracker = std::make_shared<WorldTracker>();
@@ -77,11 +81,11 @@ void setUpBackground(const MainControllerCommonArgs& commonArgs, const std::shar
     if (p == nullptr) return;
     const engine::Color menuColor = p->_backgroundImageColorInMenu;
     const bool gyroEnabled = p->_gyroEnabled;
-    isPlayScreenRx->subscribe(bgTracker->current, [background, menuColor, gyroEnabled,
-                                                   gyroControlledBackgScale](const bool& play) {
-      if (auto* b = background.get()) b->color = play ? engine::Color{1, 1, 1, 1} : menuColor;
-      gyroControlledBackgScale->setValue(play || !gyroEnabled ? 1.0f : 1.3f);
-    });
+    isPlayScreenRx->subscribe(
+        bgTracker->current, [background, menuColor, gyroEnabled, gyroControlledBackgScale](const bool& play) {
+          if (auto* b = background.get()) b->color = play ? engine::Color{1, 1, 1, 1} : menuColor;
+          gyroControlledBackgScale->setValue(play || !gyroEnabled ? 1.0f : 1.3f);
+        });
   });
 }
 

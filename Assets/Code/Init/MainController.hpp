@@ -62,13 +62,15 @@ class MainController {
 // The menu side of MainInitRest, for every game's main controller.
 void setUpBackground(
     const MainControllerCommonArgs& commonArgs, const std::shared_ptr<GameScreenController>& sc,
-    const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<std::shared_ptr<Models::WorldModel>>>& selectedWorld,
+    const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<std::shared_ptr<Models::WorldModel>>>&
+        selectedWorld,
     const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<float>>& cameraBackgroundScale);
 
 template <class AdsPart, class ScreensPart, class PurchasesPart>
 class MainControllerT : public MainController {
  public:
-  using SelectedWorld = std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<std::shared_ptr<Models::WorldModel>>>;
+  using SelectedWorld =
+      std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<std::shared_ptr<Models::WorldModel>>>;
   using CreateAdsPart = ::Fn<std::shared_ptr<AdsPart>>;
   using CreateScreensPart = ::Fn<SelectedWorld, std::shared_ptr<AdsPart>, std::shared_ptr<ScreensPart>>;
   using CreatePurchasesPart = ::Fn<std::shared_ptr<ScreensPart>, std::shared_ptr<PurchasesPart>>;

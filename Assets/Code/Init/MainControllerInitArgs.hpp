@@ -4,16 +4,16 @@
 
 #include <memory>
 
+#include "Assets/Code/Configuration/VOXsGameConfig.hpp"
 #include "Assets/Code/Init/AdsInitPart.hpp"
-#include "Assets/Code/Main.hpp"
 #include "Assets/Code/Init/MainControllerCommonArgs.hpp"
 #include "Assets/Code/Init/UnlockedFeatures.hpp"
-#include "Assets/Code/Configuration/VOXsGameConfig.hpp"
+#include "Assets/Code/Main.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Code/Screens/Factories/DialogFactory.hpp"
-#include "Assets/Vendor/WrenLib/Functional/LazyVal.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
 #include "Assets/Plugins/modules/screen-controller/ScreenController.hpp"
+#include "Assets/Vendor/WrenLib/Functional/LazyVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "engine/core/Transform.hpp"
@@ -27,7 +27,8 @@ struct MainControllerInitArgs final {
   std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics;
   AdsInitPartArgs::ApiFuture ads;
   // The game's one dialog factory, made on first use.
-  std::shared_ptr<com::quillbeam::WrenLib::Functional::LazyVal<std::shared_ptr<Screens::Factories::DialogFactory>>>
+  std::shared_ptr<
+      com::quillbeam::WrenLib::Functional::LazyVal<std::shared_ptr<Screens::Factories::DialogFactory>>>
       dialogFactory;
   Configuration::GameConfigCommon gameConfigCommon;
   // The game's one screen-event stream.

@@ -35,7 +35,9 @@ void MainControllerVOXs::setScreensPartBuilder(ScreensPartBuilder builder) {
   builderSlot() = builder ? std::move(builder) : standInBuilder();
 }
 
-const MainControllerVOXs::ScreensPartBuilder& MainControllerVOXs::screensPartBuilder() { return builderSlot(); }
+const MainControllerVOXs::ScreensPartBuilder& MainControllerVOXs::screensPartBuilder() {
+  return builderSlot();
+}
 
 namespace {
 // Keeps a derived value alive with the subscriptions on it.
@@ -60,8 +62,9 @@ void MainControllerVOXs::reportCampaignProgress(
   });
 }
 
-void MainControllerVOXs::reportSettingsChanges(std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
-                                               com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker) {
+void MainControllerVOXs::reportSettingsChanges(
+    std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
+    com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker) {
   using Assets::modules::module_sounds::AudioSettings;
   AudioSettings::soundsEnabled()->subscribeWithoutEmit(tracker, [analytics](const bool& on) {
     if (analytics) analytics->report(AE_Settings(AE_Settings::Type::Sound, on));
@@ -71,11 +74,13 @@ void MainControllerVOXs::reportSettingsChanges(std::shared_ptr<com::quillbeam::W
   });
 }
 
-engine::Steps MainControllerVOXs::init(MainControllerInitArgs args, const GameType::DataForGameTypeVOX& gameData) {
+engine::Steps MainControllerVOXs::init(MainControllerInitArgs args,
+                                       const GameType::DataForGameTypeVOX& gameData) {
   (void)gameData;
   auto& tracker = *args.commonArgs.tracker;
-  reportCampaignProgress(Models::WorldModelExts::totalLevelsCompleted(args.commonArgs.modelsInitPart->wModels),
-                         args.analytics, tracker);
+  reportCampaignProgress(
+      Models::WorldModelExts::totalLevelsCompleted(args.commonArgs.modelsInitPart->wModels), args.analytics,
+      tracker);
   reportSettingsChanges(args.analytics, tracker);
   auto adsInitPart = std::make_shared<AdsInitPartVOXs>(
       AdsInitPartArgs{args.ads, args.analytics, args.gameConfigCommon, args.adsDisabled, {}},

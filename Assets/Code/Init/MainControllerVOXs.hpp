@@ -18,12 +18,13 @@
 
 namespace Assets::Code::Init {
 
-class MainControllerVOXs final : public MainControllerT<AdsInitPartVOXs, IScreensInitPart, IPurchasesInitPart> {
+class MainControllerVOXs final
+    : public MainControllerT<AdsInitPartVOXs, IScreensInitPart, IPurchasesInitPart> {
  public:
   using Base = MainControllerT<AdsInitPartVOXs, IScreensInitPart, IPurchasesInitPart>;
   // (init arguments, selected world, ads part) -> the screens part, not yet initialised.
-  using ScreensPartBuilder = ::Fn<const MainControllerInitArgs&, Base::SelectedWorld, std::shared_ptr<AdsInitPartVOXs>,
-                                  std::shared_ptr<IScreensInitPart>>;
+  using ScreensPartBuilder = ::Fn<const MainControllerInitArgs&, Base::SelectedWorld,
+                                  std::shared_ptr<AdsInitPartVOXs>, std::shared_ptr<IScreensInitPart>>;
 
   static engine::Steps init(MainControllerInitArgs args, const GameType::DataForGameTypeVOX& gameData);
 
@@ -34,8 +35,9 @@ class MainControllerVOXs final : public MainControllerT<AdsInitPartVOXs, IScreen
       std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
       com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker);
   // Reports every change (not the values at start) of the sounds and the music settings.
-  static void reportSettingsChanges(std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
-                                    com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker);
+  static void reportSettingsChanges(
+      std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
+      com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker);
 
   // Process-wide; tests reset it to the stand-in.
   static void setScreensPartBuilder(ScreensPartBuilder builder);

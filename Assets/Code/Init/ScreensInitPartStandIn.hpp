@@ -29,7 +29,8 @@ class ScreensInitPartStandIn final : public IScreensInitPart {
     engine::Handle<engine::SceneObject> sceneObject() const override { return object; }
     bool recordInHistory(const IScreenT<Screens::ScreensEnum>&) const override { return inHistory; }
     bool handleBack() override;
-    com::quillbeam::WrenLib::Functional::Option<Screens::IScreenWithCoinsView*> asScreenWithCoinsView() override {
+    com::quillbeam::WrenLib::Functional::Option<Screens::IScreenWithCoinsView*> asScreenWithCoinsView()
+        override {
       return {};
     }
     void Dispose() override {}
@@ -41,7 +42,8 @@ class ScreensInitPartStandIn final : public IScreensInitPart {
   };
 
   ScreensInitPartStandIn(
-      std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<Screens::Events::ScreenEventPtr>> eventStream,
+      std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<Screens::Events::ScreenEventPtr>>
+          eventStream,
       Assets::modules::screen_controller::IgnoreBackClicks ignoreBackPresses, engine::Scene& mainScene);
 
   void init(const ScreensInitPartInitArgs& args) override;

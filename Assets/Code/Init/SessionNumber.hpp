@@ -13,7 +13,9 @@ struct SessionNumber final {
   std::uint32_t no = 1;
   bool isFirst() const { return no == 1; }
   friend bool operator==(const SessionNumber& a, const SessionNumber& b) { return a.no == b.no; }
-  friend std::string toString(const SessionNumber& s) { return "SessionNumber(no: " + std::to_string(s.no) + ")"; }
+  friend std::string toString(const SessionNumber& s) {
+    return "SessionNumber(no: " + std::to_string(s.no) + ")";
+  }
   friend std::ostream& operator<<(std::ostream& o, const SessionNumber& s) { return o << toString(s); }
 };
 

@@ -29,7 +29,8 @@ std::vector<std::shared_ptr<const Models::ICarDefinition>> WorldCarsGroup::load(
   if (group == nullptr) throw std::runtime_error("No car group at " + path);
   std::vector<std::shared_ptr<const Models::ICarDefinition>> out;
   for (const auto& car : group->cars) {
-    if (car.get() == nullptr) throw std::runtime_error("The car group " + path + " lists a car that is not set");
+    if (car.get() == nullptr)
+      throw std::runtime_error("The car group " + path + " lists a car that is not set");
     out.push_back(std::make_shared<CarBindingDefinition>(car));
   }
   return out;

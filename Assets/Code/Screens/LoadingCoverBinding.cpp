@@ -10,8 +10,8 @@
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/IListExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
-#include "Assets/Vendor/WrenLib/Logger/LogEntry.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
+#include "Assets/Vendor/WrenLib/Logger/LogEntry.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ScopedLog.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -25,7 +25,9 @@ namespace LogX = W::Logger::ILogExts;
 
 namespace {
 
-const char* boolText(bool b) { return b ? "True" : "False"; }
+const char* boolText(bool b) {
+  return b ? "True" : "False";
+}
 
 std::string floatText(float f) {
   std::ostringstream o;
@@ -51,7 +53,8 @@ LoadingCoverTips::LoadingCoverTips(const LoadingCoverTipsBinding& backing, Loadi
   if (t == nullptr) throw std::invalid_argument("LoadingCoverTips: the tip template is not set");
   auto* copy = t->instantiate(cover.transform());
   auto* text = copy == nullptr ? nullptr : copy->getComponent<engine::Text>();
-  if (text == nullptr) throw std::invalid_argument("LoadingCoverTips: the tip template " + t->name() + " has no Text");
+  if (text == nullptr)
+    throw std::invalid_argument("LoadingCoverTips: the tip template " + t->name() + " has no Text");
   holder_ = engine::Handle<engine::Text>(text);
   changeTip();
 }
@@ -68,11 +71,11 @@ void LoadingCoverTips::setActive(bool enabled) {
 }
 
 LoadingCoverBinding::Init::Init(LoadingCoverBinding& cover, engine::Handle<engine::Sprite> loadingTextSprite,
-                                const LoadingCoverTipsBinding* tips, Option<std::shared_ptr<W::Logger::ILog>> logOpt,
-                                UnloadUnusedAssets unload)
+                                const LoadingCoverTipsBinding* tips,
+                                Option<std::shared_ptr<W::Logger::ILog>> logOpt, UnloadUnusedAssets unload)
     : backing(&cover),
       log(W::Logger::ScopedLogExts::withScope(logOpt.isSome() ? logOpt.unsafeGetValue() : W::Logger::Log::d(),
-                                               "LoadingCoverBinding")),
+                                              "LoadingCoverBinding")),
       count_(W::Reactive::RxRef<std::uint32_t>::a(0)),
       cleanupUnderway(W::Reactive::RxRef<bool>::a(false)),
       unloadUnusedAssets(unload ? std::move(unload) : nextFrameCleanup()) {
@@ -80,17 +83,20 @@ LoadingCoverBinding::Init::Init(LoadingCoverBinding& cover, engine::Handle<engin
     auto* sprite = loadingTextSprite.get();
     image->setSprite(sprite == nullptr ? nullptr : sprite->shared_from_this());
   }
-  isActive_ = W::Reactive::RxValOps::zip(count_, cleanupUnderway,
-                                         [](const std::uint32_t& c, const bool& cleanup) { return c != 0 || cleanup; });
+  isActive_ = W::Reactive::RxValOps::zip(
+      count_, cleanupUnderway, [](const std::uint32_t& c, const bool& cleanup) { return c != 0 || cleanup; });
   engine::Handle<engine::SceneObject> object(&cover.sceneObject());
   isActive_->subscribe(W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(cover.sceneObject()),
                        [object](const bool& active) {
                          if (auto* o = object.get()) o->setActive(active);
                        });
-  if (tips != nullptr) tipsOpt_ = Option<std::shared_ptr<LoadingCoverTips>>(std::make_shared<LoadingCoverTips>(*tips, cover));
+  if (tips != nullptr)
+    tipsOpt_ = Option<std::shared_ptr<LoadingCoverTips>>(std::make_shared<LoadingCoverTips>(*tips, cover));
 }
 
-LoadingCoverBinding::Init::~Init() { *alive = false; }
+LoadingCoverBinding::Init::~Init() {
+  *alive = false;
+}
 
 void LoadingCoverBinding::Init::startedLoading(bool showBar, bool showTip) {
   if (tipsOpt_.isSome()) {
@@ -99,11 +105,11 @@ void LoadingCoverBinding::Init::startedLoading(bool showBar, bool showTip) {
     t.setActive(showTip);
   }
   if (showLoadingBar && isActive_->value()) {
-    LogX::error(*log, W::Logger::LogEntry(
-                          fmt::format("{0}({1}) called while a load with progress already exists. ", "startedLoading",
-                                      boolText(showBar)) +
-                              "There should only be one thing loading with progress at the time.",
-                          {}, {::Tpl<std::string, std::string>("count", toString(*count_))}));
+    LogX::error(*log,
+                W::Logger::LogEntry(fmt::format("{0}({1}) called while a load with progress already exists. ",
+                                                "startedLoading", boolText(showBar)) +
+                                        "There should only be one thing loading with progress at the time.",
+                                    {}, {::Tpl<std::string, std::string>("count", toString(*count_))}));
   } else {
     showLoadingBar = showBar;
     if (auto* bar = backing.get() ? backing->progressBar.get() : nullptr) {
@@ -116,13 +122,15 @@ void LoadingCoverBinding::Init::startedLoading(bool showBar, bool showTip) {
 
 void LoadingCoverBinding::Init::setProgress(float percent) {
   if (!isActive_->value() || !showLoadingBar) {
-    LogX::error(*log, W::Logger::LogEntry(fmt::format("{0} called in a bad state!", "setProgress"), {},
-                                          {::Tpl<std::string, std::string>("percent", floatText(percent)),
-                                           ::Tpl<std::string, std::string>("count", toString(*count_)),
-                                           ::Tpl<std::string, std::string>("showLoadingBar", boolText(showLoadingBar)),
-                                           ::Tpl<std::string, std::string>("isActive", boolText(isActive_->value()))}));
+    LogX::error(*log, W::Logger::LogEntry(
+                          fmt::format("{0} called in a bad state!", "setProgress"), {},
+                          {::Tpl<std::string, std::string>("percent", floatText(percent)),
+                           ::Tpl<std::string, std::string>("count", toString(*count_)),
+                           ::Tpl<std::string, std::string>("showLoadingBar", boolText(showLoadingBar)),
+                           ::Tpl<std::string, std::string>("isActive", boolText(isActive_->value()))}));
   }
-  if (auto* bar = backing.get() ? backing->progressBar.get() : nullptr) bar->setValue(std::max(bar->value(), percent));
+  if (auto* bar = backing.get() ? backing->progressBar.get() : nullptr)
+    bar->setValue(std::max(bar->value(), percent));
 }
 
 void LoadingCoverBinding::Init::setProgressRaw(float percent) {

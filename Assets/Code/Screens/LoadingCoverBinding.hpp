@@ -73,13 +73,15 @@ class LoadingCoverTips final {
 
 class LoadingCoverBinding::Init final {
  public:
-  using UnloadUnusedAssets = ::Fn<com::quillbeam::WrenLib::Concurrent::Future<com::quillbeam::WrenLib::Functional::Unit>>;
+  using UnloadUnusedAssets =
+      ::Fn<com::quillbeam::WrenLib::Concurrent::Future<com::quillbeam::WrenLib::Functional::Unit>>;
 
   // `unloadUnusedAssets` starts the engine's clean-up after the last load (default: done in the next
   // frame); `log` defaults to the default logger.
   Init(LoadingCoverBinding& backing, engine::Handle<engine::Sprite> loadingTextSprite,
        const LoadingCoverTipsBinding* tips = nullptr,
-       com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<com::quillbeam::WrenLib::Logger::ILog>> log = {},
+       com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<com::quillbeam::WrenLib::Logger::ILog>>
+           log = {},
        UnloadUnusedAssets unloadUnusedAssets = {});
   ~Init();
   Init(const Init&) = delete;
@@ -90,9 +92,13 @@ class LoadingCoverBinding::Init final {
   void setProgressRaw(float percent);
   void finishedLoading();
 
-  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>>& isActive() const { return isActive_; }
+  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>>& isActive() const {
+    return isActive_;
+  }
   std::uint32_t count() const { return count_->value(); }
-  const com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<LoadingCoverTips>>& tipsOpt() const { return tipsOpt_; }
+  const com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<LoadingCoverTips>>& tipsOpt() const {
+    return tipsOpt_;
+  }
 
  private:
   engine::Handle<LoadingCoverBinding> backing;

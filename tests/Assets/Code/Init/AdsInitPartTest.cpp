@@ -48,9 +48,10 @@ class AdsInitPartTest : public wren_test::HeadlessEngineTest {
  protected:
   std::shared_ptr<W::Concurrent::Promise<std::shared_ptr<K::IKelmarAPI>>> apiP;
   std::shared_ptr<ScriptedApi> api = std::make_shared<ScriptedApi>();
-  I::AdsInitPartVOXs part{I::AdsInitPartArgs{I::AdsInitPartArgs::ApiFuture::async(apiP), nullptr, {},
-                                             W::Reactive::RxVal<bool>::a(false), {}},
-                          {}};
+  I::AdsInitPartVOXs part{
+      I::AdsInitPartArgs{
+          I::AdsInitPartArgs::ApiFuture::async(apiP), nullptr, {}, W::Reactive::RxVal<bool>::a(false), {}},
+      {}};
   const AN::RewardedPlacement& revive = Assets::Code::Ads::RewardedPlacements::REVIVE;
 };
 
@@ -72,8 +73,8 @@ TEST_F(AdsInitPartTest, NothingIsAvailableOrShownUntilTheApiIsReadyThenTheMediat
 
 TEST_F(AdsInitPartTest, OnlyAVideoWatchedToTheEndCounts) {
   apiP->complete(api);
-  const K::AdCloseResult endings[] = {K::AdCloseResult::finished, K::AdCloseResult::closed, K::AdCloseResult::skipped,
-                                      K::AdCloseResult::playbackError};
+  const K::AdCloseResult endings[] = {K::AdCloseResult::finished, K::AdCloseResult::closed,
+                                      K::AdCloseResult::skipped, K::AdCloseResult::playbackError};
   for (const auto& ending : endings) {
     SCOPED_TRACE(toString(ending.reason));
     auto result = part.rewardedAds->showRewarded("screen", revive);

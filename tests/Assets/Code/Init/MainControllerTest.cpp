@@ -7,13 +7,13 @@
 #include "Assets/Code/Init/MainController.hpp"
 #include "Assets/Code/Init/ScreensInitPartStandIn.hpp"
 #include "Assets/Code/WorldBinding.hpp"
-#include "Assets/Vendor/WrenLib/Components/Misc/GyroOffset.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/Timing.hpp"
+#include "Assets/Vendor/WrenLib/Components/Misc/GyroOffset.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "tests/Assets/Code/TestDefinitions.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
@@ -25,7 +25,9 @@ using game_state_test::TestWorld;
 
 std::vector<std::string>* journal = nullptr;
 int frameNo = 0;
-void note(const std::string& what) { journal->push_back(std::to_string(frameNo) + " " + what); }
+void note(const std::string& what) {
+  journal->push_back(std::to_string(frameNo) + " " + what);
+}
 
 struct Ads {
   void init() { note("ads init"); }
@@ -42,7 +44,9 @@ class Screens final : public I::IScreensInitPart {
     inner.init(a);
   }
   std::shared_ptr<I::GameScreenController> sc() const override { return inner.sc(); }
-  std::shared_ptr<Assets::Code::Screens::GameUsableScreen> startScreen() const override { return inner.startScreen(); }
+  std::shared_ptr<Assets::Code::Screens::GameUsableScreen> startScreen() const override {
+    return inner.startScreen();
+  }
   I::ScreensInitPartStandIn inner;
 };
 using Controller = I::MainControllerT<Ads, Screens, Purchases>;
@@ -68,8 +72,16 @@ class MainControllerTest : public wren_test::HeadlessEngineTest {
 
   std::shared_ptr<W::Concurrent::Coroutine> run(Controller::CreateScreensPart screens) {
     return W::Concurrent::ASync::StartCoroutine(std::make_shared<engine::Steps>(Controller::init(
-        args, [] { note("ads create"); return std::make_shared<Ads>(); }, std::move(screens),
-        [](std::shared_ptr<Screens>) { note("purchases create"); return std::make_shared<Purchases>(); })));
+        args,
+        [] {
+          note("ads create");
+          return std::make_shared<Ads>();
+        },
+        std::move(screens),
+        [](std::shared_ptr<Screens>) {
+          note("purchases create");
+          return std::make_shared<Purchases>();
+        })));
   }
   void step() {
     ++frameNo;
@@ -158,7 +170,8 @@ TEST_F(MainControllerTest, TheGyroscopeAndTheMenuBackgroundFollowTheScreenAndThe
 
   auto& playObject = eng().createObject("Play");
   auto play = std::make_shared<I::ScreensInitPartStandIn::PlainScreen>(
-      Assets::Code::Screens::ScreensEnum::Play, engine::Handle<engine::SceneObject>(&playObject), true, false);
+      Assets::Code::Screens::ScreensEnum::Play, engine::Handle<engine::SceneObject>(&playObject), true,
+      false);
   screens->sc()->goToNextScreen(play);
   EXPECT_FALSE(gyro.enabled());
   EXPECT_EQ(bg.color, (engine::Color{1, 1, 1, 1}));

@@ -21,7 +21,8 @@ class Recording final : public com::quillbeam::WrenGame::Analytics::WrenAnalytic
  public:
   std::vector<std::string> events;
   void report(const com::quillbeam::WrenGame::Analytics::IAnalyticsEvent& e) override {
-    if (const auto* c = dynamic_cast<const com::quillbeam::WrenGame::kelmar::AE_FBCampaignLevelCompleted*>(&e))
+    if (const auto* c =
+            dynamic_cast<const com::quillbeam::WrenGame::kelmar::AE_FBCampaignLevelCompleted*>(&e))
       events.push_back("Campaign " + std::to_string(c->levelNumber));
     else if (const auto* s = dynamic_cast<const I::AE_Settings*>(&e))
       events.push_back(std::string(s->type == I::AE_Settings::Type::Sound ? "Sound " : "Music ") +

@@ -27,24 +27,21 @@ TEST_F(OperationModeTest, OverrideThenSettingThenAllAds) {
     Mode expected;
   };
   const Case cases[] = {
-      {false, false, nullptr, Mode::AllAds},
-      {false, true, nullptr, Mode::AllAds},
-      {true, true, nullptr, Mode::OnlyRewardedAds},
-      {true, false, nullptr, Mode::NoAds},
-      {false, false, "_cwI=", Mode::NoAds},           // override NoAds
-      {true, false, "_cwA=", Mode::AllAds},           // override AllAds wins over the ad-free setting
-      {true, true, "_bg==", Mode::OnlyRewardedAds},   // a stored "no override"
-      {true, false, "_not base64!", Mode::NoAds},     // unreadable: no override
-      {false, false, "_cwc=", Mode::AllAds},          // byte 7 is no mode: no override
+      {false, false, nullptr, Mode::AllAds},        {false, true, nullptr, Mode::AllAds},
+      {true, true, nullptr, Mode::OnlyRewardedAds}, {true, false, nullptr, Mode::NoAds},
+      {false, false, "_cwI=", Mode::NoAds},          // override NoAds
+      {true, false, "_cwA=", Mode::AllAds},          // override AllAds wins over the ad-free setting
+      {true, true, "_bg==", Mode::OnlyRewardedAds},  // a stored "no override"
+      {true, false, "_not base64!", Mode::NoAds},    // unreadable: no override
+      {false, false, "_cwc=", Mode::AllAds},         // byte 7 is no mode: no override
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stored ? c.stored : "none") + (c.adsDisabled ? " ad-free" : "") +
                  (c.rewardedAlways ? " rewarded-always" : ""));
     restart();
     if (c.stored) engine::PlayerPrefs::shared().setString("OperationModeoverrideOpt", c.stored);
-    auto mode = I::InitializationController::createOperationMode(W::Reactive::RxVal<bool>::a(c.adsDisabled),
-                                                                  c.rewardedAlways, *W::Data::PrefVal<>::player(),
-                                                                  nullptr);
+    auto mode = I::InitializationController::createOperationMode(
+        W::Reactive::RxVal<bool>::a(c.adsDisabled), c.rewardedAlways, *W::Data::PrefVal<>::player(), nullptr);
     EXPECT_EQ(mode->value(), c.expected);
   }
 }
@@ -52,8 +49,9 @@ TEST_F(OperationModeTest, OverrideThenSettingThenAllAds) {
 class OperationModeOnConsole : public wren_test::HeadlessEngineTest {
  protected:
   OperationModeOnConsole()
-      : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().withUi().withScene("Test").withDataRoot(
-            std::filesystem::path(WREN_SOURCE_DIR) / "Assets")) {}
+      : HeadlessEngineTest(
+            wren_test::HeadlessOptions().withInput().withRender().withUi().withScene("Test").withDataRoot(
+                std::filesystem::path(WREN_SOURCE_DIR) / "Assets")) {}
   void run(const std::string& command) {
     auto& console = W::Components::DebugConsole::DConsole::instance();
     for (const auto& c : console.commands().at("OperationMode override"))
@@ -65,8 +63,8 @@ class OperationModeOnConsole : public wren_test::HeadlessEngineTest {
 TEST_F(OperationModeOnConsole, FollowsTheSettingAndTheConsoleOverrideWithoutARestart) {
   auto adsDisabled = W::Reactive::RxRef<bool>::a(false);
   auto& console = W::Components::DebugConsole::DConsole::instance();
-  auto mode = I::InitializationController::createOperationMode(adsDisabled, true, *W::Data::PrefVal<>::player(),
-                                                                &console);
+  auto mode = I::InitializationController::createOperationMode(adsDisabled, true,
+                                                               *W::Data::PrefVal<>::player(), &console);
   EXPECT_EQ(mode->value(), Mode::AllAds);
   adsDisabled->setValue(true);
   EXPECT_EQ(mode->value(), Mode::OnlyRewardedAds);

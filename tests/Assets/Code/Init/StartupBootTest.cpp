@@ -1,9 +1,9 @@
 // The game's start-up from its first scene to the start screen, headless, on the game's own data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -32,7 +32,8 @@ using Level = com::quillbeam::WrenLib::Logger::Log::Level;
 class StartupBoot : public wren_test::HeadlessEngineTest {
  protected:
   StartupBoot()
-      : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().withUi().withAudio().screen(640, 360)) {}
+      : HeadlessEngineTest(
+            wren_test::HeadlessOptions().withInput().withRender().withUi().withAudio().screen(640, 360)) {}
 
   // Opens the first scene of `data` as the game does, with the timing lines written at INFO.
   void boot(const fs::path& data) {
@@ -70,8 +71,8 @@ TEST_F(StartupBoot, TheDemoEditionReachesTheStartScreenThroughEveryStageInOrder)
   boot(fs::path(WREN_SOURCE_DIR) / "Assets");
   for (int i = 0; i < 60; ++i) frame();
 
-  const std::vector<std::string> expected = {"MiscInit",    "InitWrenGame",    "WrenAdsInit",
-                                             "ModelsInit",  "MainInitAds",     "MainInitScreens",
+  const std::vector<std::string> expected = {"MiscInit",          "InitWrenGame", "WrenAdsInit",
+                                             "ModelsInit",        "MainInitAds",  "MainInitScreens",
                                              "MainInitPurchases", "MainInitRest", "GC"};
   EXPECT_EQ(stageLines(), expected);
   EXPECT_TRUE(log_.contains(engine::LogKind::Log, "[Loader stopwatch] Progress 0%: total="));

@@ -18,7 +18,8 @@ using W::Functional::Unit;
 
 class LoadingCoverTest : public wren_test::HeadlessEngineTest {
  protected:
-  LoadingCoverTest() : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().withUi().withScene("Test")) {
+  LoadingCoverTest()
+      : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().withUi().withScene("Test")) {
     auto& o = eng().createObject("Cover");
     o.addComponent<engine::RectTransform>();
     cover = &o.addComponent<S::LoadingCoverBinding>();
@@ -30,12 +31,12 @@ class LoadingCoverTest : public wren_test::HeadlessEngineTest {
 
   // The clean-up completes only when the test says so.
   std::unique_ptr<S::LoadingCoverBinding::Init> make(const S::LoadingCoverTipsBinding* tips = nullptr) {
-    return std::make_unique<S::LoadingCoverBinding::Init>(*cover, engine::Handle<engine::Sprite>(), tips,
-                                                          W::Functional::Option<std::shared_ptr<W::Logger::ILog>>(),
-                                                          [this] {
-                                                            ++cleanups;
-                                                            return W::Concurrent::Future<Unit>::async(cleanupP);
-                                                          });
+    return std::make_unique<S::LoadingCoverBinding::Init>(
+        *cover, engine::Handle<engine::Sprite>(), tips,
+        W::Functional::Option<std::shared_ptr<W::Logger::ILog>>(), [this] {
+          ++cleanups;
+          return W::Concurrent::Future<Unit>::async(cleanupP);
+        });
   }
   bool shown() const { return cover->sceneObject().activeSelf(); }
   float bar() const { return cover->progressBar->value(); }
@@ -74,9 +75,10 @@ TEST_F(LoadingCoverTest, TheBarNeverMovesBackAndMisuseIsReportedWithoutBreakingT
 
   c->finishedLoading();  // clean-up running, the bar field still set
   c->startedLoading(false, false);
-  EXPECT_TRUE(log_.contains(engine::LogKind::Error,
-                            "startedLoading(False) called while a load with progress already exists. There should "
-                            "only be one thing loading with progress at the time."));
+  EXPECT_TRUE(
+      log_.contains(engine::LogKind::Error,
+                    "startedLoading(False) called while a load with progress already exists. There should "
+                    "only be one thing loading with progress at the time."));
   EXPECT_TRUE(cover->progressBar->sceneObject().activeSelf());  // the previous bar state stays
   c->finishedLoading();
   cleanupP->complete(Unit{});
@@ -84,7 +86,8 @@ TEST_F(LoadingCoverTest, TheBarNeverMovesBackAndMisuseIsReportedWithoutBreakingT
 
   log_.clear();
   c->finishedLoading();
-  EXPECT_TRUE(log_.contains(engine::LogKind::Error, "finishedLoading called when nothing is loading as far as we know"));
+  EXPECT_TRUE(log_.contains(engine::LogKind::Error,
+                            "finishedLoading called when nothing is loading as far as we know"));
   EXPECT_EQ(c->count(), 0u);
   c->setProgress(0.9f);
   EXPECT_TRUE(log_.contains(engine::LogKind::Error, "setProgress called in a bad state!"));
@@ -100,7 +103,8 @@ TEST_F(LoadingCoverTest, TipsShowOneOfTheEditionsTipsOrNothing) {
   auto* tipTemplate = engine::Resources::instance().load<engine::Template>("Tip");
   ASSERT_NE(tipTemplate, nullptr);
 
-  for (const std::vector<std::string>& tips : {std::vector<std::string>{}, {"Tilt back on hills!", "Collect coins!"}}) {
+  for (const std::vector<std::string>& tips :
+       {std::vector<std::string>{}, {"Tilt back on hills!", "Collect coins!"}}) {
     S::LoadingCoverTipsBinding binding;
     binding.tipHolder = engine::Handle<engine::Template>(tipTemplate);
     binding.tips = tips;
