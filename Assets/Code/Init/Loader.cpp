@@ -21,6 +21,9 @@
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalyticsSettings.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/ReadLogLevel.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/WrenGame.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
+#include "Assets/Vendor/WrenLib/Components/Diagnostics/TextureSize.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/Timing.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
@@ -34,6 +37,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/render/QualitySettings.hpp"
 
 namespace Assets::Code::Init {
 
@@ -173,13 +177,32 @@ void progressEvent(int percentage, W::Data::Duration duration) {
   Loader::registerTime(fmt::format("Progress {0}%", percentage), duration);
 }
 
+// The console group "Loader", added at every opening of the console.
+void registerConsole(std::shared_ptr<W::Data::PrefVal<Option<WG::Analytics::LastSessionData>>> lastSession,
+                     std::shared_ptr<W::Data::PrefVal<W::system::DateTime>> firstBootup) {
+  W::Components::DebugConsole::DConsole::instance().addOnShow(
+      [lastSession, firstBootup](W::Components::DebugConsole::DConsole& console) {
+        W::Components::DebugConsole::DConsoleRegistrar r(console, "Loader");
+        r.register_("lastSessionDataPV", [lastSession] { return W::Functional::text(lastSession->value()); });
+        r.register_("firstBootUpTime", [firstBootup] { return W::Functional::text(firstBootup->value()); });
+        r.register_("Sprite Packer Build Texture Override", [] { return std::string("None"); });
+        for (Log::Level level : {Log::Level::VERBOSE, Log::Level::DEBUG, Log::Level::INFO}) {
+          r.register_(fmt::format("timing log level = {0}", W::Functional::text(level)), [level] {
+            Loader::timingLogLevel()->setValue(level);
+            return W::Functional::text(level);
+          });
+        }
+      });
+}
+
 void onBootup(Loader::Run& run) {
   auto& player = *W::Data::PrefVal<>::player();
   run.lastSessionPV = player.opt<WG::Analytics::LastSessionData>(
       "last-session-data", {}, WG::Analytics::LastSessionData::serializedRW());
   // Its default is written when first made: the time of the very first start.
   auto firstBootup = player.dateTime("first-bootup-date", W::system::DateTime::now());
-  (void)firstBootup;
+  registerConsole(run.lastSessionPV, firstBootup);
+  W::Components::TextureSize::registerTextureConsole();
   const auto stored = run.lastSessionPV->value();
   run.lastSession = (stored.isSome() ? stored.unsafeGetValue() : WG::Analytics::LastSessionData::now())
                         .withLastBootup(W::system::DateTime::now());
@@ -332,6 +355,11 @@ void Loader::awake() {
 
 void Loader::start() {
   WG::WrenGame::initErrorsInYourFace();
+  // The desktop has no sprite-atlas format to lack: only the developer flag lowers the quality.
+  if (W::Components::TextureSize::devForcedFastestQualitySetting()->value()) {
+    LogX::info(*Log::d(), "Setting quality settings to fastest");
+    engine::QualitySettings::setQualityLevel(0);
+  }
   engine().setTargetFrameRate(Configuration::DefaultGameConfigs::common().targetFPS);
   if (auto* s = slider.get()) s->setValue(0);
   afterGeocoding();

@@ -11,6 +11,7 @@
 #include "Assets/Code/Init/Loader.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
@@ -122,6 +123,28 @@ TEST_F(StartupBoot, ProgressLinesAscendAndTheLastActivityIsRecordedAtOnceAndEver
   for (int i = 0; i < 11; ++i) frame(1.0f);
   EXPECT_NE(prefs.getString("last-session-data"), first);
   EXPECT_EQ(prefs.getString("first-bootup-date"), firstBootup);
+}
+
+TEST_F(StartupBoot, TheConsoleOpensWithTheStartUpPagesAndSetsTheTimingLevel) {
+  boot(fs::path(WREN_SOURCE_DIR) / "Assets");
+  for (int i = 0; i < 60; ++i) frame();
+  auto& console = com::quillbeam::WrenLib::Components::DebugConsole::DConsole::instance();
+  console.show();
+  auto names = [&](const std::string& group) {
+    std::vector<std::string> out;
+    if (auto it = console.commands().find(group); it != console.commands().end())
+      for (const auto& c : it->second) out.push_back(c.name);
+    return out;
+  };
+  EXPECT_EQ(names("Loader"),
+            (std::vector<std::string>{"lastSessionDataPV", "firstBootUpTime",
+                                      "Sprite Packer Build Texture Override", "timing log level = VERBOSE",
+                                      "timing log level = DEBUG", "timing log level = INFO"}));
+  EXPECT_EQ(names("InitializationController"), (std::vector<std::string>{"adsDisabled?", "OperationMode?"}));
+  EXPECT_FALSE(names("OperationMode override").empty());
+  for (const auto& c : console.commands().at("Loader"))
+    if (c.name == "timing log level = DEBUG") c.run();
+  EXPECT_EQ(I::Loader::timingLogLevel()->value(), Level::DEBUG);
 }
 
 TEST_F(StartupBoot, TheBackKeyOnTheStartScreenQuits) {
