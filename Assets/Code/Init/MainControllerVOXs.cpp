@@ -1,10 +1,18 @@
 #include "Assets/Code/Init/MainControllerVOXs.hpp"
 
+#include <fmt/format.h>
 #include "Assets/Code/Init/ScreensInitPartStandIn.hpp"
+
+#include "Assets/Plugins/KelmarFeatures/Analytics/AE_LocalNotificationBase.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_Settings.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/AE_FBCampaignLevelCompleted.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotificationScheduler.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotifications.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotificationsExts.hpp"
 #include "Assets/Plugins/modules/module-sounds/AudioSettings.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IDisposable.hpp"
+#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/core/ResetRegistry.hpp"
 
 namespace Assets::Code::Init {
@@ -62,6 +70,27 @@ void MainControllerVOXs::reportCampaignProgress(
   });
 }
 
+void MainControllerVOXs::handleReceivedNotifications(
+    com::quillbeam::WrenGame::Notifications::ILocalNotifications& notifications,
+    std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
+    com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker) {
+  namespace N = com::quillbeam::WrenGame::Notifications;
+  notifications.receivedNotifications()->subscribe(tracker, [analytics](const N::ReceivedNotification& n) {
+    auto log = com::quillbeam::WrenLib::Logger::Log::d();
+    if (com::quillbeam::WrenLib::Logger::ILogExts::isDebug(*log))
+      com::quillbeam::WrenLib::Logger::ILogExts::debug(
+          *log, fmt::format("Notification received: {0}", N::LocalNotificationsExts::asString(n)));
+    if (!analytics ||
+        !LocalNotification::LocalNotificationScheduler::checkUserDataIsLocalNotification(n.userData))
+      return;
+    com::quillbeam::WrenGame::Analytics::ParamMap data;
+    for (const auto& [k, v] : n.userData) data.add(k, v);
+    analytics->report(AE_LocalNotificationOpened(
+        n.id, com::quillbeam::WrenLib::system::DateTime::now(),
+        com::quillbeam::WrenLib::Functional::Option<com::quillbeam::WrenGame::Analytics::ParamMap>(data)));
+  });
+}
+
 void MainControllerVOXs::reportSettingsChanges(
     std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
     com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker) {
@@ -78,6 +107,9 @@ engine::Steps MainControllerVOXs::init(MainControllerInitArgs args,
                                        const GameType::DataForGameTypeVOX& gameData) {
   (void)gameData;
   auto& tracker = *args.commonArgs.tracker;
+  auto notifications = com::quillbeam::WrenGame::Notifications::LocalNotifications::createInstance();
+  tracker.track(std::make_shared<Held>(notifications));
+  handleReceivedNotifications(*notifications, args.analytics, tracker);
   reportCampaignProgress(
       Models::WorldModelExts::totalLevelsCompleted(args.commonArgs.modelsInitPart->wModels), args.analytics,
       tracker);

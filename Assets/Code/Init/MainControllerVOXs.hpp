@@ -14,6 +14,7 @@
 #include "Assets/Code/Init/IScreensInitPart.hpp"
 #include "Assets/Code/Init/MainController.hpp"
 #include "Assets/Code/Init/MainControllerInitArgs.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Notifications/ILocalNotifications.hpp"
 #include "engine/core/Routine.hpp"
 
 namespace Assets::Code::Init {
@@ -32,6 +33,11 @@ class MainControllerVOXs final
   // for the total at start).
   static void reportCampaignProgress(
       const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::int32_t>>& totalLevelsCompleted,
+      std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
+      com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker);
+  // Logs every received notification; reports the opening of the game's own ones.
+  static void handleReceivedNotifications(
+      com::quillbeam::WrenGame::Notifications::ILocalNotifications& notifications,
       std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
       com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker);
   // Reports every change (not the values at start) of the sounds and the music settings.

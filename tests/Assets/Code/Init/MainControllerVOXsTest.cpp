@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "Assets/Code/Init/MainControllerVOXs.hpp"
+#include "Assets/Plugins/KelmarFeatures/Analytics/AE_LocalNotificationBase.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_Settings.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/AE_FBCampaignLevelCompleted.hpp"
 #include "Assets/Plugins/modules/module-sounds/AudioSettings.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
 namespace {
@@ -24,6 +26,8 @@ class Recording final : public com::quillbeam::WrenGame::Analytics::WrenAnalytic
     if (const auto* c =
             dynamic_cast<const com::quillbeam::WrenGame::kelmar::AE_FBCampaignLevelCompleted*>(&e))
       events.push_back("Campaign " + std::to_string(c->levelNumber));
+    else if (const auto* o = dynamic_cast<const I::AE_LocalNotificationOpened*>(&e))
+      events.push_back("Opened " + std::to_string(o->id));
     else if (const auto* s = dynamic_cast<const I::AE_Settings*>(&e))
       events.push_back(std::string(s->type == I::AE_Settings::Type::Sound ? "Sound " : "Music ") +
                        (s->enabled ? "on" : "off"));
@@ -57,6 +61,33 @@ TEST_F(MainControllerVOXsTest, SettingsChangesAreReportedNotTheirValuesAtStart) 
   AudioSettings::musicEnabled()->setValue(false);
   AudioSettings::soundsEnabled()->setValue(true);
   EXPECT_EQ(analytics->events, (std::vector<std::string>{"Sound off", "Music off", "Sound on"}));
+}
+
+class ScriptedNotifications final : public com::quillbeam::WrenGame::Notifications::ILocalNotifications {
+ public:
+  using Received = com::quillbeam::WrenGame::Notifications::ReceivedNotification;
+  std::shared_ptr<W::Reactive::Subject<Received>> received = W::Reactive::Subject<Received>::a();
+  std::shared_ptr<W::Reactive::IRxObservable<Received>> receivedNotifications() const override {
+    return received;
+  }
+  void schedule(W::Data::Duration,
+                const com::quillbeam::WrenGame::Notifications::NotificationBasicParams&) override {}
+  void cancelAll() override {}
+  void cancelNotification(com::quillbeam::WrenGame::Notifications::LocalNotificationId) override {}
+};
+
+TEST_F(MainControllerVOXsTest, OpeningOneOfTheGamesOwnNotificationsIsReported) {
+  ScriptedNotifications notifications;
+  I::MainControllerVOXs::handleReceivedNotifications(notifications, analytics, tracker);
+  ScriptedNotifications::Received own;
+  own.id = 2;
+  own.userData = {{"source", "local_notification"}, {"intent", "daily"}};
+  ScriptedNotifications::Received other;
+  other.id = 9;
+  other.userData = {{"source", "push"}};
+  notifications.received->push(other);
+  notifications.received->push(own);
+  EXPECT_EQ(analytics->events, (std::vector<std::string>{"Opened 2"}));
 }
 
 }  // namespace
