@@ -102,7 +102,6 @@ struct Loader::Run {
   std::shared_ptr<W::Reactive::RxRef<bool>> controllerMouseCursorInScreens =
       W::Reactive::RxRef<bool>::a(true);
   std::shared_ptr<W::Data::PrefVal<Option<WG::Analytics::LastSessionData>>> lastSessionPV;
-  WG::Analytics::LastSessionData lastSession;
   std::shared_ptr<engine::SceneLoadOperation> mainLoad;
 
   void setStatus(const std::string& text) const {
@@ -204,17 +203,17 @@ void onBootup(Loader::Run& run) {
   registerConsole(run.lastSessionPV, firstBootup);
   W::Components::TextureSize::registerTextureConsole();
   const auto stored = run.lastSessionPV->value();
-  run.lastSession = (stored.isSome() ? stored.unsafeGetValue() : WG::Analytics::LastSessionData::now())
-                        .withLastBootup(W::system::DateTime::now());
-  std::weak_ptr<W::Data::PrefVal<Option<WG::Analytics::LastSessionData>>> weakPV = run.lastSessionPV;
-  auto* runPtr = &run;
-  auto keep = run.lastSessionPV;
-  W::Concurrent::ASync::EveryXSeconds(30.0f, [keep, runPtr] {
-    runPtr->lastSession = runPtr->lastSession.withLastActivity(W::system::DateTime::now());
+  // Kept by the repetition itself: it outlives the loader's routine.
+  auto lastSession = std::make_shared<WG::Analytics::LastSessionData>(
+      (stored.isSome() ? stored.unsafeGetValue() : WG::Analytics::LastSessionData::now())
+          .withLastBootup(W::system::DateTime::now()));
+  auto pv = run.lastSessionPV;
+  W::Concurrent::ASync::EveryXSeconds(30.0f, [pv, lastSession] {
+    *lastSession = lastSession->withLastActivity(W::system::DateTime::now());
     auto log = Log::d();
     if (LogX::isDebug(*log))
-      LogX::debug(*log, fmt::format("Setting last session data to: {0}", toString(runPtr->lastSession)));
-    keep->setValue(Option<WG::Analytics::LastSessionData>(runPtr->lastSession));
+      LogX::debug(*log, fmt::format("Setting last session data to: {0}", toString(*lastSession)));
+    pv->setValue(Option<WG::Analytics::LastSessionData>(*lastSession));
     return true;
   });
 }
