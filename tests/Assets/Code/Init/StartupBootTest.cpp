@@ -147,6 +147,24 @@ TEST_F(StartupBoot, TheConsoleOpensWithTheStartUpPagesAndSetsTheTimingLevel) {
   EXPECT_EQ(I::Loader::timingLogLevel()->value(), Level::DEBUG);
 }
 
+TEST_F(StartupBoot, TheStoredTimingLevelDecidesTheTimingLinesAndAByteThatIsNoLevelReadsAsVerbose) {
+  struct Case {
+    const char* stored;  // "_" + Base64 of the level's byte
+    bool written;
+  };
+  const Case cases[] = {{"_Hg==", true},    // INFO
+                        {"_Cg==", false},   // VERBOSE: below the default logger's level
+                        {"_PA==", false}};  // 60 is no level (read raw, it would pass every logger)
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    restart();
+    engine::PlayerPrefs::shared().setString("Loader_timingLogLevel", c.stored);
+    log_.clear();
+    I::Loader::registerTime("step", com::quillbeam::WrenLib::Data::Duration(5));
+    EXPECT_EQ(log_.contains(engine::LogKind::Log, "[Loader stopwatch] step: total="), c.written);
+  }
+}
+
 TEST_F(StartupBoot, TheBackKeyOnTheStartScreenQuits) {
   boot(fs::path(WREN_SOURCE_DIR) / "Assets");
   for (int i = 0; i < 60; ++i) frame();
