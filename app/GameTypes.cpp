@@ -2,7 +2,9 @@
 
 #include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
+#include "Assets/Code/Init/Loader.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/AndroidPermissionAsker/AndroidPermissionAskerSettings.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DebugConsoleBinding.hpp"
 #include "Assets/Vendor/WrenLib/Components/ErrorOverlay/ErrorsInYourFace.hpp"
@@ -17,6 +19,10 @@ void registerGameTypes() {
   Assets::Code::Cars::registerCarTypes();
   // The edition's data: worlds, cars, parts, the economy.
   Assets::Code::GameType::registerEditionDataTypes();
+  // The start-up's loader and main-scene objects, and the edition data they read.
+  Assets::Code::Init::registerStartupTypes();
+  // The menus' screens and widgets.
+  Assets::Code::Screens::LevelSelect::registerLevelSelectTypes();
   // The framework's own: the debug console, the error overlay, the permission dialog's texts.
   com::quillbeam::WrenLib::Components::DebugConsole::registerDebugConsoleTypes();
   com::quillbeam::WrenLib::Components::ErrorOverlay::registerErrorOverlayTypes();

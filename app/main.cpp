@@ -1,5 +1,7 @@
 // The game executable: opens the first scene of the data tree and runs the frame loop, in a window or
-// headless. `game --help` lists the options; app/GameOptions.hpp says what each is for.
+// headless. The game's first scene holds the loader, which boots the game through its start-up stages
+// to the start screen; the back key (Escape, or a gamepad's back button) on the start screen quits.
+// `game --help` lists the options; app/GameOptions.hpp says what each is for.
 //
 // Exit status: 0; 1 when the data folder is missing or lists no scene, a screenshot, the event log or the
 // input script cannot be written or read, the data check finds a problem, or the game fails; 2 for bad
@@ -15,7 +17,7 @@
 #include <string>
 #include <variant>
 
-#include "Assets/Plugins/Vendor/WrenGame/WrenGameStartup.hpp"
+#include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "SourceDir.hpp"
@@ -136,6 +138,8 @@ int main(int argc, char** argv) {
     }
     app::registerGameTypes();
     auto& dataModule = engine.addModule<engine::DataModule>(data);
+    // This desktop build has no publisher SDK: its simulated stand-in answers the game's calls.
+    const auto publisherSdk = KelmarStageWrapper::Sim::FakeKelmarSdk::install();
 
     if (o.validateData) {
       const auto result = app::checkDataTree(engine, data);
@@ -154,8 +158,6 @@ int main(int argc, char** argv) {
     com::quillbeam::WrenLib::Concurrent::OnMainThread::init();
     // The debug console keeps the latest log lines from here on, for when it is opened.
     com::quillbeam::WrenLib::Components::DebugConsole::DConsole::registerLogMessages();
-    // The framework: the error overlay, the stored log level, and the console's opening tap sequence.
-    const auto framework = com::quillbeam::WrenGame::WrenGameStartup::start();
 
     const int frames = o.frames.value_or(headless ? 1 : -1);
     if (headless) {
@@ -185,6 +187,8 @@ int main(int argc, char** argv) {
       }
     }
     engine.quit();
+    // What changed since the last flush is kept for the next start.
+    if (o.saveDir || !headless) engine::PlayerPrefs::shared().save();
     if (devRun.script() != nullptr) {
       for (const auto& problem : devRun.script()->problems()) std::fprintf(stderr, "game: input: %s\n", problem.c_str());
     }

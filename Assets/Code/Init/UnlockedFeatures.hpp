@@ -18,6 +18,11 @@ struct UnlockedFeatures final {
   RxBool unlockedAllWorldsAndCars = com::quillbeam::WrenLib::Reactive::RxVal<bool>::a(false);
   // Completing a world's levels unlocks the next world for good.
   bool unlockNextWorldAfterCompletingAllLevels = false;
+  // The edition unlocks a world each week.
+  bool weeklyWorldUnlock = false;
+  // Links out of the game open without the parental gate. Off: players are young children, so every
+  // link goes through the gate.
+  bool showExternalLinks = false;
 };
 
 }  // namespace Assets::Code::Init

@@ -1,0 +1,132 @@
+#include "Assets/Code/Init/MainControllerVOXs.hpp"
+
+#include <fmt/format.h>
+#include "Assets/Code/Init/ScreensInitPartStandIn.hpp"
+
+#include "Assets/Plugins/KelmarFeatures/Analytics/AE_LocalNotificationBase.hpp"
+#include "Assets/Plugins/KelmarFeatures/Analytics/AE_Settings.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Analytics/AE_FBCampaignLevelCompleted.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotificationScheduler.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotifications.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotificationsExts.hpp"
+#include "Assets/Plugins/modules/module-sounds/AudioSettings.hpp"
+#include "Assets/Vendor/WrenLib/Functional/IDisposable.hpp"
+#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
+#include "engine/core/ResetRegistry.hpp"
+
+namespace Assets::Code::Init {
+
+namespace {
+
+MainControllerVOXs::ScreensPartBuilder standInBuilder() {
+  return [](const MainControllerInitArgs& args, MainControllerVOXs::Base::SelectedWorld,
+            std::shared_ptr<AdsInitPartVOXs>) -> std::shared_ptr<IScreensInitPart> {
+    // The stand-in's screens live in the main scene.
+    auto* main = args.main.get();
+    if (main == nullptr) throw std::logic_error("MainControllerVOXs: the main scene's Main is gone");
+    auto& scene = main->sceneObject().scene();
+    return std::make_shared<ScreensInitPartStandIn>(args.eventStream, args.ignoreBackPresses, scene);
+  };
+}
+
+MainControllerVOXs::ScreensPartBuilder& builderSlot() {
+  static MainControllerVOXs::ScreensPartBuilder b = standInBuilder();
+  static const bool joined = engine::ResetRegistry::join([] { builderSlot() = standInBuilder(); });
+  (void)joined;
+  return b;
+}
+
+}  // namespace
+
+void MainControllerVOXs::setScreensPartBuilder(ScreensPartBuilder builder) {
+  builderSlot() = builder ? std::move(builder) : standInBuilder();
+}
+
+const MainControllerVOXs::ScreensPartBuilder& MainControllerVOXs::screensPartBuilder() {
+  return builderSlot();
+}
+
+namespace {
+// Keeps a derived value alive with the subscriptions on it.
+class Held final : public ::IDisposable {
+ public:
+  explicit Held(std::shared_ptr<void> held) : held(std::move(held)) {}
+  void Dispose() override { held.reset(); }
+
+ private:
+  std::shared_ptr<void> held;
+};
+}  // namespace
+
+void MainControllerVOXs::reportCampaignProgress(
+    const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::int32_t>>& total,
+    std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
+    com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker) {
+  tracker.track(std::make_shared<Held>(total));
+  total->subscribeWithoutEmit(tracker, [analytics](const std::int32_t& levels) {
+    if (analytics && levels % 5 == 0)
+      analytics->report(com::quillbeam::WrenGame::kelmar::AE_FBCampaignLevelCompleted(levels));
+  });
+}
+
+void MainControllerVOXs::handleReceivedNotifications(
+    com::quillbeam::WrenGame::Notifications::ILocalNotifications& notifications,
+    std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
+    com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker) {
+  namespace N = com::quillbeam::WrenGame::Notifications;
+  notifications.receivedNotifications()->subscribe(tracker, [analytics](const N::ReceivedNotification& n) {
+    auto log = com::quillbeam::WrenLib::Logger::Log::d();
+    if (com::quillbeam::WrenLib::Logger::ILogExts::isDebug(*log))
+      com::quillbeam::WrenLib::Logger::ILogExts::debug(
+          *log, fmt::format("Notification received: {0}", N::LocalNotificationsExts::asString(n)));
+    if (!analytics ||
+        !LocalNotification::LocalNotificationScheduler::checkUserDataIsLocalNotification(n.userData))
+      return;
+    com::quillbeam::WrenGame::Analytics::ParamMap data;
+    for (const auto& [k, v] : n.userData) data.add(k, v);
+    analytics->report(AE_LocalNotificationOpened(
+        n.id, com::quillbeam::WrenLib::system::DateTime::now(),
+        com::quillbeam::WrenLib::Functional::Option<com::quillbeam::WrenGame::Analytics::ParamMap>(data)));
+  });
+}
+
+void MainControllerVOXs::reportSettingsChanges(
+    std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
+    com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker) {
+  using Assets::modules::module_sounds::AudioSettings;
+  AudioSettings::soundsEnabled()->subscribeWithoutEmit(tracker, [analytics](const bool& on) {
+    if (analytics) analytics->report(AE_Settings(AE_Settings::Type::Sound, on));
+  });
+  AudioSettings::musicEnabled()->subscribeWithoutEmit(tracker, [analytics](const bool& on) {
+    if (analytics) analytics->report(AE_Settings(AE_Settings::Type::Music, on));
+  });
+}
+
+engine::Steps MainControllerVOXs::init(MainControllerInitArgs args,
+                                       const GameType::DataForGameTypeVOX& gameData) {
+  (void)gameData;
+  auto& tracker = *args.commonArgs.tracker;
+  auto notifications = com::quillbeam::WrenGame::Notifications::LocalNotifications::createInstance();
+  tracker.track(std::make_shared<Held>(notifications));
+  handleReceivedNotifications(*notifications, args.analytics, tracker);
+  reportCampaignProgress(
+      Models::WorldModelExts::totalLevelsCompleted(args.commonArgs.modelsInitPart->wModels), args.analytics,
+      tracker);
+  reportSettingsChanges(args.analytics, tracker);
+  auto adsInitPart = std::make_shared<AdsInitPartVOXs>(
+      AdsInitPartArgs{args.ads, args.analytics, args.gameConfigCommon, args.adsDisabled, {}},
+      args.commonArgs.modelsInitPart->wModels);
+  auto builder = screensPartBuilder();
+  auto initArgs = std::make_shared<MainControllerInitArgs>(args);
+  return Base::init(
+      args.commonArgs, [adsInitPart] { return adsInitPart; },
+      [builder, initArgs](Base::SelectedWorld world, std::shared_ptr<AdsInitPartVOXs> ads) {
+        return builder(*initArgs, std::move(world), std::move(ads));
+      },
+      [](std::shared_ptr<IScreensInitPart>) -> std::shared_ptr<IPurchasesInitPart> {
+        return std::make_shared<NoPurchasesInitPart>();
+      });
+}
+
+}  // namespace Assets::Code::Init

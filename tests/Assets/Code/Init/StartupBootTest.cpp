@@ -1,0 +1,197 @@
+// The game's start-up from its first scene to the start screen, headless, on the game's own data.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Assets/Code/Init/Loader.hpp"
+#include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
+#include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
+#include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
+#include "SourceDir.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/data/DataModule.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/physics/PhysicsScene2D.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "tests/support/HeadlessEngine.hpp"
+
+namespace {
+
+namespace I = Assets::Code::Init;
+namespace fs = std::filesystem;
+using Level = com::quillbeam::WrenLib::Logger::Log::Level;
+
+class StartupBoot : public wren_test::HeadlessEngineTest {
+ protected:
+  StartupBoot()
+      : HeadlessEngineTest(
+            wren_test::HeadlessOptions().withInput().withRender().withUi().withAudio().screen(640, 360)) {}
+
+  // Opens the first scene of `data` as the game does, with the timing lines written at INFO.
+  void boot(const fs::path& data) {
+    engine::PhysicsScene2D::of(eng());
+    Assets::Code::registerLevelsTypes();
+    I::registerStartupTypes();
+    auto& module = eng().addModule<engine::DataModule>(data);
+    engine::registerAudioLoaders(engine::Resources::instance());
+    sdk = KelmarStageWrapper::Sim::FakeKelmarSdk::install();
+    I::Loader::timingLogLevel()->setValue(Level::INFO);
+    eng().scenes().loadScene(*module.firstScene());
+    com::quillbeam::WrenLib::Concurrent::OnMainThread::init();
+  }
+
+  // The stages as their timing lines report them, in the order they closed.
+  std::vector<std::string> stageLines() const {
+    static const std::regex line(R"(\[Loader stopwatch\] root\.([A-Za-z]+): total=\d+ms stage=)");
+    std::vector<std::string> stages;
+    for (const auto& r : log_.records()) {
+      std::smatch m;
+      if (std::regex_search(r.message, m, line)) stages.push_back(m[1]);
+    }
+    return stages;
+  }
+  engine::SceneObject* find(const std::string& path) {
+    for (std::size_t i = 0; i < eng().scenes().sceneCount(); ++i)
+      if (auto* o = eng().scenes().sceneAt(i).findObject(path, true)) return o;
+    return nullptr;
+  }
+
+  std::shared_ptr<KelmarStageWrapper::Sim::FakeKelmarSdk> sdk;
+};
+
+TEST_F(StartupBoot, TheDemoEditionReachesTheStartScreenThroughEveryStageInOrder) {
+  boot(fs::path(WREN_SOURCE_DIR) / "Assets");
+  for (int i = 0; i < 60; ++i) frame();
+
+  const std::vector<std::string> expected = {"MiscInit",          "InitWrenGame", "WrenAdsInit",
+                                             "ModelsInit",        "MainInitAds",  "MainInitScreens",
+                                             "MainInitPurchases", "MainInitRest", "GC"};
+  EXPECT_EQ(stageLines(), expected);
+  EXPECT_TRUE(log_.contains(engine::LogKind::Log, "[Loader stopwatch] Progress 0%: total="));
+  EXPECT_TRUE(log_.contains(engine::LogKind::Log, "[Loader stopwatch] Progress 100%: total="));
+  EXPECT_TRUE(log_.contains(engine::LogKind::Log, "[Loader stopwatch] root: total="));
+  EXPECT_EQ(log_.count(engine::LogKind::Error), 0u);
+  EXPECT_EQ(log_.count(engine::LogKind::Exception), 0u);
+
+  // The start screen is shown; the placeholder and the first scene are gone.
+  auto* start = find("/StartScreen");
+  ASSERT_NE(start, nullptr);
+  EXPECT_TRUE(start->activeInHierarchy());
+  auto* initial = find("/InitialScreen");
+  ASSERT_NE(initial, nullptr);
+  EXPECT_FALSE(initial->activeSelf());
+  EXPECT_EQ(find("/Loader Canvas"), nullptr);
+
+  // The first run on this device.
+  ASSERT_TRUE(I::Loader::currentSession().isSome());
+  EXPECT_TRUE(I::Loader::currentSession().unsafeGetValue().isFirst());
+  EXPECT_EQ(com::quillbeam::WrenLib::Data::PrefVal<>::player()->uinteger("sessions-number", 0)->value(), 1u);
+}
+
+TEST_F(StartupBoot, ProgressLinesAscendAndTheLastActivityIsRecordedAtOnceAndEvery30SecondsOfRealTime) {
+  boot(fs::path(WREN_SOURCE_DIR) / "Assets");
+  for (int i = 0; i < 60; ++i) frame();
+
+  static const std::regex progress(R"(\[Loader stopwatch\] Progress (\d+)%: total=\d+ms stage=\d+ms)");
+  std::vector<int> percents;
+  for (const auto& r : log_.records()) {
+    std::smatch m;
+    if (std::regex_search(r.message, m, progress)) percents.push_back(std::stoi(m[1]));
+  }
+  ASSERT_GE(percents.size(), 2u);
+  EXPECT_EQ(percents.front(), 0);
+  EXPECT_EQ(percents.back(), 100);
+  EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+
+  auto& prefs = engine::PlayerPrefs::shared();
+  ASSERT_TRUE(prefs.hasKey("first-bootup-date"));
+  ASSERT_TRUE(prefs.hasKey("last-session-data"));
+  const std::string first = prefs.getString("last-session-data");
+  const std::string firstBootup = prefs.getString("first-bootup-date");
+  eng().time().setTimeScale(0);  // real time, not game time
+  for (int i = 0; i < 20; ++i) frame(1.0f);
+  EXPECT_EQ(prefs.getString("last-session-data"), first);
+  for (int i = 0; i < 11; ++i) frame(1.0f);
+  EXPECT_NE(prefs.getString("last-session-data"), first);
+  EXPECT_EQ(prefs.getString("first-bootup-date"), firstBootup);
+}
+
+TEST_F(StartupBoot, TheConsoleOpensWithTheStartUpPagesAndSetsTheTimingLevel) {
+  boot(fs::path(WREN_SOURCE_DIR) / "Assets");
+  for (int i = 0; i < 60; ++i) frame();
+  auto& console = com::quillbeam::WrenLib::Components::DebugConsole::DConsole::instance();
+  console.show();
+  auto names = [&](const std::string& group) {
+    std::vector<std::string> out;
+    if (auto it = console.commands().find(group); it != console.commands().end())
+      for (const auto& c : it->second) out.push_back(c.name);
+    return out;
+  };
+  EXPECT_EQ(names("Loader"),
+            (std::vector<std::string>{"lastSessionDataPV", "firstBootUpTime",
+                                      "Sprite Packer Build Texture Override", "timing log level = VERBOSE",
+                                      "timing log level = DEBUG", "timing log level = INFO"}));
+  EXPECT_EQ(names("InitializationController"), (std::vector<std::string>{"adsDisabled?", "OperationMode?"}));
+  EXPECT_FALSE(names("OperationMode override").empty());
+  for (const auto& c : console.commands().at("Loader"))
+    if (c.name == "timing log level = DEBUG") c.run();
+  EXPECT_EQ(I::Loader::timingLogLevel()->value(), Level::DEBUG);
+}
+
+TEST_F(StartupBoot, TheStoredTimingLevelDecidesTheTimingLinesAndAByteThatIsNoLevelReadsAsVerbose) {
+  struct Case {
+    const char* stored;  // "_" + Base64 of the level's byte
+    bool written;
+  };
+  const Case cases[] = {{"_Hg==", true},    // INFO
+                        {"_Cg==", false},   // VERBOSE: below the default logger's level
+                        {"_PA==", false}};  // 60 is no level (read raw, it would pass every logger)
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    restart();
+    engine::PlayerPrefs::shared().setString("Loader_timingLogLevel", c.stored);
+    log_.clear();
+    I::Loader::registerTime("step", com::quillbeam::WrenLib::Data::Duration(5));
+    EXPECT_EQ(log_.contains(engine::LogKind::Log, "[Loader stopwatch] step: total="), c.written);
+  }
+}
+
+TEST_F(StartupBoot, TheBackKeyOnTheStartScreenQuits) {
+  boot(fs::path(WREN_SOURCE_DIR) / "Assets");
+  for (int i = 0; i < 60; ++i) frame();
+  ASSERT_FALSE(eng().quitRequested());
+  sim().keyDown(engine::KeyCode::Escape);
+  frame();
+  EXPECT_TRUE(eng().quitRequested());
+}
+
+TEST_F(StartupBoot, MissingEditionDataStopsOnTheLoaderScreenWithItsError) {
+  // The game's loader scene over a main scene whose Main names no edition.
+  const fs::path root = fs::temp_directory_path() / ("startup-no-edition-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "Scenes");
+  fs::copy_file(fs::path(WREN_SOURCE_DIR) / "Assets/Scenes/Loader.json", root / "Scenes/Loader.json");
+  std::ofstream(root / "Scenes/Main.json") << R"({"kind": "scene", "objects": [
+      {"name": "Main", "components": [{"type": "Main"}]}]})";
+  std::ofstream(root / "SceneList.json") << R"({"scenes": ["Scenes/Loader.json", "Scenes/Main.json"]})";
+
+  boot(root);
+  for (int i = 0; i < 60; ++i) frame();
+
+  EXPECT_TRUE(log_.contains(engine::LogKind::Error, "Main#gameData is not set!")) << log_.records().size();
+  EXPECT_EQ(log_.count(engine::LogKind::Exception), 0u);
+  EXPECT_TRUE(stageLines().empty());
+  EXPECT_NE(find("/Loader Canvas"), nullptr);
+  fs::remove_all(root);
+}
+
+}  // namespace
