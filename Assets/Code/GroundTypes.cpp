@@ -1,0 +1,47 @@
+#include "Assets/Code/GroundTypes.hpp"
+
+#include "Assets/Code/BridgeGenerator.hpp"
+#include "Assets/Code/ChainWires.hpp"
+#include "Assets/Code/HillCoins.hpp"
+#include "Assets/Code/HillGenerator.hpp"
+#include "Assets/Code/HillGeneratorDisplay.hpp"
+#include "Assets/Code/HillGeneratorSinus.hpp"
+#include "Assets/Code/HillTerrain.hpp"
+#include "Assets/Code/PhysicalRopeGenerator.hpp"
+#include "Assets/Code/SimpleRopeGenerator.hpp"
+#include "Assets/Code/SpringyAntenna.hpp"
+#include "Assets/Code/WaterFloatBoat.hpp"
+#include "Assets/Code/WaterFloatSimple.hpp"
+#include "Assets/Code/WaterMeshGenerator.hpp"
+#include "Assets/Code/WavyMeshGenerator.hpp"
+#include "engine/core/TypeRegistry.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/terrain/Terrain2D.hpp"
+
+namespace Assets::Code {
+
+void registerGroundTypes() {
+  static const bool once = [] {
+    engine::registerPhysics2DTypes();
+    engine::registerTerrainTypes();
+    engine::registerComponentType<WavyMeshGenerator>("WavyMeshGenerator");
+    engine::registerComponentType<WaterMeshGenerator>("WaterMeshGenerator");
+    engine::registerComponentType<WaterFloatBoat>("WaterFloatBoat");
+    engine::registerComponentType<WaterFloatSimple>("WaterFloatSimple");
+    engine::registerComponentType<HillGeneratorBase>("HillGeneratorBase");
+    engine::registerComponentType<HillGeneratorSinus>("HillGeneratorSinus");
+    engine::registerComponentType<HillTerrain>("HillTerrain");
+    engine::registerComponentType<HillCoins>("HillCoins");
+    engine::registerComponentType<HillGeneratorDisplay>("HillGeneratorDisplay");
+    engine::registerComponentType<HillGenerator>("HillGenerator");
+    engine::registerComponentType<BridgeGenerator>("BridgeGenerator");
+    engine::registerComponentType<PhysicalRopeGenerator>("PhysicalRopeGenerator");
+    engine::registerComponentType<SimpleRopeGenerator>("SimpleRopeGenerator");
+    engine::registerComponentType<ChainWires>("ChainWires");
+    engine::registerComponentType<SpringyAntenna>("SpringyAntenna");
+    return true;
+  }();
+  (void)once;
+}
+
+}  // namespace Assets::Code
