@@ -10,6 +10,12 @@ namespace Assets::Code {
 
 using engine::Vector2;
 
+void syncBody(engine::Rigidbody2D& body) {
+  const engine::Transform& t = body.transform();
+  body.setPosition(Vector2(t.position()));
+  body.setRotation(t.eulerAngles().z);
+}
+
 engine::Rigidbody2D* copyAtWorldPlacement(engine::Rigidbody2D& original) {
   const engine::Transform& t = original.transform();
   const engine::Vector3 position = t.position(), scale = t.lossyScale();
@@ -19,6 +25,7 @@ engine::Rigidbody2D* copyAtWorldPlacement(engine::Rigidbody2D& original) {
   copy->transform().setLocalScale(scale);
   copy->transform().setPosition(position);
   copy->transform().setRotation(rotation);
+  syncBody(*copy);
   return copy;
 }
 
@@ -31,14 +38,25 @@ void BridgeGenerator::build() {
   }
   planks_.clear();
   engine::Transform* parent = tmpl->transform().parent();
-  engine::Rigidbody2D* previous = nullptr;
   for (std::int32_t i = 1; i <= segments; ++i) {
     engine::Rigidbody2D* plank = i < segments ? copyAtWorldPlacement(*tmpl) : tmpl;
-    if (plank == nullptr) continue;
+    if (plank != nullptr) planks_.emplace_back(plank);
+  }
+  // Under the template's parent, the local placement taking the old world values (as the template's own).
+  // Done before the joints are made: their anchors are read through the bodies where they then are.
+  for (auto& p : planks_) {
+    if (p.get() != tmpl) {
+      p->transform().setParent(parent, false);
+      syncBody(*p);
+    }
+  }
+  engine::Rigidbody2D* previous = nullptr;
+  for (auto& handle : planks_) {
+    engine::Rigidbody2D* plank = handle.get();
     auto& hinge = plank->sceneObject().addComponent<engine::HingeJoint2D>();
     hinge.setAutoConfigureConnectedAnchor(false);
     hinge.setAnchor(-anchor);
-    if (i == 1) {
+    if (previous == nullptr) {
       const Vector2 world(startPoint ? startPoint->position() : transform().position());
       if (engine::Rigidbody2D* s = startObject.get()) {
         hinge.setConnectedBody(s);
@@ -50,7 +68,6 @@ void BridgeGenerator::build() {
       hinge.setConnectedBody(previous);
       hinge.setConnectedAnchor(anchor);
     }
-    planks_.emplace_back(plank);
     previous = plank;
   }
   if (previous != nullptr) {
@@ -67,10 +84,6 @@ void BridgeGenerator::build() {
       hinge.setAnchor(anchor);
       hinge.setConnectedAnchor(world);
     }
-  }
-  // Under the template's parent, the local placement taking the old world values (as the template's own).
-  for (auto& p : planks_) {
-    if (p.get() != nullptr && p.get() != tmpl) p->transform().setParent(parent, false);
   }
 }
 

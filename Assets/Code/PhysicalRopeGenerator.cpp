@@ -15,6 +15,8 @@ using engine::Vector2;
 engine::DistanceJoint2D& PhysicalRopeGenerator::createJoint(engine::Rigidbody2D& b, float d) {
   auto& joint = b.sceneObject().addComponent<engine::DistanceJoint2D>();
   joint.setAutoConfigureConnectedAnchor(false);
+  // At the connected body's origin unless placed otherwise (not where the joint was first configured).
+  joint.setConnectedAnchor({0, 0});
   joint.setAutoConfigureDistance(false);
   joint.setDistance(d);
   joint.setMaxDistanceOnly(true);
@@ -43,26 +45,32 @@ void PhysicalRopeGenerator::build() {
   }
   segments_.clear();
   engine::Transform* parent = tmpl->transform().parent();
-  std::vector<engine::Handle<engine::Transform>> objects{startPoint};
-  engine::Rigidbody2D* previous = nullptr;
   for (std::int32_t i = 1; i <= segments; ++i) {
     engine::Rigidbody2D* segment = i < segments ? copyAtWorldPlacement(*tmpl) : tmpl;
-    if (segment == nullptr) continue;
+    if (segment != nullptr) segments_.emplace_back(segment);
+  }
+  // Placed as the bridge's planks are, before the joints read where the bodies are.
+  for (auto& s : segments_) {
+    if (s.get() != tmpl) {
+      s->transform().setParent(parent, false);
+      syncBody(*s);
+    }
+  }
+  std::vector<engine::Handle<engine::Transform>> objects{startPoint};
+  engine::Rigidbody2D* previous = nullptr;
+  for (auto& handle : segments_) {
+    engine::Rigidbody2D* segment = handle.get();
     auto& joint = createJoint(*segment, distance);
     if (previous == nullptr) {
       connectTo(joint, *startPoint);
     } else {
       joint.setConnectedBody(previous);
     }
-    segments_.emplace_back(segment);
     objects.emplace_back(&segment->transform());
     previous = segment;
   }
   if (previous != nullptr) connectTo(createJoint(*previous, distance), *endPoint);
   objects.push_back(endPoint);
-  for (auto& s : segments_) {
-    if (s.get() != nullptr && s.get() != tmpl) s->transform().setParent(parent, false);
-  }
   auto* filter = getComponent<engine::MeshFilter>();
   if (filter == nullptr) filter = &sceneObject().addComponent<engine::MeshFilter>();
   if (getComponent<engine::MeshRenderer>() == nullptr) sceneObject().addComponent<engine::MeshRenderer>();
