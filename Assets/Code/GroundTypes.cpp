@@ -1,6 +1,8 @@
 #include "Assets/Code/GroundTypes.hpp"
 
+#include "Assets/Code/BlockLevelBackgroundTerrains.hpp"
 #include "Assets/Code/BridgeGenerator.hpp"
+#include "Assets/Code/EndlessRandomlyEnabled.hpp"
 #include "Assets/Code/ChainWires.hpp"
 #include "Assets/Code/HillCoins.hpp"
 #include "Assets/Code/HillGenerator.hpp"
@@ -8,6 +10,7 @@
 #include "Assets/Code/HillGeneratorSinus.hpp"
 #include "Assets/Code/HillTerrain.hpp"
 #include "Assets/Code/PhysicalRopeGenerator.hpp"
+#include "Assets/Code/RaiseZLineOfTerrain.hpp"
 #include "Assets/Code/SimpleRopeGenerator.hpp"
 #include "Assets/Code/SpringyAntenna.hpp"
 #include "Assets/Code/WaterFloatBoat.hpp"
@@ -15,6 +18,7 @@
 #include "Assets/Code/WaterMeshGenerator.hpp"
 #include "Assets/Code/WavyMeshGenerator.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/data/EditorEvent.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/terrain/Terrain2D.hpp"
 
@@ -39,6 +43,10 @@ void registerGroundTypes() {
     engine::registerComponentType<SimpleRopeGenerator>("SimpleRopeGenerator");
     engine::registerComponentType<ChainWires>("ChainWires");
     engine::registerComponentType<SpringyAntenna>("SpringyAntenna");
+    engine::registerComponentType<BlockLevelBackgroundTerrains>("BlockLevelBackgroundTerrains");
+    engine::registerComponentType<RaiseZLineOfTerrain>("RaiseZLineOfTerrain");
+    engine::registerEditorMethods<RaiseZLineOfTerrain>("RaiseZLineOfTerrain");
+    engine::registerComponentType<EndlessRandomlyEnabled>("EndlessRandomlyEnabled");
     return true;
   }();
   (void)once;
