@@ -10,7 +10,11 @@
 #include "Assets/Code/HillGeneratorSinus.hpp"
 #include "Assets/Code/HillTerrain.hpp"
 #include "Assets/Code/PhysicalRopeGenerator.hpp"
+#include "Assets/Code/PutRandomly.hpp"
+#include "Assets/Code/PutRandomly3D.hpp"
+#include "Assets/Code/PutRandomlyOnWavyMesh.hpp"
 #include "Assets/Code/RaiseZLineOfTerrain.hpp"
+#include "Assets/Code/RaycastPut.hpp"
 #include "Assets/Code/SimpleRopeGenerator.hpp"
 #include "Assets/Code/SpringyAntenna.hpp"
 #include "Assets/Code/WaterFloatBoat.hpp"
@@ -47,6 +51,10 @@ void registerGroundTypes() {
     engine::registerComponentType<RaiseZLineOfTerrain>("RaiseZLineOfTerrain");
     engine::registerEditorMethods<RaiseZLineOfTerrain>("RaiseZLineOfTerrain");
     engine::registerComponentType<EndlessRandomlyEnabled>("EndlessRandomlyEnabled");
+    engine::registerComponentType<PutRandomly3D>("PutRandomly3D");
+    engine::registerComponentType<PutRandomlyOnWavyMesh>("PutRandomlyOnWavyMesh");
+    engine::registerComponentType<PutRandomly>("PutRandomly");
+    engine::registerComponentType<RaycastPut>("RaycastPut");
     return true;
   }();
   (void)once;
