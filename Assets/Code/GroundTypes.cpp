@@ -1,5 +1,6 @@
 #include "Assets/Code/GroundTypes.hpp"
 
+#include "Assets/Code/AspectRatioLineDrawer.hpp"
 #include "Assets/Code/BlockLevelBackgroundTerrains.hpp"
 #include "Assets/Code/BridgeGenerator.hpp"
 #include "Assets/Code/EndlessRandomlyEnabled.hpp"
@@ -55,6 +56,7 @@ void registerGroundTypes() {
     engine::registerComponentType<PutRandomlyOnWavyMesh>("PutRandomlyOnWavyMesh");
     engine::registerComponentType<PutRandomly>("PutRandomly");
     engine::registerComponentType<RaycastPut>("RaycastPut");
+    engine::registerComponentType<AspectRatioLineDrawer>("AspectRatioLineDrawer");
     return true;
   }();
   (void)once;
