@@ -10,7 +10,11 @@
 #include "Assets/Code/HillGeneratorDisplay.hpp"
 #include "Assets/Code/HillGeneratorSinus.hpp"
 #include "Assets/Code/HillTerrain.hpp"
+#include "Assets/Code/Lightening.hpp"
+#include "Assets/Code/Parallax.hpp"
 #include "Assets/Code/PhysicalRopeGenerator.hpp"
+#include "Assets/Code/PooledParticles.hpp"
+#include "Assets/Code/TextureOffsetAnimation.hpp"
 #include "Assets/Code/PutRandomly.hpp"
 #include "Assets/Code/PutRandomly3D.hpp"
 #include "Assets/Code/PutRandomlyOnWavyMesh.hpp"
@@ -57,6 +61,11 @@ void registerGroundTypes() {
     engine::registerComponentType<PutRandomly>("PutRandomly");
     engine::registerComponentType<RaycastPut>("RaycastPut");
     engine::registerComponentType<AspectRatioLineDrawer>("AspectRatioLineDrawer");
+    engine::registerComponentType<PooledParticles>("PooledParticles");
+    engine::registerComponentType<Parallax>("Parallax");
+    engine::registerComponentType<Lightening>("Lightening");
+    engine::registerEditorMethods<Lightening>("Lightening");
+    engine::registerComponentType<TextureOffsetAnimation>("TextureOffsetAnimation");
     return true;
   }();
   (void)once;

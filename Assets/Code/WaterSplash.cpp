@@ -30,7 +30,7 @@ struct State {
   std::shared_ptr<Pool> simple;
   std::shared_ptr<Pool> smoke;
   std::vector<TagPool> tagSplashPools;
-  std::map<std::uint64_t, std::shared_ptr<Pool>> poolCache;  // by the template's instance id
+  std::map<int, std::shared_ptr<Pool>> poolCache;  // by the template's instance id
   std::uint64_t emitted = 0;
 };
 
