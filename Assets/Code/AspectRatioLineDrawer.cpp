@@ -13,14 +13,15 @@ namespace Assets::Code {
 
 using engine::Vector3;
 
-void AspectRatioLineDrawer::setLinePos(const engine::Handle<engine::LineRenderer>& line, Vector3 start, Vector3 end) {
+void AspectRatioLineDrawer::setLinePos(const engine::Handle<engine::LineRenderer>& line, Vector3 start,
+                                       Vector3 end) {
   engine::LineRenderer* l = line.get();
   if (l == nullptr) return;
   l->setPositions({start, end});
 }
 
-void AspectRatioLineDrawer::debugDrawSideBounds(Vector3 c, Vector3 size,
-                                                const std::array<engine::Handle<engine::LineRenderer>, 2>& lines) {
+void AspectRatioLineDrawer::debugDrawSideBounds(
+    Vector3 c, Vector3 size, const std::array<engine::Handle<engine::LineRenderer>, 2>& lines) {
   const Vector3 e = size * 0.5f;
   setLinePos(lines[0], c + e, c + Vector3(e.x, -e.y, e.z));
   setLinePos(lines[1], c - e, c - Vector3(e.x, -e.y, e.z));
@@ -36,13 +37,15 @@ void AspectRatioLineDrawer::awake() {
   parent.transform().setLocalPosition(Vector3::forward() * depth);
   lineParent = engine::Handle<engine::SceneObject>(&parent);
 
-  auto material = std::make_shared<engine::Material>(engine::Shader::find("Particles/Alpha Blended Premultiply"));
+  auto material =
+      std::make_shared<engine::Material>(engine::Shader::find("Particles/Alpha Blended Premultiply"));
   const float o = cam != nullptr ? cam->orthographicSize : 5.0f;
   withBounds.clear();
   for (const auto& d : drawData) {
     BoundData b{{2 * o * d.aspect.ratio, 2 * o, 0}, {}};
     for (int i = 0; i < 2; ++i) {
-      engine::SceneObject& lo = engine().createObject(fmt::format("Line {0}:{1} {2}", d.aspect.w, d.aspect.h, i));
+      engine::SceneObject& lo =
+          engine().createObject(fmt::format("Line {0}:{1} {2}", d.aspect.w, d.aspect.h, i));
       lo.transform().setParent(&parent.transform(), false);
       lo.setLayer(ui);
       auto& line = lo.addComponent<engine::LineRenderer>();

@@ -21,8 +21,8 @@ void BlockLevelBackgroundTerrains::setDirty() {
   dirty.assign(backgroundTerrains.size(), true);
 }
 
-bool BlockLevelBackgroundTerrains::regenerateBackgrounds(const std::vector<engine::Vector3>& points, Vector2 carPos,
-                                                         bool force) {
+bool BlockLevelBackgroundTerrains::regenerateBackgrounds(const std::vector<engine::Vector3>& points,
+                                                         Vector2 carPos, bool force) {
   dirty.resize(backgroundTerrains.size(), false);
   for (std::size_t i = 0; i < backgroundTerrains.size(); ++i) {
     if (!dirty[i] && !force) continue;
@@ -33,7 +33,8 @@ bool BlockLevelBackgroundTerrains::regenerateBackgrounds(const std::vector<engin
   return false;
 }
 
-std::vector<Vector2> BlockLevelBackgroundTerrains::backgroundPath(const std::vector<engine::Vector3>& points) const {
+std::vector<Vector2> BlockLevelBackgroundTerrains::backgroundPath(
+    const std::vector<engine::Vector3>& points) const {
   std::vector<Vector2> out;
   for (std::size_t k = 0; k < points.size(); ++k) {
     const Vector2 p(points[k].x, points[k].y);
@@ -48,7 +49,8 @@ std::vector<Vector2> BlockLevelBackgroundTerrains::backgroundPath(const std::vec
       const double pieces = std::ceil(static_cast<double>(Vector2::distance(p, q)) / lastPartOffset);
       // A bad offset (zero, negative, no number) joins the points with one straight piece.
       const int n = pieces >= 1 && pieces <= kMaxPieces ? static_cast<int>(pieces) : 1;
-      for (int i = 1; i <= n; ++i) out.push_back(q + (p - q) * (static_cast<float>(i) / static_cast<float>(n)));
+      for (int i = 1; i <= n; ++i)
+        out.push_back(q + (p - q) * (static_cast<float>(i) / static_cast<float>(n)));
     }
     if (k + 1 == points.size()) {
       out.push_back({p.x + lastPartOffset, p.y});
@@ -58,8 +60,8 @@ std::vector<Vector2> BlockLevelBackgroundTerrains::backgroundPath(const std::vec
   return out;
 }
 
-void BlockLevelBackgroundTerrains::generateBackground(const std::vector<engine::Vector3>& points, Vector2 carPos,
-                                                      engine::Terrain2D& terrain) {
+void BlockLevelBackgroundTerrains::generateBackground(const std::vector<engine::Vector3>& points,
+                                                      Vector2 carPos, engine::Terrain2D& terrain) {
   if (points.empty()) return;
   terrain.setPoints(backgroundPath(points));
   terrain.setFillBottom(carPos.y - fillY);

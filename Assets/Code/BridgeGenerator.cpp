@@ -1,10 +1,10 @@
 #include "Assets/Code/BridgeGenerator.hpp"
 
+#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/data/Template.hpp"
-#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
-#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 
 namespace Assets::Code {
 

@@ -38,7 +38,8 @@ class BridgeGenerator : public engine::Component {
   std::vector<engine::Handle<engine::Rigidbody2D>> planks_;
 };
 
-// Moves the body to its transform's placement at once (joints made before the next step read the body's pose).
+// Moves the body to its transform's placement at once (joints made before the next step read the body's
+// pose).
 void syncBody(engine::Rigidbody2D& body);
 // A copy of the body's object at the original's world placement, with no parent.
 engine::Rigidbody2D* copyAtWorldPlacement(engine::Rigidbody2D& original);

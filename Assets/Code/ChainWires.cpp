@@ -1,8 +1,8 @@
 #include "Assets/Code/ChainWires.hpp"
 
+#include <cmath>
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
-#include <cmath>
 
 namespace Assets::Code {
 

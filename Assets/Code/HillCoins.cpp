@@ -1,7 +1,7 @@
 #include "Assets/Code/HillCoins.hpp"
 
-#include "engine/core/FieldVisitor.hpp"
 #include <cmath>
+#include "engine/core/FieldVisitor.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"

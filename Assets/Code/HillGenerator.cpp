@@ -1,7 +1,7 @@
 #include "Assets/Code/HillGenerator.hpp"
 
-#include "engine/core/FieldVisitor.hpp"
 #include <cmath>
+#include "engine/core/FieldVisitor.hpp"
 
 #include "Assets/Code/HillCoins.hpp"
 #include "engine/core/Engine.hpp"
@@ -46,7 +46,8 @@ void HillGenerator::placeCoins() {
   if (!(end > 0)) return;
   // Each round must move x forward, or the loop would never end.
   if (!(coinInterval + static_cast<float>(std::max(coinCount, 0)) * coinSpacing > 0)) {
-    engine::Log::error("HillGenerator: coinInterval and coinSpacing must move the coins forward", &sceneObject());
+    engine::Log::error("HillGenerator: coinInterval and coinSpacing must move the coins forward",
+                       &sceneObject());
     return;
   }
   float x = 0;

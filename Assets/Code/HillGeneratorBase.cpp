@@ -1,8 +1,8 @@
 #include "Assets/Code/HillGeneratorBase.hpp"
 
+#include <cmath>
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
-#include <cmath>
 
 #include <fmt/format.h>
 
@@ -16,10 +16,11 @@ void HillGeneratorBase::generateSegment(std::vector<engine::Vector2>& points, do
   const double wanted = std::trunc((endX - startX) / spacing);
   std::int64_t count;
   if (wanted > MAX_STEPS) {
-    engine::Log::info(fmt::format("generateSegment: too many steps {0}",
-                                  std::isfinite(wanted) ? fmt::format("{0}", static_cast<std::int64_t>(wanted))
-                                                        : std::string("Infinity")),
-                      &sceneObject());
+    engine::Log::info(
+        fmt::format("generateSegment: too many steps {0}",
+                    std::isfinite(wanted) ? fmt::format("{0}", static_cast<std::int64_t>(wanted))
+                                          : std::string("Infinity")),
+        &sceneObject());
     count = MAX_STEPS;
   } else if (wanted >= 1) {
     count = static_cast<std::int64_t>(wanted);

@@ -22,7 +22,8 @@ class HillGeneratorBase : public engine::Component {
   // Clears `points`, then appends count + 3 points, x from startX - step to endX + step, where count is
   // (endX - startX) / spacing truncated (at most MAX_STEPS, logged; at least 1) and step is
   // (endX - startX) / count.
-  virtual void generateSegment(std::vector<engine::Vector2>& points, double startX, double endX, double spacing);
+  virtual void generateSegment(std::vector<engine::Vector2>& points, double startX, double endX,
+                               double spacing);
   virtual double hillFunction(double x);
   double hillFunctionScaled(double x) { return hillFunction(x / scale.x) * scale.y; }
 

@@ -1,8 +1,8 @@
 #include "Assets/Code/HillGeneratorDisplay.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/core/Engine.hpp"
 
 namespace Assets::Code {
 

@@ -1,7 +1,7 @@
 #include "Assets/Code/HillTerrain.hpp"
 
-#include "engine/core/FieldVisitor.hpp"
 #include <utility>
+#include "engine/core/FieldVisitor.hpp"
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"

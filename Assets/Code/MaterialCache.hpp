@@ -19,7 +19,8 @@ class MaterialCache {
     T modification;
   };
 
-  explicit MaterialCache(std::function<void(engine::Material&, const T&)> modify) : modify_(std::move(modify)) {}
+  explicit MaterialCache(std::function<void(engine::Material&, const T&)> modify)
+      : modify_(std::move(modify)) {}
 
   std::shared_ptr<engine::Material> add(const engine::Material& baseMat, const T& modification) {
     for (const auto& e : list)

@@ -26,10 +26,12 @@ std::shared_ptr<ParticlePool::Pool> ParticlePool::poolOf(const engine::Template&
   if (!pool) {
     engine::Handle<engine::Template> tmpl(const_cast<engine::Template*>(&t));
     pool = Pool::a(Pool::Init::withReparenting(
-        fmt::format("{0} - {1}", "PooledParticles", t.name()), [tmpl]() -> engine::Handle<engine::SceneObject> {
+        fmt::format("{0} - {1}", "PooledParticles", t.name()),
+        [tmpl]() -> engine::Handle<engine::SceneObject> {
           engine::Engine* e = engine::Engine::current();
           const engine::Template* source = tmpl.get();
-          if (e == nullptr || source == nullptr) throw std::runtime_error("ParticlePool: the template is gone");
+          if (e == nullptr || source == nullptr)
+            throw std::runtime_error("ParticlePool: the template is gone");
           engine::Scene* scene = e->scenes().activeScene();
           if (scene == nullptr) scene = &e->scenes().createScene("Particles");
           engine::SceneObject* o = source->instantiate(*scene);

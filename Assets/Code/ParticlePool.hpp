@@ -15,7 +15,8 @@ namespace Assets::Code {
 class ParticlePool {
  public:
   using Pool = com::quillbeam::WrenLib::Pools::SceneObjectPool<engine::Handle<engine::SceneObject>>;
-  using Loan = std::shared_ptr<com::quillbeam::WrenLib::Functional::IValueDisposable<engine::Handle<engine::SceneObject>>>;
+  using Loan = std::shared_ptr<
+      com::quillbeam::WrenLib::Functional::IValueDisposable<engine::Handle<engine::SceneObject>>>;
 
   // A pooled copy of the template, given back by disposing the loan.
   static Loan borrow(const engine::Template& particleTemplate);

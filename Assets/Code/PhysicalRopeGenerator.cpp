@@ -1,10 +1,10 @@
 #include "Assets/Code/PhysicalRopeGenerator.hpp"
 
-#include "engine/core/FieldVisitor.hpp"
 #include "Assets/Code/BridgeGenerator.hpp"
-#include "engine/core/SceneObject.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
+#include "engine/core/FieldVisitor.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/MeshRenderer.hpp"
 
@@ -36,11 +36,13 @@ void PhysicalRopeGenerator::build() {
   engine::Rigidbody2D* tmpl = body.get();
   if (tmpl == nullptr) {
     namespace L = com::quillbeam::WrenLib::Logger;
-    if (L::ILogExts::isWarn(L::Log::d())) L::ILogExts::warn(*L::Log::d(), "Body not assigned to rope: " + sceneObject().name());
+    if (L::ILogExts::isWarn(L::Log::d()))
+      L::ILogExts::warn(*L::Log::d(), "Body not assigned to rope: " + sceneObject().name());
     return;
   }
   if (!startPoint || !endPoint) {
-    engine::Log::error("PhysicalRopeGenerator: the rope needs a start point and an end point", &sceneObject());
+    engine::Log::error("PhysicalRopeGenerator: the rope needs a start point and an end point",
+                       &sceneObject());
     return;
   }
   segments_.clear();
@@ -74,8 +76,8 @@ void PhysicalRopeGenerator::build() {
   auto* filter = getComponent<engine::MeshFilter>();
   if (filter == nullptr) filter = &sceneObject().addComponent<engine::MeshFilter>();
   if (getComponent<engine::MeshRenderer>() == nullptr) sceneObject().addComponent<engine::MeshRenderer>();
-  rope_ = std::make_unique<com::quillbeam::WrenLib::Components::RopeMeshGenerator>(subSegments, width,
-                                                                                    std::move(objects), *filter);
+  rope_ = std::make_unique<com::quillbeam::WrenLib::Components::RopeMeshGenerator>(
+      subSegments, width, std::move(objects), *filter);
 }
 
 void PhysicalRopeGenerator::start() {

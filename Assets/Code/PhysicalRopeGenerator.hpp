@@ -31,7 +31,9 @@ class PhysicalRopeGenerator : public engine::Component {
   engine::DistanceJoint2D& createJoint(engine::Rigidbody2D& body, float distance);
 
   const std::vector<engine::Handle<engine::Rigidbody2D>>& ropeSegments() const { return segments_; }
-  const com::quillbeam::WrenLib::Components::RopeMeshGenerator* ropeMeshGenerator() const { return rope_.get(); }
+  const com::quillbeam::WrenLib::Components::RopeMeshGenerator* ropeMeshGenerator() const {
+    return rope_.get();
+  }
 
   void build();
   void start() override;

@@ -14,7 +14,8 @@ void PutRandomly3D::run() {
     const float f = r.value();
     const float s = r.value();
     const float u = r.value();
-    const Vector3 p = c + (forward->position() - c) * f + (side->position() - c) * s + (up->position() - c) * u;
+    const Vector3 p =
+        c + (forward->position() - c) * f + (side->position() - c) * s + (up->position() - c) * u;
     Vector3 scale = Vector3::lerp(scaleFrom, scaleTo, r.value()) * (f * forwardScaleFactor + 1);
     if (r.value() < flipXProbability) scale.x = -scale.x;
     if (o == nullptr) continue;

@@ -57,7 +57,8 @@ void PutRandomlyOnWavyMesh::run() {
       continue;
     }
     // Both ends included; an upper end below the lower gives the lower.
-    const std::int32_t n = stackSize.to > stackSize.from ? r.range(stackSize.from, stackSize.to + 1) : stackSize.from;
+    const std::int32_t n =
+        stackSize.to > stackSize.from ? r.range(stackSize.from, stackSize.to + 1) : stackSize.from;
     for (std::int32_t k = 0; k < n; ++k) {
       const engine::Vector2 c = insideUnitCircle();
       putElement(h + c.x * stackWidth, v + c.y * stackLength);

@@ -9,7 +9,8 @@ namespace Assets::Code {
 
 void RaycastPut::drop() {
   const engine::Vector3 p = transform().position();
-  const engine::RaycastHit2D hit = engine::Physics2D::raycast(engine::Vector2(p.x, p.y + 4), engine::Vector2(0, -1));
+  const engine::RaycastHit2D hit =
+      engine::Physics2D::raycast(engine::Vector2(p.x, p.y + 4), engine::Vector2(0, -1));
   if (hit) transform().setPosition({hit.point.x, hit.point.y, 0});
 }
 

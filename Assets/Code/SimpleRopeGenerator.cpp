@@ -1,7 +1,7 @@
 #include "Assets/Code/SimpleRopeGenerator.hpp"
 
-#include "engine/core/FieldVisitor.hpp"
 #include <stdexcept>
+#include "engine/core/FieldVisitor.hpp"
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/log/Log.hpp"
@@ -14,8 +14,8 @@ void SimpleRopeGenerator::start() {
   if (filter == nullptr) filter = &sceneObject().addComponent<engine::MeshFilter>();
   if (getComponent<engine::MeshRenderer>() == nullptr) sceneObject().addComponent<engine::MeshRenderer>();
   try {
-    rope_ = std::make_unique<com::quillbeam::WrenLib::Components::RopeMeshGenerator>(subSegments, width, segments,
-                                                                                      *filter);
+    rope_ = std::make_unique<com::quillbeam::WrenLib::Components::RopeMeshGenerator>(subSegments, width,
+                                                                                     segments, *filter);
   } catch (const std::invalid_argument& e) {
     // Too few objects or sub-segments in the data: no rope, and said so.
     engine::Log::error(std::string("SimpleRopeGenerator: ") + e.what(), &sceneObject());

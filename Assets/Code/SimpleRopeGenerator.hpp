@@ -19,7 +19,9 @@ class SimpleRopeGenerator : public engine::Component {
   float width = 1.0f;
   std::vector<engine::Handle<engine::Transform>> segments;
 
-  const com::quillbeam::WrenLib::Components::RopeMeshGenerator* ropeMeshGenerator() const { return rope_.get(); }
+  const com::quillbeam::WrenLib::Components::RopeMeshGenerator* ropeMeshGenerator() const {
+    return rope_.get();
+  }
 
   void start() override;
   void lateUpdate() override;

@@ -1,8 +1,8 @@
 #include "Assets/Code/SpringyAntenna.hpp"
 
+#include <cmath>
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
-#include <cmath>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Mathf.hpp"

@@ -9,7 +9,8 @@ namespace Assets::Code {
 
 class StageOptionTerra2DTerrainMaterial final
     : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<engine::TerrainStyle>> {
-  using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<engine::TerrainStyle>>;
+  using Base =
+      com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<engine::TerrainStyle>>;
 
  public:
   using Base::Base;

@@ -75,9 +75,11 @@ class TweenColorBase : public engine::Component {
   static engine::Color blend(engine::Color a, engine::Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
   }
-  static engine::Steps colorTween(engine::Handle<TweenColorBase> self, float seconds, engine::Color c, bool forward) {
+  static engine::Steps colorTween(engine::Handle<TweenColorBase> self, float seconds, engine::Color c,
+                                  bool forward) {
     namespace Cc = com::quillbeam::WrenLib::Concurrent;
-    auto e = Cc::CoroutineInterval(com::quillbeam::WrenLib::Data::Duration::fromSeconds(seconds)).GetEnumerator();
+    auto e =
+        Cc::CoroutineInterval(com::quillbeam::WrenLib::Data::Duration::fromSeconds(seconds)).GetEnumerator();
     while (e.MoveNext()) {
       if (!self) co_return;
       const float p = e.Current().value();

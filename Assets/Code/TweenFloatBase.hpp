@@ -64,7 +64,8 @@ class TweenFloatBase : public engine::Component {
   }
   static engine::Steps tween(engine::Handle<TweenFloatBase> self, float seconds, float c, bool forward) {
     namespace Cc = com::quillbeam::WrenLib::Concurrent;
-    auto e = Cc::CoroutineInterval(com::quillbeam::WrenLib::Data::Duration::fromSeconds(seconds)).GetEnumerator();
+    auto e =
+        Cc::CoroutineInterval(com::quillbeam::WrenLib::Data::Duration::fromSeconds(seconds)).GetEnumerator();
     while (e.MoveNext()) {
       if (!self) co_return;
       const float p = 1 - e.Current().value();

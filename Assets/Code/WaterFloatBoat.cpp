@@ -1,8 +1,8 @@
 #include "Assets/Code/WaterFloatBoat.hpp"
 
-#include "engine/core/FieldVisitor.hpp"
 #include <algorithm>
 #include <cmath>
+#include "engine/core/FieldVisitor.hpp"
 
 #include "Assets/Code/WaterSplash.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Settings/Layers.hpp"
@@ -56,7 +56,8 @@ void WaterFloatBoat::overlap() {
   const float a = std::max(box->size().x, box->size().y);
 
   const std::uint32_t water = 1u << static_cast<unsigned>(stage_setting_handles::Layers::Water.index);
-  const engine::RaycastHit2D hit = engine::Physics2D::raycast(p + Vector2(0, a / 2), Vector2(0, -1), a, water);
+  const engine::RaycastHit2D hit =
+      engine::Physics2D::raycast(p + Vector2(0, a / 2), Vector2(0, -1), a, water);
   if (!hit) return;
   inWater_->setValue(true);
   const float d = hit.distance <= 0.000001f ? 1.0f : 1.0f - hit.distance / a;

@@ -1,8 +1,8 @@
 #include "Assets/Code/WaterFloatSimple.hpp"
 
-#include "engine/core/FieldVisitor.hpp"
 #include <algorithm>
 #include <cmath>
+#include "engine/core/FieldVisitor.hpp"
 
 #include "Assets/Code/WaterSplash.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Settings/Layers.hpp"
@@ -50,7 +50,8 @@ void WaterFloatSimple::onTriggerStay2D(engine::Collider2D& other) {
 
 void WaterFloatSimple::overlap(engine::Collider2D& other) {
   const int waterLayer = stage_setting_handles::Layers::Water.index;
-  if (!sceneObject().activeInHierarchy() || triggerCount >= 1 || other.sceneObject().layer() != waterLayer) return;
+  if (!sceneObject().activeInHierarchy() || triggerCount >= 1 || other.sceneObject().layer() != waterLayer)
+    return;
   ++triggerCount;
   last_ = Forces{};
   engine::Collider2D* own = collider_.get();
@@ -62,7 +63,8 @@ void WaterFloatSimple::overlap(engine::Collider2D& other) {
   if (!(length > 0.0f)) return;  // a float point of no height finds no water line
 
   const std::uint32_t water = 1u << static_cast<unsigned>(waterLayer);
-  const engine::RaycastHit2D hit = engine::Physics2D::raycast(p + Vector2(0, radius), Vector2(0, -1), length, water);
+  const engine::RaycastHit2D hit =
+      engine::Physics2D::raycast(p + Vector2(0, radius), Vector2(0, -1), length, water);
   if (!hit) return;
   const float e = hit.distance <= 0.000001f ? 1.0f : 1.0f - hit.distance / length;
   last_.found = true;
@@ -74,7 +76,8 @@ void WaterFloatSimple::overlap(engine::Collider2D& other) {
   // Drag at the water line under (or over) the float point, with that point's velocity.
   const Vector2 q = p + Vector2(0, length * (e - 0.5f));
   const Vector2 l = q - body->position();
-  const Vector2 pv = v + Vector2(-l.y, l.x).normalized() * (body->angularVelocity() * engine::Mathf::Deg2Rad * l.magnitude());
+  const Vector2 pv = v + Vector2(-l.y, l.x).normalized() *
+                             (body->angularVelocity() * engine::Mathf::Deg2Rad * l.magnitude());
   const Vector2 dir = pv.normalized();
   const float speed = pv.magnitude();
   const Vector2 drag = dir * -(e * speed * dragCoef);

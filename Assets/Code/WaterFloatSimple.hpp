@@ -42,8 +42,8 @@ class WaterFloatSimple : public engine::Component {
   std::int32_t noWaterFrames = 0;
 
   // The water collider of each splash of this float point.
-  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<engine::Handle<engine::Collider2D>>>& splash()
-      const {
+  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<engine::Handle<engine::Collider2D>>>&
+  splash() const {
     return splash_;
   }
   const Forces& lastForces() const { return last_; }

@@ -1,7 +1,7 @@
 #include "Assets/Code/WaterMeshGenerator.hpp"
 
-#include "engine/core/FieldVisitor.hpp"
 #include <cmath>
+#include "engine/core/FieldVisitor.hpp"
 
 #include <fmt/format.h>
 
@@ -77,7 +77,8 @@ void WaterMeshGenerator::start() {
 
 void WaterMeshGenerator::generate() {
   if (!startPoint || !endPoint || !startPoint2 || !endPoint2) {
-    engine::Log::error("WaterMeshGenerator: the front and back marker lines need all four points", &sceneObject());
+    engine::Log::error("WaterMeshGenerator: the front and back marker lines need all four points",
+                       &sceneObject());
     return;
   }
   transformY = transform().position().y;

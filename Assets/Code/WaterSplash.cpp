@@ -1,16 +1,16 @@
 #include "Assets/Code/WaterSplash.hpp"
 
-#include "engine/core/FieldVisitor.hpp"
-#include "engine/core/SceneObject.hpp"
 #include <cmath>
 #include <map>
 #include <utility>
+#include "engine/core/FieldVisitor.hpp"
+#include "engine/core/SceneObject.hpp"
 
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
-#include "engine/core/ResetRegistry.hpp"
-#include "engine/core/SceneManager.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
 
@@ -42,17 +42,19 @@ State& state() {
 }
 
 std::shared_ptr<Pool> makePool(std::string name, engine::Handle<engine::Template> tmpl) {
-  return Pool::a(Pool::Init::withReparenting(std::move(name), [tmpl]() -> engine::Handle<engine::SceneObject> {
-    const engine::Template* t = tmpl.get();
-    engine::Engine* e = engine::Engine::current();
-    if (t == nullptr || e == nullptr) throw std::runtime_error("WaterSplash: the particle template is gone");
-    engine::Scene* scene = e->scenes().activeScene();
-    if (scene == nullptr) scene = &e->scenes().createScene("Splashes");
-    engine::SceneObject* o = t->instantiate(*scene);
-    if (o == nullptr) throw std::runtime_error("WaterSplash: the particle template did not instantiate");
-    o->surviveSceneLoads();
-    return engine::Handle<engine::SceneObject>(o);
-  }));
+  return Pool::a(
+      Pool::Init::withReparenting(std::move(name), [tmpl]() -> engine::Handle<engine::SceneObject> {
+        const engine::Template* t = tmpl.get();
+        engine::Engine* e = engine::Engine::current();
+        if (t == nullptr || e == nullptr)
+          throw std::runtime_error("WaterSplash: the particle template is gone");
+        engine::Scene* scene = e->scenes().activeScene();
+        if (scene == nullptr) scene = &e->scenes().createScene("Splashes");
+        engine::SceneObject* o = t->instantiate(*scene);
+        if (o == nullptr) throw std::runtime_error("WaterSplash: the particle template did not instantiate");
+        o->surviveSceneLoads();
+        return engine::Handle<engine::SceneObject>(o);
+      }));
 }
 
 void emitParticles(const std::shared_ptr<Pool>& pool, engine::Vector3 position, std::int32_t count) {

@@ -1,8 +1,8 @@
 #include "Assets/Code/WavyMeshGenerator.hpp"
 
-#include "engine/core/FieldVisitor.hpp"
 #include <algorithm>
 #include <cmath>
+#include "engine/core/FieldVisitor.hpp"
 
 #include <fmt/format.h>
 
@@ -117,8 +117,9 @@ bool WavyMeshGenerator::generate() {
   const float l0 = calcLength(lines[0]->points());
   const double wanted = std::ceil(static_cast<double>(l0) / static_cast<double>(intervalX));
   if (!(intervalX > 0) || !(wanted <= kMaxColumns)) {
-    engine::Log::error(fmt::format("WavyMeshGenerator: intervalX {0} gives no usable column count", intervalX),
-                       &sceneObject());
+    engine::Log::error(
+        fmt::format("WavyMeshGenerator: intervalX {0} gives no usable column count", intervalX),
+        &sceneObject());
     return false;
   }
   const int columns = static_cast<int>(wanted) + 2;
@@ -133,7 +134,8 @@ bool WavyMeshGenerator::generate() {
       const Vector3 a = pathWorldPoint(j, t), b = pathWorldPoint(j + 1, t);
       for (int k = (j == 0 ? 0 : 1); k <= segmentsZ; ++k) {
         const float f = static_cast<float>(k) / static_cast<float>(segmentsZ);
-        const Vector3 world(a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * curveZ.evaluate(f), a.z + (b.z - a.z) * f);
+        const Vector3 world(a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * curveZ.evaluate(f),
+                            a.z + (b.z - a.z) * f);
         nodes.push_back(self.inverseTransformPoint(world));
         uvs.push_back({t * l0 * textureScale.x, (world.z - z0) * textureScale.y});
         if (i > 0 && k > 0) {

@@ -54,7 +54,8 @@ class WavyMeshGenerator : public engine::Component {
   // Cumulative arc length at each vertex over the total, the last entry 1 + 2^-20.
   static std::vector<float> normalizedLengths(std::span<const engine::Vector2> verts);
   // The point at normalised arc length t, in the path's local frame (z 0).
-  static engine::Vector3 getPoint(std::span<const engine::Vector2> verts, std::span<const float> lengths, float t);
+  static engine::Vector3 getPoint(std::span<const engine::Vector2> verts, std::span<const float> lengths,
+                                  float t);
   // Two triangles (s1, s1+1, s2) and (s1+1, s2+1, s2).
   static void makeQuad(std::vector<int>& triangles, int startIndex1, int startIndex2);
 

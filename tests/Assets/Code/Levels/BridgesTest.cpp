@@ -260,7 +260,8 @@ TEST_F(BridgeVariantsTest, ChainWiresStretchBetweenTheirAnchorPoints) {
   for (const auto& c : cases) {
     auto& wire = marker(scene(), "Wire", {0, 0, 0});
     wire.transform().setLocalScale({1, 0.5f, 1});
-    wires.wires.push_back({engine::Handle<engine::Transform>(&wire.transform()), c.position, c.otherPosition, 0.5f});
+    wires.wires.push_back(
+        {engine::Handle<engine::Transform>(&wire.transform()), c.position, c.otherPosition, 0.5f});
   }
   steps(1);
   for (std::size_t i = 0; i < wires.wires.size(); ++i) {
@@ -278,7 +279,8 @@ TEST_F(BridgeVariantsTest, ChainWiresStretchBetweenTheirAnchorPoints) {
 
 TEST_F(BridgeVariantsTest, TheAntennaTrailsItsRoot) {
   auto& root = marker(scene(), "Root", {0, 0, 0});
-  std::vector<engine::Handle<engine::Transform>> elements{engine::Handle<engine::Transform>(&root.transform())};
+  std::vector<engine::Handle<engine::Transform>> elements{
+      engine::Handle<engine::Transform>(&root.transform())};
   for (int i = 1; i < 4; ++i)
     elements.emplace_back(&marker(scene(), "Element", {static_cast<float>(i), 0, 0}).transform());
   struct Case {
@@ -291,7 +293,8 @@ TEST_F(BridgeVariantsTest, TheAntennaTrailsItsRoot) {
     SCOPED_TRACE(testing::Message() << c.speed << " " << c.scaleX);
     root.transform().setEulerAngles({0, 0, 0});
     root.transform().setLocalScale({c.scaleX, 1, 1});
-    for (int i = 1; i < 4; ++i) elements[static_cast<std::size_t>(i)]->setPosition({static_cast<float>(i), 0, 0});
+    for (int i = 1; i < 4; ++i)
+      elements[static_cast<std::size_t>(i)]->setPosition({static_cast<float>(i), 0, 0});
     auto& antenna = root.addComponent<SpringyAntenna>();
     antenna.elements = elements;
     antenna.distance = 1;

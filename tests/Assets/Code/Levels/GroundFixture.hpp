@@ -54,7 +54,8 @@ class GroundFixture : public wren_test::HeadlessEngineTest {
   }
 
   // A water trigger box on the "Water" layer, centred at `centre`.
-  engine::BoxCollider2D& water(engine::Vector2 centre, engine::Vector2 size, const std::string& tag = "water") {
+  engine::BoxCollider2D& water(engine::Vector2 centre, engine::Vector2 size,
+                               const std::string& tag = "water") {
     engine::SceneObject& o = eng().createObject("Water");
     o.setLayer(kWater);
     o.setTag(tag);
@@ -89,13 +90,15 @@ class GroundFixture : public wren_test::HeadlessEngineTest {
 
   // A template of one object with a particle system (the splash and smoke particles).
   std::shared_ptr<engine::Template> particleTemplate(const std::string& name) {
-    nlohmann::json root = {{"name", name}, {"components", nlohmann::json::array({{{"type", "ParticleSystem"}}})}};
+    nlohmann::json root = {{"name", name},
+                           {"components", nlohmann::json::array({{{"type", "ParticleSystem"}}})}};
     auto t = std::make_shared<engine::Template>(name, name + ".json", root);
     templates_.push_back(t);
     return t;
   }
 
-  engine::TerrainPath& path(const std::string& name, engine::Vector3 at, std::vector<engine::Vector2> points) {
+  engine::TerrainPath& path(const std::string& name, engine::Vector3 at,
+                            std::vector<engine::Vector2> points) {
     engine::SceneObject& o = eng().createObject(name);
     o.transform().setPosition(at);
     auto& p = o.addComponent<engine::TerrainPath>();

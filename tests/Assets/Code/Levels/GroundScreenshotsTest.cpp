@@ -11,13 +11,11 @@
 #include "Assets/Code/BridgeGenerator.hpp"
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarInput.hpp"
+#include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/WaterFloatSimple.hpp"
 #include "Assets/Code/WaterMeshGenerator.hpp"
-#include "Assets/Code/Cars/CarSprites.hpp"
 #include "GroundFixture.hpp"
-#include "tests/Assets/Code/Cars/CarWorld.hpp"
-#include "engine/render/SortingLayer.hpp"
 #include "SourceDir.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/data/Resources.hpp"
@@ -26,10 +24,12 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/PixelBuffer.hpp"
+#include "engine/render/SortingLayer.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/terrain/Terrain2D.hpp"
+#include "tests/Assets/Code/Cars/CarWorld.hpp"
 
 namespace {
 
@@ -89,14 +89,15 @@ class GroundScreenshotsTest : public GroundFixture {
 
   engine::Color32 pixelAt(const engine::PixelBuffer& p, Vector2 world) {
     const Vector3 s = engine::Camera::main()->worldToScreenPoint({world.x, world.y, 0});
-    const std::uint8_t* q = p.at(static_cast<int>(s.x), render->device().height() - 1 - static_cast<int>(s.y));
+    const std::uint8_t* q =
+        p.at(static_cast<int>(s.x), render->device().height() - 1 - static_cast<int>(s.y));
     return engine::Color32{q[0], q[1], q[2], q[3]};
   }
 };
 
 TEST_F(GroundScreenshotsTest, ABoxFloatingInWater) {
   camera({0, 0, -10}, 6);
-  water({-2, -5}, {12, 10});      // surface at 0
+  water({-2, -5}, {12, 10});       // surface at 0
   water({6, -4.6f}, {4.01f, 10});  // a little higher on the right, at 0.4
   bank({{-14, 3}, {-9, 2.5f}, {-7, -1}, {-6, -6}});
   bank({{7, -6}, {8, -1}, {10, 2}, {14, 3}});
@@ -126,7 +127,8 @@ TEST_F(GroundScreenshotsTest, ABoxFloatingInWater) {
     float x, mass;
     Color colour;
   };
-  for (const Crate c : {Crate{-2.5f, 0.3f, {1.0f, 0.62f, 0.2f, 1}}, Crate{2.0f, 0.7f, {0.95f, 0.35f, 0.45f, 1}}}) {
+  for (const Crate c :
+       {Crate{-2.5f, 0.3f, {1.0f, 0.62f, 0.2f, 1}}, Crate{2.0f, 0.7f, {0.95f, 0.35f, 0.45f, 1}}}) {
     auto& f = floater<WaterFloatSimple>({c.x, 2.5f}, c.mass);
     f.dragCoef = 2;
     auto& sprite = f.transform().parent()->sceneObject().addComponent<engine::SpriteRenderer>();
@@ -152,8 +154,8 @@ C::BaseCar::CarInitData jeepLook() {
   using Part = C::CarSprites::PartToSpawn;
   C::BaseCar::CarInitData data;
   data.carSpritesPrefab = load("Cars/Looks/DemoJeepLook");
-  Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body, 5, "", true, {1.0f, 0.62f, 0.18f, 1},
-            {0.35f, 0.75f, 1.0f, 1}};
+  Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body,       5, "", true,
+            {1.0f, 0.62f, 0.18f, 1},     {0.35f, 0.75f, 1.0f, 1}};
   Part right{load("Cars/Parts/RoundWheel"), Part::Kind::RightWheel, 6, "", true, {0.9f, 0.9f, 1, 1},
              {1.0f, 0.85f, 0.2f, 1}};
   Part left = right;
@@ -171,7 +173,8 @@ TEST(GroundScreenshots, TheDemoCarOnAPlankBridge) {
   o.width = 800;
   o.height = 450;
   auto& render = w.engine.addModule<engine::RenderModule>(o);
-  engine::Physics2D::ignoreLayerCollision(stage_setting_handles::Layers::Bridge, stage_setting_handles::Layers::Bridge);
+  engine::Physics2D::ignoreLayerCollision(stage_setting_handles::Layers::Bridge,
+                                          stage_setting_handles::Layers::Bridge);
   engine::SceneObject& camObject = w.scene->createObject("Main Camera");
   camObject.setTag("MainCamera");
   camObject.transform().setPosition({6, 0.5f, -10});

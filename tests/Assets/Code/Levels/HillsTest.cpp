@@ -165,7 +165,8 @@ TEST_F(HillsTest, EndlessTerrainFollowsTheCameraWithinItsDeadBand) {
     steps(1);
     EXPECT_FLOAT_EQ(hills.lastGenerated, m.lastGenerated) << m.cameraX;
     // One piece rebuilt when the ground moved, none otherwise.
-    EXPECT_EQ(t1.rebuildCount() + t2.rebuildCount() - builds, before != m.lastGenerated ? 1u : 0u) << m.cameraX;
+    EXPECT_EQ(t1.rebuildCount() + t2.rebuildCount() - builds, before != m.lastGenerated ? 1u : 0u)
+        << m.cameraX;
     const auto& left = hills.terrain1->points();
     const auto& right = hills.terrain2->points();
     EXPECT_FLOAT_EQ(left[1].x, m.lastGenerated - 200) << m.cameraX;

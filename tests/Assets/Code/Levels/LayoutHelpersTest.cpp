@@ -58,11 +58,11 @@ TEST_F(LayoutHelpersTest, ItemsFitTheirRectangleAlignedAsAsked) {
   };
   const Rect parent(-2, -1, 4, 2);  // 4 x 2 around the origin
   const Case cases[] = {
-      {Rect(-4, -1, 8, 2), A::Center, 0.5f, {0, 0, 0}},        // twice as wide: halved, centred
-      {Rect(0, 0, 2, 2), A::Top, 1.0f, {-1, -1, 0}},           // as high as the parent: no top offset
-      {Rect(0, 0, 2, 2), A::Left, 1.0f, {-1 - 1, -1, 0}},      // 1 left of the centre
+      {Rect(-4, -1, 8, 2), A::Center, 0.5f, {0, 0, 0}},    // twice as wide: halved, centred
+      {Rect(0, 0, 2, 2), A::Top, 1.0f, {-1, -1, 0}},       // as high as the parent: no top offset
+      {Rect(0, 0, 2, 2), A::Left, 1.0f, {-1 - 1, -1, 0}},  // 1 left of the centre
       {Rect(0, 0, 2, 2), A::Right, 1.0f, {-1 + 1, -1, 0}},
-      {Rect(-1, -0.5f, 2, 1), A::Bottom, 2.0f, {0, 0, 0}},     // grown to the parent's size
+      {Rect(-1, -0.5f, 2, 1), A::Bottom, 2.0f, {0, 0, 0}},  // grown to the parent's size
       {Rect(-1, -0.25f, 2, 0.5f), A::Bottom, 2.0f, {0, -0.5f, 0}},
   };
   for (const auto& c : cases) {

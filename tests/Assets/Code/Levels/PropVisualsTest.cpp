@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Assets/Code/BlockBarLegacyExts.hpp"
 #include "Assets/Code/Lightening.hpp"
 #include "Assets/Code/MaterialCache.hpp"
 #include "Assets/Code/Parallax.hpp"
@@ -103,9 +104,10 @@ TEST_F(PropVisualsTest, MaterialVariantsAreMadeOncePerBaseAndModification) {
 }
 
 TEST_F(PropVisualsTest, PooledParticlesEmitOrPlayAndGoBackAfterTheirDuration) {
-  nlohmann::json root{{"name", "Sparks"},
-                      {"components", nlohmann::json::array({{{"type", "ParticleSystem"},
-                                                             {"main", {{"playOnAwake", false}}}}})}};
+  nlohmann::json root{
+      {"name", "Sparks"},
+      {"components",
+       nlohmann::json::array({{{"type", "ParticleSystem"}, {"main", {{"playOnAwake", false}}}}})}};
   auto tmpl = std::make_shared<engine::Template>("Sparks", "Sparks.json", root);
   auto& p = eng().createObject("Barrel").addComponent<PooledParticles>();
   p.particles = engine::Handle<engine::Template>(tmpl.get());
@@ -176,6 +178,32 @@ TEST_F(PropVisualsTest, TheTextureOffsetScrollsAndStartsOver) {
   EXPECT_NEAR(r->material()->mainTextureOffset().x, 0.5f, 1e-3f);
   for (int i = 0; i < 50; ++i) frame(kStep);
   EXPECT_NEAR(r->material()->mainTextureOffset().x, 0.5f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+class StarBlock : public Assets::modules::legacy_block_bar::BlockBarElement {};
+
+TEST_F(PropVisualsTest, BlockBarVisitorsSeeOnlyElementsOfTheirType) {
+  namespace X = Assets::Code::BlockBarLegacyExts;
+  auto& bar = eng().createObject("Bar").addComponent<Assets::modules::legacy_block_bar::BlockBarLegacy>();
+  using Element = Assets::modules::legacy_block_bar::BlockBarElement;
+  bar.blockList = {engine::Handle<Element>(&eng().createObject("A").addComponent<StarBlock>()),
+                   engine::Handle<Element>(&eng().createObject("B").addComponent<Element>()),
+                   engine::Handle<Element>(&eng().createObject("C").addComponent<StarBlock>())};
+  int stars = 0;
+  X::withEachElement<StarBlock>(bar, [&](StarBlock&) { ++stars; });
+  EXPECT_EQ(stars, 2);
+  std::vector<int> at;
+  X::withEachIndAndElement<StarBlock>(bar, [&](int i, StarBlock&) { at.push_back(i); });
+  EXPECT_EQ(at, (std::vector<int>{0, 2}));
+  int hits = 0;
+  X::withIndElement<StarBlock>(bar, 1, [&](StarBlock&) { ++hits; });
+  X::withIndElement<StarBlock>(bar, 2, [&](StarBlock&) { ++hits; });
+  EXPECT_EQ(hits, 1);
+  EXPECT_THROW(X::withIndElement<StarBlock>(bar, 3, [](StarBlock&) {}), std::out_of_range);
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ TEST_F(RandomPlacementTest, TemplatesThatDrawWhenCreatedChangeNeitherPlacementNo
   // The creation draws came from the global stream where it stood (seed 99), one per copy in order, and
   // the stream goes on after them.
   engine::Random reference(99);
-  for (const auto& o : drawing.goList) EXPECT_EQ(o->getComponent<DrawsWhenCreated>()->drawn, reference.value());
+  for (const auto& o : drawing.goList)
+    EXPECT_EQ(o->getComponent<DrawsWhenCreated>()->drawn, reference.value());
   EXPECT_EQ(engine::Random::global().value(), reference.value());
 }
 

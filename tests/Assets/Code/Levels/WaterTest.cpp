@@ -120,7 +120,8 @@ TEST_F(WaterTest, AFullySubmergedProbeReliesOnQueriesStartingInColliders) {
     engine::Physics2D::setQueriesStartInColliders(c.startInColliders);
     water({0, -5}, {40, 10});
     auto& f = floater<WaterFloatSimple>({0, -3}, 0.5f);
-    f.sceneObject().transform().parent()->sceneObject().getComponent<engine::Rigidbody2D>()->setGravityScale(0);
+    f.sceneObject().transform().parent()->sceneObject().getComponent<engine::Rigidbody2D>()->setGravityScale(
+        0);
     steps(2);
     EXPECT_EQ(f.lastForces().found, c.found);
     if (c.found) {
@@ -147,7 +148,8 @@ TEST_F(WaterTest, SplashCountsRoundHalfToEvenAndTheLastMatchingThemeEntryWins) {
   auto smoke = particleTemplate("Smoke");
   auto mud = particleTemplate("Mud");
   auto oil = particleTemplate("Oil");
-  WaterSplash::init(engine::Handle<engine::Template>(simple.get()), engine::Handle<engine::Template>(smoke.get()));
+  WaterSplash::init(engine::Handle<engine::Template>(simple.get()),
+                    engine::Handle<engine::Template>(smoke.get()));
   engine::BoxCollider2D& plain = water({0, -5}, {10, 10}, "water");
   engine::BoxCollider2D& muddy = water({20, -5}, {10, 10}, "mud");
   struct Case {
@@ -199,7 +201,8 @@ TEST_F(WaterTest, SplashCountsRoundHalfToEvenAndTheLastMatchingThemeEntryWins) {
 // The water body: markers under the generator, water boxes on the "Water" layer.
 class WaterMeshTest : public GroundFixture {
  protected:
-  WaterMeshGenerator& generator(engine::Vector3 s, engine::Vector3 e, engine::Vector3 s2, engine::Vector3 e2) {
+  WaterMeshGenerator& generator(engine::Vector3 s, engine::Vector3 e, engine::Vector3 s2,
+                                engine::Vector3 e2) {
     engine::SceneObject& o = eng().createObject("Water mesh");
     auto& g = o.addComponent<WaterMeshGenerator>();
     auto marker = [&](const char* name, engine::Vector3 at) {
@@ -261,8 +264,8 @@ TEST_F(WaterMeshTest, TheFrontEdgeFollowsStepsInTheWaterAndTheQuadIsOptional) {
   // The flat quad: S2, S3, E2, E3 and two triangles at the end.
   EXPECT_EQ(v[static_cast<std::size_t>(body + 1)], engine::Vector3(-8, 0, 9));
   const auto& t = g.mesh()->triangles();
-  EXPECT_EQ(std::vector<int>(t.end() - 6, t.end()), (std::vector<int>{body, body + 1, body + 2, body + 1, body + 3,
-                                                                       body + 2}));
+  EXPECT_EQ(std::vector<int>(t.end() - 6, t.end()),
+            (std::vector<int>{body, body + 1, body + 2, body + 1, body + 3, body + 2}));
 }
 
 TEST_F(WaterMeshTest, TheProbeTakesTheLowestTopSurfaceAndKeepsTheHeightWithoutWater) {

@@ -52,7 +52,8 @@ TEST_F(WavyMeshTest, SizeFollowsTheColumnsStripsAndPaths) {
     // First cross-section: front to back, the curve flat at both ends, the last vertex on the last path.
     EXPECT_EQ(g.nodes[0], Vector3(0, 0, 0));
     const auto last = static_cast<std::size_t>(2 * c.paths == 4 ? 5 : 10);
-    EXPECT_EQ(g.nodes[last], Vector3(0, 2.0f * static_cast<float>(c.paths - 1), 5.0f * static_cast<float>(c.paths - 1)));
+    EXPECT_EQ(g.nodes[last],
+              Vector3(0, 2.0f * static_cast<float>(c.paths - 1), 5.0f * static_cast<float>(c.paths - 1)));
     // The middle of the first strip pair blends by the ease curve: f = 0.4 gives 3(0.16) - 2(0.064) = 0.352.
     EXPECT_NEAR(g.nodes[2].y, 2 * 0.352f, 1e-5f);
     EXPECT_NEAR(g.nodes[2].z, 2.0f, 1e-5f);
@@ -92,8 +93,8 @@ TEST_F(WavyMeshTest, NormalisedPositionsMapOntoThePaths) {
     Vector3 expected;
   };
   const Case cases[] = {
-      {0.5f, 0.0f, {mid, 0, 0}}, {0.5f, -1.0f, {mid, 0, 0}}, {0.5f, 1.0f, {mid, 4, 10}},
-      {0.5f, 0.5f, {mid, 2, 5}}, {2.0f, 1.0f, {10, 4, 10}},  {-3.0f, 0.0f, {0, 0, 0}},
+      {0.5f, 0.0f, {mid, 0, 0}},     {0.5f, -1.0f, {mid, 0, 0}}, {0.5f, 1.0f, {mid, 4, 10}},
+      {0.5f, 0.5f, {mid, 2, 5}},     {2.0f, 1.0f, {10, 4, 10}},  {-3.0f, 0.0f, {0, 0, 0}},
       {0.5f, 0.25f, {mid, 1, 2.5f}},  // halfway between the first two: the ease curve gives 0.5
   };
   for (const auto& c : cases) {
