@@ -119,9 +119,10 @@ struct RawWorld {
 // A new piece ahead, as the endless hills do when the camera passes the middle of the right piece.
 void BM_HillPieceRegenerate(benchmark::State& state) {
   HillWorld w;
+  // Leap-frogging between two places keeps the points within the physics' coordinate range.
   float offset = 0;
   for (auto _ : state) {
-    offset += kSize;
+    offset = offset == 0 ? kSize : 0;
     w.hills->generate(*w.piece, offset);
     w.phys->simulate(kDt);
   }
