@@ -26,6 +26,7 @@
 #include "Assets/Code/WaterFloatSimple.hpp"
 #include "Assets/Code/WaterMeshGenerator.hpp"
 #include "Assets/Code/WavyMeshGenerator.hpp"
+#include "Assets/Code/WindySprite.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/EditorEvent.hpp"
 #include "engine/physics/Physics2D.hpp"
@@ -66,6 +67,7 @@ void registerGroundTypes() {
     engine::registerComponentType<Lightening>("Lightening");
     engine::registerEditorMethods<Lightening>("Lightening");
     engine::registerComponentType<TextureOffsetAnimation>("TextureOffsetAnimation");
+    engine::registerComponentType<WindySprite>("WindySprite");
     return true;
   }();
   (void)once;

@@ -11,10 +11,14 @@
 #include "Assets/Code/PooledParticles.hpp"
 #include "Assets/Code/TextureOffsetAnimation.hpp"
 #include "Assets/Code/TweenColorBase.hpp"
+#include "Assets/Code/WindySprite.hpp"
+#include "Assets/Code/WindySpriteHelper.hpp"
 #include "GroundFixture.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Texture2D.hpp"
 
 namespace {
 
@@ -204,6 +208,38 @@ TEST_F(PropVisualsTest, BlockBarVisitorsSeeOnlyElementsOfTheirType) {
   X::withIndElement<StarBlock>(bar, 2, [&](StarBlock&) { ++hits; });
   EXPECT_EQ(hits, 1);
   EXPECT_THROW(X::withIndElement<StarBlock>(bar, 3, [](StarBlock&) {}), std::out_of_range);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PropVisualsTest, AWindySpriteShowsItsCachedWindMeshWhileEnabled) {
+  Assets::Code::WindySpriteHelper::reset();
+  auto texture = std::make_shared<engine::Texture2D>(20, 40);
+  auto sprite = engine::Sprite::create(texture, engine::Rect(0, 0, 20, 40), {0.5f, 0.0f}, 20.0f);
+  engine::SceneObject& o = eng().createObject("Reed");
+  o.setActive(false);
+  auto& w = o.addComponent<Assets::Code::WindySprite>();
+  w.sprite = sprite;
+  o.setActive(true);
+  auto* mf = o.getComponent<engine::MeshFilter>();
+  auto* mr = o.getComponent<engine::MeshRenderer>();
+  ASSERT_NE(mf, nullptr);
+  ASSERT_NE(mr, nullptr);
+  EXPECT_EQ(w.shift % 63, 0);
+  EXPECT_LE(w.shift, 189);
+  EXPECT_EQ(mf->sharedMesh(),
+            Assets::Code::WindySpriteHelper::getModifiedMesh({sprite, w.type, w.shift}, false));
+  EXPECT_EQ(mr->sharedMaterial(), Assets::Code::WindySpriteHelper::getDefaultMaterial());
+  EXPECT_EQ(mr->propertyBlock().getTexture("_MainTex"), texture);
+  w.setEnabled(false);
+  EXPECT_EQ(mf->sharedMesh(), nullptr);
+  // Without a sprite nothing is shown.
+  w.sprite = nullptr;
+  w.setEnabled(true);
+  EXPECT_EQ(mf->sharedMesh(), nullptr);
+  Assets::Code::WindySpriteHelper::reset();
 }
 
 }  // namespace
