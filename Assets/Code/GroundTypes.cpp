@@ -12,6 +12,7 @@
 #include "Assets/Code/HillTerrain.hpp"
 #include "Assets/Code/Lightening.hpp"
 #include "Assets/Code/Parallax.hpp"
+#include "Assets/Code/ParticleAutoRotate.hpp"
 #include "Assets/Code/PhysicalRopeGenerator.hpp"
 #include "Assets/Code/PooledParticles.hpp"
 #include "Assets/Code/PutRandomly.hpp"
@@ -68,6 +69,7 @@ void registerGroundTypes() {
     engine::registerEditorMethods<Lightening>("Lightening");
     engine::registerComponentType<TextureOffsetAnimation>("TextureOffsetAnimation");
     engine::registerComponentType<WindySprite>("WindySprite");
+    engine::registerComponentType<ParticleAutoRotate>("ParticleAutoRotate");
     return true;
   }();
   (void)once;

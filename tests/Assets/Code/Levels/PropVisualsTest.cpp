@@ -7,6 +7,7 @@
 #include "Assets/Code/Lightening.hpp"
 #include "Assets/Code/MaterialCache.hpp"
 #include "Assets/Code/Parallax.hpp"
+#include "Assets/Code/ParticleAutoRotate.hpp"
 #include "Assets/Code/ParticlePool.hpp"
 #include "Assets/Code/PooledParticles.hpp"
 #include "Assets/Code/TextureOffsetAnimation.hpp"
@@ -14,6 +15,7 @@
 #include "Assets/Code/WindySprite.hpp"
 #include "Assets/Code/WindySpriteHelper.hpp"
 #include "GroundFixture.hpp"
+#include "engine/core/Mathf.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -240,6 +242,24 @@ TEST_F(PropVisualsTest, AWindySpriteShowsItsCachedWindMeshWhileEnabled) {
   w.setEnabled(true);
   EXPECT_EQ(mf->sharedMesh(), nullptr);
   Assets::Code::WindySpriteHelper::reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PropVisualsTest, ParticlesAreBornTurnedLikeTheirObject) {
+  engine::SceneObject& o = eng().createObject("Leaves");
+  auto& ps = o.addComponent<engine::ParticleSystem>();
+  ps.emission.enabled = false;
+  o.addComponent<Assets::Code::ParticleAutoRotate>();
+  o.transform().setEulerAngles({0, 0, 30});
+  frame(kStep);
+  EXPECT_NEAR(ps.main.startRotation.constantMax, -30 * engine::Mathf::Deg2Rad, 1e-5f);
+  ps.emit(1);
+  std::vector<engine::Particle> born;
+  ASSERT_EQ(ps.getParticles(born), 1);
+  EXPECT_NEAR(born[0].rotation, -30, 1e-3f);
 }
 
 }  // namespace
