@@ -43,12 +43,11 @@ void BridgeGenerator::build() {
     if (plank != nullptr) planks_.emplace_back(plank);
   }
   // Under the template's parent, the local placement taking the old world values (as the template's own).
-  // Done before the joints are made: their anchors are read through the bodies where they then are.
+  // Done before the joints are made, with every body moved to its transform (the template too, which may
+  // have moved since the last step): the joints read their anchors through the bodies.
   for (auto& p : planks_) {
-    if (p.get() != tmpl) {
-      p->transform().setParent(parent, false);
-      syncBody(*p);
-    }
+    if (p.get() != tmpl) p->transform().setParent(parent, false);
+    syncBody(*p);
   }
   engine::Rigidbody2D* previous = nullptr;
   for (auto& handle : planks_) {

@@ -51,12 +51,10 @@ void PhysicalRopeGenerator::build() {
     engine::Rigidbody2D* segment = i < segments ? copyAtWorldPlacement(*tmpl) : tmpl;
     if (segment != nullptr) segments_.emplace_back(segment);
   }
-  // Placed as the bridge's planks are, before the joints read where the bodies are.
+  // Placed as the bridge's planks are, and every body where its transform is, before the joints read them.
   for (auto& s : segments_) {
-    if (s.get() != tmpl) {
-      s->transform().setParent(parent, false);
-      syncBody(*s);
-    }
+    if (s.get() != tmpl) s->transform().setParent(parent, false);
+    syncBody(*s);
   }
   std::vector<engine::Handle<engine::Transform>> objects{startPoint};
   engine::Rigidbody2D* previous = nullptr;

@@ -17,7 +17,9 @@
 #include "Assets/Code/WaterMeshGenerator.hpp"
 #include "GroundFixture.hpp"
 #include "SourceDir.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/data/DataModule.hpp"
+#include "engine/data/DataReport.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/physics/ChainCollider2D.hpp"
 #include "engine/render/Camera.hpp"
@@ -234,6 +236,57 @@ TEST(GroundScreenshots, TheDemoCarOnAPlankBridge) {
   const std::uint8_t* q = shot.at(static_cast<int>(sp.x), o.height - 1 - static_cast<int>(sp.y));
   EXPECT_GT(q[0], q[2] + 40);
   EXPECT_GT(car->body()->position().y, -1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The level-prop templates of the data tree: a pond, floating crates and a plank bridge over it.
+TEST_F(GroundScreenshotsTest, ThePropTemplatesOfTheDataTreeLoadAndWork) {
+  engine::Resources::instance().clear();
+  eng().addModule<engine::DataModule>(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+  engine::Physics2D::ignoreLayerCollision(stage_setting_handles::Layers::Bridge,
+                                          stage_setting_handles::Layers::Bridge);
+  camera({0, 0, -10}, 6);
+  auto load = [](const char* path) {
+    engine::DataReport report;
+    auto* t = dynamic_cast<engine::Template*>(
+        engine::Resources::instance().loadAsset(path, engine::AssetType::of<engine::Template>(), report));
+    EXPECT_TRUE(report.ok()) << path << ": " << (report.ok() ? "" : report.issues()[0].message);
+    return t;
+  };
+  engine::Scene& scene = *eng().scenes().activeScene();
+  auto* pond = load("Levels/Meadow/Props/Pond.json");
+  auto* crate = load("Levels/Meadow/Props/Floating Crate.json");
+  auto* bridge = load("Levels/Meadow/Props/Plank Bridge.json");
+  ASSERT_NE(pond, nullptr);
+  ASSERT_NE(crate, nullptr);
+  ASSERT_NE(bridge, nullptr);
+  ASSERT_NE(pond->instantiate(scene), nullptr);
+  for (const float x : {-4.0f, 3.0f}) {
+    engine::SceneObject* c = crate->instantiate(scene);
+    ASSERT_NE(c, nullptr);
+    c->transform().setPosition({x, 2, 0});
+  }
+  engine::SceneObject* b = bridge->instantiate(scene);
+  ASSERT_NE(b, nullptr);
+  b->transform().setPosition({-6, 2.5f, 0});
+  steps(400);
+  frame(kStep);
+  EXPECT_EQ(log_.count(engine::LogKind::Error), 0u);
+  EXPECT_EQ(b->getComponent<BridgeGenerator>()->planks().size(), 6u);
+  // The chain hangs between the ends, which moved with the bridge after it was made.
+  const auto& planks = b->getComponent<BridgeGenerator>()->planks();
+  for (std::size_t i = 0; i < planks.size(); ++i)
+    EXPECT_NEAR(planks[i]->position().x, -5.0f + 2.0f * static_cast<float>(i), 0.3f) << i;
+  for (auto* f : eng().scenes().findComponentsOfType<WaterFloatSimple>()) {
+    EXPECT_NEAR(f->transform().position().y, 0.0f, 0.02f) << "floats at the surface";
+  }
+  const engine::PixelBuffer shot = render->readScreen();
+  shot.savePng(fmt::format("{0}/ground-data-props.png", testOut()));
+  const auto deep = pixelAt(shot, {0, -3});
+  EXPECT_GT(deep.b, deep.r + 60);
 }
 
 }  // namespace
