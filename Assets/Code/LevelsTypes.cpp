@@ -1,5 +1,6 @@
 #include "Assets/Code/LevelsTypes.hpp"
 
+#include "Assets/Code/GroundTypes.hpp"
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelBlockBinding.hpp"
 #include "Assets/Code/WorldBinding.hpp"
@@ -27,6 +28,7 @@ void registerLevelsTypes() {
     engine::registerComponentType<LevelBlockBinding>("LevelBlockBinding");
     engine::registerComponentType<WindySpriteManager>("WindySpriteManager");
     registerThemeTypes();
+    registerGroundTypes();
     MiniScripts::registerMiniScriptsTypes();
     MiniScripts::registerLevelComponentsTypes();
     MiniScripts::Util::registerPropBehavioursTypes();

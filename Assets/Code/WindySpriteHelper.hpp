@@ -7,6 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "Assets/Code/WindySprite.hpp"
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Vector3.hpp"
@@ -15,10 +16,6 @@
 #include "engine/render/Sprite.hpp"
 
 namespace Assets::Code {
-
-struct WindySprite {
-  enum class Type : std::int32_t { NONE = 0, LINEAR = 1, CIRCULAR = 2 };
-};
 
 class WindySpriteHelper {
  public:

@@ -82,6 +82,7 @@ void ParticleSystem::MainModule::fields(FieldVisitor& v) {
   v.field("startLifetime", startLifetime);
   v.field("startSpeed", startSpeed);
   v.field("startSize", startSize);
+  v.field("startRotation", startRotation);
   v.field("startColor", startColor);
   v.field("gravityModifier", gravityModifier);
   v.field("simulationSpace", simulationSpace, kSpaces);
@@ -263,6 +264,7 @@ void ParticleSystem::spawn(int count) {
     p.remainingLifetime = p.startLifetime;
     p.startSize = main.startSize.evaluate(cycle, random01());
     p.startColor = Color32::fromColor(main.startColor);
+    p.rotation = main.startRotation.evaluate(cycle) / kDegToRad;
     const float speed = main.startSpeed.evaluate(cycle, random01());
     p.position = world ? m.multiplyPoint3x4(pos) : pos;
     p.velocity = world ? m.multiplyVector(dir).normalized() * speed : dir * speed;
