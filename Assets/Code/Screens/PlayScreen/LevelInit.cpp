@@ -100,7 +100,18 @@ LevelInit::LevelInit(std::shared_ptr<PlayScreen::Init> backingScreen, LevelInitP
 }
 
 LevelInit::~LevelInit() {
-  if (!disposed_) *alive_ = false;
+  if (disposed_) return;
+  // Dropped without a visit's end: its subscriptions and hooks end with it, the scenes stay as they are.
+  *alive_ = false;
+  stopTimeRevive_->setActive(false);
+  tracker.Dispose();
+  if (auto* screen = backing->backing.get()) {
+    screen->removeOnFixedUpdate(fixedToken_);
+    screen->removeOnUpdate(updateToken_);
+  }
+  if (PlayScreen::instance().isSome() && PlayScreen::instance().get() == this) PlayScreen::setInstance(nullptr);
+  if (Assets::modules::code_events_vox::PlayScreenSeam::instance() == this)
+    Assets::modules::code_events_vox::PlayScreenSeam::instance() = nullptr;
 }
 
 engine::Engine& LevelInit::eng() const {
@@ -617,15 +628,16 @@ void LevelInit::continueGame(engine::Vector3 position) {
   chaseController.resetChase(0.2f, {position.x, position.y, levelParams.worldParams._initialCameraZoom});
   auto* c = car();
   if (c == nullptr || c->body() == nullptr) return;
+  if (health_) health_->reset();
+  c->resetState();
   // The whole car is put back upright at the point, each body at its place relative to the main body at the
-  // start, so that the wheels come back on their joints.
+  // start, so that the wheels come back on their joints. After the car's own reset, which puts wheel bodies
+  // at their holders' origins (the car's root when the wheels are not nested under holders).
   for (const auto& [b, offset] : bodyRestOffsets_) {
     if (!b) continue;
     b->transform().setRotation(engine::Quaternion::identity());
     b->transform().setPosition(position + offset);
   }
-  if (health_) health_->reset();
-  c->resetState();
   c->body()->sceneObject().setActive(true);
   setControlsActive(true, true, true, HealthBindingState::SameAsGoButton);
   if (auto* w = dynamic_cast<Cars::BaseCarWithWheels*>(c)) w->lockWheelPositions(false);
