@@ -16,6 +16,8 @@
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
 #include "Assets/Plugins/modules/screen-controller/IScreenExts.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
@@ -39,6 +41,7 @@ namespace R = com::quillbeam::WrenLib::Reactive;
 namespace L = com::quillbeam::WrenLib::Logger;
 namespace CE = Assets::modules::code_events::Events;
 namespace Chase = Assets::modules::camera_chase;
+namespace DebugConsole = com::quillbeam::WrenLib::Components::DebugConsole;
 using PlayUISeam::PlayUIKind;
 
 // What level scripts reach of the run's car through the code-event seam.
@@ -87,6 +90,7 @@ LevelInit::LevelInit(std::shared_ptr<PlayScreen::Init> backingScreen, LevelInitP
   } catch (...) {
     // Nothing of a run that could not be built stays behind: no subscription, no car, no HUD copy.
     *alive_ = false;
+    removeConsoleEntry();
     if (playUIInit_) playUIInit_->dispose();
     tracker.Dispose();
     if (auto* h = hudCopy_.get()) h->destroyImmediate();
@@ -104,6 +108,7 @@ LevelInit::~LevelInit() {
   // Dropped without a visit's end: its subscriptions and hooks end with it, the scenes stay as they are.
   *alive_ = false;
   stopTimeRevive_->setActive(false);
+  removeConsoleEntry();
   tracker.Dispose();
   if (auto* screen = backing->backing.get()) {
     screen->removeOnFixedUpdate(fixedToken_);
@@ -220,6 +225,11 @@ void LevelInit::build() {
 
   com::quillbeam::WrenLib::Concurrent::ASync::onAppPause()->subscribe(tracker, [this](const bool& paused) {
     if (paused && !stopTimeRevive_->active() && playUIInit_) playUIInit_->pause();
+  });
+
+  // The debug console's "Finish", registered each time the console is shown, for as long as the run lives.
+  consoleToken_ = DebugConsole::DConsole::instance().addOnShow([this](DebugConsole::DConsole& console) {
+    consoleCommands_.push_back(console.registrarFor("PlayScreen").register_("Finish", [this] { consoleFinish(); }));
   });
 
   if (auto* screen = backing->backing.get()) {
@@ -394,6 +404,7 @@ void LevelInit::endAction() {
     screen->removeOnFixedUpdate(fixedToken_);
     screen->removeOnUpdate(updateToken_);
   }
+  removeConsoleEntry();
   tracker.Dispose();
   if (playUIInit_) playUIInit_->dispose();
   if (auto* h = hudCopy_.get()) h->destroy();
@@ -401,6 +412,13 @@ void LevelInit::endAction() {
   if (PlayScreen::instance().isSome() && PlayScreen::instance().get() == this) PlayScreen::setInstance(nullptr);
   if (Assets::modules::code_events_vox::PlayScreenSeam::instance() == this)
     Assets::modules::code_events_vox::PlayScreenSeam::instance() = nullptr;
+}
+
+void LevelInit::removeConsoleEntry() {
+  if (consoleToken_ != 0) DebugConsole::DConsole::instance().removeOnShow(consoleToken_);
+  consoleToken_ = 0;
+  for (auto& c : consoleCommands_) c->unsubscribe();
+  consoleCommands_.clear();
 }
 
 void LevelInit::onLeave() {

@@ -31,6 +31,7 @@
 #include "Assets/Vendor/WrenLib/Components/Time/TimeScaleMultiplier.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/ISubscription.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Vector3.hpp"
@@ -138,6 +139,7 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
   void modeSetUp();
   void placeAtStart();
   void endAction();
+  void removeConsoleEntry();
   void moveCameraStep(float dt);
   void lose();
   void finishAction(FinishCommonData data);
@@ -189,6 +191,8 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
   // Set while the run lives: answers that arrive after disposal (a revive ad, a late finish) do nothing.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::uint64_t fixedToken_ = 0, updateToken_ = 0;
+  std::uint64_t consoleToken_ = 0;
+  std::vector<std::shared_ptr<com::quillbeam::WrenLib::Reactive::ISubscription>> consoleCommands_;
   bool disposed_ = false;
 };
 

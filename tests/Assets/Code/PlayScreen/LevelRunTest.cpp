@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
+#include "engine/render/SortingLayer.hpp"
 #include "Assets/Code/Level.hpp"
+#include "Assets/Code/LevelBlockBinding.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
@@ -32,6 +35,8 @@
 #include "engine/data/DataModule.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/ChainCollider2D.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
@@ -122,6 +127,27 @@ class TestRevivePopup final : public Seam::IRevivePopup {
 
 std::filesystem::path assets() { return std::filesystem::path(WREN_SOURCE_DIR) / "Assets"; }
 
+// The demo jeep's look: the body in orange and blue, round wheels with yellow hubs.
+Assets::Code::Cars::BaseCar::CarInitData jeepLook() {
+  using Part = Assets::Code::Cars::CarSprites::PartToSpawn;
+  auto load = [](const char* path) { return engine::Resources::instance().load<engine::Template>(path); };
+  Assets::Code::Cars::BaseCar::CarInitData data;
+  data.carSpritesPrefab = load("Cars/Looks/DemoJeepLook");
+  Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body, 5, "", true, {1.0f, 0.62f, 0.18f, 1}, {0.35f, 0.75f, 1.0f, 1}};
+  Part right{load("Cars/Parts/RoundWheel"), Part::Kind::RightWheel, 6, "", true, {0.9f, 0.9f, 1, 1}, {1.0f, 0.85f, 0.2f, 1}};
+  Part left = right;
+  left.kind = Part::Kind::LeftWheel;
+  data.spawnCarParts = Assets::Code::Cars::CarSprites::loadCarPartsSpawner({body, right, left});
+  return data;
+}
+
+std::string testOut(const std::string& file) {
+  const char* out = std::getenv("WREN_TEST_OUT");
+  std::filesystem::path p = out ? out : "test-out";
+  std::filesystem::create_directories(p);
+  return (p / file).string();
+}
+
 class LevelRun : public wren_test::HeadlessEngineTest {
  protected:
   LevelRun() : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(960, 540)) {}
@@ -134,6 +160,7 @@ class LevelRun : public wren_test::HeadlessEngineTest {
     Assets::Code::Level::resetForTests();
     com::quillbeam::WrenLib::Concurrent::ASync::resetForTests();
     com::quillbeam::WrenLib::Components::TimeScaleMultiplier::resetAll();
+    engine::SortingLayer::define({"Default", "Car"});
     eng().addModule<engine::DataModule>(assets());
     engine::PhysicsScene2D::of(eng()).setGravity({0.0f, -15.0f});
     eng().scenes().registerScene("Empty", [](engine::Scene&) {});
@@ -149,6 +176,9 @@ class LevelRun : public wren_test::HeadlessEngineTest {
     auto& canvasCameraObject = eng().createObject("Canvas Camera");
     canvasCameraObject.transform().setParent(&screenObject.transform(), false);
     canvasCamera = &canvasCameraObject.addComponent<engine::Camera>();
+    canvasCamera->clearFlags = engine::CameraClearFlags::Depth;
+    canvasCamera->depth = 10;
+    canvasCamera->cullingMask = 1u << 5;  // the UI layer
 
     Seam::PlayUIBuilders::of(Seam::PlayUIKind::Standard) = [this](const Seam::StandardPlayUIParameters&) {
       auto hud = std::make_unique<TestPlayUI>();
@@ -186,12 +216,14 @@ class LevelRun : public wren_test::HeadlessEngineTest {
     S::LevelInitParams p;
     p.eventStream = [this](S::Events::ScreenEventPtr e) { events.push_back(std::move(e)); };
     p.levelLabel = "Meadow 1";
+    p.carInitData = F::Option<Assets::Code::Cars::BaseCar::CarInitData>(jeepLook());
     p.worldId = Assets::Code::WorldId("Meadow");
     p.playerAdvantage = R::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({9});
     advantage = p.playerAdvantage;
     p.levelInitParams.carPrefab =
         engine::Handle<engine::Template>(engine::Resources::instance().load<engine::Template>("Cars/DemoJeep"));
     p.levelInitParams.playUI = engine::Handle<engine::Object>(hudTemplate.get());
+    p.levelInitParams.blockLevelLoadDataOpt = blockLayout;
     run = std::make_unique<S::LevelInit>(screen, std::move(p));
   }
 
@@ -219,6 +251,7 @@ class LevelRun : public wren_test::HeadlessEngineTest {
   TestPlayUI* hud = nullptr;
   std::vector<S::Events::ScreenEventPtr> events;
   Assets::Code::Models::LevelDifficulty::AdvantageRef advantage;
+  F::Option<Assets::Code::Models::WorldModel::BlockLevelData> blockLayout;
 };
 
 TEST_F(LevelRun, GoHeldReachesTheFinishWithOneFinishedEventAndItsResult) {
@@ -234,7 +267,9 @@ TEST_F(LevelRun, GoHeldReachesTheFinishWithOneFinishedEventAndItsResult) {
   EXPECT_FALSE(eng().scenes().findObject("Level/Start Position", true)->activeSelf());
   ASSERT_TRUE(run->revivePointsManagerOpt().isSome());
 
-  const int steps = stepUntil([&] { return run->playState() != PlayState::PLAYING; });
+  frames(60, 0.02f);
+  render->screenshot(testOut("level_run_driving.png"));
+  const int steps = 60 + stepUntil([&] { return run->playState() != PlayState::PLAYING; });
   ASSERT_GT(steps, 0) << "the car never reached the finish; body at x=" << run->car()->body()->position().x;
   EXPECT_EQ(run->playState(), PlayState::FINISHED);
   ASSERT_EQ(hud->completed.size(), 1u);
@@ -300,6 +335,7 @@ TEST_F(LevelRun, FallingBelowTheDeathLineOffersAReviveAndTheWatchedAdPutsTheCarB
   EXPECT_FLOAT_EQ(eng().time().time(), gameTime);
   EXPECT_FLOAT_EQ(run->levelPlayTime(), playTime);
   EXPECT_NEAR(mainCamera()->transform().position().x, -2.0f, 0.5f);
+  render->screenshot(testOut("level_run_revive_offer.png"));
 
   popup->watch();
   ASSERT_EQ(ads->shown.size(), 1u);
@@ -417,6 +453,81 @@ TEST_F(LevelRun, ALevelWithoutItsLevelComponentFailsWithItsTextAndLeavesNothing)
   EXPECT_EQ(eng().scenes().findObject("DemoJeep"), nullptr);
 }
 
+TEST_F(LevelRun, CoinsTaggedCoinArePickedUpOnceAndOthersAreLeft) {
+  auto coin = [&](const char* name, float x, const char* tag, bool active) {
+    auto& o = eng().createObject(name);
+    o.transform().setPosition({x, -0.4f, 0});
+    if (tag) o.setTag(tag);
+    o.addComponent<engine::BoxCollider2D>().setIsTrigger(true);
+    o.setActive(active);
+    return &o;
+  };
+  auto* first = coin("Coin 1", -6, "coin", true);
+  auto* untagged = coin("Pebble", -4, nullptr, true);
+  auto* inactive = coin("Coin 2", -3, "coin", false);
+  auto* second = coin("Coin 3", 0, "coin", true);
+  start();
+  stepUntil([&] { return run->car()->body()->position().x > 2; });
+  EXPECT_EQ(run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value(), 2u);
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_FALSE(second->activeSelf());
+  EXPECT_TRUE(untagged->activeSelf());
+  EXPECT_FALSE(inactive->activeSelf());
+}
+
+// A level of two copies of one flat block with a gap and a step down between them: the car starts at the first
+// block's spawn point, the revive points are the spawn points, and the death line follows the block it is in.
+TEST_F(LevelRun, BlockLevelStartsAtTheFirstSpawnAndMovesTheDeathLineWithTheCar) {
+  eng().scenes().registerScene("World Data", [](engine::Scene& s) {
+    auto& level = s.createObject("Level");
+    level.addComponent<Assets::Code::Level>();
+    s.createObject("Main Camera").addComponent<engine::Camera>();
+  });
+  eng().scenes().registerScene("Blocks/Flat", [](engine::Scene& s) {
+    auto& root = s.createObject("Flat Block");
+    auto point = [&](const char* name, float x, float y) {
+      auto& o = s.createObject(name);
+      o.transform().setParent(&root.transform(), false);
+      o.transform().setLocalPosition({x, y, 0});
+      return engine::Handle<engine::Transform>(&o.transform());
+    };
+    auto& block = root.addComponent<Assets::Code::LevelBlockBinding>();
+    block.startPos = point("Start", 0, 0);
+    block.endPos = point("End", 10, 0);
+    block.spawnPos = point("Spawn", 2, 0.1f);
+    block.deathOffset = -5;
+    auto& ground = s.createObject("Ground");
+    ground.transform().setParent(&root.transform(), false);
+    ground.setLayer(18);
+    ground.addComponent<engine::ChainCollider2D>().setPoints({{0, 0}, {10, 0}});
+  });
+  eng().scenes().loadScene("World Data", engine::LoadSceneMode::Single);
+  eng().scenes().loadScene("Blocks/Flat", engine::LoadSceneMode::Additive);
+  frames(2, 0.02f);
+
+  Assets::Code::Models::WorldModel::BlockLevelData layout;
+  using Part = Assets::Code::Models::WorldModel::BlockLevelPart;
+  layout.levelData = com::quillbeam::WrenLib::Collection::ImmutableArray<Part>(
+      {Part{com::quillbeam::WrenLib::Data::scenes::ScenePath("Blocks/Flat"), {0, 0}},
+       Part{com::quillbeam::WrenLib::Data::scenes::ScenePath("Blocks/Flat"), {2, -1}}});
+  layout.supportsEnemyBikers = true;
+  blockLayout = F::Option<Assets::Code::Models::WorldModel::BlockLevelData>(layout);
+  start();
+  const auto root = run->car()->sceneObject().transform().position();
+  EXPECT_NEAR(root.x, 2, 1e-4);
+  EXPECT_NEAR(root.y, 0.1f, 1e-4);
+  const auto& path = run->revivePointsManagerOpt().get().pathVertices();
+  ASSERT_EQ(path.size(), 2u);
+  EXPECT_NEAR(path[1].x, 14, 1e-4);  // the copy starts at the first one's end plus the offset
+  EXPECT_NEAR(path[1].y, -0.9f, 1e-4);
+  auto* level = eng().scenes().findObject("/Level")->getComponent<Assets::Code::Level>();
+  frame(0.02f);
+  EXPECT_FLOAT_EQ(level->bottomLineY, -5);
+  stepUntil([&] { return run->car()->body()->position().x > 10.5f || run->playState() != PlayState::PLAYING; });
+  frame(0.02f);
+  EXPECT_FLOAT_EQ(level->bottomLineY, -6);
+}
+
 TEST_F(LevelRun, CallbacksWaitingForTheRunAndTheControlsLevelScriptsSet) {
   int calls = 0;
   S::PlayScreen::onPlayScreenInitialized([&](S::LevelInit&) { ++calls; });
@@ -431,6 +542,7 @@ TEST_F(LevelRun, CallbacksWaitingForTheRunAndTheControlsLevelScriptsSet) {
   frames(30, 0.02f);
   EXPECT_GT(run->car()->body()->position().x, -9.5f);
   // Coins count through the collectible counters level scripts use.
+  EXPECT_EQ(run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value(), 0u);
   run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->setValue(3);
   EXPECT_EQ(run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value(), 3u);
   EXPECT_THROW(run->getCollectibleRx(static_cast<S::PlayScreen::Collectible>(7)), std::out_of_range);
