@@ -37,6 +37,12 @@ bool carDied(float carY, float bottomLineY, bool lost) {
   return carY < bottomLineY + DEATH_Y || lost;
 }
 
+Option<float> hitSoundVolume(float relativeSpeed, Option<float> bounciness) {
+  const float impact = relativeSpeed / ((bounciness.isSome() ? bounciness.get() : 0.0f) + 1);
+  if (!(impact >= 2)) return {};
+  return Option<float>(impact < 8 ? impact * 0.125f : 1.0f);
+}
+
 engine::Vector3 cameraTarget(const CameraTargetInputs& in) {
   float z = in.initialCameraZoom;
   if (!in.runnerHero) {

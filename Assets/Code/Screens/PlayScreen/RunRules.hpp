@@ -43,6 +43,11 @@ bool impactShakes(engine::Vector2 previousVelocity, engine::Vector2 velocity, fl
 inline constexpr float DEATH_Y = -20;
 bool carDied(float carY, float bottomLineY, bool lost);
 
+// --- run sounds -------------------------------------------------------------------------------------------
+// The volume of a hit sound for a collision: impact = relative speed / (bounciness + 1) (bounciness 0 without
+// a material); none below an impact of 2, impact x 0.125 below 8, else 1.
+Option<float> hitSoundVolume(float relativeSpeed, Option<float> bounciness);
+
 // --- camera --------------------------------------------------------------------------------------------
 inline constexpr float MIN_CAMERA_Y = 4;
 

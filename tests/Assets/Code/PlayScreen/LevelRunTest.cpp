@@ -17,7 +17,11 @@
 #include "Assets/Code/LevelBlockBinding.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
+#include "Assets/Code/Screens/Events/ScreenEventFinishedEpisode.hpp"
+#include "Assets/Code/Screens/Events/ScreenEventFinishedRcLevel.hpp"
+#include "Assets/Code/Screens/Events/ScreenEventFinishedTumbleLevel.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
+#include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedPlacements.hpp"
@@ -58,7 +62,9 @@ using PlayState = S::PlayScreen::PlayState;
 
 class TestPlayUITemplate final : public engine::Component, public Seam::IPlayUITemplate {
  public:
-  Seam::PlayUIKind playUIKind() const override { return Seam::PlayUIKind::Standard; }
+  std::int32_t kind = 0;
+  Seam::PlayUIKind playUIKind() const override { return static_cast<Seam::PlayUIKind>(kind); }
+  void fields(engine::FieldVisitor& v) override { v.field("kind", kind); }
 };
 
 class TestPlayUI final : public Seam::IPlayUIRuntime {
@@ -157,6 +163,7 @@ class LevelRun : public wren_test::HeadlessEngineTest {
     Assets::Code::registerLevelsTypes();
     Assets::Code::Cars::registerCarTypes();
     engine::registerComponentType<TestPlayUITemplate>("TestPlayUITemplate");
+    S::registerPlayScreenTypes();
     Assets::Code::Level::resetForTests();
     com::quillbeam::WrenLib::Concurrent::ASync::resetForTests();
     com::quillbeam::WrenLib::Components::TimeScaleMultiplier::resetAll();
@@ -185,9 +192,7 @@ class LevelRun : public wren_test::HeadlessEngineTest {
       this->hud = hud.get();
       return hud;
     };
-    hudTemplate = std::make_shared<engine::Template>(
-        "HUD", "test HUD",
-        nlohmann::json::parse(R"({"id": 1, "name": "HUD", "components": [{"type": "TestPlayUITemplate", "id": 2}]})"));
+    hudTemplate = hudOfKind(Seam::PlayUIKind::Standard);
     frames(2, 0.02f);
   }
   void TearDown() override {
@@ -197,6 +202,12 @@ class LevelRun : public wren_test::HeadlessEngineTest {
     Assets::modules::code_events_vox::PlayScreenSeam::resetForTests();
     com::quillbeam::WrenLib::Components::TimeScaleMultiplier::resetAll();
     engine::Resources::instance().clear();
+  }
+
+  static std::shared_ptr<engine::Template> hudOfKind(Seam::PlayUIKind kind) {
+    auto root = nlohmann::json::parse(R"({"id": 1, "name": "HUD", "components": [{"type": "TestPlayUITemplate", "id": 2}]})");
+    root["components"][0]["kind"] = static_cast<int>(kind);
+    return std::make_shared<engine::Template>("HUD", "test HUD", root);
   }
 
   engine::Camera* mainCamera() {
@@ -473,6 +484,71 @@ TEST_F(LevelRun, CoinsTaggedCoinArePickedUpOnceAndOthersAreLeft) {
   EXPECT_FALSE(second->activeSelf());
   EXPECT_TRUE(untagged->activeSelf());
   EXPECT_FALSE(inactive->activeSelf());
+}
+
+// The finished event by HUD kind and reported race place, with the result state it carries.
+TEST_F(LevelRun, FinishedEventByHudKindAndPlace) {
+  using State = Assets::Code::Models::LevelCompleteState;
+  using Place = Assets::Code::Models::FinishData;
+  struct Row {
+    const char* what;
+    Seam::PlayUIKind kind;
+    F::Option<Place> place;
+    const char* event;
+    State state;
+    std::uint32_t expectedPlace;
+    bool expectedWinner;
+  };
+  const std::vector<Row> rows = {
+      {"standard, no place", Seam::PlayUIKind::Standard, {}, "vox", State::FinishedWon, 0, false},
+      {"standard, third and a loser", Seam::PlayUIKind::Standard, F::Option<Place>(Place{3, false}), "rc", State::FinishedLost, 3, false},
+      {"standard, first and a winner", Seam::PlayUIKind::Standard, F::Option<Place>(Place{1, true}), "rc", State::FinishedWon, 1, true},
+      {"episode HUD with a place", Seam::PlayUIKind::ORB, F::Option<Place>(Place{2, true}), "episode", State::FinishedWon, 0, false},
+      {"brand HUD, no place: sixth, not a winner", Seam::PlayUIKind::Tumble, {}, "tumble", State::FinishedWon, 6, false},
+      {"brand HUD, second and a winner", Seam::PlayUIKind::Tumble, F::Option<Place>(Place{2, true}), "tumble", State::FinishedWon, 2, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    if (run) {
+      run->Dispose();
+      run.reset();
+      eng().scenes().loadScene("Levels/Meadow Level 1.json", engine::LoadSceneMode::Single);
+      frame(0.02f);
+    }
+    events.clear();
+    hudTemplate = hudOfKind(r.kind);
+    start();
+    run->finishedPlace = r.place;
+    run->finish();
+    stepUntil([&] { return !events.empty(); }, 100);
+    ASSERT_EQ(events.size(), 1u);
+    const auto* e = events[0].get();
+    const Assets::Code::Models::LevelCompletedVoxData* vox = nullptr;
+    F::Option<Place> carried;
+    if (auto* v = dynamic_cast<const S::Events::ScreenEventFinishedVoxLevel*>(e)) {
+      EXPECT_STREQ(r.event, "vox");
+      vox = &v->levelData;
+    } else if (auto* rc = dynamic_cast<const S::Events::ScreenEventFinishedRcLevel*>(e)) {
+      EXPECT_STREQ(r.event, "rc");
+      vox = &rc->levelData.voxData;
+      carried = F::Option<Place>(rc->levelData.finishPlace);
+    } else if (auto* ep = dynamic_cast<const S::Events::ScreenEventFinishedEpisode*>(e)) {
+      EXPECT_STREQ(r.event, "episode");
+      vox = &ep->levelData;
+    } else if (auto* t = dynamic_cast<const S::Events::ScreenEventFinishedTumbleLevel*>(e)) {
+      EXPECT_STREQ(r.event, "tumble");
+      vox = &t->levelData.rcData.voxData;
+      carried = F::Option<Place>(t->levelData.rcData.finishPlace);
+      EXPECT_EQ(t->levelData.gemsCollected, 0u);
+      EXPECT_FALSE(t->levelData.levelWasRunner);
+    }
+    ASSERT_NE(vox, nullptr);
+    EXPECT_EQ(vox->levelCompleteData.commonData->state, r.state);
+    if (carried.isSome()) {
+      EXPECT_EQ(carried.get().place, r.expectedPlace);
+      EXPECT_EQ(carried.get().isWinner, r.expectedWinner);
+    }
+  }
 }
 
 // A level of two copies of one flat block with a gap and a step down between them: the car starts at the first

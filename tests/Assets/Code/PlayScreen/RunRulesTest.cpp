@@ -145,6 +145,29 @@ TEST(RunRules, CameraEasingAndHeroCeiling) {
   EXPECT_FLOAT_EQ(RR::heroCeilingY(-1, 0, 2), -1);
 }
 
+TEST(RunRules, HitSoundVolumeByImpact) {
+  struct Row {
+    float speed;
+    Option<float> bounciness;
+    Option<float> volume;
+  };
+  const std::vector<Row> rows = {
+      {1.9f, {}, {}},
+      {4, {}, Option<float>(0.5f)},
+      {20, {}, Option<float>(1.0f)},
+      {20, Option<float>(1.0f), Option<float>(1.0f)},  // impact 10
+      {10, Option<float>(1.5f), Option<float>(0.5f)},  // impact 4
+      {2, {}, Option<float>(0.25f)},
+  };
+  for (const auto& r : rows) {
+    const auto v = RR::hitSoundVolume(r.speed, r.bounciness);
+    ASSERT_EQ(v.isSome(), r.volume.isSome()) << r.speed;
+    if (v.isSome()) {
+      EXPECT_FLOAT_EQ(v.get(), r.volume.get()) << r.speed;
+    }
+  }
+}
+
 TEST(RunRules, HealthManagerAddSetAndMaximum) {
   float now = 1;
   Assets::Code::WorldBinding::PlayerHp hp;
