@@ -3,14 +3,21 @@
 #include <algorithm>
 
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/core/ResetRegistry.hpp"
 
 namespace Assets::Code::Screens {
 
 namespace {
+namespace R = com::quillbeam::WrenLib::Reactive;
+template <class A>
+using Option = com::quillbeam::WrenLib::Functional::Option<A>;
+
 struct Statics {
   LevelInit* instance = nullptr;
   std::vector<std::function<void(LevelInit&)>> waiting;
+  std::shared_ptr<R::RxRef<Option<LevelInit*>>> rxInstance = R::RxRef<Option<LevelInit*>>::a({});
+  std::shared_ptr<R::RxRef<Option<Cars::BaseCar*>>> rxCar = R::RxRef<Option<Cars::BaseCar*>>::a({});
 };
 Statics& statics() {
   static Statics s;
@@ -77,7 +84,16 @@ void PlayScreen::onPlayScreenInitialized(std::function<void(LevelInit&)> callbac
   statics().waiting.push_back(std::move(callback));
 }
 
-void PlayScreen::setInstance(LevelInit* run) { statics().instance = run; }
+void PlayScreen::setInstance(LevelInit* run) {
+  auto& s = statics();
+  s.instance = run;
+  s.rxInstance->setValue(run ? Option<LevelInit*>(run) : Option<LevelInit*>());
+  s.rxCar->setValue(carInstance());
+}
+
+std::shared_ptr<R::IRxVal<PlayScreen::Option<LevelInit*>>> PlayScreen::rxInstance() { return statics().rxInstance; }
+
+std::shared_ptr<R::IRxVal<PlayScreen::Option<Cars::BaseCar*>>> PlayScreen::rxCarInstance() { return statics().rxCar; }
 
 void PlayScreen::runInitializedCallbacks(LevelInit& run) {
   auto callbacks = std::move(statics().waiting);

@@ -14,6 +14,7 @@
 
 #include "Assets/Code/Screens/PlayScreen/RunRules.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
@@ -58,6 +59,9 @@ class PlayScreen final : public engine::Component {
   // --- the current run ---------------------------------------------------------------------------------------
   // The run, or none when no run is registered (at start-up and after a run is disposed).
   static Option<LevelInit*> instance();
+  // The same as values that tell when they change.
+  static std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<Option<LevelInit*>>> rxInstance();
+  static std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<Option<Cars::BaseCar*>>> rxCarInstance();
   // The current run's car, or none.
   static Option<Cars::BaseCar*> carInstance();
   // Runs the callback with the current run at once, or once at the end of the next run's construction.

@@ -23,6 +23,8 @@
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
+#include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
+#include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedPlacements.hpp"
 #include "Assets/Vendor/WrenLib/Components/Time/TimeScaleMultiplier.hpp"
@@ -602,6 +604,39 @@ TEST_F(LevelRun, BlockLevelStartsAtTheFirstSpawnAndMovesTheDeathLineWithTheCar) 
   stepUntil([&] { return run->car()->body()->position().x > 10.5f || run->playState() != PlayState::PLAYING; });
   frame(0.02f);
   EXPECT_FLOAT_EQ(level->bottomLineY, -6);
+}
+
+TEST_F(LevelRun, ScriptsAndDevicesReachTheRun) {
+  // The current car as a reactive value: the car when a run registers, none when it is disposed.
+  F::DisposableTracker tracker;
+  std::vector<bool> cars;
+  S::PlayScreen::rxCarInstance()->subscribe(tracker, [&](const F::Option<Assets::Code::Cars::BaseCar*>& c) {
+    cars.push_back(c.isSome());
+  });
+  start();
+  // The camera's code events: a script's zoom replaces the speed zoom until it is reset.
+  auto& zoom = eng().createObject("Zoom").addComponent<Assets::modules::code_events::Events::SetCameraZoomEvent>();
+  zoom._zoom = -12;
+  zoom.onEvent();
+  frames(150, 0.02f);
+  EXPECT_NEAR(mainCamera()->transform().position().z, -12, 0.05f);
+  eng().createObject("Reset").addComponent<Assets::modules::code_events::Events::ResetCameraZoomEvent>().onEvent();
+  frames(100, 0.02f);
+  EXPECT_LT(mainCamera()->transform().position().z, -28.0f);
+  // The application going to the background pauses the HUD.
+  eng().setApplicationPaused(true);
+  frame(0.02f);
+  eng().setApplicationPaused(false);
+  EXPECT_EQ(hud->pauses, 1);
+  // The developer shortcuts, when switched on: F finishes.
+  S::LevelInit::developerShortcutsEnabled() = true;
+  sim().tapKey(engine::KeyCode::F);
+  frame(0.02f);
+  S::LevelInit::developerShortcutsEnabled() = false;
+  EXPECT_NE(run->playState(), PlayState::PLAYING);
+  run->Dispose();
+  EXPECT_EQ(cars, (std::vector<bool>{false, true, false}));
+  tracker.Dispose();
 }
 
 TEST_F(LevelRun, CallbacksWaitingForTheRunAndTheControlsLevelScriptsSet) {
