@@ -15,6 +15,9 @@
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
+#include "Assets/Plugins/modules/module-sounds/ContinuousSoundInfo.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundEffectPlayerBase.hpp"
+#include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/Plugins/modules/screen-controller/IScreenExts.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
@@ -62,6 +65,19 @@ class LevelInit::CarTarget final : public Assets::modules::code_events_vox::ICar
  private:
   LevelInit& run_;
 };
+
+namespace {
+using Assets::modules::module_sounds::SoundInfo;
+using Assets::modules::module_sounds::SoundEffectPlayerBase;
+void playThemeSound(const engine::Handle<SoundInfo>& sound, bool allScenes) {
+  if (auto* s = sound.get()) {
+    if (allScenes)
+      s->play(SoundInfo::PlayIn::allScenes(), 1, 0, {});
+    else
+      s->play(1, 0);
+  }
+}
+}  // namespace
 
 bool& LevelInit::developerShortcutsEnabled() {
   static bool enabled = false;
@@ -117,6 +133,7 @@ LevelInit::~LevelInit() {
   if (PlayScreen::instance().isSome() && PlayScreen::instance().get() == this) PlayScreen::setInstance(nullptr);
   if (Assets::modules::code_events_vox::PlayScreenSeam::instance() == this)
     Assets::modules::code_events_vox::PlayScreenSeam::instance() = nullptr;
+  restoreVolumeFunction();
 }
 
 engine::Engine& LevelInit::eng() const {
@@ -239,6 +256,18 @@ void LevelInit::build() {
 
   PlayScreen::setInstance(this);
   Assets::modules::code_events_vox::PlayScreenSeam::instance() = this;
+  // While the run lives, sound effects take their volume from the theme's distance rule.
+  savedVolumeFromPosition_ = SoundEffectPlayerBase::volumeFromPosition();
+  volumeInstalled_ = true;
+  if (auto* theme = level->worldBindingLp(); theme != nullptr && theme->useSoundEffectPlayerDistance) {
+    const engine::AnimationCurve curve = theme->soundDistanceCurve;
+    const float maxDistance = theme->soundMaxDistance;
+    SoundEffectPlayerBase::volumeFromPosition() = [curve, maxDistance](const engine::Vector3& p) {
+      return Assets::modules::module_sounds::ContinuousSoundInfo::calculateVolume(p, curve, maxDistance);
+    };
+  } else {
+    SoundEffectPlayerBase::volumeFromPosition() = &SoundEffectPlayerBase::fullVolume;
+  }
   PlayScreen::runInitializedCallbacks(*this);
   Assets::modules::code_events_vox::PlayScreenSeam::notifyInitialized(*this);
 }
@@ -310,9 +339,10 @@ void LevelInit::modeSetUp() {
 
   // The start sound waits for the race to start; a run that ends first never hears it.
   auto alive = alive_;
-  playUIInit_->raceStarted().onComplete([alive](const PlayUISeam::Unit&) {
-    if (!*alive) return;
-    // The world theme's start sound plays here once the themes carry sounds.
+  engine::Handle<Level> lv = level;
+  playUIInit_->raceStarted().onComplete([alive, lv](const PlayUISeam::Unit&) {
+    if (!*alive || !lv) return;
+    if (auto* theme = lv->worldBindingLp()) playThemeSound(theme->startSound, false);
   });
 }
 
@@ -412,6 +442,13 @@ void LevelInit::endAction() {
   if (PlayScreen::instance().isSome() && PlayScreen::instance().get() == this) PlayScreen::setInstance(nullptr);
   if (Assets::modules::code_events_vox::PlayScreenSeam::instance() == this)
     Assets::modules::code_events_vox::PlayScreenSeam::instance() = nullptr;
+  restoreVolumeFunction();
+}
+
+void LevelInit::restoreVolumeFunction() {
+  if (!volumeInstalled_) return;
+  volumeInstalled_ = false;
+  SoundEffectPlayerBase::volumeFromPosition() = savedVolumeFromPosition_;
 }
 
 void LevelInit::removeConsoleEntry() {
@@ -461,7 +498,11 @@ void LevelInit::onFixedUpdate() {
   const engine::Vector2 velocity = c->body()->velocity();
   const bool hero = dynamic_cast<Tumble::TumbleHeroCar*>(c) != nullptr;
   const float threshold = backing->backing ? backing->backing->cameraShakeThreshold : 10.0f;
-  if (RunRules::impactShakes(prevVelocity, velocity, threshold, pauseShake, hero)) shakeSeconds = 0.5f;
+  if (RunRules::impactShakes(prevVelocity, velocity, threshold, pauseShake, hero)) {
+    shakeSeconds = 0.5f;
+    if (shakeSoundEnabled && level)
+      if (auto* theme = level->worldBindingLp()) playThemeSound(theme->carShakeSound, false);
+  }
   prevVelocity = velocity;
   --pauseShake;
 
@@ -594,6 +635,9 @@ void LevelInit::resetChase(float duration) {
 void LevelInit::finish() {
   if (playState() != PlayState::PLAYING) return;
   _playState->setValue(PlayState::FINISHED);
+  // In all scenes, so that it outlives the level scene.
+  if (level && level->playLevelFinishSound)
+    if (auto* theme = level->worldBindingLp()) playThemeSound(theme->finishSound, true);
   playUIInit_->completedLevel(levelPlayTime());
   finishActionAt_ = Option<float>(eng().time().time() + finishDelaySeconds);
 }
@@ -758,6 +802,8 @@ void LevelInit::onCarTrigger(engine::Collider2D* collider) {
   if (!o.activeSelf() || !o.compareTag("coin")) return;
   o.setActive(false);
   coinsCollected->setValue(coinsCollected->value() + 1);
+  if (level)
+    if (auto* theme = level->worldBindingLp()) playThemeSound(theme->customCoinSound, false);
 }
 
 std::shared_ptr<LevelInit::RxRef<std::uint32_t>> LevelInit::getCollectibleRx(PlayScreen::Collectible c) const {

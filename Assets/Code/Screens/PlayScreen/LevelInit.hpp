@@ -28,6 +28,7 @@
 #include "Assets/Code/Screens/PlayScreen/RunRules.hpp"
 #include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Plugins/modules/camera-chase/CameraChaseController.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundEffectPlayerBase.hpp"
 #include "Assets/Vendor/WrenLib/Components/Time/TimeScaleMultiplier.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
@@ -140,6 +141,7 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
   void placeAtStart();
   void endAction();
   void removeConsoleEntry();
+  void restoreVolumeFunction();
   void moveCameraStep(float dt);
   void lose();
   void finishAction(FinishCommonData data);
@@ -192,6 +194,8 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::uint64_t fixedToken_ = 0, updateToken_ = 0;
   std::uint64_t consoleToken_ = 0;
+  Assets::modules::module_sounds::SoundEffectPlayerBase::VolumeFromPosition savedVolumeFromPosition_;
+  bool volumeInstalled_ = false;
   std::vector<std::shared_ptr<com::quillbeam::WrenLib::Reactive::ISubscription>> consoleCommands_;
   bool disposed_ = false;
 };

@@ -24,6 +24,8 @@
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundEffectPlayerBase.hpp"
+#include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedPlacements.hpp"
@@ -637,6 +639,35 @@ TEST_F(LevelRun, ScriptsAndDevicesReachTheRun) {
   run->Dispose();
   EXPECT_EQ(cars, (std::vector<bool>{false, true, false}));
   tracker.Dispose();
+}
+
+// While a run lives, sound effects take their volume from the level theme's distance rule (full volume
+// without one); the function in use before the run comes back when it ends.
+TEST_F(LevelRun, SoundEffectVolumeFollowsTheThemeForTheRun) {
+  using Base = Assets::modules::module_sounds::SoundEffectPlayerBase;
+  Base::volumeFromPosition() = [](const engine::Vector3&) { return 0.3f; };
+  start();
+  EXPECT_FLOAT_EQ(Base::volumeFromPosition()({500, 0, 0}), 1.0f);
+  run->Dispose();
+  run.reset();
+  EXPECT_FLOAT_EQ(Base::volumeFromPosition()({500, 0, 0}), 0.3f);
+
+  eng().scenes().loadScene("Levels/Meadow Level 1.json", engine::LoadSceneMode::Single);
+  frame(0.02f);
+  Assets::Code::WorldBindingLevelPart theme;
+  theme.useSoundEffectPlayerDistance = true;
+  theme.soundDistanceCurve = engine::AnimationCurve::linear(0, 1, 1, 0);
+  theme.soundMaxDistance = 20;
+  eng().scenes().findObject("/Level")->getComponent<Assets::Code::Level>()->_worldBindingLp =
+      engine::Handle<Assets::Code::WorldBindingLevelPart>(&theme);
+  start();
+  const auto cam = mainCamera()->transform().position();
+  EXPECT_NEAR(Base::volumeFromPosition()({cam.x + 10, cam.y, 0}), 0.5f, 1e-3);
+  EXPECT_FLOAT_EQ(Base::volumeFromPosition()({cam.x + 500, cam.y, 0}), 0.0f);
+  run->Dispose();
+  run.reset();
+  EXPECT_FLOAT_EQ(Base::volumeFromPosition()({500, 0, 0}), 0.3f);
+  Base::volumeFromPosition() = &Base::fullVolume;
 }
 
 TEST_F(LevelRun, CallbacksWaitingForTheRunAndTheControlsLevelScriptsSet) {
