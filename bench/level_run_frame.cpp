@@ -105,11 +105,13 @@ struct RunWorld {
     };
     hud = std::make_shared<engine::Template>(
         "HUD", "bench HUD",
-        nlohmann::json::parse(R"({"id": 1, "name": "HUD", "components": [{"type": "BenchPlayUITemplate", "id": 2}]})"));
+        nlohmann::json::parse(
+            R"({"id": 1, "name": "HUD", "components": [{"type": "BenchPlayUITemplate", "id": 2}]})"));
     for (int i = 0; i < 2; ++i) e.tick(0.02f);
 
     S::PlayScreen::Init::Args args;
-    args.mainCamera = engine::Handle<engine::Camera>(e.scenes().findObject("Main Camera")->getComponent<engine::Camera>());
+    args.mainCamera =
+        engine::Handle<engine::Camera>(e.scenes().findObject("Main Camera")->getComponent<engine::Camera>());
     args.backing = engine::Handle<S::PlayScreen>(&playScreen);
     screen = std::make_shared<S::PlayScreen::Init>(args);
 
@@ -117,8 +119,15 @@ struct RunWorld {
     using Part = Assets::Code::Cars::CarSprites::PartToSpawn;
     Assets::Code::Cars::BaseCar::CarInitData look;
     look.carSpritesPrefab = load("Cars/Looks/DemoJeepLook");
-    Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body, 5, "", true, {1, 0.62f, 0.18f, 1}, {0.35f, 0.75f, 1, 1}};
-    Part right{load("Cars/Parts/RoundWheel"), Part::Kind::RightWheel, 6, "", true, {0.9f, 0.9f, 1, 1}, {1, 0.85f, 0.2f, 1}};
+    Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body,    5, "", true,
+              {1, 0.62f, 0.18f, 1},        {0.35f, 0.75f, 1, 1}};
+    Part right{load("Cars/Parts/RoundWheel"),
+               Part::Kind::RightWheel,
+               6,
+               "",
+               true,
+               {0.9f, 0.9f, 1, 1},
+               {1, 0.85f, 0.2f, 1}};
     Part left = right;
     left.kind = Part::Kind::LeftWheel;
     look.spawnCarParts = Assets::Code::Cars::CarSprites::loadCarPartsSpawner({body, right, left});
@@ -173,8 +182,8 @@ void BM_RawBox2DStepAndSdlDrawsOfTheSameFrame(benchmark::State& state) {
     for (const DrawCall& c : calls) {
       if (c.texture != nullptr) SDL_SetTextureBlendMode(c.texture, c.blend);
       SDL_SetRenderDrawBlendMode(sdl, c.blend);
-      SDL_RenderGeometry(sdl, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
-                         static_cast<int>(c.indices.size()));
+      SDL_RenderGeometry(sdl, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
+                         c.indices.data(), static_cast<int>(c.indices.size()));
     }
     SDL_RenderPresent(sdl);
   }

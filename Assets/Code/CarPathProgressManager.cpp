@@ -22,7 +22,8 @@ float unsignedAngleDeg(engine::Vector2 a, engine::Vector2 b) {
 com::quillbeam::WrenLib::Functional::Either<std::string, CarPathProgressManager::ValidatedInput>
 CarPathProgressManager::ValidatedInput::create(std::vector<engine::Vector2> points) {
   using E = com::quillbeam::WrenLib::Functional::Either<std::string, ValidatedInput>;
-  if (points.size() < 2) return E::Left("Could not create CarPathProgressManager.ValidatedInput, vertex count < 2");
+  if (points.size() < 2)
+    return E::Left("Could not create CarPathProgressManager.ValidatedInput, vertex count < 2");
   return E::Right(ValidatedInput(std::move(points)));
 }
 
@@ -38,7 +39,8 @@ CarPathProgressManager::SegmentDistance CarPathProgressManager::pointSegmentDist
   return {dist(pos, {p1.x + t * v.x, p1.y + t * v.y}), t};
 }
 
-CarPathProgressManager::PositionOnPath CarPathProgressManager::getClosestSegmentIdx(engine::Vector2 pos) const {
+CarPathProgressManager::PositionOnPath CarPathProgressManager::getClosestSegmentIdx(
+    engine::Vector2 pos) const {
   const auto& v = pathVertices_;
   const std::size_t n = v.size();
   PositionOnPath best;
@@ -62,7 +64,8 @@ CarPathProgressManager::PositionOnPath CarPathProgressManager::getClosestSegment
   return best;
 }
 
-engine::Vector2 CarPathProgressManager::getClosestSegmentEnd(engine::Vector2 pos, bool reviveInPreviousSegment) const {
+engine::Vector2 CarPathProgressManager::getClosestSegmentEnd(engine::Vector2 pos,
+                                                             bool reviveInPreviousSegment) const {
   const auto i = static_cast<std::size_t>(getClosestSegmentIdx(pos).segmentIndex);
   return reviveInPreviousSegment ? pathVertices_[i] : pathVertices_[i + 1];
 }

@@ -13,11 +13,11 @@
 #include "Assets/Code/Screens/Events/ScreenEventHomeClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventRestartClicked.hpp"
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
 #include "Assets/Plugins/modules/module-sounds/ContinuousSoundInfo.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundEffectPlayerBase.hpp"
-#include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/Plugins/modules/screen-controller/IScreenExts.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
@@ -51,7 +51,9 @@ using PlayUISeam::PlayUIKind;
 class LevelInit::CarTarget final : public Assets::modules::code_events_vox::ICarTarget {
  public:
   explicit CarTarget(LevelInit& run) : run_(run) {}
-  std::string carName() const override { return run_.car() ? run_.car()->sceneObject().name() : std::string(); }
+  std::string carName() const override {
+    return run_.car() ? run_.car()->sceneObject().name() : std::string();
+  }
   void setLost(bool lost) override {
     if (auto* c = run_.car()) c->lost = lost;
   }
@@ -67,8 +69,8 @@ class LevelInit::CarTarget final : public Assets::modules::code_events_vox::ICar
 };
 
 namespace {
-using Assets::modules::module_sounds::SoundInfo;
 using Assets::modules::module_sounds::SoundEffectPlayerBase;
+using Assets::modules::module_sounds::SoundInfo;
 void playThemeSound(const engine::Handle<SoundInfo>& sound, bool allScenes) {
   if (auto* s = sound.get()) {
     if (allScenes)
@@ -130,7 +132,8 @@ LevelInit::~LevelInit() {
     screen->removeOnFixedUpdate(fixedToken_);
     screen->removeOnUpdate(updateToken_);
   }
-  if (PlayScreen::instance().isSome() && PlayScreen::instance().get() == this) PlayScreen::setInstance(nullptr);
+  if (PlayScreen::instance().isSome() && PlayScreen::instance().get() == this)
+    PlayScreen::setInstance(nullptr);
   if (Assets::modules::code_events_vox::PlayScreenSeam::instance() == this)
     Assets::modules::code_events_vox::PlayScreenSeam::instance() = nullptr;
   restoreVolumeFunction();
@@ -154,17 +157,19 @@ void LevelInit::build() {
   });
   Chase::CameraResetChaseEvent::onEvent_().subscribe(
       tracker, [this](Chase::CameraResetChaseEvent* const& ev) { resetChase(ev->_duration); });
-  CE::MoveCameraOffsetOverTime::onEvent_()->subscribe(tracker, [this](CE::MoveCameraOffsetOverTime* const& ev) {
-    customCameraOffset = {ev->offset(), ev->duration()};
-  });
-  CE::ResetCameraZoomEvent::onEvent_()->subscribe(tracker,
-                                                  [this](CE::ResetCameraZoomEvent* const&) { customCameraZoom = {}; });
+  CE::MoveCameraOffsetOverTime::onEvent_()->subscribe(tracker,
+                                                      [this](CE::MoveCameraOffsetOverTime* const& ev) {
+                                                        customCameraOffset = {ev->offset(), ev->duration()};
+                                                      });
+  CE::ResetCameraZoomEvent::onEvent_()->subscribe(
+      tracker, [this](CE::ResetCameraZoomEvent* const&) { customCameraZoom = {}; });
   CE::SetCameraZoomEvent::onEvent_()->subscribe(
       tracker, [this](CE::SetCameraZoomEvent* const& ev) { customCameraZoom = Option<float>(ev->_zoom); });
   CE::ResetCameraMoveSpeedEvent::onEvent_()->subscribe(
       tracker, [this](CE::ResetCameraMoveSpeedEvent* const&) { customCameraMoveSpeed = {}; });
-  CE::SetCameraMoveSpeedEvent::onEvent_()->subscribe(
-      tracker, [this](CE::SetCameraMoveSpeedEvent* const& ev) { customCameraMoveSpeed = Option<float>(ev->_speed); });
+  CE::SetCameraMoveSpeedEvent::onEvent_()->subscribe(tracker, [this](CE::SetCameraMoveSpeedEvent* const& ev) {
+    customCameraMoveSpeed = Option<float>(ev->_speed);
+  });
 
   nameSuffix_ = levelParams.levelLabel;
   if (auto* screen = backing->backing.get())
@@ -190,14 +195,17 @@ void LevelInit::build() {
   // The car, one copy in the active scene without parent.
   auto* carTemplate = levelParams.levelInitParams.carPrefab.get();
   if (carTemplate == nullptr || e.scenes().activeScene() == nullptr)
-    throw std::runtime_error(fmt::format("Can't initialize level. [scene name={0}]", sceneName) + "[car=None]");
+    throw std::runtime_error(fmt::format("Can't initialize level. [scene name={0}]", sceneName) +
+                             "[car=None]");
   engine::SceneObject* carObject = carTemplate->instantiate(*e.scenes().activeScene());
   if (carObject == nullptr)
-    throw std::runtime_error(fmt::format("Can't initialize level. [scene name={0}]", sceneName) + "[car=None]");
+    throw std::runtime_error(fmt::format("Can't initialize level. [scene name={0}]", sceneName) +
+                             "[car=None]");
   carRoot_ = engine::Handle<engine::SceneObject>(carObject);
   auto* carComponent = carObject->getComponent<Cars::BaseCar>();
   if (carComponent == nullptr || carComponent->body() == nullptr)
-    throw std::runtime_error(fmt::format("Can't initialize level. [scene name={0}]", sceneName) + "[car=None]");
+    throw std::runtime_error(fmt::format("Can't initialize level. [scene name={0}]", sceneName) +
+                             "[car=None]");
   car_ = engine::Handle<Cars::BaseCar>(carComponent);
   carTarget_ = std::make_unique<CarTarget>(*this);
 
@@ -209,7 +217,8 @@ void LevelInit::build() {
   playUIInit_->restart().subscribe(tracker, [this](const PlayUISeam::Unit&) {
     if (levelParams.eventStream)
       levelParams.eventStream(std::make_shared<Events::ScreenEventRestartClicked>(
-          levelParams.isFirstTimeExperience, Assets::modules::screen_controller::IScreenExts::analyticsScreenName(*this)));
+          levelParams.isFirstTimeExperience,
+          Assets::modules::screen_controller::IScreenExts::analyticsScreenName(*this)));
   });
 
   placeAtStart();
@@ -222,15 +231,18 @@ void LevelInit::build() {
 
   // Camera start placement: at the start position, at the initial zoom.
   {
-    const engine::Vector3 p = carBodyPosition();
+    const engine::Vector3 p = startPoint_;
     currentCameraPos_ = {p.x, p.y, world._initialCameraZoom};
     if (auto* cam = backing->mainCamera.get()) cam->transform().setPosition(currentCameraPos_);
+    // The runner hero's camera starts at its own offset; the camera object follows from the first frame.
+    if (auto* hero = dynamic_cast<Tumble::TumbleHeroCar*>(car()))
+      currentCameraPos_ = currentCameraPos_ + hero->cameraOffset();
   }
 
   // Finish and pickups.
   car_->finishTrigger()->subscribe(tracker, [this](const engine::Handle<engine::Collider2D>&) { finish(); });
-  car_->carTrigger()->subscribe(tracker,
-                                [this](const engine::Handle<engine::Collider2D>& c) { onCarTrigger(c.get()); });
+  car_->carTrigger()->subscribe(
+      tracker, [this](const engine::Handle<engine::Collider2D>& c) { onCarTrigger(c.get()); });
   prevVelocity = {0, 0};
 
   if (auto* finishObject = e.scenes().findObject("Level/Finish")) {
@@ -246,7 +258,8 @@ void LevelInit::build() {
 
   // The debug console's "Finish", registered each time the console is shown, for as long as the run lives.
   consoleToken_ = DebugConsole::DConsole::instance().addOnShow([this](DebugConsole::DConsole& console) {
-    consoleCommands_.push_back(console.registrarFor("PlayScreen").register_("Finish", [this] { consoleFinish(); }));
+    consoleCommands_.push_back(
+        console.registrarFor("PlayScreen").register_("Finish", [this] { consoleFinish(); }));
   });
 
   if (auto* screen = backing->backing.get()) {
@@ -292,7 +305,8 @@ void LevelInit::modeSetUp() {
   hudKind_ = kindOf->playUIKind();
 
   // Gems are counted only by the brand HUD.
-  if (hudKind_ == PlayUIKind::Tumble) gemReward_ = Option<std::shared_ptr<RxRef<std::uint32_t>>>(RxRef<std::uint32_t>::a(0));
+  if (hudKind_ == PlayUIKind::Tumble)
+    gemReward_ = Option<std::shared_ptr<RxRef<std::uint32_t>>>(RxRef<std::uint32_t>::a(0));
 
   // Car initialisation: the runner hero has its own; every other car is the real player's.
   if (auto* hero = dynamic_cast<Tumble::TumbleHeroCar*>(car()))
@@ -385,17 +399,20 @@ void LevelInit::placeAtStart() {
       };
     }
   } else {
-    if (auto* t = level->transform().find("Start Position"); t != nullptr && t->parent() == &level->transform())
+    if (auto* t = level->transform().find("Start Position");
+        t != nullptr && t->parent() == &level->transform())
       startPosition = engine::Handle<engine::Transform>(t);
     revivePoints = level->getRevivePoints();
   }
   if (!startPosition) {
     const std::string sceneName = e.scenes().activeScene() ? e.scenes().activeScene()->name() : std::string();
-    throw std::runtime_error(fmt::format("Can't initialize level. [scene name={0}]", sceneName) +
-                             fmt::format("[levelComponent={0}][startPos={1}]", level->sceneObject().name(), "None"));
+    throw std::runtime_error(
+        fmt::format("Can't initialize level. [scene name={0}]", sceneName) +
+        fmt::format("[levelComponent={0}][startPos={1}]", level->sceneObject().name(), "None"));
   }
   // The car's root goes where the start is, so that its bodies and joints move together.
   const engine::Vector3 start = startPosition->position();
+  startPoint_ = start;
   carRoot_->transform().setPosition({start.x, start.y, levelParams.worldParams._carZ});
 
   if (revivePoints.isSome()) {
@@ -403,7 +420,8 @@ void LevelInit::placeAtStart() {
     if (input.isLeft())
       engine::Log::error(fmt::format("{0} at {1}", input.leftValue().get(), nameSuffix_));
     else
-      revivePointsManagerOpt_ = Option<CarPathProgressManager>(CarPathProgressManager(input.rightValue().get()));
+      revivePointsManagerOpt_ =
+          Option<CarPathProgressManager>(CarPathProgressManager(input.rightValue().get()));
   }
   startPosition->sceneObject().setActive(false);
   const engine::Vector3 body = car_->body()->transform().position();
@@ -439,7 +457,8 @@ void LevelInit::endAction() {
   if (playUIInit_) playUIInit_->dispose();
   if (auto* h = hudCopy_.get()) h->destroy();
   eng().scenes().loadScene(backing->emptySceneName, engine::LoadSceneMode::Single);
-  if (PlayScreen::instance().isSome() && PlayScreen::instance().get() == this) PlayScreen::setInstance(nullptr);
+  if (PlayScreen::instance().isSome() && PlayScreen::instance().get() == this)
+    PlayScreen::setInstance(nullptr);
   if (Assets::modules::code_events_vox::PlayScreenSeam::instance() == this)
     Assets::modules::code_events_vox::PlayScreenSeam::instance() = nullptr;
   restoreVolumeFunction();
@@ -550,9 +569,10 @@ void LevelInit::onUpdate() {
   if (playState() == PlayState::PLAYING && RunRules::carDied(carY, level ? level->bottomLineY : 0, c->lost)) {
     const float deathLine = (level ? level->bottomLineY : 0) + DEATH_Y;
     if (auto log = L::Log::d(); L::ILogExts::isDebug(*log))
-      L::ILogExts::debug(*log, fmt::format("Player died, {0}={1}, ", "carBelowDeathLine", carY < deathLine ? "True" : "False") +
-                       fmt::format("car position = {0}, {1} = {2} car lost = {3}", carY, "deathLine", deathLine,
-                                   c->lost ? "True" : "False"));
+      L::ILogExts::debug(*log, fmt::format("Player died, {0}={1}, ", "carBelowDeathLine",
+                                           carY < deathLine ? "True" : "False") +
+                                   fmt::format("car position = {0}, {1} = {2} car lost = {3}", carY,
+                                               "deathLine", deathLine, c->lost ? "True" : "False"));
     onDeath();
   }
 }
@@ -586,7 +606,7 @@ void LevelInit::moveCameraStep(float dt) {
   in.zoomMode = world._cameraSpeedZoomMode;
   in.customCameraZoom = customCameraZoom;
   in.bottomLineY = level ? level->bottomLineY : 0;
-  in.offset = world._cameraOffset;
+  in.offset = hero != nullptr ? hero->cameraOffset() : world._cameraOffset;
   in.runnerHero = hero != nullptr;
   if (level && level->cameraTracker._isSome) {
     const auto& b = level->cameraTracker._value;
@@ -606,14 +626,20 @@ void LevelInit::moveCameraStep(float dt) {
     }
   }
 
+  // The runner hero's camera does not climb until the hero is well above it.
+  if (hero != nullptr)
+    target.y = RunRules::heroCeilingY(target.y, currentCameraPos_.y, hero->cameraCeilingBound());
+
   if (!moveCamera) return;
   RunRules::CameraRates rates;
   rates.move = customCameraMoveSpeed.isSome() ? customCameraMoveSpeed.get() : world._cameraMoveChangeSpeed;
   rates.zoom = customCameraZoomSpeed.isSome() ? customCameraZoomSpeed.get() : world._cameraZoomChangeSpeed;
-  rates.vertical = rates.move;
+  rates.vertical = hero != nullptr && customCameraMoveSpeed.isNone()
+                       ? hero->cameraYaxisLerpSpeed() * std::abs(target.y - currentCameraPos_.y)
+                       : rates.move;
   currentCameraPos_ = RunRules::cameraEase(currentCameraPos_, target, rates, dt);
-  currentCameraOffset_ = RunRules::smoothDamp(currentCameraOffset_, customCameraOffset.offset, cameraOffsetVelocity_,
-                                              customCameraOffset.duration, dt);
+  currentCameraOffset_ = RunRules::smoothDamp(currentCameraOffset_, customCameraOffset.offset,
+                                              cameraOffsetVelocity_, customCameraOffset.duration, dt);
   engine::Vector3 position = currentCameraPos_ + currentCameraOffset_;
   if (chaseController.state() != Chase::CameraChaseController::ChaseState::None)
     position = chaseController.getCameraPos(cam->transform().position(), position, dt);
@@ -625,7 +651,8 @@ void LevelInit::setChase(Chase::CameraChaseController::Target target, float dura
 }
 
 void LevelInit::resetChase(float duration) {
-  if (auto* cam = backing->mainCamera.get()) chaseController.resetChase(duration, cam->transform().position());
+  if (auto* cam = backing->mainCamera.get())
+    chaseController.resetChase(duration, cam->transform().position());
 }
 
 // =============================================================================================================
@@ -661,11 +688,11 @@ void LevelInit::onDeath() {
     return;
   }
   const engine::Vector3 died = carBodyPosition();
-  const engine::Vector2 point =
-      revivePointsManagerOpt_.get().getClosestSegmentEnd({died.x, died.y}, level && level->reviveInPreviousSegment());
+  const engine::Vector2 point = revivePointsManagerOpt_.get().getClosestSegmentEnd(
+      {died.x, died.y}, level && level->reviveInPreviousSegment());
   c->body()->sceneObject().setActive(false);
-  setChase(Chase::CameraChaseController::Target(engine::Vector3{point.x, point.y, 0}), REVIVE_CAMERA_TWEEN_DURATION,
-           levelParams.worldParams._initialCameraZoom);
+  setChase(Chase::CameraChaseController::Target(engine::Vector3{point.x, point.y, 0}),
+           REVIVE_CAMERA_TWEEN_DURATION, levelParams.worldParams._initialCameraZoom);
   stopTimeRevive_->setActive(true);
   auto alive = alive_;
   auto stop = stopTimeRevive_;
@@ -703,7 +730,8 @@ void LevelInit::continueGame(engine::Vector3 position) {
   c->body()->sceneObject().setActive(true);
   setControlsActive(true, true, true, HealthBindingState::SameAsGoButton);
   if (auto* w = dynamic_cast<Cars::BaseCarWithWheels*>(c)) w->lockWheelPositions(false);
-  for (auto* r : carRoot_->getComponentsInChildren<Assets::modules::code_events_vox::IOnCarRevive>(true)) r->onRevive();
+  for (auto* r : carRoot_->getComponentsInChildren<Assets::modules::code_events_vox::IOnCarRevive>(true))
+    r->onRevive();
   prevVelocity = {0, 0};
   carLastPos = carBodyPosition();
 }
@@ -764,7 +792,8 @@ void LevelInit::levelEnded(Events::ScreenEventPtr event) {
   distance_ = 0;
 }
 
-std::shared_ptr<const Models::LevelCompletedCommonData> LevelInit::createCompletedCommonData(bool levelFinished) {
+std::shared_ptr<const Models::LevelCompletedCommonData> LevelInit::createCompletedCommonData(
+    bool levelFinished) {
   auto& e = eng();
   const float real = e.time().realtimeSinceStartup() - realStartTime;
   const int frames = e.time().frameCount() - startFrame;
@@ -776,9 +805,11 @@ std::shared_ptr<const Models::LevelCompletedCommonData> LevelInit::createComplet
   const auto& coins = backing->levelCoinsDataOpt;
   const bool coinsOnLoss = coins.isSome() && coins.get()._giveCoinsOnLevelLost;
   Models::CoinsReward reward;
-  if (level) reward.options = {level->coinsRewardOptions().addCoinsForDistance(), level->coinsRewardOptions().additionalCoins()};
-  if (coins.isSome() &&
-      coins.get()._coinsCollectOptions == Currency::LevelCoinsData::CoinsCollectOptions::CollectedForLevelReward)
+  if (level)
+    reward.options = {level->coinsRewardOptions().addCoinsForDistance(),
+                      level->coinsRewardOptions().additionalCoins()};
+  if (coins.isSome() && coins.get()._coinsCollectOptions ==
+                            Currency::LevelCoinsData::CoinsCollectOptions::CollectedForLevelReward)
     reward.coinsCollectedInLevelOpt = Option<std::uint32_t>(coinsCollected->value());
   Models::LevelCompleteState state = Models::LevelCompleteState::FinishedWon;
   if (!levelFinished)
@@ -788,8 +819,8 @@ std::shared_ptr<const Models::LevelCompletedCommonData> LevelInit::createComplet
   // Real seconds of 0 (a run ended in the frame it was built) give a rate of 0, not a division by zero.
   const float fps = real > 0 ? static_cast<float>(frames) / real : 0.0f;
   return std::make_shared<const Models::LevelCompletedCommonData>(levelPlayTime(), fps, distance_,
-                                                                  car() ? car()->maxSpeed() : 0.0f, difficulty,
-                                                                  coinsOnLoss, reward, state);
+                                                                  car() ? car()->maxSpeed() : 0.0f,
+                                                                  difficulty, coinsOnLoss, reward, state);
 }
 
 // =============================================================================================================
@@ -806,7 +837,8 @@ void LevelInit::onCarTrigger(engine::Collider2D* collider) {
     if (auto* theme = level->worldBindingLp()) playThemeSound(theme->customCoinSound, false);
 }
 
-std::shared_ptr<LevelInit::RxRef<std::uint32_t>> LevelInit::getCollectibleRx(PlayScreen::Collectible c) const {
+std::shared_ptr<LevelInit::RxRef<std::uint32_t>> LevelInit::getCollectibleRx(
+    PlayScreen::Collectible c) const {
   switch (c) {
     case PlayScreen::Collectible::HEALTH:
       return healthCollected;
@@ -822,7 +854,8 @@ std::shared_ptr<LevelInit::RxRef<std::uint32_t>> LevelInit::getCollectibleRx(Pla
 // level-script operations
 // =============================================================================================================
 
-void LevelInit::setControlsState(ButtonState go, ButtonState tilt, ButtonState actions, HealthBindingState health) {
+void LevelInit::setControlsState(ButtonState go, ButtonState tilt, ButtonState actions,
+                                 HealthBindingState health) {
   _goEnabled->setValue(go);
   _tiltEnabled->setValue(tilt);
   _actionsEnabled->setValue(actions);

@@ -66,15 +66,16 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
     float duration = 0;
   };
 
-  // Builds the run in the active level scene. Throws std::runtime_error "Can't initialize level. ..." when the
-  // scene has no "/Level" with a Level component or no start position, and when the HUD template is of no
+  // Builds the run in the active level scene. Throws std::runtime_error "Can't initialize level. ..." when
+  // the scene has no "/Level" with a Level component or no start position, and when the HUD template is of no
   // known kind; nothing of the run stays behind then.
   LevelInit(std::shared_ptr<PlayScreen::Init> backing, LevelInitParams levelParams);
   ~LevelInit() override;
   LevelInit(const LevelInit&) = delete;
   LevelInit& operator=(const LevelInit&) = delete;
 
-  // --- screen ------------------------------------------------------------------------------------------------
+  // --- screen
+  // ------------------------------------------------------------------------------------------------
   std::string nameSuffix() const override { return nameSuffix_; }
   bool handleBack() override;
   void onLeave() override;
@@ -82,9 +83,12 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
   Option<IScreenWithCoinsView*> asScreenWithCoinsView() override { return {}; }
   void Dispose() override;
 
-  // --- state ---------------------------------------------------------------------------------------------------
+  // --- state
+  // ---------------------------------------------------------------------------------------------------
   PlayState playState() const { return _playState->value(); }
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<PlayState>> playStateRx() const { return _playState; }
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<PlayState>> playStateRx() const {
+    return _playState;
+  }
   float levelPlayTime() const { return _levelPlayTime->value(); }
   Cars::BaseCar* car() const { return car_.get(); }
   PlayUISeam::IPlayUIRuntime& playUIInit() const { return *playUIInit_; }
@@ -97,16 +101,21 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
   bool timeStoppedForRevive() const { return stopTimeRevive_->active(); }
   engine::Vector3 currentCameraPos() const { return currentCameraPos_; }
 
-  // --- the physics-step and frame handlers ------------------------------------------------------------------
+  // --- the physics-step and frame handlers
+  // ------------------------------------------------------------------
   void onFixedUpdate();
   void onUpdate();
 
-  // --- operations for level scripts ----------------------------------------------------------------------------
-  void setAutoMovement(PlayScreen::AutoMovement movement) { autoMovementOpt_ = Option<PlayScreen::AutoMovement>(movement); }
+  // --- operations for level scripts
+  // ----------------------------------------------------------------------------
+  void setAutoMovement(PlayScreen::AutoMovement movement) {
+    autoMovementOpt_ = Option<PlayScreen::AutoMovement>(movement);
+  }
   void setControlsState(ButtonState go, ButtonState tilt, ButtonState actions, HealthBindingState health);
   void setControlsActive(bool go, bool tilt, bool actions, HealthBindingState health);
   void gotForce() override { pauseShake = 5; }
-  void setChase(Assets::modules::camera_chase::CameraChaseController::Target target, float duration, float zoom);
+  void setChase(Assets::modules::camera_chase::CameraChaseController::Target target, float duration,
+                float zoom);
   void resetChase(float duration);
   void finish();
   void onDeath();
@@ -116,7 +125,8 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
   std::shared_ptr<RxRef<std::uint32_t>> getCollectibleRx(PlayScreen::Collectible c) const;
   Assets::modules::code_events_vox::ICarTarget* carInstance() override;
 
-  // --- fields level scripts write directly -------------------------------------------------------------------
+  // --- fields level scripts write directly
+  // -------------------------------------------------------------------
   bool moveCamera = true;
   Option<float> customCameraZoom, customCameraZoomSpeed, customCameraMoveSpeed;
   float customShakeSeconds = 0, customShakeMagnitude = 0;
@@ -187,6 +197,7 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
   float distance_ = 0;
   engine::Vector2 prevVelocity{0, 0};
   engine::Vector3 carLastPos;
+  engine::Vector3 startPoint_;
   engine::Vector3 currentCameraPos_, currentCameraOffset_, cameraOffsetVelocity_;
   // Scaled game time at which the delayed finish action runs, while the finish delay runs.
   Option<float> finishActionAt_;

@@ -57,13 +57,18 @@ void PlayScreen::run(std::vector<HookEntry>& hooks) {
   // A hook may remove itself or add another: walk a copy.
   const auto copy = hooks;
   for (const auto& e : copy) {
-    if (std::none_of(hooks.begin(), hooks.end(), [&](const HookEntry& h) { return h.token == e.token; })) continue;
+    if (std::none_of(hooks.begin(), hooks.end(), [&](const HookEntry& h) { return h.token == e.token; }))
+      continue;
     e.hook();
   }
 }
 
-void PlayScreen::fixedUpdate() { run(onFixedUpdate_); }
-void PlayScreen::update() { run(onUpdate_); }
+void PlayScreen::fixedUpdate() {
+  run(onFixedUpdate_);
+}
+void PlayScreen::update() {
+  run(onUpdate_);
+}
 
 PlayScreen::Option<LevelInit*> PlayScreen::instance() {
   auto* i = statics().instance;
@@ -91,9 +96,13 @@ void PlayScreen::setInstance(LevelInit* run) {
   s.rxCar->setValue(carInstance());
 }
 
-std::shared_ptr<R::IRxVal<PlayScreen::Option<LevelInit*>>> PlayScreen::rxInstance() { return statics().rxInstance; }
+std::shared_ptr<R::IRxVal<PlayScreen::Option<LevelInit*>>> PlayScreen::rxInstance() {
+  return statics().rxInstance;
+}
 
-std::shared_ptr<R::IRxVal<PlayScreen::Option<Cars::BaseCar*>>> PlayScreen::rxCarInstance() { return statics().rxCar; }
+std::shared_ptr<R::IRxVal<PlayScreen::Option<Cars::BaseCar*>>> PlayScreen::rxCarInstance() {
+  return statics().rxCar;
+}
 
 void PlayScreen::runInitializedCallbacks(LevelInit& run) {
   auto callbacks = std::move(statics().waiting);
@@ -101,6 +110,8 @@ void PlayScreen::runInitializedCallbacks(LevelInit& run) {
   for (auto& c : callbacks) c(run);
 }
 
-void PlayScreen::resetForTests() { statics() = Statics{}; }
+void PlayScreen::resetForTests() {
+  statics() = Statics{};
+}
 
 }  // namespace Assets::Code::Screens

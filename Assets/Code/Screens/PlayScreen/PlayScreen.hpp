@@ -38,7 +38,8 @@ class PlayScreen final : public engine::Component {
   using AutoMovement = RunRules::AutoMovement;
   enum class Collectible : std::uint8_t { HEALTH = 0, AMMO = 1, COINS = 2 };
 
-  // --- editor fields ----------------------------------------------------------------------------------------
+  // --- editor fields
+  // ----------------------------------------------------------------------------------------
   float cameraShakeMagnitude = 0.2f;  // radius of the camera's random offset during an impact shake
   float cameraShakeThreshold = 10;    // velocity change within one step (m/s) above which the camera shakes
   engine::Handle<engine::SceneObject> distanceText;
@@ -47,7 +48,8 @@ class PlayScreen final : public engine::Component {
 
   void fields(engine::FieldVisitor& v) override;
 
-  // --- the run's hooks ---------------------------------------------------------------------------------------
+  // --- the run's hooks
+  // ---------------------------------------------------------------------------------------
   using Hook = std::function<void()>;
   std::uint64_t addOnFixedUpdate(Hook h);
   std::uint64_t addOnUpdate(Hook h);
@@ -56,8 +58,9 @@ class PlayScreen final : public engine::Component {
   void fixedUpdate() override;
   void update() override;
 
-  // --- the current run ---------------------------------------------------------------------------------------
-  // The run, or none when no run is registered (at start-up and after a run is disposed).
+  // --- the current run
+  // --------------------------------------------------------------------------------------- The run, or none
+  // when no run is registered (at start-up and after a run is disposed).
   static Option<LevelInit*> instance();
   // The same as values that tell when they change.
   static std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<Option<LevelInit*>>> rxInstance();

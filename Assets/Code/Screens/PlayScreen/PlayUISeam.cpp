@@ -43,7 +43,11 @@ std::array<PlayUIBuilder, 5>& builders() {
 }
 }  // namespace
 
-PlayUIBuilder& PlayUIBuilders::of(PlayUIKind kind) { return builders().at(static_cast<std::size_t>(kind)); }
-void PlayUIBuilders::resetForTests() { builders() = {}; }
+PlayUIBuilder& PlayUIBuilders::of(PlayUIKind kind) {
+  return builders().at(static_cast<std::size_t>(kind));
+}
+void PlayUIBuilders::resetForTests() {
+  builders() = {};
+}
 
 }  // namespace Assets::Code::Screens::PlayUISeam

@@ -34,7 +34,9 @@ using Unit = com::quillbeam::WrenLib::Functional::Unit;
 
 // The state of one HUD control group (unsigned byte).
 enum class ButtonState : std::uint8_t { Disabled = 0, DisabledWithVisuals = 1, Enabled = 2 };
-inline bool isEnabled(ButtonState s) { return s == ButtonState::Enabled; }
+inline bool isEnabled(ButtonState s) {
+  return s == ButtonState::Enabled;
+}
 const char* toString(ButtonState s);
 
 // The run's wish for the health display (unsigned byte).
@@ -80,12 +82,14 @@ class IPlayUIRuntime {
 struct StandardPlayUIParameters {
   engine::Handle<engine::SceneObject> templateCopy;  // the clone of the HUD template under the HUD parent
   Cars::BaseCar* car = nullptr;
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxRef<ButtonState>> goEnabled, tiltEnabled, actionsEnabled;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxRef<ButtonState>> goEnabled, tiltEnabled,
+      actionsEnabled;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxRef<HealthBindingState>> healthBindingEnabled;
   // Sets the go, tilt and action groups to one state (health: same as the go button).
   std::function<void(ButtonState)> enableControls;
   com::quillbeam::WrenLib::Functional::Either<Models::ExtraLevelId, Models::LevelId> levelId =
-      com::quillbeam::WrenLib::Functional::Either<Models::ExtraLevelId, Models::LevelId>::Right(Models::LevelId{0});
+      com::quillbeam::WrenLib::Functional::Either<Models::ExtraLevelId, Models::LevelId>::Right(
+          Models::LevelId{0});
   bool hasWeaponData = false;
 };
 

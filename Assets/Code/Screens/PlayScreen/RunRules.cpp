@@ -9,7 +9,8 @@ namespace Assets::Code::Screens::RunRules {
 
 Cars::CarInput carInputFor(const DriveInputs& in) {
   AutoMovement mode = in.autoMovementOpt.isSome() ? in.autoMovementOpt.get() : AutoMovement::Disabled;
-  if (in.autoMovementOn && (in.autoMovementOpt.isNone() || in.autoMovementOpt.get() != AutoMovement::Disabled))
+  if (in.autoMovementOn &&
+      (in.autoMovementOpt.isNone() || in.autoMovementOpt.get() != AutoMovement::Disabled))
     mode = AutoMovement::FullSpeed;
 
   DriveMode drive = DriveMode::Nothing;
@@ -46,9 +47,10 @@ Option<float> hitSoundVolume(float relativeSpeed, Option<float> bounciness) {
 engine::Vector3 cameraTarget(const CameraTargetInputs& in) {
   float z = in.initialCameraZoom;
   if (!in.runnerHero) {
-    const float speed = in.zoomMode == WorldCommonParams::CameraSpeedZoomMode::OnlyX
-                            ? in.carVelocity.x
-                            : std::sqrt(in.carVelocity.x * in.carVelocity.x + in.carVelocity.y * in.carVelocity.y);
+    const float speed =
+        in.zoomMode == WorldCommonParams::CameraSpeedZoomMode::OnlyX
+            ? in.carVelocity.x
+            : std::sqrt(in.carVelocity.x * in.carVelocity.x + in.carVelocity.y * in.carVelocity.y);
     z -= in.cameraSpeedZoom * speed;
   }
   if (in.customCameraZoom.isSome()) z = in.customCameraZoom.get();
@@ -58,8 +60,9 @@ engine::Vector3 cameraTarget(const CameraTargetInputs& in) {
   if (in.band.isSome()) {
     const CameraBand& b = in.band.get();
     target.x += b.xOffset;
-    const float r = (in.carPosition.y - b.yMin) / (b.yMax - b.yMin) * ((b.yMax - b.yOffset) - (b.yMin + b.yOffset)) +
-                    (b.yMin + b.yOffset);
+    const float r =
+        (in.carPosition.y - b.yMin) / (b.yMax - b.yMin) * ((b.yMax - b.yOffset) - (b.yMin + b.yOffset)) +
+        (b.yMin + b.yOffset);
     if (std::isfinite(r)) target.y = r;
   }
   return target;

@@ -24,10 +24,10 @@ using DriveMode = Cars::BaseCar::DriveMode;
 enum class AutoMovement : std::int32_t { PartialSpeed = 0, FullSpeed = 1, Disabled = 2 };
 
 struct DriveInputs {
-  Cars::CarInput input;                      // what the HUD reports this step
-  Option<AutoMovement> autoMovementOpt;      // forced driving set by level scripts
-  bool autoMovementOn = false;               // the developer toggle of forced full speed
-  PlayUISeam::ButtonState go = PlayUISeam::ButtonState::Enabled;    // the run's wish for the go group
+  Cars::CarInput input;                                           // what the HUD reports this step
+  Option<AutoMovement> autoMovementOpt;                           // forced driving set by level scripts
+  bool autoMovementOn = false;                                    // the developer toggle of forced full speed
+  PlayUISeam::ButtonState go = PlayUISeam::ButtonState::Enabled;  // the run's wish for the go group
   PlayUISeam::ButtonState tilt = PlayUISeam::ButtonState::Enabled;  // ... and for the tilt group
 };
 

@@ -1,6 +1,6 @@
 // The Meadow demo level run headless on fixed steps: the demo jeep spawned at the level's start position,
-// driven by a HUD with go held, followed by the camera, finished, killed, revived after a rewarded ad or lost.
-// Each run ends with exactly one finished event whose result record is checked.
+// driven by a HUD with go held, followed by the camera, finished, killed, revived after a rewarded ad or
+// lost. Each run ends with exactly one finished event whose result record is checked.
 
 #include <gtest/gtest.h>
 
@@ -12,26 +12,25 @@
 
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
-#include "engine/render/SortingLayer.hpp"
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelBlockBinding.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
-#include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedEpisode.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedRcLevel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedTumbleLevel.hpp"
+#include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
-#include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
-#include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
-#include "Assets/Plugins/modules/module-sounds/SoundEffectPlayerBase.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
-#include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
+#include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedPlacements.hpp"
+#include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundEffectPlayerBase.hpp"
 #include "Assets/Vendor/WrenLib/Components/Time/TimeScaleMultiplier.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Promise.hpp"
+#include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "SourceDir.hpp"
@@ -49,6 +48,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderModule.hpp"
+#include "engine/render/SortingLayer.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
 namespace {
@@ -77,7 +77,8 @@ class TestPlayUI final : public Seam::IPlayUIRuntime {
   std::vector<float> completed;
   int pauses = 0;
   bool disposed = false;
-  std::shared_ptr<R::Subject<Seam::Unit>> homeS = R::Subject<Seam::Unit>::a(), restartS = R::Subject<Seam::Unit>::a();
+  std::shared_ptr<R::Subject<Seam::Unit>> homeS = R::Subject<Seam::Unit>::a(),
+                                          restartS = R::Subject<Seam::Unit>::a();
 
   Assets::Code::Cars::CarInput carInput() override { return input; }
   C::Future<Seam::Unit> raceStarted() override { return C::Future<Seam::Unit>::successful(Seam::Unit{}); }
@@ -93,15 +94,18 @@ class TestPlayUI final : public Seam::IPlayUIRuntime {
 // The rewarded-ad service: availability set by the test; a started show ends when the test says so.
 class ScriptedRewardedAds final : public Ads::RewardedAds {
  public:
-  std::shared_ptr<R::RxRef<Ads::AdAvailability>> availability = R::RxRef<Ads::AdAvailability>::a(Ads::AdAvailability::Available);
+  std::shared_ptr<R::RxRef<Ads::AdAvailability>> availability =
+      R::RxRef<Ads::AdAvailability>::a(Ads::AdAvailability::Available);
   bool canStart = true;
   std::vector<std::string> shown;
   std::shared_ptr<C::Promise<bool>> watched;
 
-  std::shared_ptr<R::IRxVal<Ads::AdAvailability>> rewardedAdAvailable(const Ads::RewardedPlacement&) override {
+  std::shared_ptr<R::IRxVal<Ads::AdAvailability>> rewardedAdAvailable(
+      const Ads::RewardedPlacement&) override {
     return availability;
   }
-  F::Option<Ads::RewardedAdResult> showRewarded(const std::string& screen, const Ads::RewardedPlacement& p) override {
+  F::Option<Ads::RewardedAdResult> showRewarded(const std::string& screen,
+                                                const Ads::RewardedPlacement& p) override {
     shown.push_back(screen + ":" + p.value());
     if (!canStart) return {};
     return F::Option<Ads::RewardedAdResult>(Ads::RewardedAdResult{C::Future<bool>::async(watched)});
@@ -117,7 +121,8 @@ class TestRevivePopup final : public Seam::IRevivePopup {
   int opened = 0;
 
   F::Option<C::Future<bool>> showPopup() override {
-    if (!Ads::AdAvailabilityExt::isAvailable(ads->rewardedAdAvailable(Assets::Code::Ads::RewardedPlacements::REVIVE)->value()))
+    if (!Ads::AdAvailabilityExt::isAvailable(
+            ads->rewardedAdAvailable(Assets::Code::Ads::RewardedPlacements::REVIVE)->value()))
       return {};
     ++opened;
     return F::Option<C::Future<bool>>(C::Future<bool>::async(answer));
@@ -135,7 +140,9 @@ class TestRevivePopup final : public Seam::IRevivePopup {
   void decline() { answer->complete(false); }
 };
 
-std::filesystem::path assets() { return std::filesystem::path(WREN_SOURCE_DIR) / "Assets"; }
+std::filesystem::path assets() {
+  return std::filesystem::path(WREN_SOURCE_DIR) / "Assets";
+}
 
 // The demo jeep's look: the body in orange and blue, round wheels with yellow hubs.
 Assets::Code::Cars::BaseCar::CarInitData jeepLook() {
@@ -143,8 +150,10 @@ Assets::Code::Cars::BaseCar::CarInitData jeepLook() {
   auto load = [](const char* path) { return engine::Resources::instance().load<engine::Template>(path); };
   Assets::Code::Cars::BaseCar::CarInitData data;
   data.carSpritesPrefab = load("Cars/Looks/DemoJeepLook");
-  Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body, 5, "", true, {1.0f, 0.62f, 0.18f, 1}, {0.35f, 0.75f, 1.0f, 1}};
-  Part right{load("Cars/Parts/RoundWheel"), Part::Kind::RightWheel, 6, "", true, {0.9f, 0.9f, 1, 1}, {1.0f, 0.85f, 0.2f, 1}};
+  Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body,       5, "", true,
+            {1.0f, 0.62f, 0.18f, 1},     {0.35f, 0.75f, 1.0f, 1}};
+  Part right{load("Cars/Parts/RoundWheel"), Part::Kind::RightWheel, 6, "", true, {0.9f, 0.9f, 1, 1},
+             {1.0f, 0.85f, 0.2f, 1}};
   Part left = right;
   left.kind = Part::Kind::LeftWheel;
   data.spawnCarParts = Assets::Code::Cars::CarSprites::loadCarPartsSpawner({body, right, left});
@@ -209,7 +218,8 @@ class LevelRun : public wren_test::HeadlessEngineTest {
   }
 
   static std::shared_ptr<engine::Template> hudOfKind(Seam::PlayUIKind kind) {
-    auto root = nlohmann::json::parse(R"({"id": 1, "name": "HUD", "components": [{"type": "TestPlayUITemplate", "id": 2}]})");
+    auto root = nlohmann::json::parse(
+        R"({"id": 1, "name": "HUD", "components": [{"type": "TestPlayUITemplate", "id": 2}]})");
     root["components"][0]["kind"] = static_cast<int>(kind);
     return std::make_shared<engine::Template>("HUD", "test HUD", root);
   }
@@ -235,8 +245,8 @@ class LevelRun : public wren_test::HeadlessEngineTest {
     p.worldId = Assets::Code::WorldId("Meadow");
     p.playerAdvantage = R::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({9});
     advantage = p.playerAdvantage;
-    p.levelInitParams.carPrefab =
-        engine::Handle<engine::Template>(engine::Resources::instance().load<engine::Template>("Cars/DemoJeep"));
+    p.levelInitParams.carPrefab = engine::Handle<engine::Template>(
+        engine::Resources::instance().load<engine::Template>("Cars/DemoJeep"));
     p.levelInitParams.playUI = engine::Handle<engine::Object>(hudTemplate.get());
     p.levelInitParams.blockLevelLoadDataOpt = blockLayout;
     run = std::make_unique<S::LevelInit>(screen, std::move(p));
@@ -373,12 +383,14 @@ TEST_F(LevelRun, FallingBelowTheDeathLineOffersAReviveAndTheWatchedAdPutsTheCarB
   hud->input = {DM::AccelerateForward, 0};
   frames(10, 0.02f);
   const auto wheels = run->car()->sceneObject().getComponentsInChildren<engine::Rigidbody2D>();
-  for (auto* w : wheels) EXPECT_LT(std::abs(w->position().x - run->car()->body()->position().x), 1.5f) << w->sceneObject().name();
+  for (auto* w : wheels)
+    EXPECT_LT(std::abs(w->position().x - run->car()->body()->position().x), 1.5f) << w->sceneObject().name();
   ASSERT_GT(stepUntil([&] { return run->playState() != PlayState::PLAYING; }), 0);
   EXPECT_EQ(run->playState(), PlayState::FINISHED);
   stepUntil([&] { return !events.empty(); }, 100);
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(voxResult().levelCompleteData.commonData->state, Assets::Code::Models::LevelCompleteState::FinishedWon);
+  EXPECT_EQ(voxResult().levelCompleteData.commonData->state,
+            Assets::Code::Models::LevelCompleteState::FinishedWon);
   EXPECT_GT(voxResult().levelCompleteData.commonData->time, playTime);
 }
 
@@ -388,11 +400,13 @@ TEST_F(LevelRun, ARefusedReviveOrNoAdIsALoss) {
     bool available;
     bool watchedToTheEnd;  // else declined
   };
-  for (const Case c : {Case{"declined", true, false}, Case{"no ad available", false, false}, Case{"ad closed early", true, true}}) {
+  for (const Case c : {Case{"declined", true, false}, Case{"no ad available", false, false},
+                       Case{"ad closed early", true, true}}) {
     SCOPED_TRACE(c.what);
     events.clear();
     auto ads = std::make_shared<ScriptedRewardedAds>();
-    ads->availability->setValue(c.available ? Ads::AdAvailability::Available : Ads::AdAvailability::NotAvailable);
+    ads->availability->setValue(c.available ? Ads::AdAvailability::Available
+                                            : Ads::AdAvailability::NotAvailable);
     auto popup = std::make_shared<TestRevivePopup>(ads);
     if (run) {
       run->Dispose();
@@ -462,7 +476,8 @@ TEST_F(LevelRun, ALevelWithoutItsLevelComponentFailsWithItsTextAndLeavesNothing)
     start();
     FAIL() << "built";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), "Can't initialize level. [scene name=Broken][levelComponent=None][startPos=None]");
+    EXPECT_EQ(std::string(e.what()),
+              "Can't initialize level. [scene name=Broken][levelComponent=None][startPos=None]");
   }
   EXPECT_TRUE(S::PlayScreen::instance().isNone());
   EXPECT_EQ(eng().scenes().findObject("DemoJeep"), nullptr);
@@ -505,11 +520,21 @@ TEST_F(LevelRun, FinishedEventByHudKindAndPlace) {
   };
   const std::vector<Row> rows = {
       {"standard, no place", Seam::PlayUIKind::Standard, {}, "vox", State::FinishedWon, 0, false},
-      {"standard, third and a loser", Seam::PlayUIKind::Standard, F::Option<Place>(Place{3, false}), "rc", State::FinishedLost, 3, false},
-      {"standard, first and a winner", Seam::PlayUIKind::Standard, F::Option<Place>(Place{1, true}), "rc", State::FinishedWon, 1, true},
-      {"episode HUD with a place", Seam::PlayUIKind::ORB, F::Option<Place>(Place{2, true}), "episode", State::FinishedWon, 0, false},
-      {"brand HUD, no place: sixth, not a winner", Seam::PlayUIKind::Tumble, {}, "tumble", State::FinishedWon, 6, false},
-      {"brand HUD, second and a winner", Seam::PlayUIKind::Tumble, F::Option<Place>(Place{2, true}), "tumble", State::FinishedWon, 2, true},
+      {"standard, third and a loser", Seam::PlayUIKind::Standard, F::Option<Place>(Place{3, false}), "rc",
+       State::FinishedLost, 3, false},
+      {"standard, first and a winner", Seam::PlayUIKind::Standard, F::Option<Place>(Place{1, true}), "rc",
+       State::FinishedWon, 1, true},
+      {"episode HUD with a place", Seam::PlayUIKind::ORB, F::Option<Place>(Place{2, true}), "episode",
+       State::FinishedWon, 0, false},
+      {"brand HUD, no place: sixth, not a winner",
+       Seam::PlayUIKind::Tumble,
+       {},
+       "tumble",
+       State::FinishedWon,
+       6,
+       false},
+      {"brand HUD, second and a winner", Seam::PlayUIKind::Tumble, F::Option<Place>(Place{2, true}), "tumble",
+       State::FinishedWon, 2, true},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
@@ -555,8 +580,9 @@ TEST_F(LevelRun, FinishedEventByHudKindAndPlace) {
   }
 }
 
-// A level of two copies of one flat block with a gap and a step down between them: the car starts at the first
-// block's spawn point, the revive points are the spawn points, and the death line follows the block it is in.
+// A level of two copies of one flat block with a gap and a step down between them: the car starts at the
+// first block's spawn point, the revive points are the spawn points, and the death line follows the block it
+// is in.
 TEST_F(LevelRun, BlockLevelStartsAtTheFirstSpawnAndMovesTheDeathLineWithTheCar) {
   eng().scenes().registerScene("World Data", [](engine::Scene& s) {
     auto& level = s.createObject("Level");
@@ -603,7 +629,8 @@ TEST_F(LevelRun, BlockLevelStartsAtTheFirstSpawnAndMovesTheDeathLineWithTheCar) 
   auto* level = eng().scenes().findObject("/Level")->getComponent<Assets::Code::Level>();
   frame(0.02f);
   EXPECT_FLOAT_EQ(level->bottomLineY, -5);
-  stepUntil([&] { return run->car()->body()->position().x > 10.5f || run->playState() != PlayState::PLAYING; });
+  stepUntil(
+      [&] { return run->car()->body()->position().x > 10.5f || run->playState() != PlayState::PLAYING; });
   frame(0.02f);
   EXPECT_FLOAT_EQ(level->bottomLineY, -6);
 }
@@ -612,17 +639,20 @@ TEST_F(LevelRun, ScriptsAndDevicesReachTheRun) {
   // The current car as a reactive value: the car when a run registers, none when it is disposed.
   F::DisposableTracker tracker;
   std::vector<bool> cars;
-  S::PlayScreen::rxCarInstance()->subscribe(tracker, [&](const F::Option<Assets::Code::Cars::BaseCar*>& c) {
-    cars.push_back(c.isSome());
-  });
+  S::PlayScreen::rxCarInstance()->subscribe(
+      tracker, [&](const F::Option<Assets::Code::Cars::BaseCar*>& c) { cars.push_back(c.isSome()); });
   start();
   // The camera's code events: a script's zoom replaces the speed zoom until it is reset.
-  auto& zoom = eng().createObject("Zoom").addComponent<Assets::modules::code_events::Events::SetCameraZoomEvent>();
+  auto& zoom =
+      eng().createObject("Zoom").addComponent<Assets::modules::code_events::Events::SetCameraZoomEvent>();
   zoom._zoom = -12;
   zoom.onEvent();
   frames(150, 0.02f);
   EXPECT_NEAR(mainCamera()->transform().position().z, -12, 0.05f);
-  eng().createObject("Reset").addComponent<Assets::modules::code_events::Events::ResetCameraZoomEvent>().onEvent();
+  eng()
+      .createObject("Reset")
+      .addComponent<Assets::modules::code_events::Events::ResetCameraZoomEvent>()
+      .onEvent();
   frames(100, 0.02f);
   EXPECT_LT(mainCamera()->transform().position().z, -28.0f);
   // The application going to the background pauses the HUD.

@@ -23,7 +23,9 @@ using AM = RR::AutoMovement;
 template <class A>
 using Option = com::quillbeam::WrenLib::Functional::Option<A>;
 
-Option<AM> some(AM m) { return Option<AM>(m); }
+Option<AM> some(AM m) {
+  return Option<AM>(m);
+}
 const Option<AM> none;
 
 TEST(RunRules, DriveModeAndTiltOfForcedDrivingAndControlStates) {
@@ -38,22 +40,38 @@ TEST(RunRules, DriveModeAndTiltOfForcedDrivingAndControlStates) {
     float tilt;
   };
   const std::vector<Row> rows = {
-      {"nothing forced: the HUD's go", none, false, BS::Enabled, BS::Enabled, DM::AccelerateForward, 1, DM::AccelerateForward, 1},
-      {"nothing forced: the HUD's reverse", none, false, BS::Enabled, BS::Enabled, DM::AccelerateBackward, 0, DM::AccelerateBackward, 0},
-      {"go group disabled: Nothing whatever is pressed", none, false, BS::Disabled, BS::Enabled, DM::AccelerateForward, -1, DM::Nothing, -1},
-      {"go group with visuals only: Nothing", none, false, BS::DisabledWithVisuals, BS::Enabled, DM::AccelerateForward, 0, DM::Nothing, 0},
-      {"go disabled but forced Disabled: the HUD's mode again", some(AM::Disabled), false, BS::Disabled, BS::Enabled, DM::AccelerateForward, 0, DM::AccelerateForward, 0},
-      {"partial speed, nothing pressed", some(AM::PartialSpeed), false, BS::Enabled, BS::Enabled, DM::Nothing, 0, DM::AccelerateForwardWithPartialSpeed, 0},
-      {"partial speed, go held", some(AM::PartialSpeed), false, BS::Enabled, BS::Enabled, DM::AccelerateForward, 0, DM::AccelerateForward, 0},
-      {"partial speed, reverse held", some(AM::PartialSpeed), false, BS::Enabled, BS::Enabled, DM::AccelerateBackward, 0, DM::AccelerateBackward, 0},
-      {"partial speed with the go group disabled", some(AM::PartialSpeed), false, BS::Disabled, BS::Enabled, DM::Nothing, 0, DM::AccelerateForwardWithPartialSpeed, 0},
-      {"full speed: always forward", some(AM::FullSpeed), false, BS::Enabled, BS::Enabled, DM::AccelerateBackward, 0, DM::AccelerateForward, 0},
-      {"full speed, go group disabled: still forward", some(AM::FullSpeed), false, BS::Disabled, BS::Enabled, DM::Nothing, 0, DM::AccelerateForward, 0},
-      {"developer toggle, nothing forced: full speed", none, true, BS::Enabled, BS::Enabled, DM::Nothing, 0, DM::AccelerateForward, 0},
-      {"developer toggle over partial: full speed", some(AM::PartialSpeed), true, BS::Enabled, BS::Enabled, DM::AccelerateBackward, 0, DM::AccelerateForward, 0},
-      {"developer toggle over forced Disabled: the HUD's", some(AM::Disabled), true, BS::Enabled, BS::Enabled, DM::AccelerateBackward, 0, DM::AccelerateBackward, 0},
-      {"developer toggle, go disabled, nothing forced: Nothing", none, true, BS::Disabled, BS::Enabled, DM::AccelerateForward, 0, DM::Nothing, 0},
-      {"tilt with visuals only: 0", none, false, BS::Enabled, BS::DisabledWithVisuals, DM::Nothing, 1, DM::Nothing, 0},
+      {"nothing forced: the HUD's go", none, false, BS::Enabled, BS::Enabled, DM::AccelerateForward, 1,
+       DM::AccelerateForward, 1},
+      {"nothing forced: the HUD's reverse", none, false, BS::Enabled, BS::Enabled, DM::AccelerateBackward, 0,
+       DM::AccelerateBackward, 0},
+      {"go group disabled: Nothing whatever is pressed", none, false, BS::Disabled, BS::Enabled,
+       DM::AccelerateForward, -1, DM::Nothing, -1},
+      {"go group with visuals only: Nothing", none, false, BS::DisabledWithVisuals, BS::Enabled,
+       DM::AccelerateForward, 0, DM::Nothing, 0},
+      {"go disabled but forced Disabled: the HUD's mode again", some(AM::Disabled), false, BS::Disabled,
+       BS::Enabled, DM::AccelerateForward, 0, DM::AccelerateForward, 0},
+      {"partial speed, nothing pressed", some(AM::PartialSpeed), false, BS::Enabled, BS::Enabled, DM::Nothing,
+       0, DM::AccelerateForwardWithPartialSpeed, 0},
+      {"partial speed, go held", some(AM::PartialSpeed), false, BS::Enabled, BS::Enabled,
+       DM::AccelerateForward, 0, DM::AccelerateForward, 0},
+      {"partial speed, reverse held", some(AM::PartialSpeed), false, BS::Enabled, BS::Enabled,
+       DM::AccelerateBackward, 0, DM::AccelerateBackward, 0},
+      {"partial speed with the go group disabled", some(AM::PartialSpeed), false, BS::Disabled, BS::Enabled,
+       DM::Nothing, 0, DM::AccelerateForwardWithPartialSpeed, 0},
+      {"full speed: always forward", some(AM::FullSpeed), false, BS::Enabled, BS::Enabled,
+       DM::AccelerateBackward, 0, DM::AccelerateForward, 0},
+      {"full speed, go group disabled: still forward", some(AM::FullSpeed), false, BS::Disabled, BS::Enabled,
+       DM::Nothing, 0, DM::AccelerateForward, 0},
+      {"developer toggle, nothing forced: full speed", none, true, BS::Enabled, BS::Enabled, DM::Nothing, 0,
+       DM::AccelerateForward, 0},
+      {"developer toggle over partial: full speed", some(AM::PartialSpeed), true, BS::Enabled, BS::Enabled,
+       DM::AccelerateBackward, 0, DM::AccelerateForward, 0},
+      {"developer toggle over forced Disabled: the HUD's", some(AM::Disabled), true, BS::Enabled, BS::Enabled,
+       DM::AccelerateBackward, 0, DM::AccelerateBackward, 0},
+      {"developer toggle, go disabled, nothing forced: Nothing", none, true, BS::Disabled, BS::Enabled,
+       DM::AccelerateForward, 0, DM::Nothing, 0},
+      {"tilt with visuals only: 0", none, false, BS::Enabled, BS::DisabledWithVisuals, DM::Nothing, 1,
+       DM::Nothing, 0},
       {"tilt disabled: 0", none, false, BS::Enabled, BS::Disabled, DM::Nothing, -1, DM::Nothing, 0},
       {"tilt clamped high", none, false, BS::Enabled, BS::Enabled, DM::Nothing, 3, DM::Nothing, 1},
       {"tilt clamped low", none, false, BS::Enabled, BS::Enabled, DM::Nothing, -2.5f, DM::Nothing, -1},
@@ -104,11 +122,46 @@ TEST(RunRules, CameraTargetOverATable) {
       {"standing still: the initial zoom", {0, 0, 0}, {0, 0}, Mode::Normal, {}, {}, false, {7, 0, -28.3f}},
       {"speed 10: z lowered by 3", {1, 2, 0}, {6, 8}, Mode::Normal, {}, {}, false, {8, 2, -31.3f}},
       {"OnlyX backwards raises z", {0, 0, 0}, {-10, 5}, Mode::OnlyX, {}, {}, false, {7, 0, -25.3f}},
-      {"script zoom replaces the speed zoom", {0, 0, 0}, {20, 0}, Mode::Normal, Option<float>(-12.0f), {}, false, {7, 0, -12}},
-      {"below the bottom line plus 4: floored", {3, -30, 0}, {0, 0}, Mode::Normal, {}, {}, false, {10, -4, -28.3f}},
-      {"camera band remaps y and adds x", {0, 5, 0}, {0, 0}, Mode::Normal, {}, band(0, 10, 1, 2), false, {9, 5, -28.3f}},
-      {"camera band remap at the band's bottom", {0, 0, 0}, {0, 0}, Mode::Normal, {}, band(0, 10, 1, 0), false, {7, 1, -28.3f}},
-      {"degenerate band: y left alone", {0, 2, 0}, {0, 0}, Mode::Normal, {}, band(3, 3, 1, 0), false, {7, 2, -28.3f}},
+      {"script zoom replaces the speed zoom",
+       {0, 0, 0},
+       {20, 0},
+       Mode::Normal,
+       Option<float>(-12.0f),
+       {},
+       false,
+       {7, 0, -12}},
+      {"below the bottom line plus 4: floored",
+       {3, -30, 0},
+       {0, 0},
+       Mode::Normal,
+       {},
+       {},
+       false,
+       {10, -4, -28.3f}},
+      {"camera band remaps y and adds x",
+       {0, 5, 0},
+       {0, 0},
+       Mode::Normal,
+       {},
+       band(0, 10, 1, 2),
+       false,
+       {9, 5, -28.3f}},
+      {"camera band remap at the band's bottom",
+       {0, 0, 0},
+       {0, 0},
+       Mode::Normal,
+       {},
+       band(0, 10, 1, 0),
+       false,
+       {7, 1, -28.3f}},
+      {"degenerate band: y left alone",
+       {0, 2, 0},
+       {0, 0},
+       Mode::Normal,
+       {},
+       band(3, 3, 1, 0),
+       false,
+       {7, 2, -28.3f}},
       {"runner hero: no speed zoom", {0, 0, 0}, {20, 0}, Mode::Normal, {}, {}, true, {7, 0, -28.3f}},
   };
   for (const auto& r : rows) {
@@ -202,9 +255,8 @@ TEST(RunRules, RevivePointOnThePath) {
   };
   const std::vector<Row> rows = {
       {{-30, -40}, false, {-2, 0}},  // far before the start: the first segment, t < 0
-      {{-30, -40}, true, {-10, 0}},
-      {{0, -3}, false, {6, 1}},       // on the second segment
-      {{30, -30}, false, {12, 0.5f}},  // past the last vertex
+      {{-30, -40}, true, {-10, 0}},   {{0, -3}, false, {6, 1}},  // on the second segment
+      {{30, -30}, false, {12, 0.5f}},                            // past the last vertex
       {{30, -30}, true, {6, 1}},
   };
   for (const auto& r : rows) {
