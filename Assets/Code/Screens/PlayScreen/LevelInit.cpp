@@ -140,7 +140,10 @@ LevelInit::~LevelInit() {
 }
 
 engine::Engine& LevelInit::eng() const {
-  return backing->backing->engine();
+  // The play screen outlives every run; should it be gone, the engine that is running serves.
+  if (auto* screen = backing->backing.get()) return screen->engine();
+  if (auto* e = engine::Engine::current()) return *e;
+  throw std::logic_error("The level run has no engine");
 }
 
 engine::Vector3 LevelInit::carBodyPosition() const {
@@ -456,7 +459,13 @@ void LevelInit::endAction() {
   tracker.Dispose();
   if (playUIInit_) playUIInit_->dispose();
   if (auto* h = hudCopy_.get()) h->destroy();
-  eng().scenes().loadScene(backing->emptySceneName, engine::LoadSceneMode::Single);
+  // The level goes with the empty scene; a missing empty scene is logged and the rest of the end still runs.
+  try {
+    if (engine::Engine::current() != nullptr || backing->backing)
+      eng().scenes().loadScene(backing->emptySceneName, engine::LoadSceneMode::Single);
+  } catch (const std::exception& e) {
+    engine::Log::error(std::string("The level run could not load the empty scene: ") + e.what());
+  }
   if (PlayScreen::instance().isSome() && PlayScreen::instance().get() == this)
     PlayScreen::setInstance(nullptr);
   if (Assets::modules::code_events_vox::PlayScreenSeam::instance() == this)
