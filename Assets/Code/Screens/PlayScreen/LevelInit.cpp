@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Assets/Code/Cars/BaseCarWithWheels.hpp"
+#include "Assets/Code/Cars/CarAudioPlayer.hpp"
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/LevelBlockChain.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedEpisode.hpp"
@@ -521,7 +522,8 @@ void LevelInit::onFixedUpdate() {
   const auto* wheels = dynamic_cast<const Cars::BaseCarWithWheels*>(c);
   const bool soundOn = c->driveModeForSounds != Cars::BaseCar::DriveMode::Nothing &&
                        (wheels == nullptr || !wheels->wheelPositionsLocked());
-  (void)soundOn;
+  if (c->maybePlayerCar().isSome())
+    if (auto* audio = c->maybeCarAudioPlayer()) audio->everyFrame(soundOn);
 
   const engine::Vector2 velocity = c->body()->velocity();
   const bool hero = dynamic_cast<Tumble::TumbleHeroCar*>(c) != nullptr;
