@@ -57,6 +57,13 @@ void WorldBindingLevelPart::fields(engine::FieldVisitor& v) {
   v.field("assetSwapSprites", assetSwapSprites);
   v.field("assetSwapPrefabsWithScale", assetSwapPrefabsWithScale);
   v.field("assetSwapTerraMat", assetSwapTerraMat);
+  v.field("customCoinSound", customCoinSound);
+  v.field("carShakeSound", carShakeSound);
+  v.field("finishSound", finishSound);
+  v.field("startSound", startSound);
+  v.field("useSoundEffectPlayerDistance", useSoundEffectPlayerDistance);
+  v.field("soundDistanceCurve", soundDistanceCurve);
+  v.field("soundMaxDistance", soundMaxDistance);
 }
 
 void SwapBase::awake() {

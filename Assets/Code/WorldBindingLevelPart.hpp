@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
+#include "engine/core/AnimationCurve.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"
 #include "engine/data/Template.hpp"
@@ -46,6 +48,15 @@ class WorldBindingLevelPart final : public engine::DataAsset {
   std::vector<SpriteArray> assetSwapSprites;
   std::vector<PrefabAndScaleArray> assetSwapPrefabsWithScale;
   std::vector<Terra2DMatArray> assetSwapTerraMat;
+
+  // The level run's sounds (each optional) and the distance rule of the level's sound effects.
+  engine::Handle<Assets::modules::module_sounds::SoundInfo> customCoinSound;
+  engine::Handle<Assets::modules::module_sounds::SoundInfo> carShakeSound;
+  engine::Handle<Assets::modules::module_sounds::SoundInfo> finishSound;
+  engine::Handle<Assets::modules::module_sounds::SoundInfo> startSound;
+  bool useSoundEffectPlayerDistance = false;
+  engine::AnimationCurve soundDistanceCurve;
+  float soundMaxDistance = 50;  // world units
 
   void fields(engine::FieldVisitor& v) override;
 };

@@ -90,6 +90,10 @@ bool Joint2D::tryCreate() {
   } else {
     other = scene_->groundBody();
   }
+  // Both bodies where their transforms are now: a car moved (or re-enabled somewhere else) since the last
+  // step would otherwise be joined with its anchors at the old place.
+  own->syncPoseFromTransform();
+  if (Rigidbody2D* cb = connectedBody_.get()) cb->syncPoseFromTransform();
   joint_ = create(scene_->world().box2d(), *own->box2dBody(), *other);
   if (joint_ != nullptr) joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
   return joint_ != nullptr;

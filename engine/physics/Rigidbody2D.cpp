@@ -474,9 +474,8 @@ void Rigidbody2D::writeTransform(Vector2 p, float angleRad) {
   lastRotation_ = t.rotation();
 }
 
-void Rigidbody2D::preStep(float dt) {
+void Rigidbody2D::syncPoseFromTransform() {
   if (body_ == nullptr) return;
-  awakeBefore_ = body_->IsAwake();
   Transform& t = transform();
   const Vector3 p = t.position();
   const Quaternion q = t.rotation();
@@ -491,6 +490,12 @@ void Rigidbody2D::preStep(float dt) {
     lastPosition_ = p;
     lastRotation_ = q;
   }
+}
+
+void Rigidbody2D::preStep(float dt) {
+  if (body_ == nullptr) return;
+  awakeBefore_ = body_->IsAwake();
+  syncPoseFromTransform();
   if (interpolation_ != RigidbodyInterpolation2D::None) {
     previousPosition_ = fromB2(body_->GetPosition());
     previousAngle_ = body_->GetAngle();

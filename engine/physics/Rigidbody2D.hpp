@@ -168,12 +168,16 @@ class Rigidbody2D : public Component {
  private:
   friend class PhysicsScene2D;
   friend class Collider2D;
+  friend class Joint2D;
 
   void applySettings();
   void refreshColliders();
   void applyMass();
   // Step bookkeeping, called by the physics scene.
   void preStep(float dt);
+  // Moves the Box2D body to where its transform was moved since the last step (a joint made now must see
+  // the body where the transform says it is, not where the last step left it).
+  void syncPoseFromTransform();
   void postStep();
   void writeTransform(Vector2 p, float angleRad);
   void interpolate(float alpha);

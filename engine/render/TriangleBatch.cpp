@@ -34,6 +34,7 @@ void TriangleBatch::flush() {
   }
   if (texture_ != nullptr) SDL_SetTextureBlendMode(texture_, blend_);
   SDL_SetRenderDrawBlendMode(renderer_, blend_);
+  if (recorder_) recorder_(texture_, blend_, vertices_, indices_);
   SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                      indices_.data(), static_cast<int>(indices_.size()));
   ++drawCalls_;

@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -36,6 +37,11 @@ class TriangleBatch {
   int triangles() const { return triangles_; }
   void resetStats() { drawCalls_ = triangles_ = 0; }
 
+  // Hears every draw call just before it is issued (texture, blend mode, vertices, indices), for tools and
+  // benchmarks that replay a frame's draws; empty by default.
+  using Recorder = std::function<void(SDL_Texture*, SDL_BlendMode, std::span<const SDL_Vertex>, std::span<const int>)>;
+  void setRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
+
  private:
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
@@ -44,6 +50,7 @@ class TriangleBatch {
   std::vector<int> indices_;
   int drawCalls_ = 0;
   int triangles_ = 0;
+  Recorder recorder_;
 };
 
 }  // namespace engine

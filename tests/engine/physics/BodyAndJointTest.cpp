@@ -208,6 +208,28 @@ TEST_F(Bodies, JointWaitsForItsBodyAndComesBackWithIt) {
   EXPECT_NEAR(a.position().y, 0.0f, 0.05f) << "held to the world again";
 }
 
+// A joint remade after its bodies' transforms moved (its object switched off, the bodies moved elsewhere, the
+// object switched on again before the next step) joins them where they are now, not where the last step left
+// them: the connected body stays at its place beside the other instead of being pulled back across the level.
+TEST_F(Bodies, JointRemadeAfterItsBodiesMovedJoinsThemWhereTheyAre) {
+  Rigidbody2D& a = box("A", {0, 5});
+  Rigidbody2D& b = box("B", {1, 5});
+  a.setGravityScale(0.0f);
+  b.setGravityScale(0.0f);
+  auto& h = a.sceneObject().addComponent<HingeJoint2D>();
+  h.setConnectedBody(&b);
+  h.setAnchor({0.5f, 0});
+  steps(2);
+  a.sceneObject().setActive(false);
+  a.transform().setPosition({20, 5, 0});
+  b.transform().setPosition({21, 5, 0});
+  a.sceneObject().setActive(true);
+  steps(20);
+  EXPECT_NEAR(a.position().x, 20.0f, 0.05f);
+  EXPECT_NEAR(b.position().x, 21.0f, 0.05f);
+  EXPECT_NEAR(a.getRelativePoint({0.5f, 0}).x, b.getRelativePoint({-0.5f, 0}).x, 0.05f);
+}
+
 // Box2D reports forces as a step's impulse times the inverse step: a weight hanging from a hinge pulls with
 // its weight, and a motor holding an arm level turns with the arm's moment, whatever the fixed step is.
 TEST_F(Bodies, JointForcesAreReadWithTheFixedStepInUse) {

@@ -1,0 +1,19 @@
+#include "Assets/Code/Screens/PlayScreen/PlayScreenInit.hpp"
+
+namespace Assets::Code::Screens {
+
+PlayScreen::Init::Init(Args args)
+    : DefaultScreen(ScreensEnum::Play, ""),
+      backing(args.backing),
+      revivePopupOpt(std::move(args.revivePopupOpt)),
+      mainCamera(args.mainCamera),
+      canvasCamera(args.canvasCamera),
+      levelCoinsDataOpt(std::move(args.levelCoinsDataOpt)),
+      emptySceneName(std::move(args.emptySceneName)) {}
+
+engine::Handle<engine::SceneObject> PlayScreen::Init::sceneObject() const {
+  if (auto* b = backing.get()) return engine::Handle<engine::SceneObject>(&b->sceneObject());
+  return {};
+}
+
+}  // namespace Assets::Code::Screens

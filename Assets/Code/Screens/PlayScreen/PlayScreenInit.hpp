@@ -1,0 +1,53 @@
+#pragma once
+// PlayScreen::Init: the long-lived play screen (screen type Play). Made once, on first use, by the screen
+// assembly; holds what every run shares: the cameras, the coin options and the revive popup. Each visit is
+// one LevelInit.
+
+#include <memory>
+#include <string>
+
+#include "Assets/Code/Currency/CurrencyModule.hpp"
+#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
+#include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Option.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/render/Camera.hpp"
+
+namespace Assets::Code::Screens {
+
+class PlayScreen::Init final : public DefaultScreen {
+ public:
+  using LevelInit = Screens::LevelInit;
+
+  struct Args {
+    engine::Handle<engine::Camera> mainCamera;
+    engine::Handle<PlayScreen> backing;
+    // The edition's revive popup, already placed under the component's `reviveParent`; none when the edition
+    // has no revive-popup template.
+    Option<std::shared_ptr<PlayUISeam::IRevivePopup>> revivePopupOpt;
+    Option<Currency::LevelCoinsData> levelCoinsDataOpt;
+    engine::Handle<engine::Camera> canvasCamera;
+    // The scene loaded in place of all others when a run ends.
+    std::string emptySceneName = "Empty";
+  };
+
+  explicit Init(Args args);
+
+  // Only towards the parental gate does the play screen stay in the history.
+  bool recordInHistory(const IScreenT<ScreensEnum>& newScreen) const override {
+    return newScreen.screenType() == ScreensEnum::ParentalGate;
+  }
+  bool backButtonEnabled() const override { return false; }
+  bool useBackground() const override { return false; }
+  engine::Handle<engine::SceneObject> sceneObject() const override;
+
+  const engine::Handle<PlayScreen> backing;
+  const Option<std::shared_ptr<PlayUISeam::IRevivePopup>> revivePopupOpt;
+  const engine::Handle<engine::Camera> mainCamera;
+  const engine::Handle<engine::Camera> canvasCamera;
+  const Option<Currency::LevelCoinsData> levelCoinsDataOpt;
+  const std::string emptySceneName;
+};
+
+}  // namespace Assets::Code::Screens

@@ -1,0 +1,12 @@
+#include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
+
+#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
+#include "engine/core/TypeRegistry.hpp"
+
+namespace Assets::Code::Screens {
+
+void registerPlayScreenTypes() {
+  engine::registerComponentType<PlayScreen>("PlayScreen");
+}
+
+}  // namespace Assets::Code::Screens

@@ -1,0 +1,116 @@
+#pragma once
+// What the level run needs of the HUD and of the revive popup, and no more: the HUD runtime it reads the
+// car's input from every physics step, the kinds of HUD template it chooses between, the builders the HUD
+// code registers for each kind, and the popup that offers a revive for a rewarded ad. The HUD code derives
+// its runtime classes from IPlayUIRuntime and puts a component implementing IPlayUITemplate on the root of
+// each HUD template.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Assets/Code/Cars/CarInput.hpp"
+#include "Assets/Code/Models/ExtraLevelId.hpp"
+#include "Assets/Code/Models/LevelId.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Either.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Option.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Unit.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/IRxObservable.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/IRxRef.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/SceneObject.hpp"
+
+namespace Assets::Code::Cars {
+class BaseCar;
+}
+
+namespace Assets::Code::Screens::PlayUISeam {
+
+template <class A>
+using Option = com::quillbeam::WrenLib::Functional::Option<A>;
+using Unit = com::quillbeam::WrenLib::Functional::Unit;
+
+// The state of one HUD control group (unsigned byte).
+enum class ButtonState : std::uint8_t { Disabled = 0, DisabledWithVisuals = 1, Enabled = 2 };
+inline bool isEnabled(ButtonState s) {
+  return s == ButtonState::Enabled;
+}
+const char* toString(ButtonState s);
+
+// The run's wish for the health display (unsigned byte).
+enum class HealthBindingState : std::uint8_t { Disabled = 0, Enabled = 1, SameAsGoButton = 2 };
+
+// The HUD's own pause state.
+enum class PauseState : std::uint8_t { PLAYING = 0, PAUSED = 1 };
+
+// The kinds of HUD template, in the order the run tests them. Every kind is a standard HUD.
+enum class PlayUIKind : std::uint8_t { Standard = 0, ORB = 1, Jump = 2, SeekingProjectile = 3, Tumble = 4 };
+const char* toString(PlayUIKind k);
+
+// On the root of a HUD template: which kind it is.
+class IPlayUITemplate {
+ public:
+  virtual ~IPlayUITemplate() = default;
+  virtual PlayUIKind playUIKind() const = 0;
+};
+
+// The HUD runtime of one run.
+class IPlayUIRuntime {
+ public:
+  virtual ~IPlayUIRuntime() = default;
+  // The latest input of the controls.
+  virtual Cars::CarInput carInput() = 0;
+  // Completes when the race has started (at once for most HUDs).
+  virtual com::quillbeam::WrenLib::Concurrent::Future<Unit> raceStarted() = 0;
+  // True when the back key was consumed.
+  virtual bool handleBack() = 0;
+  virtual void completedLevel(float levelPlayTime) = 0;
+  virtual void pause() = 0;
+  virtual PauseState pauseState() const = 0;
+  // The home button after its confirmation, and the restart button.
+  virtual com::quillbeam::WrenLib::Reactive::IRxObservable<Unit>& home() = 0;
+  virtual com::quillbeam::WrenLib::Reactive::IRxObservable<Unit>& restart() = 0;
+  // The runner-hero HUD of brand levels (its results say so).
+  virtual bool isRunnerHeroHud() const { return false; }
+  // Ends the runtime's subscriptions; called once when the run ends.
+  virtual void dispose() = 0;
+};
+
+// What the mode set-up hands a HUD builder.
+struct StandardPlayUIParameters {
+  engine::Handle<engine::SceneObject> templateCopy;  // the clone of the HUD template under the HUD parent
+  Cars::BaseCar* car = nullptr;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxRef<ButtonState>> goEnabled, tiltEnabled,
+      actionsEnabled;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxRef<HealthBindingState>> healthBindingEnabled;
+  // Sets the go, tilt and action groups to one state (health: same as the go button).
+  std::function<void(ButtonState)> enableControls;
+  com::quillbeam::WrenLib::Functional::Either<Models::ExtraLevelId, Models::LevelId> levelId =
+      com::quillbeam::WrenLib::Functional::Either<Models::ExtraLevelId, Models::LevelId>::Right(
+          Models::LevelId{0});
+  bool hasWeaponData = false;
+};
+
+// Builds the runtime of one HUD kind, or none when the kind's needs are not met (the choice then falls
+// back to the standard HUD). The HUD code registers one builder per kind it has.
+using PlayUIBuilder = std::function<std::unique_ptr<IPlayUIRuntime>(const StandardPlayUIParameters&)>;
+struct PlayUIBuilders {
+  static PlayUIBuilder& of(PlayUIKind kind);
+  static void resetForTests();
+};
+
+// The revive offer of a run. `showPopup` opens the popup and answers its future (true: revive granted)
+// only when the rewarded ad of the revive placement is available; none otherwise.
+class IRevivePopup {
+ public:
+  virtual ~IRevivePopup() = default;
+  virtual Option<com::quillbeam::WrenLib::Concurrent::Future<bool>> showPopup() = 0;
+  // True while the popup is open (it takes the back key as a decline).
+  virtual bool handleBack() = 0;
+  // The run ended while the popup was open: close it without an answer.
+  virtual void close() {}
+};
+
+}  // namespace Assets::Code::Screens::PlayUISeam
