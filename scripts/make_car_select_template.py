@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Writes Assets/Resources/Screens/CarSelectScreen.json: the standard car select screen's template.
+
+Laid out for a 1280 x 720 canvas and usable from 960 x 720 (4:3) to 1440 x 720 (2:1): the pages sit in the
+middle, the arrows hug the screen's sides, the page dots sit at the bottom.
+"""
+import json
+import os
+
+ROUNDED = {"spriteSheet": {"asset": "Resources/UI/Rounded.json"}, "spriteName": "rounded", "imageType": "Sliced"}
+ART = "Resources/Screens/CarSelect/"
+_next = [1]
+
+
+def nid():
+    _next[0] += 1
+    return _next[0]
+
+
+def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), stretch=False, pivot=(0.5, 0.5)):
+    r = {"type": "RectTransform", "id": nid(), "pivot": list(pivot), "anchoredPosition": list(pos),
+         "sizeDelta": list(size)}
+    if stretch:
+        r["anchorMin"], r["anchorMax"] = [0, 0], [1, 1]
+    else:
+        r["anchorMin"], r["anchorMax"] = list(anchor), list(anchor)
+    return r
+
+
+def obj(name, components, children=(), active=True, scale=None):
+    o = {"id": nid(), "name": name, "components": components, "children": list(children)}
+    if not active:
+        o["active"] = False
+    if scale is not None:
+        o["transform"] = {"scale": list(scale)}
+    return o
+
+
+def image(color, rounded=True, raycast=False, sprite=None, aspect=False):
+    c = {"type": "Image", "id": nid(), "color": list(color), "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = {"asset": ART + sprite}
+        c["preserveAspect"] = aspect
+    elif rounded:
+        c.update(ROUNDED)
+    return c
+
+
+def text(s, size, color=(1, 1, 1, 1)):
+    return {"type": "Text", "id": nid(), "text": s, "fontSize": size, "alignment": "MiddleCenter",
+            "color": list(color), "raycastTarget": False}
+
+
+def ref(component):
+    return {"ref": component["id"]}
+
+
+INK = (0.22, 0.2, 0.42, 1)
+
+
+def label(name, s, size, pos, box, color=(1, 1, 1, 1)):
+    t = text(s, size, color)
+    return obj(name, [rect(pos, box), t]), t
+
+
+def button(name, pos, size, color, caption=None, caption_size=44, anchor=(0.5, 0.5), sprite=None):
+    click = {"type": "UIClickForwarder", "id": nid()}
+    kids = []
+    if sprite:
+        kids.append(obj("Icon", [rect((0, 0), (size[0] * 0.6, size[1] * 0.6)), image((1, 1, 1, 1), sprite=sprite, aspect=True)]))
+    if caption:
+        kids.append(label("Caption", caption, caption_size, (0, 0), size)[0])
+    o = obj(name, [rect(pos, size, anchor), image(color, raycast=True), click], kids)
+    return o, click
+
+
+def car_button():
+    pic = image((1, 1, 1, 1), sprite="Car.svg", aspect=True)
+    picture = obj("Picture", [rect((0, 24), (176, 112)), pic])
+    name_obj, name = label("Name", "Car", 30, (0, -78), (180, 44), INK)
+    new_label, _ = label("Text", "NEW!", 28, (0, 0), (110, 44))
+    new_bg = obj("New", [rect((60, 112), (110, 50)), image((0.25, 0.78, 0.3, 1))], [new_label], active=False)
+    click = {"type": "UIClickForwarder", "id": nid()}
+    comp = {"type": "CarButton", "id": nid(), "carNames": [ref(name)], "icon": ref(pic), "click": ref(click),
+            "greenTextBackground": ref(new_bg["components"][1])}
+    o = obj("CarButton", [rect((0, 0), (190, 250)), image((1, 1, 1, 1), raycast=True), click, comp],
+            [picture, name_obj, new_bg], active=False)
+    comp["greenTextBackground"] = {"ref": new_bg["id"]}
+    return o, comp
+
+
+def page():
+    layout = {"type": "HorizontalLayoutGroup", "id": nid(), "childAlignment": "MiddleCenter",
+              "spacing": 20, "childForceExpandWidth": False, "childForceExpandHeight": False,
+              "childControlWidth": False, "childControlHeight": False, "childScaleWidth": False,
+              "childScaleHeight": False, "reverseArrangement": False}
+    return obj("Page", [rect((0, 0), (820, 280)), layout], active=False)
+
+
+def unlock_page():
+    headline_obj, headline = label("Headline", "NEW VEHICLE IN:", 40, (0, 104), (520, 56), INK)
+    cooldown_obj, cooldown = label("Time", "", 48, (0, 52), (520, 60), (0.95, 0.35, 0.2, 1))
+    preview_pic = image((0.3, 0.3, 0.35, 1), sprite="Car.svg", aspect=True)
+    preview = {"type": "CarSpritesDisplay", "id": nid(), "carNames": [], "icon": None}
+    preview["icon"] = ref(preview_pic)
+    preview_obj = obj("Preview", [rect((-230, -40), (260, 170)), preview],
+                      [obj("Picture", [rect((0, 0), (240, 150)), preview_pic])])
+    coin_price_obj, coin_price = label("Price", "1500", 40, (22, 0), (140, 60))
+    coin_icon = obj("Coin", [rect((-62, 0), (56, 56)),
+                             {"type": "Image", "id": nid(), "color": [1, 1, 1, 1], "raycastTarget": False,
+                              "sprite": {"asset": "Resources/Currency/Coin.svg"}, "preserveAspect": True}])
+    coins, coins_click = button("BuyWithCoins", (80, -50), (220, 110), (1.0, 0.62, 0.15, 1))
+    coins["children"] += [coin_icon, coin_price_obj]
+    video, video_click = button("WatchVideo", (280, -50), (130, 110), (0.55, 0.32, 0.9, 1), sprite="Play.svg")
+    tap, tap_click = button("TapToUnlock", (150, -50), (300, 120), (0.25, 0.78, 0.3, 1), "UNLOCK!", 48)
+    finger = obj("Finger", [rect((250, -120), (110, 110)), image((1, 1, 1, 1), sprite="Finger.svg", aspect=True)])
+    bg_image = image((1, 1, 1, 1), raycast=True)
+    background = obj("Background", [rect((0, 0), (820, 280)), bg_image],
+                     [headline_obj, cooldown_obj, preview_obj, coins, video, tap, finger])
+    binding = {"type": "CarUnlockBinding", "id": nid(), "newCarInTextColor": list(INK),
+               "carReadyTextColor": [0.2, 0.65, 0.25, 1],
+               "carCooldownText": ref(cooldown), "coinUnlockText": ref(coin_price), "newCarInTextField": ref(headline),
+               "_watchVideo": ref(video_click), "_buyWithCoins": ref(coins_click), "_tapToUnlock": ref(tap_click),
+               "_nextUnlockableCar": ref(preview), "unlockBackgroundColor": [1.0, 0.9, 0.45, 1],
+               "normalBackgroundColor": [1, 1, 1, 1], "background": ref(bg_image), "fingerPointer": {"ref": finger["id"]}}
+    return obj("CarUnlockPage", [rect((0, 0), (820, 280)), binding], [background], active=False), binding
+
+
+def pagination():
+    bar_img = image((1.0, 0.85, 0.2, 1))
+    bg_img = image((1, 1, 1, 0.6))
+    element = {"type": "BlockBarElement", "id": nid(), "bar": ref(bar_img), "background": ref(bg_img),
+               "inactiveColor": [1, 1, 1, 0.3], "activeColor": [1, 1, 1, 1]}
+    block = obj("Block", [rect((0, 0), (44, 44)), bg_img, {"type": "UIClickForwarder", "id": nid()}, element],
+                [obj("Fill", [rect((0, 0), (30, 30)), bar_img])])
+    layout = {"type": "HorizontalLayoutGroup", "id": nid(), "childAlignment": "MiddleCenter",
+              "spacing": 24, "childForceExpandWidth": False, "childForceExpandHeight": False,
+              "childControlWidth": False, "childControlHeight": False, "childScaleWidth": False,
+              "childScaleHeight": False, "reverseArrangement": False}
+    bar = {"type": "BlockBarLegacy", "id": nid(), "_firstBlock": ref(element), "inactiveColor": [1, 1, 1, 0.3],
+           "activeOnlyLast": True}
+    return obj("Pagination", [rect((0, 70), (600, 60), (0.5, 0)), layout, bar], [block]), bar
+
+
+def build():
+    backdrop_img = image((0.45, 0.8, 1.0, 1), rounded=False, raycast=True)
+    swipe = {"type": "SwipeBehaviour", "id": nid()}
+    backdrop = obj("Backdrop", [rect(stretch=True), backdrop_img, swipe], [
+        obj("Ground", [rect((0, 0), (0, 170), (0.5, 0)) | {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0]},
+                       image((0.45, 0.82, 0.35, 1), rounded=False)]),
+        obj("Sun", [rect((-120, -110), (150, 150), (1, 1)), image((1.0, 0.88, 0.25, 1))]),
+    ])
+    title, _ = label("Title", "Pick your car!", 64, (0, -70), (700, 90), (1, 1, 1, 1))
+    title["components"][0]["anchorMin"] = [0.5, 1]
+    title["components"][0]["anchorMax"] = [0.5, 1]
+    prev, prev_click = button("Prev", (80, 0), (120, 120), (1.0, 0.45, 0.5, 1), anchor=(0, 0.5), sprite="ArrowLeft.svg")
+    nxt, next_click = button("Next", (-80, 0), (120, 120), (1.0, 0.45, 0.5, 1), anchor=(1, 0.5), sprite="ArrowRight.svg")
+    bar_obj, bar = pagination()
+    darken_img = image((0, 0, 0, 0), rounded=False, raycast=True)
+    darken = obj("Darken", [rect(stretch=True), darken_img])
+    carousel = {"type": "Carousel", "id": nid(), "SpaceBetweenSelectedAndAdjacentPages": 860,
+                "SpaceBetweenOtherPages": 660, "SelectedPageItemsScale": 1.05, "OtherPagesItemsScale": 0.7,
+                "AdjacentToSelectedPageItemsScale": 0.7, "wrapCarouselAround": True}
+    carousel_obj = obj("Carousel", [rect((0, -10), (0, 0)), carousel])
+    grid = page()
+    car_obj, car = car_button()
+    unlock_obj, unlock = unlock_page()
+    templates = obj("Templates", [rect((0, 0), (0, 0))], [grid, car_obj, unlock_obj])
+    screen = {"type": "CarSelectScreen", "id": nid(), "carousel": ref(carousel), "gridPrefab": {"ref": grid["id"]},
+              "buttonPrefab": ref(car), "nextButton": ref(next_click), "prevButton": ref(prev_click),
+              "pagination": ref(bar), "carUnlockPrefab": ref(unlock), "darkenBackground": ref(darken_img),
+              "darkenBackgroundTweenDurationS": 0.3, "leftArrow": {"ref": prev["id"]}, "rightArrow": {"ref": nxt["id"]},
+              "swipe": ref(swipe)}
+    root = obj("CarSelectScreen", [rect(stretch=True), screen],
+               [backdrop, title, prev, nxt, bar_obj, darken, carousel_obj, templates])
+    return {"kind": "template", "root": root}
+
+
+if __name__ == "__main__":
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = os.path.join(here, "..", "Assets", "Resources", "Screens", "CarSelectScreen.json")
+    with open(out, "w") as f:
+        json.dump(build(), f, indent=1)
+        f.write("\n")
