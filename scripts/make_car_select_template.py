@@ -2,7 +2,7 @@
 """Writes Assets/Resources/Screens/CarSelectScreen.json: the standard car select screen's template.
 
 Laid out for a 1280 x 720 canvas and usable from 960 x 720 (4:3) to 1440 x 720 (2:1): the pages sit in the
-middle, the arrows hug the screen's sides, the page dots sit at the bottom.
+middle, the arrows in the bottom corners and the page dots between them, so nothing covers a page.
 """
 import json
 import os
@@ -128,18 +128,19 @@ def unlock_page():
 
 def pagination():
     bar_img = image((1.0, 0.85, 0.2, 1))
+    bar_img.update({"imageType": "Filled", "fillMethod": "Horizontal"})
     bg_img = image((1, 1, 1, 0.6))
     element = {"type": "BlockBarElement", "id": nid(), "bar": ref(bar_img), "background": ref(bg_img),
                "inactiveColor": [1, 1, 1, 0.3], "activeColor": [1, 1, 1, 1]}
-    block = obj("Block", [rect((0, 0), (44, 44)), bg_img, {"type": "UIClickForwarder", "id": nid()}, element],
-                [obj("Fill", [rect((0, 0), (30, 30)), bar_img])])
+    block = obj("Block", [rect((0, 0), (64, 64)), bg_img, {"type": "UIClickForwarder", "id": nid()}, element],
+                [obj("Fill", [rect((0, 0), (40, 40)), bar_img])])
     layout = {"type": "HorizontalLayoutGroup", "id": nid(), "childAlignment": "MiddleCenter",
-              "spacing": 24, "childForceExpandWidth": False, "childForceExpandHeight": False,
+              "spacing": 30, "childForceExpandWidth": False, "childForceExpandHeight": False,
               "childControlWidth": False, "childControlHeight": False, "childScaleWidth": False,
               "childScaleHeight": False, "reverseArrangement": False}
     bar = {"type": "BlockBarLegacy", "id": nid(), "_firstBlock": ref(element), "inactiveColor": [1, 1, 1, 0.3],
            "activeOnlyLast": True}
-    return obj("Pagination", [rect((0, 70), (600, 60), (0.5, 0)), layout, bar], [block]), bar
+    return obj("Pagination", [rect((0, 80), (600, 70), (0.5, 0)), layout, bar], [block]), bar
 
 
 def build():
@@ -148,13 +149,13 @@ def build():
     backdrop = obj("Backdrop", [rect(stretch=True), backdrop_img, swipe], [
         obj("Ground", [rect((0, 0), (0, 170), (0.5, 0)) | {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0]},
                        image((0.45, 0.82, 0.35, 1), rounded=False)]),
-        obj("Sun", [rect((-120, -110), (150, 150), (1, 1)), image((1.0, 0.88, 0.25, 1))]),
+        obj("Sun", [rect((-120, -110), (150, 150), (1, 1)), image((1, 1, 1, 1), sprite="Sun.svg", aspect=True)]),
     ])
     title, _ = label("Title", "Pick your car!", 64, (0, -70), (700, 90), (1, 1, 1, 1))
     title["components"][0]["anchorMin"] = [0.5, 1]
     title["components"][0]["anchorMax"] = [0.5, 1]
-    prev, prev_click = button("Prev", (80, 0), (120, 120), (1.0, 0.45, 0.5, 1), anchor=(0, 0.5), sprite="ArrowLeft.svg")
-    nxt, next_click = button("Next", (-80, 0), (120, 120), (1.0, 0.45, 0.5, 1), anchor=(1, 0.5), sprite="ArrowRight.svg")
+    prev, prev_click = button("Prev", (100, 80), (130, 130), (1.0, 0.45, 0.5, 1), anchor=(0, 0), sprite="ArrowLeft.svg")
+    nxt, next_click = button("Next", (-100, 80), (130, 130), (1.0, 0.45, 0.5, 1), anchor=(1, 0), sprite="ArrowRight.svg")
     bar_obj, bar = pagination()
     darken_img = image((0, 0, 0, 0), rounded=False, raycast=True)
     darken = obj("Darken", [rect(stretch=True), darken_img])
@@ -171,8 +172,9 @@ def build():
               "pagination": ref(bar), "carUnlockPrefab": ref(unlock), "darkenBackground": ref(darken_img),
               "darkenBackgroundTweenDurationS": 0.3, "leftArrow": {"ref": prev["id"]}, "rightArrow": {"ref": nxt["id"]},
               "swipe": ref(swipe)}
+    # Above the pages: the arrows and dots (the screen moves the arrows behind the darkening while it is on).
     root = obj("CarSelectScreen", [rect(stretch=True), screen],
-               [backdrop, title, prev, nxt, bar_obj, darken, carousel_obj, templates])
+               [backdrop, title, darken, carousel_obj, prev, nxt, bar_obj, templates])
     return {"kind": "template", "root": root}
 
 

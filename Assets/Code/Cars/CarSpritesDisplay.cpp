@@ -29,7 +29,7 @@ void CarSpritesDisplay::setCarWithCurrentParts(const std::shared_ptr<Models::Car
 }
 
 bool CarSpritesDisplay::showsPicture() const {
-  return car_ && look_.picture && showCarSprite->value();
+  return car_ && showCarSprite->value();
 }
 
 void CarSpritesDisplay::refresh() {
@@ -38,7 +38,8 @@ void CarSpritesDisplay::refresh() {
   const bool shown = showsPicture();
   image->sceneObject().setActive(shown);
   if (!shown) return;
-  image->setSprite(look_.picture);
+  // Without a picture of its own the car is drawn with the icon's drawing, in its tint.
+  if (look_.picture) image->setSprite(look_.picture);
   image->setColor(look_.tint);
   // A scale of 30 is the carousel's normal size.
   const float s = scale_ / 30.0f;

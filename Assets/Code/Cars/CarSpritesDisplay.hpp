@@ -26,7 +26,8 @@
 
 namespace Assets::Code::Cars {
 
-// A car's menu look: its title and picture (with a tint, so one drawing serves several cars).
+// A car's menu look: its title and picture (none: the icon's own drawing), with a tint, so that one
+// drawing serves several cars.
 struct CarMenuLook {
   std::string title;
   std::shared_ptr<engine::Sprite> picture;

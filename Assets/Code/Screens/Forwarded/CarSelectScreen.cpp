@@ -23,6 +23,11 @@ using W::Functional::Unit;
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
+  // The library's parts of the template, which no other code of the game may have pulled in yet.
+  auto& types = engine::TypeRegistry::instance();
+  if (!types.find("Carousel")) engine::registerComponentType<W::Components::ui::Carousel<>>("Carousel");
+  if (!types.find("SwipeBehaviour")) engine::registerComponentType<W::Components::SwipeBehaviour>("SwipeBehaviour");
+  if (!types.find("BlockBarLegacy")) Assets::modules::legacy_block_bar::registerLegacyBlockBarTypes();
   engine::registerComponentType<CarButton>("CarButton");
   engine::registerComponentType<CarSelectScreen>("CarSelectScreen");
   return true;
@@ -398,14 +403,31 @@ void CarSelectScreen::Init::darken(bool on) {
       i->setColor(engine::Color{0, 0, 0, f.a + (alpha - f.a) * t});
     };
   };
+  // The arrows and dots go behind the darkening while it is on, and back in front of the pages after.
+  auto arrowsBehind = [b](bool behind) {
+    auto* dark = b->darkenBackground.get();
+    auto* pages = b->carousel.get();
+    if (!dark || !pages) return;
+    for (engine::SceneObject* o : {b->leftArrow.get(), b->rightArrow.get(),
+                                   b->pagination.get() ? &b->pagination->sceneObject() : nullptr}) {
+      if (!o || o->parent() != dark->sceneObject().parent() || o->parent() != pages->sceneObject().parent()) continue;
+      const auto darkIndex = dark->transform().siblingIndex();
+      const auto pagesIndex = pages->transform().siblingIndex();
+      const auto index = o->transform().siblingIndex();
+      if (behind && index > darkIndex) o->transform().setSiblingIndex(darkIndex);
+      if (!behind && index < pagesIndex) o->transform().setSiblingIndex(pagesIndex);
+    }
+  };
   if (on) {
     darkened_ = true;
+    arrowsBehind(true);
     image->sceneObject().setActive(true);
     turnOffControls->setValue(true);
     b->animate(kDarkenSlot, {duration, 0, fadeTo(0.7f), {}});
   } else if (darkened_ && image->sceneObject().activeInHierarchy()) {
     darkened_ = false;
-    b->animate(kDarkenSlot, {duration, 0, fadeTo(0.0f), [this, img] {
+    b->animate(kDarkenSlot, {duration, 0, fadeTo(0.0f), [this, img, arrowsBehind] {
+                               arrowsBehind(false);
                                turnOffControls->setValue(false);
                                if (auto* i = img.get()) i->sceneObject().setActive(false);
                                onDarkenFadeOut->push(Unit{});

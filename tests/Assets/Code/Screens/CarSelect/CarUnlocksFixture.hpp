@@ -82,15 +82,16 @@ struct DemoWorld {
   std::shared_ptr<Models::CarsSkinModel> car(std::size_t i) const { return model->carsSkinModels.at(i); }
 };
 
-class CarUnlocksFixture : public game_state_test::GameStateFixture {
- protected:
-  CarUnlocksFixture() {
+// The services, as a plain member set, so that fixtures over other bases can hold them too.
+class CarUnlocksServices {
+ public:
+  CarUnlocksServices() {
     auto& env = Assets::Code::Init::LocalNotification::LocalNotificationScheduler::environment();
     env.now = [c = clock] { return c->localNow(); };
     env.spreadSeconds = [] { return 0.0f; };
     makeFactory = Models::CarsSkinModel::createFactory(W::Reactive::RxVal<bool>::a(false), file.storage());
   }
-  ~CarUnlocksFixture() override {
+  ~CarUnlocksServices() {
     Assets::Code::Init::LocalNotification::LocalNotificationScheduler::resetForTests();
   }
 
@@ -119,11 +120,20 @@ class CarUnlocksFixture : public game_state_test::GameStateFixture {
     clock->set(DateTime(clock->utcNow().ticks() + minutes * DateTime::TicksPerMinute));
   }
 
+  game_state_test::StoreFile file;
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(DateTime(2026, 3, 10, 12, 0, 0));
+  std::shared_ptr<game_state_test::FakeGameClock> gameClock = std::make_shared<game_state_test::FakeGameClock>();
+  std::shared_ptr<game_state_test::RecordingAnalytics> analytics =
+      std::make_shared<game_state_test::RecordingAnalytics>();
+  Models::ModelServices services() const { return {file.storage(), clock, gameClock}; }
+
   Models::CarsSkinModel::Factory makeFactory;
   std::vector<std::shared_ptr<game_state_test::TestWorld>> worlds;
   std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
   std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
   std::shared_ptr<W::Reactive::RxRef<bool>> notificationsOn = W::Reactive::RxRef<bool>::a(true);
 };
+
+class CarUnlocksFixture : public ::testing::Test, public CarUnlocksServices {};
 
 }  // namespace car_unlocks_test
