@@ -59,6 +59,9 @@ void CarSelectScreenBase::Init::disable() {
 bool CarSelectParallelCarUnlock::Init::isCarUnlocked(std::int32_t idxInWorld) const {
   return idxInWorld < world->binding->unlockedCarCount();
 }
+void CarSelectParallelCarUnlock::Init::playCarUnlockedSound() {
+  if (auto* s = sound_.get()) s->play(1.0f, 0.0f);
+}
 std::shared_ptr<W::Reactive::IRxVal<bool>> CarSelectParallelCarUnlock::Init::coinsViewEnabled() const {
   return constant(true);
 }

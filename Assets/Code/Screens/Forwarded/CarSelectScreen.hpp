@@ -29,6 +29,7 @@
 #include "Assets/Code/Screens/Forwarded/WorldCarUnlocksController.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Plugins/modules/legacy-block-bar/BlockBarLegacy.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "Assets/Vendor/WrenLib/Components/Swipe/SwipeBehaviour.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/Carousel.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
@@ -259,6 +260,10 @@ class CarSelectScreen::Init final : public CarSelectScreenPaged::Init, public IS
 // `unlockCarWithCoins`) or by a rewarded ad.
 class CarSelectParallelCarUnlock : public CarSelectScreenBase {
  public:
+  engine::Handle<Assets::modules::module_sounds::SoundInfo> carUnlockedSound;
+
+  void fields(engine::FieldVisitor& v) override { v.field("carUnlockedSound", carUnlockedSound); }
+
   class Init : public CarSelectScreenBase::Init, public IScreenWithCoinsView {
    public:
     // The world's free cars are always drivable.
@@ -266,8 +271,8 @@ class CarSelectParallelCarUnlock : public CarSelectScreenBase {
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<CarPtr>> unlockCarWithCoins() const {
       return _unlockCarWithCoins;
     }
-    // Plays the screen's car-unlocked sound, when it has one.
-    virtual void playCarUnlockedSound() {}
+    // Plays the screen's car-unlocked sound, when it has one (full volume).
+    virtual void playCarUnlockedSound();
 
     com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {
       return com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*>(this);
@@ -279,7 +284,10 @@ class CarSelectParallelCarUnlock : public CarSelectScreenBase {
     const std::shared_ptr<Models::WorldModel> world;
 
    protected:
-    explicit Init(std::shared_ptr<Models::WorldModel> world) : world(std::move(world)) {}
+    explicit Init(std::shared_ptr<Models::WorldModel> world,
+                  engine::Handle<Assets::modules::module_sounds::SoundInfo> sound = {})
+        : world(std::move(world)), sound_(sound) {}
+    const engine::Handle<Assets::modules::module_sounds::SoundInfo> sound_;
     const std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<CarPtr>> _unlockCarWithCoins =
         com::quillbeam::WrenLib::Reactive::Subject<CarPtr>::a();
   };

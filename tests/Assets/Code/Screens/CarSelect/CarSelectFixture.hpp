@@ -52,6 +52,7 @@ class CarSelectFixture : public dialog_test::DialogFixture, public CarUnlocksSer
     engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
   }
   ~CarSelectFixture() override {
+    tracker.Dispose();
     if (screen) screen->disposeWorldBoundedScreen();
     screen.reset();
   }
