@@ -184,3 +184,118 @@ if __name__ == "__main__":
     with open(out, "w") as f:
         json.dump(build(), f, indent=1)
         f.write("\n")
+
+
+def backdrop_and_title(text_):
+    backdrop_img = image((0.45, 0.8, 1.0, 1), rounded=False, raycast=True)
+    backdrop = obj("Backdrop", [rect(stretch=True), backdrop_img], [
+        obj("Ground", [rect((0, 0), (0, 170), (0.5, 0)) | {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0]},
+                       image((0.45, 0.82, 0.35, 1), rounded=False)]),
+        obj("Sun", [rect((-120, -110), (150, 150), (1, 1)), image((1, 1, 1, 1), sprite="Sun.svg", aspect=True)]),
+    ])
+    title, _ = label("Title", text_, 64, (0, -70), (700, 90), (1, 1, 1, 1))
+    title["components"][0]["anchorMin"] = [0.5, 1]
+    title["components"][0]["anchorMax"] = [0.5, 1]
+    return backdrop, title
+
+
+def row_layout(spacing):
+    return {"type": "HorizontalLayoutGroup", "id": nid(), "childAlignment": "MiddleCenter", "spacing": spacing,
+            "childForceExpandWidth": False, "childForceExpandHeight": False, "childControlWidth": False,
+            "childControlHeight": False, "childScaleWidth": False, "childScaleHeight": False,
+            "reverseArrangement": False}
+
+
+def lock_mark(pos):
+    return obj("Lock", [rect(pos, (64, 64)), image((0.35, 0.33, 0.5, 0.9))],
+               [label("Text", "?", 44, (0, 0), (64, 64))[0]])
+
+
+def orb_button(i):
+    pic = image((1, 1, 1, 1), sprite="Car.svg", aspect=True)
+    name_obj, name = label("Name", "Car", 30, (0, -55), (190, 44), INK)
+    car_click = {"type": "UIClickForwarder", "id": nid()}
+    car_part = obj("Car", [rect((0, 60), (210, 210)), image((1, 1, 1, 0.01), rounded=False, raycast=True), car_click],
+                   [obj("Picture", [rect((0, 25), (180, 115)), pic]), name_obj])
+    price_obj, price = label("Price", "1500", 30, (16, 0), (80, 50))
+    coin_icon = obj("Coin", [rect((-34, 0), (40, 40)),
+                             {"type": "Image", "id": nid(), "color": [1, 1, 1, 1], "raycastTarget": False,
+                              "sprite": {"asset": "Resources/Currency/Coin.svg"}, "preserveAspect": True}])
+    coins, coins_click = button("Coins", (-48, -110), (114, 96), (1.0, 0.62, 0.15, 1))
+    coins["children"] += [coin_icon, price_obj]
+    ad, ad_click = button("Ad", (60, -110), (90, 96), (0.55, 0.32, 0.9, 1), sprite="Play.svg")
+    lock = lock_mark((70, 130))
+    comp = {"type": "CarButtonORB", "id": nid(), "carNames": [ref(name)], "icon": ref(pic), "carPart": ref(car_click),
+            "coinButton": ref(coins_click), "adButton": ref(ad_click), "lockMark": {"ref": lock["id"]},
+            "priceText": ref(price)}
+    return obj("CarButton" + str(i), [rect((0, 0), (222, 340)), image((1, 1, 1, 1)), comp],
+               [car_part, coins, ad, lock]), comp
+
+
+def build_orb():
+    backdrop, title = backdrop_and_title("Pick your car!")
+    buttons = [orb_button(i) for i in range(4)]
+    row = obj("Row", [rect((0, -20), (960, 340)), row_layout(18)], [b for b, _ in buttons])
+    screen = {"type": "CarSelectScreenORB", "id": nid(), "carUnlockedSound": None,
+              "_carButtons": [ref(c) for _, c in buttons]}
+    del screen["carUnlockedSound"]
+    return {"kind": "template", "root": obj("CarSelectScreenORB", [rect(stretch=True), screen], [backdrop, title, row])}
+
+
+def tumble_button(i):
+    pic = image((1, 1, 1, 1), sprite="Car.svg", aspect=True)
+    click = {"type": "UIClickForwarder", "id": nid()}
+    selected = obj("Selected", [rect((0, 0), (176, 136)), image((1.0, 0.85, 0.2, 1))])
+    lock = lock_mark((55, 40))
+    comp = {"type": "CarButtonTumble", "id": nid(), "carNames": [], "icon": ref(pic), "click": ref(click),
+            "lockMark": {"ref": lock["id"]}, "selectedMark": {"ref": selected["id"]}}
+    return obj("CarButton" + str(i), [rect((0, 0), (160, 120)), image((1, 1, 1, 1), raycast=True), click, comp],
+               [selected, obj("Face", [rect((0, 0), (160, 120)), image((1, 1, 1, 1))]),
+                obj("Picture", [rect((0, 0), (140, 90)), pic]), lock]), comp
+
+
+def build_tumble():
+    backdrop, title = backdrop_and_title("Pick your car!")
+    preview_pic = image((1, 1, 1, 1), sprite="Car.svg", aspect=True)
+    preview_name_obj, preview_name = label("Name", "", 40, (0, -115), (400, 56), INK)
+    preview = {"type": "CarSpritesDisplay", "id": nid(), "carNames": [ref(preview_name)], "icon": ref(preview_pic)}
+    preview_obj = obj("Preview", [rect((-110, 70), (440, 300)), image((1, 1, 1, 0.85)), preview],
+                      # Drawn at 1.5 times its size (the preview's scale).
+                      [obj("Picture", [rect((0, 30), (250, 150)), preview_pic]), preview_name_obj])
+    select, select_click = button("Select", (290, 70), (220, 130), (0.25, 0.78, 0.3, 1), "GO!", 60)
+    buttons = [tumble_button(i) for i in range(4)]
+    row = obj("Row", [rect((0, -230), (760, 140)), row_layout(24)], [b for b, _ in buttons])
+    # The popup: a darkening behind a panel with a close button, a coin button and a watch-ad button.
+    close, close_click = button("Close", (250, 140), (100, 100), (1.0, 0.35, 0.4, 1), "X", 52)
+    price_obj, price = label("Price", "1500", 44, (24, 0), (140, 64))
+    coin_icon = obj("Coin", [rect((-64, 0), (60, 60)),
+                             {"type": "Image", "id": nid(), "color": [1, 1, 1, 1], "raycastTarget": False,
+                              "sprite": {"asset": "Resources/Currency/Coin.svg"}, "preserveAspect": True}])
+    pay, pay_click = button("Pay", (-120, -60), (240, 120), (1.0, 0.62, 0.15, 1))
+    pay["children"] += [coin_icon, price_obj]
+    on = obj("On", [rect((0, 0), (170, 120)), image((0.55, 0.32, 0.9, 1))],
+             [obj("Icon", [rect((0, 0), (80, 80)), image((1, 1, 1, 1), sprite="Play.svg", aspect=True)])])
+    off = obj("Off", [rect((0, 0), (170, 120)), image((0.75, 0.74, 0.8, 1))],
+              [obj("Icon", [rect((0, 0), (80, 80)), image((1, 1, 1, 0.6), sprite="Play.svg", aspect=True)])])
+    toggle = {"type": "ToggleBinding", "id": nid(), "whenEnabled": {"ref": on["id"]}, "whenDisabled": {"ref": off["id"]}}
+    watch = obj("WatchAd", [rect((150, -60), (170, 120)), image((1, 1, 1, 0.01), rounded=False, raycast=True),
+                            {"type": "UIClickForwarder", "id": nid()}, toggle], [on, off])
+    question, _ = label("Question", "Unlock this car?", 48, (0, 80), (500, 70), INK)
+    panel = obj("Panel", [rect((0, 0), (620, 380)), image((1, 1, 1, 1), raycast=True)], [question, pay, watch, close])
+    popup_root = obj("Popup", [rect(stretch=True), image((0.05, 0.05, 0.2, 0.55), rounded=False, raycast=True)],
+                     [panel])
+    screen = {"type": "CarSelectScreenTumble", "id": nid(), "_carButtons": [ref(c) for _, c in buttons],
+              "carPreview": ref(preview), "selectButton": ref(select_click),
+              "unlockPopup": {"_watchAd": ref(toggle), "_payCoins": ref(pay_click), "_closeButton": ref(close_click),
+                              "_coinPrice": ref(price), "_baseGO": {"ref": popup_root["id"]}}}
+    return {"kind": "template",
+            "root": obj("CarSelectScreenTumble", [rect(stretch=True), screen],
+                        [backdrop, title, preview_obj, select, row, popup_root])}
+
+
+if __name__ == "__main__":
+    here = os.path.dirname(os.path.abspath(__file__))
+    for name, make in (("CarSelectScreenORB", build_orb), ("CarSelectScreenTumble", build_tumble)):
+        with open(os.path.join(here, "..", "Assets", "Resources", "Screens", name + ".json"), "w") as f:
+            json.dump(make(), f, indent=1)
+            f.write("\n")

@@ -54,8 +54,8 @@ class CarSpritesDisplay : public engine::Component {
   void onDestroy() override { tracker_.Dispose(); }
 
   // Shows `carModel`; the same model again only keeps the new scale (applied to the icon at once).
-  void setCarWithCurrentParts(const std::shared_ptr<Models::CarsSkinModel>& carModel, const CarMenuLooks& looks,
-                              float scale);
+  void setCarWithCurrentParts(const std::shared_ptr<Models::CarsSkinModel>& carModel,
+                              const CarMenuLooks& looks, float scale);
 
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> showCarSprite =
       com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(false);

@@ -110,7 +110,8 @@ CarUnlockBinding::Sequence CarUnlockBinding::playUnlockAnimation() {
 namespace {
 CarUnlockBinding::Step scaleStep(engine::Handle<CarUnlockBinding> self, float duration, float target) {
   auto from = std::make_shared<float>(-1.0f);
-  return {duration, [self, target, from](float t) {
+  return {duration,
+          [self, target, from](float t) {
             auto* b = self.get();
             auto* bg = b ? b->background.get() : nullptr;
             if (!bg) return;
@@ -132,7 +133,8 @@ CarUnlockBinding::Step CarUnlockBinding::playDisappear() {
 
 std::string CarUnlockBinding::remainingTimeText(Duration remaining) {
   const std::int64_t totalSeconds = std::max<std::int64_t>(0, remaining.millis() / 1000);
-  const std::int64_t hours = totalSeconds / 3600, minutes = totalSeconds / 60 % 60, seconds = totalSeconds % 60;
+  const std::int64_t hours = totalSeconds / 3600, minutes = totalSeconds / 60 % 60,
+                     seconds = totalSeconds % 60;
   if (hours < 1) return fmt::format("{0} min {1} s", minutes, seconds);
   return fmt::format("{0} h {1} min", hours, minutes);
 }
@@ -185,7 +187,8 @@ void CarUnlockBinding::Init::tick() {
     return;
   }
   const auto r = _remaining->value();
-  if (r.isSome() && r.get().millis() > 0) _remaining->setValue(W::Functional::Option<Duration>(until(date_.get())));
+  if (r.isSome() && r.get().millis() > 0)
+    _remaining->setValue(W::Functional::Option<Duration>(until(date_.get())));
 }
 
 void CarUnlockBinding::Init::refresh() {

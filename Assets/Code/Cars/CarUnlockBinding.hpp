@@ -90,7 +90,8 @@ class CarUnlockBinding::Init final : public ::IDisposable {
   using CarOpt = com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<Models::CarsSkinModel>>;
   using DateOpt = com::quillbeam::WrenLib::Functional::Option<DateTime>;
 
-  Init(CarUnlockBinding& backing, std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<CarOpt>> carToUnlock,
+  Init(CarUnlockBinding& backing,
+       std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<CarOpt>> carToUnlock,
        std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<DateOpt>> carUnlockedOn,
        std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> adsAvailable,
        std::function<std::int32_t(Duration)> calculateUnlockPrice, CarMenuLooks looks,
@@ -105,7 +106,9 @@ class CarUnlockBinding::Init final : public ::IDisposable {
   Click* watchVideo() const { return backing.get() ? backing->_watchVideo.get() : nullptr; }
   Click* buyWithCoins() const { return backing.get() ? backing->_buyWithCoins.get() : nullptr; }
   Click* tapToUnlock() const { return backing.get() ? backing->_tapToUnlock.get() : nullptr; }
-  CarSpritesDisplay* nextUnlockableCar() const { return backing.get() ? backing->_nextUnlockableCar.get() : nullptr; }
+  CarSpritesDisplay* nextUnlockableCar() const {
+    return backing.get() ? backing->_nextUnlockableCar.get() : nullptr;
+  }
   // Time left as last computed (none without a date).
   com::quillbeam::WrenLib::Functional::Option<Duration> remainingUnlockTime() const {
     return _remaining->value();
@@ -121,7 +124,8 @@ class CarUnlockBinding::Init final : public ::IDisposable {
 
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
       _unlockClicked;
-  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<com::quillbeam::WrenLib::Functional::Option<Duration>>>
+  const std::shared_ptr<
+      com::quillbeam::WrenLib::Reactive::RxRef<com::quillbeam::WrenLib::Functional::Option<Duration>>>
       _remaining;
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<CarOpt>> carToUnlock;
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> adsAvailable;

@@ -26,7 +26,8 @@ std::string displayName(const Models::WorldModel& world) {
 }
 }  // namespace
 
-PurchasesInitPartVOXs::PurchasesInitPartVOXs(Args args_, std::shared_ptr<const Configuration::VOXsGameConfig> config,
+PurchasesInitPartVOXs::PurchasesInitPartVOXs(Args args_,
+                                             std::shared_ptr<const Configuration::VOXsGameConfig> config,
                                              Models::CurrencyModel& coins_)
     : args(std::move(args_)), gameConfig(std::move(config)), coins(coins_) {}
 
@@ -61,20 +62,23 @@ void PurchasesInitPartVOXs::followCarSelect(const CarSelectPtr& screen) {
                                                               offered->binding->uniqueIdentifier())
           .onComplete([this, controller, offered, price](bool ok) {
             if (!ok) return;
-            buyCarUnlockTimerToZero(offered, W::Functional::Option<W::Data::Duration>(controller->remainingUnlockTime()),
-                                    price, [controller] { controller->setTimerToZero(); });
+            buyCarUnlockTimerToZero(
+                offered, W::Functional::Option<W::Data::Duration>(controller->remainingUnlockTime()), price,
+                [controller] { controller->setTimerToZero(); });
           });
     });
   } else if (auto* parallel = dynamic_cast<F::CarSelectParallelCarUnlock::Init*>(screen.get())) {
     std::weak_ptr<F::CarSelectScreenBase::Init> weak = screen;
     parallel->unlockCarWithCoins()->subscribe(carSelectTracker, [this, weak](const F::CarPtr& car) {
       const std::int32_t price = gameConfig->carSelectCfg().newCarUnlockingModel.carUnlockPriceRange.from();
-      checkIfItIsPossibleToBuyWithCoinsAndOfferMoreCoinsIfNot(price, "buying_unlock", car->binding->uniqueIdentifier())
+      checkIfItIsPossibleToBuyWithCoinsAndOfferMoreCoinsIfNot(price, "buying_unlock",
+                                                              car->binding->uniqueIdentifier())
           .onComplete([this, weak, car, price](bool ok) {
             if (!ok) return;
             buyCarUnlockTimerToZero(car, {}, price, [weak, car] {
               if (auto s = weak.lock())
-                if (auto* p = dynamic_cast<F::CarSelectParallelCarUnlock::Init*>(s.get())) p->playCarUnlockedSound();
+                if (auto* p = dynamic_cast<F::CarSelectParallelCarUnlock::Init*>(s.get()))
+                  p->playCarUnlockedSound();
               car->unlockPermanently();
             });
           });
@@ -83,7 +87,8 @@ void PurchasesInitPartVOXs::followCarSelect(const CarSelectPtr& screen) {
 }
 
 void PurchasesInitPartVOXs::bindWorldUnlockScreen(const WorldUnlockScreen& screen) {
-  auto& screenTracker = screen.tracker ? *screen.tracker : static_cast<W::Functional::IDisposableTracker&>(tracker);
+  auto& screenTracker =
+      screen.tracker ? *screen.tracker : static_cast<W::Functional::IDisposableTracker&>(tracker);
   if (screen.watchedIncentivized)
     screen.watchedIncentivized->subscribe(screenTracker, [this](const Unit&) {
       auto world = args.selectedWorld->value();
@@ -106,13 +111,15 @@ void PurchasesInitPartVOXs::bindWorldUnlockScreen(const WorldUnlockScreen& scree
           .onComplete([this, world, price](bool ok) {
             if (ok) buyWorld(world, price);
             if (args.analytics)
-              args.analytics->report(AE_WorldUnlock(displayName(*world), AE_WorldUnlock::Type::PurchasedWithCoins, ok));
+              args.analytics->report(
+                  AE_WorldUnlock(displayName(*world), AE_WorldUnlock::Type::PurchasedWithCoins, ok));
           });
     });
 }
 
 void PurchasesInitPartVOXs::bindCustomizationScreen(
-    std::shared_ptr<W::Reactive::IRxObservable<UnlockPartData>> requests, W::Functional::IDisposableTracker& screenTracker) {
+    std::shared_ptr<W::Reactive::IRxObservable<UnlockPartData>> requests,
+    W::Functional::IDisposableTracker& screenTracker) {
   requests->subscribe(screenTracker, [this](const UnlockPartData& part) {
     checkIfItIsPossibleToBuyWithCoinsAndOfferMoreCoinsIfNot(part.price, "buying_part", part.uniqueId)
         .onComplete([this, part](bool ok) {
@@ -133,8 +140,9 @@ Future<bool> PurchasesInitPartVOXs::checkIfItIsPossibleToBuyWithCoinsAndOfferMor
   return Future<bool>::successful(false);
 }
 
-void PurchasesInitPartVOXs::buyDialog(std::function<void(bool)> reportAnalytics, std::function<void()> unlockAction,
-                                      std::int32_t price, const std::string& action) {
+void PurchasesInitPartVOXs::buyDialog(std::function<void(bool)> reportAnalytics,
+                                      std::function<void()> unlockAction, std::int32_t price,
+                                      const std::string& action) {
   auto answered = std::make_shared<bool>(false);
   auto no = [reportAnalytics, answered] {
     if (*answered) return;
@@ -167,11 +175,14 @@ void PurchasesInitPartVOXs::buyWorld(const std::shared_ptr<Models::WorldModel>& 
   buyDialog(
       [sink, id, price](bool) {
         if (sink)
-          sink->report(AE_WorldUnlockConfirmation(id, AE_WorldUnlockConfirmation::Method::Coins, false, price));
+          sink->report(
+              AE_WorldUnlockConfirmation(id, AE_WorldUnlockConfirmation::Method::Coins, false, price));
       },
       [sink, world, id, price, go] {
         world->unlockPermanently();
-        if (sink) sink->report(AE_WorldUnlockConfirmation(id, AE_WorldUnlockConfirmation::Method::Coins, true, price));
+        if (sink)
+          sink->report(
+              AE_WorldUnlockConfirmation(id, AE_WorldUnlockConfirmation::Method::Coins, true, price));
         if (go) go();
       },
       price, "buy this world");
@@ -185,14 +196,16 @@ void PurchasesInitPartVOXs::buyCarUnlockTimerToZero(const F::CarPtr& car,
   const std::string id = car->binding->uniqueIdentifier();
   auto report = [sink, id, timeRemaining, price](bool successful) {
     if (sink)
-      sink->report(AE_CarUnlockedByUser(successful, timeRemaining, price, AE_UnlockedByUser::Method::Coins, id));
+      sink->report(
+          AE_CarUnlockedByUser(successful, timeRemaining, price, AE_UnlockedByUser::Method::Coins, id));
   };
-  buyDialog(report,
-            [report, unlockCar] {
-              if (unlockCar) unlockCar();
-              report(true);
-            },
-            price, "unlock this car");
+  buyDialog(
+      report,
+      [report, unlockCar] {
+        if (unlockCar) unlockCar();
+        report(true);
+      },
+      price, "unlock this car");
 }
 
 void PurchasesInitPartVOXs::buyPart(const std::string& /*uniqueId*/, std::int32_t price,

@@ -52,7 +52,8 @@ class PurchasesInitPartVOXs {
   struct Args {
     std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics;
     std::function<DialogFactory&()> dialogFactory;
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::shared_ptr<Models::WorldModel>>> selectedWorld;
+    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::shared_ptr<Models::WorldModel>>>
+        selectedWorld;
     // The selected world's current car select screen (rebuilt when the world changes).
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<CarSelectPtr>> carSelectScreen;
     // Back to the edition's select screen, then on to the selected world's car select screen.
@@ -69,17 +70,19 @@ class PurchasesInitPartVOXs {
   // The world unlock screen, once it is built.
   void bindWorldUnlockScreen(const WorldUnlockScreen& screen);
   // The customisation screen's part requests, once it is built.
-  void bindCustomizationScreen(std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<UnlockPartData>> requests,
-                               com::quillbeam::WrenLib::Functional::IDisposableTracker& screenTracker);
+  void bindCustomizationScreen(
+      std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<UnlockPartData>> requests,
+      com::quillbeam::WrenLib::Functional::IDisposableTracker& screenTracker);
 
   com::quillbeam::WrenLib::Concurrent::Future<bool> checkIfItIsPossibleToBuyWithCoinsAndOfferMoreCoinsIfNot(
       std::int32_t price, const std::string& analyticsContext, const std::string& itemName);
-  void buyDialog(std::function<void(bool)> reportAnalytics, std::function<void()> unlockAction, std::int32_t price,
-                 const std::string& action);
+  void buyDialog(std::function<void(bool)> reportAnalytics, std::function<void()> unlockAction,
+                 std::int32_t price, const std::string& action);
   void buyWorld(const std::shared_ptr<Models::WorldModel>& world, std::int32_t price);
-  void buyCarUnlockTimerToZero(const Screens::Forwarded::CarPtr& car,
-                               com::quillbeam::WrenLib::Functional::Option<com::quillbeam::WrenLib::Data::Duration> timeRemaining,
-                               std::int32_t price, std::function<void()> unlockCar);
+  void buyCarUnlockTimerToZero(
+      const Screens::Forwarded::CarPtr& car,
+      com::quillbeam::WrenLib::Functional::Option<com::quillbeam::WrenLib::Data::Duration> timeRemaining,
+      std::int32_t price, std::function<void()> unlockCar);
   void buyPart(const std::string& uniqueId, std::int32_t price, std::function<void()> unlockPart);
 
   float worldUnlockSeconds() const;

@@ -26,7 +26,8 @@ namespace {
   // The library's parts of the template, which no other code of the game may have pulled in yet.
   auto& types = engine::TypeRegistry::instance();
   if (!types.find("Carousel")) engine::registerComponentType<W::Components::ui::Carousel<>>("Carousel");
-  if (!types.find("SwipeBehaviour")) engine::registerComponentType<W::Components::SwipeBehaviour>("SwipeBehaviour");
+  if (!types.find("SwipeBehaviour"))
+    engine::registerComponentType<W::Components::SwipeBehaviour>("SwipeBehaviour");
   if (!types.find("BlockBarLegacy")) Assets::modules::legacy_block_bar::registerLegacyBlockBarTypes();
   engine::registerComponentType<CarButton>("CarButton");
   engine::registerComponentType<CarSelectScreen>("CarSelectScreen");
@@ -68,7 +69,8 @@ std::shared_ptr<W::Reactive::IRxVal<bool>> CarSelectParallelCarUnlock::Init::coi
 std::shared_ptr<W::Reactive::IRxVal<bool>> CarSelectParallelCarUnlock::Init::expViewEnabled() const {
   return constant(false);
 }
-std::shared_ptr<W::Reactive::IRxVal<bool>> CarSelectParallelCarUnlock::Init::premiumCurrencyViewEnabled() const {
+std::shared_ptr<W::Reactive::IRxVal<bool>> CarSelectParallelCarUnlock::Init::premiumCurrencyViewEnabled()
+    const {
   return constant(false);
 }
 
@@ -111,7 +113,8 @@ void CarSelectScreen::update() {
 }
 
 std::vector<CarPtr> CarSelectScreen::getPlayableCarList(const std::vector<CarPtr>& worldCars,
-                                                        std::int32_t unlockedCarCount, const std::string& lastUniqueId,
+                                                        std::int32_t unlockedCarCount,
+                                                        const std::string& lastUniqueId,
                                                         std::int32_t itemsPerPage) {
   std::vector<CarPtr> kept;
   for (std::size_t i = 0; i < worldCars.size(); ++i)
@@ -138,7 +141,8 @@ std::shared_ptr<CarSelectScreenBase::Init> CarSelectScreen::createScreen(const C
 
 // --- pages ------------------------------------------------------------------------------------------------
 
-CarSelectScreen::PageInstantiator::PageInstantiator(std::int32_t itemsPerPage_, std::shared_ptr<GridPool> gridPool_,
+CarSelectScreen::PageInstantiator::PageInstantiator(std::int32_t itemsPerPage_,
+                                                    std::shared_ptr<GridPool> gridPool_,
                                                     std::shared_ptr<ButtonPool> buttonPool_,
                                                     engine::Transform& gridParent_,
                                                     std::function<void(std::int32_t)> buttonClicked_,
@@ -208,8 +212,9 @@ CarSelectScreen::Init::Init(CarSelectScreen& backing_, const CreateArgs& args,
                                                          W::Data::serialization::SerializedRW::str())) {
   if (!backing_.carousel.get() || !backing_.pagination.get() || !backing_.carUnlockPrefab.get() ||
       !backing_.gridPrefab.get() || !backing_.buttonPrefab.get() || !backing_.darkenBackground.get())
-    throw std::runtime_error("CarSelectScreen template: carousel, pagination, page, button, unlock page and "
-                             "darkening are required");
+    throw std::runtime_error(
+        "CarSelectScreen template: carousel, pagination, page, button, unlock page and "
+        "darkening are required");
   if (auto* d = backing_.darkenBackground.get()) {
     d->sceneObject().setActive(false);
     auto c = d->color();
@@ -238,13 +243,14 @@ CarSelectScreen::Init::Init(CarSelectScreen& backing_, const CreateArgs& args,
       {}, {}, false, &home));
 
   auto& carouselTransform = backing_.carousel->transform();
-  unlockPage_ = engine::Handle<Cars::CarUnlockBinding>(engine::instantiate(*backing_.carUnlockPrefab, &carouselTransform));
+  unlockPage_ = engine::Handle<Cars::CarUnlockBinding>(
+      engine::instantiate(*backing_.carUnlockPrefab, &carouselTransform));
   unlockPage_->sceneObject().setActive(true);
 
   carUnlocksData_ = std::make_shared<WorldCarUnlocksController>(
-      args.world->carsSkinModelsWithoutDefaultCars, carToUnlockForWorld, *unlockPage_, args.ads, baseScreenName(),
-      [this](const CarPtr& car) { unlockedNewCar(car); }, args.analytics, std::move(controller), args.looks,
-      args.promotedCarId, args.pick, args.clock);
+      args.world->carsSkinModelsWithoutDefaultCars, carToUnlockForWorld, *unlockPage_, args.ads,
+      baseScreenName(), [this](const CarPtr& car) { unlockedNewCar(car); }, args.analytics,
+      std::move(controller), args.looks, args.promotedCarId, args.pick, args.clock);
 
   pageInstantiator_ = std::make_unique<PageInstantiator>(
       itemsPerPage, gridPool_, buttonPool_, carouselTransform, [this](std::int32_t i) { buttonClicked(i); },
@@ -338,8 +344,9 @@ void CarSelectScreen::Init::initPages() {
     }
   for (const auto& car : cars) pageInstantiator_->addNewCar(car);
   const std::int32_t n = commitCarouselPages();
-  const std::int32_t opening =
-      whenLeavingScreenWasOnCarUnlockPage ? n - 1 : std::clamp(std::max(initial, 0) / itemsPerPage, 0, std::max(0, n - 1));
+  const std::int32_t opening = whenLeavingScreenWasOnCarUnlockPage
+                                   ? n - 1
+                                   : std::clamp(std::max(initial, 0) / itemsPerPage, 0, std::max(0, n - 1));
   c.setPageInstantly(opening);
   c.forceUpdate();
   refreshVisibleCars(c.page()->value());
@@ -413,7 +420,8 @@ void CarSelectScreen::Init::darken(bool on) {
     if (!dark || !pages) return;
     for (engine::SceneObject* o : {b->leftArrow.get(), b->rightArrow.get(),
                                    b->pagination.get() ? &b->pagination->sceneObject() : nullptr}) {
-      if (!o || o->parent() != dark->sceneObject().parent() || o->parent() != pages->sceneObject().parent()) continue;
+      if (!o || o->parent() != dark->sceneObject().parent() || o->parent() != pages->sceneObject().parent())
+        continue;
       const auto darkIndex = dark->transform().siblingIndex();
       const auto pagesIndex = pages->transform().siblingIndex();
       const auto index = o->transform().siblingIndex();
@@ -506,7 +514,8 @@ void CarSelectScreen::Init::forceUnlock() {
 
 void CarSelectScreen::Init::onEnter() {
   CarSelectScreenPaged::Init::onEnter();
-  if (auto* preview = carUnlocksData_->carUnlockBinding().nextUnlockableCar()) preview->showCarSprite->setValue(true);
+  if (auto* preview = carUnlocksData_->carUnlockBinding().nextUnlockableCar())
+    preview->showCarSprite->setValue(true);
   initPages();
 }
 
@@ -515,7 +524,8 @@ void CarSelectScreen::Init::onLeave() {
   auto& c = carousel();
   whenLeavingScreenWasOnCarUnlockPage =
       carUnlocksData_->currentUnlockableCar().isSome() && c.page()->value() == c.elementsCount() - 1;
-  if (auto* preview = carUnlocksData_->carUnlockBinding().nextUnlockableCar()) preview->showCarSprite->setValue(false);
+  if (auto* preview = carUnlocksData_->carUnlockBinding().nextUnlockableCar())
+    preview->showCarSprite->setValue(false);
   CarSelectScreenPaged::Init::onLeave();
 }
 

@@ -22,11 +22,11 @@
 #include "Assets/Code/Models/Clock.hpp"
 #include "Assets/Code/Models/WorldModel.hpp"
 #include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Forwarded/CarUnlocksController.hpp"
+#include "Assets/Code/Screens/Forwarded/WorldCarUnlocksController.hpp"
 #include "Assets/Code/Screens/GameUsableScreen.hpp"
 #include "Assets/Code/Screens/IScreenWithCoinsView.hpp"
 #include "Assets/Code/Screens/WorldBoundedScreen.hpp"
-#include "Assets/Code/Screens/Forwarded/CarUnlocksController.hpp"
-#include "Assets/Code/Screens/Forwarded/WorldCarUnlocksController.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Plugins/modules/legacy-block-bar/BlockBarLegacy.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
@@ -67,7 +67,8 @@ class CarButton : public Cars::CarSpritesDisplay {
 
 class CarSelectScreenBase : public engine::Component {
  public:
-  using SelectedCar = std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxRef<com::quillbeam::WrenLib::Functional::Option<CarPtr>>>;
+  using SelectedCar = std::shared_ptr<
+      com::quillbeam::WrenLib::Reactive::IRxRef<com::quillbeam::WrenLib::Functional::Option<CarPtr>>>;
   using LazyController =
       std::shared_ptr<com::quillbeam::WrenLib::Functional::LazyVal<std::shared_ptr<CarUnlocksController>>>;
 
@@ -94,7 +95,9 @@ class CarSelectScreenBase : public engine::Component {
 
 class CarSelectScreenBase::Init : public DefaultScreen, public GameUsableScreen, public IWorldBoundedScreen {
  public:
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<CarPtr>> carClick() const { return _carClick; }
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<CarPtr>> carClick() const {
+    return _carClick;
+  }
 
   void onEnter() override;
   void disable() override;
@@ -149,7 +152,8 @@ class CarSelectScreen final : public CarSelectScreenPaged {
   }
   // The world's cars that can be driven (unlocked, or among its free cars), in world order, except that the
   // car last picked moves to the end when it is not already on the last page.
-  static std::vector<CarPtr> getPlayableCarList(const std::vector<CarPtr>& worldCars, std::int32_t unlockedCarCount,
+  static std::vector<CarPtr> getPlayableCarList(const std::vector<CarPtr>& worldCars,
+                                                std::int32_t unlockedCarCount,
                                                 const std::string& lastUniqueId, std::int32_t itemsPerPage);
 
   std::shared_ptr<CarSelectScreenBase::Init> createScreen(const CreateArgs& args) override;
@@ -184,7 +188,8 @@ class CarSelectScreen::PageInstantiator {
 
   const std::int32_t itemsPerPage;
   std::vector<engine::Handle<engine::SceneObject>> grids;
-  std::vector<std::pair<engine::Handle<CarButton>, std::shared_ptr<com::quillbeam::WrenLib::Reactive::ISubscription>>>
+  std::vector<
+      std::pair<engine::Handle<CarButton>, std::shared_ptr<com::quillbeam::WrenLib::Reactive::ISubscription>>>
       buttons;
 
  private:
@@ -212,7 +217,8 @@ class CarSelectScreen::Init final : public CarSelectScreenPaged::Init, public IS
   }
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> coinsViewEnabled() const override;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> expViewEnabled() const override;
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled() const override;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled()
+      const override;
 
   // Called by the world controller once it has unlocked the offered car.
   void unlockedNewCar(const CarPtr& newCar);
@@ -223,14 +229,16 @@ class CarSelectScreen::Init final : public CarSelectScreenPaged::Init, public IS
   const SelectedCar selectedCar;
   const std::int32_t itemsPerPage;
   const std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<std::string>> lastUniqueId;
-  const std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<com::quillbeam::WrenLib::Functional::Option<std::string>>>
+  const std::shared_ptr<
+      com::quillbeam::WrenLib::Data::PrefVal<com::quillbeam::WrenLib::Functional::Option<std::string>>>
       carToUnlockForWorld;
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> turnOffControls =
       com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(false);
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> darkenBackgroundActive =
       com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(false);
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
-      onDarkenFadeOut = com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
+      onDarkenFadeOut =
+          com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
   std::vector<CarPtr> cars;
   bool whenLeavingScreenWasOnCarUnlockPage = false;
   bool movementEnabled = true;
@@ -279,7 +287,8 @@ class CarSelectParallelCarUnlock : public CarSelectScreenBase {
     }
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> coinsViewEnabled() const override;
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> expViewEnabled() const override;
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled() const override;
+    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled()
+        const override;
 
     const std::shared_ptr<Models::WorldModel> world;
 

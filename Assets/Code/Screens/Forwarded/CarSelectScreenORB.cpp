@@ -21,8 +21,8 @@ namespace {
 }();
 }  // namespace
 
-void CarButtonORB::init(const CarPtr& car, const Cars::CarMenuLooks& looks, bool alwaysUnlocked, std::int32_t price,
-                        W::Functional::IDisposableTracker& tracker) {
+void CarButtonORB::init(const CarPtr& car, const Cars::CarMenuLooks& looks, bool alwaysUnlocked,
+                        std::int32_t price, W::Functional::IDisposableTracker& tracker) {
   setCarWithCurrentParts(car, looks, 30);
   showCarSprite->setValue(true);
   if (auto* t = priceText.get()) t->setText(std::to_string(price));
@@ -45,8 +45,9 @@ std::shared_ptr<CarSelectScreenBase::Init> CarSelectScreenORB::createScreen(cons
 
 CarSelectScreenORB::Init::Init(CarSelectScreenORB& backing_, const CreateArgs& args)
     : CarSelectParallelCarUnlock::Init(args.world, backing_.carUnlockedSound), backing(backing_) {
-  const std::int32_t price =
-      Configuration::DefaultGameConfigs::voxs()->carSelectCfg().newCarUnlockingModel.carUnlockPriceRange.from();
+  const std::int32_t price = Configuration::DefaultGameConfigs::voxs()
+                                 ->carSelectCfg()
+                                 .newCarUnlockingModel.carUnlockPriceRange.from();
   const auto& cars = world->carsSkinModels;
   auto ads = args.ads;
   auto selected = args.selectedCar;
@@ -77,7 +78,8 @@ CarSelectScreenORB::Init::Init(CarSelectScreenORB& backing_, const CreateArgs& a
       auto sound = sound_;
       a->onClick()->subscribe(tracker, [ads, car, screenName, sound](const Unit&) {
         if (!ads) return;
-        auto result = ads->showRewarded(screenName, Code::Ads::RewardedPlacements::UNLOCK_CAR_FROM_CAR_SELECT_SCREEN);
+        auto result =
+            ads->showRewarded(screenName, Code::Ads::RewardedPlacements::UNLOCK_CAR_FROM_CAR_SELECT_SCREEN);
         if (result.isNone()) return;
         result.get().videoWatched.onComplete([car, sound](bool watched) {
           if (!watched) return;

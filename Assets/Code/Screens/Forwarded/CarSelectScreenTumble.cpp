@@ -18,13 +18,16 @@ using Result = CarSelectScreenTumble::CarUnlockPopup::Result;
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
+  if (!engine::TypeRegistry::instance().find("ToggleBinding"))
+    engine::registerComponentType<W::Binding::ToggleBinding>("ToggleBinding");
   engine::registerComponentType<CarButtonTumble>("CarButtonTumble");
   engine::registerComponentType<CarSelectScreenTumble>("CarSelectScreenTumble");
   return true;
 }();
 }  // namespace
 
-W::Concurrent::Future<Result> CarSelectScreenTumble::CarUnlockPopup::showPopup(bool adAvailable, std::int32_t price) {
+W::Concurrent::Future<Result> CarSelectScreenTumble::CarUnlockPopup::showPopup(bool adAvailable,
+                                                                               std::int32_t price) {
   // A popup still open is answered Close first, so that no answer is left waiting forever.
   tryClose();
   popupTracker = std::make_shared<W::Functional::DisposableTracker>();
@@ -33,10 +36,13 @@ W::Concurrent::Future<Result> CarSelectScreenTumble::CarUnlockPopup::showPopup(b
   auto future = W::Concurrent::Future<Result>::async(popupPromise);
   if (auto* ad = _watchAd.get()) {
     ad->setEnabled(adAvailable);
-    if (adAvailable) ad->uiClick()->subscribe(*popupTracker, [this](const Unit&) { answer(Result::WatchAd); });
+    if (adAvailable)
+      ad->uiClick()->subscribe(*popupTracker, [this](const Unit&) { answer(Result::WatchAd); });
   }
-  if (auto* c = _payCoins.get()) c->onClick()->subscribe(*popupTracker, [this](const Unit&) { answer(Result::BuyWithCoins); });
-  if (auto* c = _closeButton.get()) c->onClick()->subscribe(*popupTracker, [this](const Unit&) { answer(Result::Close); });
+  if (auto* c = _payCoins.get())
+    c->onClick()->subscribe(*popupTracker, [this](const Unit&) { answer(Result::BuyWithCoins); });
+  if (auto* c = _closeButton.get())
+    c->onClick()->subscribe(*popupTracker, [this](const Unit&) { answer(Result::Close); });
   return future;
 }
 
@@ -64,9 +70,8 @@ std::shared_ptr<CarSelectScreenBase::Init> CarSelectScreenTumble::createScreen(c
 CarSelectScreenTumble::Init::Init(CarSelectScreenTumble& backing_, const CreateArgs& args)
     : CarSelectParallelCarUnlock::Init(args.world, backing_.carUnlockedSound),
       backing(backing_),
-      selectedCarInner(W::Reactive::RxRef<CarPtr>::a(args.world->carsSkinModels.empty()
-                                                         ? CarPtr()
-                                                         : args.world->carsSkinModels.front())) {
+      selectedCarInner(W::Reactive::RxRef<CarPtr>::a(
+          args.world->carsSkinModels.empty() ? CarPtr() : args.world->carsSkinModels.front())) {
   if (auto* o = backing_.unlockPopup._baseGO.get()) o->setActive(false);
   auto selected = args.selectedCar;
   engine::Handle<Cars::CarSpritesDisplay> preview = backing_.carPreview;
@@ -81,8 +86,9 @@ CarSelectScreenTumble::Init::Init(CarSelectScreenTumble& backing_, const CreateA
   });
   if (!backing_._carButtons.empty()) lastSelectedButton = backing_._carButtons.front();
 
-  const std::int32_t price =
-      Configuration::DefaultGameConfigs::voxs()->carSelectCfg().newCarUnlockingModel.carUnlockPriceRange.from();
+  const std::int32_t price = Configuration::DefaultGameConfigs::voxs()
+                                 ->carSelectCfg()
+                                 .newCarUnlockingModel.carUnlockPriceRange.from();
   const auto& cars = world->carsSkinModels;
   auto ads = args.ads;
   for (std::size_t i = 0; i < cars.size(); ++i) {
@@ -114,21 +120,24 @@ CarSelectScreenTumble::Init::Init(CarSelectScreenTumble& backing_, const CreateA
         auto* template_ = backing.get();
         if (!template_) return;
         const auto& placement = Code::Ads::RewardedPlacements::UNLOCK_CAR_FROM_CAR_SELECT_SCREEN;
-        const bool adAvailable = ads && Ads::AdAvailabilityExt::isAvailable(ads->rewardedAdAvailable(placement)->value());
+        const bool adAvailable =
+            ads && Ads::AdAvailabilityExt::isAvailable(ads->rewardedAdAvailable(placement)->value());
         auto coins = _unlockCarWithCoins;
         auto sound = sound_;
         const std::string screenName = baseScreenName();
-        template_->unlockPopup.showPopup(adAvailable, price).onComplete([coins, sound, ads, car, screenName](Result r) {
-          if (r == Result::BuyWithCoins) coins->push(car);
-          if (r != Result::WatchAd || !ads) return;
-          auto result = ads->showRewarded(screenName, Code::Ads::RewardedPlacements::UNLOCK_CAR_FROM_CAR_SELECT_SCREEN);
-          if (result.isNone()) return;
-          result.get().videoWatched.onComplete([car, sound](bool watched) {
-            if (!watched) return;
-            car->unlockPermanently();
-            if (auto* s = sound.get()) s->play(1.0f, 0.0f);
-          });
-        });
+        template_->unlockPopup.showPopup(adAvailable, price)
+            .onComplete([coins, sound, ads, car, screenName](Result r) {
+              if (r == Result::BuyWithCoins) coins->push(car);
+              if (r != Result::WatchAd || !ads) return;
+              auto result = ads->showRewarded(
+                  screenName, Code::Ads::RewardedPlacements::UNLOCK_CAR_FROM_CAR_SELECT_SCREEN);
+              if (result.isNone()) return;
+              result.get().videoWatched.onComplete([car, sound](bool watched) {
+                if (!watched) return;
+                car->unlockPermanently();
+                if (auto* s = sound.get()) s->play(1.0f, 0.0f);
+              });
+            });
       });
   }
   if (auto* select = backing_.selectButton.get()) {

@@ -16,8 +16,8 @@ using Scheduler = Init::LocalNotification::LocalNotificationScheduler;
 
 CarUnlocksController::CarUnlocksController(std::function<bool()> areThereLockedCars_,
                                            std::shared_ptr<Notifications> notifications_,
-                                           std::shared_ptr<Analytics> analytics_, Models::ModelServices services_,
-                                           RxBool notificationsEnabled_)
+                                           std::shared_ptr<Analytics> analytics_,
+                                           Models::ModelServices services_, RxBool notificationsEnabled_)
     : areThereLockedCars(std::move(areThereLockedCars_)),
       notifications(std::move(notifications_)),
       analytics(std::move(analytics_)),

@@ -1,8 +1,8 @@
 #include "Assets/Code/Screens/Forwarded/WorldCarUnlocksController.hpp"
 
-#include "Assets/Plugins/KelmarFeatures/Ads/RewardedPlacements.hpp"
 #include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/AdAvailability.hpp"
+#include "Assets/Plugins/KelmarFeatures/Ads/RewardedPlacements.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_CarUnlockedByUser.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "engine/core/Random.hpp"
@@ -45,8 +45,8 @@ WorldCarUnlocksController::WorldCarUnlocksController(
     Cars::CarUnlockBinding& carUnlockContainer, std::shared_ptr<Ads::RewardedAds> ads_,
     std::string analyticsScreenName_, std::function<void(const CarPtr&)> onNewCarUnlocked_,
     std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics_,
-    std::shared_ptr<CarUnlocksController> controller_, Cars::CarMenuLooks looks, IdOpt promotedCarId, Pick pick_,
-    std::shared_ptr<const Models::Clock> clock)
+    std::shared_ptr<CarUnlocksController> controller_, Cars::CarMenuLooks looks, IdOpt promotedCarId,
+    Pick pick_, std::shared_ptr<const Models::Clock> clock)
     : controller(std::move(controller_)),
       unlockableCars(std::move(unlockableCars_)),
       ads(std::move(ads_)),
@@ -86,12 +86,13 @@ WorldCarUnlocksController::WorldCarUnlocksController(
     });
   });
 
-  auto readyTime = W::Reactive::RxValOps::zip(
-      controller->carAvailableAt(), currentUnlockableCarRx,
-      [](const W::system::DateTime& at, const CarOpt& car) { return car.isSome() ? DateOpt(at) : DateOpt(); });
-  auto adsAvailable = W::Reactive::RxValOps::map(ads->rewardedAdAvailable(placement()), [](const Ads::AdAvailability& a) {
-    return Ads::AdAvailabilityExt::isAvailable(a);
-  });
+  auto readyTime = W::Reactive::RxValOps::zip(controller->carAvailableAt(), currentUnlockableCarRx,
+                                              [](const W::system::DateTime& at, const CarOpt& car) {
+                                                return car.isSome() ? DateOpt(at) : DateOpt();
+                                              });
+  auto adsAvailable = W::Reactive::RxValOps::map(
+      ads->rewardedAdAvailable(placement()),
+      [](const Ads::AdAvailability& a) { return Ads::AdAvailabilityExt::isAvailable(a); });
   const auto model = Configuration::DefaultGameConfigs::voxs()->carSelectCfg().newCarUnlockingModel;
   carUnlockBinding_ = std::make_unique<Cars::CarUnlockBinding::Init>(
       carUnlockContainer, currentUnlockableCarRx, readyTime, adsAvailable,
@@ -128,7 +129,8 @@ void WorldCarUnlocksController::unlockClicked() {
   if (!page) return;
   auto sequence = page->playUnlockAnimation();
   auto animating = _isUnlockAnimating;
-  sequence.insert(sequence.begin(), Cars::CarUnlockBinding::Step{0, {}, [animating] { animating->setValue(true); }});
+  sequence.insert(sequence.begin(),
+                  Cars::CarUnlockBinding::Step{0, {}, [animating] { animating->setValue(true); }});
   sequence.push_back({0, {}, [this] {
                         if (disposed_) return;
                         if (auto car = currentUnlockableCar(); car.isSome()) {
@@ -155,8 +157,9 @@ void WorldCarUnlocksController::watchVideoClicked() {
     if (watched) ctrl->setTimerToZero();
     if (sink)
       sink->report(Init::AE_CarUnlockedByUser(
-          watched, W::Functional::Option<W::Data::Duration>(ctrl->remainingUnlockTime()), ctrl->currentPrice(),
-          Init::AE_UnlockedByUser::Method::RewardedAd, car.get()->binding->uniqueIdentifier()));
+          watched, W::Functional::Option<W::Data::Duration>(ctrl->remainingUnlockTime()),
+          ctrl->currentPrice(), Init::AE_UnlockedByUser::Method::RewardedAd,
+          car.get()->binding->uniqueIdentifier()));
   });
 }
 

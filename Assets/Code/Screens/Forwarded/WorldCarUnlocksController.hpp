@@ -30,15 +30,15 @@ class WorldCarUnlocksController final : public ::IDisposable {
   // Picks an index in 0 .. n - 1, uniformly.
   using Pick = std::function<std::int32_t(std::int32_t n)>;
 
-  WorldCarUnlocksController(std::vector<CarPtr> unlockableCars,
-                            std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxRef<IdOpt>> carToUnlockUniqueId,
-                            Cars::CarUnlockBinding& carUnlockContainer,
-                            std::shared_ptr<com::quillbeam::WrenGame::AdNetworks::RewardedAds> ads,
-                            std::string analyticsScreenName, std::function<void(const CarPtr&)> onNewCarUnlocked,
-                            std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
-                            std::shared_ptr<CarUnlocksController> controller, Cars::CarMenuLooks looks,
-                            IdOpt promotedCarId = {}, Pick pick = {},
-                            std::shared_ptr<const Models::Clock> clock = Models::Clock::system());
+  WorldCarUnlocksController(
+      std::vector<CarPtr> unlockableCars,
+      std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxRef<IdOpt>> carToUnlockUniqueId,
+      Cars::CarUnlockBinding& carUnlockContainer,
+      std::shared_ptr<com::quillbeam::WrenGame::AdNetworks::RewardedAds> ads, std::string analyticsScreenName,
+      std::function<void(const CarPtr&)> onNewCarUnlocked,
+      std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
+      std::shared_ptr<CarUnlocksController> controller, Cars::CarMenuLooks looks, IdOpt promotedCarId = {},
+      Pick pick = {}, std::shared_ptr<const Models::Clock> clock = Models::Clock::system());
   ~WorldCarUnlocksController() override { Dispose(); }
 
   CarOpt currentUnlockableCar() const { return currentUnlockableCarRx->value(); }

@@ -38,8 +38,9 @@ class BrandCarSelectTest : public CarUnlocksFixture {
   }
   std::vector<std::string> picked(const std::shared_ptr<F::CarSelectScreenBase::Init>& s) {
     s->carClick()->subscribe(tracker, [this](const F::CarPtr& c) {
-      clicks.push_back(c->binding->uniqueIdentifier() + " selected=" +
-                       (selected->value().isSome() ? selected->value().get()->binding->uniqueIdentifier() : "none"));
+      clicks.push_back(
+          c->binding->uniqueIdentifier() + " selected=" +
+          (selected->value().isSome() ? selected->value().get()->binding->uniqueIdentifier() : "none"));
     });
     return {};
   }
@@ -68,10 +69,13 @@ TEST_F(BrandCarSelectTest, OrbButtonsUnlockByCoinsOrAdAndPickOnlyOpenCars) {
   }
   engine::LogCapture log;
   auto screen = std::dynamic_pointer_cast<F::CarSelectParallelCarUnlock::Init>(orb.createScreen(argsFor(w)));
-  EXPECT_TRUE(log.contains(engine::LogKind::Error, "There are more cars than buttons at Assets.Code.Screens.Forwarded.CarSelectScreenORB.Init"));
+  EXPECT_TRUE(log.contains(
+      engine::LogKind::Error,
+      "There are more cars than buttons at Assets.Code.Screens.Forwarded.CarSelectScreenORB.Init"));
   EXPECT_FALSE(screen->useBackground());
   std::vector<std::string> coinRequests;
-  screen->unlockCarWithCoins()->subscribe(tracker, [&](const F::CarPtr& c) { coinRequests.push_back(c->binding->uniqueIdentifier()); });
+  screen->unlockCarWithCoins()->subscribe(
+      tracker, [&](const F::CarPtr& c) { coinRequests.push_back(c->binding->uniqueIdentifier()); });
   picked(screen);
 
   auto& b = orb._carButtons;
@@ -127,7 +131,8 @@ TEST_F(BrandCarSelectTest, TumblePreviewSelectAndUnlockPopup) {
 
   auto screen = std::dynamic_pointer_cast<F::CarSelectScreenTumble::Init>(t.createScreen(argsFor(w)));
   std::vector<std::string> coinRequests;
-  screen->unlockCarWithCoins()->subscribe(tracker, [&](const F::CarPtr& c) { coinRequests.push_back(c->binding->uniqueIdentifier()); });
+  screen->unlockCarWithCoins()->subscribe(
+      tracker, [&](const F::CarPtr& c) { coinRequests.push_back(c->binding->uniqueIdentifier()); });
   picked(screen);
   // Building the screen selects the world's first car at once.
   EXPECT_EQ(selected->value().get()->binding->uniqueIdentifier(), "wc0");

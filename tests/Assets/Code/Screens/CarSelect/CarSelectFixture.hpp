@@ -28,9 +28,9 @@ namespace Cars = Assets::Code::Cars;
 // Bright tints, one per car, and the titles "Car 1", "Car 2", ...
 inline Cars::CarMenuLooks demoLooks() {
   return [](const Models::CarsSkinModel& car) {
-    static const engine::Color tints[] = {{0.95f, 0.3f, 0.3f, 1}, {0.25f, 0.55f, 1.0f, 1}, {1.0f, 0.7f, 0.1f, 1},
-                                          {0.3f, 0.8f, 0.4f, 1},  {0.7f, 0.4f, 0.95f, 1}, {1.0f, 0.5f, 0.75f, 1},
-                                          {0.2f, 0.75f, 0.8f, 1}};
+    static const engine::Color tints[] = {
+        {0.95f, 0.3f, 0.3f, 1}, {0.25f, 0.55f, 1.0f, 1}, {1.0f, 0.7f, 0.1f, 1}, {0.3f, 0.8f, 0.4f, 1},
+        {0.7f, 0.4f, 0.95f, 1}, {1.0f, 0.5f, 0.75f, 1},  {0.2f, 0.75f, 0.8f, 1}};
     const std::string id = car.binding->uniqueIdentifier();
     const int n = std::stoi(id.substr(id.find('c') + 1));
     return Cars::CarMenuLook{"Car " + std::to_string(n + 1), nullptr, tints[n % 7]};
@@ -59,7 +59,8 @@ class CarSelectFixture : public dialog_test::DialogFixture, public CarUnlocksSer
 
   // The wait already over (or not), and how many cars came through it, before the controller is made.
   void timer(bool over, std::int32_t unlockedTimes) {
-    file.storage()->dateTime("car-unlock-cooldown", DateTime())
+    file.storage()
+        ->dateTime("car-unlock-cooldown", DateTime())
         ->setValue(over ? clock->localNow() : clock->localNow().addTicks(6 * DateTime::TicksPerHour));
     file.storage()->integer("unlocked-car-times", 0)->setValue(unlockedTimes);
   }
@@ -86,7 +87,8 @@ class CarSelectFixture : public dialog_test::DialogFixture, public CarUnlocksSer
     args.pick = [](std::int32_t) { return 0; };
     screen = std::dynamic_pointer_cast<F::CarSelectScreen::Init>(template_->createScreen(args));
     screen->carClick()->subscribe(tracker, [this](const F::CarPtr& c) {
-      clicks.push_back(c->binding->uniqueIdentifier() + (selectedCar->value().isSome() ? " (selected before)" : ""));
+      clicks.push_back(c->binding->uniqueIdentifier() +
+                       (selectedCar->value().isSome() ? " (selected before)" : ""));
     });
     object->setActive(false);
   }

@@ -1,6 +1,8 @@
 // The standard car select screen over model states: which cars it shows and in what order, its pages,
 // the unlock page when the world offers a car, the forced first unlock, picking a car, the new car
 // presentation, and pictures at three screen shapes.
+#include "Assets/Code/Screens/Forwarded/CarSelectScreenORB.hpp"
+#include "Assets/Code/Screens/Forwarded/CarSelectScreenTumble.hpp"
 #include "tests/Assets/Code/Screens/CarSelect/CarSelectFixture.hpp"
 
 namespace car_select_test {
@@ -24,19 +26,104 @@ TEST_F(CarSelectScreenTest, WhatTheScreenShowsForEachState) {
   };
   const std::vector<Row> rows = {
       {"one page of cars and an offer", 4, 1, {}, "", false, 0, {"c0"}, 2, 0, true, true, true, false},
-      {"every car owned: no unlock page", 3, 1, {1, 2}, "", false, 0, {"c0", "c1", "c2"}, 1, 0, false, false, false,
+      {"every car owned: no unlock page",
+       3,
+       1,
+       {1, 2},
+       "",
+       false,
+       0,
+       {"c0", "c1", "c2"},
+       1,
+       0,
+       false,
+       false,
+       false,
        false},
       {"free cars count as owned", 3, 2, {}, "c1", false, 0, {"c0", "c1"}, 2, 0, true, true, true, false},
-      {"the last car moves to the last page", 7, 1, {1, 2, 3, 4, 5}, "c1", false, 0,
-       {"c0", "c2", "c3", "c4", "c5", "c1"}, 3, 1, true, true, true, false},
-      {"a last car already on the last page stays", 7, 1, {1, 2, 3, 4, 5}, "c4", false, 0,
-       {"c0", "c1", "c2", "c3", "c4", "c5"}, 3, 1, true, true, true, false},
-      {"first visit with an offer opens on the last car's page", 7, 1, {1, 2, 3, 4, 5}, "", false, 0,
-       {"c0", "c1", "c2", "c3", "c4", "c5"}, 3, 1, true, true, true, false},
-      {"wait over and never used: forced unlock", 4, 1, {}, "", true, 0, {"c0"}, 2, 0, true, true, true, true},
-      {"wait over, a car came through it before: no force", 4, 1, {}, "", true, 1, {"c0"}, 2, 0, true, true, true,
+      {"the last car moves to the last page",
+       7,
+       1,
+       {1, 2, 3, 4, 5},
+       "c1",
+       false,
+       0,
+       {"c0", "c2", "c3", "c4", "c5", "c1"},
+       3,
+       1,
+       true,
+       true,
+       true,
        false},
-      {"more than 10 pages hide the dots, arrows stay", 45, 45, {}, "", false, 0, {}, 12, 0, false, false, true,
+      {"a last car already on the last page stays",
+       7,
+       1,
+       {1, 2, 3, 4, 5},
+       "c4",
+       false,
+       0,
+       {"c0", "c1", "c2", "c3", "c4", "c5"},
+       3,
+       1,
+       true,
+       true,
+       true,
+       false},
+      {"first visit with an offer opens on the last car's page",
+       7,
+       1,
+       {1, 2, 3, 4, 5},
+       "",
+       false,
+       0,
+       {"c0", "c1", "c2", "c3", "c4", "c5"},
+       3,
+       1,
+       true,
+       true,
+       true,
+       false},
+      {"wait over and never used: forced unlock",
+       4,
+       1,
+       {},
+       "",
+       true,
+       0,
+       {"c0"},
+       2,
+       0,
+       true,
+       true,
+       true,
+       true},
+      {"wait over, a car came through it before: no force",
+       4,
+       1,
+       {},
+       "",
+       true,
+       1,
+       {"c0"},
+       2,
+       0,
+       true,
+       true,
+       true,
+       false},
+      {"more than 10 pages hide the dots, arrows stay",
+       45,
+       45,
+       {},
+       "",
+       false,
+       0,
+       {},
+       12,
+       0,
+       false,
+       false,
+       true,
        false},
   };
   int n = 0;
@@ -157,7 +244,8 @@ TEST_F(CarSelectScreenTest, WithoutTheGameWideControllerThereIsNoScreen) {
     o->getComponent<F::CarSelectScreen>()->createScreen(args);
     FAIL() << "no exception";
   } catch (const std::invalid_argument& e) {
-    EXPECT_STREQ(e.what(), "carUnlocksControllerOpt needs to be some for CarSelectScreen. Yay shitty design!");
+    EXPECT_STREQ(e.what(),
+                 "carUnlocksControllerOpt needs to be some for CarSelectScreen. Yay shitty design!");
   }
 }
 
@@ -193,6 +281,7 @@ class CarSelectScreenshots : public CarSelectFixture, public ::testing::WithPara
   // Outside the carousel, or on its shown element (the neighbours peek in at the sides and, tapped, turn
   // the carousel to themselves).
   bool onShownPage(engine::SceneObject& o) {
+    if (!screen) return true;
     auto current = screen->carousel().currentElement()->value();
     for (engine::SceneObject* p = &o; p != nullptr; p = p->parent()) {
       if (p->parent() == &screen->carousel().sceneObject())
@@ -230,8 +319,47 @@ TEST_P(CarSelectScreenshots, CarsThenTheUnlockPage) {
   EXPECT_EQ(page().carCooldownText->text(), "Car 3");
 }
 
+TEST_P(CarSelectScreenshots, BrandScreens) {
+  auto w = world(4, 1);
+  w.car(2)->unlockPermanently();
+  for (const char* name : {"CarSelectScreenORB", "CarSelectScreenTumble"}) {
+    SCOPED_TRACE(name);
+    auto* t = engine::Resources::instance().load<engine::Template>(std::string("Screens/") + name);
+    ASSERT_NE(t, nullptr);
+    engine::DataReport report;
+    object = t->instantiate(canvasRect->sceneObject().scene(), canvasRect, report);
+    ASSERT_NE(object, nullptr) << report.text();
+    F::CarSelectScreenBase* backing = object->getComponent<F::CarSelectScreenORB>();
+    if (!backing) backing = object->getComponent<F::CarSelectScreenTumble>();
+    ASSERT_NE(backing, nullptr);
+    F::CarSelectScreenBase::CreateArgs args;
+    args.world = w.model;
+    args.ads = ads;
+    args.looks = demoLooks();
+    args.selectedCar = selectedCar;
+    auto brand = backing->createScreen(args);
+    screens->goToNextScreen(brand);
+    save(std::string("car-select-") + name + "-" + GetParam().name);
+    expectTargetsOnScreen();
+    if (auto* tumble = dynamic_cast<F::CarSelectScreenTumble*>(backing)) {
+      clickAt(tumble->_carButtons[1]->sceneObject());
+      EXPECT_TRUE(tumble->unlockPopup.isOpen());
+      save(std::string("car-select-") + name + "-popup-" + GetParam().name);
+      expectTargetsOnScreen();
+      pressBack();
+      EXPECT_FALSE(tumble->unlockPopup.isOpen());
+    }
+    screens->back();
+    brand->disposeWorldBoundedScreen();
+    object->destroy();
+    object = nullptr;
+    frame();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, CarSelectScreenshots,
-                         ::testing::Values(Size{"16x9", 1280, 720}, Size{"4x3", 960, 720}, Size{"2x1", 1440, 720}),
+                         ::testing::Values(Size{"16x9", 1280, 720}, Size{"4x3", 960, 720},
+                                           Size{"2x1", 1440, 720}),
                          [](const auto& info) { return std::string("s") + info.param.name; });
 
 }  // namespace

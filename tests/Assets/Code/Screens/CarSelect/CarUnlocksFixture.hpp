@@ -36,15 +36,19 @@ using game_state_test::FakeClock;
 class RecordingNotifications final : public N::ILocalNotifications {
  public:
   std::vector<std::string> calls;
-  std::shared_ptr<W::Reactive::IRxObservable<N::ReceivedNotification>> receivedNotifications() const override {
+  std::shared_ptr<W::Reactive::IRxObservable<N::ReceivedNotification>> receivedNotifications()
+      const override {
     return W::Reactive::Subject<N::ReceivedNotification>::a();
   }
   void schedule(W::Data::Duration after, const N::NotificationBasicParams& p) override {
-    calls.push_back("schedule " + std::to_string(p.id.id) + " in " + std::to_string(after.millis() / 60000) + " min");
+    calls.push_back("schedule " + std::to_string(p.id.id) + " in " + std::to_string(after.millis() / 60000) +
+                    " min");
     titles.push_back(p.title + " / " + p.text);
   }
   void cancelAll() override { calls.push_back("cancel all"); }
-  void cancelNotification(N::LocalNotificationId id) override { calls.push_back("cancel " + std::to_string(id.id)); }
+  void cancelNotification(N::LocalNotificationId id) override {
+    calls.push_back("cancel " + std::to_string(id.id));
+  }
   std::vector<std::string> titles;
 };
 
@@ -62,8 +66,8 @@ class ScriptedAds final : public Ads::RewardedAds {
       const Ads::RewardedPlacement&) override {
     return availability;
   }
-  W::Functional::Option<Ads::RewardedAdResult> showRewarded(const std::string& screen,
-                                                            const Ads::RewardedPlacement& placement) override {
+  W::Functional::Option<Ads::RewardedAdResult> showRewarded(
+      const std::string& screen, const Ads::RewardedPlacement& placement) override {
     shows.push_back(screen + " " + placement.value());
     if (!canShow) return {};
     auto future = W::Concurrent::Future<bool>::async(pending);
@@ -97,7 +101,8 @@ class CarUnlocksServices {
 
   DemoWorld world(int cars, int freeCars, const std::string& prefix = "w") {
     std::vector<game_state_test::TestWorld::Car> list;
-    for (int i = 0; i < cars; ++i) list.push_back(std::make_shared<game_state_test::TestCar>(prefix + "c" + std::to_string(i)));
+    for (int i = 0; i < cars; ++i)
+      list.push_back(std::make_shared<game_state_test::TestCar>(prefix + "c" + std::to_string(i)));
     auto def = std::make_shared<game_state_test::TestWorld>(prefix, 3, list, freeCars);
     worlds.push_back(def);
     return {def, std::make_shared<Models::WorldModel>(def, analytics, makeFactory, services())};
@@ -122,7 +127,8 @@ class CarUnlocksServices {
 
   game_state_test::StoreFile file;
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(DateTime(2026, 3, 10, 12, 0, 0));
-  std::shared_ptr<game_state_test::FakeGameClock> gameClock = std::make_shared<game_state_test::FakeGameClock>();
+  std::shared_ptr<game_state_test::FakeGameClock> gameClock =
+      std::make_shared<game_state_test::FakeGameClock>();
   std::shared_ptr<game_state_test::RecordingAnalytics> analytics =
       std::make_shared<game_state_test::RecordingAnalytics>();
   Models::ModelServices services() const { return {file.storage(), clock, gameClock}; }

@@ -36,11 +36,21 @@ TEST_F(CarUnlocksControllerTest, WaitAndNotificationFollowEveryChange) {
   const std::vector<Row> rows = {
       {"two hours later", [&] { advance(120); }, {}, 240, 0},
       {"skip the wait", [&] { controller->setTimerToZero(); }, {"cancel 4"}, 0, 0},
-      {"a car unlocked through the timer", [&] { controller->carUnlocked(); }, {"cancel 4", "schedule 4 in 360 min"},
-       360, 1},
-      {"reset", [&] { advance(60), controller->resetTimer(); }, {"cancel 4", "schedule 4 in 360 min"}, 360, 1},
-      {"notifications off: none scheduled", [&] { advance(10), notificationsOn->setValue(false), controller->carUnlocked(); },
-       {"cancel 4"}, 360, 2},
+      {"a car unlocked through the timer",
+       [&] { controller->carUnlocked(); },
+       {"cancel 4", "schedule 4 in 360 min"},
+       360,
+       1},
+      {"reset",
+       [&] { advance(60), controller->resetTimer(); },
+       {"cancel 4", "schedule 4 in 360 min"},
+       360,
+       1},
+      {"notifications off: none scheduled",
+       [&] { advance(10), notificationsOn->setValue(false), controller->carUnlocked(); },
+       {"cancel 4"},
+       360,
+       2},
       {"every car unlocked: none scheduled",
        [&] {
          notificationsOn->setValue(true);
@@ -49,9 +59,14 @@ TEST_F(CarUnlocksControllerTest, WaitAndNotificationFollowEveryChange) {
          w.car(0)->unlockPermanently();
          controller->resetTimer();
        },
-       {}, 360, 2},
-      {"nothing left: the pending one is cancelled", [&] { controller->checkIfThereAreCarsAvailable(); },
-       {"cancel 4"}, 360, 2},
+       {},
+       360,
+       2},
+      {"nothing left: the pending one is cancelled",
+       [&] { controller->checkIfThereAreCarsAvailable(); },
+       {"cancel 4"},
+       360,
+       2},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
@@ -73,13 +88,14 @@ TEST_F(CarUnlocksControllerTest, StoredWaitSurvivesARestartAndADamagedCountReads
   }
   file.backend().prefs().setInt("unlocked-car-times", -5);
   file.restart();
-  auto again = std::make_shared<F::CarUnlocksController>([] { return true; }, notifications, analytics, services(),
-                                                         notificationsOn);
+  auto again = std::make_shared<F::CarUnlocksController>([] { return true; }, notifications, analytics,
+                                                         services(), notificationsOn);
   EXPECT_EQ(again->remainingUnlockTime().millis() / 60000, 330);
   EXPECT_EQ(again->unlockedCarTimes()->value(), 0);
 }
 
-// --- one world's offer --------------------------------------------------------------------------------------
+// --- one world's offer
+// --------------------------------------------------------------------------------------
 
 class WorldCarUnlocksTest : public CarUnlocksFixture {
  protected:
@@ -93,9 +109,11 @@ class WorldCarUnlocksTest : public CarUnlocksFixture {
                                               W::Data::serialization::SerializedRW::str());
     return std::make_unique<F::WorldCarUnlocksController>(
         w.model->carsSkinModelsWithoutDefaultCars, stored, *page, ads, "CarSelect",
-        [this](const F::WorldCarUnlocksController::CarPtr& c) { presented.push_back(c->binding->uniqueIdentifier()); },
-        analytics, controller, Assets::Code::Cars::CarMenuLooks{}, promoted, [this](std::int32_t n) { return pickLast ? n - 1 : 0; },
-        clock);
+        [this](const F::WorldCarUnlocksController::CarPtr& c) {
+          presented.push_back(c->binding->uniqueIdentifier());
+        },
+        analytics, controller, Assets::Code::Cars::CarMenuLooks{}, promoted,
+        [this](std::int32_t n) { return pickLast ? n - 1 : 0; }, clock);
   }
   static std::string idOf(const F::WorldCarUnlocksController::CarOpt& c) {
     return c.isSome() ? c.get()->binding->uniqueIdentifier() : "none";
@@ -133,14 +151,18 @@ TEST_F(WorldCarUnlocksTest, WhichCarIsOffered) {
     SCOPED_TRACE(r.what);
     auto w = world(4, 1, "w");
     for (int i : r.unlocked) w.car(static_cast<std::size_t>(i))->unlockPermanently();
-    if (*r.storedId) file.storage()->opt<std::string>("carToUnlockForWorld|w", {}, W::Data::serialization::SerializedRW::str())
-                         ->setValue(W::Functional::Option<std::string>(r.storedId));
-    auto offer = make(w, *r.promoted ? W::Functional::Option<std::string>(r.promoted) : W::Functional::Option<std::string>());
+    if (*r.storedId)
+      file.storage()
+          ->opt<std::string>("carToUnlockForWorld|w", {}, W::Data::serialization::SerializedRW::str())
+          ->setValue(W::Functional::Option<std::string>(r.storedId));
+    auto offer = make(w, *r.promoted ? W::Functional::Option<std::string>(r.promoted)
+                                     : W::Functional::Option<std::string>());
     EXPECT_EQ(idOf(offer->currentUnlockableCar()), r.offered);
     // The choice is stored as shown (empty when nothing is offered).
     EXPECT_EQ(stored->value().isSome() ? stored->value().get() : std::string("none"), r.offered);
     offer.reset();
-    for (int i = 0; i < 4; ++i) file.storage()->boolean("car-permanent|wc" + std::to_string(i), false)->setValue(false);
+    for (int i = 0; i < 4; ++i)
+      file.storage()->boolean("car-permanent|wc" + std::to_string(i), false)->setValue(false);
     stored->setValue({});
     worlds.clear();
   }
@@ -193,10 +215,17 @@ TEST_F(WorldCarUnlocksTest, RewardedAdEndsTheWaitOnlyWhenWatched) {
     std::vector<std::string> events;
   };
   const std::vector<Row> rows = {
-      {"watched", true, W::Functional::Option<bool>(true), true,
+      {"watched",
+       true,
+       W::Functional::Option<bool>(true),
+       true,
        {"car_unlocked_by_user method=rewarded successful=true price=1500 car_name=wc1 time_remaining=0ms"}},
-      {"closed early", true, W::Functional::Option<bool>(false), false,
-       {"car_unlocked_by_user method=rewarded successful=false price=1500 car_name=wc1 time_remaining=21600000ms"}},
+      {"closed early",
+       true,
+       W::Functional::Option<bool>(false),
+       false,
+       {"car_unlocked_by_user method=rewarded successful=false price=1500 car_name=wc1 "
+        "time_remaining=21600000ms"}},
       {"no ad could be shown", false, {}, false, {}},
       {"still playing", true, {}, false, {}},
   };
@@ -224,10 +253,12 @@ TEST_F(WorldCarUnlocksTest, RewardedAdEndsTheWaitOnlyWhenWatched) {
 
 TEST(CarUnlockBindingText, RemainingTime) {
   using Duration = W::Data::Duration;
-  EXPECT_EQ(Assets::Code::Cars::CarUnlockBinding::remainingTimeText(Duration((59 * 60 + 59) * 1000)), "59 min 59 s");
+  EXPECT_EQ(Assets::Code::Cars::CarUnlockBinding::remainingTimeText(Duration((59 * 60 + 59) * 1000)),
+            "59 min 59 s");
   EXPECT_EQ(Assets::Code::Cars::CarUnlockBinding::remainingTimeText(Duration(65 * 60 * 1000)), "1 h 5 min");
-  EXPECT_EQ(Assets::Code::Cars::CarUnlockBinding::remainingTimeText(Duration(((2 * 24 + 3) * 60 + 4) * 60 * 1000)),
-            "51 h 4 min");
+  EXPECT_EQ(
+      Assets::Code::Cars::CarUnlockBinding::remainingTimeText(Duration(((2 * 24 + 3) * 60 + 4) * 60 * 1000)),
+      "51 h 4 min");
   EXPECT_EQ(Assets::Code::Cars::CarUnlockBinding::remainingTimeText(Duration(0)), "0 min 0 s");
 }
 

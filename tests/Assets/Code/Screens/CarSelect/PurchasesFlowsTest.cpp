@@ -1,8 +1,8 @@
 // The coin and rewarded-ad unlock flows, as one table: what is bought and how, the coins against the
 // price, and the player's answer (to the question, or to the rewarded ad) give the coins after, whether the
 // thing was unlocked, the dialogs shown and the events reported.
-#include "Assets/Code/Init/PurchasesInitPartVOXs.hpp"
 #include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
+#include "Assets/Code/Init/PurchasesInitPartVOXs.hpp"
 #include "Assets/Code/Models/CurrencyModel.hpp"
 #include "Assets/Code/Screens/Dialog/DialogBinding.hpp"
 #include "Assets/Code/Screens/Dialog/ModalDialog.hpp"
@@ -17,7 +17,8 @@ namespace D = Assets::Code::Screens::Dialog;
 // A brand car select screen stand-in: its coin requests and its unlock sound.
 class BrandScreen final : public F::CarSelectParallelCarUnlock::Init {
  public:
-  BrandScreen(std::shared_ptr<Models::WorldModel> world, engine::SceneObject& o) : Init(std::move(world)), object(o) {}
+  BrandScreen(std::shared_ptr<Models::WorldModel> world, engine::SceneObject& o)
+      : Init(std::move(world)), object(o) {}
   engine::Handle<engine::SceneObject> sceneObject() const override { return object; }
   void buy(const F::CarPtr& car) { _unlockCarWithCoins->push(car); }
   void playCarUnlockedSound() override { ++sounds; }
@@ -58,7 +59,8 @@ class PurchasesFlowsTest : public CarSelectFixture {
   // The dialogs still open, top last (a not-enough-coins notice).
   void collectOpenDialogs() {
     for (auto& d : D::ModalDialog::dialogList())
-      if (std::find(answered.begin(), answered.end(), d) == answered.end()) dialogs.push_back(d->binding->_text->text());
+      if (std::find(answered.begin(), answered.end(), d) == answered.end())
+        dialogs.push_back(d->binding->_text->text());
   }
   std::vector<std::shared_ptr<D::ModalDialog>> answered;
 
@@ -81,39 +83,115 @@ TEST_F(PurchasesFlowsTest, OneTableOverKindCoinsAndAnswer) {
     std::vector<std::string> dialogs;
     std::vector<std::string> events;
   };
-  const std::string timerYes = "car_unlocked_by_user method=coins successful=true price=1500 car_name=wc1 time_remaining=21600000ms";
-  const std::string timerNo = "car_unlocked_by_user method=coins successful=false price=1500 car_name=wc1 time_remaining=21600000ms";
+  const std::string timerYes =
+      "car_unlocked_by_user method=coins successful=true price=1500 car_name=wc1 time_remaining=21600000ms";
+  const std::string timerNo =
+      "car_unlocked_by_user method=coins successful=false price=1500 car_name=wc1 time_remaining=21600000ms";
   const std::vector<Row> rows = {
-      {"wait skipped with coins", Kind::TimerCoins, 2000, Answer::Yes, 500, true, {timerQuestion}, {timerYes}},
+      {"wait skipped with coins",
+       Kind::TimerCoins,
+       2000,
+       Answer::Yes,
+       500,
+       true,
+       {timerQuestion},
+       {timerYes}},
       {"exactly the price", Kind::TimerCoins, 1500, Answer::Yes, 0, true, {timerQuestion}, {timerYes}},
       {"answered no", Kind::TimerCoins, 2000, Answer::No, 2000, false, {timerQuestion}, {timerNo}},
       {"question closed", Kind::TimerCoins, 2000, Answer::Close, 2000, false, {timerQuestion}, {timerNo}},
-      {"coins spent elsewhere while asked", Kind::TimerCoins, 2000, Answer::YesAfterSpending, 1000, false,
-       {timerQuestion, notEnough}, {timerNo}},
-      {"too few coins", Kind::TimerCoins, 1499, Answer::None, 1499, false, {notEnough},
+      {"coins spent elsewhere while asked",
+       Kind::TimerCoins,
+       2000,
+       Answer::YesAfterSpending,
+       1000,
+       false,
+       {timerQuestion, notEnough},
+       {timerNo}},
+      {"too few coins",
+       Kind::TimerCoins,
+       1499,
+       Answer::None,
+       1499,
+       false,
+       {notEnough},
        {"not_enough_coins context=buying_unlock_timer context_item=wc1"}},
-      {"wait skipped by a watched ad", Kind::TimerAd, 100, Answer::Watched, 100, true, {},
+      {"wait skipped by a watched ad",
+       Kind::TimerAd,
+       100,
+       Answer::Watched,
+       100,
+       true,
+       {},
        {"car_unlocked_by_user method=rewarded successful=true price=1500 car_name=wc1 time_remaining=0ms"}},
-      {"ad closed early", Kind::TimerAd, 100, Answer::Skipped, 100, false, {},
-       {"car_unlocked_by_user method=rewarded successful=false price=1500 car_name=wc1 time_remaining=21600000ms"}},
+      {"ad closed early",
+       Kind::TimerAd,
+       100,
+       Answer::Skipped,
+       100,
+       false,
+       {},
+       {"car_unlocked_by_user method=rewarded successful=false price=1500 car_name=wc1 "
+        "time_remaining=21600000ms"}},
       {"no ad to show", Kind::TimerAd, 100, Answer::NoAd, 100, false, {}, {}},
-      {"brand car bought", Kind::BrandCoins, 1600, Answer::Yes, 100, true,
-       {timerQuestion}, {"car_unlocked_by_user method=coins successful=true price=1500 car_name=wc1"}},
-      {"brand car, too few coins", Kind::BrandCoins, 100, Answer::None, 100, false, {notEnough},
+      {"brand car bought",
+       Kind::BrandCoins,
+       1600,
+       Answer::Yes,
+       100,
+       true,
+       {timerQuestion},
+       {"car_unlocked_by_user method=coins successful=true price=1500 car_name=wc1"}},
+      {"brand car, too few coins",
+       Kind::BrandCoins,
+       100,
+       Answer::None,
+       100,
+       false,
+       {notEnough},
        {"not_enough_coins context=buying_unlock context_item=wc1"}},
       // The spend and the world unlock (its coin check passed) are reported when the question opens.
-      {"world bought", Kind::WorldCoins, 5000, Answer::Yes, 0, true, {worldQuestion},
+      {"world bought",
+       Kind::WorldCoins,
+       5000,
+       Answer::Yes,
+       0,
+       true,
+       {worldQuestion},
        {"Economy_Coins", "Mission_Unlock w 2 true",
         "world_unlock_confirmation world_name=w method=Coins successful=True price=5000"}},
-      {"world not bought", Kind::WorldCoins, 6000, Answer::No, 6000, false, {worldQuestion},
+      {"world not bought",
+       Kind::WorldCoins,
+       6000,
+       Answer::No,
+       6000,
+       false,
+       {worldQuestion},
        {"Economy_Coins", "Mission_Unlock w 2 true",
         "world_unlock_confirmation world_name=w method=Coins successful=False price=5000"}},
-      {"world, too few coins", Kind::WorldCoins, 4999, Answer::None, 4999, false, {notEnough},
+      {"world, too few coins",
+       Kind::WorldCoins,
+       4999,
+       Answer::None,
+       4999,
+       false,
+       {notEnough},
        {"not_enough_coins context=buying_world context_item=w", "Mission_Unlock w 2 false"}},
-      {"world opened by its ad", Kind::WorldAd, 10, Answer::Watched, 10, true, {},
+      {"world opened by its ad",
+       Kind::WorldAd,
+       10,
+       Answer::Watched,
+       10,
+       true,
+       {},
        {"rv_watched_for_world world_name=w", "Mission_Unlock w 1 true"}},
       {"part bought: no question", Kind::PartCoins, 300, Answer::None, 200, true, {}, {"Economy_Coins"}},
-      {"part, too few coins", Kind::PartCoins, 99, Answer::None, 99, false, {notEnough},
+      {"part, too few coins",
+       Kind::PartCoins,
+       99,
+       Answer::None,
+       99,
+       false,
+       {notEnough},
        {"not_enough_coins context=buying_part context_item=wheels-7"}},
   };
   for (const auto& r : rows) {
@@ -121,7 +199,8 @@ TEST_F(PurchasesFlowsTest, OneTableOverKindCoinsAndAnswer) {
     // A fresh game for each row.
     file.storage()->boolean("car-permanent|wc1", false)->setValue(false);
     file.storage()->boolean("permanent|w", false)->setValue(false);
-    file.storage()->opt<std::string>("carToUnlockForWorld|w", {}, W::Data::serialization::SerializedRW::str())
+    file.storage()
+        ->opt<std::string>("carToUnlockForWorld|w", {}, W::Data::serialization::SerializedRW::str())
         ->setValue({});
     timer(false, 0);
     analytics->events.clear();
@@ -141,8 +220,8 @@ TEST_F(PurchasesFlowsTest, OneTableOverKindCoinsAndAnswer) {
     args.selectedWorld = selectedWorld;
     args.carSelectScreen = carSelect;
     args.goToSelectedWorldCarSelect = [this] { went.push_back("car select"); };
-    auto part = std::make_unique<I::PurchasesInitPartVOXs>(args, Assets::Code::Configuration::DefaultGameConfigs::voxs(),
-                                                           coins);
+    auto part = std::make_unique<I::PurchasesInitPartVOXs>(
+        args, Assets::Code::Configuration::DefaultGameConfigs::voxs(), coins);
     part->init();
 
     bool unlocked = false;
@@ -174,8 +253,8 @@ TEST_F(PurchasesFlowsTest, OneTableOverKindCoinsAndAnswer) {
       }
       case Kind::WorldCoins:
       case Kind::WorldAd:
-        part->bindWorldUnlockScreen({watched, buyWorld, [](bool) {}, [&](const std::string& s) { priceText = s; },
-                                     &screenTracker});
+        part->bindWorldUnlockScreen(
+            {watched, buyWorld, [](bool) {}, [&](const std::string& s) { priceText = s; }, &screenTracker});
         EXPECT_EQ(priceText, "5000");
         (r.kind == Kind::WorldAd ? watched : buyWorld)->push({});
         break;
@@ -249,7 +328,8 @@ TEST_F(PurchasesFlowsTest, OnlyTheCurrentCarSelectScreenIsServed) {
   first->buy(w.car(1));
   EXPECT_TRUE(analytics->events.empty());
   second->buy(w.car(1));
-  EXPECT_EQ(analytics->events, (std::vector<std::string>{"not_enough_coins context=buying_unlock context_item=wc1"}));
+  EXPECT_EQ(analytics->events,
+            (std::vector<std::string>{"not_enough_coins context=buying_unlock context_item=wc1"}));
 }
 
 }  // namespace
