@@ -6,7 +6,9 @@
 #include "Assets/Code/Models/StoredValues.hpp"
 #include "Assets/Code/Screens/Bindings/Settings.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotificationScheduler.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
+#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 
 namespace Assets::Code::Screens::Forwarded {
@@ -17,7 +19,8 @@ using Scheduler = Init::LocalNotification::LocalNotificationScheduler;
 CarUnlocksController::CarUnlocksController(std::function<bool()> areThereLockedCars_,
                                            std::shared_ptr<Notifications> notifications_,
                                            std::shared_ptr<Analytics> analytics_,
-                                           Models::ModelServices services_, RxBool notificationsEnabled_)
+                                           Models::ModelServices services_, RxBool notificationsEnabled_,
+                                           bool developerConsolePages)
     : areThereLockedCars(std::move(areThereLockedCars_)),
       notifications(std::move(notifications_)),
       analytics(std::move(analytics_)),
@@ -30,9 +33,36 @@ CarUnlocksController::CarUnlocksController(std::function<bool()> areThereLockedC
   // A damaged store can hold a negative count; 0 is the count's default.
   Models::StoredValues::clampNegative(*_unlockedCarTimes, "unlocked-car-times");
   _carAvailableAt->subscribe(tracker, [this](const DateTime& at) { reschedule(at); });
+  if (developerConsolePages)
+    onShowToken = W::Components::DebugConsole::DConsole::instance().addOnShow(
+        [this](W::Components::DebugConsole::DConsole& console) { registerConsolePage(console); });
 }
 
 CarUnlocksController::~CarUnlocksController() {
+  Dispose();
+}
+
+void CarUnlocksController::registerConsolePage(W::Components::DebugConsole::DConsole& console) {
+  auto r = console.registrarFor("CarSelectScreen");
+  commands.push_back(r.register_("resetCarCooldownTimer", [this] { resetTimer(); }));
+  commands.push_back(r.register_("skipCarCooldownTime", [this] { setTimerToZero(); }));
+  commands.push_back(r.register_("unlockedCarTimes = 0", [this] {
+    resetUnlockedCarTimes();
+    return _unlockedCarTimes->value();
+  }));
+}
+
+void CarUnlocksController::Dispose() {
+  if (onShowToken) {
+    auto log = W::Logger::Log::d();
+    if (log->willLog(W::Logger::Log::Level::DEBUG))
+      W::Logger::ILogExts::debug(*log, "Unsubscribing from handlers: CarUnlocksController");
+    W::Components::DebugConsole::DConsole::instance().removeOnShow(*onShowToken);
+    onShowToken.reset();
+  }
+  for (auto& c : commands)
+    if (c) c->unsubscribe();
+  commands.clear();
   tracker.Dispose();
 }
 

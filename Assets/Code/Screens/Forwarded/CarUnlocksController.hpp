@@ -10,10 +10,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "Assets/Code/Models/ModelServices.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/ILocalNotifications.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
@@ -37,9 +40,11 @@ class CarUnlocksController final : public ::IDisposable {
   static inline const char* const NOTIFICATION_TEXT = "Click here to open the game and unlock your new car!";
 
   // `notificationsEnabled`: the player's local-notification setting (the settings flag when not given).
+  // `developerConsolePages`: whether the console offers the timer commands (developer builds only, since
+  // the console opens from a hidden touch sequence in any build).
   CarUnlocksController(std::function<bool()> areThereLockedCars, std::shared_ptr<Notifications> notifications,
                        std::shared_ptr<Analytics> analytics, Models::ModelServices services = {},
-                       RxBool notificationsEnabled = nullptr);
+                       RxBool notificationsEnabled = nullptr, bool developerConsolePages = false);
   ~CarUnlocksController() override;
   CarUnlocksController(const CarUnlocksController&) = delete;
   CarUnlocksController& operator=(const CarUnlocksController&) = delete;
@@ -63,9 +68,14 @@ class CarUnlocksController final : public ::IDisposable {
   // Developer command: the count back to 0.
   void resetUnlockedCarTimes() { _unlockedCarTimes->setValue(0); }
 
-  void Dispose() override { tracker.Dispose(); }
+  // The group "CarSelectScreen": "resetCarCooldownTimer", "skipCarCooldownTime", "unlockedCarTimes = 0".
+  void registerConsolePage(com::quillbeam::WrenLib::Components::DebugConsole::DConsole& console);
+
+  void Dispose() override;
 
  private:
+  std::optional<std::uint64_t> onShowToken;
+  std::vector<std::shared_ptr<com::quillbeam::WrenLib::Reactive::ISubscription>> commands;
   void reschedule(const DateTime& at);
 
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;

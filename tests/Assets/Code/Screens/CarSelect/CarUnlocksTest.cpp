@@ -4,6 +4,7 @@
 
 #include "Assets/Code/Cars/CarUnlockBinding.hpp"
 #include "Assets/Code/Screens/Forwarded/WorldCarUnlocksController.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "tests/Assets/Code/Screens/CarSelect/CarUnlocksFixture.hpp"
@@ -92,6 +93,36 @@ TEST_F(CarUnlocksControllerTest, StoredWaitSurvivesARestartAndADamagedCountReads
                                                          services(), notificationsOn);
   EXPECT_EQ(again->remainingUnlockTime().millis() / 60000, 330);
   EXPECT_EQ(again->unlockedCarTimes()->value(), 0);
+}
+
+TEST_F(CarUnlocksControllerTest, ConsoleCommandsOnlyInDeveloperBuilds) {
+  using W::Components::DebugConsole::DConsole;
+  world(2, 1);
+  auto& console = DConsole::instance();
+  // (The notification's own developer override joins the console on first use.)
+  auto plain = makeController();
+  const auto before = console.onShowCount();
+  {
+    auto dev = std::make_shared<F::CarUnlocksController>([] { return true; }, notifications, analytics,
+                                                         services(), notificationsOn, true);
+    EXPECT_EQ(console.onShowCount(), before + 1);
+    dev->registerConsolePage(console);
+    auto run = [&](const std::string& name) {
+      for (const auto& c : console.commands().at("CarSelectScreen"))
+        if (c.name == name) return c.run();
+      FAIL() << "no command " << name;
+    };
+    run("skipCarCooldownTime");
+    EXPECT_LE(dev->remainingUnlockTime().millis(), 0);
+    dev->carUnlocked();
+    EXPECT_EQ(dev->unlockedCarTimes()->value(), 1);
+    run("unlockedCarTimes = 0");
+    EXPECT_EQ(dev->unlockedCarTimes()->value(), 0);
+    advance(5);
+    run("resetCarCooldownTimer");
+    EXPECT_EQ(dev->remainingUnlockTime().millis() / 60000, 360);
+  }
+  EXPECT_EQ(console.onShowCount(), before);
 }
 
 // --- one world's offer
