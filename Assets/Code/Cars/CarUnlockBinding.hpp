@@ -67,6 +67,11 @@ class CarUnlockBinding : public engine::Component {
   Step playDisappear();
   void play(Sequence sequence);
   bool isPlaying() const { return !steps_.empty(); }
+  // Drops what is still to play (its owner is going away).
+  void stop() {
+    steps_.clear();
+    stepTime_ = 0;
+  }
 
   // "{0} h {1} min", or "{0} min {1} s" under one hour (hours counting whole days as 24).
   static std::string remainingTimeText(Duration remaining);

@@ -293,6 +293,7 @@ CarSelectScreen::Init::Init(CarSelectScreen& backing_, const CreateArgs& args,
 }
 
 CarSelectScreen::Init::~Init() {
+  if (auto* b = backing.get()) b->anims_.clear();
   presentationTracker_.Dispose();
   tracker.Dispose();
   if (carUnlocksData_) carUnlocksData_->Dispose();
@@ -314,6 +315,8 @@ std::shared_ptr<W::Reactive::IRxVal<bool>> CarSelectScreen::Init::premiumCurrenc
 }
 
 void CarSelectScreen::Init::disposeWorldBoundedScreen() {
+  // The darkening and the presentation call back into this screen.
+  if (auto* b = backing.get()) b->anims_.clear();
   presentationTracker_.Dispose();
   if (pageInstantiator_) pageInstantiator_->resetState();
   CarSelectScreenPaged::Init::disposeWorldBoundedScreen();

@@ -168,7 +168,11 @@ void WorldCarUnlocksController::Dispose() {
   disposed_ = true;
   offerTracker.Dispose();
   tracker.Dispose();
-  if (carUnlockBinding_) carUnlockBinding_->Dispose();
+  if (carUnlockBinding_) {
+    // The animation's last steps call back into this controller.
+    if (auto* page = carUnlockBinding_->backing.get()) page->stop();
+    carUnlockBinding_->Dispose();
+  }
 }
 
 }  // namespace Assets::Code::Screens::Forwarded

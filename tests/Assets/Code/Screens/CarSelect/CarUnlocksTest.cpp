@@ -237,6 +237,19 @@ TEST_F(WorldCarUnlocksTest, UnlockTapOnlyOnceTheWaitIsOverAndOnlyOnceAtATime) {
   EXPECT_EQ(notifications->calls, (std::vector<std::string>{"cancel 4"}));
 }
 
+TEST_F(WorldCarUnlocksTest, AScreenThrownAwayMidAnimationUnlocksNothing) {
+  auto w = world(2, 1);
+  controller->setTimerToZero();
+  auto offer = make(w);
+  offer->unlockClicked();
+  play(1);
+  offer.reset();  // the world changed: the screen and its controller go
+  play(4);
+  EXPECT_FALSE(w.car(1)->isUnlocked->value());
+  EXPECT_TRUE(presented.empty());
+  EXPECT_FALSE(page->isPlaying());
+}
+
 TEST_F(WorldCarUnlocksTest, RewardedAdEndsTheWaitOnlyWhenWatched) {
   struct Row {
     const char* what;
