@@ -1,0 +1,238 @@
+#include "Assets/Code/Cars/CarUnlockBinding.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "engine/core/Engine.hpp"
+
+#include "engine/core/TypeRegistry.hpp"
+
+namespace Assets::Code::Cars {
+
+namespace W = com::quillbeam::WrenLib;
+using W::Functional::Unit;
+
+namespace {
+[[maybe_unused]] const bool registered = [] {
+  engine::registerComponentType<CarUnlockBinding>("CarUnlockBinding");
+  return true;
+}();
+
+void setActive(engine::Component* c, bool on) {
+  if (c) c->sceneObject().setActive(on);
+}
+}  // namespace
+
+void CarUnlockBinding::fields(engine::FieldVisitor& v) {
+  v.field("newCarInTextColor", newCarInTextColor);
+  v.field("carReadyTextColor", carReadyTextColor);
+  v.field("carCooldownText", carCooldownText);
+  v.field("coinUnlockText", coinUnlockText);
+  v.field("newCarInTextField", newCarInTextField);
+  v.field("_watchVideo", _watchVideo);
+  v.field("_buyWithCoins", _buyWithCoins);
+  v.field("_tapToUnlock", _tapToUnlock);
+  v.field("_nextUnlockableCar", _nextUnlockableCar);
+  v.field("unlockBackgroundColor", unlockBackgroundColor);
+  v.field("normalBackgroundColor", normalBackgroundColor);
+  v.field("background", background);
+  v.field("fingerPointer", fingerPointer);
+}
+
+void CarUnlockBinding::onEnable() {
+  secondTimer_ = 0;
+}
+
+void CarUnlockBinding::update() {
+  // The count-down runs on real time, once a second, while the page is active.
+  secondTimer_ += engine().time().unscaledDeltaTime();
+  if (secondTimer_ >= 1.0f) {
+    secondTimer_ -= 1.0f;
+    if (everySecond_) everySecond_();
+  }
+  if (fingerOn_) {
+    if (auto* f = fingerPointer.get()) {
+      fingerTime_ += engine().time().deltaTime();
+      // Back and forth over (-20, 20) in one second each way.
+      const float phase = std::fmod(fingerTime_, 2.0f);
+      const float t = phase < 1.0f ? phase : 2.0f - phase;
+      f->transform().setLocalPosition(fingerHome_ + engine::Vector3{-20 * t, 20 * t, 0});
+    }
+  }
+  float dt = engine().time().deltaTime();
+  while (!steps_.empty()) {
+    Step& s = steps_.front();
+    stepTime_ += dt;
+    if (stepTime_ < s.duration) {
+      if (s.tick) s.tick(stepTime_ / s.duration);
+      break;
+    }
+    dt = stepTime_ - s.duration;
+    stepTime_ = 0;
+    Step done = std::move(s);
+    steps_.pop_front();
+    if (done.tick) done.tick(1.0f);
+    if (done.done) done.done();
+  }
+}
+
+void CarUnlockBinding::play(Sequence sequence) {
+  for (auto& s : sequence) steps_.push_back(std::move(s));
+}
+
+CarUnlockBinding::Sequence CarUnlockBinding::playUnlockAnimation() {
+  engine::Handle<CarUnlockBinding> self(*this);
+  Sequence s;
+  s.push_back({0, {}, [self] {
+                 if (auto* b = self.get())
+                   if (auto* bg = b->background.get()) bg->setColor(b->unlockBackgroundColor);
+               }});
+  // A rotation shake that fades out over 2 seconds.
+  s.push_back({2.0f,
+               [self](float t) {
+                 auto* b = self.get();
+                 auto* bg = b ? b->background.get() : nullptr;
+                 if (!bg) return;
+                 const float angle = 90.0f * (1.0f - t) * std::sin(t * 2.0f * 3.14159265f * 10.0f) * 0.2f;
+                 bg->sceneObject().transform().setLocalEulerAngles({0, 0, t >= 1.0f ? 0.0f : angle});
+               },
+               [self] {
+                 if (auto* b = self.get())
+                   if (auto* bg = b->background.get()) bg->setColor(b->normalBackgroundColor);
+               }});
+  s.push_back(playDisappear());
+  return s;
+}
+
+namespace {
+CarUnlockBinding::Step scaleStep(engine::Handle<CarUnlockBinding> self, float duration, float target) {
+  auto from = std::make_shared<float>(-1.0f);
+  return {duration,
+          [self, target, from](float t) {
+            auto* b = self.get();
+            auto* bg = b ? b->background.get() : nullptr;
+            if (!bg) return;
+            auto& tr = bg->sceneObject().transform();
+            if (*from < 0) *from = tr.localScale().x;
+            const float s = *from + (target - *from) * t;
+            tr.setLocalScale({s, s, s});
+          },
+          {}};
+}
+}  // namespace
+
+CarUnlockBinding::Step CarUnlockBinding::playAppear() {
+  return scaleStep(engine::Handle<CarUnlockBinding>(*this), 1.0f, 1.0f);
+}
+CarUnlockBinding::Step CarUnlockBinding::playDisappear() {
+  return scaleStep(engine::Handle<CarUnlockBinding>(*this), 0.25f, 0.0f);
+}
+
+std::string CarUnlockBinding::remainingTimeText(Duration remaining) {
+  const std::int64_t totalSeconds = std::max<std::int64_t>(0, remaining.millis() / 1000);
+  const std::int64_t hours = totalSeconds / 3600, minutes = totalSeconds / 60 % 60,
+                     seconds = totalSeconds % 60;
+  if (hours < 1) return fmt::format("{0} min {1} s", minutes, seconds);
+  return fmt::format("{0} h {1} min", hours, minutes);
+}
+
+CarUnlockBinding::Init::Init(CarUnlockBinding& backing_,
+                             std::shared_ptr<W::Reactive::IRxVal<CarOpt>> carToUnlock_,
+                             std::shared_ptr<W::Reactive::IRxVal<DateOpt>> carUnlockedOn,
+                             std::shared_ptr<W::Reactive::IRxVal<bool>> adsAvailable_,
+                             std::function<std::int32_t(Duration)> calculateUnlockPrice_, CarMenuLooks looks_,
+                             std::shared_ptr<const Models::Clock> clock_)
+    : backing(backing_),
+      _unlockClicked(W::Reactive::Subject<Unit>::a()),
+      _remaining(W::Reactive::RxRef<W::Functional::Option<Duration>>::a({})),
+      carToUnlock(std::move(carToUnlock_)),
+      adsAvailable(std::move(adsAvailable_)),
+      calculateUnlockPrice(std::move(calculateUnlockPrice_)),
+      looks(std::move(looks_)),
+      clock(std::move(clock_)) {
+  if (auto* f = backing_.fingerPointer.get()) backing_.fingerHome_ = f->transform().localPosition();
+  setActiveFingerAnimations(false);
+  if (auto* preview = backing_._nextUnlockableCar.get()) {
+    preview->showCarSprite->setValue(true);
+    preview->layerOffsetRef->setValue({"Foreground", 100});
+  }
+  carUnlockedOn->subscribe(tracker, [this](const DateOpt& date) {
+    date_ = date;
+    if (date.isSome()) _remaining->setValue(W::Functional::Option<Duration>(until(date.get())));
+  });
+  backing_.everySecond_ = [this] { tick(); };
+  if (auto* tap = backing_._tapToUnlock.get())
+    tap->onClick()->subscribe(tracker, [this](const Unit&) { _unlockClicked->push(Unit{}); });
+  _remaining->subscribe(tracker, [this](const W::Functional::Option<Duration>&) { refresh(); });
+  adsAvailable->subscribeWithoutEmit(tracker, [this](const bool&) { refresh(); });
+  carToUnlock->subscribe(tracker, [this](const CarOpt& car) {
+    if (car.isSome())
+      if (auto* preview = nextUnlockableCar()) preview->setCarWithCurrentParts(car.get(), looks, 25);
+    refresh();
+  });
+}
+
+CarUnlockBinding::Duration CarUnlockBinding::Init::until(const DateTime& date) const {
+  const std::int64_t millis = (date.ticks() - clock->localNow().ticks()) / DateTime::TicksPerMillisecond;
+  return Duration(static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(millis, 0, std::numeric_limits<std::int32_t>::max())));
+}
+
+void CarUnlockBinding::Init::tick() {
+  if (date_.isNone()) {
+    _remaining->setValue({});
+    return;
+  }
+  const auto r = _remaining->value();
+  if (r.isSome() && r.get().millis() > 0)
+    _remaining->setValue(W::Functional::Option<Duration>(until(date_.get())));
+}
+
+void CarUnlockBinding::Init::refresh() {
+  auto* b = backing.get();
+  if (!b) return;
+  const auto remaining = _remaining->value();
+  const bool ready = remaining.isSome() && remaining.get().millis() <= 0;
+  setActive(b->_tapToUnlock.get(), ready);
+  setActive(b->_buyWithCoins.get(), !ready);
+  setActive(b->_watchVideo.get(), !ready && adsAvailable->value());
+  if (remaining.isNone()) return;
+  if (auto* t = b->coinUnlockText.get()) t->setText(std::to_string(calculateUnlockPrice(remaining.get())));
+  auto* headline = b->newCarInTextField.get();
+  auto* cooldown = b->carCooldownText.get();
+  if (ready) {
+    if (headline) {
+      headline->setText("READY!");
+      headline->setColor(b->carReadyTextColor);
+    }
+    const auto car = carToUnlock->value();
+    if (cooldown && car.isSome() && looks) cooldown->setText(looks(*car.get()).title);
+  } else {
+    if (headline) {
+      headline->setText("NEW VEHICLE IN:");
+      headline->setColor(b->newCarInTextColor);
+    }
+    if (cooldown) cooldown->setText(remainingTimeText(remaining.get()));
+  }
+}
+
+void CarUnlockBinding::Init::setActiveFingerAnimations(bool on) {
+  auto* b = backing.get();
+  if (!b) return;
+  b->fingerOn_ = on;
+  b->fingerTime_ = 0;
+  if (auto* f = b->fingerPointer.get()) {
+    f->setActive(on);
+    if (!on) f->transform().setLocalPosition(b->fingerHome_);
+  }
+}
+
+void CarUnlockBinding::Init::Dispose() {
+  tracker.Dispose();
+  if (auto* b = backing.get()) b->everySecond_ = nullptr;
+}
+
+}  // namespace Assets::Code::Cars

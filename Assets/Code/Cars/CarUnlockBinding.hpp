@@ -1,0 +1,144 @@
+// CarUnlockBinding: the page that shows a world's next car and its wait: a preview of the car, a headline
+// ("NEW VEHICLE IN:" with the time left, or "READY!" with the car's title), and the buttons to unlock now
+// with coins, with a rewarded video, or with a tap once the wait is over; it plays the unlock animation and
+// a pointing-finger hint. The page only shows state and reports taps: its owner (the world's car unlock
+// controller) decides the time, the price, the ads and the unlock.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Assets/Code/Cars/CarSpritesDisplay.hpp"
+#include "Assets/Code/Models/Clock.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
+#include "Assets/Vendor/WrenLib/Data/Duration.hpp"
+#include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
+#include "Assets/Vendor/WrenLib/Functional/IDisposable.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Option.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Unit.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
+#include "Assets/Vendor/WrenLib/System/DateTime.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace Assets::Code::Cars {
+
+class CarUnlockBinding : public engine::Component {
+ public:
+  using Click = com::quillbeam::WrenLib::Components::ui::UIClickForwarder;
+  using Duration = com::quillbeam::WrenLib::Data::Duration;
+
+  // One timed step of an animation: `tick` gets the progress 0..1 every frame, `done` runs at its end.
+  // A step of length 0 is a callback.
+  struct Step {
+    float duration = 0;  // seconds of game time
+    std::function<void(float)> tick;
+    std::function<void()> done;
+  };
+  using Sequence = std::vector<Step>;
+
+  engine::Color newCarInTextColor{1, 1, 1, 1};
+  engine::Color carReadyTextColor{1, 0.9f, 0.2f, 1};
+  engine::Handle<engine::Text> carCooldownText, coinUnlockText, newCarInTextField;
+  engine::Handle<Click> _watchVideo, _buyWithCoins, _tapToUnlock;
+  engine::Handle<CarSpritesDisplay> _nextUnlockableCar;
+  // The background's colour while the car unlocks, and after.
+  engine::Color unlockBackgroundColor{1, 0.85f, 0.3f, 1};
+  engine::Color normalBackgroundColor{1, 1, 1, 1};
+  engine::Handle<engine::Image> background;
+  engine::Handle<engine::SceneObject> fingerPointer;
+
+  void fields(engine::FieldVisitor& v) override;
+  void onEnable() override;
+  void update() override;
+
+  // Shake, then shrink away; the caller adds its own steps around it and plays it with `play`.
+  Sequence playUnlockAnimation();
+  Step playAppear();
+  Step playDisappear();
+  void play(Sequence sequence);
+  bool isPlaying() const { return !steps_.empty(); }
+  // Drops what is still to play (its owner is going away).
+  void stop() {
+    steps_.clear();
+    stepTime_ = 0;
+  }
+
+  // "{0} h {1} min", or "{0} min {1} s" under one hour (hours counting whole days as 24).
+  static std::string remainingTimeText(Duration remaining);
+
+  class Init;
+
+ private:
+  friend class Init;
+  std::deque<Step> steps_;
+  float stepTime_ = 0;
+  float secondTimer_ = 0;
+  std::function<void()> everySecond_;
+  bool fingerOn_ = false;
+  float fingerTime_ = 0;
+  engine::Vector3 fingerHome_{};
+};
+
+class CarUnlockBinding::Init final : public ::IDisposable {
+ public:
+  using DateTime = com::quillbeam::WrenLib::system::DateTime;
+  using CarOpt = com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<Models::CarsSkinModel>>;
+  using DateOpt = com::quillbeam::WrenLib::Functional::Option<DateTime>;
+
+  Init(CarUnlockBinding& backing,
+       std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<CarOpt>> carToUnlock,
+       std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<DateOpt>> carUnlockedOn,
+       std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> adsAvailable,
+       std::function<std::int32_t(Duration)> calculateUnlockPrice, CarMenuLooks looks,
+       std::shared_ptr<const Models::Clock> clock = Models::Clock::system());
+  ~Init() override { Dispose(); }
+
+  const engine::Handle<CarUnlockBinding> backing;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
+  unlockClicked() const {
+    return _unlockClicked;
+  }
+  Click* watchVideo() const { return backing.get() ? backing->_watchVideo.get() : nullptr; }
+  Click* buyWithCoins() const { return backing.get() ? backing->_buyWithCoins.get() : nullptr; }
+  Click* tapToUnlock() const { return backing.get() ? backing->_tapToUnlock.get() : nullptr; }
+  CarSpritesDisplay* nextUnlockableCar() const {
+    return backing.get() ? backing->_nextUnlockableCar.get() : nullptr;
+  }
+  // Time left as last computed (none without a date).
+  com::quillbeam::WrenLib::Functional::Option<Duration> remainingUnlockTime() const {
+    return _remaining->value();
+  }
+
+  void setActiveFingerAnimations(bool on);
+  void Dispose() override;
+
+ private:
+  void tick();
+  void refresh();
+  Duration until(const DateTime& date) const;
+
+  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
+      _unlockClicked;
+  const std::shared_ptr<
+      com::quillbeam::WrenLib::Reactive::RxRef<com::quillbeam::WrenLib::Functional::Option<Duration>>>
+      _remaining;
+  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<CarOpt>> carToUnlock;
+  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> adsAvailable;
+  const std::function<std::int32_t(Duration)> calculateUnlockPrice;
+  const CarMenuLooks looks;
+  const std::shared_ptr<const Models::Clock> clock;
+  DateOpt date_;
+  com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
+};
+
+}  // namespace Assets::Code::Cars
