@@ -5,6 +5,7 @@
 #include "Assets/Code/Init/Loader.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
+#include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/AndroidPermissionAsker/AndroidPermissionAskerSettings.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DebugConsoleBinding.hpp"
 #include "Assets/Vendor/WrenLib/Components/ErrorOverlay/ErrorsInYourFace.hpp"
@@ -21,6 +22,8 @@ void registerGameTypes() {
   Assets::Code::GameType::registerEditionDataTypes();
   // The start-up's loader and main-scene objects, and the edition data they read.
   Assets::Code::Init::registerStartupTypes();
+  // The level run.
+  Assets::Code::Screens::registerPlayScreenTypes();
   // The menus' screens and widgets.
   Assets::Code::Screens::LevelSelect::registerLevelSelectTypes();
   // The framework's own: the debug console, the error overlay, the permission dialog's texts.
