@@ -82,6 +82,17 @@ WorldLevelData worldLevelDataOf(const Models::WorldModel& world) {
 ScreensInitPart::ScreensInitPart(ScreensInitPartArgs args, std::vector<ScreensBinding::Lazy<Screen>> additional)
     : args_(std::move(args)), additionalScreens_(std::move(additional)) {}
 
+void ScreensInitPart::nextFrame(Act<> action) {
+  com::quillbeam::WrenLib::Concurrent::ASync::NextFrame([alive = std::weak_ptr<bool>(alive_), action] {
+    if (alive.lock()) action();
+  });
+}
+
+void ScreensInitPart::everyFrame(Fn<bool> step) {
+  com::quillbeam::WrenLib::Concurrent::ASync::EveryFrame(
+      [alive = std::weak_ptr<bool>(alive_), step] { return alive.lock() ? step() : false; });
+}
+
 ScreensInitPart::~ScreensInitPart() {
   levelSelectTracker_.Dispose();
   levelFinishedTracker_.Dispose();
@@ -243,6 +254,13 @@ std::string ScreensInitPart::activeScreenName() const {
 // ---------------------------------------------------------------------------------------------------------
 // Screen events
 
+namespace {
+bool isFinishedEvent(const E::ScreenEvent& e) {
+  return dynamic_cast<const E::ScreenEventFinishedVoxLevel*>(&e) || dynamic_cast<const E::ScreenEventFinishedRcLevel*>(&e) ||
+         dynamic_cast<const E::ScreenEventFinishedTumbleLevel*>(&e) || dynamic_cast<const E::ScreenEventFinishedEpisode*>(&e);
+}
+}  // namespace
+
 void ScreensInitPart::takeEvent(const EventPtr& event) {
   auto log = Lg::Log::d();
   const auto active = sc_->active()->value();
@@ -253,7 +271,13 @@ void ScreensInitPart::takeEvent(const EventPtr& event) {
   }
   auto* eng = engine::Engine::current();
   const std::int32_t frame = eng ? eng->time().frameCount() : 0;
-  if (frame == lastScreenEventFrame_) return;
+  if (frame == lastScreenEventFrame_) {
+    // A run's result must never be lost to a click of the same frame: it waits for the next frame.
+    if (isFinishedEvent(*event)) {
+      nextFrame([this, event] { takeEvent(event); });
+    }
+    return;
+  }
   lastScreenEventFrame_ = frame;
   if (Lg::ILogExts::isDebug(*log))
     Lg::ILogExts::debug(*log, fmt::format("{0} event: {1}", "ScreenController", event->text()));
@@ -494,7 +518,7 @@ bool ScreensInitPart::loadLevel(Option<ScreensPart::CarPtr> maybeCarModel,
   request->subscribed = true;
   args_.loading->setProgress(0);
   if (args_.storage) args_.storage->backend->save();
-  com::quillbeam::WrenLib::Concurrent::ASync::NextFrame([this, request] { startSceneLoad(request); });
+  nextFrame([this, request] { startSceneLoad(request); });
   args_.analytics->report(AE_LevelStarted(request->levelLabel));
   return true;
 }
@@ -538,7 +562,7 @@ void ScreensInitPart::startSceneLoad(const std::shared_ptr<LoadRequest>& request
       args_.loading->finishedLoading();
       return false;
     };
-    if (poll()) com::quillbeam::WrenLib::Concurrent::ASync::EveryFrame(poll);
+    if (poll()) everyFrame(poll);
     return;
   }
   const auto& blocks = request->levelLoadData.unsafeGetRight();
@@ -579,10 +603,10 @@ void ScreensInitPart::startSceneLoad(const std::shared_ptr<LoadRequest>& request
       args_.loading->finishedLoading();
       return false;
     };
-    if (pollData()) com::quillbeam::WrenLib::Concurrent::ASync::EveryFrame(pollData);
+    if (pollData()) everyFrame(pollData);
     return false;
   };
-  if (pollBlocks()) com::quillbeam::WrenLib::Concurrent::ASync::EveryFrame(pollBlocks);
+  if (pollBlocks()) everyFrame(pollBlocks);
 }
 
 void ScreensInitPart::onLevelStarted(const std::shared_ptr<LoadRequest>& request) {

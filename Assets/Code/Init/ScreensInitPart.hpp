@@ -118,6 +118,8 @@ class ScreensInitPart {
   struct LoadRequest;
 
   void takeEvent(const EventPtr& event);
+  void nextFrame(Act<> action);
+  void everyFrame(Fn<bool> step);
   void wireMenu();
   void nextLevelRule(Models::LevelId n);
   std::string activeScreenName() const;
@@ -128,6 +130,8 @@ class ScreensInitPart {
   Screen worldSelectOrSeason();
 
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker_;
+  // Work scheduled for a later frame runs only while the part lives.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::shared_ptr<ScreensPart::GameScreenController> sc_;
   std::unique_ptr<ScreensBinding::Init> screens_;
   Level selectedLevel_ = Level::Right(Models::LevelId(0));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,11 +176,13 @@ class FakePlayScreen final : public SP::IPlayScreen {
   }
   engine::Handle<engine::SceneObject> sceneObject() const override { return object_; }
   SP::Screen createLevelRun(const Init::LevelInitParams& params) override {
+    if (failRuns) throw std::runtime_error("Can't initialize level");
     auto run = std::make_shared<FakeRun>(params);
     runs.push_back(run);
     return run;
   }
   std::vector<std::shared_ptr<FakeRun>> runs;
+  bool failRuns = false;
 
  private:
   engine::Handle<engine::SceneObject> object_;

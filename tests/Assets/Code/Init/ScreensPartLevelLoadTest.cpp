@@ -230,6 +230,21 @@ TEST_F(LevelLoad, MissingSceneReturnsToTheMenu) {
   EXPECT_EQ(part->loadState(), LoadState::PLAYING);
 }
 
+TEST_F(LevelLoad, ARunThatCannotStartReturnsToTheMenu) {
+  build(args());
+  showLevelSelect();
+  part->screens().play->strict();
+  play->failRuns = true;
+  click(SP::LevelChoice::Right(LevelId(0)));
+  h.frames(5);
+  EXPECT_EQ(part->loadState(), LoadState::MENU);
+  EXPECT_TRUE(logged(engine::LogKind::Error, "Level run could not start for A Level 1"));
+  EXPECT_EQ(shown(), "Level Select");
+  // Back presses work again.
+  part->sc().userClickedBack();
+  EXPECT_EQ(shown(), "Start");
+}
+
 TEST_F(LevelLoad, RestartGoesBackToLevelSelectAndKeepsTheFirstTimeFlag) {
   build(args());
   showLevelSelect();

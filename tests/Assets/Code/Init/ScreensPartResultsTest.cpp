@@ -14,6 +14,7 @@
 #include "Assets/Code/Screens/Events/ScreenEventFinishedRcLevel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedTumbleLevel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
+#include "Assets/Code/Screens/Events/ScreenEventHomeClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventNextLevelClicked.hpp"
 #include "tests/Assets/Code/Init/ScreensPartFixture.hpp"
 
@@ -216,6 +217,25 @@ TEST_F(Results, NextOnTheLastLevel) {
     EXPECT_EQ(stack(), row.stackAfter);
     EXPECT_EQ(part->loadState(), LoadState::MENU);
   }
+}
+
+}  // namespace
+}  // namespace screens_part_test
+
+namespace screens_part_test {
+namespace {
+
+TEST_F(Results, AResultPushedInTheFrameOfAnotherEventIsTakenNextFrame) {
+  build();
+  startRun(worldA, 0);
+  h.frame();
+  events->push(E::ScreenEventHomeClicked::instance());
+  events->push(std::make_shared<E::ScreenEventFinishedVoxLevel>(vox(worldA, 0, LevelCompleteState::FinishedWon, 5.0f)));
+  EXPECT_EQ(stack(), "[Start]");
+  EXPECT_EQ(worldA->levelsCompleted()->value(), 0);
+  h.frame();
+  EXPECT_EQ(worldA->levelsCompleted()->value(), 1);
+  EXPECT_EQ(shown(), "Level Finished");
 }
 
 }  // namespace
