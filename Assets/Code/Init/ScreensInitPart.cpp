@@ -120,6 +120,9 @@ void ScreensInitPart::init(InitArgs initArgs) {
       {}, std::make_shared<ScreensPart::InitialScreen>(), args_.emptySceneName, args_.eventStream, {},
       [this, ignore] { return (ignore && ignore()) || loadState_ == LoadState::LOADING; });
 
+  args_.backButton.voidFold([] {}, [this](const BackButton& b) {
+    if (b.clicks) b.clicks->subscribe(tracker_, [this](const ScreensPart::Unit&) { sc_->userClickedBack(); });
+  });
   wireMenu();
 
   // Events: one per frame, none while the active screen blocks them.
@@ -239,6 +242,9 @@ void ScreensInitPart::screenChanged(const Screen& screen) {
   if (type != ScreensEnum::LevelFinished) args_.rateUs.voidFold([] {}, [](const auto& r) { r->hide(); });
   if (auto* settings = screens_->start()->settingsButton().get()) settings->setActive(type == ScreensEnum::Start);
   if (type != ScreensEnum::Play) loadState_ = LoadState::MENU;
+  args_.backButton.voidFold([] {}, [&](const BackButton& b) {
+    if (auto* o = b.object.get()) o->setActive(screen->backButtonEnabled());
+  });
 }
 
 void ScreensInitPart::selectACar(const ScreensPart::CarPtr& car) {

@@ -48,6 +48,12 @@ struct ScreensPartFlags final {
   bool unlockNextWorldAfterCompletingAllLevels = false;
 };
 
+// The back button over the menus (a clone of the edition's template): shown on screens that want one.
+struct BackButton final {
+  engine::Handle<engine::SceneObject> object;
+  ScreensPart::Obs<ScreensPart::Unit> clicks;
+};
+
 struct ScreensInitPartArgs final {
   template <class A>
   using Option = com::quillbeam::WrenLib::Functional::Option<A>;
@@ -62,6 +68,7 @@ struct ScreensInitPartArgs final {
   std::shared_ptr<ScreensPart::IScreensPartAds> ads;
   std::shared_ptr<ScreensPart::IDialogs> dialogs;
   Option<std::shared_ptr<ScreensPart::IRateUs>> rateUs;
+  Option<BackButton> backButton;
   Assets::modules::screen_controller::IgnoreBackClicks ignoreBackPresses;
   std::shared_ptr<ScreensPart::ILoadingCover> loading;
   Option<std::shared_ptr<ScreensPart::IWeaponUpgradeData>> weaponUpgradeData;

@@ -89,6 +89,7 @@ TEST_F(LevelLoad, FromTheClickToTheRunningLevel) {
   EXPECT_EQ(file.backend().saves, savesBefore + 1);
   EXPECT_TRUE(reported("level_started level=A Level 2"));
   EXPECT_EQ(onLoad->runs, 1);
+  EXPECT_FALSE(cmc->value());  // no gamepad cursor under the cover
   // Back presses wait while the level loads.
   part->sc().userClickedBack();
   EXPECT_EQ(shown(), "Level Select");

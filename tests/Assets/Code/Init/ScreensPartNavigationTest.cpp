@@ -200,3 +200,21 @@ TEST_F(Navigation, LinksOpenAtOnceOrThroughTheParentalGate) {
 
 }  // namespace
 }  // namespace screens_part_test
+
+namespace screens_part_test {
+namespace {
+
+TEST_F(Navigation, BackButtonFollowsTheScreenAndGoesBack) {
+  auto a = makeArgs();
+  auto clicks = subject<Unit>();
+  auto& object = h.eng().scenes().survivorsScene().createObject("BackButton");
+  a.backButton = F::Option<Init::BackButton>(Init::BackButton{engine::Handle<engine::SceneObject>(object), clicks});
+  build(std::move(a));
+  EXPECT_TRUE(object.activeSelf());  // the start screen keeps the default back button
+  push(E::ScreenEventSettingsButtonClick::instance());
+  clicks->push(Unit{});
+  EXPECT_EQ(stack(), "[Start]");
+}
+
+}  // namespace
+}  // namespace screens_part_test
