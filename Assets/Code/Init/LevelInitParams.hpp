@@ -10,11 +10,11 @@
 #include <string>
 
 #include "Assets/Code/Cars/CarAudioPlayer.hpp"
+#include "Assets/Code/Init/ScreensPartSeams.hpp"
 #include "Assets/Code/Models/CarsSkinModel.hpp"
 #include "Assets/Code/Models/ICarDefinition.hpp"
 #include "Assets/Code/Models/LevelDifficulty.hpp"
 #include "Assets/Code/Models/WorldModel.hpp"
-#include "Assets/Code/Init/ScreensPartSeams.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"

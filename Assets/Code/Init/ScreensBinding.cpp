@@ -32,8 +32,8 @@ ScreensBinding::Lazy<std::shared_ptr<T>> named(const std::string& name, Fn<std::
 
 }  // namespace
 
-ScreensBinding::Init::Init(Builders b, std::vector<Lazy<Screen>> additionalScreens, Rx<WorldPtr> selectedWorld,
-                           Act<const Screen&> runOnEveryScreen)
+ScreensBinding::Init::Init(Builders b, std::vector<Lazy<Screen>> additionalScreens,
+                           Rx<WorldPtr> selectedWorld, Act<const Screen&> runOnEveryScreen)
     : seasonWorldSelectEither(decltype(seasonWorldSelectEither)::Right(nullptr)),
       seasonLevelSelectEither(decltype(seasonLevelSelectEither)::Right(nullptr)),
       selectedWorld_(std::move(selectedWorld)),
@@ -101,10 +101,13 @@ ScreensBinding::Init::Init(Builders b, std::vector<Lazy<Screen>> additionalScree
   });
 }
 
-ScreensBinding::Init::~Init() { tracker_.Dispose(); }
+ScreensBinding::Init::~Init() {
+  tracker_.Dispose();
+}
 
 template <class T>
-ScreensBinding::Rx<std::shared_ptr<T>> ScreensBinding::Init::worldBound(Fn<const WorldPtr&, std::shared_ptr<T>> build) {
+ScreensBinding::Rx<std::shared_ptr<T>> ScreensBinding::Init::worldBound(
+    Fn<const WorldPtr&, std::shared_ptr<T>> build) {
   if (!build) throw std::logic_error("The edition's worlds have no template for this screen");
   auto holder = R::RxRef<std::shared_ptr<T>>::a(nullptr);
   auto make = [this, build, holder](const WorldPtr& world) {

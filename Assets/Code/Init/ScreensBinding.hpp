@@ -41,8 +41,9 @@ class ScreensBinding {
     // Left: the season-and-episode select; right: the world select.
     using SeasonWorldSelect =
         com::quillbeam::WrenLib::Functional::Either<Fn<Ptr<ScreensPart::ISeasonEpisodeSelectScreen>>,
-                                                   Fn<Ptr<ScreensPart::IWorldSelectScreen>>>;
-    SeasonWorldSelect seasonWorldSelect = SeasonWorldSelect::Right(Fn<Ptr<ScreensPart::IWorldSelectScreen>>{});
+                                                    Fn<Ptr<ScreensPart::IWorldSelectScreen>>>;
+    SeasonWorldSelect seasonWorldSelect =
+        SeasonWorldSelect::Right(Fn<Ptr<ScreensPart::IWorldSelectScreen>>{});
     Fn<const WorldPtr&, Ptr<ScreensPart::ICarSelectScreen>> carSelect;
     Fn<const WorldPtr&, Ptr<ScreensPart::ILevelSelectScreen>> levelSelect;
     Fn<const WorldPtr&, Ptr<ScreensPart::ILevelFinishedScreen>> levelFinished;
@@ -66,10 +67,10 @@ class ScreensBinding {
     const Ptr<ScreensPart::IStartScreen>& start() const { return start_; }
 
     com::quillbeam::WrenLib::Functional::Either<Lazy<Ptr<ScreensPart::ISeasonEpisodeSelectScreen>>,
-                                               Lazy<Ptr<ScreensPart::IWorldSelectScreen>>>
+                                                Lazy<Ptr<ScreensPart::IWorldSelectScreen>>>
         seasonWorldSelectEither;
     com::quillbeam::WrenLib::Functional::Either<Lazy<Ptr<ScreensPart::ISeasonEpisodeSelectScreen>>,
-                                               Lazy<Rx<Ptr<ScreensPart::ILevelSelectScreen>>>>
+                                                Lazy<Rx<Ptr<ScreensPart::ILevelSelectScreen>>>>
         seasonLevelSelectEither;
     Lazy<Rx<Ptr<ScreensPart::ICarSelectScreen>>> carSelect;
     Lazy<Rx<Ptr<ScreensPart::ILevelFinishedScreen>>> levelFinished;

@@ -79,7 +79,8 @@ WorldLevelData worldLevelDataOf(const Models::WorldModel& world) {
 // ---------------------------------------------------------------------------------------------------------
 // Construction and wiring
 
-ScreensInitPart::ScreensInitPart(ScreensInitPartArgs args, std::vector<ScreensBinding::Lazy<Screen>> additional)
+ScreensInitPart::ScreensInitPart(ScreensInitPartArgs args,
+                                 std::vector<ScreensBinding::Lazy<Screen>> additional)
     : args_(std::move(args)), additionalScreens_(std::move(additional)) {}
 
 void ScreensInitPart::nextFrame(Act<> action) {
@@ -99,7 +100,9 @@ ScreensInitPart::~ScreensInitPart() {
   tracker_.Dispose();
 }
 
-ScreensPart::WorldPtr ScreensInitPart::selectedWorld() const { return args_.selectedWorld->value(); }
+ScreensPart::WorldPtr ScreensInitPart::selectedWorld() const {
+  return args_.selectedWorld->value();
+}
 
 WorldLevelData ScreensInitPart::worldData(const Models::WorldModel& world) const {
   return args_.worldData ? args_.worldData(world) : worldLevelDataOf(world);
@@ -110,9 +113,8 @@ void ScreensInitPart::init(InitArgs initArgs) {
   cmcInScreens_ = initArgs.cmcInScreens;
 
   // The screens; the finished-all-levels screen joins the additional screens through the assembly.
-  screens_ = std::make_unique<ScreensBinding::Init>(
-      args_.screens, additionalScreens_, args_.selectedWorld,
-      [this](const Screen& s) { runOnEveryScreen(s); });
+  screens_ = std::make_unique<ScreensBinding::Init>(args_.screens, additionalScreens_, args_.selectedWorld,
+                                                    [this](const Screen& s) { runOnEveryScreen(s); });
 
   // The controller starts on the placeholder; back presses wait while a level loads.
   auto ignore = args_.ignoreBackPresses;
@@ -120,9 +122,12 @@ void ScreensInitPart::init(InitArgs initArgs) {
       {}, std::make_shared<ScreensPart::InitialScreen>(), args_.emptySceneName, args_.eventStream, {},
       [this, ignore] { return (ignore && ignore()) || loadState_ == LoadState::LOADING; });
 
-  args_.backButton.voidFold([] {}, [this](const BackButton& b) {
-    if (b.clicks) b.clicks->subscribe(tracker_, [this](const ScreensPart::Unit&) { sc_->userClickedBack(); });
-  });
+  args_.backButton.voidFold([] {},
+                            [this](const BackButton& b) {
+                              if (b.clicks)
+                                b.clicks->subscribe(
+                                    tracker_, [this](const ScreensPart::Unit&) { sc_->userClickedBack(); });
+                            });
   wireMenu();
 
   // Events: one per frame, none while the active screen blocks them.
@@ -148,9 +153,9 @@ void ScreensInitPart::wireMenu() {
   start.startClick()->subscribe(tracker_, [this](const ScreensPart::Unit&) {
     if (args_.flags.showWorldsScreen) {
       args_.analytics->report(AE_UIButtonClick("Start"));
-      args_.analytics->report(
-          AE_HomeScreen(args_.gamePrefs, NetworkReachability::ReachableViaLocalAreaNetwork,
-                        AE_HomeScreen::Action::TapPlayButton));
+      args_.analytics->report(AE_HomeScreen(args_.gamePrefs,
+                                            NetworkReachability::ReachableViaLocalAreaNetwork,
+                                            AE_HomeScreen::Action::TapPlayButton));
       args_.eventStream->push(E::ScreenEventStartScreenPlayClicked::instance());
     } else {
       sc_->goToNextScreen(onWorldSelectClickChangeScreen());
@@ -166,37 +171,39 @@ void ScreensInitPart::wireMenu() {
     args_.analytics->report(AE_MainMenu(AE_MainMenu::Button::Settings));
     sc_->goToNextScreen(screens_->settings->strict());
   });
-  start.aboutClick().voidFold([] {}, [this](const ScreensPart::Obs<ScreensPart::Unit>& clicks) {
-    clicks->subscribe(tracker_, [this](const ScreensPart::Unit&) {
-      args_.analytics->report(AE_MainMenu(AE_MainMenu::Button::Info));
-      sc_->goToNextScreen(screens_->about->strict());
-    });
-  });
+  start.aboutClick().voidFold([] {},
+                              [this](const ScreensPart::Obs<ScreensPart::Unit>& clicks) {
+                                clicks->subscribe(tracker_, [this](const ScreensPart::Unit&) {
+                                  args_.analytics->report(AE_MainMenu(AE_MainMenu::Button::Info));
+                                  sc_->goToNextScreen(screens_->about->strict());
+                                });
+                              });
 
   // The result screen asks for the interstitial and the rate-us bubble; followed through every rebuild.
-  screens_->levelFinished->onComplete([this](const ScreensPart::Rx<std::shared_ptr<ScreensPart::ILevelFinishedScreen>>& rx) {
-    rx->subscribe(tracker_, [this](const std::shared_ptr<ScreensPart::ILevelFinishedScreen>& screen) {
-      levelFinishedTracker_.Dispose();
-      if (!screen) return;
-      screen->showInterstitial()->subscribe(levelFinishedTracker_, [this](const ScreensPart::Unit&) {
-        showInterstitial("Result_Screen");
+  screens_->levelFinished->onComplete(
+      [this](const ScreensPart::Rx<std::shared_ptr<ScreensPart::ILevelFinishedScreen>>& rx) {
+        rx->subscribe(tracker_, [this](const std::shared_ptr<ScreensPart::ILevelFinishedScreen>& screen) {
+          levelFinishedTracker_.Dispose();
+          if (!screen) return;
+          screen->showInterstitial()->subscribe(
+              levelFinishedTracker_, [this](const ScreensPart::Unit&) { showInterstitial("Result_Screen"); });
+          screen->showRateUs()->subscribe(levelFinishedTracker_, [this](const ScreensPart::Unit&) {
+            args_.rateUs.voidFold([] {}, [](const auto& r) { r->show(false); });
+          });
+        });
       });
-      screen->showRateUs()->subscribe(levelFinishedTracker_, [this](const ScreensPart::Unit&) {
-        args_.rateUs.voidFold([] {}, [](const auto& r) { r->show(false); });
-      });
-    });
-  });
 
   // World click, or season choice.
   screens_->seasonWorldSelectEither.voidFold(
       [this](const auto& seasonLazy) {
-        seasonLazy->onComplete([this](const std::shared_ptr<ScreensPart::ISeasonEpisodeSelectScreen>& season) {
-          season->selectedSeason()->subscribe(
-              tracker_, [this](const ScreensPart::WorldPtr& w) { args_.selectedWorld->setValue(w); });
-          season->episodeClicked()->subscribe(tracker_, [this](const ScreensPart::Unit&) {
-            sc_->goToNextScreen(screens_->carSelect->strict()->value());
-          });
-        });
+        seasonLazy->onComplete(
+            [this](const std::shared_ptr<ScreensPart::ISeasonEpisodeSelectScreen>& season) {
+              season->selectedSeason()->subscribe(
+                  tracker_, [this](const ScreensPart::WorldPtr& w) { args_.selectedWorld->setValue(w); });
+              season->episodeClicked()->subscribe(tracker_, [this](const ScreensPart::Unit&) {
+                sc_->goToNextScreen(screens_->carSelect->strict()->value());
+              });
+            });
       },
       [this](const auto& worldLazy) {
         worldLazy->onComplete([this](const std::shared_ptr<ScreensPart::IWorldSelectScreen>& worldSelect) {
@@ -221,30 +228,34 @@ void ScreensInitPart::wireMenu() {
       });
 
   // Level click on the current level select.
-  screens_->seasonLevelSelectEither.voidFold([](const auto&) {}, [this](const auto& levelSelectLazy) {
-    levelSelectLazy->onComplete(
-        [this](const ScreensPart::Rx<std::shared_ptr<ScreensPart::ILevelSelectScreen>>& rx) {
-          rx->subscribe(tracker_, [this](const std::shared_ptr<ScreensPart::ILevelSelectScreen>& screen) {
-            levelSelectTracker_.Dispose();
-            if (!screen) return;
-            screen->levelStart()->subscribe(levelSelectTracker_, [this](const Level& level) {
-              if (level.isRight() && !selectedWorld()->canPlayLevel(level.unsafeGetRight())) return;
-              selectedLevel_ = level;
-              loadSelectedLevelNormal(false, activeScreenName(), false);
+  screens_->seasonLevelSelectEither.voidFold(
+      [](const auto&) {},
+      [this](const auto& levelSelectLazy) {
+        levelSelectLazy->onComplete(
+            [this](const ScreensPart::Rx<std::shared_ptr<ScreensPart::ILevelSelectScreen>>& rx) {
+              rx->subscribe(tracker_, [this](const std::shared_ptr<ScreensPart::ILevelSelectScreen>& screen) {
+                levelSelectTracker_.Dispose();
+                if (!screen) return;
+                screen->levelStart()->subscribe(levelSelectTracker_, [this](const Level& level) {
+                  if (level.isRight() && !selectedWorld()->canPlayLevel(level.unsafeGetRight())) return;
+                  selectedLevel_ = level;
+                  loadSelectedLevelNormal(false, activeScreenName(), false);
+                });
+              });
             });
-          });
-        });
-  });
+      });
 }
 
 void ScreensInitPart::screenChanged(const Screen& screen) {
   const ScreensEnum type = screen->screenType();
   if (type != ScreensEnum::LevelFinished) args_.rateUs.voidFold([] {}, [](const auto& r) { r->hide(); });
-  if (auto* settings = screens_->start()->settingsButton().get()) settings->setActive(type == ScreensEnum::Start);
+  if (auto* settings = screens_->start()->settingsButton().get())
+    settings->setActive(type == ScreensEnum::Start);
   if (type != ScreensEnum::Play) loadState_ = LoadState::MENU;
-  args_.backButton.voidFold([] {}, [&](const BackButton& b) {
-    if (auto* o = b.object.get()) o->setActive(screen->backButtonEnabled());
-  });
+  args_.backButton.voidFold([] {},
+                            [&](const BackButton& b) {
+                              if (auto* o = b.object.get()) o->setActive(screen->backButtonEnabled());
+                            });
 }
 
 void ScreensInitPart::selectACar(const ScreensPart::CarPtr& car) {
@@ -262,8 +273,10 @@ std::string ScreensInitPart::activeScreenName() const {
 
 namespace {
 bool isFinishedEvent(const E::ScreenEvent& e) {
-  return dynamic_cast<const E::ScreenEventFinishedVoxLevel*>(&e) || dynamic_cast<const E::ScreenEventFinishedRcLevel*>(&e) ||
-         dynamic_cast<const E::ScreenEventFinishedTumbleLevel*>(&e) || dynamic_cast<const E::ScreenEventFinishedEpisode*>(&e);
+  return dynamic_cast<const E::ScreenEventFinishedVoxLevel*>(&e) ||
+         dynamic_cast<const E::ScreenEventFinishedRcLevel*>(&e) ||
+         dynamic_cast<const E::ScreenEventFinishedTumbleLevel*>(&e) ||
+         dynamic_cast<const E::ScreenEventFinishedEpisode*>(&e);
 }
 }  // namespace
 
@@ -295,9 +308,13 @@ Screen ScreensInitPart::worldSelectOrSeason() {
                                                 [](const auto& r) -> Screen { return r->strict(); });
 }
 
-Screen ScreensInitPart::onStartClickChangeScreen() { return worldSelectOrSeason(); }
+Screen ScreensInitPart::onStartClickChangeScreen() {
+  return worldSelectOrSeason();
+}
 
-Screen ScreensInitPart::onWorldSelectClickChangeScreen() { return screens_->carSelect->strict()->value(); }
+Screen ScreensInitPart::onWorldSelectClickChangeScreen() {
+  return screens_->carSelect->strict()->value();
+}
 
 bool ScreensInitPart::handleScreenEvent(const EventPtr& event) {
   const E::ScreenEvent* e = event.get();
@@ -317,8 +334,8 @@ bool ScreensInitPart::handleScreenEvent(const EventPtr& event) {
     const auto tag = screens_->seasonLevelSelectEither.isLeft()
                          ? Screens::ScreenTag::GoBackToWhenRestartingWithSeasonEpisodeSelect
                          : Screens::ScreenTag::GoBackToWhenRestarting;
-    sc_->backToTags<Screens::ScreenTag>(ScreensPart::Tags({tag}),
-                                        [](const Screens::GameUsableScreen& s) { return ScreensPart::tagsFor(s); });
+    sc_->backToTags<Screens::ScreenTag>(
+        ScreensPart::Tags({tag}), [](const Screens::GameUsableScreen& s) { return ScreensPart::tagsFor(s); });
     loadSelectedLevelNormal(true, restart->screenName, restart->firstTimeExperience);
   } else if (dynamic_cast<const E::ScreenEventHomeClicked*>(e)) {
     sc_->backTo(screens_->start());
@@ -328,11 +345,12 @@ bool ScreensInitPart::handleScreenEvent(const EventPtr& event) {
   } else if (dynamic_cast<const E::ScreenEventCarSelectClicked*>(e)) {
     sc_->backTo(screens_->carSelect->strict()->value());
   } else if (const auto* next = dynamic_cast<const E::ScreenEventNextLevelClicked*>(e)) {
-    if (next->goToOnNextPress.isSome() && next->goToOnNextPress.unsafeGetValue() == ScreensEnum::WeaponsUpgrade)
+    if (next->goToOnNextPress.isSome() &&
+        next->goToOnNextPress.unsafeGetValue() == ScreensEnum::WeaponsUpgrade)
       return false;
     if (selectedLevel_.isLeft()) {
-      screens_->seasonLevelSelectEither.voidFold([](const auto&) {},
-                                                 [this](const auto& r) { sc_->backTo(r->strict()->value()); });
+      screens_->seasonLevelSelectEither.voidFold(
+          [](const auto&) {}, [this](const auto& r) { sc_->backTo(r->strict()->value()); });
     } else {
       nextLevelRule(selectedLevel_.unsafeGetRight());
     }
@@ -384,7 +402,8 @@ void ScreensInitPart::nextLevelRule(LevelId n) {
     } else {
       sc_->replaceCurrentScreen(screens_->finishedAllLevels->strict());
     }
-  } else if (args_.flags.openMapUponPressingNextInLevelFinishedScreen && screens_->seasonLevelSelectEither.isRight()) {
+  } else if (args_.flags.openMapUponPressingNextInLevelFinishedScreen &&
+             screens_->seasonLevelSelectEither.isRight()) {
     sc_->backTo(screens_->seasonLevelSelectEither.unsafeGetRight()->strict()->value());
   } else {
     nextLevel(n);
@@ -447,7 +466,8 @@ void ScreensInitPart::loadSelectedLevelNormal(bool, const std::string&, bool fir
   const auto world = selectedWorld();
   const WorldLevelData data = worldData(*world);
   NormalLevelInitParams p;
-  if (selectedLevel_.isRight()) p.blockLevelLoadDataOpt = world->getLevelLoadData(selectedLevel_.unsafeGetRight()).rightValue();
+  if (selectedLevel_.isRight())
+    p.blockLevelLoadDataOpt = world->getLevelLoadData(selectedLevel_.unsafeGetRight()).rightValue();
   p.wasLevelFinishedBefore = world->isLevelCompleted(selectedLevel_)->value();
   const auto car = args_.selectedCar->value();
   engine::Handle<engine::Template> override;
@@ -465,7 +485,8 @@ void ScreensInitPart::loadSelectedLevelNormal(bool, const std::string&, bool fir
 }
 
 bool ScreensInitPart::loadLevelNormal(const Level& level, const ScreensPart::WorldPtr& world,
-                                      bool isFirstTimeExperience, const NormalLevelInitParams& specificParams) {
+                                      bool isFirstTimeExperience,
+                                      const NormalLevelInitParams& specificParams) {
   world->levelStarted(level);
   const auto maybeCarModel = args_.selectedCar->value();
   auto loadData = level.fold(
@@ -483,9 +504,9 @@ bool ScreensInitPart::loadLevelNormal(const Level& level, const ScreensPart::Wor
       });
   const std::string label = level.fold([](const Models::ExtraLevelId& extra) { return extra.prefKey(); },
                                        [&](const LevelId& id) { return world->getLevelLabel(id); });
-  const bool accepted =
-      loadLevel(maybeCarModel, std::move(loadData), label, WorldId(world->name()), worldData(*world).commonParams,
-                world->playerAdvantage(level), specificParams, world->onLoadCallbacks, isFirstTimeExperience);
+  const bool accepted = loadLevel(maybeCarModel, std::move(loadData), label, WorldId(world->name()),
+                                  worldData(*world).commonParams, world->playerAdvantage(level),
+                                  specificParams, world->onLoadCallbacks, isFirstTimeExperience);
   for (const auto& callback : world->onLoadCallbacks) callback->run();
   return accepted;
 }
@@ -518,9 +539,11 @@ bool ScreensInitPart::loadLevel(Option<ScreensPart::CarPtr> maybeCarModel,
   }
   request->started = std::chrono::steady_clock::now();
   loadState_ = LoadState::LOADING;
-  engine::Physics2D::setGravity({0, request->commonParams ? request->commonParams->_gravity : WorldCommonParams{}._gravity});
+  engine::Physics2D::setGravity(
+      {0, request->commonParams ? request->commonParams->_gravity : WorldCommonParams{}._gravity});
   args_.loading->startedLoading(true, true);
-  request->levelStartToken = Assets::Code::Level::addOnLevelStart([this, request](Assets::Code::Level&) { onLevelStarted(request); });
+  request->levelStartToken = Assets::Code::Level::addOnLevelStart(
+      [this, request](Assets::Code::Level&) { onLevelStarted(request); });
   request->subscribed = true;
   args_.loading->setProgress(0);
   if (args_.storage) args_.storage->backend->save();
@@ -540,7 +563,8 @@ std::string ScreensInitPart::scenePathToName(const std::string& path) {
 
 void ScreensInitPart::abandonLoad(const std::shared_ptr<LoadRequest>& request, const std::string& why) {
   // A level that cannot load leaves the menu usable: no stuck cover, no ignored back presses.
-  Lg::ILogExts::error(*Lg::Log::d(), fmt::format("Level {0} could not be loaded: {1}", request->levelLabel, why));
+  Lg::ILogExts::error(*Lg::Log::d(),
+                      fmt::format("Level {0} could not be loaded: {1}", request->levelLabel, why));
   if (request->subscribed) {
     Assets::Code::Level::removeOnLevelStart(request->levelStartToken);
     request->subscribed = false;
@@ -577,7 +601,8 @@ void ScreensInitPart::startSceneLoad(const std::shared_ptr<LoadRequest>& request
   for (const auto& part : blocks.levelData)
     if (seen.insert(part.scenePath.path).second) paths.push_back(part.scenePath.path);
   std::vector<std::shared_ptr<engine::SceneLoadOperation>> ops;
-  for (const auto& path : paths) ops.push_back(scenes.loadSceneAsync(scenePathToName(path), engine::LoadSceneMode::Additive));
+  for (const auto& path : paths)
+    ops.push_back(scenes.loadSceneAsync(scenePathToName(path), engine::LoadSceneMode::Additive));
   const std::string dataScenePath = blocks.worldDataScenePath;
   auto pollBlocks = [this, request, ops, dataScenePath] {
     float sum = 0;
@@ -593,7 +618,8 @@ void ScreensInitPart::startSceneLoad(const std::shared_ptr<LoadRequest>& request
     if (progress < 1) return true;
     auto* eng2 = engine::Engine::current();
     if (!eng2) return false;
-    auto dataOp = eng2->scenes().loadSceneAsync(scenePathToName(dataScenePath), engine::LoadSceneMode::Additive);
+    auto dataOp =
+        eng2->scenes().loadSceneAsync(scenePathToName(dataScenePath), engine::LoadSceneMode::Additive);
     auto pollData = [this, request, dataOp, dataScenePath] {
       if (dataOp->failed()) {
         abandonLoad(request, dataOp->error());
@@ -622,11 +648,13 @@ void ScreensInitPart::onLevelStarted(const std::shared_ptr<LoadRequest>& request
   }
   loadState_ = LoadState::PLAYING;
   LevelInitParams params;
-  request->maybeCarModel.voidFold([] {}, [&](const ScreensPart::CarPtr& car) {
-    params.carInitData = Option<CarLevelInitData>(CarLevelInitData::a(
-        *car, args_.currentCarParts ? args_.currentCarParts(*car) : std::vector<std::string>{},
-        args_.defaultCarDriveAudio));
-  });
+  request->maybeCarModel.voidFold(
+      [] {},
+      [&](const ScreensPart::CarPtr& car) {
+        params.carInitData = Option<CarLevelInitData>(CarLevelInitData::a(
+            *car, args_.currentCarParts ? args_.currentCarParts(*car) : std::vector<std::string>{},
+            args_.defaultCarDriveAudio));
+      });
   params.backgroundScale = cameraBackgroundScale_;
   params.eventStream = args_.eventStream;
   params.levelLabel = request->levelLabel;
@@ -650,12 +678,12 @@ void ScreensInitPart::onLevelStarted(const std::shared_ptr<LoadRequest>& request
   for (const auto& callback : request->onLoadCallbacks) callback->run();
   auto log = Lg::Log::d();
   if (Lg::ILogExts::isDebug(*log)) {
-    const std::string levelText = request->level.fold(
-        [](const Models::ExtraLevelId& e) { return e.prefKey(); },
-        [](const LevelId& id) { return std::to_string(id.value()); });
+    const std::string levelText =
+        request->level.fold([](const Models::ExtraLevelId& e) { return e.prefKey(); },
+                            [](const LevelId& id) { return std::to_string(id.value()); });
     // A time span: hours:minutes:seconds and seven decimals.
-    const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                           std::chrono::steady_clock::now() - request->started)
+    const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() -
+                                                                            request->started)
                            .count() /
                        100;
     const long long seconds = ticks / 10000000;
@@ -726,12 +754,15 @@ bool ScreensInitPart::onTumbleLevelCompleted(const Models::LevelCompletedTumbleD
 
 bool ScreensInitPart::onEpisodeCompleted(const Models::LevelCompletedVoxData& data) {
   const bool seasonEdition = screens_->seasonLevelSelectEither.isLeft();
-  maybeCoinsModuleOpt().voidFold([] {}, [&](const Act<std::int32_t>& addCoins) {
-    const auto& common = data.levelCompleteData.commonData;
-    if (!common) return;
-    const std::uint32_t coins = common->coinsReward.options.additionalCoins();
-    addCoins(coins > static_cast<std::uint32_t>(INT32_MAX) ? INT32_MAX : static_cast<std::int32_t>(coins));
-  });
+  maybeCoinsModuleOpt().voidFold([] {},
+                                 [&](const Act<std::int32_t>& addCoins) {
+                                   const auto& common = data.levelCompleteData.commonData;
+                                   if (!common) return;
+                                   const std::uint32_t coins = common->coinsReward.options.additionalCoins();
+                                   addCoins(coins > static_cast<std::uint32_t>(INT32_MAX)
+                                                ? INT32_MAX
+                                                : static_cast<std::int32_t>(coins));
+                                 });
   const std::int32_t n = selectedLevel_.isRight() ? selectedLevel_.unsafeGetRight().value() + 1 : -1;
   if (n == 3 && args_.ads->rewardedAvailable("Fallback_Reward"))
     args_.ads->showRewarded(worldData(*selectedWorld()).worldName + "_3", "Fallback_Reward");

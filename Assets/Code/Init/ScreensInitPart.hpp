@@ -76,7 +76,8 @@ class ScreensInitPart {
 
   // Level loading.
   virtual void nextLevel(Models::LevelId current);
-  virtual void loadSelectedLevelNormal(bool restarted, const std::string& screenName, bool firstTimeExperience);
+  virtual void loadSelectedLevelNormal(bool restarted, const std::string& screenName,
+                                       bool firstTimeExperience);
   void tryLoadLevel(Models::LevelId level);
   bool loadLevelNormal(const Level& level, const ScreensPart::WorldPtr& world, bool isFirstTimeExperience,
                        const NormalLevelInitParams& specificParams);
@@ -84,9 +85,11 @@ class ScreensInitPart {
   bool loadLevel(Option<ScreensPart::CarPtr> maybeCarModel,
                  com::quillbeam::WrenLib::Functional::Either<std::string, Models::WorldModel::BlockLevelData>
                      levelLoadData,
-                 std::string levelLabel, WorldId worldId, std::shared_ptr<const WorldCommonParams> commonParams,
+                 std::string levelLabel, WorldId worldId,
+                 std::shared_ptr<const WorldCommonParams> commonParams,
                  Models::LevelDifficulty::AdvantageRef playerAdvantage, NormalLevelInitParams specificParams,
-                 std::vector<std::shared_ptr<Models::IOnLevelLoad>> onLoadCallbacks, bool isFirstTimeExperience);
+                 std::vector<std::shared_ptr<Models::IOnLevelLoad>> onLoadCallbacks,
+                 bool isFirstTimeExperience);
   void afterLevelLoad(const LevelInitParams& levelParams);
   // The last '/'-separated part, without a trailing ".stage".
   static std::string scenePathToName(const std::string& path);

@@ -18,9 +18,9 @@ namespace Assets::Code::Init {
 namespace F = com::quillbeam::WrenLib::Functional;
 namespace Lg = com::quillbeam::WrenLib::Logger;
 namespace E = Screens::Events;
+using Screens::ScreensEnum;
 using ScreensPart::CarPtr;
 using ScreensPart::Screen;
-using Screens::ScreensEnum;
 template <class A>
 using Option = F::Option<A>;
 
@@ -35,8 +35,8 @@ struct ScreensInitPartVOX::Lazies {
   // Lottery, shop, surprise box, daily rewards, then customisation and weapon upgrade where they exist.
   std::vector<ScreensBinding::Lazy<Screen>> additional() const {
     std::vector<ScreensBinding::Lazy<Screen>> out{F::LazyValExts::upcast<Screen>(lottery),
-                                                 F::LazyValExts::upcast<Screen>(shop), buyBox,
-                                                 F::LazyValExts::upcast<Screen>(dailyRewards)};
+                                                  F::LazyValExts::upcast<Screen>(shop), buyBox,
+                                                  F::LazyValExts::upcast<Screen>(dailyRewards)};
     customization.voidFold([] {}, [&](const auto& l) { out.push_back(F::LazyValExts::upcast<Screen>(l)); });
     weaponUpgrade.voidFold([] {}, [&](const auto& l) { out.push_back(F::LazyValExts::upcast<Screen>(l)); });
     return out;
@@ -59,14 +59,19 @@ std::shared_ptr<ScreensInitPartVOX::Lazies> makeLazies(const ScreensInitPartVOX:
   l->shop = built<std::shared_ptr<ScreensPart::IShopScreen>>("ShopScreen", a.shopScreen);
   l->buyBox = built<Screen>("BuyBoxScreen", a.buyBoxScreen);
   l->dailyRewards = built<std::shared_ptr<ScreensPart::IDailyRewardsScreen>>("DailyRewards", a.dailyRewards);
-  a.customizationScreen.voidFold([] {}, [&](const auto& b) {
-    l->customization = Option<ScreensBinding::Lazy<std::shared_ptr<ScreensPart::ICarCustomizationScreen>>>(
-        built<std::shared_ptr<ScreensPart::ICarCustomizationScreen>>("CarCustomizationScreen", b));
-  });
-  a.weaponUpgradeScreen.voidFold([] {}, [&](const auto& b) {
-    l->weaponUpgrade = Option<ScreensBinding::Lazy<std::shared_ptr<ScreensPart::IWeaponUpgradeScreen>>>(
-        built<std::shared_ptr<ScreensPart::IWeaponUpgradeScreen>>("WeaponUpgradeScreen", b));
-  });
+  a.customizationScreen.voidFold(
+      [] {},
+      [&](const auto& b) {
+        l->customization =
+            Option<ScreensBinding::Lazy<std::shared_ptr<ScreensPart::ICarCustomizationScreen>>>(
+                built<std::shared_ptr<ScreensPart::ICarCustomizationScreen>>("CarCustomizationScreen", b));
+      });
+  a.weaponUpgradeScreen.voidFold(
+      [] {},
+      [&](const auto& b) {
+        l->weaponUpgrade = Option<ScreensBinding::Lazy<std::shared_ptr<ScreensPart::IWeaponUpgradeScreen>>>(
+            built<std::shared_ptr<ScreensPart::IWeaponUpgradeScreen>>("WeaponUpgradeScreen", b));
+      });
   return l;
 }
 
@@ -87,18 +92,19 @@ ScreensInitPartVOX::ScreensInitPartVOX(ArgsVOX args, std::shared_ptr<Lazies> l)
 void ScreensInitPartVOX::init(InitArgs initArgs) {
   ScreensInitPart::init(std::move(initArgs));
   // A car clicked on the car select of the current world.
-  screens().carSelect->onComplete([this](const ScreensPart::Rx<std::shared_ptr<ScreensPart::ICarSelectScreen>>& rx) {
-    rx->subscribe(tracker(), [this](const std::shared_ptr<ScreensPart::ICarSelectScreen>& screen) {
-      carSelectTracker_.Dispose();
-      if (!screen) return;
-      screen->carClick()->subscribe(carSelectTracker_, [this](const CarPtr& car) {
-        if (weaponUpgradeScreenOpt.isSome())
-          openWeaponUpgrade(car);
-        else
-          startCustomizationScreen(car);
+  screens().carSelect->onComplete(
+      [this](const ScreensPart::Rx<std::shared_ptr<ScreensPart::ICarSelectScreen>>& rx) {
+        rx->subscribe(tracker(), [this](const std::shared_ptr<ScreensPart::ICarSelectScreen>& screen) {
+          carSelectTracker_.Dispose();
+          if (!screen) return;
+          screen->carClick()->subscribe(carSelectTracker_, [this](const CarPtr& car) {
+            if (weaponUpgradeScreenOpt.isSome())
+              openWeaponUpgrade(car);
+            else
+              startCustomizationScreen(car);
+          });
+        });
       });
-    });
-  });
 }
 
 ScreensInitPart::Option<Act<std::int32_t>> ScreensInitPartVOX::maybeCoinsModuleOpt() {
@@ -127,8 +133,8 @@ bool ScreensInitPartVOX::handleScreenEvent(const EventPtr& event) {
   const E::ScreenEvent* e = event.get();
   const auto car = args_.selectedCar->value();
   if (const auto* next = dynamic_cast<const E::ScreenEventNextLevelClicked*>(e)) {
-    if (next->goToOnNextPress.isSome() && next->goToOnNextPress.unsafeGetValue() == ScreensEnum::WeaponsUpgrade &&
-        car.isSome()) {
+    if (next->goToOnNextPress.isSome() &&
+        next->goToOnNextPress.unsafeGetValue() == ScreensEnum::WeaponsUpgrade && car.isSome()) {
       weaponUpgradeRoute(car.unsafeGetValue());
       return true;
     }
@@ -172,17 +178,17 @@ void ScreensInitPartVOX::loadSelectedLevelNormal(bool restarted, const std::stri
     if (vox_.characterOf) character = vox_.characterOf(model).getOrElse(character);
     if (args_.currentCarParts) upgrades = args_.currentCarParts(model);
   }
-  args_.analytics->report(AE_RaceStart(args_.gamePrefs, getRaceEventAnalyticsData(),
-                                       restarted ? AE_RaceStart::AttemptType::RETRY : AE_RaceStart::AttemptType::NEW,
-                                       vox_.coins ? vox_.coins->savedValue() : 0,
-                                       selectedWorld()->levelsCompleted()->value(), screenName, character,
-                                       std::move(upgrades)));
+  args_.analytics->report(
+      AE_RaceStart(args_.gamePrefs, getRaceEventAnalyticsData(),
+                   restarted ? AE_RaceStart::AttemptType::RETRY : AE_RaceStart::AttemptType::NEW,
+                   vox_.coins ? vox_.coins->savedValue() : 0, selectedWorld()->levelsCompleted()->value(),
+                   screenName, character, std::move(upgrades)));
   ScreensInitPart::loadSelectedLevelNormal(restarted, screenName, firstTimeExperience);
 }
 
 void ScreensInitPartVOX::toLevelSelect() {
-  screens().seasonLevelSelectEither.voidFold([](const auto&) {},
-                                             [this](const auto& r) { sc().goToNextScreen(r->strict()->value()); });
+  screens().seasonLevelSelectEither.voidFold(
+      [](const auto&) {}, [this](const auto& r) { sc().goToNextScreen(r->strict()->value()); });
 }
 
 void ScreensInitPartVOX::notAvailable(const CarPtr& car) {
@@ -196,7 +202,8 @@ void ScreensInitPartVOX::startCustomizationScreen(const CarPtr& car) {
   if (!screen->isCustomizable(*car)) return notAvailable(car);
   const auto world = selectedWorld();
   if (!screen->hasBackgroundData(*world)) {
-    Lg::ILogExts::error(*Lg::Log::d(), "Customization background data was none, skipping customization screen!");
+    Lg::ILogExts::error(*Lg::Log::d(),
+                        "Customization background data was none, skipping customization screen!");
     return notAvailable(car);
   }
   auto visit = screen->visit(car, world);
@@ -206,7 +213,8 @@ void ScreensInitPartVOX::startCustomizationScreen(const CarPtr& car) {
       selectACar(car);
       screens().seasonLevelSelectEither.voidFold(
           [this](const auto& season) {
-            season->strict()->pickedEpisodeOpt().voidFold([] {}, [this](Models::LevelId id) { tryLoadLevel(id); });
+            season->strict()->pickedEpisodeOpt().voidFold([] {},
+                                                          [this](Models::LevelId id) { tryLoadLevel(id); });
           },
           [this](const auto& r2) { sc().goToNextScreen(r2->strict()->value()); });
     } else {

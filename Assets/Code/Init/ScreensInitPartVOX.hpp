@@ -100,7 +100,8 @@ class ScreensInitPartVOX : public ScreensInitPart {
   Option<Act<std::int32_t>> maybeCoinsModuleOpt() override;
   bool handleScreenEvent(const EventPtr& event) override;
   Screen onStartClickChangeScreen() override;
-  void loadSelectedLevelNormal(bool restarted, const std::string& screenName, bool firstTimeExperience) override;
+  void loadSelectedLevelNormal(bool restarted, const std::string& screenName,
+                               bool firstTimeExperience) override;
 
   // Customisation for the car, or on to level select when there is nothing to customise.
   void startCustomizationScreen(const ScreensPart::CarPtr& car);

@@ -9,8 +9,8 @@ void DialogFactoryDialogs::shortInfo(const std::string& text, const std::string&
 }
 
 com::quillbeam::WrenLib::Concurrent::Future<bool> DialogFactoryDialogs::question(const std::string& text,
-                                                                               const std::string& yesText,
-                                                                               const std::string& noText) {
+                                                                                 const std::string& yesText,
+                                                                                 const std::string& noText) {
   return factory_().createQuestion(text, yesText, noText);
 }
 
@@ -41,7 +41,8 @@ bool KelmarScreensPartAds::rewardedAvailable(const std::string& placement) {
                           AN::AdAvailability::Available;
 }
 
-void KelmarScreensPartAds::showRewarded(const std::string& analyticsScreenName, const std::string& placement) {
+void KelmarScreensPartAds::showRewarded(const std::string& analyticsScreenName,
+                                        const std::string& placement) {
   if (rewarded_) rewarded_->showRewarded(analyticsScreenName, AN::RewardedPlacement(placement));
 }
 

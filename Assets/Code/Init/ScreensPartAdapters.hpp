@@ -17,10 +17,12 @@ namespace Assets::Code::Init::ScreensPart {
 // Dialogs through the game's one dialog factory, built on first use.
 class DialogFactoryDialogs final : public IDialogs {
  public:
-  explicit DialogFactoryDialogs(Fn<Screens::Factories::DialogFactory&> factory) : factory_(std::move(factory)) {}
+  explicit DialogFactoryDialogs(Fn<Screens::Factories::DialogFactory&> factory)
+      : factory_(std::move(factory)) {}
   void shortInfo(const std::string& text, const std::string& buttonText) override;
-  com::quillbeam::WrenLib::Concurrent::Future<bool> question(const std::string& text, const std::string& yesText,
-                                                            const std::string& noText) override;
+  com::quillbeam::WrenLib::Concurrent::Future<bool> question(const std::string& text,
+                                                             const std::string& yesText,
+                                                             const std::string& noText) override;
 
  private:
   Fn<Screens::Factories::DialogFactory&> factory_;

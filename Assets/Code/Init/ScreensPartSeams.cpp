@@ -12,7 +12,8 @@ using Screens::ScreenTag;
 Tags tagsFor(ScreensEnum type) {
   switch (type) {
     case ScreensEnum::Start:
-      return Tags({ScreenTag::GoBackToWhenRestarting, ScreenTag::GoBackToWhenRestartingWithSeasonEpisodeSelect});
+      return Tags(
+          {ScreenTag::GoBackToWhenRestarting, ScreenTag::GoBackToWhenRestartingWithSeasonEpisodeSelect});
     case ScreensEnum::LevelSelect:
       return Tags({ScreenTag::GoBackToWhenRestarting});
     case ScreensEnum::BuyBox:
@@ -24,11 +25,14 @@ Tags tagsFor(ScreensEnum type) {
   }
 }
 
-Tags tagsFor(const Screens::GameUsableScreen& screen) { return tagsFor(screen.screenType()); }
+Tags tagsFor(const Screens::GameUsableScreen& screen) {
+  return tagsFor(screen.screenType());
+}
 
 InitialScreen::InitialScreen() : Screens::DefaultScreen(ScreensEnum::Loading, "") {
   if (auto* eng = engine::Engine::current()) {
-    if (auto* scene = eng->scenes().activeScene()) object_ = engine::Handle<engine::SceneObject>(scene->createObject("InitialScreen"));
+    if (auto* scene = eng->scenes().activeScene())
+      object_ = engine::Handle<engine::SceneObject>(scene->createObject("InitialScreen"));
   }
 }
 

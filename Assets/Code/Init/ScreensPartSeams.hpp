@@ -52,9 +52,8 @@ using LevelChoice = Models::WorldModel::Level;
 using Tags = com::quillbeam::WrenLib::Collection::ImmutableSortedSet<Screens::ScreenTag>;
 
 // The game's screen controller: the module's controller over the game's screens and events.
-using GameScreenController =
-    Assets::modules::screen_controller::ScreenController<Screens::GameUsableScreen, Screens::Events::ScreenEventPtr,
-                                                         Screens::ScreensEnum>;
+using GameScreenController = Assets::modules::screen_controller::ScreenController<
+    Screens::GameUsableScreen, Screens::Events::ScreenEventPtr, Screens::ScreensEnum>;
 
 // The navigation tags of a screen type: the start screen carries both restart tags, the level select
 // and the season select one each, the surprise-box offer the lottery skip tag; every other type none.
@@ -183,8 +182,8 @@ class IDialogs {
   virtual void shortInfo(const std::string& text, const std::string& buttonText) = 0;
   // True for yes; yes on the right side, default size, no close action.
   virtual com::quillbeam::WrenLib::Concurrent::Future<bool> question(const std::string& text,
-                                                                    const std::string& yesText,
-                                                                    const std::string& noText) = 0;
+                                                                     const std::string& yesText,
+                                                                     const std::string& noText) = 0;
 };
 
 // The rate-us bubble (RateUs in the game).

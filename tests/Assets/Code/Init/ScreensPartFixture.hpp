@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,7 +69,8 @@ class Fake : public Screens::DefaultScreen, public Interface {
 class FakeStart final : public Fake<SP::IStartScreen> {
  public:
   FakeStart() : Fake(ScreensEnum::Start, "Start") {}
-  std::shared_ptr<R::Subject<Unit>> play = subject<Unit>(), settings = subject<Unit>(), about = subject<Unit>();
+  std::shared_ptr<R::Subject<Unit>> play = subject<Unit>(), settings = subject<Unit>(),
+                                    about = subject<Unit>();
   SP::Obs<Unit> startClick() override { return play; }
   SP::Obs<Unit> settingsClick() override { return settings; }
   F::Option<SP::Obs<Unit>> aboutClick() override { return F::Option<SP::Obs<Unit>>(about); }
@@ -147,8 +148,8 @@ class FinishedRC : public FakeFinishedBase<SP::ILevelFinishedScreenTumble> {
   void prepareForShowing(const SP::LevelChoice&, const Models::LevelCompletedVoxData&, bool) override {
     calls.push_back("coins");
   }
-  void prepareForShowingRace(const SP::LevelChoice&, const Models::LevelCompletedRcData&, const Models::GamePrefs&,
-                             const Init::RaceEventData& race) override {
+  void prepareForShowingRace(const SP::LevelChoice&, const Models::LevelCompletedRcData&,
+                             const Models::GamePrefs&, const Init::RaceEventData& race) override {
     calls.push_back("race " + race.world + "|" + race.level + "|" + race.currentVehicle);
   }
   void prepareForShowingTumble(const SP::LevelChoice&, const Models::LevelCompletedTumbleData&,
@@ -160,7 +161,8 @@ class FinishedRC : public FakeFinishedBase<SP::ILevelFinishedScreenTumble> {
 // One level run: a Play screen that leaves the history when the next screen comes.
 class FakeRun final : public Fake<> {
  public:
-  explicit FakeRun(Init::LevelInitParams params) : Fake(ScreensEnum::Play, "Run"), params(std::move(params)) {}
+  explicit FakeRun(Init::LevelInitParams params)
+      : Fake(ScreensEnum::Play, "Run"), params(std::move(params)) {}
   bool recordInHistory(const Assets::modules::screen_controller::IScreenT<ScreensEnum>&) const override {
     return false;
   }
@@ -254,10 +256,11 @@ class ScreensPartTest : public game_state_test::GameStateFixture {
  public:
   wren_test::HeadlessEngine h{wren_test::HeadlessOptions().withScene("Main")};
   std::shared_ptr<game_state_test::TestCar> car1 = std::make_shared<game_state_test::TestCar>("car-1");
-  std::shared_ptr<game_state_test::TestWorld> defA =
-      std::make_shared<game_state_test::TestWorld>("A", 3, std::vector<game_state_test::TestWorld::Car>{car1}, 1);
+  std::shared_ptr<game_state_test::TestWorld> defA = std::make_shared<game_state_test::TestWorld>(
+      "A", 3, std::vector<game_state_test::TestWorld::Car>{car1}, 1);
   std::shared_ptr<game_state_test::TestWorld> defB = std::make_shared<game_state_test::TestWorld>("B", 3);
-  Models::CarsSkinModel::Factory carFactory = Models::CarsSkinModel::createFactory(R::RxVal<bool>::a(false), file.storage());
+  Models::CarsSkinModel::Factory carFactory =
+      Models::CarsSkinModel::createFactory(R::RxVal<bool>::a(false), file.storage());
   SP::WorldPtr worldA, worldB;
   std::shared_ptr<R::RxRef<SP::WorldPtr>> selectedWorld;
   std::shared_ptr<R::RxRef<F::Option<SP::CarPtr>>> selectedCar = R::RxRef<F::Option<SP::CarPtr>>::a({});
@@ -303,9 +306,8 @@ class ScreensPartTest : public game_state_test::GameStateFixture {
   }
 
   void registerLevelScene(const std::string& name) {
-    h.eng().scenes().registerScene(name, [](engine::Scene& s) {
-      s.createObject("Level").addComponent<Assets::Code::Level>();
-    });
+    h.eng().scenes().registerScene(
+        name, [](engine::Scene& s) { s.createObject("Level").addComponent<Assets::Code::Level>(); });
   }
 
   Init::ScreensInitPartArgs makeArgs() {
@@ -328,18 +330,28 @@ class ScreensPartTest : public game_state_test::GameStateFixture {
     b.start = [this] { return start = std::make_shared<FakeStart>(); };
     b.seasonWorldSelect = Init::ScreensBinding::Builders::SeasonWorldSelect::Right(
         [this] { return worldSelect = std::make_shared<FakeWorldSelect>(); });
-    b.carSelect = [this](const SP::WorldPtr& w) { return carSelects[w->name()] = std::make_shared<FakeCarSelect>(); };
+    b.carSelect = [this](const SP::WorldPtr& w) {
+      return carSelects[w->name()] = std::make_shared<FakeCarSelect>();
+    };
     b.levelSelect = [this](const SP::WorldPtr& w) {
       return levelSelects[w->name()] = std::make_shared<FakeLevelSelect>();
     };
     b.levelFinished = [this](const SP::WorldPtr& w) -> std::shared_ptr<SP::ILevelFinishedScreen> {
       std::shared_ptr<SP::ILevelFinishedScreen> s;
       switch (finishedKind) {
-        case FinishedKind::Base: s = std::make_shared<FinishedBase>(finishedCalls); break;
-        case FinishedKind::Normal: s = std::make_shared<FinishedNormal>(finishedCalls); break;
-        case FinishedKind::WithCoins: s = std::make_shared<FinishedCoins>(finishedCalls); break;
+        case FinishedKind::Base:
+          s = std::make_shared<FinishedBase>(finishedCalls);
+          break;
+        case FinishedKind::Normal:
+          s = std::make_shared<FinishedNormal>(finishedCalls);
+          break;
+        case FinishedKind::WithCoins:
+          s = std::make_shared<FinishedCoins>(finishedCalls);
+          break;
         case FinishedKind::RC:
-        case FinishedKind::Tumble: s = std::make_shared<FinishedRC>(finishedCalls); break;
+        case FinishedKind::Tumble:
+          s = std::make_shared<FinishedRC>(finishedCalls);
+          break;
       }
       return finished[w->name()] = s;
     };
@@ -358,7 +370,8 @@ class ScreensPartTest : public game_state_test::GameStateFixture {
   }
 
   void build(Init::ScreensInitPartArgs a) {
-    part = std::make_unique<Init::ScreensInitPart>(std::move(a), std::vector<Init::ScreensBinding::Lazy<SP::Screen>>{});
+    part = std::make_unique<Init::ScreensInitPart>(std::move(a),
+                                                   std::vector<Init::ScreensBinding::Lazy<SP::Screen>>{});
     part->init({cmc, backgroundScale, {}});
     part->sc().goToNextScreen(start);
   }
@@ -371,7 +384,8 @@ class ScreensPartTest : public game_state_test::GameStateFixture {
   }
   std::string stack() const { return part->sc().stack().debugStackState(); }
   std::string shown() const {
-    return Assets::modules::screen_controller::IScreenExts::analyticsScreenName(*part->sc().active()->value());
+    return Assets::modules::screen_controller::IScreenExts::analyticsScreenName(
+        *part->sc().active()->value());
   }
   bool logged(engine::LogKind kind, const std::string& text) const { return h.log_.contains(kind, text); }
 };

@@ -28,7 +28,8 @@ class CountingOnLoad final : public Models::IOnLevelLoad {
 class LevelLoad : public ScreensPartTest {
  public:
   std::shared_ptr<CountingOnLoad> onLoad = std::make_shared<CountingOnLoad>();
-  std::shared_ptr<Assets::Code::WorldCommonParams> params = std::make_shared<Assets::Code::WorldCommonParams>();
+  std::shared_ptr<Assets::Code::WorldCommonParams> params =
+      std::make_shared<Assets::Code::WorldCommonParams>();
 
   LevelLoad() {
     defA->onLoad = {onLoad};
@@ -60,7 +61,9 @@ class LevelLoad : public ScreensPartTest {
     h.frame();
     levelSelects[selectedWorld->value()->name()]->start->push(level);
   }
-  std::uint32_t times(const SP::LevelChoice& level) { return selectedWorld->value()->getTimesPlayed(level)->value(); }
+  std::uint32_t times(const SP::LevelChoice& level) {
+    return selectedWorld->value()->getTimesPlayed(level)->value();
+  }
   bool reported(const std::string& e) const {
     return std::find(analytics->events.begin(), analytics->events.end(), e) != analytics->events.end();
   }
@@ -156,8 +159,8 @@ TEST_F(LevelLoad, LockedLevelClickIsIgnoredAndNoCarMeansNoCarData) {
 }
 
 TEST_F(LevelLoad, BonusLevelIsNamedByItsKey) {
-  const Models::ExtraLevelId extra(com::quillbeam::WrenLib::Data::scenes::SceneName("A Bonus"), {}, LevelId(0), {},
-                                   com::quillbeam::WrenLib::system::Guid());
+  const Models::ExtraLevelId extra(com::quillbeam::WrenLib::Data::scenes::SceneName("A Bonus"), {},
+                                   LevelId(0), {}, com::quillbeam::WrenLib::system::Guid());
   registerLevelScene("A Bonus");
   build(args());
   showLevelSelect();

@@ -75,47 +75,87 @@ TEST_F(Navigation, HistoryAfterEachEvent) {
   };
   const std::vector<Row> rows = {
       {"play button leads to world select", {}, play(), "[" + WS + ", " + S + "]"},
-      {"an unlocked world leads to its car select", {play()}, clickWorld(false), "[" + CS + ", " + WS + ", " + S + "]"},
-      {"a locked world leads to the world unlock screen", {play()}, clickWorld(true),
-       "[World Unlock, " + WS + ", " + S + "]"},
-      {"a world click when world select is not shown is ignored", {play(), clickWorld(false)}, clickWorld(true),
+      {"an unlocked world leads to its car select",
+       {play()},
+       clickWorld(false),
        "[" + CS + ", " + WS + ", " + S + "]"},
-      {"home goes back to the start screen", {play(), clickWorld(false)}, ev(E::ScreenEventHomeClicked::instance()),
+      {"a locked world leads to the world unlock screen",
+       {play()},
+       clickWorld(true),
+       "[World Unlock, " + WS + ", " + S + "]"},
+      {"a world click when world select is not shown is ignored",
+       {play(), clickWorld(false)},
+       clickWorld(true),
+       "[" + CS + ", " + WS + ", " + S + "]"},
+      {"home goes back to the start screen",
+       {play(), clickWorld(false)},
+       ev(E::ScreenEventHomeClicked::instance()),
        "[" + S + "]"},
-      {"car select from level select", {play(), clickWorld(false), toLevelSelect()},
-       ev(E::ScreenEventCarSelectClicked::instance()), "[" + CS + ", " + WS + ", " + S + "]"},
-      {"level select from the settings on top", {play(), toLevelSelect(), ev(E::ScreenEventSettingsButtonClick::instance())},
-       ev(E::ScreenEventLevelSelectClicked::instance()), "[" + LS + ", " + WS + ", " + S + "]"},
-      {"back goes one step", {play(), clickWorld(false)}, ev(E::ScreenEventBackClicked::default_()),
+      {"car select from level select",
+       {play(), clickWorld(false), toLevelSelect()},
+       ev(E::ScreenEventCarSelectClicked::instance()),
+       "[" + CS + ", " + WS + ", " + S + "]"},
+      {"level select from the settings on top",
+       {play(), toLevelSelect(), ev(E::ScreenEventSettingsButtonClick::instance())},
+       ev(E::ScreenEventLevelSelectClicked::instance()),
+       "[" + LS + ", " + WS + ", " + S + "]"},
+      {"back goes one step",
+       {play(), clickWorld(false)},
+       ev(E::ScreenEventBackClicked::default_()),
        "[" + WS + ", " + S + "]"},
       {"back skips the tagged level select",
        {play(), clickWorld(false), toLevelSelect(), ev(E::ScreenEventSettingsButtonClick::instance())},
-       ev(std::make_shared<E::ScreenEventBackClicked>(E::ScreenEventBackClicked::Tags({ScreenTag::GoBackToWhenRestarting}))),
+       ev(std::make_shared<E::ScreenEventBackClicked>(
+           E::ScreenEventBackClicked::Tags({ScreenTag::GoBackToWhenRestarting}))),
        "[" + CS + ", " + WS + ", " + S + "]"},
-      {"settings and about go on top", {ev(E::ScreenEventSettingsButtonClick::instance())},
-       ev(E::ScreenEventAboutButtonClick::instance()), "[About, Settings, " + S + "]"},
-      {"continue: start, then its play target", {ev(E::ScreenEventSettingsButtonClick::instance())},
-       ev(E::ScreenEventContinueClicked::instance()), "[" + WS + ", " + S + "]"},
+      {"settings and about go on top",
+       {ev(E::ScreenEventSettingsButtonClick::instance())},
+       ev(E::ScreenEventAboutButtonClick::instance()),
+       "[About, Settings, " + S + "]"},
+      {"continue: start, then its play target",
+       {ev(E::ScreenEventSettingsButtonClick::instance())},
+       ev(E::ScreenEventContinueClicked::instance()),
+       "[" + WS + ", " + S + "]"},
       // Misuse.
-      {"back from the first screen stays", {}, ev(E::ScreenEventBackClicked::default_()), "[" + S + "]",
-       "Trying to go back to same screen", engine::LogKind::Error},
-      {"the shown screen shown again stays", {play()}, showWorldSelectAgain(), "[" + WS + ", " + S + "]",
-       "Trying to go to same screen!", engine::LogKind::Error},
-      {"a screen deeper in the history shown again goes back to it", {play(), clickWorld(false)}, showStartAgain(),
-       "[" + S + "]", "is already in the screens stack", engine::LogKind::Error},
-      {"an event while the shown screen blocks events is dropped", {play(), blockActive},
-       ev(E::ScreenEventHomeClicked::instance()), "[" + WS + ", " + S + "]",
-       "ScreenController event blocked: [ScreenEventHomeClicked]", engine::LogKind::Log},
-      {"a second event in the same frame is dropped", {},
+      {"back from the first screen stays",
+       {},
+       ev(E::ScreenEventBackClicked::default_()),
+       "[" + S + "]",
+       "Trying to go back to same screen",
+       engine::LogKind::Error},
+      {"the shown screen shown again stays",
+       {play()},
+       showWorldSelectAgain(),
+       "[" + WS + ", " + S + "]",
+       "Trying to go to same screen!",
+       engine::LogKind::Error},
+      {"a screen deeper in the history shown again goes back to it",
+       {play(), clickWorld(false)},
+       showStartAgain(),
+       "[" + S + "]",
+       "is already in the screens stack",
+       engine::LogKind::Error},
+      {"an event while the shown screen blocks events is dropped",
+       {play(), blockActive},
+       ev(E::ScreenEventHomeClicked::instance()),
+       "[" + WS + ", " + S + "]",
+       "ScreenController event blocked: [ScreenEventHomeClicked]",
+       engine::LogKind::Log},
+      {"a second event in the same frame is dropped",
+       {},
        [](ScreensPartTest& t) {
          t.h.frame();
          t.events->push(E::ScreenEventSettingsButtonClick::instance());
          t.events->push(E::ScreenEventHomeClicked::instance());
        },
        "[Settings, " + S + "]"},
-      {"an event nobody takes is logged", {play()},
-       ev(std::make_shared<E::ScreenEventNextLevelClicked>(F::Option<ScreensEnum>(ScreensEnum::WeaponsUpgrade))),
-       "[" + WS + ", " + S + "]", "Unhandled screen event: [ScreenEventNextLevelClicked]", engine::LogKind::Error},
+      {"an event nobody takes is logged",
+       {play()},
+       ev(std::make_shared<E::ScreenEventNextLevelClicked>(
+           F::Option<ScreensEnum>(ScreensEnum::WeaponsUpgrade))),
+       "[" + WS + ", " + S + "]",
+       "Unhandled screen event: [ScreenEventNextLevelClicked]",
+       engine::LogKind::Error},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -144,8 +184,9 @@ TEST_F(Navigation, WorldClickSelectsAndReports) {
   EXPECT_EQ(shown(), "Car Select");
   // The car select shown is world B's.
   EXPECT_EQ(part->sc().active()->value(), carSelects["B"]);
-  EXPECT_NE(std::find(analytics->events.begin(), analytics->events.end(), "world_selected world=B locked=False"),
-            analytics->events.end());
+  EXPECT_NE(
+      std::find(analytics->events.begin(), analytics->events.end(), "world_selected world=B locked=False"),
+      analytics->events.end());
 }
 
 TEST_F(Navigation, LockedWorldWithoutOffersShowsNoConnection) {
@@ -208,7 +249,8 @@ TEST_F(Navigation, BackButtonFollowsTheScreenAndGoesBack) {
   auto a = makeArgs();
   auto clicks = subject<Unit>();
   auto& object = h.eng().scenes().survivorsScene().createObject("BackButton");
-  a.backButton = F::Option<Init::BackButton>(Init::BackButton{engine::Handle<engine::SceneObject>(object), clicks});
+  a.backButton =
+      F::Option<Init::BackButton>(Init::BackButton{engine::Handle<engine::SceneObject>(object), clicks});
   build(std::move(a));
   EXPECT_TRUE(object.activeSelf());  // the start screen keeps the default back button
   push(E::ScreenEventSettingsButtonClick::instance());

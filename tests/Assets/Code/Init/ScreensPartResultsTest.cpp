@@ -39,14 +39,17 @@ class Results : public ScreensPartTest {
     for (int i = 0; i < 10 && part->loadState() != LoadState::PLAYING; ++i) h.frame();
     ASSERT_EQ(part->loadState(), LoadState::PLAYING);
   }
-  Models::LevelCompletedVoxData vox(const SP::WorldPtr& world, int index, LevelCompleteState state, float time) {
+  Models::LevelCompletedVoxData vox(const SP::WorldPtr& world, int index, LevelCompleteState state,
+                                    float time) {
     auto common = std::make_shared<Models::LevelCompletedCommonData>(
         time, 60.0f, 0.0f, 0.0f,
         Models::LevelDifficulty(7, world->playerAdvantage(SP::LevelChoice::Right(LevelId(index)))), false,
         Models::CoinsReward{}, state, file.storage());
     return Models::LevelCompletedVoxData{{common, false}, {}};
   }
-  static Models::LevelCompletedRcData rc(Models::LevelCompletedVoxData v) { return {std::move(v), {1, true}}; }
+  static Models::LevelCompletedRcData rc(Models::LevelCompletedVoxData v) {
+    return {std::move(v), {1, true}};
+  }
   static Models::LevelCompletedTumbleData tumble(Models::LevelCompletedVoxData v) {
     return {rc(std::move(v)), 0, false};
   }
@@ -63,8 +66,12 @@ class Results : public ScreensPartTest {
 
 TEST_F(Results, RecordsAndNavigationOfEachFinishedEvent) {
   using Make = std::function<E::ScreenEventPtr(Results&, const Models::LevelCompletedVoxData&)>;
-  const Make voxEvent = [](Results&, const auto& d) { return std::make_shared<E::ScreenEventFinishedVoxLevel>(d); };
-  const Make rcEvent = [](Results&, const auto& d) { return std::make_shared<E::ScreenEventFinishedRcLevel>(rc(d)); };
+  const Make voxEvent = [](Results&, const auto& d) {
+    return std::make_shared<E::ScreenEventFinishedVoxLevel>(d);
+  };
+  const Make rcEvent = [](Results&, const auto& d) {
+    return std::make_shared<E::ScreenEventFinishedRcLevel>(rc(d));
+  };
   const Make tumbleEvent = [](Results&, const auto& d) {
     return std::make_shared<E::ScreenEventFinishedTumbleLevel>(tumble(d));
   };
@@ -87,35 +94,152 @@ TEST_F(Results, RecordsAndNavigationOfEachFinishedEvent) {
     std::string stackAfter;
     std::vector<std::string> dialogs;
   };
-  const std::string won1 = "level_finished level=A Level 1 won=True average_fps=60 tries_until_first_completion=1";
+  const std::string won1 =
+      "level_finished level=A Level 1 won=True average_fps=60 tries_until_first_completion=1";
   const std::vector<Row> rows = {
-      {"won, plain result screen", FinishedKind::Normal, voxEvent, LevelCompleteState::FinishedWon, false, 0,
-       {"normal"}, 1, 12.0f, {won1}, {}, toResult, {}},
-      {"won, result screen with coins", FinishedKind::WithCoins, voxEvent, LevelCompleteState::FinishedWon, false, 0,
-       {"coins"}, 1, 12.0f, {won1}, {}, toResult, {}},
-      {"won, base result screen", FinishedKind::Base, voxEvent, LevelCompleteState::FinishedWon, false, 0, {"base"},
-       1, 12.0f, {won1}, {}, toResult, {}},
-      {"lost: recorded, not completed", FinishedKind::Normal, voxEvent, LevelCompleteState::FinishedLost, false, 0,
-       {"normal"}, 0, -1.0f, {"level_finished level=A Level 1 won=False average_fps=60"}, {}, toResult, {}},
-      {"race result on a race screen", FinishedKind::RC, rcEvent, LevelCompleteState::FinishedWon, false, 0,
-       {"race World A|0|No car selected"}, 1, 12.0f, {won1}, {}, toResult, {}},
-      {"race result on a plain screen falls back", FinishedKind::Normal, rcEvent, LevelCompleteState::FinishedWon,
-       false, 0, {"normal"}, 1, 12.0f, {won1}, {}, toResult, {}},
-      {"brand result on a brand screen", FinishedKind::Tumble, tumbleEvent, LevelCompleteState::FinishedWon, false,
-       0, {"tumble 0"}, 1, 12.0f, {won1}, {}, toResult, {}},
-      {"brand result on a coins screen falls back", FinishedKind::WithCoins, tumbleEvent,
-       LevelCompleteState::FinishedWon, false, 0, {"coins"}, 1, 12.0f, {won1}, {}, toResult, {}},
-      {"episode outside the season edition: interstitial, then as a normal result", FinishedKind::Normal,
-       episodeEvent, LevelCompleteState::FinishedWon, false, 0, {"normal"}, 1, 12.0f, {won1},
-       {"interstitial Result_Screen"}, toResult, {}},
-      {"episode 3 with the fallback reward available", FinishedKind::Normal, episodeEvent,
-       LevelCompleteState::FinishedLost, false, 2, {"normal"}, 2, -1.0f,
-       {"level_finished level=A Level 3 won=False average_fps=60"}, {"rewarded Fallback_Reward World A_3"},
-       toResult, {}},
-      {"the world's time ran out: recorded, world unlock and time's up", FinishedKind::Normal, voxEvent,
-       LevelCompleteState::FinishedWon, true, 0, {"normal"}, 1, 12.0f,
-       {"level_finished level=B Level 1 won=True average_fps=60 tries_until_first_completion=1"}, {},
-       "[World Unlock, World Select, Start]", {"Time's up! [Close]"}},
+      {"won, plain result screen",
+       FinishedKind::Normal,
+       voxEvent,
+       LevelCompleteState::FinishedWon,
+       false,
+       0,
+       {"normal"},
+       1,
+       12.0f,
+       {won1},
+       {},
+       toResult,
+       {}},
+      {"won, result screen with coins",
+       FinishedKind::WithCoins,
+       voxEvent,
+       LevelCompleteState::FinishedWon,
+       false,
+       0,
+       {"coins"},
+       1,
+       12.0f,
+       {won1},
+       {},
+       toResult,
+       {}},
+      {"won, base result screen",
+       FinishedKind::Base,
+       voxEvent,
+       LevelCompleteState::FinishedWon,
+       false,
+       0,
+       {"base"},
+       1,
+       12.0f,
+       {won1},
+       {},
+       toResult,
+       {}},
+      {"lost: recorded, not completed",
+       FinishedKind::Normal,
+       voxEvent,
+       LevelCompleteState::FinishedLost,
+       false,
+       0,
+       {"normal"},
+       0,
+       -1.0f,
+       {"level_finished level=A Level 1 won=False average_fps=60"},
+       {},
+       toResult,
+       {}},
+      {"race result on a race screen",
+       FinishedKind::RC,
+       rcEvent,
+       LevelCompleteState::FinishedWon,
+       false,
+       0,
+       {"race World A|0|No car selected"},
+       1,
+       12.0f,
+       {won1},
+       {},
+       toResult,
+       {}},
+      {"race result on a plain screen falls back",
+       FinishedKind::Normal,
+       rcEvent,
+       LevelCompleteState::FinishedWon,
+       false,
+       0,
+       {"normal"},
+       1,
+       12.0f,
+       {won1},
+       {},
+       toResult,
+       {}},
+      {"brand result on a brand screen",
+       FinishedKind::Tumble,
+       tumbleEvent,
+       LevelCompleteState::FinishedWon,
+       false,
+       0,
+       {"tumble 0"},
+       1,
+       12.0f,
+       {won1},
+       {},
+       toResult,
+       {}},
+      {"brand result on a coins screen falls back",
+       FinishedKind::WithCoins,
+       tumbleEvent,
+       LevelCompleteState::FinishedWon,
+       false,
+       0,
+       {"coins"},
+       1,
+       12.0f,
+       {won1},
+       {},
+       toResult,
+       {}},
+      {"episode outside the season edition: interstitial, then as a normal result",
+       FinishedKind::Normal,
+       episodeEvent,
+       LevelCompleteState::FinishedWon,
+       false,
+       0,
+       {"normal"},
+       1,
+       12.0f,
+       {won1},
+       {"interstitial Result_Screen"},
+       toResult,
+       {}},
+      {"episode 3 with the fallback reward available",
+       FinishedKind::Normal,
+       episodeEvent,
+       LevelCompleteState::FinishedLost,
+       false,
+       2,
+       {"normal"},
+       2,
+       -1.0f,
+       {"level_finished level=A Level 3 won=False average_fps=60"},
+       {"rewarded Fallback_Reward World A_3"},
+       toResult,
+       {}},
+      {"the world's time ran out: recorded, world unlock and time's up",
+       FinishedKind::Normal,
+       voxEvent,
+       LevelCompleteState::FinishedWon,
+       true,
+       0,
+       {"normal"},
+       1,
+       12.0f,
+       {"level_finished level=B Level 1 won=True average_fps=60 tries_until_first_completion=1"},
+       {},
+       "[World Unlock, World Select, Start]",
+       {"Time's up! [Close]"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -128,10 +252,10 @@ TEST_F(Results, RecordsAndNavigationOfEachFinishedEvent) {
     dialogs->shown.clear();
     // A fresh store and fresh worlds: no progress, world B locked.
     file.backend().prefs().deleteAll();
-    worldA = std::make_shared<Models::WorldModel>(std::make_shared<game_state_test::TestWorld>("A", 3), analytics,
-                                                  carFactory, services());
-    worldB = std::make_shared<Models::WorldModel>(std::make_shared<game_state_test::TestWorld>("B", 3), analytics,
-                                                  carFactory, services());
+    worldA = std::make_shared<Models::WorldModel>(std::make_shared<game_state_test::TestWorld>("A", 3),
+                                                  analytics, carFactory, services());
+    worldB = std::make_shared<Models::WorldModel>(std::make_shared<game_state_test::TestWorld>("B", 3),
+                                                  analytics, carFactory, services());
     worldA->unlockTemporary();
     worldA->levelsCompleted()->setValue(row.level);
     selectedWorld->setValue(worldA);
@@ -165,7 +289,8 @@ TEST_F(Results, RecordsAndNavigationOfEachFinishedEvent) {
 TEST_F(Results, TheResultScreenAsksForAdsAndRateUsAndNextLevelLoads) {
   build();
   startRun(worldA, 0);
-  push(std::make_shared<E::ScreenEventFinishedVoxLevel>(vox(worldA, 0, LevelCompleteState::FinishedWon, 5.0f)));
+  push(std::make_shared<E::ScreenEventFinishedVoxLevel>(
+      vox(worldA, 0, LevelCompleteState::FinishedWon, 5.0f)));
   auto& screen = dynamic_cast<FinishedNormal&>(*finished["A"]);
   rateUs->calls.clear();
   screen.interstitial->push(Unit{});
@@ -212,7 +337,8 @@ TEST_F(Results, NextOnTheLastLevel) {
     worldB->unlockTemporary();
     world->levelsCompleted()->setValue(2);
     startRun(world, 2);
-    push(std::make_shared<E::ScreenEventFinishedVoxLevel>(vox(world, 2, LevelCompleteState::FinishedWon, 5.0f)));
+    push(std::make_shared<E::ScreenEventFinishedVoxLevel>(
+        vox(world, 2, LevelCompleteState::FinishedWon, 5.0f)));
     push(std::make_shared<E::ScreenEventNextLevelClicked>(F::Option<ScreensEnum>()));
     EXPECT_EQ(stack(), row.stackAfter);
     EXPECT_EQ(part->loadState(), LoadState::MENU);
@@ -230,7 +356,8 @@ TEST_F(Results, AResultPushedInTheFrameOfAnotherEventIsTakenNextFrame) {
   startRun(worldA, 0);
   h.frame();
   events->push(E::ScreenEventHomeClicked::instance());
-  events->push(std::make_shared<E::ScreenEventFinishedVoxLevel>(vox(worldA, 0, LevelCompleteState::FinishedWon, 5.0f)));
+  events->push(std::make_shared<E::ScreenEventFinishedVoxLevel>(
+      vox(worldA, 0, LevelCompleteState::FinishedWon, 5.0f)));
   EXPECT_EQ(stack(), "[Start]");
   EXPECT_EQ(worldA->levelsCompleted()->value(), 0);
   h.frame();

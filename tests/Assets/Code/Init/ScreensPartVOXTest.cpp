@@ -85,9 +85,12 @@ class RaceStarts final : public com::quillbeam::WrenGame::Analytics::WrenAnalyti
 class Edition : public ScreensPartTest {
  public:
   com::quillbeam::WrenLib::Functional::DisposableTracker coinsTracker;
-  std::shared_ptr<Models::GameCoinsModel> coins = std::make_shared<Models::GameCoinsModel>(coinsTracker, file.storage());
-  std::shared_ptr<Models::GameFreeBoxesModel> boxes = std::make_shared<Models::GameFreeBoxesModel>(file.storage());
-  std::shared_ptr<Models::DailyRewardsModel> daily = std::make_shared<Models::DailyRewardsModel>(analytics, services());
+  std::shared_ptr<Models::GameCoinsModel> coins =
+      std::make_shared<Models::GameCoinsModel>(coinsTracker, file.storage());
+  std::shared_ptr<Models::GameFreeBoxesModel> boxes =
+      std::make_shared<Models::GameFreeBoxesModel>(file.storage());
+  std::shared_ptr<Models::DailyRewardsModel> daily =
+      std::make_shared<Models::DailyRewardsModel>(analytics, services());
   std::shared_ptr<FakeLottery> lottery;
   std::shared_ptr<FakeShop> shop;
   std::shared_ptr<FakeDaily> dailyScreen;
@@ -208,14 +211,15 @@ TEST_F(Edition, CarRoutes) {
   };
   const std::string below = "Car Select, World Select, Start]";
   const std::vector<Row> rows = {
-      {"no customisation screen: selected, level select", false, true, true, false, "[Level Select, " + below, "car-1",
-       ""},
-      {"nothing to customise: selected, level select", true, false, true, false, "[Level Select, " + below, "car-1",
-       ""},
+      {"no customisation screen: selected, level select", false, true, true, false, "[Level Select, " + below,
+       "car-1", ""},
+      {"nothing to customise: selected, level select", true, false, true, false, "[Level Select, " + below,
+       "car-1", ""},
       {"no background in the world: selected, level select, error", true, true, false, false,
-       "[Level Select, " + below, "car-1", "Customization background data was none, skipping customization screen!"},
-      {"customisable: the visit, car not selected yet", true, true, true, false, "[Car Customization, " + below,
-       "none", ""},
+       "[Level Select, " + below, "car-1",
+       "Customization background data was none, skipping customization screen!"},
+      {"customisable: the visit, car not selected yet", true, true, true, false,
+       "[Car Customization, " + below, "none", ""},
       {"weapons first: the weapon visit, car not selected yet", true, true, true, true,
        "[Weapons Upgrade, " + below, "none", ""},
   };
