@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
+
 #include "Assets/Code/Screens/Events/ScreenEventBuyBoxClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventNeedMoreCoins.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventNextLevelClicked.hpp"
@@ -17,6 +20,7 @@ namespace Assets::Code::Init {
 
 namespace F = com::quillbeam::WrenLib::Functional;
 namespace Lg = com::quillbeam::WrenLib::Logger;
+namespace R = com::quillbeam::WrenLib::Reactive;
 namespace E = Screens::Events;
 using Screens::ScreensEnum;
 using ScreensPart::CarPtr;
@@ -89,8 +93,21 @@ ScreensInitPartVOX::ScreensInitPartVOX(ArgsVOX args, std::shared_ptr<Lazies> l)
       weaponUpgradeScreenOpt(l->weaponUpgrade),
       vox_(std::move(args)) {}
 
+ScreensInitPartVOX::~ScreensInitPartVOX() {
+  carSelectTracker_.Dispose();
+  countersTracker_.Dispose();
+  levelSoundTracker_.Dispose();
+}
+
 void ScreensInitPartVOX::init(InitArgs initArgs) {
   ScreensInitPart::init(std::move(initArgs));
+  vox_.disableCurrencyViewPlusIconPromise.voidFold(
+      [] {},
+      [this](const auto& promise) {
+        promise->complete(R::RxValOps::map(sc().active(), [](const Screen& s) {
+          return s->screenType() == ScreensEnum::Shop || s->screenType() == ScreensEnum::DailyReward;
+        }));
+      });
   // A car clicked on the car select of the current world.
   screens().carSelect->onComplete(
       [this](const ScreensPart::Rx<std::shared_ptr<ScreensPart::ICarSelectScreen>>& rx) {
@@ -105,6 +122,75 @@ void ScreensInitPartVOX::init(InitArgs initArgs) {
           });
         });
       });
+
+  // Every level start of the current level select is announced.
+  vox_.voiceOver.voidFold(
+      [] {},
+      [this](const ArgsVOX::VoiceOver& voice) {
+        screens().seasonLevelSelectEither.voidFold(
+            [](const auto&) {},
+            [this, voice](const auto& lazy) {
+              lazy->onComplete(
+                  [this, voice](const ScreensPart::Rx<std::shared_ptr<ScreensPart::ILevelSelectScreen>>& rx) {
+                    rx->subscribe(
+                        tracker(),
+                        [this, voice](const std::shared_ptr<ScreensPart::ILevelSelectScreen>& screen) {
+                          levelSoundTracker_.Dispose();
+                          if (!screen) return;
+                          screen->levelStart()->subscribe(levelSoundTracker_,
+                                                          [voice](const ScreensPart::LevelChoice&) {
+                                                            if (voice.levelSelectedSound)
+                                                              voice.levelSelectedSound();
+                                                          });
+                        });
+                  });
+            });
+      });
+
+  // The counters over each screen follow what that screen asks for; a screen without a coins view hides them.
+  using Flag = std::shared_ptr<R::IRxVal<bool>> (Screens::IScreenWithCoinsView::*)() const;
+  sc().active()->subscribe(tracker(), [this](const Screen& screen) {
+    countersTracker_.Dispose();
+    const auto view = screen->asScreenWithCoinsView();
+    auto follow = [this, &view](const Act<bool>& show, Flag flag) {
+      if (!show) return;
+      if (view.isNone()) return show(false);
+      (view.unsafeGetValue()->*flag)()->subscribe(countersTracker_, show);
+    };
+    follow(vox_.showCoinsCounter, &Screens::IScreenWithCoinsView::coinsViewEnabled);
+    vox_.showPremiumCounter.voidFold(
+        [] {},
+        [&](const Act<bool>& a) { follow(a, &Screens::IScreenWithCoinsView::premiumCurrencyViewEnabled); });
+    vox_.showExpBar.voidFold(
+        [] {}, [&](const Act<bool>& a) { follow(a, &Screens::IScreenWithCoinsView::expViewEnabled); });
+  });
+}
+
+void ScreensInitPartVOX::screenChanged(const Screen& screen) {
+  ScreensInitPart::screenChanged(screen);
+  vox_.voiceOver.voidFold([] {},
+                          [&](const ArgsVOX::VoiceOver& voice) {
+                            switch (screen->screenType()) {
+                              case ScreensEnum::Start:
+                                if (!startSoundRequested_ && voice.startScreenSound) {
+                                  startSoundRequested_ = true;
+                                  com::quillbeam::WrenLib::Concurrent::ASync::WithDelay(
+                                      voice.startSoundDelay, [alive = std::weak_ptr<bool>(voiceAlive_),
+                                                              play = voice.startScreenSound] {
+                                        if (alive.lock()) play();
+                                      });
+                                }
+                                break;
+                              case ScreensEnum::CarSelect:
+                                if (voice.carScreenSound) voice.carScreenSound();
+                                break;
+                              case ScreensEnum::LevelSelect:
+                                if (voice.levelScreenSound) voice.levelScreenSound();
+                                break;
+                              default:
+                                break;
+                            }
+                          });
 }
 
 ScreensInitPart::Option<Act<std::int32_t>> ScreensInitPartVOX::maybeCoinsModuleOpt() {

@@ -16,6 +16,7 @@
 #include "Assets/Code/Models/DailyRewardsModel.hpp"
 #include "Assets/Code/Models/GameCoinsModel.hpp"
 #include "Assets/Code/Models/GameFreeBoxesModel.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/Promise.hpp"
 
 namespace Assets::Code::Init {
 
@@ -90,11 +91,28 @@ class ScreensInitPartVOX : public ScreensInitPart {
     Act<const ScreensPart::CarPtr&, const ScreensPart::CustomizationResult&> updateCar;
     // The guid text of the car's character part, when it has one.
     Fn<const Models::CarsSkinModel&, Option<std::string>> characterOf;
+
+    // The menu's currency counters, shown or hidden per screen; the premium one and the experience bar
+    // only where the edition has them.
+    Act<bool> showCoinsCounter;
+    Option<Act<bool>> showPremiumCounter;
+    Option<Act<bool>> showExpBar;
+    // Completed with the value that switches the counters' plus icons off (on the shop and daily reward).
+    Option<std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Promise<ScreensPart::Rx<bool>>>>
+        disableCurrencyViewPlusIconPromise;
+    // The voice-over module's sounds (each stops the one playing), when the edition has one.
+    struct VoiceOver {
+      float startSoundDelay = 0;  // seconds of game time
+      Act<> startScreenSound, carScreenSound, levelScreenSound, levelSelectedSound;
+    };
+    Option<VoiceOver> voiceOver;
   };
 
   explicit ScreensInitPartVOX(ArgsVOX args);
+  ~ScreensInitPartVOX() override;
 
   void init(InitArgs initArgs) override;
+  void screenChanged(const Screen& screen) override;
   Option<std::shared_ptr<ScreensPart::IShopDialog>> createShopDialog() override { return vox_.shopDialog; }
   Option<std::shared_ptr<ScreensPart::ILevelUpModule>> levelUpModule() override { return vox_.levelUpModule; }
   Option<Act<std::int32_t>> maybeCoinsModuleOpt() override;
@@ -123,7 +141,11 @@ class ScreensInitPartVOX : public ScreensInitPart {
   void openWeaponUpgrade(const ScreensPart::CarPtr& car);
 
   const ArgsVOX vox_;
-  com::quillbeam::WrenLib::Functional::DisposableTracker carSelectTracker_;
+  com::quillbeam::WrenLib::Functional::DisposableTracker carSelectTracker_, countersTracker_,
+      levelSoundTracker_;
+  // The start screen's voice-over plays once per run.
+  bool startSoundRequested_ = false;
+  std::shared_ptr<bool> voiceAlive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Assets::Code::Init

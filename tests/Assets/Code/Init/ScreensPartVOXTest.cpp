@@ -9,6 +9,7 @@
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventBuyBoxClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventChangeToScreen.hpp"
+#include "Assets/Code/Screens/Events/ScreenEventHomeClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventNeedMoreCoins.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventNextLevelClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventOpenBuyCoinsScreen.hpp"
@@ -99,6 +100,10 @@ class Edition : public ScreensPartTest {
   std::shared_ptr<RaceStarts> raceStarts = std::make_shared<RaceStarts>();
   std::vector<std::string> updatedCars;
   bool withCustomization = true, withWeapons = false;
+  std::vector<std::string> sounds, counters;
+  bool withVoiceOver = false;
+  std::shared_ptr<C::Promise<SP::Rx<bool>>> plusIconsOff;
+  SP::Rx<bool> plusIconsOffValue;
   Init::ScreensInitPartVOX* vox = nullptr;
 
   ~Edition() override { coinsTracker.Dispose(); }
@@ -126,6 +131,20 @@ class Edition : public ScreensPartTest {
     a.updateCar = [this](const SP::CarPtr& car, const SP::CustomizationResult& r) {
       updatedCars.push_back(car->binding->uniqueIdentifier() + (r.goToPlay ? " play" : " leave"));
     };
+    if (withVoiceOver) {
+      Init::ScreensInitPartVOX::ArgsVOX::VoiceOver voice;
+      voice.startSoundDelay = 1.5f;
+      voice.startScreenSound = [this] { sounds.push_back("start"); };
+      voice.carScreenSound = [this] { sounds.push_back("car screen"); };
+      voice.levelScreenSound = [this] { sounds.push_back("level screen"); };
+      voice.levelSelectedSound = [this] { sounds.push_back("level selected"); };
+      a.voiceOver = F::Option<Init::ScreensInitPartVOX::ArgsVOX::VoiceOver>(voice);
+    }
+    a.showCoinsCounter = [this](bool on) { counters.push_back(on ? "coins on" : "coins off"); };
+    plusIconsOffValue = nullptr;
+    auto future = C::Future<SP::Rx<bool>>::async(plusIconsOff);
+    future.onComplete([this](const SP::Rx<bool>& v) { plusIconsOffValue = v; });
+    a.disableCurrencyViewPlusIconPromise = F::Option<std::shared_ptr<C::Promise<SP::Rx<bool>>>>(plusIconsOff);
     auto p = std::make_unique<Init::ScreensInitPartVOX>(std::move(a));
     vox = p.get();
     part = std::move(p);
@@ -299,6 +318,53 @@ TEST_F(Edition, RaceStartReport) {
   EXPECT_EQ(r.raceEventData.currentVehicle, "car-1");
   // Counted before the race: the race number is the earlier races.
   EXPECT_EQ(prefs->normalModeRacesSinceInstallation(), 1);
+}
+
+// A screen whose counters the test switches.
+class CoinsScreen final : public Fake<>, public Screens::IScreenWithCoinsView {
+ public:
+  CoinsScreen() : Fake(ScreensEnum::Shop, "Shop") {}
+  std::shared_ptr<R::RxRef<bool>> coins = R::RxRef<bool>::a(true), off = R::RxRef<bool>::a(false);
+  F::Option<Screens::IScreenWithCoinsView*> asScreenWithCoinsView() override {
+    return F::Option<Screens::IScreenWithCoinsView*>(this);
+  }
+  SP::Rx<bool> coinsViewEnabled() const override { return coins; }
+  SP::Rx<bool> expViewEnabled() const override { return off; }
+  SP::Rx<bool> premiumCurrencyViewEnabled() const override { return off; }
+};
+
+TEST_F(Edition, MenuVoiceOverAndCounters) {
+  withVoiceOver = true;
+  buildVox();
+  vox->customizationScreenOpt.unsafeGetValue()->strict();
+  customization->customizable = false;
+  // The start screen's sound comes once, after its delay of game time.
+  h.frames(10, 0.1f);
+  EXPECT_TRUE(sounds.empty());
+  h.frames(10, 0.1f);
+  EXPECT_EQ(sounds, std::vector<std::string>{"start"});
+  clickCar();  // world select, car select; the car goes on to level select
+  push(E::ScreenEventHomeClicked::instance());
+  h.frames(20, 0.1f);
+  EXPECT_EQ(sounds, (std::vector<std::string>{"start", "car screen", "level screen"}));
+  sounds.clear();
+  h.frame();
+  part->sc().goToNextScreen(levelSelects["A"]);
+  h.frame();
+  levelSelects["A"]->start->push(SP::LevelChoice::Right(LevelId(0)));
+  EXPECT_EQ(sounds, (std::vector<std::string>{"level screen", "level selected"}));
+
+  // Counters: hidden over screens without a coins view, following the screen's wish otherwise.
+  counters.clear();
+  auto shopScreen = std::make_shared<CoinsScreen>();
+  push(E::ScreenEventHomeClicked::instance());
+  part->sc().goToNextScreen(shopScreen);
+  shopScreen->coins->setValue(false);
+  EXPECT_EQ(counters, (std::vector<std::string>{"coins off", "coins on", "coins off"}));
+  ASSERT_TRUE(plusIconsOffValue);
+  EXPECT_TRUE(plusIconsOffValue->value());
+  push(E::ScreenEventHomeClicked::instance());
+  EXPECT_FALSE(plusIconsOffValue->value());
 }
 
 }  // namespace
