@@ -31,6 +31,7 @@
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_MainMenu.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_UIButtonClick.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_WorldSelected.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Analytics/AE_ScreenView.hpp"
 #include "Assets/Plugins/modules/screen-controller/IScreenExts.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
@@ -118,8 +119,14 @@ void ScreensInitPart::init(InitArgs initArgs) {
 
   // The controller starts on the placeholder; back presses wait while a level loads.
   auto ignore = args_.ignoreBackPresses;
+  // Every screen that becomes active is reported as viewed.
+  auto analytics = args_.analytics;
   sc_ = ScreensPart::GameScreenController::create(
-      {}, std::make_shared<ScreensPart::InitialScreen>(), args_.emptySceneName, args_.eventStream, {},
+      [analytics](const Screen& s) {
+        analytics->report(com::quillbeam::WrenGame::Analytics::AE_ScreenView(
+            Assets::modules::screen_controller::IScreenExts::analyticsScreenName(*s)));
+      },
+      std::make_shared<ScreensPart::InitialScreen>(), args_.emptySceneName, args_.eventStream, {},
       [this, ignore] { return (ignore && ignore()) || loadState_ == LoadState::LOADING; });
 
   args_.backButton.voidFold([] {},
@@ -128,6 +135,19 @@ void ScreensInitPart::init(InitArgs initArgs) {
                                 b.clicks->subscribe(
                                     tracker_, [this](const ScreensPart::Unit&) { sc_->userClickedBack(); });
                             });
+  initArgs.screenDataP.voidFold([] {},
+                                [this](const auto& promise) {
+                                  std::weak_ptr<ScreensPart::GameScreenController> weak = sc_;
+                                  promise->complete([weak] {
+                                    com::quillbeam::WrenGame::Analytics::CurrentScreenInfo info;
+                                    if (auto c = weak.lock()) {
+                                      const auto active = c->active()->value();
+                                      info.name = Screens::toString(active->screenType());
+                                      info.additionalData = active->analyticsAdditionalData();
+                                    }
+                                    return info;
+                                  });
+                                });
   wireMenu();
 
   // Events: one per frame, none while the active screen blocks them.

@@ -23,6 +23,8 @@
 #include "Assets/Code/Models/WorldModel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/RaceEventData.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Analytics/CurrentScreenInfo.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/Promise.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Either.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
@@ -47,6 +49,10 @@ class ScreensInitPart {
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxRef<float>> cameraBackgroundScale;
     // True while a level run exists and plays (not paused); none: never.
     Option<ScreensPart::Rx<bool>> runIsPlaying;
+    // Completed with what the active screen is, for the loader's reports.
+    Option<std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Promise<
+        Fn<com::quillbeam::WrenGame::Analytics::CurrentScreenInfo>>>>
+        screenDataP;
   };
 
   ScreensInitPart(ScreensInitPartArgs args, std::vector<ScreensBinding::Lazy<Screen>> additionalScreens);

@@ -372,7 +372,7 @@ class ScreensPartTest : public game_state_test::GameStateFixture {
   void build(Init::ScreensInitPartArgs a) {
     part = std::make_unique<Init::ScreensInitPart>(std::move(a),
                                                    std::vector<Init::ScreensBinding::Lazy<SP::Screen>>{});
-    part->init({cmc, backgroundScale, {}});
+    part->init({cmc, backgroundScale, {}, {}});
     part->sc().goToNextScreen(start);
   }
   void build() { build(makeArgs()); }

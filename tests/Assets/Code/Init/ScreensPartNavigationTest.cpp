@@ -178,6 +178,9 @@ TEST_F(Navigation, HistoryAfterEachEvent) {
 TEST_F(Navigation, WorldClickSelectsAndReports) {
   build();
   play()(*this);
+  EXPECT_NE(
+      std::find(analytics->events.begin(), analytics->events.end(), "ui_button_click button_name=Start"),
+      analytics->events.end());
   worldB->unlockTemporary();
   clickWorld(true)(*this);
   EXPECT_EQ(selectedWorld->value(), worldB);
@@ -206,7 +209,8 @@ TEST_F(Navigation, PlayWithoutWorldsScreenGoesStraightToCarSelect) {
   analytics->events.clear();
   play()(*this);
   EXPECT_EQ(stack(), "[Car Select, Start]");
-  EXPECT_TRUE(analytics->events.empty());
+  // Only the screen view: no play-button reports.
+  EXPECT_EQ(analytics->events, std::vector<std::string>{"game_screen_view"});
 }
 
 TEST_F(Navigation, StartBackAsksToQuitOnlyWithTheSdk) {
@@ -244,6 +248,20 @@ TEST_F(Navigation, LinksOpenAtOnceOrThroughTheParentalGate) {
 
 namespace screens_part_test {
 namespace {
+
+TEST_F(Navigation, ScreensAreReportedAndDescribedForTheLoader) {
+  std::shared_ptr<C::Promise<Fn<com::quillbeam::WrenGame::Analytics::CurrentScreenInfo>>> promise;
+  auto future = C::Future<Fn<com::quillbeam::WrenGame::Analytics::CurrentScreenInfo>>::async(promise);
+  part = std::make_unique<Init::ScreensInitPart>(makeArgs(),
+                                                 std::vector<Init::ScreensBinding::Lazy<SP::Screen>>{});
+  part->init({cmc, backgroundScale, {}, F::Option<decltype(promise)>(promise)});
+  part->sc().goToNextScreen(start);
+  analytics->events.clear();
+  play()(*this);
+  EXPECT_EQ(std::count(analytics->events.begin(), analytics->events.end(), "game_screen_view"), 1);
+  ASSERT_TRUE(future.value().isSome());
+  EXPECT_EQ(future.value().unsafeGetValue()().name, "WorldSelect");
+}
 
 TEST_F(Navigation, BackButtonFollowsTheScreenAndGoesBack) {
   auto a = makeArgs();

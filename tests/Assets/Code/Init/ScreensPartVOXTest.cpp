@@ -148,7 +148,7 @@ class Edition : public ScreensPartTest {
     auto p = std::make_unique<Init::ScreensInitPartVOX>(std::move(a));
     vox = p.get();
     part = std::move(p);
-    part->init({cmc, backgroundScale, {}});
+    part->init({cmc, backgroundScale, {}, {}});
     part->sc().goToNextScreen(start);
   }
   // Start, world select, world A's car select, then a click on its car.
