@@ -1,0 +1,49 @@
+#include "Assets/Code/Init/ScreensPartAdapters.hpp"
+
+namespace Assets::Code::Init::ScreensPart {
+
+namespace AN = com::quillbeam::WrenGame::AdNetworks;
+
+void DialogFactoryDialogs::shortInfo(const std::string& text, const std::string& buttonText) {
+  factory_().createShortInfo(text, buttonText, Screens::Dialog::ButtonType::NEGATIVE);
+}
+
+com::quillbeam::WrenLib::Concurrent::Future<bool> DialogFactoryDialogs::question(const std::string& text,
+                                                                                 const std::string& yesText,
+                                                                                 const std::string& noText) {
+  return factory_().createQuestion(text, yesText, noText);
+}
+
+void RateUsBubble::show(bool forceShow) {
+  if (auto* r = rateUs_.get()) r->show(forceShow);
+}
+
+void RateUsBubble::hide() {
+  if (auto* r = rateUs_.get()) r->hide();
+}
+
+Screen ParentalGate::show(Act<> onSuccess, std::string callSource) {
+  gate_->show(std::move(onSuccess), std::move(callSource));
+  return gate_;
+}
+
+void KelmarScreensPartAds::showExitAd() {
+  api_().voidFold([] {}, [](const auto& api) { api->mediation().showExitAd(); });
+}
+
+void KelmarScreensPartAds::showInterstitial(const std::string& placement) {
+  // The result is not awaited.
+  api_().voidFold([] {}, [&](const auto& api) { api->mediation().showInterstitial(placement); });
+}
+
+bool KelmarScreensPartAds::rewardedAvailable(const std::string& placement) {
+  return rewarded_ && rewarded_->rewardedAdAvailable(AN::RewardedPlacement(placement))->value() ==
+                          AN::AdAvailability::Available;
+}
+
+void KelmarScreensPartAds::showRewarded(const std::string& analyticsScreenName,
+                                        const std::string& placement) {
+  if (rewarded_) rewarded_->showRewarded(analyticsScreenName, AN::RewardedPlacement(placement));
+}
+
+}  // namespace Assets::Code::Init::ScreensPart

@@ -1,0 +1,228 @@
+#pragma once
+// What the screens part needs of the screens it wires but does not build itself: the start screen, the
+// world, season, car and level choices, the result screens, the world unlock screen, the play screen, the
+// loading cover and the dialogs. Each screen's own runtime implements the matching interface; the screens
+// part reaches it only through these members.
+//
+// Also here: the placeholder first screen, the navigation tags per screen type, and the game's screen
+// controller type, as the screens part uses them.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Assets/Code/Models/CarsSkinModel.hpp"
+#include "Assets/Code/Models/GamePrefs.hpp"
+#include "Assets/Code/Models/LevelCompletedData.hpp"
+#include "Assets/Code/Models/LevelId.hpp"
+#include "Assets/Code/Models/WorldModel.hpp"
+#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Events/ScreenEvent.hpp"
+#include "Assets/Code/Screens/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/ScreenTag.hpp"
+#include "Assets/Code/Screens/ScreensEnum.hpp"
+#include "Assets/Plugins/KelmarFeatures/Analytics/RaceEventData.hpp"
+#include "Assets/Plugins/modules/screen-controller/ScreenController.hpp"
+#include "Assets/Vendor/WrenLib/Collection/ImmutableSortedSet.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Option.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Unit.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/IRxObservable.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
+
+namespace Assets::Code::Init {
+
+class LevelInitParams;
+
+namespace ScreensPart {
+
+template <class A>
+using Option = com::quillbeam::WrenLib::Functional::Option<A>;
+template <class A>
+using Obs = std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<A>>;
+template <class A>
+using Rx = std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<A>>;
+using Unit = com::quillbeam::WrenLib::Functional::Unit;
+using Screen = std::shared_ptr<Screens::GameUsableScreen>;
+using WorldPtr = std::shared_ptr<Models::WorldModel>;
+using CarPtr = std::shared_ptr<Models::CarsSkinModel>;
+// Left: a bonus level; right: a normal level.
+using LevelChoice = Models::WorldModel::Level;
+using Tags = com::quillbeam::WrenLib::Collection::ImmutableSortedSet<Screens::ScreenTag>;
+
+// The game's screen controller: the module's controller over the game's screens and events.
+using GameScreenController = Assets::modules::screen_controller::ScreenController<
+    Screens::GameUsableScreen, Screens::Events::ScreenEventPtr, Screens::ScreensEnum>;
+
+// The navigation tags of a screen type: the start screen carries both restart tags, the level select
+// and the season select one each, the surprise-box offer the lottery skip tag; every other type none.
+Tags tagsFor(Screens::ScreensEnum type);
+Tags tagsFor(const Screens::GameUsableScreen& screen);
+
+// The placeholder the controller starts on: type Loading, kept out of the history (the first real
+// screen replaces it), no back button; leaving it destroys its "InitialScreen" object.
+class InitialScreen final : public Screens::DefaultScreen, public Screens::GameUsableScreen {
+ public:
+  InitialScreen();
+  bool recordInHistory(const IScreenT<Screens::ScreensEnum>&) const override { return false; }
+  bool backButtonEnabled() const override { return false; }
+  engine::Handle<engine::SceneObject> sceneObject() const override { return object_; }
+  void onLeave() override;
+  Option<Screens::IScreenWithCoinsView*> asScreenWithCoinsView() override { return {}; }
+  void Dispose() override {}
+
+ private:
+  engine::Handle<engine::SceneObject> object_;
+};
+
+// StartScreen.Init: the play button, the settings and the optional about button, and its becoming active.
+class IStartScreen : public Screens::GameUsableScreen {
+ public:
+  virtual Obs<Unit> startClick() = 0;
+  virtual Obs<Unit> settingsClick() = 0;
+  virtual Option<Obs<Unit>> aboutClick() = 0;
+  virtual Obs<Unit> becameActive() = 0;
+  // The settings element, shown only on the start screen (absent when the screen has none).
+  virtual engine::Handle<engine::SceneObject> settingsButton() = 0;
+};
+
+// WorldSelectScreen.Init: a world button was clicked.
+class IWorldSelectScreen : public Screens::GameUsableScreen {
+ public:
+  virtual Obs<WorldPtr> worldClick() = 0;
+};
+
+// SeasonEpisodeSelectScreen.Init: a season picked, an episode clicked, the episode picked last.
+class ISeasonEpisodeSelectScreen : public Screens::GameUsableScreen {
+ public:
+  virtual Obs<WorldPtr> selectedSeason() = 0;
+  virtual Obs<Unit> episodeClicked() = 0;
+  virtual Option<Models::LevelId> pickedEpisodeOpt() = 0;
+};
+
+// CarSelectScreenBase.Init: a car was clicked.
+class ICarSelectScreen : public Screens::GameUsableScreen {
+ public:
+  virtual Obs<CarPtr> carClick() = 0;
+};
+
+// LevelSelectScreen.Init: a level (normal or bonus) was picked to start.
+class ILevelSelectScreen : public Screens::GameUsableScreen {
+ public:
+  virtual Obs<LevelChoice> levelStart() = 0;
+};
+
+// WorldUnlockScreen.Init.
+class IWorldUnlockScreen : public Screens::GameUsableScreen {
+ public:
+  // False when none of its unlock ways can be offered (no connection).
+  virtual bool hasActiveButtons() = 0;
+};
+
+// LevelFinishedScreenBase.Init and its kinds. The screens part prepares the screen by the most derived of
+// these kinds it implements, in the order: with coins (race and brand kinds derive from it), normal, base.
+class ILevelFinishedScreen : public Screens::GameUsableScreen {
+ public:
+  virtual void prepareForShowingBase(const Models::LevelCompletedNormalData& data) = 0;
+  virtual Obs<Unit> showInterstitial() = 0;
+  virtual Obs<Unit> showRateUs() = 0;
+};
+class ILevelFinishedScreenNormal : public virtual ILevelFinishedScreen {
+ public:
+  virtual void prepareForShowing(const LevelChoice& level, const Models::LevelCompletedNormalData& data) = 0;
+};
+class ILevelFinishedScreenWithCoins : public virtual ILevelFinishedScreen {
+ public:
+  virtual void prepareForShowing(const LevelChoice& level, const Models::LevelCompletedVoxData& data,
+                                 bool skipTimeAndStarsAnimation) = 0;
+};
+class ILevelFinishedScreenRC : public ILevelFinishedScreenWithCoins {
+ public:
+  virtual void prepareForShowingRace(const LevelChoice& level, const Models::LevelCompletedRcData& data,
+                                     const Models::GamePrefs& prefs, const RaceEventData& race) = 0;
+};
+class ILevelFinishedScreenTumble : public ILevelFinishedScreenRC {
+ public:
+  virtual void prepareForShowingTumble(const LevelChoice& level, const Models::LevelCompletedTumbleData& data,
+                                       const Models::GamePrefs& prefs, const RaceEventData& race) = 0;
+};
+
+// PlayScreen.Init: the long-lived play screen; one level run is made per level start and shown at once.
+class IPlayScreen {
+ public:
+  virtual ~IPlayScreen() = default;
+  virtual engine::Handle<engine::SceneObject> sceneObject() const = 0;
+  // PlayScreen.Init.LevelInit over the run's parameters: the run, as the screen to show.
+  virtual Screen createLevelRun(const LevelInitParams& params) = 0;
+};
+
+// ParentalGateScreen.Init: a visit that runs onSuccess once the gate's question is answered.
+class IParentalGate {
+ public:
+  virtual ~IParentalGate() = default;
+  virtual Screen show(Act<> onSuccess, std::string callSource) = 0;
+};
+
+// LoadingCoverBinding.Init: the cover over level loads.
+class ILoadingCover {
+ public:
+  virtual ~ILoadingCover() = default;
+  virtual void startedLoading(bool showLoadingBar, bool showTips) = 0;
+  virtual void setProgress(float progress) = 0;
+  virtual void finishedLoading() = 0;
+  virtual Rx<bool> isActive() = 0;
+};
+
+// The dialogs the screens part opens (DialogFactory in the game).
+class IDialogs {
+ public:
+  virtual ~IDialogs() = default;
+  // One negative "Close"-style button, default size, no action, no close button.
+  virtual void shortInfo(const std::string& text, const std::string& buttonText) = 0;
+  // True for yes; yes on the right side, default size, no close action.
+  virtual com::quillbeam::WrenLib::Concurrent::Future<bool> question(const std::string& text,
+                                                                     const std::string& yesText,
+                                                                     const std::string& noText) = 0;
+};
+
+// The rate-us bubble (RateUs in the game).
+class IRateUs {
+ public:
+  virtual ~IRateUs() = default;
+  virtual void show(bool forceShow) = 0;
+  virtual void hide() = 0;
+};
+
+// The publisher SDK's ad calls the screens part makes; `ready` is false until the SDK bridge is there.
+class IScreensPartAds {
+ public:
+  virtual ~IScreensPartAds() = default;
+  virtual bool ready() = 0;
+  virtual void showExitAd() = 0;
+  virtual void showInterstitial(const std::string& placement) = 0;
+  virtual bool rewardedAvailable(const std::string& placement) = 0;
+  virtual void showRewarded(const std::string& analyticsScreenName, const std::string& placement) = 0;
+};
+
+}  // namespace ScreensPart
+}  // namespace Assets::Code::Init
+
+namespace Assets::Code::Init::ScreensPart {
+
+// Held for the level run without being used by the screens part: the edition's shop-dialog factory, the
+// level-up module and the weapons' upgrade data.
+class IShopDialog {
+ public:
+  virtual ~IShopDialog() = default;
+};
+class ILevelUpModule {
+ public:
+  virtual ~ILevelUpModule() = default;
+};
+class IWeaponUpgradeData {
+ public:
+  virtual ~IWeaponUpgradeData() = default;
+};
+
+}  // namespace Assets::Code::Init::ScreensPart
