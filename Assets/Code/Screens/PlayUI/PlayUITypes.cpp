@@ -7,11 +7,13 @@
 #include "Assets/Code/Screens/PlayUI/RevivePopupBinding.hpp"
 #include "Assets/Code/Screens/PlayUI/StandardPlayUI.hpp"
 #include "Assets/Code/Screens/PlayUI/TricksBinding.hpp"
+#include "Assets/MiniScripts/LevelComponents.hpp"
 #include "engine/core/TypeRegistry.hpp"
 
 namespace Assets::Code::Screens {
 
 void registerPlayUITypes() {
+  MiniScripts::registerLevelComponentsTypes();
   engine::registerComponentType<StandardPlayUI>("StandardPlayUI");
   engine::registerComponentType<ORBPlayUI>("ORBPlayUI");
   engine::registerComponentType<PausePanelBinding>("PausePanelBinding");
