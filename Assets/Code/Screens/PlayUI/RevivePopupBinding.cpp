@@ -86,6 +86,8 @@ W::Functional::Option<W::Concurrent::Future<bool>> RevivePopupBinding::Init::sho
 
   isActive_ = true;
   popupAnimation_->play(true);
+  // Shown in this very frame; the animation's first callback does the same on its first move.
+  setActive(true);
 
   std::weak_ptr<Showing> weak = showing;
   auto answer = [weak](bool value) {

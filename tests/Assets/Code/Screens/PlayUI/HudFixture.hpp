@@ -123,6 +123,18 @@ class HudFixture : public dialog_test::DialogFixture {
     frame();
   }
 
+  // A fresh HUD over the same car, as in the next run.
+  void restartHud() {
+    if (run) run->hud = nullptr;
+    hud.reset();
+    tracker.Dispose();
+    if (hudObject) hudObject->destroyImmediate();
+    hudObject = nullptr;
+    W::Components::TimeScaleMultiplier::resetAll();
+    W::Components::TimeScaleMultiplier::refresh();
+    buildHud();
+  }
+
   engine::SceneObject& named(const std::string& path) {
     auto* t = hudObject->transform().find(path);
     if (!t) throw std::runtime_error("no object " + path);
