@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the in-level HUD's pictures (SVG) and templates (JSON) under Assets/Resources/UI/HUD.
 
-Big, bright, rounded touch targets: the go pedal alone is 250 px, no button is under 120 px.
+Big, bright, rounded touch targets: the go pedal alone is 250 px, the driving buttons are 170 px or more, the pause button 140 px, and
+no two overlap down to a 4:3 screen of 960 x 720.
 Run from the repository root; the output is committed.
 """
 import json
@@ -161,14 +162,14 @@ def standard_hud():
         # The tilt pair is cloned in here, first, so that it draws beneath the rest.
         obj("UI Position", {**rect(stretch=True), "id": uipos + 1000}, [], [], oid=uipos),
         # The go zone: a large invisible area around the pedal; a finger that slides a little stays on it.
-        obj("Go Zone", rect((1, 0), (-210, 220), (400, 440)),
+        obj("Go Zone", rect((1, 0), (-180, 210), (320, 400)),
             [image(color=(1, 1, 1, 0)), {"type": "UIDownUpForwarder", "id": goZoneFwd}], [
-                obj("Go", rect((0.5, 0.5), (0, -10), (260, 260)),
+                obj("Go", rect((0.5, 0.5), (0, -20), (250, 250)),
                     [image("Go.svg", cid=goImg), press()], [
                         obj("Pad Hint", rect((0.5, 0), (0, 20), (72, 48)), [image("PadHint.svg", raycast=False, cid=hintGo)]),
                     ], oid=goObj),
             ]),
-        obj("Back Button", rect((1, 0), (-500, 150), (190, 190)),
+        obj("Back Button", rect((1, 0), (-450, 130), (170, 170)),
             [image("Back.svg"), {"type": "UIDownUpForwarder", "id": backFwd}, press(),
              {"type": "BackButton", "id": backBtn, "button": {"ref": backFwd}}], [
                 obj("Pad Hint", rect((0.5, 0), (0, 10), (60, 40)), [image("PadHint.svg", raycast=False, cid=hintBack)]),
@@ -189,11 +190,11 @@ def tilt():
         "leftImage": {"ref": li}, "rightImage": {"ref": ri},
         "controllerTiltImages": [{"ref": h1}, {"ref": h2}],
     }], [
-        obj("Tilt Back", rect((0, 0), (150, 150), (200, 200)),
+        obj("Tilt Back", rect((0, 0), (120, 130), (180, 180)),
             [image("TiltBack.svg", cid=li), {"type": "UIDownUpForwarder", "id": lf}, press()], [
                 obj("Pad Hint", rect((0.5, 0), (0, 10), (60, 40)), [image("PadHint.svg", raycast=False, cid=h1)]),
             ], oid=lv),
-        obj("Tilt Forward", rect((0, 0), (380, 150), (200, 200)),
+        obj("Tilt Forward", rect((0, 0), (320, 130), (180, 180)),
             [image("TiltForward.svg", cid=ri), {"type": "UIDownUpForwarder", "id": rf}, press()], [
                 obj("Pad Hint", rect((0.5, 0), (0, 10), (60, 40)), [image("PadHint.svg", raycast=False, cid=h2)]),
             ], oid=rv),

@@ -58,7 +58,8 @@ PlayUI::Init::Init(PlayUI& backing_, Cars::BaseCar& car, GraphicStyleOpt trickSt
   // The panel starts closed; its authored tint alpha and position are where the animation ends.
   pausePanel_.sceneObject().setActive(false);
   if (pausePanel_._tint) pauseTintAlpha = pausePanel_.tint().color().a;
-  if (pausePanel_._panel) pausePanelPos = pausePanel_.panel().position();
+  // Kept in the panel parent's space: the canvas may not have laid the panel out yet.
+  if (pausePanel_._panel) pausePanelPos = pausePanel_.panel().localPosition();
 
   actionsActive = W::Reactive::RxValOps::zip(
       _pauseState, actionsFromPlayScreen, actionsActiveOverride,
@@ -202,7 +203,12 @@ void PlayUI::Init::animatePause(bool animateIn, Fn<void> onComplete) {
   }
   PausePanelBinding& panel = *pausePanel;
   panel.sceneObject().setActive(true);
-  const engine::Vector3 p = pauseButton ? pauseButton->transform().position() : pausePanelPos;
+  engine::Vector3 p = pausePanelPos;
+  if (pauseButton && panel._panel) {
+    engine::Transform* parent = panel.panel().parent();
+    const engine::Vector3 world = pauseButton->transform().position();
+    p = parent ? parent->inverseTransformPoint(world) : world;
+  }
   if (pauseAnimation_) pauseAnimation_->stop();
 
   auto builder = FT::TweenTimeline::builder();
@@ -221,11 +227,11 @@ void PlayUI::Init::animatePause(bool animateIn, Fn<void> onComplete) {
   if (panel._panel) {
     engine::Handle<engine::Transform> t = panel._panel;
     const engine::Vector3 from = animateIn ? p : pausePanelPos, to = animateIn ? pausePanelPos : p;
-    t->setPosition(from);
+    t->setLocalPosition(from);
     const engine::Vector3 s0 = animateIn ? engine::Vector3(0, 0, 0) : engine::Vector3(1, 1, 1);
     const engine::Vector3 s1 = animateIn ? engine::Vector3(1, 1, 1) : engine::Vector3(0, 0, 0);
     t->setLocalScale(s0);
-    builder.insert(0, FT::Tweener<>::tweenPosition(t, from, to, FT::Eases::quadInOut, 0.2f, false));
+    builder.insert(0, FT::Tweener<>::tweenLocalPosition(t, from, to, FT::Eases::quadInOut, 0.2f));
     builder.insert(0, FT::Tweener<>::tweenScale(t, s0, s1, FT::Eases::quadInOut, 0.2f));
   }
   engine::Handle<engine::SceneObject> panelObject(panel.sceneObject());

@@ -80,6 +80,7 @@ class PlayUI::Init : public ::IDisposable {
   const std::shared_ptr<com::quillbeam::WrenLib::Components::TimeScaleMultiplier> stopTime;
   const engine::Handle<PausePanelBinding> pausePanel;
   float pauseTintAlpha = 1.0f;
+  // The panel's authored place, in its parent's space.
   engine::Vector3 pausePanelPos;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
 

@@ -62,7 +62,7 @@ TEST_F(HudControlsTest, TouchesKeysAndGamepadMakeTheCarInput) {
       {"touch on the go pedal", [&](bool d) { d ? touchDown(1, go()) : touchUp(1, go()); }, {DM::AccelerateForward, 0}},
       {"touch on the go zone beside the pedal",
        [&](bool d) {
-         auto p = centre(goZone()) + engine::Vector2{0, 170};
+         auto p = centre(goZone()) + engine::Vector2{0, 165};
          d ? input->simulated().touchBegin(2, p) : input->simulated().touchEnd(2, p);
          frame();
          frame();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Assets/Code/Cars/Car.hpp"
+#include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/Screens/PlayUI/StandardPlayUI.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/ControllerIsConnected.hpp"
@@ -70,20 +71,37 @@ class HudFixture : public dialog_test::DialogFixture {
     com::quillbeam::WrenGame::Components::Controller::ControllerIsConnected::resetForTests();
   }
 
-  // Ground from x = -40 to 400 at y = 0 and the demo car at the origin.
-  void spawnCar() {
-    engine::SceneObject& g = eng.createObject("Ground");
-    g.setLayer(C::CarLayers::Terrain);
-    g.addComponent<engine::ChainCollider2D>().setPoints({{-40, 0}, {400, 0}});
+  // The demo car at `at`, by default over flat ground from x = -40 to 400 at y = 0.
+  // The demo jeep's look: orange body, blue trim, yellow hubs.
+  static C::BaseCar::CarInitData jeepLook() {
+    using Part = C::CarSprites::PartToSpawn;
+    auto load = [](const char* p) { return engine::Resources::instance().load<engine::Template>(p); };
+    C::BaseCar::CarInitData data;
+    data.carSpritesPrefab = load("Cars/Looks/DemoJeepLook");
+    Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body, 5, "", true, {1.0f, 0.62f, 0.18f, 1}, {0.35f, 0.75f, 1.0f, 1}};
+    Part right{load("Cars/Parts/RoundWheel"), Part::Kind::RightWheel, 6, "", true, {0.9f, 0.9f, 1, 1}, {1.0f, 0.85f, 0.2f, 1}};
+    Part left = right;
+    left.kind = Part::Kind::LeftWheel;
+    data.spawnCarParts = C::CarSprites::loadCarPartsSpawner({body, right, left});
+    return data;
+  }
+
+  void spawnCar(engine::Vector2 at = {0, 0.6f}, bool flatGround = true, bool withLook = false) {
+    if (flatGround) {
+      engine::SceneObject& g = eng.createObject("Ground");
+      g.setLayer(C::CarLayers::Terrain);
+      g.addComponent<engine::ChainCollider2D>().setPoints({{-40, 0}, {400, 0}});
+    }
     auto* tmpl = engine::Resources::instance().load<engine::Template>("Cars/DemoJeep");
     ASSERT_NE(tmpl, nullptr);
     engine::SceneObject& holder = eng.createObject("Spawn");
-    holder.transform().setPosition({0, 0.6f, 0});
+    holder.transform().setPosition({at.x, at.y, 0});
     carRoot = tmpl->instantiate(holder.transform());
     ASSERT_NE(carRoot, nullptr);
     car = carRoot->getComponent<C::Car>();
     ASSERT_NE(car, nullptr);
-    car->init(true, {});
+    car->init(true, withLook ? W::Functional::Option<C::BaseCar::CarInitData>(jeepLook())
+                             : W::Functional::Option<C::BaseCar::CarInitData>());
     run = &holder.addComponent<RunStandIn>();
     run->car = engine::Handle<C::BaseCar>(car);
   }
