@@ -16,6 +16,7 @@ void registerPlayUITypes() {
   MiniScripts::registerLevelComponentsTypes();
   engine::registerComponentType<StandardPlayUI>("StandardPlayUI");
   engine::registerComponentType<ORBPlayUI>("ORBPlayUI");
+  engine::registerComponentType<JumpPlayUI>("JumpPlayUI");
   engine::registerComponentType<PausePanelBinding>("PausePanelBinding");
   engine::registerComponentType<DualButtonModule>("DualButtonModule");
   engine::registerComponentType<HealthSliderBinding>("HealthSliderBinding");
