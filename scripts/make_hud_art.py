@@ -77,6 +77,14 @@ SVG = {
   <path d="M96 168 C40 124 8 92 8 56 C8 26 30 8 56 8 C74 8 88 18 96 32 C104 18 118 8 136 8 C162 8 184 26 184 56 C184 92 152 124 96 168 Z" fill="#ff4d6a" stroke="#b8233a" stroke-width="8"/>
   <ellipse cx="54" cy="44" rx="20" ry="11" fill="#ffc2cc" transform="rotate(-35 54 44)"/>
 </svg>""",
+    # Jump: a round purple button with a double chevron pointing up.
+    "Jump.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="192" height="192" viewBox="0 0 192 192">
+  <circle cx="96" cy="102" r="88" fill="#6a2fb8"/>
+  <circle cx="96" cy="94" r="86" fill="#a05cff"/>
+  <circle cx="96" cy="94" r="70" fill="#b985ff"/>
+  <path d="M50 104 L96 58 L142 104 M50 140 L96 94 L142 140" fill="none" stroke="#ffffff" stroke-width="20" stroke-linecap="round" stroke-linejoin="round"/>
+  <ellipse cx="64" cy="44" rx="22" ry="10" fill="#e6d6ff" transform="rotate(-30 64 44)"/>
+</svg>""",
     # The gamepad hint next to a control, shown only while a controller is connected.
     "PadHint.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="96" height="64" viewBox="0 0 96 64">
   <path d="M22 8 H74 C88 8 94 22 94 38 C94 54 86 60 76 56 L62 44 H34 L20 56 C10 60 2 54 2 38 C2 22 8 8 22 8 Z" fill="#3a3a5a"/>
@@ -142,11 +150,11 @@ def template(root):
     return {"kind": "template", "root": root}
 
 
-def standard_hud():
+def standard_hud(kind="StandardPlayUI", extra=None):
     goImg, goZoneFwd, goObj, backFwd, backBtn, pauseFwd, uipos = (nid() for _ in range(7))
     hintGo, hintBack, hintPause = nid(), nid(), nid()
-    root = obj("Standard HUD", rect(stretch=True), [{
-        "type": "StandardPlayUI", "id": nid(),
+    hud = {
+        "type": kind, "id": nid(),
         "_pauseButton": {"ref": pauseFwd},
         "controllerActionImages": [],
         "actionGOs": [],
@@ -158,7 +166,12 @@ def standard_hud():
         "goControllerImages": [{"ref": hintGo}, {"ref": hintBack}],
         "tiltPrefab": {"asset": R + "Tilt.json"},
         "_pausePanel": {"asset": R + "PausePanel.json"},
-    }], [
+    }
+    extra_children = []
+    if extra:
+        fields, extra_children = extra()
+        hud.update(fields)
+    root = obj("Standard HUD" if kind == "StandardPlayUI" else kind, rect(stretch=True), [hud], [
         # The tilt pair is cloned in here, first, so that it draws beneath the rest.
         obj("UI Position", {**rect(stretch=True), "id": uipos + 1000}, [], [], oid=uipos),
         # The go zone: a large invisible area around the pedal; a finger that slides a little stays on it.
@@ -176,9 +189,21 @@ def standard_hud():
             ]),
         obj("Pause Button", rect((0, 1), (100, -100), (140, 140)),
             [image("Pause.svg"), {"type": "UIClickForwarder", "id": pauseFwd}, press()]),
-    ])
-    # The transform reference of "UI Position" is its RectTransform: give it the component id.
+    ] + extra_children)
     return template(root)
+
+
+def jump_parts():
+    jump, fill, obj_id = nid(), nid(), nid()
+    fields = {"jump": {"ref": jump}, "jumpImage": {"ref": fill}, "jumpForce": 9, "jumpCooldown": 1.5,
+              "multiplyVelocityBeforeJump": [1, 0], "actionGOs": [{"ref": obj_id}]}
+    fill_image = image("Jump.svg", cid=fill)
+    fill_image.update({"imageType": "Filled", "fillMethod": "Vertical"})
+    children = [obj("Jump Button", rect((1, 0), (-180, 520), (170, 170)),
+                    [image("Jump.svg", color=(1, 1, 1, 0.35)), {"type": "UIClickForwarder", "id": jump}, press()], [
+                        obj("Fill", rect(stretch=True), [fill_image]),
+                    ], oid=obj_id)]
+    return fields, children
 
 
 def tilt():
@@ -277,6 +302,7 @@ def main():
     for name, svg in SVG.items():
         write(name, svg)
     write("StandardHUD.json", standard_hud())
+    write("JumpHUD.json", standard_hud("JumpPlayUI", jump_parts))
     write("Tilt.json", tilt())
     write("PausePanel.json", pause_panel())
     write("RevivePopup.json", revive_popup())
