@@ -53,6 +53,8 @@ PlayUI::Init::Init(PlayUI& backing_, Cars::BaseCar& car, GraphicStyleOpt trickSt
       raceStarted_(W::Concurrent::Future<Unit>::successful(Unit{})),
       _pauseState(W::Reactive::RxRef<PauseState>::a(PauseState::PLAYING)),
       home_(W::Reactive::Subject<Unit>::a()) {
+  // Subscriptions that call back into this runtime end with its tracker (the run disposes it before the
+  // HUD object goes); those that only touch the template end with the template object.
   auto& hudTracker = asDisposableTracker(backing_.sceneObject());
 
   // The panel starts closed; its authored tint alpha and position are where the animation ends.
@@ -77,7 +79,7 @@ PlayUI::Init::Init(PlayUI& backing_, Cars::BaseCar& car, GraphicStyleOpt trickSt
   restart_ = PlayUIButton::create(backing_, restartObjects, {&actions.reset});
 
   if (pauseButton)
-    pauseButton->onClick()->subscribe(hudTracker, [this](const Unit&) {
+    pauseButton->onClick()->subscribe(tracker, [this](const Unit&) {
       playSound(backing->soundOnPause);
       togglePause();
     });
@@ -86,22 +88,21 @@ PlayUI::Init::Init(PlayUI& backing_, Cars::BaseCar& car, GraphicStyleOpt trickSt
   if (auto close = pausePanel_.close(); close.isSome()) resumes.push_back(close.get()->onClick());
   if (pausePanel_._resume) resumes.push_back(pausePanel_.resume().onClick());
   if (pausePanel_._tintClickForwarder) resumes.push_back(pausePanel_.tintClickForwarder().onClick());
-  Ops::joinAll<Unit>(std::move(resumes))->subscribe(hudTracker, [this](const Unit&) {
+  Ops::joinAll<Unit>(std::move(resumes))->subscribe(tracker, [this](const Unit&) {
     playSound(backing->soundOnResume);
     resume(true);
   });
 
   if (pausePanel_._home) {
     Factories::DialogFactory* factory = &dialogFactory;
-    pausePanel_.home().onClick()->subscribe(hudTracker, [this, factory](const Unit&) {
+    pausePanel_.home().onClick()->subscribe(tracker, [this, factory](const Unit&) {
       if (askingHome_) return;
       askingHome_ = true;
       auto answer = factory->createQuestion("Your level progress will be lost. Are you sure?", "Yes", "No", {},
                                             true, engine::Vector2{0, 0});
       std::weak_ptr<W::Reactive::Subject<Unit>> weakHome = home_;
       bool* asking = &askingHome_;
-      auto alive = std::make_shared<bool>(true);
-      answer.onComplete([weakHome, asking, alive](bool yes) {
+      answer.onComplete([weakHome, asking](bool yes) {
         auto h = weakHome.lock();
         if (!h) return;
         *asking = false;
@@ -112,7 +113,7 @@ PlayUI::Init::Init(PlayUI& backing_, Cars::BaseCar& car, GraphicStyleOpt trickSt
 
   // Restart and home leave the run: the time scale must be back to normal first.
   Ops::joinAll<Unit>(std::vector<Ops::Stream<Unit>>{restart_->onClick(), home_})
-      ->subscribe(hudTracker, [this](const Unit&) { resume(false); });
+      ->subscribe(tracker, [this](const Unit&) { resume(false); });
 
   setupTricks(car, trickStyle);
 }

@@ -110,8 +110,7 @@ JumpPlayUI::Init::Init(JumpPlayUI& backing_, const StandardPlayUIParameters& p) 
   engine::Handle<JumpPlayUI> b(backing_);
   engine::Handle<Cars::Car> carHandle(car);
   engine::Handle<JumpParticles> particles(effect);
-  auto& hudTracker = W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(backing_.sceneObject());
-  jumpButton->onDown()->subscribe(hudTracker, [this, b, carHandle, particles](const W::Functional::Unit&) {
+  jumpButton->onDown()->subscribe(tracker, [this, b, carHandle, particles](const W::Functional::Unit&) {
     if (!b || !carHandle) return;
     const float now = b->engine().time().time();
     if (nextJumpTime > now) return;

@@ -176,7 +176,7 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
     if (W::Logger::ILogExts::isWarn(*log)) W::Logger::ILogExts::warn(*log, e.what());
   }
 
-  input_->subscribe(hudTracker, [this](const Cars::CarInput& in) { _carInput = in; });
+  input_->subscribe(tracker, [this](const Cars::CarInput& in) { _carInput = in; });
 }
 
 StandardPlayUIBase::Init::~Init() = default;
