@@ -193,6 +193,23 @@ def standard_hud(kind="StandardPlayUI", extra=None):
     return template(root)
 
 
+def hero_parts():
+    jump, jump_obj, tutorial, hero_ui = nid(), nid(), nid(), nid()
+    fields = {"jumpClick": {"ref": jump}, "heroSpecificUI": [{"ref": hero_ui}], "carSpecificUI": [],
+              "_runnerTutorial": {"ref": tutorial}, "deathDelay": 1500}
+    children = [
+        obj("Hero Controls", rect(stretch=True), [], [
+            obj("Jump Click", rect((1, 0), (-180, 210), (300, 300)),
+                [image("Jump.svg"), {"type": "UIDownUpForwarder", "id": jump}, press()], [], oid=jump_obj),
+        ], oid=hero_ui),
+        obj("Runner Tutorial", rect((1, 0), (-180, 440), (400, 90)),
+            [image(color=(1, 1, 1, 0.9), rounded=True, raycast=False)], [
+                obj("Text", rect(stretch=True), [text("Tap to jump!", 44, (0.42, 0.18, 0.72, 1))]),
+            ], oid=tutorial, active=False),
+    ]
+    return fields, children
+
+
 def jump_parts():
     jump, fill, obj_id = nid(), nid(), nid()
     fields = {"jump": {"ref": jump}, "jumpImage": {"ref": fill}, "jumpForce": 9, "jumpCooldown": 1.5,
@@ -303,6 +320,7 @@ def main():
         write(name, svg)
     write("StandardHUD.json", standard_hud())
     write("JumpHUD.json", standard_hud("JumpPlayUI", jump_parts))
+    write("TumbleHUD.json", standard_hud("TumblePlayUI", hero_parts))
     write("Tilt.json", tilt())
     write("PausePanel.json", pause_panel())
     write("RevivePopup.json", revive_popup())
