@@ -96,17 +96,11 @@ PlayUI::Init::Init(PlayUI& backing_, Cars::BaseCar& car, GraphicStyleOpt trickSt
   if (pausePanel_._home) {
     Factories::DialogFactory* factory = &dialogFactory;
     pausePanel_.home().onClick()->subscribe(tracker, [this, factory](const Unit&) {
-      if (askingHome_) return;
-      askingHome_ = true;
       auto answer = factory->createQuestion("Your level progress will be lost. Are you sure?", "Yes", "No", {},
                                             true, engine::Vector2{0, 0});
       std::weak_ptr<W::Reactive::Subject<Unit>> weakHome = home_;
-      bool* asking = &askingHome_;
-      answer.onComplete([weakHome, asking](bool yes) {
-        auto h = weakHome.lock();
-        if (!h) return;
-        *asking = false;
-        if (yes) h->push(Unit{});
+      answer.onComplete([weakHome](bool yes) {
+        if (auto h = weakHome.lock(); h && yes) h->push(Unit{});
       });
     });
   }

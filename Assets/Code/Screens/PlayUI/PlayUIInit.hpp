@@ -97,8 +97,6 @@ class PlayUI::Init : public ::IDisposable {
   std::shared_ptr<PlayUIButton> restart_;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<Unit>> home_;
   std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> pauseAnimation_;
-  // The open home question, so that a second click does not ask twice.
-  bool askingHome_ = false;
 };
 
 }  // namespace Assets::Code::Screens

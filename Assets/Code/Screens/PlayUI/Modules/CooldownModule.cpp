@@ -159,10 +159,14 @@ void TurboBoostModule::Init::fire() {
   engine::Handle<RCTurboParticles> particles(maybeRcParticles);
   if (particles) particles->setEmission(true);
   if (auto s = b.turboSound.value(); s.isSome() && s.get()) s.get()->play(1.0f, 0.0f);
-  // Each firing restores the speed settings it found at the start of the run.
+  // The run's own settings come back when the last running turbo ends: with a cooldown shorter than the
+  // duration, a turbo fired during another is not cut short by the first one's end.
+  ++*running_;
   engine::Handle<Cars::Car> carHandle(car);
   const Cars::CarSpeedParameters initial = initialParameters;
-  W::Concurrent::ASync::WithDelay(b.turboDuration, [carHandle, initial, particles] {
+  auto running = running_;
+  W::Concurrent::ASync::WithDelay(b.turboDuration, [carHandle, initial, particles, running] {
+    if (--*running > 0) return;
     if (auto* c = carHandle.get()) initial.apply(*c);
     if (particles) particles->setEmission(false);
   }, W::Concurrent::ASync::Host(engine::Handle<engine::Component>(b)));

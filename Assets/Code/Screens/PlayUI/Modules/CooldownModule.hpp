@@ -122,6 +122,9 @@ class TurboBoostModule::Init final : public CooldownModule::Init {
   Cars::Car& car;
   const Cars::CarSpeedParameters initialParameters;
   RCTurboParticles* maybeRcParticles = nullptr;
+
+ private:
+  std::shared_ptr<int> running_ = std::make_shared<int>(0);  // turbos fired and not yet over
 };
 
 class RocketBoostModule : public com::quillbeam::WrenLib::Components::WrenComponentBehaviour {

@@ -102,6 +102,25 @@ TEST_F(HudModulesTest, TurboSwapsTheSpeedSettingsForItsDuration) {
   EXPECT_FLOAT_EQ(car->maxSpeed(), normal * 2);
   for (int i = 0; i < 10; ++i) eng.tick(0.1f);
   EXPECT_FLOAT_EQ(car->maxSpeed(), normal) << "restored after the turbo's duration";
+
+  // A cooldown shorter than the duration: a second turbo fired during the first lasts its full time.
+  turbo.turboCooldown = 0.5f;
+  turbo.turboDuration = 1;
+  module.resetCooldown();
+  for (int i = 0; i < 10; ++i) eng.tick(0.1f);
+  input->simulated().keyDown(KeyCode::Z);
+  eng.tick(0.1f);
+  eng.tick(0.1f);  // first turbo at t0
+  input->simulated().keyUp(KeyCode::Z);
+  for (int i = 0; i < 5; ++i) eng.tick(0.1f);
+  input->simulated().keyDown(KeyCode::Z);
+  eng.tick(0.1f);
+  eng.tick(0.1f);  // second turbo at about t0 + 0.7 s
+  input->simulated().keyUp(KeyCode::Z);
+  for (int i = 0; i < 5; ++i) eng.tick(0.1f);  // t0 + 1.2 s: the first one is over
+  EXPECT_FLOAT_EQ(car->maxSpeed(), normal * 2) << "the second turbo is not cut short";
+  for (int i = 0; i < 6; ++i) eng.tick(0.1f);
+  EXPECT_FLOAT_EQ(car->maxSpeed(), normal);
 }
 
 TEST_F(HudModulesTest, JumpHudJumpsOncePerCooldownWithoutTheFallSpeed) {
