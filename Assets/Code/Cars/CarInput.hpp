@@ -25,7 +25,8 @@ struct CarInput {
   friend bool operator==(const CarInput&, const CarInput&) = default;
   // "CarInput(driveMode: AccelerateForward, tilt: 1)".
   friend std::string toString(const CarInput& i) {
-    return fmt::format("CarInput(driveMode: {0}, tilt: {1})", Assets::Code::Cars::toString(i.driveMode), i.tilt);
+    return fmt::format("CarInput(driveMode: {0}, tilt: {1})", Assets::Code::Cars::toString(i.driveMode),
+                       i.tilt);
   }
   friend std::ostream& operator<<(std::ostream& o, const CarInput& i) { return o << toString(i); }
 };

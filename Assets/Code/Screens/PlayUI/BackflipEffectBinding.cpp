@@ -19,10 +19,12 @@ void setActive(engine::Handle<engine::SceneObject> o, bool active) {
 }  // namespace
 
 void BackflipEffectBinding::awake() {
-  engine::Handle<engine::SceneObject> icon = iconAnim ? engine::Handle<engine::SceneObject>(iconAnim->sceneObject())
-                                                      : engine::Handle<engine::SceneObject>();
+  engine::Handle<engine::SceneObject> icon =
+      iconAnim ? engine::Handle<engine::SceneObject>(iconAnim->sceneObject())
+               : engine::Handle<engine::SceneObject>();
   engine::Handle<engine::SceneObject> text =
-      textGraphic ? engine::Handle<engine::SceneObject>(textGraphic->sceneObject()) : engine::Handle<engine::SceneObject>();
+      textGraphic ? engine::Handle<engine::SceneObject>(textGraphic->sceneObject())
+                  : engine::Handle<engine::SceneObject>();
   setActive(icon, false);
   setActive(text, false);
   build();
@@ -32,7 +34,8 @@ void BackflipEffectBinding::build() {
   if (!textGraphic) return;
   engine::Handle<engine::SceneObject> text(textGraphic->sceneObject());
   engine::Handle<engine::SceneObject> icon =
-      iconAnim ? engine::Handle<engine::SceneObject>(iconAnim->sceneObject()) : engine::Handle<engine::SceneObject>();
+      iconAnim ? engine::Handle<engine::SceneObject>(iconAnim->sceneObject())
+               : engine::Handle<engine::SceneObject>();
   auto iconTween = iconAnim;
   engine::Handle<engine::Transform> textTransform(textGraphic->sceneObject().transform());
   auto callback = [](Act<> act) {

@@ -15,8 +15,8 @@ std::vector<engine::SceneObject*> objectOf(const engine::Handle<W::Components::u
 }  // namespace
 
 DualButtonModule::Init::Init(engine::Component& host, DualButtonModule& backing_,
-                             PlayUI::PlayUIButton::Actions leftActions, PlayUI::PlayUIButton::Actions rightActions,
-                             Fn<bool> isActive)
+                             PlayUI::PlayUIButton::Actions leftActions,
+                             PlayUI::PlayUIButton::Actions rightActions, Fn<bool> isActive)
     : backing(backing_),
       leftValue_(W::Reactive::RxRef<float>::a(0.0f)),
       rightValue_(W::Reactive::RxRef<float>::a(0.0f)) {
@@ -32,7 +32,9 @@ DualButtonModule::Init::Init(engine::Component& host, DualButtonModule& backing_
   outputRx = W::Reactive::RxValOps::zip(leftValue_, rightValue_, [](float l, float r) { return l + r; });
 }
 
-DualButtonModule::Init::~Init() { tracker_.Dispose(); }
+DualButtonModule::Init::~Init() {
+  tracker_.Dispose();
+}
 
 void DualButtonModule::Init::enableButtons(bool enabled) {
   if (!backing) return;

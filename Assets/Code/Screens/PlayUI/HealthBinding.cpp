@@ -23,8 +23,7 @@ void HealthBinding::init(const std::shared_ptr<W::Reactive::IRxVal<std::uint32_t
 }
 
 void HealthSliderBinding::onHealthUpdate(std::uint32_t health) {
-  if (_slider && maxHealth > 0)
-    _slider->setValue(static_cast<float>(health) / static_cast<float>(maxHealth));
+  if (_slider && maxHealth > 0) _slider->setValue(static_cast<float>(health) / static_cast<float>(maxHealth));
 }
 
 void HealthBarBinding::setActive(bool active) {

@@ -20,7 +20,8 @@ namespace Assets::Code::Screens {
 
 class HealthBinding : public com::quillbeam::WrenLib::Components::WrenComponentBehaviour {
  public:
-  com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<com::quillbeam::WrenLib::Reactive::ISubscription>>
+  com::quillbeam::WrenLib::Functional::Option<
+      std::shared_ptr<com::quillbeam::WrenLib::Reactive::ISubscription>>
       lastSub;
   std::uint32_t maxHealth = 0;
 

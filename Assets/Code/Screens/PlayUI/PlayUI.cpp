@@ -20,8 +20,12 @@ constexpr std::array<engine::EnumEntry, 2> kPauseStates{{{"PLAYING", 0}, {"PAUSE
 }();
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(PlayUI::ButtonState) { return kButtonStates; }
-std::span<const engine::EnumEntry> enumEntries(PlayUI::PauseState) { return kPauseStates; }
+std::span<const engine::EnumEntry> enumEntries(PlayUI::ButtonState) {
+  return kButtonStates;
+}
+std::span<const engine::EnumEntry> enumEntries(PlayUI::PauseState) {
+  return kPauseStates;
+}
 const char* toString(PlayUI::ButtonState s) {
   const auto i = static_cast<std::size_t>(s);
   return i < kButtonStates.size() ? kButtonStates[i].name : "?";
@@ -60,8 +64,9 @@ std::shared_ptr<W::Reactive::ISubscription> ControllerUIHelpers::enableImages(
     const std::shared_ptr<W::Reactive::IRxVal<PlayUI::ButtonState>>& state,
     std::vector<engine::Handle<engine::Image>> images) {
   auto connected = com::quillbeam::WrenGame::Components::Controller::ControllerIsConnected::connected();
-  auto shown = W::Reactive::RxValOps::zip(
-      state, connected, [](PlayUI::ButtonState s, bool c) { return ButtonStateExts::enabledOrVisuals(s) && c; });
+  auto shown = W::Reactive::RxValOps::zip(state, connected, [](PlayUI::ButtonState s, bool c) {
+    return ButtonStateExts::enabledOrVisuals(s) && c;
+  });
   // The derived value lives as long as its subscription.
   return shown->subscribe(tracker, [shown, images](const bool& on) {
     for (const auto& i : images)

@@ -64,19 +64,27 @@ std::span<const engine::EnumEntry> enumEntries(PlayUI::ButtonState);
 std::span<const engine::EnumEntry> enumEntries(PlayUI::PauseState);
 const char* toString(PlayUI::ButtonState s);
 const char* toString(PlayUI::PauseState s);
-inline std::ostream& operator<<(std::ostream& o, PlayUI::ButtonState s) { return o << toString(s); }
-inline std::ostream& operator<<(std::ostream& o, PlayUI::PauseState s) { return o << toString(s); }
+inline std::ostream& operator<<(std::ostream& o, PlayUI::ButtonState s) {
+  return o << toString(s);
+}
+inline std::ostream& operator<<(std::ostream& o, PlayUI::PauseState s) {
+  return o << toString(s);
+}
 
 // Registers the HUD's component types by name (done once when this library is linked in).
 void registerPlayUITypes();
 
 namespace ButtonStateExts {
 // True only for Enabled.
-inline bool isEnabled(PlayUI::ButtonState s) { return s == PlayUI::ButtonState::Enabled; }
+inline bool isEnabled(PlayUI::ButtonState s) {
+  return s == PlayUI::ButtonState::Enabled;
+}
 std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> isEnabled(
     const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<PlayUI::ButtonState>>& state);
 // True for anything but Disabled.
-inline bool enabledOrVisuals(PlayUI::ButtonState s) { return s != PlayUI::ButtonState::Disabled; }
+inline bool enabledOrVisuals(PlayUI::ButtonState s) {
+  return s != PlayUI::ButtonState::Disabled;
+}
 }  // namespace ButtonStateExts
 
 namespace ControllerUIHelpers {

@@ -24,9 +24,9 @@ std::shared_ptr<PlayUI::PlayUIButton> PlayUI::PlayUIButton::create(
     clicks.emplace_back(W::Extensions::SceneObjectExts::EnsureComponent<UIClickForwarder>(*o));
   }
   Fn<bool> active = isActive.isSome() ? isActive.get() : Fn<bool>([] { return true; });
-  std::shared_ptr<PlayUIButton> button(new PlayUIButton(std::move(scales), std::move(forwarders),
-                                                        std::move(clicks), std::move(active), std::move(actions),
-                                                        extraHeld.isSome() ? extraHeld.get() : std::vector<Fn<bool>>{}));
+  std::shared_ptr<PlayUIButton> button(
+      new PlayUIButton(std::move(scales), std::move(forwarders), std::move(clicks), std::move(active),
+                       std::move(actions), extraHeld.isSome() ? extraHeld.get() : std::vector<Fn<bool>>{}));
   std::weak_ptr<PlayUIButton> weak = button;
   button->polling_ = W::Concurrent::ASync::EveryFrame(host, [weak] {
     auto self = weak.lock();

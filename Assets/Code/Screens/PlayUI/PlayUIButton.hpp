@@ -53,11 +53,12 @@ class PlayUI::PlayUIButton : public std::enable_shared_from_this<PlayUI::PlayUIB
   void simulateUITouch(bool down);
 
  private:
-  PlayUIButton(std::vector<engine::Handle<com::quillbeam::WrenLib::Components::UIDownScale>> scales,
-               std::vector<engine::Handle<com::quillbeam::WrenLib::Components::ui::UIDownUpForwarder>> forwarders,
-               std::vector<engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder>> clicks,
-               Fn<bool> isActive, Actions actions, std::vector<Fn<bool>> extraHeld);
-  // One poll; false once the button is gone.
+  PlayUIButton(
+      std::vector<engine::Handle<com::quillbeam::WrenLib::Components::UIDownScale>> scales,
+      std::vector<engine::Handle<com::quillbeam::WrenLib::Components::ui::UIDownUpForwarder>> forwarders,
+      std::vector<engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder>> clicks,
+      Fn<bool> isActive, Actions actions, std::vector<Fn<bool>> extraHeld);
+  // One poll of the gamepad actions and extra held conditions.
   void poll();
 
   std::vector<Fn<bool>> extraHeld_;

@@ -20,8 +20,8 @@ namespace Assets::Code::Screens {
 namespace W = com::quillbeam::WrenLib;
 namespace FT = W::Tween::fun_tween;
 namespace Ops = W::Reactive::ObservableOps;
-using W::Functional::Unit;
 using W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker;
+using W::Functional::Unit;
 
 namespace {
 
@@ -43,8 +43,9 @@ void styleSceneObjectWithGradientAndOutline(engine::SceneObject& o, const W::Uti
 
 }  // namespace
 
-PlayUI::Init::Init(PlayUI& backing_, Cars::BaseCar& car, GraphicStyleOpt trickStyle, PausePanelBinding& pausePanel_,
-                   Rx<ButtonState> actionsFromPlayScreen, Factories::DialogFactory& dialogFactory)
+PlayUI::Init::Init(PlayUI& backing_, Cars::BaseCar& car, GraphicStyleOpt trickStyle,
+                   PausePanelBinding& pausePanel_, Rx<ButtonState> actionsFromPlayScreen,
+                   Factories::DialogFactory& dialogFactory)
     : backing(backing_),
       pauseButton(backing_._pauseButton),
       actionsActiveOverride(W::Reactive::RxRef<ButtonState>::a(ButtonState::Enabled)),
@@ -73,7 +74,8 @@ PlayUI::Init::Init(PlayUI& backing_, Cars::BaseCar& car, GraphicStyleOpt trickSt
       if (o) o->setActive(ButtonStateExts::enabledOrVisuals(s));
   });
 
-  auto& actions = *com::quillbeam::WrenGame::Components::Controller::InputController::instance().playerActions;
+  auto& actions =
+      *com::quillbeam::WrenGame::Components::Controller::InputController::instance().playerActions;
   std::vector<engine::SceneObject*> restartObjects;
   if (pausePanel_._restart) restartObjects.push_back(&pausePanel_.restart().sceneObject());
   restart_ = PlayUIButton::create(backing_, restartObjects, {&actions.reset});
@@ -96,8 +98,8 @@ PlayUI::Init::Init(PlayUI& backing_, Cars::BaseCar& car, GraphicStyleOpt trickSt
   if (pausePanel_._home) {
     Factories::DialogFactory* factory = &dialogFactory;
     pausePanel_.home().onClick()->subscribe(tracker, [this, factory](const Unit&) {
-      auto answer = factory->createQuestion("Your level progress will be lost. Are you sure?", "Yes", "No", {},
-                                            true, engine::Vector2{0, 0});
+      auto answer = factory->createQuestion("Your level progress will be lost. Are you sure?", "Yes", "No",
+                                            {}, true, engine::Vector2{0, 0});
       std::weak_ptr<W::Reactive::Subject<Unit>> weakHome = home_;
       answer.onComplete([weakHome](bool yes) {
         if (auto h = weakHome.lock(); h && yes) h->push(Unit{});
@@ -118,7 +120,9 @@ PlayUI::Init::~Init() {
   stopTime->setActive(false);
 }
 
-void PlayUI::Init::Dispose() { tracker.Dispose(); }
+void PlayUI::Init::Dispose() {
+  tracker.Dispose();
+}
 
 void PlayUI::Init::setupTricks(Cars::BaseCar& car, const GraphicStyleOpt& style) {
   if (!backing || !backing->tricksBindingOpt) return;
@@ -216,8 +220,8 @@ void PlayUI::Init::animatePause(bool animateIn, Fn<void> onComplete) {
     panel.tint().setColor(c);
     builder.insert(0, FT::Tweener<>::tweenColorAlpha(panel._tint, from, to, FT::Eases::linear, 0.15f));
     builder.insert(0.15f, std::make_shared<FT::TweenCallback>([tintObject, animateIn](const auto& e) {
-      if (e.playingForwards && tintObject) tintObject->setActive(animateIn);
-    }));
+                     if (e.playingForwards && tintObject) tintObject->setActive(animateIn);
+                   }));
   }
   if (panel._panel) {
     engine::Handle<engine::Transform> t = panel._panel;
@@ -230,19 +234,21 @@ void PlayUI::Init::animatePause(bool animateIn, Fn<void> onComplete) {
     builder.insert(0, FT::Tweener<>::tweenScale(t, s0, s1, FT::Eases::quadInOut, 0.2f));
   }
   engine::Handle<engine::SceneObject> panelObject(panel.sceneObject());
-  builder.insert(0.2f, std::make_shared<FT::TweenCallback>([panelObject, animateIn, onComplete](const auto& e) {
-    if (!e.playingForwards) return;
-    if (!animateIn && panelObject) panelObject->setActive(false);
-    if (onComplete) onComplete();
-  }));
+  builder.insert(0.2f,
+                 std::make_shared<FT::TweenCallback>([panelObject, animateIn, onComplete](const auto& e) {
+                   if (!e.playingForwards) return;
+                   if (!animateIn && panelObject) panelObject->setActive(false);
+                   if (onComplete) onComplete();
+                 }));
   pauseAnimation_ = FT::TweenManagerExts::managed(builder.build(), FT::TweenTime::OnUpdateUnscaled);
   pauseAnimation_->play(true);
 }
 
 std::shared_ptr<DualButtonModule::Init> PlayUI::Init::createTilt(PlayUI& backing_,
-                                                                engine::Handle<engine::Template> tiltPrefab,
-                                                                Rx<ButtonState> tiltState, Fn<bool> tiltActive,
-                                                                engine::Transform& uIPosition) {
+                                                                 engine::Handle<engine::Template> tiltPrefab,
+                                                                 Rx<ButtonState> tiltState,
+                                                                 Fn<bool> tiltActive,
+                                                                 engine::Transform& uIPosition) {
   if (!tiltPrefab) return {};
   engine::SceneObject* clone = tiltPrefab->instantiate(uIPosition);
   if (!clone) return {};
@@ -250,9 +256,11 @@ std::shared_ptr<DualButtonModule::Init> PlayUI::Init::createTilt(PlayUI& backing
   clone->transform().setSiblingIndex(0);
   auto* module = clone->getComponent<DualButtonModule>();
   if (!module) return {};
-  auto& actions = *com::quillbeam::WrenGame::Components::Controller::InputController::instance().playerActions;
-  auto tilt = std::make_shared<DualButtonModule::Init>(backing_, *module, PlayUIButton::Actions{&actions.left},
-                                                       PlayUIButton::Actions{&actions.right}, std::move(tiltActive));
+  auto& actions =
+      *com::quillbeam::WrenGame::Components::Controller::InputController::instance().playerActions;
+  auto tilt =
+      std::make_shared<DualButtonModule::Init>(backing_, *module, PlayUIButton::Actions{&actions.left},
+                                               PlayUIButton::Actions{&actions.right}, std::move(tiltActive));
   auto& hudTracker = asDisposableTracker(backing_.sceneObject());
   ControllerUIHelpers::enableImages(hudTracker, tiltState, module->controllerTiltImages);
   std::weak_ptr<DualButtonModule::Init> weak = tilt;

@@ -29,15 +29,13 @@
 
 namespace Assets::Code::Screens {
 
-
-
 class PlayUI::Init : public ::IDisposable {
  public:
   using Unit = com::quillbeam::WrenLib::Functional::Unit;
   template <class A>
   using Rx = std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<A>>;
-  using GraphicStyleOpt =
-      com::quillbeam::WrenLib::Functional::Option<engine::Handle<com::quillbeam::WrenLib::Utilities::GraphicStyle>>;
+  using GraphicStyleOpt = com::quillbeam::WrenLib::Functional::Option<
+      engine::Handle<com::quillbeam::WrenLib::Utilities::GraphicStyle>>;
 
   // The HUD of one run over the cloned template, its car, the trick style, the run's pause panel
   // instance, the run's action state and the dialogs for the home question.

@@ -45,8 +45,8 @@ RevivePopupBinding::Init::Init(RevivePopupBinding& backing_, Ads& ads)
   engine::Handle<RevivePopupBinding> self(backing_);
   auto builder = FT::TweenTimeline::builder();
   builder.insert(0, std::make_shared<FT::TweenCallback>([self](const FT::TweenCallback::Event& e) {
-    if (auto* b = self.get()) b->sceneObject().setActive(e.playingForwards);
-  }));
+                   if (auto* b = self.get()) b->sceneObject().setActive(e.playingForwards);
+                 }));
   if (backing_.popupTransform) {
     const engine::Vector3 s = backing_.popupTransform->localScale();
     builder.insert(0, FT::Tweener<>::tweenScale(backing_.popupTransform, engine::Vector3(0, 0, 0), s,
@@ -54,8 +54,9 @@ RevivePopupBinding::Init::Init(RevivePopupBinding& backing_, Ads& ads)
   }
   if (backing_.tint) {
     const engine::Color c = backing_.tint->color();
-    builder.insert(0, FT::Tweener<>::tweenColor(engine::Handle<engine::Graphic>(backing_.tint.get()),
-                                                engine::Color{0, 0, 0, 0}, c, FT::Eases::quadInOut, duration));
+    builder.insert(0,
+                   FT::Tweener<>::tweenColor(engine::Handle<engine::Graphic>(backing_.tint.get()),
+                                             engine::Color{0, 0, 0, 0}, c, FT::Eases::quadInOut, duration));
   }
   popupAnimation_ = FT::TweenManagerExts::managed(builder.build(), FT::TweenTime::OnUpdateUnscaled);
 }
@@ -77,7 +78,8 @@ bool RevivePopupBinding::Init::handleBack() {
 
 W::Functional::Option<W::Concurrent::Future<bool>> RevivePopupBinding::Init::showPopup() {
   const auto& placement = ::Assets::Code::Ads::RewardedPlacements::REVIVE;
-  if (ads_->rewardedAdAvailable(placement)->value() != com::quillbeam::WrenGame::AdNetworks::AdAvailability::Available)
+  if (ads_->rewardedAdAvailable(placement)->value() !=
+      com::quillbeam::WrenGame::AdNetworks::AdAvailability::Available)
     return {};
   auto showing = std::make_shared<Showing>();
   auto future = W::Concurrent::Future<bool>::async(showing->promise);
@@ -95,7 +97,8 @@ W::Functional::Option<W::Concurrent::Future<bool>> RevivePopupBinding::Init::sho
     if (!s) return;
     if (!s->promise->tryComplete(value)) {
       auto log = W::Logger::Log::d();
-      if (W::Logger::ILogExts::isWarn(*log)) W::Logger::ILogExts::warn(*log, "showPopup tried to complete twice!");
+      if (W::Logger::ILogExts::isWarn(*log))
+        W::Logger::ILogExts::warn(*log, "showPopup tried to complete twice!");
     }
   };
   Ads* ads = ads_;

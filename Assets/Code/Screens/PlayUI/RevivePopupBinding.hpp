@@ -64,7 +64,8 @@ class RevivePopupBinding::Init {
  private:
   struct Showing;
   Ads* ads_;
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>> handleBackSub_;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
+      handleBackSub_;
   std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> popupAnimation_;
   bool isActive_ = false;
   std::shared_ptr<Showing> showing_;

@@ -18,7 +18,9 @@ namespace Assets::Code::Screens {
 
 namespace W = com::quillbeam::WrenLib;
 
-bool StandardPlayUI::hasRocketBoostModule() const { return static_cast<bool>(maybeRocketBoostModule); }
+bool StandardPlayUI::hasRocketBoostModule() const {
+  return static_cast<bool>(maybeRocketBoostModule);
+}
 
 void StandardPlayUI::standardFields(engine::FieldVisitor& v) {
   standardBaseFields(v);
@@ -29,7 +31,8 @@ void StandardPlayUI::standardFields(engine::FieldVisitor& v) {
 }
 
 PausePanelBinding& StandardPlayUI::Init::clonePausePanel(StandardPlayUI& backing) {
-  if (!backing._pausePanel) throw std::invalid_argument("StandardPlayUI " + backing.sceneObject().name() + ": no _pausePanel");
+  if (!backing._pausePanel)
+    throw std::invalid_argument("StandardPlayUI " + backing.sceneObject().name() + ": no _pausePanel");
   engine::SceneObject* clone = backing._pausePanel->instantiate(backing.transform());
   auto* panel = clone ? clone->getComponent<PausePanelBinding>() : nullptr;
   if (!panel)
@@ -39,17 +42,18 @@ PausePanelBinding& StandardPlayUI::Init::clonePausePanel(StandardPlayUI& backing
 }
 
 StandardPlayUI::Init::Init(StandardPlayUI& backing_, const StandardPlayUIParameters& p)
-    : StandardPlayUIBase::Init(backing_, p.baseParameters, clonePausePanel(backing_)), standardUIBacking(backing_) {
+    : StandardPlayUIBase::Init(backing_, p.baseParameters, clonePausePanel(backing_)),
+      standardUIBacking(backing_) {
   auto actionsOn = ButtonStateExts::isEnabled(actionsActive);
   if (auto* rocketModule = backing_.maybeRocketBoostModule.get()) {
     Cars::BaseCar& car = *p.baseParameters.car;
     if (auto* rocket = car.maybeRocketBoostComponent()) {
       rocketModule->bind(*rocket, p.setControlsActive, actionsOn);
     } else {
-      W::Logger::ILogExts::error(*W::Logger::Log::d(),
-                                 fmt::format("Car {0} did not have {1}, ", car.sceneObject().name(),
-                                             "maybeRocketBoostComponent") +
-                                     fmt::format("while play ui {0} required it!", backing_.sceneObject().name()));
+      W::Logger::ILogExts::error(
+          *W::Logger::Log::d(),
+          fmt::format("Car {0} did not have {1}, ", car.sceneObject().name(), "maybeRocketBoostComponent") +
+              fmt::format("while play ui {0} required it!", backing_.sceneObject().name()));
       rocketModule->disable();
     }
   }
@@ -94,12 +98,13 @@ bool fillJumpImage(engine::Handle<JumpPlayUI> b, float start, float next) {
 }
 }  // namespace
 
-JumpPlayUI::Init::Init(JumpPlayUI& backing_, const StandardPlayUIParameters& p) : StandardPlayUI::Init(backing_, p) {
+JumpPlayUI::Init::Init(JumpPlayUI& backing_, const StandardPlayUIParameters& p)
+    : StandardPlayUI::Init(backing_, p) {
   Cars::Car& car = wheeled(p.baseParameters.car);
   JumpParticles* effect = nullptr;
   if (car.maybePlayerCar().isSome())
-    effect = CarParticles::getCarParticles<JumpParticles>(car, car.maybePlayerCar().get(), backing_.defaultJumpParticles,
-                                                          backing_.defaultJumpParticlesOffset);
+    effect = CarParticles::getCarParticles<JumpParticles>(
+        car, car.maybePlayerCar().get(), backing_.defaultJumpParticles, backing_.defaultJumpParticlesOffset);
   std::vector<engine::SceneObject*> objects;
   if (backing_.jump) objects.push_back(&backing_.jump->sceneObject());
   auto actions = actionsActive;

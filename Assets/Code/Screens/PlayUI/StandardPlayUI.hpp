@@ -20,7 +20,8 @@ using EnableMovementControls = Act<PlayUI::ButtonState>;
 
 class StandardPlayUI : public StandardPlayUIBase, public IFinishPlaceCounterHud {
  public:
-  using FinishPlaceCounterOpt = com::quillbeam::WrenLib::Functional::Option<engine::Handle<engine::Component>>;
+  using FinishPlaceCounterOpt =
+      com::quillbeam::WrenLib::Functional::Option<engine::Handle<engine::Component>>;
 
   struct StandardPlayUIParameters {
     StandardPlayUIBaseParameters baseParameters;
@@ -64,8 +65,8 @@ class JumpPlayUI : public StandardPlayUI {
   engine::Handle<engine::Image> jumpImage;  // filled as the jump cooldown runs down
   engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder> jump;
   modules::module_sounds::SoundInfoOption jumpSound;
-  float jumpForce = 10;     // impulse, N*s
-  float jumpCooldown = 1;   // seconds of game time
+  float jumpForce = 10;    // impulse, N*s
+  float jumpCooldown = 1;  // seconds of game time
   engine::Vector2 multiplyVelocityBeforeJump{1, 0};
   engine::Handle<engine::Template> defaultJumpParticles;  // a JumpParticles on its root
   engine::Vector2 defaultJumpParticlesOffset;

@@ -20,10 +20,13 @@ using W::Functional::Unit;
 using HBS = StandardPlayUIBase::HealthBindingState;
 
 namespace {
-constexpr std::array<engine::EnumEntry, 3> kHealthStates{{{"Disabled", 0}, {"Enabled", 1}, {"SameAsGoButton", 2}}};
+constexpr std::array<engine::EnumEntry, 3> kHealthStates{
+    {{"Disabled", 0}, {"Enabled", 1}, {"SameAsGoButton", 2}}};
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(StandardPlayUIBase::HealthBindingState) { return kHealthStates; }
+std::span<const engine::EnumEntry> enumEntries(StandardPlayUIBase::HealthBindingState) {
+  return kHealthStates;
+}
 const char* toString(StandardPlayUIBase::HealthBindingState s) {
   const auto i = static_cast<std::size_t>(s);
   return i < kHealthStates.size() ? kHealthStates[i].name : "?";
@@ -49,7 +52,8 @@ Cars::BaseCar& carOf(const StandardPlayUIBase::StandardPlayUIBaseParameters& p) 
   return *p.car;
 }
 Factories::DialogFactory& dialogsOf(const StandardPlayUIBase::StandardPlayUIBaseParameters& p) {
-  if (!p.dialogFactory) throw std::invalid_argument("StandardPlayUIBase: the parameters name no dialog factory");
+  if (!p.dialogFactory)
+    throw std::invalid_argument("StandardPlayUIBase: the parameters name no dialog factory");
   return *p.dialogFactory;
 }
 }  // namespace
@@ -64,9 +68,12 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
       goHeld_(W::Reactive::RxRef<bool>::a(false)),
       backHeld_(W::Reactive::RxRef<bool>::a(false)) {
   auto& hudTracker = asDisposableTracker(backing_.sceneObject());
-  if (backing_.backButtonOpt._backButton) maybeBack = W::Functional::Option<BackButtonBinding>(backing_.backButtonOpt);
+  if (backing_.backButtonOpt._backButton)
+    maybeBack = W::Functional::Option<BackButtonBinding>(backing_.backButtonOpt);
 
-  const auto decide = [](PauseState ps, ButtonState run, ButtonState over) { return decideButtonState(ps, run, over); };
+  const auto decide = [](PauseState ps, ButtonState run, ButtonState over) {
+    return decideButtonState(ps, run, over);
+  };
   tiltActive = RxOps::zip(pauseState(), p.tiltEnabled, tiltActiveOverride, decide);
   goActive = RxOps::zip(pauseState(), p.goEnabled, goActiveOverride, decide);
 
@@ -111,7 +118,8 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
   }
 
   // Go button.
-  auto& actions = *com::quillbeam::WrenGame::Components::Controller::InputController::instance().playerActions;
+  auto& actions =
+      *com::quillbeam::WrenGame::Components::Controller::InputController::instance().playerActions;
   std::vector<engine::SceneObject*> goObjects;
   if (backing_._goButtonImage) goObjects.push_back(&backing_._goButtonImage->sceneObject());
   if (backing_.goZone) goObjects.push_back(&backing_.goZone->sceneObject());
@@ -119,7 +127,8 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
   auto goRx = goActive;
   go = PlayUIButton::create(
       backing_, goObjects, {&actions.rightTrigger, &actions.a, &actions.upKey},
-      W::Functional::Option<std::vector<Fn<bool>>>(std::vector<Fn<bool>>{[zone] { return zone && zone->isDown(); }}),
+      W::Functional::Option<std::vector<Fn<bool>>>(
+          std::vector<Fn<bool>>{[zone] { return zone && zone->isDown(); }}),
       W::Functional::Option<Fn<bool>>([goRx] { return ButtonStateExts::isEnabled(goRx->value()); }));
   auto goHeld = goHeld_;
   go->onDown()->subscribe(hudTracker, [goHeld, b = standardBacking](const Unit&) {
@@ -134,8 +143,9 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
   // Tilt.
   auto tiltRx = tiltActive;
   if (backing_.uIPosition)
-    tilt = createTilt(backing_, backing_.tiltPrefab, tiltActive,
-                      [tiltRx] { return ButtonStateExts::isEnabled(tiltRx->value()); }, *backing_.uIPosition);
+    tilt = createTilt(
+        backing_, backing_.tiltPrefab, tiltActive,
+        [tiltRx] { return ButtonStateExts::isEnabled(tiltRx->value()); }, *backing_.uIPosition);
   tiltValue_ = tilt ? tilt->outputRx : W::Reactive::RxVal<float>::cached(0.0f);
 
   // Input.
@@ -161,8 +171,9 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
       return Cars::CarInput{Cars::BaseCar::driveMode(g, b), t};
     });
   } else {
-    input_ = RxOps::zip(goHeld_, tiltValue_,
-                        [](bool g, float t) { return Cars::CarInput{Cars::BaseCar::driveMode(g, false), t}; });
+    input_ = RxOps::zip(goHeld_, tiltValue_, [](bool g, float t) {
+      return Cars::CarInput{Cars::BaseCar::driveMode(g, false), t};
+    });
   }
 
   // Tint of the tilt buttons.

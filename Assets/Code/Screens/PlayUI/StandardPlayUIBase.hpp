@@ -5,7 +5,7 @@
 //
 // Go: the go picture and the go zone, gamepad `rightTrigger`, `a`, `upKey`; the go zone held is also
 // polled, so a finger already on it when the group becomes Enabled starts the car on the next frame.
-// Back: the optional back button, gamepad `b`, `downKey`. Tilt: the optional tilt pair (Part of PlayUI).
+// Back: the optional back button, gamepad `b`, `downKey`. Tilt: the optional tilt pair (DualButtonModule).
 
 #include <cstdint>
 #include <memory>
@@ -40,7 +40,8 @@ class StandardPlayUIBase : public PlayUI {
   // What the level run hands its HUD.
   struct StandardPlayUIBaseParameters {
     // The run's health (its health manager's current health), in worlds with hit points.
-    com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::uint32_t>>>
+    com::quillbeam::WrenLib::Functional::Option<
+        std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::uint32_t>>>
         hpOpt;
     Cars::BaseCar* car = nullptr;
     PlayUI::Init::GraphicStyleOpt graphicStyleOpt;
@@ -78,11 +79,13 @@ const char* toString(StandardPlayUIBase::HealthBindingState s);
 
 class StandardPlayUIBase::Init : public PlayUI::Init {
  public:
-  Init(StandardPlayUIBase& backing, const StandardPlayUIBaseParameters& parameters, PausePanelBinding& pausePanel);
+  Init(StandardPlayUIBase& backing, const StandardPlayUIBaseParameters& parameters,
+       PausePanelBinding& pausePanel);
   ~Init() override;
 
   // Sets the HUD's own overrides of go, tilt, actions and the health display, in this order.
-  void overrideControlsState(ButtonState go, ButtonState tilt, ButtonState actions, HealthBindingState health);
+  void overrideControlsState(ButtonState go, ButtonState tilt, ButtonState actions,
+                             HealthBindingState health);
 
   const engine::Handle<StandardPlayUIBase> standardBacking;
   std::shared_ptr<PlayUIButton> go;

@@ -58,7 +58,8 @@ TumblePlayUI::InitHero::InitHero(TumblePlayUI& backing_, const StandardPlayUIPar
   std::vector<engine::SceneObject*> objects;
   if (backing_.jumpClick) objects.push_back(&backing_.jumpClick->sceneObject());
   jumpButton = PlayUIButton::create(
-      backing_, objects, {&com::quillbeam::WrenGame::Components::Controller::InputController::instance().playerActions->x});
+      backing_, objects,
+      {&com::quillbeam::WrenGame::Components::Controller::InputController::instance().playerActions->x});
   auto hero = car;
   jumpButton->onDown()->subscribe(tracker, [hero](const Unit&) {
     if (auto* h = hero.get()) h->jump();

@@ -55,7 +55,8 @@ class RCTurboParticles : public CarParticles {
 
 class PollenCarParticles : public com::quillbeam::WrenLib::Components::WrenComponentBehaviour {
  public:
-  std::vector<engine::Handle<engine::ParticleSystem>> rocketParticles, boostParticles, jumpParticles, breakParticles;
+  std::vector<engine::Handle<engine::ParticleSystem>> rocketParticles, boostParticles, jumpParticles,
+      breakParticles;
   engine::Handle<com::quillbeam::WrenLib::Tween::fun_tween::FunTweenManager> rocketAnim;
   void fields(engine::FieldVisitor& v) override {
     v.field("rocketParticles", rocketParticles);

@@ -27,7 +27,9 @@ namespace {
   return true;
 }();
 
-float gameTime(const engine::Component& c) { return c.engine().time().time(); }
+float gameTime(const engine::Component& c) {
+  return c.engine().time().time();
+}
 }  // namespace
 
 // --- CooldownModule ------------------------------------------------------------------------------------
@@ -53,8 +55,8 @@ void CooldownModule::update() {
   for (const auto& h : handlers) h.second();
 }
 
-CooldownModule::Init::Init(CooldownModule& backing_, Actives actionsActive, const engine::PlayerAction* action,
-                           bool filledOnStart_)
+CooldownModule::Init::Init(CooldownModule& backing_, Actives actionsActive,
+                           const engine::PlayerAction* action, bool filledOnStart_)
     : backing(backing_), filledOnStart(filledOnStart_), actionsActive_(std::move(actionsActive)) {
   const std::uint64_t id = backing_.addOnUpdate([this] { onUpdate(); });
   engine::Handle<CooldownModule> b = backing;
@@ -76,13 +78,17 @@ CooldownModule::Init::Init(CooldownModule& backing_, Actives actionsActive, cons
   std::vector<engine::SceneObject*> objects;
   if (backing_._fireButton) objects.push_back(&backing_._fireButton->sceneObject());
   auto active = actionsActive_;
-  fireButton = PlayUI::PlayUIButton::create(backing_, objects, {action}, {},
-                                            W::Functional::Option<Fn<bool>>([active] { return active->value(); }));
+  fireButton = PlayUI::PlayUIButton::create(
+      backing_, objects, {action}, {}, W::Functional::Option<Fn<bool>>([active] { return active->value(); }));
 }
 
-CooldownModule::Init::~Init() { dt.Dispose(); }
+CooldownModule::Init::~Init() {
+  dt.Dispose();
+}
 
-void CooldownModule::Init::Dispose() { dt.Dispose(); }
+void CooldownModule::Init::Dispose() {
+  dt.Dispose();
+}
 
 void CooldownModule::Init::onUpdate() {
   if (!backing) return;
@@ -134,17 +140,19 @@ Cars::Car& wheeledCar(const StandardPlayUIBase::StandardPlayUIBaseParameters& p)
 }
 }  // namespace
 
-TurboBoostModule::Init::Init(TurboBoostModule& backing_, const StandardPlayUIBase::StandardPlayUIBaseParameters& p,
-                             Actives actionsActive)
+TurboBoostModule::Init::Init(TurboBoostModule& backing_,
+                             const StandardPlayUIBase::StandardPlayUIBaseParameters& p, Actives actionsActive)
     : CooldownModule::Init(
           backing_, std::move(actionsActive),
-          &com::quillbeam::WrenGame::Components::Controller::InputController::instance().playerActions->x, false),
+          &com::quillbeam::WrenGame::Components::Controller::InputController::instance().playerActions->x,
+          false),
       turboBacking(backing_),
       car(wheeledCar(p)),
       initialParameters(Cars::CarSpeedParameters::from(car)) {
   if (car.maybePlayerCar().isSome()) {
-    maybeRcParticles = CarParticles::getCarParticles<RCTurboParticles>(
-        car, car.maybePlayerCar().get(), backing_.defaultTurboParticles, backing_.defaultTurboParticlesOffset);
+    maybeRcParticles = CarParticles::getCarParticles<RCTurboParticles>(car, car.maybePlayerCar().get(),
+                                                                       backing_.defaultTurboParticles,
+                                                                       backing_.defaultTurboParticlesOffset);
     if (maybeRcParticles) {
       maybeRcParticles->play();
       maybeRcParticles->setEmission(false);
@@ -165,11 +173,14 @@ void TurboBoostModule::Init::fire() {
   engine::Handle<Cars::Car> carHandle(car);
   const Cars::CarSpeedParameters initial = initialParameters;
   auto running = running_;
-  W::Concurrent::ASync::WithDelay(b.turboDuration, [carHandle, initial, particles, running] {
-    if (--*running > 0) return;
-    if (auto* c = carHandle.get()) initial.apply(*c);
-    if (particles) particles->setEmission(false);
-  }, W::Concurrent::ASync::Host(engine::Handle<engine::Component>(b)));
+  W::Concurrent::ASync::WithDelay(
+      b.turboDuration,
+      [carHandle, initial, particles, running] {
+        if (--*running > 0) return;
+        if (auto* c = carHandle.get()) initial.apply(*c);
+        if (particles) particles->setEmission(false);
+      },
+      W::Concurrent::ASync::Host(engine::Handle<engine::Component>(b)));
 }
 
 // --- RocketBoostModule ---------------------------------------------------------------------------------
@@ -182,7 +193,8 @@ void RocketBoostModule::fields(engine::FieldVisitor& v) {
 }
 
 namespace {
-engine::Steps boostRoutine(engine::Handle<RocketBoostModule> self, engine::Handle<Cars::RocketBoostComponent> rocket,
+engine::Steps boostRoutine(engine::Handle<RocketBoostModule> self,
+                           engine::Handle<Cars::RocketBoostComponent> rocket,
                            EnableMovementControls setControlsActive) {
   if (!self || !rocket) co_return;
   self->boostRunning = true;
@@ -220,7 +232,8 @@ void RocketBoostModule::bind(Cars::RocketBoostComponent& rocket, EnableMovementC
     });
   }
   if (_buttonSceneObject) {
-    auto& buttonTracker = W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(*_buttonSceneObject);
+    auto& buttonTracker =
+        W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(*_buttonSceneObject);
     engine::Handle<engine::SceneObject> button = _buttonSceneObject;
     actionsActive->subscribe(buttonTracker, [button](const bool& on) {
       if (auto* o = button.get()) o->setActive(on);

@@ -54,7 +54,8 @@ class CooldownModule : public com::quillbeam::WrenLib::Components::WrenComponent
 class CooldownModule::Init : public ::IDisposable {
  public:
   using Actives = std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>>;
-  Init(CooldownModule& backing, Actives actionsActive, const engine::PlayerAction* action, bool filledOnStart);
+  Init(CooldownModule& backing, Actives actionsActive, const engine::PlayerAction* action,
+       bool filledOnStart);
   ~Init() override;
   Init(const Init&) = delete;
   Init& operator=(const Init&) = delete;
@@ -93,7 +94,8 @@ class SimpleCooldownModule final : public CooldownModule::Init {
   const com::quillbeam::WrenLib::Data::Duration cooldown;
 
  private:
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>> _onClick;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
+      _onClick;
 };
 
 class TurboBoostModule : public CooldownModule {

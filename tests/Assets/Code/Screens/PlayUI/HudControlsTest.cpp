@@ -59,7 +59,9 @@ TEST_F(HudControlsTest, TouchesKeysAndGamepadMakeTheCarInput) {
     C::CarInput held;
   };
   const Case cases[] = {
-      {"touch on the go pedal", [&](bool d) { d ? touchDown(1, go()) : touchUp(1, go()); }, {DM::AccelerateForward, 0}},
+      {"touch on the go pedal",
+       [&](bool d) { d ? touchDown(1, go()) : touchUp(1, go()); },
+       {DM::AccelerateForward, 0}},
       {"touch on the go zone beside the pedal",
        [&](bool d) {
          auto p = centre(goZone()) + engine::Vector2{0, 165};
@@ -70,16 +72,20 @@ TEST_F(HudControlsTest, TouchesKeysAndGamepadMakeTheCarInput) {
        {DM::AccelerateForward, 0}},
       {"up arrow", [&](bool d) { key(KeyCode::UpArrow, d); }, {DM::AccelerateForward, 0}},
       {"space", [&](bool d) { key(KeyCode::Space, d); }, {DM::AccelerateForward, 0}},
-      {"gamepad right trigger", [&](bool d) { padControl(InputControlType::RightTrigger, d); },
+      {"gamepad right trigger",
+       [&](bool d) { padControl(InputControlType::RightTrigger, d); },
        {DM::AccelerateForward, 0}},
       {"gamepad A", [&](bool d) { padControl(InputControlType::Action1, d); }, {DM::AccelerateForward, 0}},
-      {"touch on the back pedal", [&](bool d) { d ? touchDown(3, back()) : touchUp(3, back()); },
+      {"touch on the back pedal",
+       [&](bool d) { d ? touchDown(3, back()) : touchUp(3, back()); },
        {DM::AccelerateBackward, 0}},
       {"down arrow", [&](bool d) { key(KeyCode::DownArrow, d); }, {DM::AccelerateBackward, 0}},
       {"gamepad B", [&](bool d) { padControl(InputControlType::Action2, d); }, {DM::AccelerateBackward, 0}},
-      {"touch on tilt back", [&](bool d) { d ? touchDown(4, tiltBack()) : touchUp(4, tiltBack()); },
+      {"touch on tilt back",
+       [&](bool d) { d ? touchDown(4, tiltBack()) : touchUp(4, tiltBack()); },
        {DM::Nothing, 1}},
-      {"touch on tilt forward", [&](bool d) { d ? touchDown(5, tiltForward()) : touchUp(5, tiltForward()); },
+      {"touch on tilt forward",
+       [&](bool d) { d ? touchDown(5, tiltForward()) : touchUp(5, tiltForward()); },
        {DM::Nothing, -1}},
       {"left arrow", [&](bool d) { key(KeyCode::LeftArrow, d); }, {DM::Nothing, 1}},
       {"gamepad pad right", [&](bool d) { padControl(InputControlType::DPadRight, d); }, {DM::Nothing, -1}},
@@ -223,8 +229,9 @@ TEST_F(HealthSliderTest, HealthWithoutADisplayIsLoggedAndTheRunGoesOn) {
       S::StandardPlayUIBase::HealthBindingState::Enabled);
   p.baseParameters.dialogFactory = factory.get();
   hud = std::make_unique<S::StandardPlayUI::Init>(*backing, p);
-  EXPECT_TRUE(log_.contains(engine::LogKind::Error,
-                            "Initializing StandardPlayUIBase(Standard HUD) with healthBinding, but it is not defined!"));
+  EXPECT_TRUE(log_.contains(
+      engine::LogKind::Error,
+      "Initializing StandardPlayUIBase(Standard HUD) with healthBinding, but it is not defined!"));
 }
 
 }  // namespace

@@ -78,8 +78,10 @@ class HudFixture : public dialog_test::DialogFixture {
     auto load = [](const char* p) { return engine::Resources::instance().load<engine::Template>(p); };
     C::BaseCar::CarInitData data;
     data.carSpritesPrefab = load("Cars/Looks/DemoJeepLook");
-    Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body, 5, "", true, {1.0f, 0.62f, 0.18f, 1}, {0.35f, 0.75f, 1.0f, 1}};
-    Part right{load("Cars/Parts/RoundWheel"), Part::Kind::RightWheel, 6, "", true, {0.9f, 0.9f, 1, 1}, {1.0f, 0.85f, 0.2f, 1}};
+    Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body,       5, "", true,
+              {1.0f, 0.62f, 0.18f, 1},     {0.35f, 0.75f, 1.0f, 1}};
+    Part right{load("Cars/Parts/RoundWheel"), Part::Kind::RightWheel, 6, "", true, {0.9f, 0.9f, 1, 1},
+               {1.0f, 0.85f, 0.2f, 1}};
     Part left = right;
     left.kind = Part::Kind::LeftWheel;
     data.spawnCarParts = C::CarSprites::loadCarPartsSpawner({body, right, left});
@@ -136,7 +138,8 @@ class HudFixture : public dialog_test::DialogFixture {
     };
     hud = std::make_unique<S::StandardPlayUI::Init>(*backing, p);
     run->hud = hud.get();
-    hud->restart()->onClick()->subscribe(tracker, [this](const W::Functional::Unit&) { asked.push_back("restart"); });
+    hud->restart()->onClick()->subscribe(tracker,
+                                         [this](const W::Functional::Unit&) { asked.push_back("restart"); });
     hud->home()->subscribe(tracker, [this](const W::Functional::Unit&) { asked.push_back("home"); });
     frame();
   }

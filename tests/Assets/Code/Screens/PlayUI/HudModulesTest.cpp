@@ -181,7 +181,8 @@ TEST_F(HudModulesTest, RocketLocksTheControlsForItsFlightOnly) {
   fill.addComponent<engine::RectTransform>();
   module._progressIndicator = fill.addComponent<engine::Image>();
   std::vector<BS> controls;
-  module.bind(rocket, [&](BS s) { controls.push_back(s); }, actionsOn);
+  module.bind(
+      rocket, [&](BS s) { controls.push_back(s); }, actionsOn);
   steps(25);
   EXPECT_FLOAT_EQ(module._progressIndicator->fillAmount(), 1) << "ready at once";
   touchDown(1, o);
@@ -211,7 +212,8 @@ TEST_F(HudModulesTest, CarParticlesFromTheCarOrOneFallbackAtThePlacementSpot) {
   auto& fx = holder.createChild("Jump FX");
   fx.addComponent<S::JumpParticles>();
   auto fallback = std::make_unique<engine::Template>("Jump FX", "test", engine::writeObjectTree(fx));
-  auto* first = S::CarParticles::getCarParticles<S::JumpParticles>(*car, player, fallback.get(), {0.5f, -0.25f});
+  auto* first =
+      S::CarParticles::getCarParticles<S::JumpParticles>(*car, player, fallback.get(), {0.5f, -0.25f});
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(&first->transform().parent()->sceneObject(),
             &player.sprites->bodyPlacement.placementSpot->sceneObject());

@@ -19,10 +19,12 @@ namespace Ad = com::quillbeam::WrenGame::AdNetworks;
 
 class AlwaysAvailableAds final : public Ad::RewardedAds {
  public:
-  std::shared_ptr<W::Reactive::IRxVal<Ad::AdAvailability>> rewardedAdAvailable(const Ad::RewardedPlacement&) override {
+  std::shared_ptr<W::Reactive::IRxVal<Ad::AdAvailability>> rewardedAdAvailable(
+      const Ad::RewardedPlacement&) override {
     return W::Reactive::RxVal<Ad::AdAvailability>::cached(Ad::AdAvailability::Available);
   }
-  W::Functional::Option<Ad::RewardedAdResult> showRewarded(const std::string&, const Ad::RewardedPlacement&) override {
+  W::Functional::Option<Ad::RewardedAdResult> showRewarded(const std::string&,
+                                                           const Ad::RewardedPlacement&) override {
     return {};
   }
 };
@@ -32,7 +34,9 @@ struct Size {
   int width;
   int height;
 };
-inline void PrintTo(const Size& s, std::ostream* o) { *o << s.name; }
+inline void PrintTo(const Size& s, std::ostream* o) {
+  *o << s.name;
+}
 
 class HudScreenshotsTest : public HudFixture, public ::testing::WithParamInterface<Size> {
  protected:
@@ -60,8 +64,10 @@ class HudScreenshotsTest : public HudFixture, public ::testing::WithParamInterfa
   // Every active touch target under `root` lies on screen and is at least `minSize` px each way.
   void expectTargets(engine::SceneObject& root, float minSize) {
     std::vector<engine::Component*> targets;
-    for (auto* f : root.getComponentsInChildren<W::Components::ui::UIClickForwarder>(false)) targets.push_back(f);
-    for (auto* f : root.getComponentsInChildren<W::Components::ui::UIDownUpForwarder>(false)) targets.push_back(f);
+    for (auto* f : root.getComponentsInChildren<W::Components::ui::UIClickForwarder>(false))
+      targets.push_back(f);
+    for (auto* f : root.getComponentsInChildren<W::Components::ui::UIDownUpForwarder>(false))
+      targets.push_back(f);
     for (auto* t : targets) {
       auto& o = t->sceneObject();
       if (o.name() == "Tint") continue;  // the full-screen backdrop
@@ -96,7 +102,8 @@ TEST_P(HudScreenshotsTest, StandardHudOverTheMeadow) {
   save("hud-standard");
   expectTargets(*hudObject, 140);
   expectNoOverlap({&named("Go Zone"), &named("Back Button"), &named("Pause Button"),
-                   &hud->tilt->backing->leftButton->sceneObject(), &hud->tilt->backing->rightButton->sceneObject()});
+                   &hud->tilt->backing->leftButton->sceneObject(),
+                   &hud->tilt->backing->rightButton->sceneObject()});
   EXPECT_GT(car->body()->position().x, -7.5f) << "the go pedal drove the car";
   touchUp(1, named("Go Zone/Go"));
 

@@ -64,45 +64,88 @@ TEST_F(PausePanelTest, WhatEachActionAsksOfTheRun) {
       {"pause button", nothing, [&] { tap(named("Pause Button")); }, PS::PAUSED, 0, true, {}},
       {"back key", nothing, [&] { backKey(); }, PS::PAUSED, 0, true, {}},
       {"back key while paused", pauseFirst, [&] { backKey(); }, PS::PLAYING, 1, false, {}},
-      {"pause button while paused", pauseFirst, [&] { tap(named("Pause Button")); }, PS::PLAYING, 1, false, {}},
-      {"resume", pauseFirst, [&] { tap(hud->pausePanel->resume().sceneObject()); }, PS::PLAYING, 1, false, {}},
-      {"close", pauseFirst, [&] { tap(hud->pausePanel->close().get()->sceneObject()); }, PS::PLAYING, 1, false, {}},
-      {"tint beside the panel", pauseFirst,
+      {"pause button while paused",
+       pauseFirst,
+       [&] { tap(named("Pause Button")); },
+       PS::PLAYING,
+       1,
+       false,
+       {}},
+      {"resume",
+       pauseFirst,
+       [&] { tap(hud->pausePanel->resume().sceneObject()); },
+       PS::PLAYING,
+       1,
+       false,
+       {}},
+      {"close",
+       pauseFirst,
+       [&] { tap(hud->pausePanel->close().get()->sceneObject()); },
+       PS::PLAYING,
+       1,
+       false,
+       {}},
+      {"tint beside the panel",
+       pauseFirst,
        [&] {
          input->simulated().touchBegin(9, {40, 360});
          frame();
          input->simulated().touchEnd(9, {40, 360});
          frame();
        },
-       PS::PLAYING, 1, false, {}},
-      {"restart", pauseFirst, [&] { tap(hud->pausePanel->restart().sceneObject()); }, PS::PLAYING, 1, false,
+       PS::PLAYING,
+       1,
+       false,
+       {}},
+      {"restart",
+       pauseFirst,
+       [&] { tap(hud->pausePanel->restart().sceneObject()); },
+       PS::PLAYING,
+       1,
+       false,
        {"restart"}},
       // The restart action works with the panel closed too.
-      {"reset action (R) while playing", nothing,
+      {"reset action (R) while playing",
+       nothing,
        [&] {
          key(KeyCode::R, true);
          key(KeyCode::R, false);
        },
-       PS::PLAYING, 1, false, {"restart"}},
-      {"reset action (R) while paused", pauseFirst,
+       PS::PLAYING,
+       1,
+       false,
+       {"restart"}},
+      {"reset action (R) while paused",
+       pauseFirst,
        [&] {
          key(KeyCode::R, true);
          key(KeyCode::R, false);
        },
-       PS::PLAYING, 1, false, {"restart"}},
-      {"home, then No", pauseFirst,
+       PS::PLAYING,
+       1,
+       false,
+       {"restart"}},
+      {"home, then No",
+       pauseFirst,
        [&] {
          tap(hud->pausePanel->home().sceneObject());
          answer("No");
        },
-       PS::PAUSED, 0, true, {}},
-      {"home, then Yes", pauseFirst,
+       PS::PAUSED,
+       0,
+       true,
+       {}},
+      {"home, then Yes",
+       pauseFirst,
        [&] {
          tap(hud->pausePanel->home().sceneObject());
          EXPECT_EQ(question().binding->_text->text(), "Your level progress will be lost. Are you sure?");
          answer("Yes");
        },
-       PS::PLAYING, 1, false, {"home"}},
+       PS::PLAYING,
+       1,
+       false,
+       {"home"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.action);

@@ -36,7 +36,8 @@ class FakeRewardedAds final : public Ad::RewardedAds {
                                                            const Ad::RewardedPlacement& placement) override {
     asked.push_back("show " + screen + " " + placement.value());
     if (!adStarts) return {};
-    return W::Functional::Option<Ad::RewardedAdResult>(Ad::RewardedAdResult{W::Concurrent::Future<bool>::async(watched)});
+    return W::Functional::Option<Ad::RewardedAdResult>(
+        Ad::RewardedAdResult{W::Concurrent::Future<bool>::async(watched)});
   }
 };
 
@@ -85,7 +86,8 @@ class RevivePopupTest : public HudFixture {
   }
 
   FakeRewardedAds ads;
-  std::shared_ptr<W::Components::TimeScaleMultiplier> stopTime = W::Components::TimeScaleMultiplier::a(0, false);
+  std::shared_ptr<W::Components::TimeScaleMultiplier> stopTime =
+      W::Components::TimeScaleMultiplier::a(0, false);
   engine::SceneObject* object = nullptr;
   S::RevivePopupBinding* binding = nullptr;
   std::unique_ptr<S::RevivePopupBinding::Init> popup;

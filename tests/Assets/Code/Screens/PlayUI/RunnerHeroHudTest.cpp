@@ -62,10 +62,12 @@ class RunnerHeroHudTest : public HudFixture {
     p.baseParameters.goEnabled = goEnabled;
     p.baseParameters.tiltEnabled = tiltEnabled;
     p.baseParameters.actionsEnabled = actionsEnabled;
-    p.baseParameters.healthBindingState = W::Reactive::RxVal<S::StandardPlayUIBase::HealthBindingState>::cached(
-        S::StandardPlayUIBase::HealthBindingState::Enabled);
+    p.baseParameters.healthBindingState =
+        W::Reactive::RxVal<S::StandardPlayUIBase::HealthBindingState>::cached(
+            S::StandardPlayUIBase::HealthBindingState::Enabled);
     p.baseParameters.dialogFactory = factory.get();
-    heroHud = std::make_unique<S::TumblePlayUI::InitHero>(*tumble, p, *hero, [this] { ++deaths; }, storage);
+    heroHud = std::make_unique<S::TumblePlayUI::InitHero>(
+        *tumble, p, *hero, [this] { ++deaths; }, storage);
     run->hud = heroHud.get();
     frame();
   }
