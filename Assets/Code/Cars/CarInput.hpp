@@ -3,6 +3,10 @@
 // counter-clockwise: nose up, "tilt back"). The HUD's buttons, the keys and a gamepad all make one.
 
 #include <algorithm>
+#include <ostream>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "Assets/Code/Cars/BaseCar.hpp"
 #include "engine/input/PlayerActionSet.hpp"
@@ -19,6 +23,12 @@ struct CarInput {
             std::clamp((tiltBack ? 1.0f : 0.0f) - (tiltForward ? 1.0f : 0.0f), -1.0f, 1.0f)};
   }
   friend bool operator==(const CarInput&, const CarInput&) = default;
+  // "CarInput(driveMode: AccelerateForward, tilt: 1)".
+  friend std::string toString(const CarInput& i) {
+    return fmt::format("CarInput(driveMode: {0}, tilt: {1})", Assets::Code::Cars::toString(i.driveMode),
+                       i.tilt);
+  }
+  friend std::ostream& operator<<(std::ostream& o, const CarInput& i) { return o << toString(i); }
 };
 
 // The desktop controls of a car, on the same four controls as the on-screen buttons:

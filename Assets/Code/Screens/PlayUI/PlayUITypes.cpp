@@ -1,0 +1,29 @@
+// The HUD's component types by name, for the HUD templates in the data tree.
+#include "Assets/Code/Screens/PlayUI/BackflipEffectBinding.hpp"
+#include "Assets/Code/Screens/PlayUI/DualButtonModule.hpp"
+#include "Assets/Code/Screens/PlayUI/HealthBinding.hpp"
+#include "Assets/Code/Screens/PlayUI/PausePanelBinding.hpp"
+#include "Assets/Code/Screens/PlayUI/PlayUI.hpp"
+#include "Assets/Code/Screens/PlayUI/RevivePopupBinding.hpp"
+#include "Assets/Code/Screens/PlayUI/StandardPlayUI.hpp"
+#include "Assets/Code/Screens/PlayUI/TricksBinding.hpp"
+#include "Assets/MiniScripts/LevelComponents.hpp"
+#include "engine/core/TypeRegistry.hpp"
+
+namespace Assets::Code::Screens {
+
+void registerPlayUITypes() {
+  MiniScripts::registerLevelComponentsTypes();
+  engine::registerComponentType<StandardPlayUI>("StandardPlayUI");
+  engine::registerComponentType<ORBPlayUI>("ORBPlayUI");
+  engine::registerComponentType<JumpPlayUI>("JumpPlayUI");
+  engine::registerComponentType<PausePanelBinding>("PausePanelBinding");
+  engine::registerComponentType<DualButtonModule>("DualButtonModule");
+  engine::registerComponentType<HealthSliderBinding>("HealthSliderBinding");
+  engine::registerComponentType<HealthBarBinding>("HealthBarBinding");
+  engine::registerComponentType<TricksBinding>("TricksBinding");
+  engine::registerComponentType<BackflipEffectBinding>("BackflipEffectBinding");
+  engine::registerComponentType<RevivePopupBinding>("RevivePopupBinding");
+}
+
+}  // namespace Assets::Code::Screens

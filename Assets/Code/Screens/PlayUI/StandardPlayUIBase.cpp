@@ -1,0 +1,203 @@
+#include "Assets/Code/Screens/PlayUI/StandardPlayUIBase.hpp"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "Assets/Plugins/Vendor/WrenGame/Components/Controller/InputController.hpp"
+#include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
+#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
+
+namespace Assets::Code::Screens {
+
+namespace W = com::quillbeam::WrenLib;
+namespace RxOps = W::Reactive::RxValOps;
+using W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker;
+using W::Functional::Unit;
+using HBS = StandardPlayUIBase::HealthBindingState;
+
+namespace {
+constexpr std::array<engine::EnumEntry, 3> kHealthStates{
+    {{"Disabled", 0}, {"Enabled", 1}, {"SameAsGoButton", 2}}};
+}  // namespace
+
+std::span<const engine::EnumEntry> enumEntries(StandardPlayUIBase::HealthBindingState) {
+  return kHealthStates;
+}
+const char* toString(StandardPlayUIBase::HealthBindingState s) {
+  const auto i = static_cast<std::size_t>(s);
+  return i < kHealthStates.size() ? kHealthStates[i].name : "?";
+}
+
+void StandardPlayUIBase::standardBaseFields(engine::FieldVisitor& v) {
+  playUIFields(v);
+  v.field("uIPosition", uIPosition);
+  v.field("healthBinding", healthBinding);
+  v.field("backButtonOpt", backButtonOpt);
+  v.field("goZone", goZone);
+  v.field("_goButtonImage", _goButtonImage);
+  v.field("_goButtonImageGO", _goButtonImageGO);
+  v.field("goControllerImages", goControllerImages);
+  v.field("tiltPrefab", tiltPrefab);
+  v.field("goPressed", goPressed);
+  v.field("goReleased", goReleased);
+}
+
+namespace {
+Cars::BaseCar& carOf(const StandardPlayUIBase::StandardPlayUIBaseParameters& p) {
+  if (!p.car) throw std::invalid_argument("StandardPlayUIBase: the parameters name no car");
+  return *p.car;
+}
+Factories::DialogFactory& dialogsOf(const StandardPlayUIBase::StandardPlayUIBaseParameters& p) {
+  if (!p.dialogFactory)
+    throw std::invalid_argument("StandardPlayUIBase: the parameters name no dialog factory");
+  return *p.dialogFactory;
+}
+}  // namespace
+
+StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayUIBaseParameters& p,
+                               PausePanelBinding& pausePanel_)
+    : PlayUI::Init(backing_, carOf(p), p.graphicStyleOpt, pausePanel_, p.actionsEnabled, dialogsOf(p)),
+      standardBacking(backing_),
+      tiltActiveOverride(W::Reactive::RxRef<ButtonState>::a(ButtonState::Enabled)),
+      goActiveOverride(W::Reactive::RxRef<ButtonState>::a(ButtonState::Enabled)),
+      healthBindingStateOverride(W::Reactive::RxRef<HBS>::a(HBS::SameAsGoButton)),
+      goHeld_(W::Reactive::RxRef<bool>::a(false)),
+      backHeld_(W::Reactive::RxRef<bool>::a(false)) {
+  auto& hudTracker = asDisposableTracker(backing_.sceneObject());
+  if (backing_.backButtonOpt._backButton)
+    maybeBack = W::Functional::Option<BackButtonBinding>(backing_.backButtonOpt);
+
+  const auto decide = [](PauseState ps, ButtonState run, ButtonState over) {
+    return decideButtonState(ps, run, over);
+  };
+  tiltActive = RxOps::zip(pauseState(), p.tiltEnabled, tiltActiveOverride, decide);
+  goActive = RxOps::zip(pauseState(), p.goEnabled, goActiveOverride, decide);
+
+  // Go visuals.
+  ControllerUIHelpers::enableImages(hudTracker, goActive, backing_.goControllerImages);
+  goActive->subscribe(hudTracker, [b = standardBacking](const ButtonState& s) {
+    if (!b) return;
+    const bool shown = ButtonStateExts::enabledOrVisuals(s);
+    if (b->_goButtonImage) b->_goButtonImage->setEnabled(shown);
+    if (b->_goButtonImageGO) b->_goButtonImageGO->setActive(shown);
+  });
+
+  // Health.
+  if (backing_.healthBinding && p.hpOpt.isSome()) {
+    auto goRx = goActive;
+    auto toShown = [goRx](HBS s) -> Rx<bool> {
+      switch (s) {
+        case HBS::Disabled:
+          return W::Reactive::RxVal<bool>::cached(false);
+        case HBS::Enabled:
+          return W::Reactive::RxVal<bool>::cached(true);
+        case HBS::SameAsGoButton:
+          break;
+      }
+      return RxOps::map(goRx, [](ButtonState g) { return ButtonStateExts::enabledOrVisuals(g); });
+    };
+    auto fromRun = RxOps::flatMap(p.healthBindingState, toShown);
+    auto fromOverride = RxOps::flatMap(healthBindingStateOverride, toShown);
+    healthShown_ = RxOps::zip(fromRun, fromOverride, [](bool a, bool b) { return a && b; });
+    engine::Handle<HealthBinding> hb = backing_.healthBinding;
+    healthShown_->subscribe(tracker, [hb](const bool& on) {
+      if (auto* h = hb.get()) h->setActive(on);
+    });
+    backing_.healthBinding->init(p.hpOpt.get());
+  } else if (backing_.healthBinding) {
+    backing_.healthBinding->setActive(false);
+  } else if (p.hpOpt.isSome()) {
+    W::Logger::ILogExts::error(*W::Logger::Log::d(),
+                               fmt::format("Initializing {0}({1}) with {2}, ", "StandardPlayUIBase",
+                                           backing_.sceneObject().name(), "healthBinding") +
+                                   "but it is not defined!");
+  }
+
+  // Go button.
+  auto& actions =
+      *com::quillbeam::WrenGame::Components::Controller::InputController::instance().playerActions;
+  std::vector<engine::SceneObject*> goObjects;
+  if (backing_._goButtonImage) goObjects.push_back(&backing_._goButtonImage->sceneObject());
+  if (backing_.goZone) goObjects.push_back(&backing_.goZone->sceneObject());
+  auto zone = backing_.goZone;
+  auto goRx = goActive;
+  go = PlayUIButton::create(
+      backing_, goObjects, {&actions.rightTrigger, &actions.a, &actions.upKey},
+      W::Functional::Option<std::vector<Fn<bool>>>(
+          std::vector<Fn<bool>>{[zone] { return zone && zone->isDown(); }}),
+      W::Functional::Option<Fn<bool>>([goRx] { return ButtonStateExts::isEnabled(goRx->value()); }));
+  auto goHeld = goHeld_;
+  go->onDown()->subscribe(hudTracker, [goHeld, b = standardBacking](const Unit&) {
+    if (b) modules::code_events::Events::CodeEventExts::invoke(b->goPressed);
+    goHeld->setValue(true);
+  });
+  go->onUp()->subscribe(hudTracker, [goHeld, b = standardBacking](const Unit&) {
+    if (b) modules::code_events::Events::CodeEventExts::invoke(b->goReleased);
+    goHeld->setValue(false);
+  });
+
+  // Tilt.
+  auto tiltRx = tiltActive;
+  if (backing_.uIPosition)
+    tilt = createTilt(
+        backing_, backing_.tiltPrefab, tiltActive,
+        [tiltRx] { return ButtonStateExts::isEnabled(tiltRx->value()); }, *backing_.uIPosition);
+  tiltValue_ = tilt ? tilt->outputRx : W::Reactive::RxVal<float>::cached(0.0f);
+
+  // Input.
+  if (maybeBack.isSome()) {
+    const BackButtonBinding& bb = maybeBack.get();
+    bb.enable();
+    engine::Handle<MiniScripts::BackButton> backButton = bb._backButton;
+    std::vector<engine::SceneObject*> backObjects;
+    if (backButton->button) backObjects.push_back(&backButton->button->sceneObject());
+    back = PlayUIButton::create(
+        backing_, backObjects, {&actions.b, &actions.downKey}, {},
+        W::Functional::Option<Fn<bool>>([goRx] { return ButtonStateExts::isEnabled(goRx->value()); }));
+    auto backHeld = backHeld_;
+    back->onDown()->subscribe(hudTracker, [backHeld, backButton](const Unit&) {
+      if (backButton) modules::code_events::Events::CodeEventExts::invoke(backButton->buttonPressed());
+      backHeld->setValue(true);
+    });
+    back->onUp()->subscribe(hudTracker, [backHeld, backButton](const Unit&) {
+      if (backButton) modules::code_events::Events::CodeEventExts::invoke(backButton->buttonReleased());
+      backHeld->setValue(false);
+    });
+    input_ = RxOps::zip(goHeld_, backHeld_, tiltValue_, [](bool g, bool b, float t) {
+      return Cars::CarInput{Cars::BaseCar::driveMode(g, b), t};
+    });
+  } else {
+    input_ = RxOps::zip(goHeld_, tiltValue_, [](bool g, float t) {
+      return Cars::CarInput{Cars::BaseCar::driveMode(g, false), t};
+    });
+  }
+
+  // Tint of the tilt buttons.
+  try {
+    if (p.tiltControlsColorsBeingUsed && tilt && tilt->backing) {
+      if (tilt->backing->leftImage) tilt->backing->leftImage->setColor(p.tiltControlsColor);
+      if (tilt->backing->rightImage) tilt->backing->rightImage->setColor(p.tiltControlsColor);
+    }
+  } catch (const std::exception& e) {
+    auto log = W::Logger::Log::d();
+    if (W::Logger::ILogExts::isWarn(*log)) W::Logger::ILogExts::warn(*log, e.what());
+  }
+
+  input_->subscribe(tracker, [this](const Cars::CarInput& in) { _carInput = in; });
+}
+
+StandardPlayUIBase::Init::~Init() = default;
+
+void StandardPlayUIBase::Init::overrideControlsState(ButtonState goState, ButtonState tiltState,
+                                                     ButtonState actionsState, HealthBindingState health) {
+  goActiveOverride->setValue(goState);
+  tiltActiveOverride->setValue(tiltState);
+  actionsActiveOverride->setValue(actionsState);
+  healthBindingStateOverride->setValue(health);
+}
+
+}  // namespace Assets::Code::Screens

@@ -1,0 +1,106 @@
+#pragma once
+// StandardPlayUIBase: the template base of every HUD that drives a car with a go button, and its runtime
+// `Init`, where the HUD's car input is made: a reactive combination of the go-held flag, the back-held
+// flag and the tilt, written into the HUD's input whenever one of them changes.
+//
+// Go: the go picture and the go zone, gamepad `rightTrigger`, `a`, `upKey`; the go zone held is also
+// polled, so a finger already on it when the group becomes Enabled starts the car on the next frame.
+// Back: the optional back button, gamepad `b`, `downKey`. Tilt: the optional tilt pair (DualButtonModule).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Assets/Code/Screens/PlayUI/DualButtonModule.hpp"
+#include "Assets/Code/Screens/PlayUI/HealthBinding.hpp"
+#include "Assets/Code/Screens/PlayUI/PlayUIInit.hpp"
+#include "Assets/MiniScripts/LevelComponents.hpp"
+#include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
+#include "engine/core/Color.hpp"
+#include "engine/data/Template.hpp"
+
+namespace Assets::Code::Screens {
+
+class StandardPlayUIBase : public PlayUI {
+ public:
+  enum class HealthBindingState : std::uint8_t { Disabled = 0, Enabled = 1, SameAsGoButton = 2 };
+
+  // The optional back (reverse) button.
+  struct BackButtonBinding {
+    engine::Handle<MiniScripts::BackButton> _backButton;
+    MiniScripts::BackButton& backButton() const { return *_backButton; }
+    void enable() const {
+      if (_backButton) _backButton->sceneObject().setActive(true);
+    }
+    void fields(engine::FieldVisitor& v) { v.field("_backButton", _backButton); }
+  };
+
+  // What the level run hands its HUD.
+  struct StandardPlayUIBaseParameters {
+    // The run's health (its health manager's current health), in worlds with hit points.
+    com::quillbeam::WrenLib::Functional::Option<
+        std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::uint32_t>>>
+        hpOpt;
+    Cars::BaseCar* car = nullptr;
+    PlayUI::Init::GraphicStyleOpt graphicStyleOpt;
+    PlayUI::Init::Rx<ButtonState> goEnabled, tiltEnabled, actionsEnabled;
+    PlayUI::Init::Rx<HealthBindingState> healthBindingState;
+    bool tiltControlsColorsBeingUsed = false;
+    engine::Color tiltControlsColor{1, 1, 1, 1};
+    Factories::DialogFactory* dialogFactory = nullptr;
+  };
+
+  engine::Handle<engine::Transform> uIPosition;
+  engine::Handle<HealthBinding> healthBinding;  // optional
+  // Optional: without a back button set, the HUD never reverses.
+  BackButtonBinding backButtonOpt;
+  engine::Handle<com::quillbeam::WrenLib::Components::ui::UIDownUpForwarder> goZone;
+  engine::Handle<engine::Image> _goButtonImage;
+  engine::Handle<engine::SceneObject> _goButtonImageGO;
+  std::vector<engine::Handle<engine::Image>> goControllerImages;
+  engine::Handle<engine::Template> tiltPrefab;  // optional
+  modules::code_events::Events::CodeEvents goPressed, goReleased;
+
+  engine::Image& goButtonImage() const { return *_goButtonImage; }
+  engine::SceneObject& goButtonImageGO() const { return *_goButtonImageGO; }
+
+  void fields(engine::FieldVisitor& v) override { standardBaseFields(v); }
+
+  class Init;
+
+ protected:
+  void standardBaseFields(engine::FieldVisitor& v);
+};
+
+std::span<const engine::EnumEntry> enumEntries(StandardPlayUIBase::HealthBindingState);
+const char* toString(StandardPlayUIBase::HealthBindingState s);
+
+class StandardPlayUIBase::Init : public PlayUI::Init {
+ public:
+  Init(StandardPlayUIBase& backing, const StandardPlayUIBaseParameters& parameters,
+       PausePanelBinding& pausePanel);
+  ~Init() override;
+
+  // Sets the HUD's own overrides of go, tilt, actions and the health display, in this order.
+  void overrideControlsState(ButtonState go, ButtonState tilt, ButtonState actions,
+                             HealthBindingState health);
+
+  const engine::Handle<StandardPlayUIBase> standardBacking;
+  std::shared_ptr<PlayUIButton> go;
+  std::shared_ptr<PlayUIButton> back;  // with a back button only
+  com::quillbeam::WrenLib::Functional::Option<BackButtonBinding> maybeBack;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<ButtonState>> tiltActiveOverride, goActiveOverride;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<HealthBindingState>> healthBindingStateOverride;
+  Rx<ButtonState> tiltActive, goActive;
+  std::shared_ptr<DualButtonModule::Init> tilt;  // empty without a tilt template
+
+ private:
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> goHeld_, backHeld_;
+  Rx<float> tiltValue_;
+  Rx<Cars::CarInput> input_;
+  Rx<bool> healthShown_;
+};
+
+}  // namespace Assets::Code::Screens
