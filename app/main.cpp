@@ -25,7 +25,7 @@
 #include "app/DevRun.hpp"
 #include "app/EventLog.hpp"
 #include "app/GameOptions.hpp"
-#include "app/GameTypes.hpp"
+#include "Assets/Code/Init/GameTypes.hpp"
 #include "app/ScriptedInput.hpp"
 #include "engine/audio/AudioModule.hpp"
 #include "engine/core/Engine.hpp"
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
       return fail("the data folder \"" + data.string() + "\" " +
                   (fs::exists(data, ec) ? "is not a folder" : "does not exist"));
     }
-    app::registerGameTypes();
+    Assets::Code::Init::registerGameTypes();
     auto& dataModule = engine.addModule<engine::DataModule>(data);
     // This desktop build has no publisher SDK: its simulated stand-in answers the game's calls.
     const auto publisherSdk = KelmarStageWrapper::Sim::FakeKelmarSdk::install();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Init/GameTypes.hpp"
 #include "Assets/Code/Init/Loader.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
@@ -39,10 +40,8 @@ class StartupBoot : public wren_test::HeadlessEngineTest {
   // Opens the first scene of `data` as the game does, with the timing lines written at INFO.
   void boot(const fs::path& data) {
     engine::PhysicsScene2D::of(eng());
-    Assets::Code::registerLevelsTypes();
-    I::registerStartupTypes();
+    I::registerGameTypes();
     auto& module = eng().addModule<engine::DataModule>(data);
-    engine::registerAudioLoaders(engine::Resources::instance());
     sdk = KelmarStageWrapper::Sim::FakeKelmarSdk::install();
     I::Loader::timingLogLevel()->setValue(Level::INFO);
     eng().scenes().loadScene(*module.firstScene());

@@ -1,4 +1,4 @@
-#include "app/GameTypes.hpp"
+#include "Assets/Code/Init/GameTypes.hpp"
 
 #include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
@@ -6,13 +6,15 @@
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
+#include "Assets/Code/Screens/PlayUI/PlayUI.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundTypes.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/AndroidPermissionAsker/AndroidPermissionAskerSettings.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DebugConsoleBinding.hpp"
 #include "Assets/Vendor/WrenLib/Components/ErrorOverlay/ErrorsInYourFace.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/data/Resources.hpp"
 
-namespace app {
+namespace Assets::Code::Init {
 
 void registerGameTypes() {
   // Terrain, level objects, triggers and code events.
@@ -24,6 +26,8 @@ void registerGameTypes() {
   Assets::Code::Init::registerStartupTypes();
   // The level run.
   Assets::Code::Screens::registerPlayScreenTypes();
+  Assets::Code::Screens::registerPlayUITypes();
+  Assets::modules::module_sounds::registerSoundTypes();
   // The menus' screens and widgets.
   Assets::Code::Screens::LevelSelect::registerLevelSelectTypes();
   // The framework's own: the debug console, the error overlay, the permission dialog's texts.
@@ -34,4 +38,4 @@ void registerGameTypes() {
   engine::registerAudioLoaders(engine::Resources::instance());
 }
 
-}  // namespace app
+}  // namespace Assets::Code::Init
