@@ -89,8 +89,11 @@ StartScreen::Init::Init(StartScreen& backing_, Option<TemplateRef> logoUiPrefab,
   }
 
   if (playIconEither.isLeft()) {
-    if (auto* sprite = playIconEither.unsafeGetLeft().get())
-      backing_._startImage->setSprite(sprite->shared_from_this());
+    if (engine::Sprite* sprite = playIconEither.unsafeGetLeft().get()) {
+      // Assets stay loaded for the run.
+      auto shared = sprite->weak_from_this().lock();
+      backing_._startImage->setSprite(shared ? shared : std::shared_ptr<engine::Sprite>(sprite, [](engine::Sprite*) {}));
+    }
     start = backing_._start;
   } else {
     backing_._start->sceneObject().setActive(false);

@@ -87,6 +87,7 @@ LevelFinishedScreenBase::Init::Init(LevelFinishedScreenBase& backing, EventObser
       ads(std::move(ads_)),
       _showInterstitial(W::Reactive::Subject<Unit>::a()),
       _showRateUs(W::Reactive::Subject<Unit>::a()) {
+  [[maybe_unused]] static const void* const linked = AnimOps::linkAuthoredTweeners();
   auto& lifetime = objectTracker(backing);
   const auto restart = [this] {
     eventStream->push(std::make_shared<const E::ScreenEventRestartClicked>(

@@ -77,7 +77,7 @@ void LevelFinishedScreenRC::Init::prepareForShowingRace(const Level& levelId, co
     if (auto* t = box.placeText.get()) t->setText(std::to_string(data.finishPlace.place));
     if (auto trophy = box.trophies().trophyByPlace(data.finishPlace); trophy.isSome())
       if (auto* image = box.placeTrophy.get()) {
-        if (auto* sprite = trophy.get()._trophySprite.get()) image->setSprite(sprite->shared_from_this());
+        if (auto sprite = spriteOf(trophy.get()._trophySprite)) image->setSprite(std::move(sprite));
         image->setEnabled(true);
       }
     auto previous = workflow;

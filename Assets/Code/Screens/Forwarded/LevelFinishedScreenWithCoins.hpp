@@ -68,6 +68,10 @@ class LevelFinishedScreenWithCoins::Init : public LevelFinishedScreen::Init {
   const Winnings& winnings() const { return _winnings; }
   bool levelWon() const { return _levelWon; }
   LevelFinish::FreeCoinsPopup* freeCoinsPopup() const { return _freeCoinsPopup.get(); }
+  LevelFinish::WinningsBox* winningsBox() const {
+    const auto* b = backingCoins.get();
+    return b ? b->winningsBox.get() : nullptr;
+  }
   LevelFinish::WatchIncentivizedAdButton::Init& watchIncentivizedInit() { return *_watchIncentivizedInit; }
 
   Events::ScreenEventPtr onHomeClicked() override;

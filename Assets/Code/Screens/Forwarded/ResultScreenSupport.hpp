@@ -37,6 +37,8 @@ using Anim = engine::Handle<com::quillbeam::WrenLib::Tween::fun_tween::FunTweenM
 using EventObserver = std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Events::ScreenEventPtr>>;
 
 namespace AnimOps {
+// Templates of the result screens name authored tweeners by type; this keeps their registrations linked.
+const void* linkAuthoredTweeners();
 // Seconds of the authored timeline; 0 for an unset animation.
 float duration(const Anim& a);
 inline float delay(const Anim&) { return 0.0f; }
@@ -44,6 +46,9 @@ void restart(const Anim& a);
 void playBackwards(const Anim& a);
 void pause(const Anim& a);
 }  // namespace AnimOps
+
+// The shared sprite behind an asset handle (assets stay loaded for the run).
+std::shared_ptr<engine::Sprite> spriteOf(const engine::Handle<engine::Sprite>& sprite);
 
 FutureU after(float seconds);
 // Plays the manager forwards from its start and completes when it ends (never, once `tracker` ended it).

@@ -168,7 +168,8 @@ class ResultsFixture : public dialog_test::DialogFixture {
   std::shared_ptr<Models::WorldModel> makeWorld(int lockedCars) {
     std::vector<game_state_test::TestWorld::Car> cars{std::make_shared<game_state_test::TestCar>("free-car")};
     for (int i = 0; i < lockedCars; ++i)
-      cars.push_back(std::make_shared<game_state_test::TestCar>("prize-car-" + std::to_string(i)));
+      cars.push_back(std::make_shared<game_state_test::TestCar>(fmt::format("prize-car-{0}-{1}", worldsMade, i)));
+    ++worldsMade;
     auto def = std::make_shared<game_state_test::TestWorld>("Meadow", 3, cars, 1);
     return std::make_shared<Models::WorldModel>(
         def, state.analytics, Models::CarsSkinModel::createFactory(W::Reactive::RxVal<bool>::a(false), storage()),
@@ -247,7 +248,10 @@ class ResultsFixture : public dialog_test::DialogFixture {
     if (!t) throw std::runtime_error("no object " + path);
     return t->sceneObject();
   }
-  bool visible(engine::SceneObject& o) const { return o.activeInHierarchy(); }
+  // Active and not scaled away.
+  bool visible(engine::SceneObject& o) const {
+    return o.activeInHierarchy() && o.transform().localScale().x > 0.01f;
+  }
 
   // A stored advantage kept in memory.
   struct Cell final : W::Reactive::Ref<Models::LevelDifficulty::PlayerAdvantage> {
@@ -267,6 +271,7 @@ class ResultsFixture : public dialog_test::DialogFixture {
   W::Functional::DisposableTracker modelTracker;
   std::unique_ptr<Models::GameCoinsModel> coins = std::make_unique<Models::GameCoinsModel>(modelTracker, state.file.storage());
   std::shared_ptr<Cell> advantage;
+  int worldsMade = 0;  // each world's prize cars have ids of their own
   std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
   std::shared_ptr<FakeGps> gps = std::make_shared<FakeGps>();
   std::shared_ptr<Reports> reports = std::make_shared<Reports>();
