@@ -189,11 +189,24 @@ void StartScreen::Init::onEnter() {
 }
 
 void StartScreen::Init::dropIn(engine::Transform& t, float delay) {
-  const engine::Vector3 at = t.localPosition();
-  t.setLocalPosition({at.x, -1000, at.z});
+  // UI objects move by their anchored position, so that their anchors keep holding.
+  auto* rect = dynamic_cast<engine::RectTransform*>(&t);
+  const float to = rect ? rect->anchoredPosition().y : t.localPosition().y;
+  const engine::Handle<engine::Transform> target(t);
+  const auto setY = [target](float y) {
+    engine::Transform* tr = target.get();
+    if (tr == nullptr) return;
+    if (auto* r = dynamic_cast<engine::RectTransform*>(tr)) {
+      auto p = r->anchoredPosition();
+      r->setAnchoredPosition({p.x, y});
+    } else {
+      auto p = tr->localPosition();
+      tr->setLocalPosition({p.x, y, p.z});
+    }
+  };
+  setY(-1000);
   auto timeline = FT::TweenTimeline::builder();
-  timeline.insert(delay, FT::Tweener<>::tweenLocalPosition(engine::Handle<engine::Transform>(t), {at.x, -1000, at.z},
-                                                            at, FT::Eases::bounceOut, 1.0f));
+  timeline.insert(delay, FT::Tweener<>::tweenFloat(-1000, to, FT::Eases::bounceOut, 1.0f, setY));
   auto manager = FT::TweenManagerExts::managed(timeline.build(), FT::TweenTime::OnUpdate);
   manager->play(true);
   dropIns.push_back(std::move(manager));

@@ -47,9 +47,9 @@ TEST_F(StartScreenTest, ButtonsAndTheEventsTheyRaise) {
 TEST_F(StartScreenTest, TitleHiddenOnEveryEntryDropInOnlyOnTheFirst) {
   auto& s = buildStart();
   auto& title = objectAt(*s.sceneObject(), "Title");
-  auto& image = s.backing->_startImage->transform();
-  auto& logo = s.logoUIOpt().get()->transform();
-  const engine::Vector3 imageAt = image.localPosition(), logoAt = logo.localPosition();
+  auto& image = dynamic_cast<engine::RectTransform&>(s.backing->_startImage->transform());
+  auto& logo = dynamic_cast<engine::RectTransform&>(s.logoUIOpt().get()->transform());
+  const engine::Vector2 imageAt = image.anchoredPosition(), logoAt = logo.anchoredPosition();
   // The logo moved the play button's carrier to its offset.
   EXPECT_EQ(s.backing->_startButtonOffsetTransform->localPosition(), (engine::Vector3{0, -90, 0}));
 
@@ -57,11 +57,11 @@ TEST_F(StartScreenTest, TitleHiddenOnEveryEntryDropInOnlyOnTheFirst) {
   EXPECT_FALSE(title.activeSelf());
   EXPECT_FALSE(s.firstEnable());
   play(0.3f);  // the logo drops after 0.2 s, the play button after 0.5 s
-  EXPECT_LT(image.localPosition().y, imageAt.y - 500);
-  EXPECT_GT(logo.localPosition().y, logoAt.y - 1000);
+  EXPECT_LT(image.anchoredPosition().y, imageAt.y - 500);
+  EXPECT_GT(logo.anchoredPosition().y, -1000);
   play(1.4f);
-  EXPECT_EQ(image.localPosition(), imageAt);
-  EXPECT_EQ(logo.localPosition(), logoAt);
+  EXPECT_EQ(image.anchoredPosition(), imageAt);
+  EXPECT_EQ(logo.anchoredPosition(), logoAt);
 
   // Leave and come back: the title is hidden again, nothing drops.
   title.setActive(true);
@@ -70,7 +70,7 @@ TEST_F(StartScreenTest, TitleHiddenOnEveryEntryDropInOnlyOnTheFirst) {
   show(shared(s));
   EXPECT_FALSE(title.activeSelf());
   play(0.3f);
-  EXPECT_EQ(image.localPosition(), imageAt);
+  EXPECT_EQ(image.anchoredPosition(), imageAt);
 }
 
 TEST_F(StartScreenTest, PlayButtonTemplateReplacesTheBuiltInOne) {
