@@ -73,6 +73,8 @@ class LevelFinishedScreenWithCoins::Init : public LevelFinishedScreen::Init {
     return b ? b->winningsBox.get() : nullptr;
   }
   LevelFinish::WatchIncentivizedAdButton::Init& watchIncentivizedInit() { return *_watchIncentivizedInit; }
+  // None without a watch-ad button in the template.
+  LevelFinish::WatchIncentivizedAdButton::Init* watchIncentivizedInitOpt() const { return _watchIncentivizedInit.get(); }
 
   Events::ScreenEventPtr onHomeClicked() override;
   bool handleBack() override;

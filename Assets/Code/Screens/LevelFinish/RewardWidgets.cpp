@@ -24,6 +24,7 @@ namespace {
   engine::registerComponentType<CoinClicker>("CoinClicker");
   engine::registerComponentType<WinningsBox>("WinningsBox");
   engine::registerComponentType<FreeCoinsPopup>("FreeCoinsPopup");
+  engine::registerComponentType<DoubleCoinsAndExperiencePopup>("DoubleCoinsAndExperiencePopup");
   return true;
 }();
 }  // namespace
@@ -176,6 +177,12 @@ void FreeCoinsPopup::close(std::shared_ptr<Promise<PopupResult>> p) {
     p->tryComplete(PopupResult::CloseClicked);
   });
   scale->play(true);
+}
+
+Future<FreeCoinsPopup::PopupResult> DoubleCoinsAndExperiencePopup::show(std::int32_t coins, std::uint32_t exp) {
+  for (auto* t : {leftXpCount.get(), rightXpCount.get()})
+    if (t) t->setText(std::to_string(exp));
+  return FreeCoinsPopup::show(coins);
 }
 
 bool FreeCoinsPopup::tryClose() {

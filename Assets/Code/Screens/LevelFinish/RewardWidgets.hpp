@@ -115,4 +115,17 @@ class FreeCoinsPopup : public engine::Component {
   std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> scale;
 };
 
+// The double-coins popup that also shows the experience it doubles.
+class DoubleCoinsAndExperiencePopup : public FreeCoinsPopup {
+ public:
+  engine::Handle<engine::Text> leftXpCount, rightXpCount;
+
+  com::quillbeam::WrenLib::Concurrent::Future<PopupResult> show(std::int32_t coins, std::uint32_t exp);
+  void fields(engine::FieldVisitor& v) override {
+    FreeCoinsPopup::fields(v);
+    v.field("leftXpCount", leftXpCount);
+    v.field("rightXpCount", rightXpCount);
+  }
+};
+
 }  // namespace Assets::Code::Screens::LevelFinish
