@@ -19,8 +19,8 @@ namespace Assets::Code::Screens {
 namespace W = com::quillbeam::WrenLib;
 namespace FT = W::Tween::fun_tween;
 namespace G = com::quillbeam::kit_gps_bridge;
-using W::Functional::Unit;
 using Assets::Code::Init::AE_MainMenu;
+using W::Functional::Unit;
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
@@ -32,9 +32,11 @@ namespace {
 engine::SceneObject& cloneUnder(const engine::Handle<engine::Template>& t, engine::Transform& parent,
                                 const char* what) {
   const engine::Template* tmpl = t.get();
-  if (tmpl == nullptr) throw std::runtime_error(std::string("StartScreen: the ") + what + " template is not set");
+  if (tmpl == nullptr)
+    throw std::runtime_error(std::string("StartScreen: the ") + what + " template is not set");
   engine::SceneObject* o = tmpl->instantiate(parent);
-  if (o == nullptr) throw std::runtime_error(std::string("StartScreen: the ") + what + " template did not build");
+  if (o == nullptr)
+    throw std::runtime_error(std::string("StartScreen: the ") + what + " template did not build");
   return *o;
 }
 
@@ -58,7 +60,8 @@ StartScreen::Init::Init(StartScreen& backing_, Option<TemplateRef> logoUiPrefab,
       eventStream(std::move(eventStream_)) {
   if (!backing_._start.get() || !backing_._startImage.get() || !backing_._startButtonOffsetTransform.get())
     throw std::runtime_error("StartScreen template: the play button, its image and its carrier must be set");
-  auto& objectTracker = W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(backing_.sceneObject());
+  auto& objectTracker =
+      W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(backing_.sceneObject());
   engine::Transform& self = backing_.transform();
 
   backing_._start->onClick()->subscribe(objectTracker, [analytics](const Unit&) {
@@ -66,7 +69,8 @@ StartScreen::Init::Init(StartScreen& backing_, Option<TemplateRef> logoUiPrefab,
   });
 
   engine::SceneObject& settingsClone = cloneUnder(settingsButton, self, "settings button");
-  _settings = engine::Handle<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&settingsClone.transform()));
+  _settings =
+      engine::Handle<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&settingsClone.transform()));
   if (aboutButtonPrefabOpt.isSome())
     _aboutButtonOpt = Option<engine::Handle<engine::SceneObject>>(
         engine::Handle<engine::SceneObject>(cloneUnder(aboutButtonPrefabOpt.get(), self, "about button")));
@@ -92,7 +96,8 @@ StartScreen::Init::Init(StartScreen& backing_, Option<TemplateRef> logoUiPrefab,
     if (engine::Sprite* sprite = playIconEither.unsafeGetLeft().get()) {
       // Assets stay loaded for the run.
       auto shared = sprite->weak_from_this().lock();
-      backing_._startImage->setSprite(shared ? shared : std::shared_ptr<engine::Sprite>(sprite, [](engine::Sprite*) {}));
+      backing_._startImage->setSprite(
+          shared ? shared : std::shared_ptr<engine::Sprite>(sprite, [](engine::Sprite*) {}));
     }
     start = backing_._start;
   } else {
@@ -104,18 +109,18 @@ StartScreen::Init::Init(StartScreen& backing_, Option<TemplateRef> logoUiPrefab,
 
   if (leaderboardsAchievements.isSome()) {
     const LeaderboardsAchievements& gps = leaderboardsAchievements.get();
-    if (!gpsBinding) throw std::invalid_argument("StartScreen: Play Games is configured without a games binding");
-    auto& button =
-        componentOf<G::GpsSignInButtonBinding>(cloneUnder(gps.signInButtonBinding, self, "sign-in button"),
-                                               "sign-in button");
+    if (!gpsBinding)
+      throw std::invalid_argument("StartScreen: Play Games is configured without a games binding");
+    auto& button = componentOf<G::GpsSignInButtonBinding>(
+        cloneUnder(gps.signInButtonBinding, self, "sign-in button"), "sign-in button");
     signIn = std::make_unique<G::GpsSignInButtonBinding::Init>(
         button, gpsBinding->signedIn(), [](engine::Transform& icon) {
           return UI::UiAnimationsVox::createShakeAnimation(icon, 1.0f, FT::TweenManager::Loop::forever(), 5);
         });
     auto& popup = componentOf<G::LeaderboardsAchievementsBinding>(
         cloneUnder(gps.binding, self, "leaderboards popup"), "leaderboards popup");
-    _leaderboards =
-        std::make_unique<G::LeaderboardsAchievementsBinding::Init>(popup, gps.leaderboards, gpsBinding, analytics);
+    _leaderboards = std::make_unique<G::LeaderboardsAchievementsBinding::Init>(popup, gps.leaderboards,
+                                                                               gpsBinding, analytics);
     auto* popupInit = _leaderboards.get();
     signIn->onClick->subscribe(objectTracker, [this, analytics, gpsBinding, popupInit](const Unit&) {
       if (analytics) analytics->report(AE_MainMenu(AE_MainMenu::Button::GPGS));
@@ -182,7 +187,8 @@ void StartScreen::Init::onEnter() {
   if (!_firstEnable) return;
   _firstEnable = false;
   if (_logoUIOpt.isSome()) {
-    if (auto* logo = _logoUIOpt.get().get(); logo && logo->useLogoAnimation()) dropIn(logo->transform(), 0.2f);
+    if (auto* logo = _logoUIOpt.get().get(); logo && logo->useLogoAnimation())
+      dropIn(logo->transform(), 0.2f);
   }
   // Also when the play button was replaced by a template.
   if (auto* image = b->_startImage.get()) dropIn(image->transform(), 0.5f);

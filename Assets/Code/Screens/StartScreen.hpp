@@ -65,7 +65,8 @@ class StartScreen::Init final : public DefaultScreen, public GameUsableScreen, p
   template <class A>
   using Option = com::quillbeam::WrenLib::Functional::Option<A>;
   using TemplateRef = engine::Handle<engine::Template>;
-  using EventObserver = std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Events::ScreenEventPtr>>;
+  using EventObserver =
+      std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Events::ScreenEventPtr>>;
   using PlayIcon = com::quillbeam::WrenLib::Functional::Either<engine::Handle<engine::Sprite>, TemplateRef>;
   using Click = std::shared_ptr<
       com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>;
@@ -73,12 +74,13 @@ class StartScreen::Init final : public DefaultScreen, public GameUsableScreen, p
   // `promotionLogo`: the logo of a running promotion, which wins over the edition's. Throws
   // std::runtime_error for a template without its play button, image or offset carrier, or a logo,
   // sign-in or popup template without its component.
-  Init(StartScreen& backing, Option<TemplateRef> logoUiPrefab, PlayIcon playIconEither, EventObserver eventStream,
-       Option<engine::Handle<engine::SceneObject>> promotionLogo,
+  Init(StartScreen& backing, Option<TemplateRef> logoUiPrefab, PlayIcon playIconEither,
+       EventObserver eventStream, Option<engine::Handle<engine::SceneObject>> promotionLogo,
        std::shared_ptr<com::quillbeam::WrenGame::kit_gps_bridge::IGpsBinding> gpsBinding,
        Option<LeaderboardsAchievements> leaderboardsAchievements,
-       std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics, TemplateRef settingsButton,
-       Option<TemplateRef> aboutButtonPrefabOpt, Option<TemplateRef> shopButtonOpt, bool enableCoinsView);
+       std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
+       TemplateRef settingsButton, Option<TemplateRef> aboutButtonPrefabOpt,
+       Option<TemplateRef> shopButtonOpt, bool enableCoinsView);
   ~Init() override;
 
   const engine::Handle<StartScreen> backing;
@@ -91,7 +93,8 @@ class StartScreen::Init final : public DefaultScreen, public GameUsableScreen, p
   const Option<engine::Handle<engine::SceneObject>>& aboutButtonOpt() const { return _aboutButtonOpt; }
   const Option<engine::Handle<engine::SceneObject>>& shopButtonOpt() const { return _shopButtonOpt; }
   const Option<engine::Handle<UI::LogoUIBinding>>& logoUIOpt() const { return _logoUIOpt; }
-  com::quillbeam::kit_gps_bridge::LeaderboardsAchievementsBinding::Init* leaderboardsAchievementsBinding() const {
+  com::quillbeam::kit_gps_bridge::LeaderboardsAchievementsBinding::Init* leaderboardsAchievementsBinding()
+      const {
     return _leaderboards.get();
   }
   bool firstEnable() const { return _firstEnable; }
@@ -99,10 +102,13 @@ class StartScreen::Init final : public DefaultScreen, public GameUsableScreen, p
   bool backButtonEnabled() const override { return false; }
   bool handleBack() override;
   void onEnter() override;
-  Option<IScreenWithCoinsView*> asScreenWithCoinsView() override { return Option<IScreenWithCoinsView*>(this); }
+  Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {
+    return Option<IScreenWithCoinsView*>(this);
+  }
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> coinsViewEnabled() const override;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> expViewEnabled() const override;
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled() const override;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled()
+      const override;
   engine::Handle<engine::SceneObject> sceneObject() const override;
   void Dispose() override {}
 

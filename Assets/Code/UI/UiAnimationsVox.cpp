@@ -11,7 +11,8 @@ namespace Assets::Code::UI {
 namespace W = com::quillbeam::WrenLib;
 namespace FT = W::Tween::fun_tween;
 
-std::shared_ptr<FT::TweenManager> UiAnimationsVox::createShakeAnimation(engine::Transform& transform, float delay,
+std::shared_ptr<FT::TweenManager> UiAnimationsVox::createShakeAnimation(engine::Transform& transform,
+                                                                        float delay,
                                                                         FT::TweenManager::Loop loop,
                                                                         std::int32_t amplitude,
                                                                         std::source_location caller) {

@@ -16,8 +16,9 @@ namespace Assets::Code::UI {
 struct UiAnimationsVox final {
   // Not playing; the caller plays and stops it. Disposed with the transform's scene object.
   static std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> createShakeAnimation(
-      engine::Transform& transform, float delay, com::quillbeam::WrenLib::Tween::fun_tween::TweenManager::Loop loop,
-      std::int32_t amplitude, std::source_location caller = std::source_location::current());
+      engine::Transform& transform, float delay,
+      com::quillbeam::WrenLib::Tween::fun_tween::TweenManager::Loop loop, std::int32_t amplitude,
+      std::source_location caller = std::source_location::current());
 };
 
 }  // namespace Assets::Code::UI

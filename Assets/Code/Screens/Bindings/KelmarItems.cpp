@@ -58,10 +58,10 @@ void FloatingBubble::nextLeg() {
   if (leg) leg->Dispose();
   leg = FT::TweenManagerExts::managed(
       FT::TweenTimeline::single(FT::Tweener<>::tweenFloat(0, 1, FT::Eases::linear, distance / speed,
-                                                         [target, from, to](float t) {
-                                                           if (auto* rr = target.get())
-                                                             rr->setAnchoredPosition(from + (to - from) * t);
-                                                         })),
+                                                          [target, from, to](float t) {
+                                                            if (auto* rr = target.get())
+                                                              rr->setAnchoredPosition(from + (to - from) * t);
+                                                          })),
       FT::TweenTime::OnUpdate);
   leg->onEnd()->subscribe(W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(sceneObject()),
                           [self](const FT::TweenManager::Event&) {
@@ -95,7 +95,8 @@ void KelmarItems::hideBubble() {
 
 KelmarItems::OfferwallInit::OfferwallInit(const KelmarItems& items,
                                           com::quillbeam::WrenGame::kelmar::IKelmarOfferWall& offerWall,
-                                          engine::Transform& parent, std::function<void(const Result&)> onResult)
+                                          engine::Transform& parent,
+                                          std::function<void(const Result&)> onResult)
     : kelmarOfferWall(offerWall) {
   const engine::Template* t = items._offerwallPrefab.get();
   if (t == nullptr) throw std::runtime_error("KelmarItems: no offerwall template");
@@ -103,12 +104,12 @@ KelmarItems::OfferwallInit::OfferwallInit(const KelmarItems& items,
   if (o == nullptr) throw std::runtime_error("KelmarItems: the offerwall template did not build");
   _instance = engine::Handle<engine::SceneObject>(*o);
   auto* wall = &kelmarOfferWall;
-  W::Extensions::UIExts::uiClick(*o)->subscribe(W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(*o),
-                                                [wall, onResult](const Unit&) {
-                                                  wall->showOfferWall().onComplete([onResult](const Result& r) {
-                                                    if (onResult) onResult(r);
-                                                  });
-                                                });
+  W::Extensions::UIExts::uiClick(*o)->subscribe(
+      W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(*o), [wall, onResult](const Unit&) {
+        wall->showOfferWall().onComplete([onResult](const Result& r) {
+          if (onResult) onResult(r);
+        });
+      });
   o->setActive(false);
 }
 

@@ -54,7 +54,7 @@ class FloatingBubble : public engine::Component {
 
 class KelmarItems {
  public:
-  engine::Handle<engine::Template> _bubblePrefab;    // a FloatingBubble and a UIClickForwarder at its root
+  engine::Handle<engine::Template> _bubblePrefab;     // a FloatingBubble and a UIClickForwarder at its root
   engine::Handle<engine::Template> _offerwallPrefab;  // a UIClickForwarder at its root
 
   void fields(engine::FieldVisitor& v) {

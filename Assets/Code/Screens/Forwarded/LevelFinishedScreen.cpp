@@ -1,7 +1,7 @@
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreen.hpp"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "Assets/Code/Screens/Events/ScreenEventContinueClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventHomeClicked.hpp"
@@ -91,7 +91,8 @@ LevelFinishedScreenBase::Init::Init(LevelFinishedScreenBase& backing, EventObser
   auto& lifetime = objectTracker(backing);
   const auto restart = [this] {
     eventStream->push(std::make_shared<const E::ScreenEventRestartClicked>(
-        _state.firstTimeExperience, Assets::modules::screen_controller::IScreenExts::analyticsScreenName(*this)));
+        _state.firstTimeExperience,
+        Assets::modules::screen_controller::IScreenExts::analyticsScreenName(*this)));
   };
   for (const Button& b : {backing.restartOnWin, backing.restartOnLose})
     if (auto* f = b.get()) f->onClick()->subscribe(lifetime, [restart](const Unit&) { restart(); });
@@ -109,7 +110,8 @@ LevelFinishedScreenBase::Init::Init(LevelFinishedScreenBase& backing, EventObser
       eventStream->push(std::make_shared<const E::ScreenEventNextLevelClicked>(goToOnNextPress()));
     });
   for (const Button& b : {backing.homeOnWin, backing.homeOnLose})
-    if (auto* f = b.get()) f->onClick()->subscribe(lifetime, [this](const Unit&) { eventStream->push(onHomeClicked()); });
+    if (auto* f = b.get())
+      f->onClick()->subscribe(lifetime, [this](const Unit&) { eventStream->push(onHomeClicked()); });
 }
 
 LevelFinishedScreenBase::Init::~Init() {
@@ -178,7 +180,8 @@ FutureU LevelFinishedScreenBase::Init::onRegularButtonsActivated(bool canPlayNex
   const auto zero = [](const Button& button) {
     if (auto* f = button.get()) f->sceneObject().transform().setLocalScale(engine::Vector3::zero());
   };
-  for (const Button& button : {b->homeOnWin, b->homeOnLose, b->restartOnWin, b->restartOnLose, b->next}) zero(button);
+  for (const Button& button : {b->homeOnWin, b->homeOnLose, b->restartOnWin, b->restartOnLose, b->next})
+    zero(button);
   for (const Button& button : additionalWinButtons()) zero(button);
   for (const Button& button : additionalLoseButtons()) zero(button);
   return playToEnd(winOrLoseAnimations(canPlayNextLevel), tracker);
@@ -218,11 +221,12 @@ LevelFinishedScreenNormal::Init::Init(LevelFinishedScreenNormal& backing, EventO
   auto& lifetime = objectTracker(backing);
   for (const Button& b : {backing.continueOnWin, backing.continueOnLose})
     if (auto* f = b.get())
-      f->onClick()->subscribe(lifetime,
-                              [this](const Unit&) { eventStream->push(E::ScreenEventContinueClicked::instance()); });
+      f->onClick()->subscribe(
+          lifetime, [this](const Unit&) { eventStream->push(E::ScreenEventContinueClicked::instance()); });
 }
 
-void LevelFinishedScreenNormal::Init::prepareForShowing(const Level&, const Models::LevelCompletedNormalData& data) {
+void LevelFinishedScreenNormal::Init::prepareForShowing(const Level&,
+                                                        const Models::LevelCompletedNormalData& data) {
   _firstPlayExperience = data.firstTimeExperience;
   prepareForShowingBase(data);
 }
@@ -286,7 +290,8 @@ std::string LevelFinishedScreen::Init::levelNumberText(const Level& levelId) {
   return fmt::format("{0:02}", Models::LevelNumber(levelId.unsafeGetRight()).value);
 }
 
-void LevelFinishedScreen::Init::prepareForShowing(const Level& levelId, const Models::LevelCompletedNormalData& data) {
+void LevelFinishedScreen::Init::prepareForShowing(const Level& levelId,
+                                                  const Models::LevelCompletedNormalData& data) {
   LevelFinishedScreenNormal::Init::prepareForShowing(levelId, data);
   LevelFinishedScreen* b = backingScreen.get();
   if (b == nullptr) return;
@@ -359,9 +364,9 @@ FutureU LevelFinishedScreen::Init::refreshTimers(const Models::LevelCompletedNor
 // ---------------------------------------------------------------------------------------------------------
 // NoCoins
 
-LevelFinishedScreenNoCoins::Init::Init(LevelFinishedScreenNoCoins& backing, EventObserver eventStream_,
-                                       std::shared_ptr<com::quillbeam::WrenGame::AdNetworks::RewardedAds> ads_,
-                                       bool developerShortcuts)
+LevelFinishedScreenNoCoins::Init::Init(
+    LevelFinishedScreenNoCoins& backing, EventObserver eventStream_,
+    std::shared_ptr<com::quillbeam::WrenGame::AdNetworks::RewardedAds> ads_, bool developerShortcuts)
     : LevelFinishedScreen::Init(backing, std::move(eventStream_), std::move(ads_), developerShortcuts) {}
 
 E::ScreenEventPtr LevelFinishedScreenNoCoins::Init::onHomeClicked() {

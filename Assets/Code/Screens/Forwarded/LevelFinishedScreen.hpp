@@ -72,7 +72,9 @@ class LevelFinishedScreenNoCoins final : public LevelFinishedScreen {
   std::shared_ptr<LevelFinishedScreenNormal::Init> createScreen(const ResultScreenArgs& args) override;
 };
 
-class LevelFinishedScreenBase::Init : public DefaultScreen, public GameUsableScreen, public IWorldBoundedScreen {
+class LevelFinishedScreenBase::Init : public DefaultScreen,
+                                      public GameUsableScreen,
+                                      public IWorldBoundedScreen {
  public:
   struct State {
     bool canPlayNextLevel = false;  // the run was won
@@ -89,7 +91,9 @@ class LevelFinishedScreenBase::Init : public DefaultScreen, public GameUsableScr
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<Unit>> showInterstitial() const {
     return _showInterstitial;
   }
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<Unit>> showRateUs() const { return _showRateUs; }
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<Unit>> showRateUs() const {
+    return _showRateUs;
+  }
   const State& state() const { return _state; }
 
   bool recordInHistory(const Assets::modules::screen_controller::IScreenT<ScreensEnum>&) const override {
@@ -116,7 +120,8 @@ class LevelFinishedScreenBase::Init : public DefaultScreen, public GameUsableScr
   FutureU onRegularButtonsActivated(bool canPlayNextLevel);
   static void setSinScaleActive(const Button& button, bool active);
   static void setButtonObjectActive(const Button& button, bool active);
-  static std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenTimelineElement> scaleIn(const Button& b);
+  static std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenTimelineElement> scaleIn(
+      const Button& b);
 
   const engine::Handle<LevelFinishedScreenBase> backingBase;
   const EventObserver eventStream;
@@ -169,7 +174,8 @@ class LevelFinishedScreen::Init : public LevelFinishedScreenNormal::Init {
   FutureU changeStarsState(bool enabled);
   FutureU refreshTimers(const Models::LevelCompletedNormalData& data);
   // Counts `text` from `from` to `to`; the count ends with the visit.
-  FutureU animateNumber(std::int32_t from, std::int32_t to, const engine::Handle<engine::Text>& text, float seconds);
+  FutureU animateNumber(std::int32_t from, std::int32_t to, const engine::Handle<engine::Text>& text,
+                        float seconds);
 
   // "01" for the first level, "" for a bonus level.
   static std::string levelNumberText(const Level& levelId);

@@ -30,7 +30,8 @@ void LevelFinishedScreenRC::fields(engine::FieldVisitor& v) {
   v.field("winningBoxRc", winningBoxRc);
 }
 
-std::shared_ptr<LevelFinishedScreenNormal::Init> LevelFinishedScreenRC::createScreen(const ResultScreenArgs& args) {
+std::shared_ptr<LevelFinishedScreenNormal::Init> LevelFinishedScreenRC::createScreen(
+    const ResultScreenArgs& args) {
   return std::make_shared<Init>(*this, args);
 }
 
@@ -44,8 +45,8 @@ LevelFinishedScreenWithCoins::Winnings LevelFinishedScreenRC::Init::getRandomWin
     std::uint32_t finishedTimes, const Configuration::LevelFinishRewards& rewards,
     const std::vector<std::shared_ptr<Models::CarsSkinModel>>& eligibleCars,
     const std::function<CurrencyWinnings()>& getCurrencyWinnings) {
-  Winnings drawn =
-      LevelFinishedScreenWithCoins::Init::getRandomWinnings(finishedTimes, rewards, eligibleCars, getCurrencyWinnings);
+  Winnings drawn = LevelFinishedScreenWithCoins::Init::getRandomWinnings(finishedTimes, rewards, eligibleCars,
+                                                                         getCurrencyWinnings);
   if (drawn.isLeft() || _placeFinishedOpt.isNone()) return drawn;
   float share = noTrophyShare;
   if (const auto* b = backingRc.get())
@@ -54,10 +55,10 @@ LevelFinishedScreenWithCoins::Winnings LevelFinishedScreenRC::Init::getRandomWin
   return Winnings::Right(CurrencyWinnings{drawn.unsafeGetRight().fullAmount(), share});
 }
 
-void LevelFinishedScreenRC::Init::prepareForShowingRace(const Level& levelId, const Models::LevelCompletedRcData& data,
-                                                        std::shared_ptr<const Assets::Code::Init::IGamePrefs> gamePrefs,
-                                                        const Assets::Code::Init::RaceEventData& raceEventData,
-                                                        bool skipTimeAndStarsAnimation) {
+void LevelFinishedScreenRC::Init::prepareForShowingRace(
+    const Level& levelId, const Models::LevelCompletedRcData& data,
+    std::shared_ptr<const Assets::Code::Init::IGamePrefs> gamePrefs,
+    const Assets::Code::Init::RaceEventData& raceEventData, bool skipTimeAndStarsAnimation) {
   _placeFinishedOpt = W::Functional::Option<Models::FinishData>(data.finishPlace);
   hideAll();
   prepareForShowingCoins(levelId, data.voxData, skipTimeAndStarsAnimation);
@@ -98,8 +99,9 @@ void LevelFinishedScreenRC::Init::prepareForShowingRace(const Level& levelId, co
     const std::int32_t earned = _winnings.isLeft() ? 0 : _winnings.unsafeGetRight().fullAmount();
     analytics->report(Assets::Code::Init::AE_RaceEnd(
         std::move(gamePrefs), raceEventData, coinsModule.model->savedValue(), earned,
-        static_cast<std::int32_t>(std::floor(common.time)), static_cast<std::int32_t>(std::floor(common.distance)),
-        world ? world->levelsCompleted()->value() : 0, data.finishPlace.place));
+        static_cast<std::int32_t>(std::floor(common.time)),
+        static_cast<std::int32_t>(std::floor(common.distance)), world ? world->levelsCompleted()->value() : 0,
+        data.finishPlace.place));
   }
 }
 
@@ -123,7 +125,8 @@ FutureU LevelFinishedScreenRC::Init::showTrophy(float showTrophyTime) {
   return showTrophyAnimations(showTrophyTime, !hasTrophy);
 }
 
-FutureU LevelFinishedScreenRC::Init::showTrophyAnimations(float showTrophyTime, bool showTextAtWithMainAnimation) {
+FutureU LevelFinishedScreenRC::Init::showTrophyAnimations(float showTrophyTime,
+                                                          bool showTextAtWithMainAnimation) {
   const auto* b = backingRc.get();
   const float trophy = AnimOps::duration(boxOf(*b).trophyAnimation);
   const float text = AnimOps::duration(boxOf(*b).placeTextAnimation);

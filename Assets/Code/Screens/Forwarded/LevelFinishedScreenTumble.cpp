@@ -1,7 +1,7 @@
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenTumble.hpp"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "Assets/Code/Screens/Events/ScreenEventOpenUpgradeScreen.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedPlacements.hpp"
@@ -43,8 +43,8 @@ Models::CurrencyModel* premium(const ResultScreenArgs& args) {
 }
 
 void addSaturated(Models::CurrencyModel& m, std::int64_t amount) {
-  m.setValue(static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(std::int64_t{m.value()} + amount, 0, std::numeric_limits<std::int32_t>::max())));
+  m.setValue(static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{m.value()} + amount, 0,
+                                                                std::numeric_limits<std::int32_t>::max())));
 }
 }  // namespace
 
@@ -65,7 +65,8 @@ void LevelFinishedScreenTumble::fields(engine::FieldVisitor& v) {
   v.field("goToUpgradeScreenButtonOnLost", goToUpgradeScreenButtonOnLost);
 }
 
-std::shared_ptr<LevelFinishedScreenNormal::Init> LevelFinishedScreenTumble::createScreen(const ResultScreenArgs& args) {
+std::shared_ptr<LevelFinishedScreenNormal::Init> LevelFinishedScreenTumble::createScreen(
+    const ResultScreenArgs& args) {
   return std::make_shared<Init>(*this, args, tumble);
 }
 
@@ -97,11 +98,12 @@ LevelFinishedScreenTumble::Init::Init(LevelFinishedScreenTumble& backing, const 
       for (auto* o : {b->tryUpgradePopupContainer.get(), b->tryUpgradePopupTint.get()})
         if (o) o->setActive(open);
   });
-  for (const Button& b :
-       {backing.acceptTryUpgradePopup, backing.goToUpgradeScreenButtonOnWin, backing.goToUpgradeScreenButtonOnLost})
+  for (const Button& b : {backing.acceptTryUpgradePopup, backing.goToUpgradeScreenButtonOnWin,
+                          backing.goToUpgradeScreenButtonOnLost})
     if (auto* f = b.get())
-      f->onClick()->subscribe(worldBoundTracker,
-                              [this](const Unit&) { eventStream->push(Events::ScreenEventOpenUpgradeScreen::instance()); });
+      f->onClick()->subscribe(worldBoundTracker, [this](const Unit&) {
+        eventStream->push(Events::ScreenEventOpenUpgradeScreen::instance());
+      });
 }
 
 std::vector<Button> LevelFinishedScreenTumble::Init::additionalWinButtons() const {
@@ -146,7 +148,8 @@ std::uint32_t LevelFinishedScreenTumble::Init::experienceFor(const Level& levelI
 
 void LevelFinishedScreenTumble::Init::prepareForShowingTumble(
     const Level& levelId, const Models::LevelCompletedTumbleData& data,
-    std::shared_ptr<const Assets::Code::Init::IGamePrefs> gamePrefs, const Assets::Code::Init::RaceEventData& raceEventData,
+    std::shared_ptr<const Assets::Code::Init::IGamePrefs> gamePrefs,
+    const Assets::Code::Init::RaceEventData& raceEventData,
     std::function<bool(std::int32_t)> upgradeAffordable) {
   auto* b = backingTumble.get();
   startingCoins = coinsModule.model->savedValue();
@@ -179,14 +182,16 @@ std::shared_ptr<FT::TweenTimelineElement> LevelFinishedScreenTumble::Init::count
   value->subscribe(tracker, [text](const std::int32_t& v) {
     if (auto* t = text.get()) t->setText(std::to_string(v));
   });
-  return FT::Tweener<>::tweenFloat(static_cast<float>(from), static_cast<float>(to), FT::Eases::linear, seconds,
-                                   [value](float v) { value->setValue(static_cast<std::int32_t>(std::lround(v))); });
+  return FT::Tweener<>::tweenFloat(
+      static_cast<float>(from), static_cast<float>(to), FT::Eases::linear, seconds,
+      [value](float v) { value->setValue(static_cast<std::int32_t>(std::lround(v))); });
 }
 
 FutureU LevelFinishedScreenTumble::Init::countUp(std::vector<std::shared_ptr<FT::TweenTimelineElement>> parts,
                                                  const char* name) {
   auto timeline = FT::TweenTimeline::parallelEnumerable(parts).build();
-  auto manager = FT::TweenManager::create(timeline, FT::TweenTime::OnUpdate, FT::TweenManager::Loop::single(), name, true);
+  auto manager = FT::TweenManager::create(timeline, FT::TweenTime::OnUpdate, FT::TweenManager::Loop::single(),
+                                          name, true);
   tracker.track(manager);
   return playToEnd(manager, tracker);
 }
@@ -198,12 +203,13 @@ FutureU LevelFinishedScreenTumble::Init::coinTimer(std::int32_t coins) {
   const float gemsFrom = static_cast<float>(gems->viewValue());
   const float gemsTo = static_cast<float>(gems->savedValue());
   Models::CurrencyModel* g = gems;
-  auto done = countUp({counter(0, coins, backingCoins->coinAmount, 1.0f),
-                       counter(0, static_cast<std::int32_t>(_expEarned), b->experienceText, 1.0f),
-                       counter(0, static_cast<std::int32_t>(gemsCollected), b->gemsText, 1.0f),
-                       FT::Tweener<>::tweenFloat(gemsFrom, gemsTo, FT::Eases::linear, 1.0f,
-                                                 [g](float v) { g->setViewValue(W::Extensions::FloatExts::roundToInt(v)); })},
-                      "coinTimer");
+  auto done = countUp(
+      {counter(0, coins, backingCoins->coinAmount, 1.0f),
+       counter(0, static_cast<std::int32_t>(_expEarned), b->experienceText, 1.0f),
+       counter(0, static_cast<std::int32_t>(gemsCollected), b->gemsText, 1.0f),
+       FT::Tweener<>::tweenFloat(gemsFrom, gemsTo, FT::Eases::linear, 1.0f,
+                                 [g](float v) { g->setViewValue(W::Extensions::FloatExts::roundToInt(v)); })},
+      "coinTimer");
   auto alive_ = alive;
   const auto exp = _expEarned;
   auto add = services.addExperience;
@@ -247,7 +253,8 @@ FutureU LevelFinishedScreenTumble::Init::showAdToDoubleCoin(const CurrencyWinnin
     if (analytics) analytics->report(AE_Coins(true, amount, AE_Coins::Action::RaceCompleteDoubleCoins));
     auto* b = backingTumble.get();
     const auto twice = [](std::int64_t v) {
-      return static_cast<std::int32_t>(std::min<std::int64_t>(2 * v, std::numeric_limits<std::int32_t>::max()));
+      return static_cast<std::int32_t>(
+          std::min<std::int64_t>(2 * v, std::numeric_limits<std::int32_t>::max()));
     };
     const auto exp = static_cast<std::int32_t>(_expEarned);
     return countUp({counter(amount, twice(amount), backingCoins->coinAmount, 1.0f),
@@ -260,13 +267,15 @@ FutureU LevelFinishedScreenTumble::Init::onButtonsActivated(bool won) {
   auto alive_ = alive;
   // Ended with the visit: a popup is not opened on a screen already left.
   auto visit = std::make_shared<bool>(true);
-  tracker.track(std::make_shared<W::Functional::UnpooledDisposable<int>>(0, [visit](int) { *visit = false; }));
+  tracker.track(
+      std::make_shared<W::Functional::UnpooledDisposable<int>>(0, [visit](int) { *visit = false; }));
   const bool runner = levelWasRunner;
   auto popup = tryUpgradePopupEnabled;
-  return LevelFinishedScreenRC::Init::onButtonsActivated(won).map([alive_, visit, won, runner, popup](const Unit&) {
-    if (*alive_ && *visit && !won && !runner) popup->setValue(true);
-    return Unit{};
-  });
+  return LevelFinishedScreenRC::Init::onButtonsActivated(won).map(
+      [alive_, visit, won, runner, popup](const Unit&) {
+        if (*alive_ && *visit && !won && !runner) popup->setValue(true);
+        return Unit{};
+      });
 }
 
 LevelFinishedScreenTumble::Init::Option<ScreensEnum> LevelFinishedScreenTumble::Init::goToOnNextPress() {

@@ -34,7 +34,8 @@ class LevelFinishedScreenTumble : public LevelFinishedScreenRC {
   engine::Handle<engine::Text> experienceText, gemsText;
   engine::Handle<engine::SceneObject> gemsView, tryUpgradePopupContainer, weaponUpgradeOutlineOnWin,
       weaponUpgradeOutlineOnLost, tryUpgradePopupTint;
-  engine::Handle<engine::Template> doubleCoinsAndXpPopupPrefab;  // a DoubleCoinsAndExperiencePopup at its root
+  engine::Handle<engine::Template>
+      doubleCoinsAndXpPopupPrefab;  // a DoubleCoinsAndExperiencePopup at its root
   Button closeTryUpgradePopup, cancelTryUpgradePopup, acceptTryUpgradePopup, goToUpgradeScreenButtonOnWin,
       goToUpgradeScreenButtonOnLost;
 
@@ -46,7 +47,8 @@ class LevelFinishedScreenTumble : public LevelFinishedScreenRC {
   TumbleResultServices tumble;  // set by the screens part before `createScreen`
 };
 
-class LevelFinishedScreenTumble::Init final : public LevelFinishedScreenRC::Init, public IScreenWithCoinsView {
+class LevelFinishedScreenTumble::Init final : public LevelFinishedScreenRC::Init,
+                                              public IScreenWithCoinsView {
  public:
   // Throws std::invalid_argument without the experience tables or the premium currency.
   Init(LevelFinishedScreenTumble& backing, const ResultScreenArgs& args, TumbleResultServices services);
@@ -57,14 +59,17 @@ class LevelFinishedScreenTumble::Init final : public LevelFinishedScreenRC::Init
                                const Assets::Code::Init::RaceEventData& raceEventData,
                                std::function<bool(std::int32_t)> upgradeAffordable);
 
-  Option<IScreenWithCoinsView*> asScreenWithCoinsView() override { return Option<IScreenWithCoinsView*>(this); }
+  Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {
+    return Option<IScreenWithCoinsView*>(this);
+  }
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> coinsViewEnabled() const override {
     return showCurrencies;
   }
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> expViewEnabled() const override {
     return showCurrencies;
   }
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled() const override {
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled()
+      const override {
     return showCurrencies;
   }
   Option<ScreensEnum> goToOnNextPress() override;
@@ -83,8 +88,9 @@ class LevelFinishedScreenTumble::Init final : public LevelFinishedScreenRC::Init
   std::uint32_t experienceFor(const Level& levelId, const Models::LevelCompletedRcData& data) const;
 
  private:
-  FutureU countUp(std::vector<std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenTimelineElement>> parts,
-                  const char* name);
+  FutureU countUp(
+      std::vector<std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenTimelineElement>> parts,
+      const char* name);
   std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenTimelineElement> counter(
       std::int32_t from, std::int32_t to, const engine::Handle<engine::Text>& text, float seconds);
 
@@ -93,7 +99,8 @@ class LevelFinishedScreenTumble::Init final : public LevelFinishedScreenRC::Init
   Models::CurrencyModel* const gems;
   engine::Handle<LevelFinish::DoubleCoinsAndExperiencePopup> doubleCoinsAndExperiencePopup;
   const std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>> collectedFirstGem;
-  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> tryUpgradePopupEnabled, showCurrencies;
+  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> tryUpgradePopupEnabled,
+      showCurrencies;
   std::uint32_t gemsCollected = 0, _expEarned = 0;
   std::int32_t startingCoins = 0;
   bool levelWasRunner = false;

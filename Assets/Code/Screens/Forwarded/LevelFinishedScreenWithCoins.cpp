@@ -1,9 +1,10 @@
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenWithCoins.hpp"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
+#include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventHomeClicked.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedPlacements.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_Coins.hpp"
@@ -12,18 +13,17 @@
 #include "Assets/Vendor/WrenLib/Extensions/NumberExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
-#include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
 #include "engine/core/TypeRegistry.hpp"
 
 namespace Assets::Code::Screens::Forwarded {
 
 namespace W = com::quillbeam::WrenLib;
 namespace Ads = com::quillbeam::WrenGame::AdNetworks;
+using Assets::Code::Ads::RewardedPlacements;
+using Assets::Code::Init::AE_Coins;
+using Models::LevelCompleteStateExts::isWon;
 using W::Concurrent::Future;
 using W::Concurrent::Promise;
-using Assets::Code::Init::AE_Coins;
-using Assets::Code::Ads::RewardedPlacements;
-using Models::LevelCompleteStateExts::isWon;
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
@@ -76,20 +76,21 @@ LevelFinishedScreenWithCoins::Init::Init(LevelFinishedScreenWithCoins& backing, 
       _onBoxShown(W::Reactive::Subject<Unit>::a()),
       _onBoxOpened(W::Reactive::Subject<Winnings>::a()),
       _selectNewCar(W::Reactive::Subject<std::shared_ptr<Models::CarsSkinModel>>::a()) {
-  if (coinsModule.model == nullptr) throw std::invalid_argument("LevelFinishedScreenWithCoins: no coins module");
+  if (coinsModule.model == nullptr)
+    throw std::invalid_argument("LevelFinishedScreenWithCoins: no coins module");
   if (args.freeCoins.isSome() && backing.winningsBox.get()) {
     if (const auto* t = args.freeCoins.get().get()) {
       if (auto* o = t->instantiate(backing.winningsBox->transform())) {
         o->setActive(false);
-        _freeCoinsPopup = engine::Handle<LevelFinish::FreeCoinsPopup>(o->getComponent<LevelFinish::FreeCoinsPopup>());
+        _freeCoinsPopup =
+            engine::Handle<LevelFinish::FreeCoinsPopup>(o->getComponent<LevelFinish::FreeCoinsPopup>());
       }
     }
   }
   auto& lifetime = W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(backing.sceneObject());
   if (auto* button = backing.watchIncentivizedAdButton.get()) {
-    _watchIncentivizedInit =
-        std::make_shared<LevelFinish::WatchIncentivizedAdButton::Init>(*button, "finish-rewarded-coooldown", args.storage,
-                                                                        args.clock);
+    _watchIncentivizedInit = std::make_shared<LevelFinish::WatchIncentivizedAdButton::Init>(
+        *button, "finish-rewarded-coooldown", args.storage, args.clock);
     worldBoundTracker.track(_watchIncentivizedInit);
     _watchIncentivizedInit->uiClick->subscribe(lifetime, [this](const Unit&) {
       if (!_watchIncentivizedInit->adCooldownFinished() || !_winnings.isRight()) return;
@@ -100,7 +101,7 @@ LevelFinishedScreenWithCoins::Init::Init(LevelFinishedScreenWithCoins& backing, 
       ads->rewardedAdAvailable(RewardedPlacements::DOUBLE_LEVEL_FINISH_REWARD)
           ->subscribe(lifetime, [this](const Ads::AdAvailability& a) {
             _watchIncentivizedInit->changeShakeState(Ads::AdAvailabilityExt::isAvailable(a) &&
-                                                      _watchIncentivizedInit->adCooldownFinished());
+                                                     _watchIncentivizedInit->adCooldownFinished());
           });
   }
 }
@@ -113,9 +114,8 @@ Events::ScreenEventPtr LevelFinishedScreenWithCoins::Init::onHomeClicked() {
   return Events::ScreenEventHomeClicked::instance();
 }
 
-std::int32_t LevelFinishedScreenWithCoins::Init::generateCurrencyWinnings(float distance, float maxSpeed,
-                                                                          const Configuration::LevelFinishRewards& rewards,
-                                                                          W::Data::Rng& rng) {
+std::int32_t LevelFinishedScreenWithCoins::Init::generateCurrencyWinnings(
+    float distance, float maxSpeed, const Configuration::LevelFinishRewards& rewards, W::Data::Rng& rng) {
   W::Data::Rng next;
   const float r = rng.nextFloatInRange(rewards.randomBar, next);
   rng = next;
@@ -140,8 +140,8 @@ LevelFinishedScreenWithCoins::Winnings LevelFinishedScreenWithCoins::Init::getRa
     }
     if (winCar) {
       W::Data::Rng next;
-      const auto index = rng.nextIntInRange(
-          W::Data::Range(0, static_cast<std::int32_t>(eligibleCars.size()) - 1), next);
+      const auto index =
+          rng.nextIntInRange(W::Data::Range(0, static_cast<std::int32_t>(eligibleCars.size()) - 1), next);
       rng = next;
       return Winnings::Left(CarWinnings{eligibleCars[static_cast<std::size_t>(index)]});
     }
@@ -184,8 +184,9 @@ void LevelFinishedScreenWithCoins::Init::prepareForShowingCoins(const Level& lev
     if (common.coinsReward.coinsCollectedInLevelOpt.isSome())
       amount += toIntClamped(common.coinsReward.coinsCollectedInLevelOpt.get());
     if (common.coinsReward.options.addCoinsForDistance())
-      amount += toIntClamped(static_cast<float>(generateCurrencyWinnings(common.distance, common.maxSpeed, rewards, rng)) *
-                             multiplier);
+      amount += toIntClamped(
+          static_cast<float>(generateCurrencyWinnings(common.distance, common.maxSpeed, rewards, rng)) *
+          multiplier);
     amount = std::clamp<std::int64_t>(amount, 0, std::numeric_limits<std::int32_t>::max());
     return CurrencyWinnings{static_cast<std::int32_t>(amount), 1.0f};
   };
@@ -201,7 +202,9 @@ void LevelFinishedScreenWithCoins::Init::prepareForShowingCoins(const Level& lev
       setActive(box->boxClosed.get(), true);
       box->sceneObject().setActive(false);
     }
-    workflow = [this, skipTimeAndStarsAnimation, normal] { return wonSequence(skipTimeAndStarsAnimation, normal); };
+    workflow = [this, skipTimeAndStarsAnimation, normal] {
+      return wonSequence(skipTimeAndStarsAnimation, normal);
+    };
   } else {
     _winnings = Winnings::Right(common.giveCoinsOnLevelLost ? currencyWinnings() : CurrencyWinnings{0, 1.0f});
     workflow = [this, normal] { return lostSequence(normal); };
@@ -214,17 +217,17 @@ void LevelFinishedScreenWithCoins::Init::prepareForShowingCoins(const Level& lev
       }
   } else {
     const std::int32_t amount = _winnings.unsafeGetRight().fullAmount();
-    coinsModule.model->setValue(static_cast<std::int32_t>(
-        std::min<std::int64_t>(std::int64_t{coinsModule.model->value()} + amount, std::numeric_limits<std::int32_t>::max())));
+    coinsModule.model->setValue(static_cast<std::int32_t>(std::min<std::int64_t>(
+        std::int64_t{coinsModule.model->value()} + amount, std::numeric_limits<std::int32_t>::max())));
     if (analytics) analytics->report(AE_Coins(true, amount, AE_Coins::Action::RaceComplete));
   }
 }
 
 // Each step runs only while the screen lives.
-#define WREN_GUARDED(body)                                  \
-  [=, this, alive = alive](const Unit&) -> FutureU {        \
-    if (!*alive) return FutureU::unfulfilled();             \
-    body                                                    \
+#define WREN_GUARDED(body)                           \
+  [=, this, alive = alive](const Unit&) -> FutureU { \
+    if (!*alive) return FutureU::unfulfilled();      \
+    body                                             \
   }
 
 FutureU LevelFinishedScreenWithCoins::Init::wonSequence(bool skip, Models::LevelCompletedNormalData data) {
@@ -233,7 +236,8 @@ FutureU LevelFinishedScreenWithCoins::Init::wonSequence(bool skip, Models::Level
     start = showCompleteScreen()
                 .flatMap(WREN_GUARDED(return both(refreshTimers(data), showStars());))
                 .flatMap(WREN_GUARDED(return changeStarsState(false);))
-                .flatMap(WREN_GUARDED(return after(static_cast<float>(additionalTimeForInitialInfoPopup.millis()) / 1000.0f);))
+                .flatMap(WREN_GUARDED(
+                    return after(static_cast<float>(additionalTimeForInitialInfoPopup.millis()) / 1000.0f);))
                 .flatMap(WREN_GUARDED(return hideBackground();));
   }
   return start.flatMap(WREN_GUARDED(return showWinningBox();))
@@ -244,13 +248,14 @@ FutureU LevelFinishedScreenWithCoins::Init::wonSequence(bool skip, Models::Level
       .flatMap(WREN_GUARDED({
         if (_winnings.isLeft()) {
           auto alive2 = alive;
-          return showCarWin(_winnings.unsafeGetLeft()).flatMap([this, alive2](const CarPrize& prize) -> FutureU {
-            if (!*alive2 || prize == CarPrize::Taken) return FutureU::unfulfilled();
-            return showCompleteScreen().flatMap([this, alive2](const Unit&) -> FutureU {
-              if (!*alive2) return FutureU::unfulfilled();
-              return changeStarsState(true);
-            });
-          });
+          return showCarWin(_winnings.unsafeGetLeft())
+              .flatMap([this, alive2](const CarPrize& prize) -> FutureU {
+                if (!*alive2 || prize == CarPrize::Taken) return FutureU::unfulfilled();
+                return showCompleteScreen().flatMap([this, alive2](const Unit&) -> FutureU {
+                  if (!*alive2) return FutureU::unfulfilled();
+                  return changeStarsState(true);
+                });
+              });
         }
         const CurrencyWinnings coins = _winnings.unsafeGetRight();
         auto alive2 = alive;
@@ -303,7 +308,8 @@ FutureU LevelFinishedScreenWithCoins::Init::showWinningBox() {
   for (const auto& a : box->enabledBoxAnimations) AnimOps::restart(a);
   particlesAnimating = true;
   _onBoxShown->push(Unit{});
-  if (auto* closed = box->boxClosed.get()) closed->transform().setLocalRotation(engine::Quaternion::identity());
+  if (auto* closed = box->boxClosed.get())
+    closed->transform().setLocalRotation(engine::Quaternion::identity());
   const float wait = AnimOps::duration(box->boxPopAnimation) + AnimOps::delay(box->boxPopAnimation) + 0.5f;
   auto alive_ = alive;
   const Button tap = b->box;
@@ -335,27 +341,30 @@ void LevelFinishedScreenWithCoins::Init::setParticleSystemsActive(bool active) {
         ps->stop();
     }
   } catch (const std::exception& e) {
-    W::Logger::ILogExts::error(*W::Logger::Log::d(), fmt::format("Error when activating/deactivating particles {0} {1}", "winningsBox",
-                                          box == nullptr ? "True" : "False") +
-                              fmt::format(", LevelFinishedScreenWithCoins {0}", b ? "True" : "False") + ": " + e.what());
+    W::Logger::ILogExts::error(*W::Logger::Log::d(),
+                               fmt::format("Error when activating/deactivating particles {0} {1}",
+                                           "winningsBox", box == nullptr ? "True" : "False") +
+                                   fmt::format(", LevelFinishedScreenWithCoins {0}", b ? "True" : "False") +
+                                   ": " + e.what());
   }
 }
 
 FutureU LevelFinishedScreenWithCoins::Init::openWinningBox(bool closedBoxActive, bool glitterActive,
-                                                          float prizePopDelay) {
+                                                           float prizePopDelay) {
   setParticleSystemsActive(true);
   auto alive_ = alive;
-  return after(0.25f).flatMap([this, alive_, closedBoxActive, glitterActive, prizePopDelay](const Unit&) -> FutureU {
-    if (!*alive_) return FutureU::unfulfilled();
-    if (auto* b = backingCoins.get())
-      if (auto* box = b->winningsBox.get()) {
-        setActive(box->boxClosed.get(), closedBoxActive);
-        setActive(box->glitter, glitterActive);
-        setActive(box->openingFlashBang, glitterActive);
-        if (auto* g = box->glitter.get()) g->play();
-      }
-    return after(prizePopDelay);
-  });
+  return after(0.25f).flatMap(
+      [this, alive_, closedBoxActive, glitterActive, prizePopDelay](const Unit&) -> FutureU {
+        if (!*alive_) return FutureU::unfulfilled();
+        if (auto* b = backingCoins.get())
+          if (auto* box = b->winningsBox.get()) {
+            setActive(box->boxClosed.get(), closedBoxActive);
+            setActive(box->glitter, glitterActive);
+            setActive(box->openingFlashBang, glitterActive);
+            if (auto* g = box->glitter.get()) g->play();
+          }
+        return after(prizePopDelay);
+      });
 }
 
 FutureU LevelFinishedScreenWithCoins::Init::showCoinsWin() {
@@ -369,17 +378,18 @@ FutureU LevelFinishedScreenWithCoins::Init::showCoinsWin() {
   const engine::Handle<LevelFinish::CoinClicker> h(*clicker);
   auto asker = permissionAsker;
   return FutureU::async([&](std::shared_ptr<Promise<Unit>> p) {
-    clicker->spawnCoinsToClick(box->coinsToSpawn, coinsModule.currencySprite, box->coinsToSpawn, [h, p, asker] {
-      if (auto* c = h.get()) c->sceneObject().setActive(false);
-      // The permission question comes once per process, after the first coin step.
-      static bool permissionsAsked = false;
-      if (!permissionsAsked && asker) {
-        permissionsAsked = true;
-        asker().onComplete([p](const Unit&) { p->tryComplete(Unit{}); });
-      } else {
-        p->tryComplete(Unit{});
-      }
-    });
+    clicker->spawnCoinsToClick(box->coinsToSpawn, coinsModule.currencySprite, box->coinsToSpawn,
+                               [h, p, asker] {
+                                 if (auto* c = h.get()) c->sceneObject().setActive(false);
+                                 // The permission question comes once per process, after the first coin step.
+                                 static bool permissionsAsked = false;
+                                 if (!permissionsAsked && asker) {
+                                   permissionsAsked = true;
+                                   asker().onComplete([p](const Unit&) { p->tryComplete(Unit{}); });
+                                 } else {
+                                   p->tryComplete(Unit{});
+                                 }
+                               });
   });
 }
 
@@ -408,7 +418,9 @@ Future<LevelFinishedScreenWithCoins::Init::CarPrize> LevelFinishedScreenWithCoin
   card->showCarSprite = true;
   card->sceneObject().setActive(true);
   auto cardTracker = std::make_shared<W::Functional::DisposableTracker>();
-  if (ads) ads->rewardedAdAvailable(placement)->subscribe(*cardTracker, [refresh](const Ads::AdAvailability&) { refresh(); });
+  if (ads)
+    ads->rewardedAdAvailable(placement)->subscribe(*cardTracker,
+                                                   [refresh](const Ads::AdAvailability&) { refresh(); });
   refresh();
   const auto car = won.car;
   auto selectNewCar = _selectNewCar;
@@ -421,9 +433,12 @@ Future<LevelFinishedScreenWithCoins::Init::CarPrize> LevelFinishedScreenWithCoin
       *done = true;
       if (!shouldForceRewarded()) car->unlockPermanently();
       if (auto* c = cardH.get()) c->sceneObject().setActive(false);
+      // Ending the card's subscriptions may end this very closure: only locals are used after it.
+      auto subscriptions = cardTracker;
+      auto promise = p;
       closeCarCard = nullptr;
-      p->complete(prize);
-      cardTracker->Dispose();
+      promise->complete(prize);
+      subscriptions->Dispose();
     };
     closeCarCard = [finish] { (*finish)(CarPrize::NotTaken); };
     if (auto* c = card->_close.get())
@@ -434,17 +449,18 @@ Future<LevelFinishedScreenWithCoins::Init::CarPrize> LevelFinishedScreenWithCoin
         (*finish)(CarPrize::Taken);
       });
     if (auto* c = card->_watchAd.get())
-      c->onClick()->subscribe(*cardTracker, [adsRef, &placement, screenName, car, rewardedShown, refresh](const Unit&) {
-        if (!adsRef) return;
-        auto shown = adsRef->showRewarded(screenName, placement);
-        if (shown.isNone()) return;
-        shown.get().videoWatched.onComplete([car, rewardedShown, refresh](const bool& watched) {
-          if (!watched) return;
-          car->unlockPermanently();
-          *rewardedShown = true;
-          refresh();
-        });
-      });
+      c->onClick()->subscribe(
+          *cardTracker, [adsRef, &placement, screenName, car, rewardedShown, refresh](const Unit&) {
+            if (!adsRef) return;
+            auto shown = adsRef->showRewarded(screenName, placement);
+            if (shown.isNone()) return;
+            shown.get().videoWatched.onComplete([car, rewardedShown, refresh](const bool& watched) {
+              if (!watched) return;
+              car->unlockPermanently();
+              *rewardedShown = true;
+              refresh();
+            });
+          });
   });
 }
 
@@ -473,15 +489,16 @@ FutureU LevelFinishedScreenWithCoins::Init::showFreeCoinsPopup(const CurrencyWin
   // Without a popup template there is nothing to wait for: the sequence goes on.
   if (popup == nullptr) return FutureU::successful(Unit{});
   auto alive_ = alive;
-  return popup->show(coins.fullAmount()).flatMap([this, alive_, coins](const LevelFinish::FreeCoinsPopup::PopupResult& r) -> FutureU {
-    if (!*alive_) return FutureU::unfulfilled();
-    if (r == LevelFinish::FreeCoinsPopup::PopupResult::OkClicked) return showAdToDoubleCoin(coins);
-    if (_watchIncentivizedInit) {
-      _watchIncentivizedInit->setActive(true);
-      _watchIncentivizedInit->animateIn();
-    }
-    return FutureU::successful(Unit{});
-  });
+  return popup->show(coins.fullAmount())
+      .flatMap([this, alive_, coins](const LevelFinish::FreeCoinsPopup::PopupResult& r) -> FutureU {
+        if (!*alive_) return FutureU::unfulfilled();
+        if (r == LevelFinish::FreeCoinsPopup::PopupResult::OkClicked) return showAdToDoubleCoin(coins);
+        if (_watchIncentivizedInit) {
+          _watchIncentivizedInit->setActive(true);
+          _watchIncentivizedInit->animateIn();
+        }
+        return FutureU::successful(Unit{});
+      });
 }
 
 FutureU LevelFinishedScreenWithCoins::Init::showAdToDoubleCoin(const CurrencyWinnings& coins) {
@@ -497,11 +514,13 @@ FutureU LevelFinishedScreenWithCoins::Init::showAdToDoubleCoin(const CurrencyWin
       _watchIncentivizedInit->setActive(false);
     }
     const std::int32_t amount = coins.fullAmount();
-    coinsModule.model->setValue(static_cast<std::int32_t>(
-        std::min<std::int64_t>(std::int64_t{coinsModule.model->value()} + amount, std::numeric_limits<std::int32_t>::max())));
+    coinsModule.model->setValue(static_cast<std::int32_t>(std::min<std::int64_t>(
+        std::int64_t{coinsModule.model->value()} + amount, std::numeric_limits<std::int32_t>::max())));
     if (analytics) analytics->report(AE_Coins(true, amount, AE_Coins::Action::RaceCompleteDoubleCoins));
     const auto* b = backingCoins.get();
-    return animateNumber(0, static_cast<std::int32_t>(std::min<std::int64_t>(2LL * amount, std::numeric_limits<std::int32_t>::max())),
+    return animateNumber(0,
+                         static_cast<std::int32_t>(
+                             std::min<std::int64_t>(2LL * amount, std::numeric_limits<std::int32_t>::max())),
                          b ? b->coinAmount : engine::Handle<engine::Text>(), 0.33f);
   });
 }
@@ -536,7 +555,8 @@ bool LevelFinishedScreenWithCoins::Init::handleBack() {
   if (particlesAnimating) return true;
   // The won car's card takes the back key as its close button, so the car is not lost by it.
   if (closeCarCard) {
-    closeCarCard();
+    const auto close = closeCarCard;  // the card clears its own
+    close();
     return true;
   }
   if (auto* b = backingCoins.get())

@@ -57,7 +57,9 @@ class LevelFinishedScreenWithCoins::Init : public LevelFinishedScreen::Init {
   Init(LevelFinishedScreenWithCoins& backing, const ResultScreenArgs& args);
   ~Init() override;
 
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<Unit>> onBoxShown() const { return _onBoxShown; }
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<Unit>> onBoxShown() const {
+    return _onBoxShown;
+  }
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<Winnings>> onBoxOpened() const {
     return _onBoxOpened;
   }
@@ -74,7 +76,9 @@ class LevelFinishedScreenWithCoins::Init : public LevelFinishedScreen::Init {
   }
   LevelFinish::WatchIncentivizedAdButton::Init& watchIncentivizedInit() { return *_watchIncentivizedInit; }
   // None without a watch-ad button in the template.
-  LevelFinish::WatchIncentivizedAdButton::Init* watchIncentivizedInitOpt() const { return _watchIncentivizedInit.get(); }
+  LevelFinish::WatchIncentivizedAdButton::Init* watchIncentivizedInitOpt() const {
+    return _watchIncentivizedInit.get();
+  }
 
   Events::ScreenEventPtr onHomeClicked() override;
   bool handleBack() override;
@@ -90,7 +94,8 @@ class LevelFinishedScreenWithCoins::Init : public LevelFinishedScreen::Init {
   virtual FutureU coinTimer(std::int32_t coins);
   virtual FutureU currencyBoxOpened(const CurrencyWinnings& coins);
   virtual FutureU outro();
-  virtual Winnings getRandomWinnings(std::uint32_t finishedTimes, const Configuration::LevelFinishRewards& rewards,
+  virtual Winnings getRandomWinnings(std::uint32_t finishedTimes,
+                                     const Configuration::LevelFinishRewards& rewards,
                                      const std::vector<std::shared_ptr<Models::CarsSkinModel>>& eligibleCars,
                                      const std::function<CurrencyWinnings()>& getCurrencyWinnings);
 
@@ -129,7 +134,8 @@ class LevelFinishedScreenWithCoins::Init : public LevelFinishedScreen::Init {
  private:
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<Unit>> _onBoxShown;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<Winnings>> _onBoxOpened;
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<std::shared_ptr<Models::CarsSkinModel>>> _selectNewCar;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<std::shared_ptr<Models::CarsSkinModel>>>
+      _selectNewCar;
   engine::Handle<LevelFinish::FreeCoinsPopup> _freeCoinsPopup;
   std::shared_ptr<LevelFinish::WatchIncentivizedAdButton::Init> _watchIncentivizedInit;
 };

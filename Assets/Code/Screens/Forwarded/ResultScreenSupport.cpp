@@ -41,7 +41,8 @@ FutureU after(float seconds) {
   return Future<>::delay(W::Data::Duration(static_cast<std::int32_t>(seconds * 1000.0f + 0.5f)), Unit{});
 }
 
-FutureU playToEnd(const std::shared_ptr<FT::TweenManager>& manager, W::Functional::IDisposableTracker& tracker) {
+FutureU playToEnd(const std::shared_ptr<FT::TweenManager>& manager,
+                  W::Functional::IDisposableTracker& tracker) {
   return FutureU::async([&](std::shared_ptr<Promise<Unit>> p) {
     auto sub = std::make_shared<std::shared_ptr<W::Reactive::ISubscription>>();
     *sub = manager->onEnd()->subscribe(tracker, [p, sub](const FT::TweenManager::Event&) {

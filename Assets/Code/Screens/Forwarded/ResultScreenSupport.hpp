@@ -41,7 +41,9 @@ namespace AnimOps {
 const void* linkAuthoredTweeners();
 // Seconds of the authored timeline; 0 for an unset animation.
 float duration(const Anim& a);
-inline float delay(const Anim&) { return 0.0f; }
+inline float delay(const Anim&) {
+  return 0.0f;
+}
 void restart(const Anim& a);
 void playBackwards(const Anim& a);
 void pause(const Anim& a);

@@ -144,7 +144,8 @@ Future<FreeCoinsPopup::PopupResult> FreeCoinsPopup::show(std::int32_t coins) {
       *closing = true;
       close(p);
     };
-    if (auto* c = _closeButton.get()) c->onClick()->subscribe(visit, [closeOnce](const Unit&) { closeOnce(); });
+    if (auto* c = _closeButton.get())
+      c->onClick()->subscribe(visit, [closeOnce](const Unit&) { closeOnce(); });
     backClicked->subscribe(visit, [closeOnce](const Unit&) { closeOnce(); });
     if (auto* w = _watchAd.get())
       w->onClick()->subscribe(visit, [p, closeOnce](const Unit&) {
@@ -154,9 +155,10 @@ Future<FreeCoinsPopup::PopupResult> FreeCoinsPopup::show(std::int32_t coins) {
     sceneObject().setActive(true);
     const engine::Handle<engine::Transform> t(transform());
     if (scale) scale->Dispose();
-    scale = FT::TweenManagerExts::managed(
-        FT::TweenTimeline::single(FT::Tweener<>::tweenScale(t, engine::Vector3::zero(), {1, 1, 1}, FT::Eases::backOut, 0.33f)),
-        FT::TweenTime::OnUpdate);
+    scale =
+        FT::TweenManagerExts::managed(FT::TweenTimeline::single(FT::Tweener<>::tweenScale(
+                                          t, engine::Vector3::zero(), {1, 1, 1}, FT::Eases::backOut, 0.33f)),
+                                      FT::TweenTime::OnUpdate);
     scale->play(true);
   });
 }
@@ -166,8 +168,8 @@ void FreeCoinsPopup::close(std::shared_ptr<Promise<PopupResult>> p) {
   const engine::Handle<engine::Transform> t(transform());
   if (scale) scale->Dispose();
   scale = FT::TweenManagerExts::managed(
-      FT::TweenTimeline::single(FT::Tweener<>::tweenScale(t, transform().localScale(), engine::Vector3::zero(),
-                                                          FT::Eases::quadIn, 0.33f)),
+      FT::TweenTimeline::single(FT::Tweener<>::tweenScale(t, transform().localScale(),
+                                                          engine::Vector3::zero(), FT::Eases::quadIn, 0.33f)),
       FT::TweenTime::OnUpdate);
   scale->onEnd()->subscribe(visit, [self, p](const FT::TweenManager::Event&) {
     if (auto* popup = self.get()) {
@@ -179,7 +181,8 @@ void FreeCoinsPopup::close(std::shared_ptr<Promise<PopupResult>> p) {
   scale->play(true);
 }
 
-Future<FreeCoinsPopup::PopupResult> DoubleCoinsAndExperiencePopup::show(std::int32_t coins, std::uint32_t exp) {
+Future<FreeCoinsPopup::PopupResult> DoubleCoinsAndExperiencePopup::show(std::int32_t coins,
+                                                                        std::uint32_t exp) {
   for (auto* t : {leftXpCount.get(), rightXpCount.get()})
     if (t) t->setText(std::to_string(exp));
   return FreeCoinsPopup::show(coins);

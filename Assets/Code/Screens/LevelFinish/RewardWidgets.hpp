@@ -73,7 +73,8 @@ class CoinClicker : public engine::Component {
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<std::int32_t>> _coinsClicked =
       com::quillbeam::WrenLib::Reactive::RxRef<std::int32_t>::a(0);
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
-      backClicked = com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
+      backClicked =
+          com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
   std::minstd_rand randomNumberGenerator{std::random_device{}()};
 };
 
@@ -111,7 +112,8 @@ class FreeCoinsPopup : public engine::Component {
 
   com::quillbeam::WrenLib::Functional::DisposableTracker visit;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
-      backClicked = com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
+      backClicked =
+          com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
   std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> scale;
 };
 

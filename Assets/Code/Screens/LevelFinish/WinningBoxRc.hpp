@@ -30,12 +30,17 @@ class WinningBoxRc : public engine::Component {
   struct Trophies {
     TrophyData _first, _second, _third;
     // Places 1, 2 and 3; none for any other.
-    com::quillbeam::WrenLib::Functional::Option<TrophyData> trophyByPlace(const Models::FinishData& place) const {
+    com::quillbeam::WrenLib::Functional::Option<TrophyData> trophyByPlace(
+        const Models::FinishData& place) const {
       switch (place.place) {
-        case 1: return com::quillbeam::WrenLib::Functional::Option<TrophyData>(_first);
-        case 2: return com::quillbeam::WrenLib::Functional::Option<TrophyData>(_second);
-        case 3: return com::quillbeam::WrenLib::Functional::Option<TrophyData>(_third);
-        default: return {};
+        case 1:
+          return com::quillbeam::WrenLib::Functional::Option<TrophyData>(_first);
+        case 2:
+          return com::quillbeam::WrenLib::Functional::Option<TrophyData>(_second);
+        case 3:
+          return com::quillbeam::WrenLib::Functional::Option<TrophyData>(_third);
+        default:
+          return {};
       }
     }
     void fields(engine::FieldVisitor& v) {
@@ -45,7 +50,8 @@ class WinningBoxRc : public engine::Component {
     }
   };
 
-  engine::Handle<com::quillbeam::WrenLib::Tween::fun_tween::FunTweenManager> placeTextAnimation, trophyAnimation;
+  engine::Handle<com::quillbeam::WrenLib::Tween::fun_tween::FunTweenManager> placeTextAnimation,
+      trophyAnimation;
   engine::Handle<engine::Text> placeText;
   engine::Handle<engine::Image> placeTrophy, background;
   Trophies _trophies;

@@ -36,7 +36,8 @@ class KelmarItemsTest : public ResultsFixture {
                           "sizeDelta": [120, 120]},
                          {"type": "Image", "color": [1, 0.5, 0.8, 1]}, {"type": "UIClickForwarder"},
                          {"type": "FloatingBubble", "rt": {"ref": 2}, "speed": 400}]})")),
-        offerwallTemplate("Offerwall", "test", nlohmann::json::parse(R"({"id": 1, "name": "Offerwall", "layer": 5,
+        offerwallTemplate("Offerwall", "test",
+                          nlohmann::json::parse(R"({"id": 1, "name": "Offerwall", "layer": 5,
           "components": [{"type": "RectTransform", "id": 2, "sizeDelta": [140, 140]},
                          {"type": "Image", "color": [0.3, 0.8, 0.4, 1]}, {"type": "UIClickForwarder"}]})")) {
     items._bubblePrefab = engine::Handle<engine::Template>(bubbleTemplate);
@@ -110,9 +111,8 @@ TEST_F(KelmarItemsTest, BubbleDriftsBetweenTheEdgesOnceItsParentIsWide) {
 
 TEST_F(KelmarItemsTest, OfferwallButton) {
   std::vector<std::string> results;
-  KelmarItems::OfferwallInit offerwall(items, kelmar, *parent, [&](const K::FyberResult& r) {
-    results.push_back(toString(r));
-  });
+  KelmarItems::OfferwallInit offerwall(items, kelmar, *parent,
+                                       [&](const K::FyberResult& r) { results.push_back(toString(r)); });
   EXPECT_FALSE(offerwall.instance()->activeSelf());
   offerwall.enableButtonIfOfferwallAvailable();
   EXPECT_FALSE(offerwall.instance()->activeSelf());

@@ -12,7 +12,9 @@ using Coins = F::LevelFinishedScreenWithCoins;
 
 class ResultScreensTest : public ResultsFixture {
  protected:
-  engine::SceneObject& at(S::GameUsableScreen& s, const std::string& path) { return objectAt(*s.sceneObject(), path); }
+  engine::SceneObject& at(S::GameUsableScreen& s, const std::string& path) {
+    return objectAt(*s.sceneObject(), path);
+  }
   std::string text(S::GameUsableScreen& s, const std::string& path) {
     return at(s, path).getComponent<engine::Text>()->text();
   }
@@ -84,7 +86,8 @@ TEST_F(ResultScreensTest, DoubleCoinsOfferAfterASimulatedAd) {
     play(1.5f);
     EXPECT_EQ(coins->savedValue(), watched ? 20 : 10);
     EXPECT_EQ(text(r, "Panel/Coin Pile/Amount"), watched ? "20" : "10");
-    EXPECT_EQ(reports->events.back(), watched ? "Coins +10 RaceCompleteDoubleCoins" : "Coins +10 RaceComplete");
+    EXPECT_EQ(reports->events.back(),
+              watched ? "Coins +10 RaceCompleteDoubleCoins" : "Coins +10 RaceComplete");
     EXPECT_EQ(r.watchIncentivizedInit().adCooldownFinished(), !watched) << "a watched ad starts the cooldown";
     EXPECT_TRUE(visible(at(r, "Won/Next")));
     ads->shows.clear();
@@ -174,7 +177,8 @@ TEST_F(ResultScreensTest, WonCarCard) {
     auto world = makeWorld(1);
     auto& r = buildResult("Screens/LevelFinishedScreenWithCoins", world);
     // Finish until the next run's count is one that wins a car for sure (3, 10, 20, 35).
-    for (std::uint32_t n = 0; n != 2 && n != 9 && n != 19 && n != 34;) n = common(Run{})->finishedTimes->value();
+    for (std::uint32_t n = 0; n != 2 && n != 9 && n != 19 && n != 34;)
+      n = common(Run{})->finishedTimes->value();
     r.prepareForShowingCoins(level(0), vox(Run{}), false);
     ASSERT_TRUE(r.winnings().isLeft());
     const auto car = r.winnings().unsafeGetLeft().car;
@@ -223,7 +227,8 @@ TEST_F(ResultScreensTest, RacePlacesScaleTheCoins) {
   auto world = makeWorld(0);
   auto& r = buildResult<F::LevelFinishedScreenRC::Init>("Screens/LevelFinishedScreenRC", world);
   auto prefs = std::make_shared<const Models::GamePrefs>(storage());
-  for (const Row& row : std::vector<Row>{{1, 10, 10}, {2, 10, 8}, {3, 10, 5}, {4, 10, 2}, {4, 14, 4}, {7, 14, 4}}) {
+  for (const Row& row :
+       std::vector<Row>{{1, 10, 10}, {2, 10, 8}, {3, 10, 5}, {4, 10, 2}, {4, 14, 4}, {7, 14, 4}}) {
     SCOPED_TRACE(fmt::format("place {0}, {1} drawn", row.place, row.drawn));
     coins->setValue(0);
     reports->events.clear();
@@ -231,12 +236,13 @@ TEST_F(ResultScreensTest, RacePlacesScaleTheCoins) {
     run.additionalCoins = row.drawn;
     run.collected = 0;
     run.time = 59.99f;
-    r.prepareForShowingRace(level(0), {vox(run), {row.place, row.place == 1}}, prefs, {"Meadow", "0", "free-car"},
-                            false);
+    r.prepareForShowingRace(level(0), {vox(run), {row.place, row.place == 1}}, prefs,
+                            {"Meadow", "0", "free-car"}, false);
     EXPECT_EQ(coins->savedValue(), row.paid);
     ASSERT_EQ(reports->events.size(), 2u);
     EXPECT_EQ(reports->events[1],
-              fmt::format("RaceEnd place={0} earned={1} coins={1} time=59 distance=300 levels=0", row.place, row.paid));
+              fmt::format("RaceEnd place={0} earned={1} coins={1} time=59 distance=300 levels=0", row.place,
+                          row.paid));
     EXPECT_EQ(text(r, "Race Box/Place"), std::to_string(row.place));
     EXPECT_EQ(at(r, "Race Box/Trophy").getComponent<engine::Image>()->enabled(), row.place <= 3);
   }
@@ -248,7 +254,8 @@ TEST_F(ResultScreensTest, RacePlacesScaleTheCoins) {
   lost.state = LevelCompleteState::FinishedLost;
   r.prepareForShowingRace(level(0), {vox(lost), {5, false}}, prefs, {"Meadow", "0", "free-car"}, false);
   EXPECT_EQ(reports->events,
-            (std::vector<std::string>{"Coins +0 RaceComplete", "RaceEnd place=5 earned=0 coins=0 time=42 distance=300 levels=0"}));
+            (std::vector<std::string>{"Coins +0 RaceComplete",
+                                      "RaceEnd place=5 earned=0 coins=0 time=42 distance=300 levels=0"}));
 }
 
 TEST_F(ResultScreensTest, WonRaceShowsTheTrophyFirst) {
@@ -278,20 +285,36 @@ TEST_F(ResultScreensTest, ButtonsAndBackOfTheResult) {
   };
   const std::vector<std::string> wonButtons{"Won/Next", "Won/Home", "Won/Restart"};
   const char* restart = "[ScreenEventRestartClicked]";
-  for (const Row& row : std::vector<Row>{
-           {"won: next", LevelCompleteState::FinishedWon, false, "Won/Next", "[ScreenEventNextLevelClicked]",
-            "[ScreenEventLevelSelectClicked]", wonButtons},
-           {"won: home", LevelCompleteState::FinishedWon, false, "Won/Home", "[ScreenEventHomeClicked]",
-            "[ScreenEventLevelSelectClicked]", wonButtons},
-           {"lost: restart", LevelCompleteState::Failed, false, "Lost/Restart", restart,
-            "[ScreenEventLevelSelectClicked]", {"Lost/Home", "Lost/Restart"}},
-           {"first time, won: continue", LevelCompleteState::FinishedWon, true, "Continue Won",
-            "[ScreenEventContinueClicked]", "[ScreenEventStartScreenPlayClicked]", {"Continue Won"}},
-           {"first time, lost: continue", LevelCompleteState::FinishedLost, true, "Continue Lost",
-            "[ScreenEventContinueClicked]", "[ScreenEventStartScreenPlayClicked]", {"Continue Lost"}}}) {
+  for (const Row& row :
+       std::vector<Row>{{"won: next", LevelCompleteState::FinishedWon, false, "Won/Next",
+                         "[ScreenEventNextLevelClicked]", "[ScreenEventLevelSelectClicked]", wonButtons},
+                        {"won: home", LevelCompleteState::FinishedWon, false, "Won/Home",
+                         "[ScreenEventHomeClicked]", "[ScreenEventLevelSelectClicked]", wonButtons},
+                        {"lost: restart",
+                         LevelCompleteState::Failed,
+                         false,
+                         "Lost/Restart",
+                         restart,
+                         "[ScreenEventLevelSelectClicked]",
+                         {"Lost/Home", "Lost/Restart"}},
+                        {"first time, won: continue",
+                         LevelCompleteState::FinishedWon,
+                         true,
+                         "Continue Won",
+                         "[ScreenEventContinueClicked]",
+                         "[ScreenEventStartScreenPlayClicked]",
+                         {"Continue Won"}},
+                        {"first time, lost: continue",
+                         LevelCompleteState::FinishedLost,
+                         true,
+                         "Continue Lost",
+                         "[ScreenEventContinueClicked]",
+                         "[ScreenEventStartScreenPlayClicked]",
+                         {"Continue Lost"}}}) {
     SCOPED_TRACE(row.name);
     events.clear();
-    auto& r = buildResult<F::LevelFinishedScreenNoCoins::Init>("Screens/LevelFinishedScreenNoCoins", makeWorld(0));
+    auto& r =
+        buildResult<F::LevelFinishedScreenNoCoins::Init>("Screens/LevelFinishedScreenNoCoins", makeWorld(0));
     Run run;
     run.state = row.state;
     run.firstTime = row.firstTime;
@@ -312,24 +335,28 @@ TEST_F(ResultScreensTest, ButtonsAndBackOfTheResult) {
     r.sceneObject()->destroy();
     frame();
   }
-  EXPECT_EQ(F::LevelFinishedScreen::Init::levelNumberText(Models::WorldModel::Level::Right(Models::LevelId(0))), "01");
-  EXPECT_EQ(F::LevelFinishedScreen::Init::levelNumberText(
-                Models::WorldModel::Level::Left(Models::ExtraLevelId{})), "");
+  EXPECT_EQ(
+      F::LevelFinishedScreen::Init::levelNumberText(Models::WorldModel::Level::Right(Models::LevelId(0))),
+      "01");
+  EXPECT_EQ(
+      F::LevelFinishedScreen::Init::levelNumberText(Models::WorldModel::Level::Left(Models::ExtraLevelId{})),
+      "");
 }
 
 TEST_F(ResultScreensTest, RKeyRestartsOnlyWithDeveloperShortcuts) {
   for (bool shortcuts : {false, true}) {
     SCOPED_TRACE(shortcuts);
     events.clear();
-    auto& r = buildResult<F::LevelFinishedScreenNoCoins::Init>("Screens/LevelFinishedScreenNoCoins", makeWorld(0),
-                                                               shortcuts);
+    auto& r = buildResult<F::LevelFinishedScreenNoCoins::Init>("Screens/LevelFinishedScreenNoCoins",
+                                                               makeWorld(0), shortcuts);
     r.prepareForShowing(level(0), {common(Run{}), false});
     show(shared(r));
     input->simulated().keyDown(engine::KeyCode::R);
     frame();
     input->simulated().keyUp(engine::KeyCode::R);
     frame();
-    EXPECT_EQ(events, shortcuts ? std::vector<std::string>{"[ScreenEventRestartClicked]"} : std::vector<std::string>{});
+    EXPECT_EQ(events, shortcuts ? std::vector<std::string>{"[ScreenEventRestartClicked]"}
+                                : std::vector<std::string>{});
     screens->goToNextScreen(menu);
     frame();
     r.sceneObject()->destroy();

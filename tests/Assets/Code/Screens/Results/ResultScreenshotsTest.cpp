@@ -105,7 +105,8 @@ TEST_P(ResultScreenshotsTest, RacePlace) {
 }
 
 TEST_P(ResultScreenshotsTest, NoCoins) {
-  auto& r = buildResult<F::LevelFinishedScreenNoCoins::Init>("Screens/LevelFinishedScreenNoCoins", makeWorld(0));
+  auto& r =
+      buildResult<F::LevelFinishedScreenNoCoins::Init>("Screens/LevelFinishedScreenNoCoins", makeWorld(0));
   r.prepareForShowing(level(0), {common(Run{}), false});
   show(shared(r));
   play(3.0f);
@@ -113,7 +114,8 @@ TEST_P(ResultScreenshotsTest, NoCoins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ResultScreenshotsTest,
-                         ::testing::Values(Size{"16x9", 1280, 720}, Size{"4x3", 960, 720}, Size{"2x1", 1440, 720}),
+                         ::testing::Values(Size{"16x9", 1280, 720}, Size{"4x3", 960, 720},
+                                           Size{"2x1", 1440, 720}),
                          [](const auto& info) { return std::string("s") + info.param.name; });
 
 }  // namespace

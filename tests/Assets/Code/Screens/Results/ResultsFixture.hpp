@@ -44,8 +44,8 @@ class ScriptedAds final : public Ads::RewardedAds {
       const Ads::RewardedPlacement& placement) override {
     return ref(placement.value());
   }
-  W::Functional::Option<Ads::RewardedAdResult> showRewarded(const std::string& screen,
-                                                           const Ads::RewardedPlacement& placement) override {
+  W::Functional::Option<Ads::RewardedAdResult> showRewarded(
+      const std::string& screen, const Ads::RewardedPlacement& placement) override {
     if (ref(placement.value())->value() != Ads::AdAvailability::Available) return {};
     shows.push_back(screen + " " + placement.value());
     return W::Functional::Option<Ads::RewardedAdResult>(
@@ -102,12 +102,13 @@ class Reports final : public com::quillbeam::WrenGame::Analytics::WrenAnalytics 
     } else if (const auto* c = dynamic_cast<const AE_Coins*>(&event)) {
       events.push_back(fmt::format("Coins {0}{1} {2}", c->added ? "+" : "-", c->currencyValue,
                                    c->action == AE_Coins::Action::RaceComplete ? "RaceComplete"
-                                   : c->action == AE_Coins::Action::RaceCompleteDoubleCoins ? "RaceCompleteDoubleCoins"
-                                                                                             : "other"));
+                                   : c->action == AE_Coins::Action::RaceCompleteDoubleCoins
+                                       ? "RaceCompleteDoubleCoins"
+                                       : "other"));
     } else if (const auto* r = dynamic_cast<const Assets::Code::Init::AE_RaceEnd*>(&event)) {
       events.push_back(fmt::format("RaceEnd place={0} earned={1} coins={2} time={3} distance={4} levels={5}",
-                                   r->position, r->currencyEarned, r->currency, r->timeTaken, r->totalDistance,
-                                   r->totalLevels));
+                                   r->position, r->currencyEarned, r->currency, r->timeTaken,
+                                   r->totalDistance, r->totalLevels));
     } else {
       events.push_back("other");
     }
@@ -126,7 +127,8 @@ class ResultsFixture : public dialog_test::DialogFixture {
     screens = Controller::create({}, menu, W::Data::scenes::SceneName("Empty"),
                                  W::Reactive::Subject<E::ScreenEventPtr>::a(),
                                  &Assets::Code::Screens::Dialog::ModalDialog::handleBack);
-    routing = screens->eventStream()->subscribe(tracker, [this](const E::ScreenEventPtr& e) { events.push_back(e->text()); });
+    routing = screens->eventStream()->subscribe(
+        tracker, [this](const E::ScreenEventPtr& e) { events.push_back(e->text()); });
   }
   ~ResultsFixture() override {
     tracker.Dispose();
@@ -168,11 +170,13 @@ class ResultsFixture : public dialog_test::DialogFixture {
   std::shared_ptr<Models::WorldModel> makeWorld(int lockedCars) {
     std::vector<game_state_test::TestWorld::Car> cars{std::make_shared<game_state_test::TestCar>("free-car")};
     for (int i = 0; i < lockedCars; ++i)
-      cars.push_back(std::make_shared<game_state_test::TestCar>(fmt::format("prize-car-{0}-{1}", worldsMade, i)));
+      cars.push_back(
+          std::make_shared<game_state_test::TestCar>(fmt::format("prize-car-{0}-{1}", worldsMade, i)));
     ++worldsMade;
     auto def = std::make_shared<game_state_test::TestWorld>("Meadow", 3, cars, 1);
     return std::make_shared<Models::WorldModel>(
-        def, state.analytics, Models::CarsSkinModel::createFactory(W::Reactive::RxVal<bool>::a(false), storage()),
+        def, state.analytics,
+        Models::CarsSkinModel::createFactory(W::Reactive::RxVal<bool>::a(false), storage()),
         Models::ModelServices{storage(), state.clock, state.gameClock});
   }
 
@@ -184,7 +188,8 @@ class ResultsFixture : public dialog_test::DialogFixture {
     a.world = std::move(world);
     a.analytics = reports;
     a.ads = ads;
-    a.freeCoins = W::Functional::Option<engine::Handle<engine::Template>>(templateAt("Screens/FreeCoinsPopup"));
+    a.freeCoins =
+        W::Functional::Option<engine::Handle<engine::Template>>(templateAt("Screens/FreeCoinsPopup"));
     a.coinsModuleOpt = W::Functional::Option<F::CurrencyView>(F::CurrencyView{coins.get(), nullptr});
     a.storage = storage();
     a.clock = state.clock;
@@ -195,7 +200,8 @@ class ResultsFixture : public dialog_test::DialogFixture {
   // A result screen from the template at `path`, built for `world` and left inactive, as the world-bound
   // mechanism leaves it.
   template <class Screen = F::LevelFinishedScreenWithCoins::Init>
-  Screen& buildResult(const std::string& path, std::shared_ptr<Models::WorldModel> world, bool developerShortcuts = false) {
+  Screen& buildResult(const std::string& path, std::shared_ptr<Models::WorldModel> world,
+                      bool developerShortcuts = false) {
     auto* o = instantiate(path);
     auto a = args(std::move(world));
     a.developerShortcuts = developerShortcuts;
@@ -222,11 +228,14 @@ class ResultsFixture : public dialog_test::DialogFixture {
     advantage = std::make_shared<Cell>();
     return std::make_shared<const Models::LevelCompletedCommonData>(
         r.time, 60.0f, r.distance, r.maxSpeed, Models::LevelDifficulty(5, advantage), r.coinsWhenLost,
-        Models::CoinsReward{{r.forDistance, r.additionalCoins}, W::Functional::Option<std::uint32_t>(r.collected)},
+        Models::CoinsReward{{r.forDistance, r.additionalCoins},
+                            W::Functional::Option<std::uint32_t>(r.collected)},
         r.state, storage());
   }
   Models::LevelCompletedVoxData vox(const Run& r) { return {{common(r), r.firstTime}, {}}; }
-  static Models::WorldModel::Level level(int i) { return Models::WorldModel::Level::Right(Models::LevelId(i)); }
+  static Models::WorldModel::Level level(int i) {
+    return Models::WorldModel::Level::Right(Models::LevelId(i));
+  }
 
   void show(const std::shared_ptr<S::GameUsableScreen>& screen) {
     if (auto* o = screen->sceneObject().get()) o->setActive(true);
@@ -264,12 +273,14 @@ class ResultsFixture : public dialog_test::DialogFixture {
     game_state_test::StoreFile file;
     std::shared_ptr<game_state_test::FakeClock> clock =
         std::make_shared<game_state_test::FakeClock>(game_state_test::DateTime(2026, 3, 10, 12, 0, 0));
-    std::shared_ptr<game_state_test::FakeGameClock> gameClock = std::make_shared<game_state_test::FakeGameClock>();
+    std::shared_ptr<game_state_test::FakeGameClock> gameClock =
+        std::make_shared<game_state_test::FakeGameClock>();
     std::shared_ptr<game_state_test::RecordingAnalytics> analytics =
         std::make_shared<game_state_test::RecordingAnalytics>();
   } state;
   W::Functional::DisposableTracker modelTracker;
-  std::unique_ptr<Models::GameCoinsModel> coins = std::make_unique<Models::GameCoinsModel>(modelTracker, state.file.storage());
+  std::unique_ptr<Models::GameCoinsModel> coins =
+      std::make_unique<Models::GameCoinsModel>(modelTracker, state.file.storage());
   std::shared_ptr<Cell> advantage;
   int worldsMade = 0;  // each world's prize cars have ids of their own
   std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();

@@ -31,19 +31,21 @@ class TumbleResultTest : public ResultsFixture {
     results.push_back(screen);
     return dynamic_cast<Tumble::Init&>(*screen);
   }
-  Models::LevelCompletedTumbleData tumbleRun(const Run& run, std::uint32_t place, std::uint32_t gemsCollected = 0,
-                                             bool runner = false) {
+  Models::LevelCompletedTumbleData tumbleRun(const Run& run, std::uint32_t place,
+                                             std::uint32_t gemsCollected = 0, bool runner = false) {
     return {{vox(run), {place, place == 1}}, gemsCollected, runner};
   }
-  void prepare(Tumble::Init& r, const Models::WorldModel::Level& l, const Models::LevelCompletedTumbleData& d) {
-    r.prepareForShowingTumble(l, d, std::make_shared<const Models::GamePrefs>(storage()), {"Meadow", "0", "free-car"},
-                              {});
+  void prepare(Tumble::Init& r, const Models::WorldModel::Level& l,
+               const Models::LevelCompletedTumbleData& d) {
+    r.prepareForShowingTumble(l, d, std::make_shared<const Models::GamePrefs>(storage()),
+                              {"Meadow", "0", "free-car"}, {});
   }
 
   Assets::Code::Experience::ExperienceModule experience;
   Models::ExtraLevelId bonus;
   std::vector<std::uint32_t> granted;
-  std::unique_ptr<Models::PremiumCurrencyModel> gems = std::make_unique<Models::PremiumCurrencyModel>(state.file.storage());
+  std::unique_ptr<Models::PremiumCurrencyModel> gems =
+      std::make_unique<Models::PremiumCurrencyModel>(state.file.storage());
 };
 
 TEST_F(TumbleResultTest, ExperienceOfARun) {
@@ -64,18 +66,19 @@ TEST_F(TumbleResultTest, ExperienceOfARun) {
            {"half of 25 is 12 (to even)", level(1), LevelCompleteState::FinishedLost, 3, 12, false},
            {"half of 7 is 4 (to even)", level(2), LevelCompleteState::FinishedLost, 2, 4, false},
            {"a failed run gets nothing", level(0), LevelCompleteState::Failed, 1, 0, false},
-           {"a bonus level by its position", Models::WorldModel::Level::Left(bonus), LevelCompleteState::FinishedWon, 1,
-            40, false},
+           {"a bonus level by its position", Models::WorldModel::Level::Left(bonus),
+            LevelCompleteState::FinishedWon, 1, 40, false},
            {"a level past the table", level(5), LevelCompleteState::FinishedWon, 1, 0, true},
-           {"a bonus level not in the world", Models::WorldModel::Level::Left(unknown), LevelCompleteState::FinishedWon,
-            1, 0, true}}) {
+           {"a bonus level not in the world", Models::WorldModel::Level::Left(unknown),
+            LevelCompleteState::FinishedWon, 1, 0, true}}) {
     SCOPED_TRACE(row.name);
     log_.clear();
     Run run;
     run.state = row.state;
     prepare(r, row.level, tumbleRun(run, row.place));
     EXPECT_EQ(r.expEarned(), row.exp);
-    EXPECT_EQ(log_.contains(engine::LogKind::Error, "Not enough exp levels in LevelFinishedScreenTumble."), row.logged);
+    EXPECT_EQ(log_.contains(engine::LogKind::Error, "Not enough exp levels in LevelFinishedScreenTumble."),
+              row.logged);
   }
 }
 
