@@ -242,6 +242,8 @@ void LevelInit::build() {
     if (auto* hero = dynamic_cast<Tumble::TumbleHeroCar*>(car()))
       currentCameraPos_ = currentCameraPos_ + hero->cameraOffset();
   }
+  // Level objects' own buttons go on this run's HUD.
+  if (auto* cam = backing->mainCamera.get()) playUIInit_->runStarted(*cam);
 
   // Finish and pickups.
   car_->finishTrigger()->subscribe(tracker, [this](const engine::Handle<engine::Collider2D>&) { finish(); });
@@ -328,6 +330,9 @@ void LevelInit::modeSetUp() {
   p.enableControls = [this](ButtonState s) { setControlsState(s, s, s, HealthBindingState::SameAsGoButton); };
   p.levelId = normal.levelId;
   p.hasWeaponData = normal.hasWeaponData;
+  if (health_) p.hpOpt = Option<std::shared_ptr<R::IRxVal<std::uint32_t>>>(health_->currentHealth());
+  p.dialogFactory = backing->dialogFactory ? backing->dialogFactory() : nullptr;
+  p.onDeath = [this] { onDeath(); };
 
   // The HUD choice, in the order of the kinds; a kind whose needs are not met falls back to the standard HUD.
   std::unique_ptr<PlayUISeam::IPlayUIRuntime> hud;
