@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/WaterSplash.hpp"
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "engine/core/AnimationCurve.hpp"
@@ -54,6 +55,8 @@ class WorldBindingLevelPart final : public engine::DataAsset {
   engine::Handle<Assets::modules::module_sounds::SoundInfo> carShakeSound;
   engine::Handle<Assets::modules::module_sounds::SoundInfo> finishSound;
   engine::Handle<Assets::modules::module_sounds::SoundInfo> startSound;
+  // The theme's water splash kinds by water collider tag, installed at the start of every run.
+  std::vector<SplashParticleData> splashParticles;
   bool useSoundEffectPlayerDistance = false;
   engine::AnimationCurve soundDistanceCurve;
   float soundMaxDistance = 50;  // world units

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Assets/Code/BlockLevelBackgroundTerrains.hpp"
 #include "Assets/Code/Cars/BaseCarWithWheels.hpp"
 #include "Assets/Code/Cars/CarAudioPlayer.hpp"
 #include "Assets/Code/Cars/Car.hpp"
@@ -14,6 +15,7 @@
 #include "Assets/Code/Screens/Events/ScreenEventHomeClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventRestartClicked.hpp"
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "Assets/Code/WaterSplash.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
@@ -191,6 +193,9 @@ void LevelInit::build() {
   level = engine::Handle<Level>(levelComponent);
   if (auto* cam = backing->mainCamera.get())
     if (levelParams.backgroundScale) level->cameraScaleMode().apply(*cam, *levelParams.backgroundScale);
+  // The theme's splash kinds replace the last run's.
+  WaterSplash::initWorld(level->worldBindingLp() ? level->worldBindingLp()->splashParticles
+                                                 : std::vector<SplashParticleData>{});
   finishDelaySeconds = level->useFinishDelayProp();
   if (levelParams.levelInitParams.maybePlayerHp.isSome())
     health_ = std::make_unique<HealthManager>(levelParams.levelInitParams.maybePlayerHp.get(),
@@ -396,6 +401,14 @@ void LevelInit::placeAtStart() {
         });
     if (!placed.blocks.empty()) {
       startPosition = placed.blocks.front()->spawnPos;
+      // The background hills follow the joined blocks, built once from the start.
+      if (auto* backgrounds = level->sceneObject().getComponentInChildren<BlockLevelBackgroundTerrains>(true);
+          backgrounds != nullptr && startPosition) {
+        std::vector<engine::Vector3> points;
+        for (const auto& q : placed.backgroundPath) points.push_back({q.x, q.y, 0});
+        const engine::Vector3 s = startPosition->position();
+        backgrounds->regenerateBackgrounds(points, {s.x, s.y}, true);
+      }
       revivePoints = Option<std::vector<engine::Vector2>>(placed.revivePoints);
       auto blocks = placed.blocks;
       auto index = std::make_shared<std::size_t>(0);
