@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Assets/Code/WaterSplash.hpp"
-#include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
+#include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "engine/core/AnimationCurve.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"
@@ -93,10 +93,11 @@ class SwapBaseSimple : public SwapBase {
   using SwapBase::awake;
 };
 
-class TerraMatSwap final : public SwapBaseSimple<WorldBindingLevelPart::Terra2DMatArray,
-                                                 std::shared_ptr<engine::TerrainStyle>> {
+class TerraMatSwap final
+    : public SwapBaseSimple<WorldBindingLevelPart::Terra2DMatArray, std::shared_ptr<engine::TerrainStyle>> {
  public:
-  const std::vector<WorldBindingLevelPart::Terra2DMatArray>& extract(const WorldBindingLevelPart& t) const override {
+  const std::vector<WorldBindingLevelPart::Terra2DMatArray>& extract(
+      const WorldBindingLevelPart& t) const override {
     return t.assetSwapTerraMat;
   }
   void awake(const std::shared_ptr<engine::TerrainStyle>& style) override;

@@ -5,8 +5,8 @@
 
 #include "Assets/Code/BlockLevelBackgroundTerrains.hpp"
 #include "Assets/Code/Cars/BaseCarWithWheels.hpp"
-#include "Assets/Code/Cars/CarAudioPlayer.hpp"
 #include "Assets/Code/Cars/Car.hpp"
+#include "Assets/Code/Cars/CarAudioPlayer.hpp"
 #include "Assets/Code/LevelBlockChain.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedEpisode.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedRcLevel.hpp"
