@@ -338,6 +338,8 @@ void LevelInit::modeSetUp() {
   if (health_) p.hpOpt = Option<std::shared_ptr<R::IRxVal<std::uint32_t>>>(health_->currentHealth());
   p.dialogFactory = backing->dialogFactory ? backing->dialogFactory() : nullptr;
   p.onDeath = [this] { onDeath(); };
+  p.tiltControlsColorsBeingUsed = levelParams.worldParams._useTiltControlsColor;
+  p.tiltControlsColor = levelParams.worldParams._tiltControlsColor;
 
   // The HUD choice, in the order of the kinds; a kind whose needs are not met falls back to the standard HUD.
   std::unique_ptr<PlayUISeam::IPlayUIRuntime> hud;

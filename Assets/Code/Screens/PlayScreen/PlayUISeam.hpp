@@ -22,6 +22,7 @@
 #include "Assets/Vendor/WrenLib/Reactive/IRxObservable.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
+#include "engine/core/Color.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -121,6 +122,9 @@ struct StandardPlayUIParameters {
   Factories::DialogFactory* dialogFactory = nullptr;
   // Given the HUD's race-place counter display when it has one (none otherwise).
   std::function<void(Option<engine::Handle<engine::Component>>)> finishCounterInit;
+  // The world's tint of the tilt buttons, when it uses one.
+  bool tiltControlsColorsBeingUsed = false;
+  engine::Color tiltControlsColor{1, 1, 1, 1};
   // The run's death handler, for HUDs whose car dies by the HUD's word (the runner hero).
   std::function<void()> onDeath;
   com::quillbeam::WrenLib::Functional::Either<Models::ExtraLevelId, Models::LevelId> levelId =

@@ -53,6 +53,8 @@ StandardPlayUI::StandardPlayUIParameters parametersFor(const PlayUISeam::Standar
   base.actionsEnabled = run.actionsEnabled;
   base.healthBindingState = run.healthBindingEnabled;
   base.dialogFactory = run.dialogFactory;
+  base.tiltControlsColorsBeingUsed = run.tiltControlsColorsBeingUsed;
+  base.tiltControlsColor = run.tiltControlsColor;
   p.setControlsActive = run.enableControls;
   p.finishCounterInit = run.finishCounterInit;
   return p;

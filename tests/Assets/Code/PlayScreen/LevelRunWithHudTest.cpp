@@ -12,10 +12,12 @@
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
+#include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
 #include "Assets/Code/Screens/PlayUI/RevivePopupBinding.hpp"
+#include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Promise.hpp"
@@ -51,6 +53,7 @@ class LevelRunWithHud : public HudFixture {
   LevelRunWithHud() : HudFixture(960, 540) {
     Assets::Code::registerLevelsTypes();
     S::registerPlayScreenTypes();
+    S::LevelSelect::registerLevelSelectTypes();  // the world data's styles
     Assets::Code::Level::resetForTests();
     engine::SortingLayer::define({"Default", "Car"});
     eng.scenes().registerScene("Empty", [](engine::Scene&) {});
@@ -97,6 +100,14 @@ class LevelRunWithHud : public HudFixture {
     p.levelLabel = "Meadow 1";
     p.carInitData = W::Functional::Option<C::BaseCar::CarInitData>(jeepLook());
     p.worldId = Assets::Code::WorldId("Meadow");
+    // The Meadow world's own run settings (camera, tilt tint).
+    auto* world = engine::Resources::instance().load<engine::Template>("Worlds/Meadow");
+    ASSERT_NE(world, nullptr);
+    engine::DataReport report;
+    auto* worldObject = world->instantiate(canvasRect->sceneObject().scene(), canvasRect, report);
+    ASSERT_NE(worldObject, nullptr) << report.text();
+    p.worldParams = worldObject->getComponent<Assets::Code::WorldBinding>()->commonParams();
+    worldObject->destroyImmediate();
     p.playerAdvantage = W::Reactive::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({9});
     p.levelInitParams.carPrefab = engine::Handle<engine::Template>(
         engine::Resources::instance().load<engine::Template>("Cars/DemoJeep"));
