@@ -1,7 +1,8 @@
 // The Meadow demo level run headless with the real standard HUD and the real revive popup from their
 // templates in the data tree, on an overlay canvas over the level: a finger on the HUD's go pedal drives
 // the car to the finish; a finger on its back pedal drives it off the ground, the popup's watch button and
-// a watched ad bring it back, and the run goes on. Each run ends with exactly one finished event.
+// a watched ad bring it back, and the run goes on. Each run ends with exactly one finished event. Level
+// objects' world buttons are made on the run's HUD.
 
 #include <fmt/format.h>
 
@@ -17,9 +18,11 @@
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
 #include "Assets/Code/Screens/PlayUI/RevivePopupBinding.hpp"
+#include "Assets/Code/Screens/PlayUI/WorldUIButton.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/UIDownUpForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Promise.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SortingLayer.hpp"
@@ -230,6 +233,42 @@ TEST_F(LevelRunWithHud, ADeathIsRevivedThroughThePopupAndAWatchedAdAndTheRunGoes
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(voxResult().levelCompleteData.commonData->state,
             Assets::Code::Models::LevelCompleteState::FinishedWon);
+}
+
+// A level object's world button waits for the run's camera and HUD, gets its button on the real HUD when
+// the run starts, and a button made after the run ended waits for the next one.
+TEST_F(LevelRunWithHud, WorldButtonsAreMadeOnTheRunsHudAndWaitOnceItEnds) {
+  S::WorldUIButton::RunReady::resetForTests();
+  auto& holder = eng.createObject("Templates");
+  holder.setActive(false);
+  auto& b = holder.createChild("World Button");
+  auto& rt = b.addComponent<engine::RectTransform>();
+  rt.setSizeDelta({160, 160});
+  b.addComponent<engine::Image>();
+  b.addComponent<W::Components::ui::UIDownUpForwarder>();
+  engine::Template buttonTemplate("World Button", "test", engine::writeObjectTree(b));
+  auto lever = [&](const char* name) -> S::WorldUIButton& {
+    auto& o = eng.createObject(name);
+    o.setActive(false);
+    o.transform().setPosition({-6, 1, 0});
+    auto& w = o.addComponent<S::WorldUIButton>();
+    w.prefab = engine::Handle<engine::Template>(&buttonTemplate);
+    o.setActive(true);
+    return w;
+  };
+  auto& before = lever("Lever");
+  frame();
+  EXPECT_FALSE(before.initialized);
+  start();
+  frame();
+  EXPECT_TRUE(before.initialized);
+  ASSERT_TRUE(static_cast<bool>(before.uiDownUpForwarder));
+  EXPECT_TRUE(before.uiDownUpForwarder->sceneObject().transform().isChildOf(hudObject->transform()));
+  run->Dispose();
+  auto& after = lever("Lever 2");
+  frame();
+  EXPECT_FALSE(after.initialized);
+  S::WorldUIButton::RunReady::resetForTests();
 }
 
 }  // namespace
