@@ -1,9 +1,9 @@
 #pragma once
 // What the level run needs of the HUD and of the revive popup, and no more: the HUD runtime it reads the
 // car's input from every physics step, the kinds of HUD template it chooses between, the builders the HUD
-// code registers for each kind, and the popup that offers a revive for a rewarded ad. The HUD code derives
-// its runtime classes from IPlayUIRuntime and puts a component implementing IPlayUITemplate on the root of
-// each HUD template.
+// code registers for each kind, and the popup that offers a revive for a rewarded ad. The HUD code wraps
+// its runtimes in an IPlayUIRuntime (PlayUIRuntime), its template components implement IPlayUITemplate,
+// and its revive popup (RevivePopupBinding::Init) is an IRevivePopup.
 
 #include <cstdint>
 #include <functional>
