@@ -87,14 +87,16 @@ class LevelWriter:
     def on_ground(self, x, dy=0.0):
         return ground_y(self.ground, x) + dy
 
-    def coins(self, xs, dy=1.0, arc=0.0):
-        """Coins above the ground at each x; with `arc`, raised along a hump (a jump's flight)."""
+    def coins(self, xs, dy=1.0, arc=0.0, over=None):
+        """Coins above the ground at each x (or above the height `over`, a bridge's); with `arc`, raised
+        along a hump (a jump's flight)."""
         n = len(xs)
         for i, x in enumerate(xs):
             lift = arc * (1 - ((2 * i / (n - 1)) - 1) ** 2) if n > 1 and arc else 0.0
             self.coin_count += 1
             self.add({"id": self.id(), "name": f"Coin {self.coin_count}", "tag": "coin",
-                      "transform": {"position": [round(x, 3), round(self.on_ground(x, dy + lift), 3), 0]},
+                      "transform": {"position": [round(x, 3), round((self.on_ground(x) if over is None else over)
+                                                                    + dy + lift, 3), 0]},
                       "components": [{"type": "BoxCollider2D", "id": self.id(), "isTrigger": True,
                                       "size": [0.8, 0.8]},
                                      {"type": "SpriteRenderer", "id": self.id(),
@@ -116,15 +118,17 @@ class LevelWriter:
     def pond(self, x0, x1, surface, crates=()):
         """Water between x0 and x1 up to `surface` (the ground dips below it there), a plank bridge from bank
         to bank, and crates floating on the water."""
-        half = (x1 - x0) / 2
-        mid = x0 + half
+        # The banks are steep walls one unit wide; the water meets them half way down.
+        w0, w1 = x0 + 0.55, x1 - 0.55
+        mid = (x0 + x1) / 2
         depth = surface - min(p[1] for p in self.ground if x0 <= p[0] <= x1) + 0.5
         self.add({"id": self.id(), "name": "Pond", "layer": WATER_LAYER, "tag": "water",
                   "transform": {"position": [mid, round(surface - depth / 2, 3), 0]},
                   "components": [{"type": "BoxCollider2D", "id": self.id(), "isTrigger": True,
-                                  "size": [x1 - x0, round(depth, 3)]}]})
+                                  "size": [round(w1 - w0, 3), round(depth, 3)]}]})
         marks = [self.id() for _ in range(4)]
-        body = self.add({"id": self.id(), "name": "Water body", "transform": {"position": [mid, surface, 0]},
+        # The water body stays at the origin: the mesh's edge is probed at its markers' local positions.
+        body = self.add({"id": self.id(), "name": "Water body",
                          "components": [{"type": "WaterMeshGenerator", "id": self.id(),
                                          "startPoint": {"ref": marks[0]}, "endPoint": {"ref": marks[1]},
                                          "startPoint2": {"ref": marks[2]}, "endPoint2": {"ref": marks[3]},
@@ -133,9 +137,9 @@ class LevelWriter:
                                         {"type": "MeshRenderer", "id": self.id(), "sortingOrder": 1,
                                          "materials": [{"asset": self.theme["water"]}]}],
                          "children": []})
-        for name, mark, pos in (("Front start", marks[0], [-half, 0, 0]), ("Front end", marks[1], [half, 0, 0]),
-                                ("Back start", marks[2], [-half, -round(depth, 3), 5]),
-                                ("Back end", marks[3], [half, -round(depth, 3), 5])):
+        bottom = round(surface - depth, 3)
+        for name, mark, pos in (("Front start", marks[0], [w0, surface, 0]), ("Front end", marks[1], [w1, surface, 0]),
+                                ("Back start", marks[2], [w0, bottom, 5]), ("Back end", marks[3], [w1, bottom, 5])):
             body["children"].append({"id": self.id(), "name": name, "transform": {"id": mark, "position": pos}})
         for i, cx in enumerate(crates):
             float_id = self.id()
@@ -282,14 +286,16 @@ class Course:
         """A pond in a dip, a plank bridge from bank to bank and crates floating below it."""
         self.flat(4, flowers=1, tree=False)
         x0, y0 = self.x, self.y
-        self._to(1, -2.5)
-        self._to(width - 1, -2.5)
+        self._to(1, -3.2)
+        self._to(width - 1, -3.2)
         self._to(width, 0)
         self._end(width)
         step = width / (crates + 1)
-        self.later.append(lambda L: L.pond(x0, x0 + width, y0 - 0.6,
+        # The water well below the deck, so the crates float free of the planks and the car.
+        self.later.append(lambda L: L.pond(x0, x0 + width, y0 - 1.5,
                                            crates=[round(x0 + step * (i + 1), 2) for i in range(crates)]))
-        self.later.append(lambda L: L.coins([x0 + width / 2 - 2, x0 + width / 2, x0 + width / 2 + 2], 1.2))
+        self.later.append(lambda L: L.coins([x0 + width / 2 - 2, x0 + width / 2, x0 + width / 2 + 2], 1.1,
+                                            over=y0))
         return self.flat(4, flowers=2, tree=False)
 
     def coin_hill(self, height=3.0, length=30):

@@ -203,6 +203,10 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
   start(label);
   ASSERT_NE(run->car(), nullptr);
   const float startX = run->car()->body()->position().x;
+  // The picture is taken on the first bridge when there is one, else a little before half way.
+  float shotX = startX + (finishX - startX) * 0.45f;
+  if (auto* bridgeEnd = eng().scenes().findObject("Plank Bridge/End"))
+    shotX = bridgeEnd->transform().position().x - 5.0f;
 
   // Mid-run, a picture; then on to the finish.
   const int limit = static_cast<int>(kTimeLimit / kStep);
@@ -213,7 +217,7 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
     frame(kStep);
     const float x = run->car()->body()->position().x;
     maxX = std::max(maxX, x);
-    if (!shot && x > startX + (finishX - startX) * 0.45f) {
+    if (!shot && x > shotX) {
       std::string file = "demo_level_" + label + ".png";
       for (char& c : file)
         if (c == ' ') c = '_';
