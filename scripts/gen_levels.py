@@ -229,7 +229,7 @@ BEACH = {
 SNOW = {
     "ground": "Levels/Snow/Ground.json", "water": "Levels/Snow/Water.json",
     "crate": "Levels/Meadow/Props/crate.svg", "plank": "Levels/Meadow/Props/plank.svg",
-    "sun": "Levels/Meadow/sun.png", "cloud": "Levels/Meadow/cloud.png", "sky_color": [0.72, 0.86, 1.0, 1],
+    "sun": "Levels/Meadow/sun.png", "cloud": "Levels/Meadow/cloud.png", "sky_color": [0.56, 0.78, 1.0, 1],
     "tree": ("Levels/Snow/pine.svg", 0.85, 1.0, -5), "flower": ("Levels/Snow/snowball.svg", 0.12, 1.0, 2),
     "bush": ("Levels/Snow/snowman.svg", 0.55, 1.0, -4),
 }
