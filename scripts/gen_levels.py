@@ -19,12 +19,24 @@ BRIDGE_LAYER = 11
 
 
 def ground_y(points, x):
-    """The ground's height at x, on straight lines between the key points (the drawn curve is smoothed)."""
+    """The ground's height at x on the drawn curve: the Catmull-Rom spline through the key points, ends
+    clamped, as the terrain smooths them."""
     if x <= points[0][0]:
         return points[0][1]
-    for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        if x0 <= x <= x1:
-            return y0 + (y1 - y0) * (x - x0) / (x1 - x0) if x1 > x0 else y1
+    n = len(points)
+    for i in range(n - 1):
+        (x0, _), (x1, _) = points[i], points[i + 1]
+        if x0 <= x <= x1 and x1 > x0:
+            p0, p1, p2, p3 = (points[max(i - 1, 0)], points[i], points[i + 1], points[min(i + 2, n - 1)])
+            best = None
+            for k in range(101):
+                t = k / 100
+                t2, t3 = t * t, t * t * t
+                px, py = (0.5 * ((2 * p1[j]) + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t2
+                                 + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t3) for j in (0, 1))
+                if best is None or abs(px - x) < abs(best[0] - x):
+                    best = (px, py)
+            return best[1]
     return points[-1][1]
 
 
@@ -119,7 +131,7 @@ class LevelWriter:
         """Water between x0 and x1 up to `surface` (the ground dips below it there), a plank bridge from bank
         to bank, and crates floating on the water."""
         # The banks are steep walls one unit wide; the water meets them half way down.
-        w0, w1 = x0 + 0.55, x1 - 0.55
+        w0, w1 = x0 + 0.6, x1 - 0.6
         mid = (x0 + x1) / 2
         depth = surface - min(p[1] for p in self.ground if x0 <= p[0] <= x1) + 0.5
         self.add({"id": self.id(), "name": "Pond", "layer": WATER_LAYER, "tag": "water",
@@ -286,13 +298,13 @@ class Course:
         """A pond in a dip, a plank bridge from bank to bank and crates floating below it."""
         self.flat(4, flowers=1, tree=False)
         x0, y0 = self.x, self.y
-        self._to(1, -3.2)
-        self._to(width - 1, -3.2)
+        self._to(1, -4.0)
+        self._to(width - 1, -4.0)
         self._to(width, 0)
         self._end(width)
         step = width / (crates + 1)
         # The water well below the deck, so the crates float free of the planks and the car.
-        self.later.append(lambda L: L.pond(x0, x0 + width, y0 - 1.5,
+        self.later.append(lambda L: L.pond(x0, x0 + width, y0 - 2.2,
                                            crates=[round(x0 + step * (i + 1), 2) for i in range(crates)]))
         self.later.append(lambda L: L.coins([x0 + width / 2 - 2, x0 + width / 2, x0 + width / 2 + 2], 1.1,
                                             over=y0))
@@ -377,7 +389,7 @@ def meadow_rolling_hills(c):
 
 @level("Meadow", 3, MEADOW)
 def meadow_pond(c):
-    return c.flat(10).hills(2).pond(12).flat(10).hills(3).pond(14, 4).flat(10).finish()
+    return c.flat(10).hills(2).pond(12, 2).flat(10).hills(3).pond(12, 2).flat(10).finish()
 
 
 @level("Meadow", 4, MEADOW, extra_coins=6)
@@ -392,7 +404,7 @@ def meadow_first_jump(c):
 
 @level("Meadow", 6, MEADOW, extra_coins=6)
 def meadow_two_bridges(c):
-    return c.flat(8).pond(10, 2).hills(3).flat(8).pond(14, 4).hills(2).finish()
+    return c.flat(8).pond(10, 2).hills(3).flat(8).pond(12, 2).hills(2).finish()
 
 
 @level("Meadow", 7, MEADOW)
@@ -403,7 +415,7 @@ def meadow_flower_valley(c):
 @level("Meadow", 8, MEADOW, extra_coins=8)
 def meadow_grand_tour(c):
     # Everything once: hills, the pond and its bridge, a jump, a hill of coins and a valley.
-    return c.flat(8).hills(3).pond(12).jump().coin_hill(3.0, 30).valley().hills(2).finish()
+    return c.flat(8).hills(3).pond(12, 2).jump().coin_hill(3.0, 30).valley().hills(2).finish()
 
 
 # --- Beach -------------------------------------------------------------------------------------------------
@@ -415,7 +427,7 @@ def beach_dunes(c):
 
 @level("Beach", 2, BEACH)
 def beach_rock_pool(c):
-    return c.flat(10).hills(2, 1.0, 10).pond(12).flat(10).hills(3, 1.2, 12).pond(10, 2).finish()
+    return c.flat(10).hills(2, 1.0, 10).pond(12, 2).flat(10).hills(3, 1.2, 12).pond(10, 2).finish()
 
 
 @level("Beach", 3, BEACH, extra_coins=6)
@@ -432,7 +444,7 @@ def snow_soft_hills(c):
 
 @level("Snow", 2, SNOW)
 def snow_icy_pond(c):
-    return c.flat(10).hills(2).pond(12).flat(8).coin_hill(2.6, 28).pond(12, 2).finish()
+    return c.flat(10).hills(2).pond(12, 2).flat(8).coin_hill(2.6, 28).pond(12, 2).finish()
 
 
 @level("Snow", 3, SNOW, extra_coins=6)
