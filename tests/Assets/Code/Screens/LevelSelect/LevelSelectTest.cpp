@@ -34,6 +34,7 @@ TEST_F(LevelSelectTest, LevelButtonsFollowTheWorldsProgress) {
   // Level i can be played once i levels are done; the last level stays playable when all are done.
   const std::vector<Row> rows = {{0, 0, true},  {0, 1, false},  {3, 2, true},   {3, 3, true},
                                  {3, 4, false}, {14, 13, true}, {13, 13, true}, {12, 13, false}};
+  bindings[0]->_numberOfLevels = 14;  // more levels than the demo data has, for two pages
   enterWorld(0);
   ASSERT_EQ(activeName(), "Level Select");
   for (const auto& row : rows) {
@@ -172,6 +173,7 @@ TEST_F(LevelSelectTest, ProgressMadeAwayShowsOnTheNextVisit) {
 }
 
 TEST_F(LevelSelectTest, GridPagesArrowsAndDots) {
+  bindings[0]->_numberOfLevels = 14;  // more levels than the demo data has
   enterWorld(0);  // 14 levels: a page of 12 and a page of 2
   auto& grid = dynamic_cast<L::LevelSelectPanelGrid&>(panel());
   ASSERT_EQ(grid.totalPages(), 2);

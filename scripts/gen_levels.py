@@ -1,0 +1,481 @@
+#!/usr/bin/env python3
+"""Writes the demo edition's level scenes (Assets/Levels/<World> Level <n>.json) from the short layouts below,
+lists them in Assets/SceneList.json and sets each world's number of levels.
+
+A layout is the ground's key points plus features placed along it: coins, ponds with a plank bridge and
+floating crates, trees, flowers, clouds, revive points and the finish. Run from the repository root:
+    python3 scripts/gen_levels.py
+Meadow Level 1 is hand-written and left as it is."""
+
+import json
+import re
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+ASSETS = ROOT / "Assets"
+
+WATER_LAYER = 4
+BRIDGE_LAYER = 11
+
+
+def ground_y(points, x):
+    """The ground's height at x on the drawn curve: the Catmull-Rom spline through the key points, ends
+    clamped, as the terrain smooths them."""
+    if x <= points[0][0]:
+        return points[0][1]
+    n = len(points)
+    for i in range(n - 1):
+        (x0, _), (x1, _) = points[i], points[i + 1]
+        if x0 <= x <= x1 and x1 > x0:
+            p0, p1, p2, p3 = (points[max(i - 1, 0)], points[i], points[i + 1], points[min(i + 2, n - 1)])
+            best = None
+            for k in range(101):
+                t = k / 100
+                t2, t3 = t * t, t * t * t
+                px, py = (0.5 * ((2 * p1[j]) + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t2
+                                 + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t3) for j in (0, 1))
+                if best is None or abs(px - x) < abs(best[0] - x):
+                    best = (px, py)
+            return best[1]
+    return points[-1][1]
+
+
+def to_text(value, indent=0):
+    """JSON with anything short kept on one line, so that a level reads about one object or component a
+    line; long lists of points are wrapped."""
+    flat = json.dumps(value)
+    if len(flat) + indent <= 110 or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad = " " * (indent + 1)
+    if isinstance(value, list):
+        if all(not isinstance(v, dict) and len(json.dumps(v)) < 30 for v in value):
+            lines, line = [], []
+            for v in value:
+                if line and len(pad) + len(", ".join(line + [json.dumps(v)])) > 110:
+                    lines.append(", ".join(line))
+                    line = []
+                line.append(json.dumps(v))
+            lines.append(", ".join(line))
+            return "[\n" + ",\n".join(pad + l for l in lines) + "\n" + " " * indent + "]"
+        inner = [pad + to_text(v, indent + 1) for v in value]
+        return "[\n" + ",\n".join(inner) + "\n" + " " * indent + "]"
+    inner = [pad + json.dumps(k) + ": " + to_text(v, indent + 1) for k, v in value.items()]
+    return "{\n" + ",\n".join(inner) + "\n" + " " * indent + "}"
+
+
+class LevelWriter:
+    def __init__(self, world, number, theme):
+        self.world, self.number, self.theme = world, number, theme
+        self.next_id = 1000
+        self.objects = []
+        self.ground = []
+        self.revive = []
+        self.coin_count = 0
+
+    def id(self):
+        self.next_id += 1
+        return self.next_id
+
+    def add(self, obj):
+        self.objects.append(obj)
+        return obj
+
+    def sprite(self, name, asset, x, y, scale=1.0, order=0):
+        return self.add({"id": self.id(), "name": name,
+                         "transform": {"position": [round(x, 3), round(y, 3), 0], "scale": [scale, scale, 1]},
+                         "components": [{"type": "SpriteRenderer", "id": self.id(), "sprite": {"asset": asset},
+                                         "sortingOrder": order}]})
+
+    # --- the pieces of a level ---------------------------------------------------------------------------
+
+    def set_ground(self, points):
+        self.ground = points
+        self.add({"id": self.id(), "name": "Ground",
+                  "components": [{"type": "TerrainPath", "id": self.id(), "points": [list(p) for p in points]},
+                                 {"type": "Terrain2D", "id": self.id(), "style": {"asset": self.theme["ground"]},
+                                  "segmentsPerSpan": 10, "fillBottom": min(p[1] for p in points) - 8,
+                                  "sortingOrder": 0}]})
+
+    def on_ground(self, x, dy=0.0):
+        return ground_y(self.ground, x) + dy
+
+    def coins(self, xs, dy=1.0, arc=0.0, over=None):
+        """Coins above the ground at each x (or above the height `over`, a bridge's); with `arc`, raised
+        along a hump (a jump's flight)."""
+        n = len(xs)
+        for i, x in enumerate(xs):
+            lift = arc * (1 - ((2 * i / (n - 1)) - 1) ** 2) if n > 1 and arc else 0.0
+            self.coin_count += 1
+            self.add({"id": self.id(), "name": f"Coin {self.coin_count}", "tag": "coin",
+                      "transform": {"position": [round(x, 3), round((self.on_ground(x) if over is None else over)
+                                                                    + dy + lift, 3), 0]},
+                      "components": [{"type": "BoxCollider2D", "id": self.id(), "isTrigger": True,
+                                      "size": [0.8, 0.8]},
+                                     {"type": "SpriteRenderer", "id": self.id(),
+                                      "sprite": {"asset": "Levels/Common/coin.svg"}, "sortingOrder": 4}]})
+
+    def deco(self, kind, xs, dy=None, scale=None, order=None):
+        asset, base_dy, base_scale, base_order = self.theme[kind]
+        for i, x in enumerate(xs):
+            self.sprite(f"{kind.capitalize()} {len(self.objects)}", asset, x,
+                        self.on_ground(x, base_dy if dy is None else dy),
+                        base_scale if scale is None else scale, base_order if order is None else order)
+
+    def sky(self, clouds):
+        sun, cloud = self.theme["sun"], self.theme["cloud"]
+        self.sprite("Sun", sun, clouds[0][0] - 4, 4.2, 1.6, -20)
+        for i, (x, y, s) in enumerate(clouds):
+            self.sprite(f"Cloud {i + 1}", cloud, x, y, s, -19)
+
+    def pond(self, x0, x1, surface, crates=()):
+        """Water between x0 and x1 up to `surface` (the ground dips below it there), a plank bridge from bank
+        to bank, and crates floating on the water."""
+        # The banks are steep walls one unit wide; the water meets them half way down.
+        w0, w1 = x0 + 0.6, x1 - 0.6
+        mid = (x0 + x1) / 2
+        depth = surface - min(p[1] for p in self.ground if x0 <= p[0] <= x1) + 0.5
+        self.add({"id": self.id(), "name": "Pond", "layer": WATER_LAYER, "tag": "water",
+                  "transform": {"position": [mid, round(surface - depth / 2, 3), 0]},
+                  "components": [{"type": "BoxCollider2D", "id": self.id(), "isTrigger": True,
+                                  "size": [round(w1 - w0, 3), round(depth, 3)]}]})
+        marks = [self.id() for _ in range(4)]
+        # The water body stays at the origin: the mesh's edge is probed at its markers' local positions.
+        body = self.add({"id": self.id(), "name": "Water body",
+                         "components": [{"type": "WaterMeshGenerator", "id": self.id(),
+                                         "startPoint": {"ref": marks[0]}, "endPoint": {"ref": marks[1]},
+                                         "startPoint2": {"ref": marks[2]}, "endPoint2": {"ref": marks[3]},
+                                         "intervalX": 0.5, "intervalZ": 1, "lowerTerrain": 0},
+                                        {"type": "MeshFilter", "id": self.id()},
+                                        {"type": "MeshRenderer", "id": self.id(), "sortingOrder": 1,
+                                         "materials": [{"asset": self.theme["water"]}]}],
+                         "children": []})
+        bottom = round(surface - depth, 3)
+        for name, mark, pos in (("Front start", marks[0], [w0, surface, 0]), ("Front end", marks[1], [w1, surface, 0]),
+                                ("Back start", marks[2], [w0, bottom, 5]), ("Back end", marks[3], [w1, bottom, 5])):
+            body["children"].append({"id": self.id(), "name": name, "transform": {"id": mark, "position": pos}})
+        for i, cx in enumerate(crates):
+            float_id = self.id()
+            self.add({"id": self.id(), "name": f"Floating Crate {i + 1}",
+                      "transform": {"position": [cx, surface + 0.6, 0], "rotation": [8 * (i % 2) - 4]},
+                      "components": [{"type": "Rigidbody2D", "id": self.id(), "mass": 0.5},
+                                     {"type": "BoxCollider2D", "id": self.id(), "size": [1, 1]},
+                                     {"type": "SpriteRenderer", "id": self.id(),
+                                      "sprite": {"asset": self.theme["crate"]}, "sortingOrder": 0}],
+                      "children": [{"id": float_id, "name": "Float point",
+                                    "components": [{"type": "CircleCollider2D", "id": self.id(), "radius": 0.5,
+                                                    "isTrigger": True},
+                                                   {"type": "WaterFloatSimple", "id": self.id(),
+                                                    "buoyancyCoef": 1, "dragCoef": 2}]}]})
+        self.bridge(x0, x1)
+
+    def bridge(self, x0, x1):
+        segments = max(1, round((x1 - x0) / 2))
+        y0, y1 = self.on_ground(x0), self.on_ground(x1)
+        start, end, plank = self.id(), self.id(), self.id()
+        self.add({"id": self.id(), "name": "Plank Bridge",
+                  "components": [{"type": "BridgeGenerator", "id": self.id(), "anchor": [1, 0],
+                                  "segments": segments, "startPoint": {"ref": start}, "endPoint": {"ref": end},
+                                  "body": {"ref": plank}}],
+                  "children": [{"id": self.id(), "name": "Start",
+                                "transform": {"id": start, "position": [x0, y0, 0]}},
+                               {"id": self.id(), "name": "End", "transform": {"id": end, "position": [x1, y1, 0]}},
+                               {"id": self.id(), "name": "Plank", "layer": BRIDGE_LAYER,
+                                "transform": {"position": [(x0 + x1) / 2, (y0 + y1) / 2, 0]},
+                                "components": [{"type": "Rigidbody2D", "id": plank, "mass": 1},
+                                               {"type": "BoxCollider2D", "id": self.id(), "size": [2, 0.3]},
+                                               {"type": "SpriteRenderer", "id": self.id(),
+                                                "sprite": {"asset": self.theme["plank"]}, "sortingOrder": 3}]}]})
+
+    def finish(self, x):
+        self.add({"id": self.id(), "name": "Finish", "tag": "finish",
+                  "transform": {"position": [x, round(self.on_ground(x, 1.1), 3), 0], "scale": [1.6, 1.6, 1]},
+                  "components": [{"type": "SpriteRenderer", "id": self.id(),
+                                  "sprite": {"asset": "Levels/Meadow/finish_flag.png"}, "sortingOrder": 3},
+                                 # Tall, so a car in the air over the flag finishes too.
+                                 {"type": "BoxCollider2D", "id": self.id(), "isTrigger": True, "size": [0.6, 4]}]})
+
+    def write(self, start_x, revive_xs, extra_coins):
+        label = f"{self.world} Level {self.number}"
+        revive_ref = self.id()
+        bottom = min(p[1] for p in self.ground) - 6
+        level = {"id": self.id(), "name": "Level",
+                 "components": [{"type": "Level", "id": self.id(), "bottomLineY": bottom,
+                                 "_revivePoints": {"ref": revive_ref},
+                                 "_coinsRewardOptions": {"_addCoinsForDistance": True,
+                                                         "_additionalCoins": extra_coins}}],
+                 "children": [{"id": self.id(), "name": "Start Position",
+                               "transform": {"position": [start_x, round(self.on_ground(start_x, 0.4), 3), 0]}},
+                              {"id": self.id(), "name": "Revive Points",
+                               "components": [{"type": "TerrainPath", "id": revive_ref,
+                                               "points": [[x, round(self.on_ground(x, 1.2), 3)]
+                                                          for x in revive_xs]}]}]}
+        camera = {"id": self.id(), "name": "Main Camera", "tag": "MainCamera",
+                  "transform": {"position": [start_x + 7, 0.6, -10]},
+                  "components": [{"type": "Camera", "id": self.id(), "orthographic": True,
+                                  "orthographicSize": 6, "backgroundColor": self.theme["sky_color"]}]}
+        greeting = {"id": self.id(), "name": "Start",
+                    "components": [{"type": "StageEventOnStart", "id": self.id(), "codeEvent": [{"ref": 1}]},
+                                   {"type": "LogMessage", "id": 1, "Level": "INFO",
+                                    "Message": f"{label} started"}]}
+        scene = {"kind": "scene", "objects": [camera, level] + self.objects + [greeting]}
+        path = ASSETS / "Levels" / f"{label}.json"
+        path.write_text(to_text(scene) + "\n")
+        return f"Levels/{label}.json"
+
+
+MEADOW = {
+    "ground": "Levels/Meadow/Ground.json", "water": "Levels/Meadow/Props/Water.json",
+    "crate": "Levels/Meadow/Props/crate.svg", "plank": "Levels/Meadow/Props/plank.svg",
+    "sun": "Levels/Meadow/sun.png", "cloud": "Levels/Meadow/cloud.png", "sky_color": [0.55, 0.82, 1.0, 1],
+    # kind: (asset, height above the ground, scale, sorting order)
+    "tree": ("Levels/Meadow/tree.png", 1.6, 1.4, -5), "flower": ("Levels/Meadow/flower.png", 0.45, 2.0, 2),
+    "bush": ("Levels/Common/bush.svg", 0.2, 1.0, -4),
+}
+BEACH = {
+    "ground": "Levels/Beach/Ground.json", "water": "Levels/Beach/Water.json",
+    "crate": "Levels/Meadow/Props/crate.svg", "plank": "Levels/Meadow/Props/plank.svg",
+    "sun": "Levels/Meadow/sun.png", "cloud": "Levels/Meadow/cloud.png", "sky_color": [0.5, 0.85, 1.0, 1],
+    "tree": ("Levels/Beach/palm.svg", 0.95, 1.0, -5), "flower": ("Levels/Beach/shell.svg", 0.12, 1.0, 2),
+    "bush": ("Levels/Beach/umbrella.svg", 0.6, 1.0, -4),
+}
+SNOW = {
+    "ground": "Levels/Snow/Ground.json", "water": "Levels/Snow/Water.json",
+    "crate": "Levels/Meadow/Props/crate.svg", "plank": "Levels/Meadow/Props/plank.svg",
+    "sun": "Levels/Meadow/sun.png", "cloud": "Levels/Meadow/cloud.png", "sky_color": [0.56, 0.78, 1.0, 1],
+    "tree": ("Levels/Snow/pine.svg", 0.85, 1.0, -5), "flower": ("Levels/Snow/snowball.svg", 0.12, 1.0, 2),
+    "bush": ("Levels/Snow/snowman.svg", 0.55, 1.0, -4),
+}
+
+
+class Course:
+    """A level laid out as a run of sections from x 0 to the right. Each section adds ground key points at
+    the cursor and the things that stand on it (placed once the whole ground is known), and a revive point
+    where it starts."""
+
+    def __init__(self, level):
+        self.L = level
+        self.x, self.y = 0.0, 0.0
+        self.points = [(-12, 3.0), (-8, 0.0), (0, 0.0)]
+        self.later = []
+        self.revive = [0]
+        self.trees = 0
+
+    def _to(self, dx, dy):
+        self.points.append((round(self.x + dx, 3), round(self.y + dy, 3)))
+
+    def _end(self, dx, dy=0.0):
+        self.x, self.y = round(self.x + dx, 3), round(self.y + dy, 3)
+
+    def _section(self):
+        if self.x > self.revive[-1] + 6:
+            self.revive.append(self.x + 1)
+
+    def flat(self, length=10, flowers=2, tree=True):
+        self._section()
+        x0 = self.x
+        self._to(length, 0)
+        self._end(length)
+        self.later.append(lambda L: L.deco("flower", [x0 + 2 + i * 0.9 for i in range(flowers)]))
+        if tree:
+            self.later.append(lambda L: L.deco("tree", [x0 + length - 3]))
+        return self
+
+    def hills(self, count=3, height=1.3, width=12):
+        self._section()
+        x0 = self.x
+        for i in range(count):
+            self._to(i * width + width / 2, height)
+            self._to((i + 1) * width, 0)
+        self._end(count * width)
+        tops = [x0 + i * width + width / 2 for i in range(count)]
+        self.later.append(lambda L: [L.coins([t - 0.6, t, t + 0.6], 1.0) for t in tops])
+        self.later.append(lambda L: L.deco("flower", [x0 + (i + 1) * width + d for i in range(count - 1)
+                                                      for d in (-0.5, 0.4)]))
+        self.later.append(lambda L: L.deco("bush", [tops[-1] + 2]))
+        return self
+
+    def pond(self, width=12, crates=3):
+        """A pond in a dip, a plank bridge from bank to bank and crates floating below it."""
+        self.flat(4, flowers=1, tree=False)
+        x0, y0 = self.x, self.y
+        self._to(1, -4.0)
+        self._to(width - 1, -4.0)
+        self._to(width, 0)
+        self._end(width)
+        step = width / (crates + 1)
+        # The water well below the deck, so the crates float free of the planks and the car.
+        self.later.append(lambda L: L.pond(x0, x0 + width, y0 - 2.2,
+                                           crates=[round(x0 + step * (i + 1), 2) for i in range(crates)]))
+        self.later.append(lambda L: L.coins([x0 + width / 2 - 2, x0 + width / 2, x0 + width / 2 + 2], 1.1,
+                                            over=y0))
+        return self.flat(4, flowers=2, tree=False)
+
+    def coin_hill(self, height=3.0, length=30):
+        """A long climb with coins up its side and over the top."""
+        self._section()
+        x0 = self.x
+        up = length * 0.4
+        self._to(up * 0.35, height * 0.2)
+        self._to(up, height)
+        self._to(up + 6, height + 0.3)
+        self._to(length - 4, height * 0.25)
+        self._to(length, 0)
+        self._end(length)
+        self.later.append(lambda L: L.coins([x0 + up * 0.4 + i * 1.5 for i in range(int((up * 0.6 + 6) / 1.5))],
+                                            1.0))
+        self.later.append(lambda L: L.deco("tree", [x0 + up + 3]))
+        self.later.append(lambda L: L.deco("flower", [x0 + 2, x0 + length - 2, x0 + length - 1.2]))
+        return self
+
+    def jump(self):
+        """A gentle ramp, a short flight and a long downhill landing; the coins follow the flight."""
+        self.flat(6, flowers=2, tree=False)
+        x0 = self.x
+        for dx, dy in ((6, 0.6), (10, 1.6), (11, 1.7), (14, 0.3), (18, -0.6), (24, -1.0), (30, -1.0)):
+            self._to(dx, dy)
+        self._end(30, -1.0)
+        self.later.append(lambda L: L.coins([x0 + 11.5, x0 + 13, x0 + 14.5, x0 + 16], 1.8, arc=0.8))
+        self.later.append(lambda L: L.deco("flower", [x0 + 19, x0 + 20, x0 + 27]))
+        return self
+
+    def valley(self, depth=2.6, length=36):
+        """Down into a valley of flowers and up again."""
+        self._section()
+        x0 = self.x
+        self._to(length * 0.3, -depth * 0.7)
+        self._to(length * 0.5, -depth)
+        self._to(length * 0.7, -depth * 0.7)
+        self._to(length, 0)
+        self._end(length)
+        self.later.append(lambda L: L.deco("flower", [x0 + length * 0.3 + i * 1.3 for i in range(9)]))
+        self.later.append(lambda L: L.coins([x0 + length * 0.4 + i * 1.2 for i in range(5)], 1.0))
+        self.later.append(lambda L: L.deco("tree", [x0 + 3, x0 + length - 3]))
+        return self
+
+    def finish(self):
+        self.flat(8, flowers=3, tree=False)
+        finish_x = self.x
+        self._to(40, 0.4)
+        self.L.set_ground(self.points)
+        clouds = [(x, 3.8 + (i % 3) * 0.4 + max(0.0, self.L.on_ground(x)), 1.1 + (i % 2) * 0.4)
+                  for i, x in enumerate(range(6, int(finish_x) + 10, 18))]
+        self.L.sky(clouds)
+        self.L.deco("tree", [-4])
+        for place in self.later:
+            place(self.L)
+        self.L.finish(finish_x)
+        return 0, self.revive
+
+
+LEVELS = []
+
+
+def level(world, number, theme, extra_coins=5):
+    def wrap(fn):
+        LEVELS.append((world, number, theme, extra_coins, fn))
+        return fn
+    return wrap
+
+
+# Each level is about 150 to 250 units long: 15 to 25 seconds with go held all the way, longer at a child's
+# pace with stops.
+
+# --- Meadow ------------------------------------------------------------------------------------------------
+
+@level("Meadow", 2, MEADOW)
+def meadow_rolling_hills(c):
+    return c.flat(10).hills(4).flat(12).hills(3, 1.6, 14).flat(10).hills(3).finish()
+
+
+@level("Meadow", 3, MEADOW)
+def meadow_pond(c):
+    return c.flat(10).hills(2).pond(12, 2).flat(10).hills(3).pond(12, 2).flat(10).finish()
+
+
+@level("Meadow", 4, MEADOW, extra_coins=6)
+def meadow_coin_hill(c):
+    return c.flat(10).hills(2).coin_hill(3.0, 32).flat(12).valley().coin_hill(3.6, 36).finish()
+
+
+@level("Meadow", 5, MEADOW)
+def meadow_first_jump(c):
+    return c.flat(10).hills(2).jump().flat(10).hills(2, 1.0).jump().flat(8).finish()
+
+
+@level("Meadow", 6, MEADOW, extra_coins=6)
+def meadow_two_bridges(c):
+    return c.flat(8).pond(10, 2).hills(3).flat(8).pond(12, 2).hills(2).finish()
+
+
+@level("Meadow", 7, MEADOW)
+def meadow_flower_valley(c):
+    return c.flat(10).valley().flat(10).hills(2).valley(3.0, 40).flat(8).jump().finish()
+
+
+@level("Meadow", 8, MEADOW, extra_coins=8)
+def meadow_grand_tour(c):
+    # Everything once: hills, the pond and its bridge, a jump, a hill of coins and a valley.
+    return c.flat(8).hills(3).pond(12, 2).jump().coin_hill(3.0, 30).valley().hills(2).finish()
+
+
+# --- Beach -------------------------------------------------------------------------------------------------
+
+@level("Beach", 1, BEACH)
+def beach_dunes(c):
+    return c.flat(10).hills(4, 1.0, 10).flat(10).hills(4, 1.2, 12).flat(8).finish()
+
+
+@level("Beach", 2, BEACH)
+def beach_rock_pool(c):
+    return c.flat(10).hills(2, 1.0, 10).pond(12, 2).flat(10).hills(3, 1.2, 12).pond(10, 2).finish()
+
+
+@level("Beach", 3, BEACH, extra_coins=6)
+def beach_big_dune(c):
+    return c.flat(10).hills(2, 1.0, 10).jump().coin_hill(2.8, 30).hills(2).jump().finish()
+
+
+# --- Snow --------------------------------------------------------------------------------------------------
+
+@level("Snow", 1, SNOW)
+def snow_soft_hills(c):
+    return c.flat(10).hills(4, 1.2, 11).flat(10).valley(2.2, 32).hills(3).finish()
+
+
+@level("Snow", 2, SNOW)
+def snow_icy_pond(c):
+    return c.flat(10).hills(2).pond(12, 2).flat(8).coin_hill(2.6, 28).pond(12, 2).finish()
+
+
+@level("Snow", 3, SNOW, extra_coins=6)
+def snow_ski_jump(c):
+    return c.flat(10).coin_hill(3.0, 30).jump().hills(2).jump().flat(8).finish()
+
+
+def main():
+    written = {}
+    for world, number, theme, extra_coins, fn in LEVELS:
+        L = LevelWriter(world, number, theme)
+        start_x, revive_xs = fn(Course(L))
+        written.setdefault(world, []).append(L.write(start_x, revive_xs, extra_coins))
+
+    scene_list = ASSETS / "SceneList.json"
+    listed = json.loads(scene_list.read_text())["scenes"]
+    levels = ["Levels/Meadow Level 1.json"] + [p for w in ("Meadow", "Beach", "Snow") for p in written.get(w, [])]
+    others = [s for s in listed if not s.startswith("Levels/")]
+    scene_list.write_text(json.dumps({"scenes": others + levels}) + "\n")
+
+    counts = {"Meadow": 1 + len(written.get("Meadow", [])), "Beach": len(written.get("Beach", [])),
+              "Snow": len(written.get("Snow", []))}
+    for world, n in counts.items():
+        f = ASSETS / "Resources" / "Worlds" / f"{world}.json"
+        f.write_text(re.sub(r'"_numberOfLevels": \d+', f'"_numberOfLevels": {n}', f.read_text()))
+
+    # The list the level-run test goes through.
+    (ROOT / "tests" / "Assets" / "Code" / "DemoLevels").mkdir(parents=True, exist_ok=True)
+    (ROOT / "tests" / "Assets" / "Code" / "DemoLevels" / "levels.json").write_text(
+        json.dumps({"levels": levels}, indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,270 @@
+// Every level of the demo edition (the list beside this file, as the level generator writes it) driven
+// headless with the demo jeep and go held: it reaches the finish within the time limit without dying, picks up
+// coins on the way, and ends with exactly one finished event, won. A screenshot of each is saved mid-run.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Assets/Code/Cars/CarSprites.hpp"
+#include "Assets/Code/Cars/CarTypes.hpp"
+#include "Assets/Code/Level.hpp"
+#include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
+#include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
+#include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
+#include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
+#include "Assets/Vendor/WrenLib/Components/Time/TimeScaleMultiplier.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
+#include "SourceDir.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/TypeRegistry.hpp"
+#include "engine/data/DataModule.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/data/Template.hpp"
+#include "engine/physics/PhysicsScene2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderModule.hpp"
+#include "engine/render/SortingLayer.hpp"
+#include "tests/support/HeadlessEngine.hpp"
+
+namespace {
+
+namespace S = Assets::Code::Screens;
+namespace Seam = S::PlayUISeam;
+namespace F = com::quillbeam::WrenLib::Functional;
+namespace R = com::quillbeam::WrenLib::Reactive;
+namespace C = com::quillbeam::WrenLib::Concurrent;
+using DM = Assets::Code::Cars::BaseCar::DriveMode;
+using PlayState = S::PlayScreen::PlayState;
+
+constexpr float kStep = 0.02f;
+// A level is meant to take 20 to 60 seconds at a child's pace; with go held all the way it must be done in 45.
+constexpr float kTimeLimit = 45.0f;
+
+class TestPlayUITemplate final : public engine::Component, public Seam::IPlayUITemplate {
+ public:
+  Seam::PlayUIKind playUIKind() const override { return Seam::PlayUIKind::Standard; }
+  void fields(engine::FieldVisitor&) override {}
+};
+
+// The HUD with go held.
+class GoHeldPlayUI final : public Seam::IPlayUIRuntime {
+ public:
+  std::vector<float> completed;
+  std::shared_ptr<R::Subject<Seam::Unit>> homeS = R::Subject<Seam::Unit>::a(),
+                                          restartS = R::Subject<Seam::Unit>::a();
+
+  Assets::Code::Cars::CarInput carInput() override { return {DM::AccelerateForward, 0}; }
+  C::Future<Seam::Unit> raceStarted() override { return C::Future<Seam::Unit>::successful(Seam::Unit{}); }
+  bool handleBack() override { return false; }
+  void completedLevel(float t) override { completed.push_back(t); }
+  void pause() override {}
+  Seam::PauseState pauseState() const override { return Seam::PauseState::PLAYING; }
+  R::IRxObservable<Seam::Unit>& home() override { return *homeS; }
+  R::IRxObservable<Seam::Unit>& restart() override { return *restartS; }
+  void dispose() override {}
+};
+
+std::filesystem::path assets() {
+  return std::filesystem::path(WREN_SOURCE_DIR) / "Assets";
+}
+
+std::vector<std::string> demoLevels() {
+  std::ifstream in(std::filesystem::path(WREN_SOURCE_DIR) / "tests/Assets/Code/DemoLevels/levels.json");
+  std::vector<std::string> out;
+  if (!in) return out;
+  const auto list = nlohmann::json::parse(in);
+  for (const auto& l : list.at("levels")) out.push_back(l.get<std::string>());
+  return out;
+}
+
+Assets::Code::Cars::BaseCar::CarInitData jeepLook() {
+  using Part = Assets::Code::Cars::CarSprites::PartToSpawn;
+  auto load = [](const char* path) { return engine::Resources::instance().load<engine::Template>(path); };
+  Assets::Code::Cars::BaseCar::CarInitData data;
+  data.carSpritesPrefab = load("Cars/Looks/DemoJeepLook");
+  Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body,       5, "", true,
+            {1.0f, 0.62f, 0.18f, 1},     {0.35f, 0.75f, 1.0f, 1}};
+  Part right{load("Cars/Parts/RoundWheel"), Part::Kind::RightWheel, 6, "", true, {0.9f, 0.9f, 1, 1},
+             {1.0f, 0.85f, 0.2f, 1}};
+  Part left = right;
+  left.kind = Part::Kind::LeftWheel;
+  data.spawnCarParts = Assets::Code::Cars::CarSprites::loadCarPartsSpawner({body, right, left});
+  return data;
+}
+
+std::string testOut(const std::string& file) {
+  const char* out = std::getenv("WREN_TEST_OUT");
+  std::filesystem::path p = out ? out : "test-out";
+  std::filesystem::create_directories(p);
+  return (p / file).string();
+}
+
+class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  DemoLevelRun() : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(960, 540)) {}
+
+  void SetUp() override {
+    engine::Resources::instance().clear();
+    Assets::Code::registerLevelsTypes();
+    Assets::Code::Cars::registerCarTypes();
+    engine::registerComponentType<TestPlayUITemplate>("TestPlayUITemplate");
+    S::registerPlayScreenTypes();
+    Assets::Code::Level::resetForTests();
+    C::ASync::resetForTests();
+    com::quillbeam::WrenLib::Components::TimeScaleMultiplier::resetAll();
+    engine::SortingLayer::define({"Default", "Car"});
+    eng().addModule<engine::DataModule>(assets());
+    engine::PhysicsScene2D::of(eng()).setGravity({0.0f, -15.0f});
+    eng().scenes().registerScene("Empty", [](engine::Scene&) {});
+
+    auto& screenObject = eng().createObject("Play Screen");
+    screenObject.surviveSceneLoads();
+    playScreen = &screenObject.addComponent<S::PlayScreen>();
+    auto& hudParent = eng().createObject("HUD Parent");
+    hudParent.transform().setParent(&screenObject.transform(), false);
+    playScreen->playUIParent = engine::Handle<engine::Transform>(&hudParent.transform());
+    auto& canvasCameraObject = eng().createObject("Canvas Camera");
+    canvasCameraObject.transform().setParent(&screenObject.transform(), false);
+    canvasCamera = &canvasCameraObject.addComponent<engine::Camera>();
+    canvasCamera->clearFlags = engine::CameraClearFlags::Depth;
+    canvasCamera->depth = 10;
+    canvasCamera->cullingMask = 1u << 5;
+
+    Seam::PlayUIBuilders::of(Seam::PlayUIKind::Standard) = [this](const Seam::StandardPlayUIParameters&) {
+      auto hud = std::make_unique<GoHeldPlayUI>();
+      this->hud = hud.get();
+      return hud;
+    };
+    hudTemplate = std::make_shared<engine::Template>(
+        "HUD", "test HUD",
+        nlohmann::json::parse(R"({"id": 1, "name": "HUD", "components": [{"type": "TestPlayUITemplate", "id": 2}]})"));
+  }
+  void TearDown() override {
+    run.reset();
+    Assets::Code::Level::resetForTests();
+    S::PlayScreen::resetForTests();
+    Assets::modules::code_events_vox::PlayScreenSeam::resetForTests();
+    com::quillbeam::WrenLib::Components::TimeScaleMultiplier::resetAll();
+    engine::Resources::instance().clear();
+  }
+
+  void start(const std::string& label) {
+    auto* cameraObject = eng().scenes().findObject("Main Camera");
+    ASSERT_NE(cameraObject, nullptr);
+    S::PlayScreen::Init::Args args;
+    args.mainCamera = engine::Handle<engine::Camera>(cameraObject->getComponent<engine::Camera>());
+    args.backing = engine::Handle<S::PlayScreen>(playScreen);
+    args.canvasCamera = engine::Handle<engine::Camera>(canvasCamera);
+    screen = std::make_shared<S::PlayScreen::Init>(args);
+
+    S::LevelInitParams p;
+    p.eventStream = [this](S::Events::ScreenEventPtr e) { events.push_back(std::move(e)); };
+    p.levelLabel = label;
+    p.carInitData = F::Option<Assets::Code::Cars::BaseCar::CarInitData>(jeepLook());
+    p.worldId = Assets::Code::WorldId(label.substr(0, label.find(' ')));
+    p.playerAdvantage = R::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({5});
+    p.levelInitParams.carPrefab = engine::Handle<engine::Template>(
+        engine::Resources::instance().load<engine::Template>("Cars/DemoJeep"));
+    p.levelInitParams.playUI = engine::Handle<engine::Object>(hudTemplate.get());
+    run = std::make_unique<S::LevelInit>(screen, std::move(p));
+  }
+
+  S::PlayScreen* playScreen = nullptr;
+  engine::Camera* canvasCamera = nullptr;
+  std::shared_ptr<engine::Template> hudTemplate;
+  std::shared_ptr<S::PlayScreen::Init> screen;
+  std::unique_ptr<S::LevelInit> run;
+  GoHeldPlayUI* hud = nullptr;
+  std::vector<S::Events::ScreenEventPtr> events;
+};
+
+TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
+  const std::string path = GetParam();
+  const std::string label = std::filesystem::path(path).stem().string();
+  eng().scenes().loadScene(path, engine::LoadSceneMode::Single);
+  frames(2, kStep);
+  auto* finishObject = eng().scenes().findObject("Finish");
+  ASSERT_NE(finishObject, nullptr);
+  const float finishX = finishObject->transform().position().x;
+  start(label);
+  ASSERT_NE(run->car(), nullptr);
+  const float startX = run->car()->body()->position().x;
+  // The picture is taken on the first bridge when there is one, else a little before half way.
+  float shotX = startX + (finishX - startX) * 0.45f;
+  if (auto* bridgeEnd = eng().scenes().findObject("Plank Bridge/End"))
+    shotX = bridgeEnd->transform().position().x - 5.0f;
+
+  // Mid-run, a picture; then on to the finish.
+  const int limit = static_cast<int>(kTimeLimit / kStep);
+  int steps = 0;
+  bool shot = false;
+  float maxX = startX;
+  for (; steps < limit && run->playState() == PlayState::PLAYING; ++steps) {
+    frame(kStep);
+    const float x = run->car()->body()->position().x;
+    maxX = std::max(maxX, x);
+    if (!shot && x > shotX) {
+      std::string file = "demo_level_" + label + ".png";
+      for (char& c : file)
+        if (c == ' ') c = '_';
+      render->screenshot(testOut(file));
+      shot = true;
+    }
+  }
+  if (run->playState() != PlayState::FINISHED) render->screenshot(testOut("demo_level_failed_" + label + ".png"));
+  ASSERT_EQ(run->playState(), PlayState::FINISHED)
+      << label << ": after " << steps * kStep << " s the car got to x=" << maxX << " of the finish at "
+      << finishX << " (state " << static_cast<int>(run->playState()) << ")";
+  EXPECT_EQ(run->revivesUsed(), 0u);
+  EXPECT_GT(run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value(), 0u) << label;
+  std::cout << "[ level ] " << label << ": finished in " << run->levelPlayTime() << " s, coins "
+            << run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value() << "\n";
+
+  for (int i = 0; i < 100 && events.empty(); ++i) frame(kStep);
+  frames(50, kStep);
+  ASSERT_EQ(events.size(), 1u) << label;
+  auto* vox = dynamic_cast<const S::Events::ScreenEventFinishedVoxLevel*>(events[0].get());
+  ASSERT_NE(vox, nullptr) << label;
+  EXPECT_EQ(vox->levelData.levelCompleteData.commonData->state,
+            Assets::Code::Models::LevelCompleteState::FinishedWon)
+      << label;
+  EXPECT_EQ(hud->completed.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoEdition, DemoLevelRun, ::testing::ValuesIn(demoLevels()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = std::filesystem::path(info.param).stem().string();
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+// The list is the generator's output and names every level the worlds count.
+TEST(DemoLevelList, ListsTheWorldsLevels) {
+  const auto levels = demoLevels();
+  ASSERT_FALSE(levels.empty());
+  auto count = [&](const char* world) {
+    return std::count_if(levels.begin(), levels.end(), [&](const std::string& l) {
+      return l.rfind(std::string("Levels/") + world + " Level ", 0) == 0;
+    });
+  };
+  EXPECT_EQ(count("Meadow"), 8);
+  EXPECT_GE(count("Beach"), 3);
+  EXPECT_GE(count("Snow"), 3);
+}
+
+}  // namespace
