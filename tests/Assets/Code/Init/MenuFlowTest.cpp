@@ -189,11 +189,23 @@ TEST_F(MenuFlow, ClicksLeadFromTheStartScreenToARunOfTheMeadowLevel) {
   EXPECT_EQ(log_.count(engine::LogKind::Exception), 0u) << logText();
 }
 
-TEST_F(MenuFlow, TheBackKeyLeadsFromWorldSelectBackToTheStartScreen) {
+TEST_F(MenuFlow, BackLeadsFromEachMenuToTheOneBefore) {
   boot();
   settle();
   click("PlayButton");
-  ASSERT_TRUE(waitFor("WorldSelectScreen")) << logText();
+  click("World Meadow");
+  click("Car DemoJeep");
+  ASSERT_TRUE(waitFor("LevelSelectScreen")) << logText();
+  settle();
+
+  // The level select's own back button, then the back key on car select and on world select.
+  click("BackButton");
+  EXPECT_TRUE(waitFor("CarSelectScreen")) << logText();
+  EXPECT_FALSE(active("LevelSelectScreen"));
+  settle();
+  back();
+  EXPECT_TRUE(waitFor("WorldSelectScreen"));
+  EXPECT_FALSE(active("CarSelectScreen"));
   settle();
   back();
   EXPECT_TRUE(waitFor("StartScreen"));
