@@ -12,6 +12,7 @@ namespace app {
 
 void DevRun::onFrameStart() {
   ++frame_;
+  if (s_.poll) s_.poll();
   if (s_.events != nullptr) s_.events->setFrame(frame_);
   if (s_.script && input_ != nullptr) {
     const int height = render_ != nullptr ? render_->device().height() : 720;

@@ -3,6 +3,7 @@
 // given frames, the fullscreen key. Added before the input module, so that what the script does at a frame is
 // read in that frame.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ class DevRun : public engine::EngineModule {
     std::vector<std::pair<int, std::string>> screenshotsAt;  // in frame order
     EventLog* events = nullptr;
     bool window = false;  // F11 toggles fullscreen
+    // Called at the start of every frame (the event log reads what happened since the last one).
+    std::function<void()> poll;
   };
   explicit DevRun(Settings settings) : s_(std::move(settings)) {}
 
@@ -37,6 +40,9 @@ class DevRun : public engine::EngineModule {
     input_ = input;
     render_ = render;
   }
+  // Set once the services they reach exist (the data module comes after the input module).
+  void setPoll(std::function<void()> poll) { s_.poll = std::move(poll); }
+  void setAdAnswers(std::function<bool(const std::string&)> scriptAds) { s_.hooks.scriptAds = std::move(scriptAds); }
   void onFrameStart() override;
   int frame() const { return frame_; }
   const ScriptedInput* script() const { return s_.script ? &*s_.script : nullptr; }

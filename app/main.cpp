@@ -12,12 +12,15 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 
+#include "Assets/Code/Models/Clock.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
+#include "Assets/Plugins/modules/screen-controller/ScreenShown.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "SourceDir.hpp"
@@ -34,6 +37,7 @@
 #include "engine/input/InputModule.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
+#include "engine/platform/java/Jvm.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/ui/UIModule.hpp"
@@ -59,6 +63,37 @@ fs::path findData(const app::GameOptions& o) {
   if (o.data) return *o.data;
   if (fs::is_directory("Assets")) return "Assets";
   return fs::path(WREN_SOURCE_DIR) / "Assets";
+}
+
+// How the simulated ad service answers from now on (a scripted run's "ads" step).
+bool scriptAds(KelmarStageWrapper::Sim::FakeKelmarSdk& sdk, const std::string& answer) {
+  using Answers = KelmarStageWrapper::Sim::FakeKelmarSdk::Answers;
+  std::function<void(Answers&)> change;
+  if (answer == "watched") {
+    change = [](Answers& a) {
+      a.videoReady = a.interstitialReady = true;
+      a.videoShowCallbacks = {"onVideoStarted", "onVideoCompleted", "onVideoClosed"};
+      a.interstitialShowCallbacks = {"onAdShown", "onAdDismissed"};
+    };
+  } else if (answer == "skipped") {
+    change = [](Answers& a) {
+      a.videoReady = a.interstitialReady = true;
+      a.videoShowCallbacks = {"onVideoStarted", "onVideoClosed"};
+      a.interstitialShowCallbacks = {"onAdClicked", "onAdDismissed"};
+    };
+  } else if (answer == "unavailable") {
+    change = [](Answers& a) { a.videoReady = a.interstitialReady = false; };
+  } else if (answer == "failing") {
+    change = [](Answers& a) {
+      a.videoReady = a.interstitialReady = true;
+      a.videoShowCallbacks = {"onVideoPlaybackError"};
+      a.interstitialShowCallbacks = {};
+    };
+  } else {
+    return false;
+  }
+  sdk.script(change);
+  return true;
 }
 
 int fail(const std::string& why) {
@@ -100,13 +135,41 @@ int main(int argc, char** argv) {
     engine::Engine engine(eo);
 
     app::DevRun::Settings dev;
+    // The scripted "clock" step: the game's wall clock reads that UTC time and runs on from there.
+    dev.hooks.setClock = [](const std::string& iso) {
+      const auto parsed = com::quillbeam::WrenLib::system::DateTime::tryParse(iso);
+      if (!parsed.isSuccess()) return false;
+      const auto utc = parsed.value().get();
+      if (utc.kind() != com::quillbeam::WrenLib::system::DateTimeKind::Utc) return false;
+      Assets::Code::Models::Clock::setSystemNow(utc);
+      return true;
+    };
     dev.script = std::move(script);
     dev.screenshotsAt = o.screenshotsAt;
     dev.events = events.get();
     dev.window = !headless;
+    engine::InputModule* inputModule = nullptr;
+    // The HUD's driving controls, through the keys the car's controls are bound to.
+    dev.hooks.control = [&inputModule](const std::string& control, bool down) {
+      static const std::pair<const char*, engine::KeyCode> keys[] = {{"go", engine::KeyCode::RightArrow},
+                                                                     {"back", engine::KeyCode::LeftArrow},
+                                                                     {"tiltBack", engine::KeyCode::UpArrow},
+                                                                     {"tiltForward", engine::KeyCode::DownArrow}};
+      for (const auto& [name, key] : keys) {
+        if (control != name || inputModule == nullptr) continue;
+        if (down) {
+          inputModule->simulated().keyDown(key);
+        } else {
+          inputModule->simulated().keyUp(key);
+        }
+        return true;
+      }
+      return false;
+    };
     auto& devRun = engine.addModule<app::DevRun>(std::move(dev));
     auto& input = engine.addModule<engine::InputModule>(simulatedInput ? engine::InputModule::Source::Simulated
                                                                        : engine::InputModule::Source::Sdl);
+    inputModule = &input;
     input.input().setScreenSize(o.width, o.height);
     engine::DeviceOptions device;
     device.headless = headless;
@@ -140,6 +203,26 @@ int main(int argc, char** argv) {
     auto& dataModule = engine.addModule<engine::DataModule>(data);
     // This desktop build has no publisher SDK: its simulated stand-in answers the game's calls.
     const auto publisherSdk = KelmarStageWrapper::Sim::FakeKelmarSdk::install();
+    devRun.setAdAnswers([publisherSdk](const std::string& answer) { return scriptAds(*publisherSdk, answer); });
+    if (events) {
+      Assets::modules::screen_controller::ScreenShown::setListener(
+          [log = events.get()](const std::string& name) { log->write("screen", {{"name", name}}); });
+      devRun.setPoll([log = events.get(), publisherSdk, analyticsSeen = std::size_t{0},
+                      callsSeen = std::size_t{0}]() mutable {
+        const auto analytics = publisherSdk->analyticsEvents();
+        for (; analyticsSeen < analytics.size(); ++analyticsSeen) {
+          log->write("analytics", {{"event", analytics[analyticsSeen]}});
+        }
+        const auto calls = engine::java::Jvm::instance().callLog().calls();
+        for (; callsSeen < calls.size(); ++callsSeen) {
+          const auto& m = calls[callsSeen].member;
+          if (m == "showAdMobRewardedVideo" || m == "showAdMobInterstitial" || m == "isVideoAdAvailable" ||
+              m == "isInterstitialAdAvailable") {
+            log->write("ad", {{"call", m}});
+          }
+        }
+      });
+    }
 
     if (o.validateData) {
       const auto result = app::checkDataTree(engine, data);

@@ -1,5 +1,7 @@
 #include "Assets/Code/Models/Clock.hpp"
 
+#include <atomic>
+
 #include "engine/core/Engine.hpp"
 
 namespace Assets::Code::Models {
@@ -20,9 +22,16 @@ std::int64_t Clock::daysBetween(DateTime from, DateTime to) {
 }
 
 namespace {
+std::atomic<std::int64_t>& systemShiftTicks() {
+  static std::atomic<std::int64_t> shift{0};
+  return shift;
+}
+
 class SystemClock final : public Clock {
  public:
-  DateTime utcNow() const override { return DateTime::utcNow(); }
+  DateTime utcNow() const override {
+    return DateTime(DateTime::utcNow().ticks() + systemShiftTicks().load(), sys::DateTimeKind::Utc);
+  }
   std::int64_t localOffsetAt(DateTime utc) const override {
     return sys::LocalTimeZone::offsetAtUtc(utc.ticks());
   }
@@ -41,6 +50,10 @@ class EngineGameClock final : public GameClock {
 const std::shared_ptr<const Clock>& Clock::system() {
   static const std::shared_ptr<const Clock> clock = std::make_shared<SystemClock>();
   return clock;
+}
+
+void Clock::setSystemNow(DateTime utc) {
+  systemShiftTicks() = utc.ticks() - DateTime::utcNow().ticks();
 }
 
 const std::shared_ptr<const GameClock>& GameClock::engine() {

@@ -35,8 +35,11 @@ class Clock {
   // Whole local days from `from` to `to` (both clock readings): calendar days, never 24-hour spans.
   static std::int64_t daysBetween(DateTime from, DateTime to);
 
-  // The real clock: the system's UTC time and time zone.
+  // The real clock: the system's UTC time and time zone, moved by the developer setting below.
   static const std::shared_ptr<const Clock>& system();
+  // Developer runs: the system clock reads `utc` now and runs on from there (a scripted run sets the day
+  // to check daily rewards and timed unlocks).
+  static void setSystemNow(DateTime utc);
 };
 
 class GameClock {

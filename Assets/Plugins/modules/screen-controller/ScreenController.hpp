@@ -17,6 +17,7 @@
 
 #include "Assets/Plugins/modules/screen-controller/HistoryStack.hpp"
 #include "Assets/Plugins/modules/screen-controller/PopPredicate.hpp"
+#include "Assets/Plugins/modules/screen-controller/ScreenShown.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
@@ -165,6 +166,7 @@ class ScreenController : public std::enable_shared_from_this<ScreenController<TS
     if (auto* o = screen->sceneObject().get()) o->setActive(true);
     screen->onEnter();
     if (onEnterScreen_) onEnterScreen_(screen);
+    ScreenShown::notify(IScreenExts::analyticsScreenName(*screen));
   }
 
   std::shared_ptr<ILog> log_;

@@ -1,0 +1,57 @@
+#pragma once
+
+// LevelFinishedScreenRC: the result of a race: the result with coins plus the finishing place. A won
+// race first shows the place and, for places 1 to 3, the trophy; coin winnings are scaled by the
+// trophy's share (a quarter without a trophy). Every race, won or lost, reports the race end.
+
+#include <cstdint>
+#include <memory>
+
+#include "Assets/Code/Models/LevelCompletedData.hpp"
+#include "Assets/Code/Screens/Forwarded/LevelFinishedScreenWithCoins.hpp"
+#include "Assets/Code/Screens/LevelFinish/WinningBoxRc.hpp"
+#include "Assets/Plugins/KelmarFeatures/Analytics/IGamePrefs.hpp"
+#include "Assets/Plugins/KelmarFeatures/Analytics/RaceEventData.hpp"
+
+namespace Assets::Code::Screens::Forwarded {
+
+class LevelFinishedScreenRC : public LevelFinishedScreenWithCoins {
+ public:
+  engine::Handle<LevelFinish::WinningBoxRc> winningBoxRc;
+
+  void fields(engine::FieldVisitor& v) override;
+  std::shared_ptr<LevelFinishedScreenNormal::Init> createScreen(const ResultScreenArgs& args) override;
+  class Init;
+};
+
+class LevelFinishedScreenRC::Init : public LevelFinishedScreenWithCoins::Init {
+ public:
+  static constexpr float noTrophyShare = 0.25f;
+
+  Init(LevelFinishedScreenRC& backing, const ResultScreenArgs& args);
+
+  virtual void prepareForShowingRace(const Level& levelId, const Models::LevelCompletedRcData& data,
+                                     std::shared_ptr<const Assets::Code::Init::IGamePrefs> gamePrefs,
+                                     const Assets::Code::Init::RaceEventData& raceEventData,
+                                     bool skipTimeAndStarsAnimation);
+  Winnings getRandomWinnings(std::uint32_t finishedTimes, const Configuration::LevelFinishRewards& rewards,
+                             const std::vector<std::shared_ptr<Models::CarsSkinModel>>& eligibleCars,
+                             const std::function<CurrencyWinnings()>& getCurrencyWinnings) override;
+
+  FutureU showTrophy(float showTrophyTime);
+  void textAnimation();
+  FutureU hideTrophy();
+  const com::quillbeam::WrenLib::Functional::Option<Models::FinishData>& placeFinishedOpt() const {
+    return _placeFinishedOpt;
+  }
+
+ protected:
+  FutureU showTrophyAnimations(float showTrophyTime, bool showTextAtWithMainAnimation);
+
+  const engine::Handle<LevelFinishedScreenRC> backingRc;
+  const std::int32_t siblingIndex;
+  const float backgroundAlpha;
+  com::quillbeam::WrenLib::Functional::Option<Models::FinishData> _placeFinishedOpt;
+};
+
+}  // namespace Assets::Code::Screens::Forwarded

@@ -1,0 +1,130 @@
+#pragma once
+
+// StartScreen: the first screen after start-up and the bottom of the screen history: the logo, the play
+// button, the settings button and the optional about and shop buttons, a holder for the free-coins
+// button and, where Play Games is configured, its sign-in button and popup. Built once and kept for the
+// whole run; the screens part subscribes to the play clicks and to the button clones.
+//
+// The start screen pushes only StartScreenBack (the back key); what the play, settings, about and shop
+// buttons lead to is the screens part's business.
+
+#include <memory>
+
+#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Events/ScreenEvent.hpp"
+#include "Assets/Code/Screens/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/IScreenWithCoinsView.hpp"
+#include "Assets/Code/UI/LogoUIBinding.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
+#include "Assets/Plugins/kit_gps_bridge/LeaderboardsAchievements.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
+#include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Either.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Option.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/IRxObserver.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManager.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/data/Template.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace Assets::Code::Screens {
+
+class StartScreen : public engine::Component {
+ public:
+  engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder> _start;
+  engine::Handle<engine::Image> _startImage;
+  engine::Handle<engine::RectTransform> _startButtonOffsetTransform;
+  engine::Handle<engine::Transform> _freeCoinsHolder;
+  engine::Handle<engine::Text> title;
+
+  void fields(engine::FieldVisitor& v) override {
+    v.field("_start", _start);
+    v.field("_startImage", _startImage);
+    v.field("_startButtonOffsetTransform", _startButtonOffsetTransform);
+    v.field("_freeCoinsHolder", _freeCoinsHolder);
+    v.field("title", title);
+  }
+
+  // The Play Games pieces of an edition: the sign-in button and popup templates, and the leaderboards.
+  struct LeaderboardsAchievements {
+    engine::Handle<engine::Template> signInButtonBinding;  // a GpsSignInButtonBinding at its root
+    engine::Handle<engine::Template> binding;              // a LeaderboardsAchievementsBinding at its root
+    com::quillbeam::kit_gps_bridge::Leaderboards leaderboards;
+  };
+
+  class Init;
+};
+
+class StartScreen::Init final : public DefaultScreen, public GameUsableScreen, public IScreenWithCoinsView {
+ public:
+  template <class A>
+  using Option = com::quillbeam::WrenLib::Functional::Option<A>;
+  using TemplateRef = engine::Handle<engine::Template>;
+  using EventObserver =
+      std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Events::ScreenEventPtr>>;
+  using PlayIcon = com::quillbeam::WrenLib::Functional::Either<engine::Handle<engine::Sprite>, TemplateRef>;
+  using Click = std::shared_ptr<
+      com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>;
+
+  // `promotionLogo`: the logo of a running promotion, which wins over the edition's. Throws
+  // std::runtime_error for a template without its play button, image or offset carrier, or a logo,
+  // sign-in or popup template without its component.
+  Init(StartScreen& backing, Option<TemplateRef> logoUiPrefab, PlayIcon playIconEither,
+       EventObserver eventStream, Option<engine::Handle<engine::SceneObject>> promotionLogo,
+       std::shared_ptr<com::quillbeam::WrenGame::kit_gps_bridge::IGpsBinding> gpsBinding,
+       Option<LeaderboardsAchievements> leaderboardsAchievements,
+       std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
+       TemplateRef settingsButton, Option<TemplateRef> aboutButtonPrefabOpt,
+       Option<TemplateRef> shopButtonOpt, bool enableCoinsView);
+  ~Init() override;
+
+  const engine::Handle<StartScreen> backing;
+  const bool enableCoinsView;
+
+  // The play button in effect: the built-in one or the edition's clone.
+  Click startClick() const;
+  engine::Transform* freeCoinsHolder() const;
+  const engine::Handle<engine::RectTransform>& settings() const { return _settings; }
+  const Option<engine::Handle<engine::SceneObject>>& aboutButtonOpt() const { return _aboutButtonOpt; }
+  const Option<engine::Handle<engine::SceneObject>>& shopButtonOpt() const { return _shopButtonOpt; }
+  const Option<engine::Handle<UI::LogoUIBinding>>& logoUIOpt() const { return _logoUIOpt; }
+  com::quillbeam::kit_gps_bridge::LeaderboardsAchievementsBinding::Init* leaderboardsAchievementsBinding()
+      const {
+    return _leaderboards.get();
+  }
+  bool firstEnable() const { return _firstEnable; }
+
+  bool backButtonEnabled() const override { return false; }
+  bool handleBack() override;
+  void onEnter() override;
+  Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {
+    return Option<IScreenWithCoinsView*>(this);
+  }
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> coinsViewEnabled() const override;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> expViewEnabled() const override;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled()
+      const override;
+  engine::Handle<engine::SceneObject> sceneObject() const override;
+  void Dispose() override {}
+
+ private:
+  void dropIn(engine::Transform& t, float delay);
+
+  EventObserver eventStream;
+  engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder> start;
+  engine::Handle<engine::RectTransform> _settings;
+  Option<engine::Handle<engine::SceneObject>> _aboutButtonOpt, _shopButtonOpt;
+  Option<engine::Handle<UI::LogoUIBinding>> _logoUIOpt;
+  bool _firstEnable = true;
+  std::unique_ptr<com::quillbeam::kit_gps_bridge::GpsSignInButtonBinding::Init> signIn;
+  std::unique_ptr<com::quillbeam::kit_gps_bridge::LeaderboardsAchievementsBinding::Init> _leaderboards;
+  std::vector<std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager>> dropIns;
+  com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
+};
+
+}  // namespace Assets::Code::Screens
