@@ -19,6 +19,7 @@
 #include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenInit.hpp"
 #include "Assets/Code/Screens/SettingsScreen.hpp"
+#include "Assets/Code/Screens/StartScreen.hpp"
 #include "Assets/Code/Screens/WorldBoundedScreen.hpp"
 #include "Assets/Code/Screens/WorldSelectScreen.hpp"
 #include "Assets/Code/WorldBinding.hpp"
@@ -59,6 +60,44 @@ class Seamed : public S::ForwardedScreen<Inner>, public Seam {
   }
   void Dispose() override { this->backing->Dispose(); }
   std::string screenText() const override { return this->backing->screenText(); }
+};
+
+// The start screen: its play, settings and about buttons.
+// Back asks the quit question through the start screen; where the edition cannot show dialogs, back quits
+// at once.
+class Start final : public Seamed<S::StartScreen::Init, ScreensPart::IStartScreen> {
+ public:
+  Start(std::shared_ptr<S::StartScreen::Init> screen, Act<> quitAtOnce)
+      : Seamed(std::move(screen)), quitAtOnce_(std::move(quitAtOnce)) {}
+  bool handleBack() override {
+    if (!quitAtOnce_) return backing->handleBack();
+    quitAtOnce_();
+    return true;
+  }
+  ScreensPart::Obs<ScreensPart::Unit> startClick() override { return backing->startClick(); }
+  ScreensPart::Obs<ScreensPart::Unit> settingsClick() override {
+    if (auto* s = backing->settings().get()) return clicksOf(s->sceneObject());
+    return never_;
+  }
+  Option<ScreensPart::Obs<ScreensPart::Unit>> aboutClick() override {
+    if (backing->aboutButtonOpt().isNone()) return {};
+    auto* o = backing->aboutButtonOpt().get().get();
+    if (!o) return {};
+    return Option<ScreensPart::Obs<ScreensPart::Unit>>(clicksOf(*o));
+  }
+  ScreensPart::Obs<ScreensPart::Unit> becameActive() override { return backing->onBecomeActiveObs(); }
+  engine::Handle<engine::SceneObject> settingsButton() override {
+    if (auto* s = backing->settings().get()) return engine::Handle<engine::SceneObject>(&s->sceneObject());
+    return {};
+  }
+
+ private:
+  ScreensPart::Obs<ScreensPart::Unit> clicksOf(engine::SceneObject& o) {
+    if (auto* f = o.getComponentInChildren<W::Components::ui::UIClickForwarder>(true)) return f->onClick();
+    return never_;
+  }
+  std::shared_ptr<W::Reactive::Subject<ScreensPart::Unit>> never_ = W::Reactive::Subject<ScreensPart::Unit>::a();
+  Act<> quitAtOnce_;
 };
 
 class WorldSelect final : public Seamed<S::WorldSelectScreen::Init, ScreensPart::IWorldSelectScreen> {
@@ -245,7 +284,7 @@ struct GameScreensPart::State {
       W::Reactive::RxRef<Option<ScreensPart::CarPtr>>::a({});
   // Template clones that serve as sources (kept inactive).
   engine::Handle<engine::SceneObject> worldButtonTemplate;
-  std::shared_ptr<ScreensPart::StartScreenStandIn> start;
+  std::shared_ptr<ScreensPart::IStartScreen> start;
 
   Main& main() const {
     auto* m = args.main.get();
@@ -379,22 +418,47 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   };
 
   auto& b = a.screens;
-  // The start screen: the main scene's own object.
-  {
-    engine::SceneObject* o = scene.findObject("/StartScreen", true);
-    if (!o) o = &scene.createObject("StartScreen");
-    // The menus, the canvas and Main outlive every level scene; the level scenes bring their own camera.
-    for (auto* root : scene.rootObjects())
-      if (root->name() != "Main Camera") root->surviveSceneLoads();
+  // The start screen: the game's own from its template; a plain one over the main scene's "StartScreen"
+  // where the data has no start screen template.
+  // The menus, the canvas and Main outlive every level scene; the level scenes bring their own camera.
+  engine::SceneObject* plainStart = scene.findObject("/StartScreen", true);
+  for (auto* root : scene.rootObjects())
+    if (root->name() != "Main Camera") root->surviveSceneLoads();
+  if (auto* startTemplate = loadTemplate("Screens/StartScreen"); startTemplate && !plainStart) {
+    const auto* ed = st->edition();
+    using TOpt = Option<engine::Handle<engine::Template>>;
+    auto& o = st->clone(startTemplate, "the start screen");
+    auto* backing = o.getComponent<S::StartScreen>();
+    if (!backing) throw std::runtime_error("GameScreensPart: the start screen template has no StartScreen");
+    const auto logo = ed && ed->_logoUiPrefab.get() ? ed->_logoUiPrefab : engine::Handle<engine::Template>(loadTemplate("Screens/StartLogo"));
+    const auto settingsButton = engine::Handle<engine::Template>(
+        State::either(ed ? ed->_settingsButton : engine::Handle<engine::Template>(), "Screens/StartSettingsButton"));
+    TOpt about = ed ? ed->aboutButtonPrefabOpt() : TOpt();
+    if (about.isNone())
+      if (auto* t = loadTemplate("Screens/StartAboutButton")) about = TOpt(engine::Handle<engine::Template>(t));
+    S::StartScreen::Init::PlayIcon icon = S::StartScreen::Init::PlayIcon::Left(engine::Handle<engine::Sprite>());
+    // The edition's play button where it names one; the screen's own otherwise.
+    if (ed && (ed->_playIconEither.isA() || ed->_playIconEither.b.alive())) icon = ed->_playIconEither.value();
+    auto screen = std::make_shared<S::StartScreen::Init>(
+        *backing, logo.alive() ? TOpt(logo) : TOpt(), icon, st->args.eventStream,
+        Option<engine::Handle<engine::SceneObject>>(), nullptr, Option<S::StartScreen::LeaderboardsAchievements>(),
+        analytics, settingsButton, about, TOpt(), /*enableCoinsView*/ false);
+    o.setActive(false);
+    const bool dialogs = ed && ed->gamePrefabs.dialogPrefab.alive() && st->main().canvasForeground.alive();
+    auto start = std::make_shared<Start>(screen, dialogs ? Act<>() : a.quitGame);
+    st->start = start;
+    b.start = [start] { return start; };
+  } else {
+    engine::SceneObject* o = plainStart ? plainStart : &scene.createObject("StartScreen");
     o->setActive(false);
     std::shared_ptr<W::Reactive::IRxObservable<ScreensPart::Unit>> clicks = W::Reactive::Subject<ScreensPart::Unit>::a();
     o->forEachInTree([&clicks](engine::SceneObject& x) {
       if (x.name() == "PlayButton")
         if (auto* f = x.getComponent<W::Components::ui::UIClickForwarder>()) clicks = f->onClick();
     });
-    st->start = std::make_shared<ScreensPart::StartScreenStandIn>(engine::Handle<engine::SceneObject>(o), clicks,
+    auto start = std::make_shared<ScreensPart::StartScreenStandIn>(engine::Handle<engine::SceneObject>(o), clicks,
                                                                   a.quitGame);
-    auto start = st->start;
+    st->start = start;
     b.start = [start] { return start; };
   }
   b.seasonWorldSelect = ScreensBinding::Builders::SeasonWorldSelect::Right([st]() {

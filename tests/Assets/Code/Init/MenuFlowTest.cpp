@@ -22,6 +22,7 @@
 #include "engine/data/Template.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
@@ -68,8 +69,12 @@ class MenuFlow : public wren_test::HeadlessEngineTest {
  protected:
   MenuFlow()
       : HeadlessEngineTest(
-            wren_test::HeadlessOptions().withInput().withRender().withUi().withAudio().screen(1280, 720)) {}
+            wren_test::HeadlessOptions().withInput().withRender().withUi().withAudio().screen(1280, 720)) {
+    // A first run on a new device, and none of it left for the next test.
+    engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
+  }
   ~MenuFlow() override {
+    engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
     Assets::Code::Level::resetForTests();
     Assets::Code::Screens::PlayScreen::resetForTests();
     Seam::PlayUIBuilders::resetForTests();

@@ -83,10 +83,10 @@ TEST_F(StartupBoot, TheDemoEditionReachesTheStartScreenThroughEveryStageInOrder)
   EXPECT_EQ(log_.count(engine::LogKind::Exception), 0u);
 
   // The start screen is shown, with its play button; the placeholder and the first scene are gone.
-  auto* start = find("/StartScreen");
+  auto* start = find("/Canvas/StartScreen");
   ASSERT_NE(start, nullptr);
   EXPECT_TRUE(start->activeInHierarchy());
-  auto* play = find("/StartScreen/PlayButton");
+  auto* play = find("Canvas/StartScreen/Play Carrier/PlayButton");
   ASSERT_NE(play, nullptr);
   EXPECT_TRUE(play->activeInHierarchy());
   EXPECT_EQ(find("/InitialScreen"), nullptr);
