@@ -69,6 +69,17 @@ class Start final : public Seamed<S::StartScreen::Init, ScreensPart::IStartScree
  public:
   Start(std::shared_ptr<S::StartScreen::Init> screen, Act<> quitAtOnce)
       : Seamed(std::move(screen)), quitAtOnce_(std::move(quitAtOnce)) {}
+  // The button clones were laid out before the canvas had its size: they are laid out again over it.
+  void onEnter() override {
+    if (auto* o = sceneObject().get())
+      for (std::size_t i = 0; i < o->childCount(); ++i)
+        if (auto* r = dynamic_cast<engine::RectTransform*>(&o->child(i).transform())) {
+          const auto size = r->sizeDelta();
+          r->setSizeDelta({size.x + 1, size.y});
+          r->setSizeDelta(size);
+        }
+    Seamed::onEnter();
+  }
   bool handleBack() override {
     if (!quitAtOnce_) return backing->handleBack();
     quitAtOnce_();

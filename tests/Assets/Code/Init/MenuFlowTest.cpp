@@ -161,7 +161,8 @@ class MenuFlow : public wren_test::HeadlessEngineTest {
 TEST_F(MenuFlow, ClicksLeadFromTheStartScreenToARunOfTheMeadowLevel) {
   useStandInHud();
   boot();
-  settle();
+  // The start screen's buttons drop in.
+  settle(180);
   save("1_Start");
 
   click("PlayButton");
@@ -216,6 +217,7 @@ TEST_F(MenuFlow, BackLeadsFromEachMenuToTheOneBefore) {
   EXPECT_TRUE(waitFor("StartScreen"));
   EXPECT_FALSE(active("WorldSelectScreen"));
   EXPECT_FALSE(eng().quitRequested());
+  settle(180);
   save("6_BackToStart");
 
   // Back on the start screen quits.
