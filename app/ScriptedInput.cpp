@@ -87,6 +87,10 @@ std::variant<ScriptedInput, std::string> ScriptedInput::parse(const nlohmann::js
     } else {
       return where(source, index) + ": needs \"frame\" or \"time\"";
     }
+    if (s.contains("when")) {
+      if (!s["when"].is_string()) return where(source, index) + ": \"when\" needs an object name";
+      step.when = s["when"].get<std::string>();
+    }
     int actions = 0;
     for (const char* a : kActions) actions += s.contains(a) ? 1 : 0;
     if (actions != 1) return where(source, index) + ": needs exactly one action (press, hold, release, control, click, clickAt, clock, ads, quit)";
@@ -182,7 +186,7 @@ void ScriptedInput::update(engine::Engine& engine, engine::SimulatedInput& input
   for (auto& step : steps_) {
     if (step.done) continue;
     const bool due = step.frame ? *step.frame <= frame : *step.time <= seconds;
-    if (!due) continue;
+    if (!due || (!step.when.empty() && findActive(engine, step.when) == nullptr)) continue;
     step.done = true;
     run(step, engine, input, frame, screenHeight, hooks);
   }

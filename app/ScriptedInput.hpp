@@ -13,7 +13,8 @@
 //     {"frame": 0, "clock": "2026-12-24T09:00:00Z"},
 //     {"frame": 0, "ads": "watched"},                // how ads answer from then on: watched, skipped,
 //                                                    // unavailable or failing
-//     {"frame": 900, "quit": true}
+//     {"frame": 900, "quit": true},
+//     {"frame": 0, "when": "GoButton", "hold": "RightArrow"}  // once that object is there and active
 //   ]}
 //
 // A click waits (up to 10 s) for its object to be there and active: screens slide in.
@@ -63,6 +64,7 @@ class ScriptedInput {
     int index = 0;
     std::optional<int> frame;
     std::optional<double> time;
+    std::string when;  // an object that must be there and active first
     nlohmann::json body;
     bool done = false;
   };

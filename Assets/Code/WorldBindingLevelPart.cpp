@@ -64,6 +64,7 @@ void WorldBindingLevelPart::fields(engine::FieldVisitor& v) {
   v.field("useSoundEffectPlayerDistance", useSoundEffectPlayerDistance);
   v.field("soundDistanceCurve", soundDistanceCurve);
   v.field("soundMaxDistance", soundMaxDistance);
+  v.field("splashParticles", splashParticles);
 }
 
 void SwapBase::awake() {

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
+#include "Assets/Code/WaterSplash.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
+#include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "engine/core/AnimationCurve.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"
@@ -54,6 +55,8 @@ class WorldBindingLevelPart final : public engine::DataAsset {
   engine::Handle<Assets::modules::module_sounds::SoundInfo> carShakeSound;
   engine::Handle<Assets::modules::module_sounds::SoundInfo> finishSound;
   engine::Handle<Assets::modules::module_sounds::SoundInfo> startSound;
+  // The theme's water splash kinds by water collider tag, installed at the start of every run.
+  std::vector<SplashParticleData> splashParticles;
   bool useSoundEffectPlayerDistance = false;
   engine::AnimationCurve soundDistanceCurve;
   float soundMaxDistance = 50;  // world units
@@ -90,10 +93,11 @@ class SwapBaseSimple : public SwapBase {
   using SwapBase::awake;
 };
 
-class TerraMatSwap final : public SwapBaseSimple<WorldBindingLevelPart::Terra2DMatArray,
-                                                 std::shared_ptr<engine::TerrainStyle>> {
+class TerraMatSwap final
+    : public SwapBaseSimple<WorldBindingLevelPart::Terra2DMatArray, std::shared_ptr<engine::TerrainStyle>> {
  public:
-  const std::vector<WorldBindingLevelPart::Terra2DMatArray>& extract(const WorldBindingLevelPart& t) const override {
+  const std::vector<WorldBindingLevelPart::Terra2DMatArray>& extract(
+      const WorldBindingLevelPart& t) const override {
     return t.assetSwapTerraMat;
   }
   void awake(const std::shared_ptr<engine::TerrainStyle>& style) override;

@@ -120,12 +120,17 @@ TEST_F(ScriptedInputRun, ClicksWaitForTheirObjectAndPointsCountFromTheTopLeft) {
   auto script = parsed(R"({"steps": [
       {"frame": 0, "click": "PlayButton"},
       {"frame": 0, "click": "Nowhere"},
-      {"frame": 2, "clickAt": [40, 30]}]})");
+      {"frame": 2, "clickAt": [40, 30]},
+      {"frame": 1, "when": "PlayButton", "hold": "Space"}]})");
+  bool spaceEarly = false;
   this->play(script, 0, 10, [&](int f) {
+    if (f == 4) spaceEarly = input->input().getKey(engine::KeyCode::Space);
     if (f == 5) playButton.sceneObject().setActive(true);
   });
+  EXPECT_FALSE(spaceEarly);
   EXPECT_EQ(corner, 1);
   EXPECT_EQ(play, 1);  // clicked once it was there
+  EXPECT_TRUE(input->input().getKey(engine::KeyCode::Space));  // held once the button came
   EXPECT_FALSE(script.finished());  // still waiting for "Nowhere"
   this->play(script, 10, 601);
   EXPECT_TRUE(script.finished());

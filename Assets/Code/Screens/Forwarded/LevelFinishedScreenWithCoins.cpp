@@ -418,6 +418,7 @@ Future<LevelFinishedScreenWithCoins::Init::CarPrize> LevelFinishedScreenWithCoin
   card->showCarSprite = true;
   card->sceneObject().setActive(true);
   auto cardTracker = std::make_shared<W::Functional::DisposableTracker>();
+  tracker.track(cardTracker);
   if (ads)
     ads->rewardedAdAvailable(placement)->subscribe(*cardTracker,
                                                    [refresh](const Ads::AdAvailability&) { refresh(); });
@@ -428,17 +429,20 @@ Future<LevelFinishedScreenWithCoins::Init::CarPrize> LevelFinishedScreenWithCoin
   return Future<CarPrize>::async([&](std::shared_ptr<Promise<CarPrize>> p) {
     auto finish = std::make_shared<std::function<void(CarPrize)>>();
     auto done = std::make_shared<bool>(false);
-    *finish = [p, car, cardH, shouldForceRewarded, cardTracker, done, this](CarPrize prize) {
+    // The card's subscriptions hold this closure, so it holds their tracker weakly (the screen's own
+    // tracker keeps it): a card never answered would otherwise keep itself alive for good.
+    std::weak_ptr<W::Functional::DisposableTracker> weakCardTracker = cardTracker;
+    *finish = [p, car, cardH, shouldForceRewarded, weakCardTracker, done, this](CarPrize prize) {
       if (*done) return;
       *done = true;
       if (!shouldForceRewarded()) car->unlockPermanently();
       if (auto* c = cardH.get()) c->sceneObject().setActive(false);
       // Ending the card's subscriptions may end this very closure: only locals are used after it.
-      auto subscriptions = cardTracker;
+      auto subscriptions = weakCardTracker.lock();
       auto promise = p;
       closeCarCard = nullptr;
       promise->complete(prize);
-      subscriptions->Dispose();
+      if (subscriptions) subscriptions->Dispose();
     };
     closeCarCard = [finish] { (*finish)(CarPrize::NotTaken); };
     if (auto* c = card->_close.get())

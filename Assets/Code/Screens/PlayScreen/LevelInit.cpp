@@ -3,9 +3,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Assets/Code/BlockLevelBackgroundTerrains.hpp"
 #include "Assets/Code/Cars/BaseCarWithWheels.hpp"
-#include "Assets/Code/Cars/CarAudioPlayer.hpp"
 #include "Assets/Code/Cars/Car.hpp"
+#include "Assets/Code/Cars/CarAudioPlayer.hpp"
 #include "Assets/Code/LevelBlockChain.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedEpisode.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedRcLevel.hpp"
@@ -14,6 +15,7 @@
 #include "Assets/Code/Screens/Events/ScreenEventHomeClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventRestartClicked.hpp"
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "Assets/Code/WaterSplash.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
@@ -191,6 +193,9 @@ void LevelInit::build() {
   level = engine::Handle<Level>(levelComponent);
   if (auto* cam = backing->mainCamera.get())
     if (levelParams.backgroundScale) level->cameraScaleMode().apply(*cam, *levelParams.backgroundScale);
+  // The theme's splash kinds replace the last run's.
+  WaterSplash::initWorld(level->worldBindingLp() ? level->worldBindingLp()->splashParticles
+                                                 : std::vector<SplashParticleData>{});
   finishDelaySeconds = level->useFinishDelayProp();
   if (levelParams.levelInitParams.maybePlayerHp.isSome())
     health_ = std::make_unique<HealthManager>(levelParams.levelInitParams.maybePlayerHp.get(),
@@ -242,6 +247,8 @@ void LevelInit::build() {
     if (auto* hero = dynamic_cast<Tumble::TumbleHeroCar*>(car()))
       currentCameraPos_ = currentCameraPos_ + hero->cameraOffset();
   }
+  // Level objects' own buttons go on this run's HUD.
+  if (auto* cam = backing->mainCamera.get()) playUIInit_->runStarted(*cam);
 
   // Finish and pickups.
   car_->finishTrigger()->subscribe(tracker, [this](const engine::Handle<engine::Collider2D>&) { finish(); });
@@ -328,6 +335,11 @@ void LevelInit::modeSetUp() {
   p.enableControls = [this](ButtonState s) { setControlsState(s, s, s, HealthBindingState::SameAsGoButton); };
   p.levelId = normal.levelId;
   p.hasWeaponData = normal.hasWeaponData;
+  if (health_) p.hpOpt = Option<std::shared_ptr<R::IRxVal<std::uint32_t>>>(health_->currentHealth());
+  p.dialogFactory = backing->dialogFactory ? backing->dialogFactory() : nullptr;
+  p.onDeath = [this] { onDeath(); };
+  p.tiltControlsColorsBeingUsed = levelParams.worldParams._useTiltControlsColor;
+  p.tiltControlsColor = levelParams.worldParams._tiltControlsColor;
 
   // The HUD choice, in the order of the kinds; a kind whose needs are not met falls back to the standard HUD.
   std::unique_ptr<PlayUISeam::IPlayUIRuntime> hud;
@@ -391,6 +403,14 @@ void LevelInit::placeAtStart() {
         });
     if (!placed.blocks.empty()) {
       startPosition = placed.blocks.front()->spawnPos;
+      // The background hills follow the joined blocks, built once from the start.
+      if (auto* backgrounds = level->sceneObject().getComponentInChildren<BlockLevelBackgroundTerrains>(true);
+          backgrounds != nullptr && startPosition) {
+        std::vector<engine::Vector3> points;
+        for (const auto& q : placed.backgroundPath) points.push_back({q.x, q.y, 0});
+        const engine::Vector3 s = startPosition->position();
+        backgrounds->regenerateBackgrounds(points, {s.x, s.y}, true);
+      }
       revivePoints = Option<std::vector<engine::Vector2>>(placed.revivePoints);
       auto blocks = placed.blocks;
       auto index = std::make_shared<std::size_t>(0);

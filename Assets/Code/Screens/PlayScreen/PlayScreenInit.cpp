@@ -9,7 +9,8 @@ PlayScreen::Init::Init(Args args)
       mainCamera(args.mainCamera),
       canvasCamera(args.canvasCamera),
       levelCoinsDataOpt(std::move(args.levelCoinsDataOpt)),
-      emptySceneName(std::move(args.emptySceneName)) {}
+      emptySceneName(std::move(args.emptySceneName)),
+      dialogFactory(std::move(args.dialogFactory)) {}
 
 engine::Handle<engine::SceneObject> PlayScreen::Init::sceneObject() const {
   if (auto* b = backing.get()) return engine::Handle<engine::SceneObject>(&b->sceneObject());

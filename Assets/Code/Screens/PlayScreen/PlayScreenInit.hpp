@@ -3,6 +3,7 @@
 // assembly; holds what every run shares: the cameras, the coin options and the revive popup. Each visit is
 // one LevelInit.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@ class PlayScreen::Init final : public DefaultScreen {
     Option<std::shared_ptr<PlayUISeam::IRevivePopup>> revivePopupOpt;
     Option<Currency::LevelCoinsData> levelCoinsDataOpt;
     engine::Handle<engine::Camera> canvasCamera;
+    // The dialogs for the HUD's home question (the HUD cannot be built without them).
+    std::function<Factories::DialogFactory*()> dialogFactory;
     // The scene loaded in place of all others when a run ends.
     std::string emptySceneName = "Empty";
   };
@@ -48,6 +51,7 @@ class PlayScreen::Init final : public DefaultScreen {
   const engine::Handle<engine::Camera> canvasCamera;
   const Option<Currency::LevelCoinsData> levelCoinsDataOpt;
   const std::string emptySceneName;
+  const std::function<Factories::DialogFactory*()> dialogFactory;
 };
 
 }  // namespace Assets::Code::Screens

@@ -1,13 +1,15 @@
 #pragma once
 // What the level run needs of the HUD and of the revive popup, and no more: the HUD runtime it reads the
 // car's input from every physics step, the kinds of HUD template it chooses between, the builders the HUD
-// code registers for each kind, and the popup that offers a revive for a rewarded ad. The HUD code derives
-// its runtime classes from IPlayUIRuntime and puts a component implementing IPlayUITemplate on the root of
-// each HUD template.
+// code registers for each kind, and the popup that offers a revive for a rewarded ad. The HUD code wraps
+// its runtimes in an IPlayUIRuntime (PlayUIRuntime), its template components implement IPlayUITemplate,
+// and its revive popup (RevivePopupBinding::Init) is an IRevivePopup.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <span>
 #include <string>
 
 #include "Assets/Code/Cars/CarInput.hpp"
@@ -19,11 +21,20 @@
 #include "Assets/Vendor/WrenLib/Functional/Unit.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObservable.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxRef.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
+#include "engine/core/Color.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
 
 namespace Assets::Code::Cars {
 class BaseCar;
+}
+namespace Assets::Code::Screens::Factories {
+class DialogFactory;
+}
+namespace engine {
+class Camera;
 }
 
 namespace Assets::Code::Screens::PlayUISeam {
@@ -37,13 +48,29 @@ enum class ButtonState : std::uint8_t { Disabled = 0, DisabledWithVisuals = 1, E
 inline bool isEnabled(ButtonState s) {
   return s == ButtonState::Enabled;
 }
-const char* toString(ButtonState s);
 
 // The run's wish for the health display (unsigned byte).
 enum class HealthBindingState : std::uint8_t { Disabled = 0, Enabled = 1, SameAsGoButton = 2 };
 
 // The HUD's own pause state.
 enum class PauseState : std::uint8_t { PLAYING = 0, PAUSED = 1 };
+
+// One definition of each state for the run and the HUD: their names in the data and in texts.
+std::span<const engine::EnumEntry> enumEntries(ButtonState);
+std::span<const engine::EnumEntry> enumEntries(HealthBindingState);
+std::span<const engine::EnumEntry> enumEntries(PauseState);
+const char* toString(ButtonState s);
+const char* toString(HealthBindingState s);
+const char* toString(PauseState s);
+inline std::ostream& operator<<(std::ostream& o, ButtonState s) {
+  return o << toString(s);
+}
+inline std::ostream& operator<<(std::ostream& o, HealthBindingState s) {
+  return o << toString(s);
+}
+inline std::ostream& operator<<(std::ostream& o, PauseState s) {
+  return o << toString(s);
+}
 
 // The kinds of HUD template, in the order the run tests them. Every kind is a standard HUD.
 enum class PlayUIKind : std::uint8_t { Standard = 0, ORB = 1, Jump = 2, SeekingProjectile = 3, Tumble = 4 };
@@ -74,6 +101,8 @@ class IPlayUIRuntime {
   virtual com::quillbeam::WrenLib::Reactive::IRxObservable<Unit>& restart() = 0;
   // The runner-hero HUD of brand levels (its results say so).
   virtual bool isRunnerHeroHud() const { return false; }
+  // The run's camera and this HUD are both there: level objects may put their buttons on the HUD now.
+  virtual void runStarted(engine::Camera& camera) { (void)camera; }
   // Ends the runtime's subscriptions; called once when the run ends.
   virtual void dispose() = 0;
 };
@@ -87,6 +116,17 @@ struct StandardPlayUIParameters {
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxRef<HealthBindingState>> healthBindingEnabled;
   // Sets the go, tilt and action groups to one state (health: same as the go button).
   std::function<void(ButtonState)> enableControls;
+  // The run's health, in worlds with hit points.
+  Option<std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::uint32_t>>> hpOpt;
+  // The dialogs for the home question.
+  Factories::DialogFactory* dialogFactory = nullptr;
+  // Given the HUD's race-place counter display when it has one (none otherwise).
+  std::function<void(Option<engine::Handle<engine::Component>>)> finishCounterInit;
+  // The world's tint of the tilt buttons, when it uses one.
+  bool tiltControlsColorsBeingUsed = false;
+  engine::Color tiltControlsColor{1, 1, 1, 1};
+  // The run's death handler, for HUDs whose car dies by the HUD's word (the runner hero).
+  std::function<void()> onDeath;
   com::quillbeam::WrenLib::Functional::Either<Models::ExtraLevelId, Models::LevelId> levelId =
       com::quillbeam::WrenLib::Functional::Either<Models::ExtraLevelId, Models::LevelId>::Right(
           Models::LevelId{0});

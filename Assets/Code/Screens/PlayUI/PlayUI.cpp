@@ -11,29 +11,11 @@ namespace Assets::Code::Screens {
 namespace W = com::quillbeam::WrenLib;
 
 namespace {
-constexpr std::array<engine::EnumEntry, 3> kButtonStates{
-    {{"Disabled", 0}, {"DisabledWithVisuals", 1}, {"Enabled", 2}}};
-constexpr std::array<engine::EnumEntry, 2> kPauseStates{{{"PLAYING", 0}, {"PAUSED", 1}}};
 [[maybe_unused]] const bool registered = [] {
   registerPlayUITypes();
   return true;
 }();
 }  // namespace
-
-std::span<const engine::EnumEntry> enumEntries(PlayUI::ButtonState) {
-  return kButtonStates;
-}
-std::span<const engine::EnumEntry> enumEntries(PlayUI::PauseState) {
-  return kPauseStates;
-}
-const char* toString(PlayUI::ButtonState s) {
-  const auto i = static_cast<std::size_t>(s);
-  return i < kButtonStates.size() ? kButtonStates[i].name : "?";
-}
-const char* toString(PlayUI::PauseState s) {
-  const auto i = static_cast<std::size_t>(s);
-  return i < kPauseStates.size() ? kPauseStates[i].name : "?";
-}
 
 PlayUI::ButtonState PlayUI::decideButtonState(PauseState pauseState, ButtonState fromPlayScreen,
                                               ButtonState fromOverride) {

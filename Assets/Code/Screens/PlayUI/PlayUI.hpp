@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoOption.hpp"
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
@@ -28,14 +29,13 @@ namespace Assets::Code::Screens {
 
 class TricksBinding;
 
-class PlayUI : public com::quillbeam::WrenLib::Components::WrenComponentBehaviour {
+class PlayUI : public com::quillbeam::WrenLib::Components::WrenComponentBehaviour,
+               public PlayUISeam::IPlayUITemplate {
  public:
-  enum class ButtonState : std::uint8_t {
-    Disabled = 0,             // no input, visuals hidden
-    DisabledWithVisuals = 1,  // no input; the go picture and action objects stay visible
-    Enabled = 2,              // input, visible
-  };
-  enum class PauseState : std::uint8_t { PLAYING = 0, PAUSED = 1 };
+  // The run's own states (Disabled: no input, visuals hidden; DisabledWithVisuals: no input, the go
+  // picture and action objects stay visible; Enabled: input, visible).
+  using ButtonState = PlayUISeam::ButtonState;
+  using PauseState = PlayUISeam::PauseState;
 
   class PlayUIButton;
   class Init;
@@ -55,30 +55,20 @@ class PlayUI : public com::quillbeam::WrenLib::Components::WrenComponentBehaviou
   com::quillbeam::WrenLib::Components::ui::UIClickForwarder& pauseButton() const { return *_pauseButton; }
 
   void fields(engine::FieldVisitor& v) override { playUIFields(v); }
+  // The run builds a HUD of this template's kind.
+  PlayUISeam::PlayUIKind playUIKind() const override { return PlayUISeam::PlayUIKind::Standard; }
 
  protected:
   void playUIFields(engine::FieldVisitor& v);
 };
 
-std::span<const engine::EnumEntry> enumEntries(PlayUI::ButtonState);
-std::span<const engine::EnumEntry> enumEntries(PlayUI::PauseState);
-const char* toString(PlayUI::ButtonState s);
-const char* toString(PlayUI::PauseState s);
-inline std::ostream& operator<<(std::ostream& o, PlayUI::ButtonState s) {
-  return o << toString(s);
-}
-inline std::ostream& operator<<(std::ostream& o, PlayUI::PauseState s) {
-  return o << toString(s);
-}
-
-// Registers the HUD's component types by name (done once when this library is linked in).
+// Registers the HUD's component types by name and the level run's HUD builders of each kind there is
+// (done once when this library is linked in).
 void registerPlayUITypes();
 
 namespace ButtonStateExts {
 // True only for Enabled.
-inline bool isEnabled(PlayUI::ButtonState s) {
-  return s == PlayUI::ButtonState::Enabled;
-}
+using PlayUISeam::isEnabled;
 std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> isEnabled(
     const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<PlayUI::ButtonState>>& state);
 // True for anything but Disabled.

@@ -4,6 +4,7 @@
 #include "Assets/Code/Screens/PlayUI/HealthBinding.hpp"
 #include "Assets/Code/Screens/PlayUI/PausePanelBinding.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUI.hpp"
+#include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
 #include "Assets/Code/Screens/PlayUI/RevivePopupBinding.hpp"
 #include "Assets/Code/Screens/PlayUI/StandardPlayUI.hpp"
 #include "Assets/Code/Screens/PlayUI/TricksBinding.hpp"
@@ -24,6 +25,7 @@ void registerPlayUITypes() {
   engine::registerComponentType<TricksBinding>("TricksBinding");
   engine::registerComponentType<BackflipEffectBinding>("BackflipEffectBinding");
   engine::registerComponentType<RevivePopupBinding>("RevivePopupBinding");
+  PlayUIRuntimes::registerBuilders();
 }
 
 }  // namespace Assets::Code::Screens

@@ -76,6 +76,14 @@ bool RevivePopupBinding::Init::handleBack() {
   return true;
 }
 
+void RevivePopupBinding::Init::close() {
+  if (!isActive_) return;
+  if (showing_) showing_->subscriptions.Dispose();
+  showing_.reset();
+  isActive_ = false;
+  popupAnimation_->resume(false);
+}
+
 W::Functional::Option<W::Concurrent::Future<bool>> RevivePopupBinding::Init::showPopup() {
   const auto& placement = ::Assets::Code::Ads::RewardedPlacements::REVIVE;
   if (ads_->rewardedAdAvailable(placement)->value() !=

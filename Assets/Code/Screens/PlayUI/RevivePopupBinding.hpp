@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
@@ -38,22 +39,26 @@ class RevivePopupBinding : public com::quillbeam::WrenLib::Components::WrenCompo
   class Init;
 };
 
-class RevivePopupBinding::Init {
+// The level run's revive popup.
+class RevivePopupBinding::Init final : public PlayUISeam::IRevivePopup {
  public:
   using Ads = com::quillbeam::WrenGame::AdNetworks::RewardedAds;
 
   // The play screen keeps `ads` alive as long as this popup.
   Init(RevivePopupBinding& backing, Ads& ads);
-  ~Init();
+  ~Init() override;
   Init(const Init&) = delete;
   Init& operator=(const Init&) = delete;
 
   void setActive(bool active);
   // None when no "Revive" ad is available now (nothing shown); else the popup opens and the future
   // completes exactly once.
-  com::quillbeam::WrenLib::Functional::Option<com::quillbeam::WrenLib::Concurrent::Future<bool>> showPopup();
+  com::quillbeam::WrenLib::Functional::Option<com::quillbeam::WrenLib::Concurrent::Future<bool>> showPopup()
+      override;
   // While open: counts as a decline and takes the key.
-  bool handleBack();
+  bool handleBack() override;
+  // The run ended while the popup was open: it hides and never answers.
+  void close() override;
 
   bool isActive() const { return isActive_; }
   const engine::Handle<RevivePopupBinding> backing;

@@ -47,7 +47,10 @@ class StandardPlayUI : public StandardPlayUIBase, public IFinishPlaceCounterHud 
   void standardFields(engine::FieldVisitor& v);
 };
 
-class ORBPlayUI : public StandardPlayUI {};
+class ORBPlayUI : public StandardPlayUI {
+ public:
+  PlayUISeam::PlayUIKind playUIKind() const override { return PlayUISeam::PlayUIKind::ORB; }
+};
 
 class StandardPlayUI::Init : public StandardPlayUIBase::Init {
  public:
@@ -72,6 +75,7 @@ class JumpPlayUI : public StandardPlayUI {
   engine::Vector2 defaultJumpParticlesOffset;
 
   void fields(engine::FieldVisitor& v) override;
+  PlayUISeam::PlayUIKind playUIKind() const override { return PlayUISeam::PlayUIKind::Jump; }
 
   class Init;
 };

@@ -19,19 +19,6 @@ using W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker;
 using W::Functional::Unit;
 using HBS = StandardPlayUIBase::HealthBindingState;
 
-namespace {
-constexpr std::array<engine::EnumEntry, 3> kHealthStates{
-    {{"Disabled", 0}, {"Enabled", 1}, {"SameAsGoButton", 2}}};
-}  // namespace
-
-std::span<const engine::EnumEntry> enumEntries(StandardPlayUIBase::HealthBindingState) {
-  return kHealthStates;
-}
-const char* toString(StandardPlayUIBase::HealthBindingState s) {
-  const auto i = static_cast<std::size_t>(s);
-  return i < kHealthStates.size() ? kHealthStates[i].name : "?";
-}
-
 void StandardPlayUIBase::standardBaseFields(engine::FieldVisitor& v) {
   playUIFields(v);
   v.field("uIPosition", uIPosition);

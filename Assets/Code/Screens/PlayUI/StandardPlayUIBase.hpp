@@ -25,7 +25,7 @@ namespace Assets::Code::Screens {
 
 class StandardPlayUIBase : public PlayUI {
  public:
-  enum class HealthBindingState : std::uint8_t { Disabled = 0, Enabled = 1, SameAsGoButton = 2 };
+  using HealthBindingState = PlayUISeam::HealthBindingState;
 
   // The optional back (reverse) button.
   struct BackButtonBinding {
@@ -74,8 +74,6 @@ class StandardPlayUIBase : public PlayUI {
   void standardBaseFields(engine::FieldVisitor& v);
 };
 
-std::span<const engine::EnumEntry> enumEntries(StandardPlayUIBase::HealthBindingState);
-const char* toString(StandardPlayUIBase::HealthBindingState s);
 
 class StandardPlayUIBase::Init : public PlayUI::Init {
  public:

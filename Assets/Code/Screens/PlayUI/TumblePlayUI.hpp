@@ -31,6 +31,7 @@ class TumblePlayUI : public StandardPlayUI {
 
   const engine::Handle<engine::Template>& heroCarPrefab() const { return _heroCarPrefab; }
   void fields(engine::FieldVisitor& v) override;
+  PlayUISeam::PlayUIKind playUIKind() const override { return PlayUISeam::PlayUIKind::Tumble; }
 
   class InitHero;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/BlockLevelBackgroundTerrains.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/Level.hpp"
@@ -49,6 +50,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/render/SortingLayer.hpp"
+#include "engine/terrain/Terrain2D.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
 namespace {
@@ -588,6 +590,13 @@ TEST_F(LevelRun, BlockLevelStartsAtTheFirstSpawnAndMovesTheDeathLineWithTheCar) 
     auto& level = s.createObject("Level");
     level.addComponent<Assets::Code::Level>();
     s.createObject("Main Camera").addComponent<engine::Camera>();
+    // Background hills along the joined blocks.
+    auto& backgrounds = s.createObject("Backgrounds");
+    backgrounds.transform().setParent(&level.transform(), false);
+    backgrounds.setActive(false);
+    auto& hills = backgrounds.addComponent<Assets::Code::BlockLevelBackgroundTerrains>();
+    hills.backgroundTerrains.emplace_back(&s.createObject("Hills").addComponent<engine::Terrain2D>());
+    backgrounds.setActive(true);
   });
   eng().scenes().registerScene("Blocks/Flat", [](engine::Scene& s) {
     auto& root = s.createObject("Flat Block");
@@ -627,6 +636,10 @@ TEST_F(LevelRun, BlockLevelStartsAtTheFirstSpawnAndMovesTheDeathLineWithTheCar) 
   EXPECT_NEAR(path[1].x, 14, 1e-4);  // the copy starts at the first one's end plus the offset
   EXPECT_NEAR(path[1].y, -0.9f, 1e-4);
   auto* level = eng().scenes().findObject("/Level")->getComponent<Assets::Code::Level>();
+  // The hills run through the blocks' joints, from two extension steps before the first block's start.
+  const auto& hillPoints = eng().scenes().findObject("Hills")->getComponent<engine::Terrain2D>()->points();
+  ASSERT_FALSE(hillPoints.empty());
+  EXPECT_NEAR(hillPoints.front().x, -200, 1e-3);
   frame(0.02f);
   EXPECT_FLOAT_EQ(level->bottomLineY, -5);
   stepUntil(

@@ -1,0 +1,105 @@
+#include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
+
+#include "Assets/Code/Cars/Car.hpp"
+#include "Assets/Code/Screens/PlayUI/TumblePlayUI.hpp"
+#include "Assets/Code/Screens/PlayUI/WorldUIButton.hpp"
+#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+
+namespace Assets::Code::Screens {
+
+namespace W = com::quillbeam::WrenLib;
+using PlayUISeam::PlayUIKind;
+
+PlayUIRuntime::PlayUIRuntime(std::unique_ptr<PlayUI::Init> init) : init_(std::move(init)) {}
+
+PlayUIRuntime::~PlayUIRuntime() {
+  dispose();
+}
+
+W::Reactive::IRxObservable<PlayUISeam::Unit>& PlayUIRuntime::home() {
+  return *init_->home();
+}
+
+W::Reactive::IRxObservable<PlayUISeam::Unit>& PlayUIRuntime::restart() {
+  return *init_->restart()->onClick();
+}
+
+bool PlayUIRuntime::isRunnerHeroHud() const {
+  return dynamic_cast<const TumblePlayUI::InitHero*>(init_.get()) != nullptr;
+}
+
+void PlayUIRuntime::runStarted(engine::Camera& camera) {
+  if (disposed_) return;
+  started_ = true;
+  WorldUIButton::RunReady::runStarted(camera, *init_);
+}
+
+void PlayUIRuntime::dispose() {
+  if (disposed_) return;
+  disposed_ = true;
+  if (started_) WorldUIButton::RunReady::runEnded();
+  init_->Dispose();
+}
+
+namespace PlayUIRuntimes {
+
+StandardPlayUI::StandardPlayUIParameters parametersFor(const PlayUISeam::StandardPlayUIParameters& run) {
+  StandardPlayUI::StandardPlayUIParameters p;
+  auto& base = p.baseParameters;
+  base.hpOpt = run.hpOpt;
+  base.car = run.car;
+  base.goEnabled = run.goEnabled;
+  base.tiltEnabled = run.tiltEnabled;
+  base.actionsEnabled = run.actionsEnabled;
+  base.healthBindingState = run.healthBindingEnabled;
+  base.dialogFactory = run.dialogFactory;
+  base.tiltControlsColorsBeingUsed = run.tiltControlsColorsBeingUsed;
+  base.tiltControlsColor = run.tiltControlsColor;
+  p.setControlsActive = run.enableControls;
+  p.finishCounterInit = run.finishCounterInit;
+  return p;
+}
+
+namespace {
+template <class Backing>
+Backing* templateOf(const PlayUISeam::StandardPlayUIParameters& run) {
+  auto* copy = run.templateCopy.get();
+  return copy ? copy->getComponent<Backing>() : nullptr;
+}
+std::unique_ptr<PlayUISeam::IPlayUIRuntime> runtime(std::unique_ptr<PlayUI::Init> init) {
+  return std::make_unique<PlayUIRuntime>(std::move(init));
+}
+}  // namespace
+
+void registerBuilders() {
+  using Builders = PlayUISeam::PlayUIBuilders;
+  using Out = std::unique_ptr<PlayUISeam::IPlayUIRuntime>;
+  // Any standard HUD template, the variants included, runs as the standard HUD.
+  Builders::of(PlayUIKind::Standard) = [](const PlayUISeam::StandardPlayUIParameters& run) -> Out {
+    auto* backing = templateOf<StandardPlayUI>(run);
+    if (backing == nullptr) return nullptr;
+    return runtime(std::make_unique<StandardPlayUI::Init>(*backing, parametersFor(run)));
+  };
+  Builders::of(PlayUIKind::ORB) = [](const PlayUISeam::StandardPlayUIParameters& run) -> Out {
+    auto* backing = templateOf<ORBPlayUI>(run);
+    if (backing == nullptr) return nullptr;
+    return runtime(std::make_unique<StandardPlayUI::Init>(*backing, parametersFor(run)));
+  };
+  // The jump needs a wheeled car.
+  Builders::of(PlayUIKind::Jump) = [](const PlayUISeam::StandardPlayUIParameters& run) -> Out {
+    auto* backing = templateOf<JumpPlayUI>(run);
+    if (backing == nullptr || dynamic_cast<Cars::Car*>(run.car) == nullptr) return nullptr;
+    return runtime(std::make_unique<JumpPlayUI::Init>(*backing, parametersFor(run)));
+  };
+  Builders::of(PlayUIKind::Tumble) = [](const PlayUISeam::StandardPlayUIParameters& run) -> Out {
+    auto* backing = templateOf<TumblePlayUI>(run);
+    auto* hero = dynamic_cast<Tumble::TumbleHeroCar*>(run.car);
+    if (backing == nullptr || hero == nullptr) return nullptr;
+    Act<> onDeath = run.onDeath ? Act<>(run.onDeath) : Act<>([] {});
+    return runtime(std::make_unique<TumblePlayUI::InitHero>(*backing, parametersFor(run), *hero, onDeath));
+  };
+}
+
+}  // namespace PlayUIRuntimes
+
+}  // namespace Assets::Code::Screens

@@ -1,0 +1,275 @@
+// The Meadow demo level run headless with the real standard HUD and the real revive popup from their
+// templates in the data tree, on an overlay canvas over the level: a finger on the HUD's go pedal drives
+// the car to the finish; a finger on its back pedal drives it off the ground, the popup's watch button and
+// a watched ad bring it back, and the run goes on. Each run ends with exactly one finished event. Level
+// objects' world buttons are made on the run's HUD.
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Assets/Code/Level.hpp"
+#include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
+#include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
+#include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
+#include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
+#include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
+#include "Assets/Code/Screens/PlayUI/RevivePopupBinding.hpp"
+#include "Assets/Code/Screens/PlayUI/WorldUIButton.hpp"
+#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
+#include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/UIDownUpForwarder.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/Promise.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SortingLayer.hpp"
+#include "tests/Assets/Code/Screens/PlayUI/HudFixture.hpp"
+
+namespace hud_test {
+namespace {
+
+namespace Ad = com::quillbeam::WrenGame::AdNetworks;
+using PlayState = S::PlayScreen::PlayState;
+
+// Ads always available; a started show ends when the test says so.
+class ScriptedAds final : public Ad::RewardedAds {
+ public:
+  std::vector<std::string> shown;
+  std::shared_ptr<W::Concurrent::Promise<bool>> watched;
+  std::shared_ptr<W::Reactive::IRxVal<Ad::AdAvailability>> rewardedAdAvailable(
+      const Ad::RewardedPlacement&) override {
+    return W::Reactive::RxVal<Ad::AdAvailability>::cached(Ad::AdAvailability::Available);
+  }
+  W::Functional::Option<Ad::RewardedAdResult> showRewarded(const std::string& screen,
+                                                           const Ad::RewardedPlacement& p) override {
+    shown.push_back(screen + ":" + p.value());
+    return W::Functional::Option<Ad::RewardedAdResult>(
+        Ad::RewardedAdResult{W::Concurrent::Future<bool>::async(watched)});
+  }
+};
+
+class LevelRunWithHud : public HudFixture {
+ protected:
+  LevelRunWithHud() : HudFixture(960, 540) {
+    Assets::Code::registerLevelsTypes();
+    S::registerPlayScreenTypes();
+    S::LevelSelect::registerLevelSelectTypes();  // the world data's styles
+    Assets::Code::Level::resetForTests();
+    engine::SortingLayer::define({"Default", "Car"});
+    eng.scenes().registerScene("Empty", [](engine::Scene&) {});
+    // The canvas and the play screen live in the main scene, which outlives every level.
+    canvasRect->sceneObject().surviveSceneLoads();
+    if (auto* templates = eng.scenes().findObject("Templates")) templates->surviveSceneLoads();
+    auto& screenObject = eng.createObject("Play Screen");
+    screenObject.surviveSceneLoads();
+    playScreen = &screenObject.addComponent<S::PlayScreen>();
+    // The HUD under the revive popup, both over the whole canvas.
+    playScreen->playUIParent = engine::Handle<engine::Transform>(&layer("HUD Parent"));
+    playScreen->reviveParent = engine::Handle<engine::Transform>(&layer("Revive Parent"));
+    eng.scenes().loadScene("Levels/Meadow Level 1.json", engine::LoadSceneMode::Additive);
+    steps(2);
+  }
+  ~LevelRunWithHud() override {
+    run.reset();
+    revivePopup.reset();
+    Assets::Code::Level::resetForTests();
+    S::PlayScreen::resetForTests();
+    Assets::modules::code_events_vox::PlayScreenSeam::resetForTests();
+  }
+
+  void start() {
+    auto* popupTemplate = engine::Resources::instance().load<engine::Template>("UI/HUD/RevivePopup");
+    ASSERT_NE(popupTemplate, nullptr);
+    popupBinding =
+        popupTemplate->instantiate(*playScreen->reviveParent)->getComponent<S::RevivePopupBinding>();
+    ASSERT_NE(popupBinding, nullptr);
+    revivePopup = std::make_shared<S::RevivePopupBinding::Init>(*popupBinding, ads);
+    revivePopup->setActive(false);
+
+    S::PlayScreen::Init::Args args;
+    auto* cam = eng.scenes().findObject("Main Camera");
+    ASSERT_NE(cam, nullptr);
+    args.mainCamera = engine::Handle<engine::Camera>(cam->getComponent<engine::Camera>());
+    args.backing = engine::Handle<S::PlayScreen>(playScreen);
+    args.revivePopupOpt = W::Functional::Option<std::shared_ptr<S::PlayUISeam::IRevivePopup>>(revivePopup);
+    args.dialogFactory = [this] { return factory.get(); };
+    screen = std::make_shared<S::PlayScreen::Init>(args);
+
+    S::LevelInitParams p;
+    p.eventStream = [this](S::Events::ScreenEventPtr e) { events.push_back(std::move(e)); };
+    p.levelLabel = "Meadow 1";
+    p.carInitData = W::Functional::Option<C::BaseCar::CarInitData>(jeepLook());
+    p.worldId = Assets::Code::WorldId("Meadow");
+    // The Meadow world's own run settings (camera, tilt tint).
+    auto* world = engine::Resources::instance().load<engine::Template>("Worlds/Meadow");
+    ASSERT_NE(world, nullptr);
+    engine::DataReport report;
+    auto* worldObject = world->instantiate(canvasRect->sceneObject().scene(), canvasRect, report);
+    ASSERT_NE(worldObject, nullptr) << report.text();
+    p.worldParams = worldObject->getComponent<Assets::Code::WorldBinding>()->commonParams();
+    worldObject->destroyImmediate();
+    p.playerAdvantage = W::Reactive::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({9});
+    p.levelInitParams.carPrefab = engine::Handle<engine::Template>(
+        engine::Resources::instance().load<engine::Template>("Cars/DemoJeep"));
+    auto* hudTemplate = engine::Resources::instance().load<engine::Template>("UI/HUD/StandardHUD");
+    ASSERT_NE(hudTemplate, nullptr);
+    p.levelInitParams.playUI = engine::Handle<engine::Object>(hudTemplate);
+    run = std::make_unique<S::LevelInit>(screen, std::move(p));
+    realHud = dynamic_cast<S::PlayUIRuntime*>(&run->playUIInit());
+    ASSERT_NE(realHud, nullptr) << "the run did not build the real standard HUD";
+    hudObject = &realHud->init().backing->sceneObject();
+  }
+
+  engine::RectTransform& layer(const std::string& name) {
+    auto& o = canvasRect->sceneObject().createChild(name);
+    auto& rt = o.addComponent<engine::RectTransform>();
+    rt.setAnchorMin({0, 0});
+    rt.setAnchorMax({1, 1});
+    rt.setSizeDelta({0, 0});
+    return rt;
+  }
+
+  template <class P>
+  int stepUntil(P done, int limit = 3000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return i;
+      eng.tick(0.02f);
+    }
+    return -1;
+  }
+  void hold(int finger, const std::string& control) {
+    input->simulated().touchBegin(finger, centre(named(control)));
+  }
+  void lift(int finger, const std::string& control) {
+    input->simulated().touchEnd(finger, centre(named(control)));
+  }
+  const Assets::Code::Models::LevelCompletedVoxData& voxResult() {
+    auto* vox = dynamic_cast<const S::Events::ScreenEventFinishedVoxLevel*>(events.at(0).get());
+    if (vox == nullptr) throw std::logic_error("not a vox event");
+    return vox->levelData;
+  }
+  void save(const std::string& what) {
+    render->readScreen().savePng(fmt::format("{0}/{1}.png", testOut(), what));
+  }
+
+  S::PlayScreen* playScreen = nullptr;
+  ScriptedAds ads;
+  S::RevivePopupBinding* popupBinding = nullptr;
+  std::shared_ptr<S::RevivePopupBinding::Init> revivePopup;
+  std::shared_ptr<S::PlayScreen::Init> screen;
+  std::unique_ptr<S::LevelInit> run;
+  S::PlayUIRuntime* realHud = nullptr;
+  std::vector<S::Events::ScreenEventPtr> events;
+};
+
+TEST_F(LevelRunWithHud, TheGoPedalHeldDrivesTheCarToTheFinishWithOneFinishedEvent) {
+  start();
+  EXPECT_EQ(hudObject->transform().parent(), playScreen->playUIParent.get());
+  const float startX = run->car()->body()->transform().position().x;
+  hold(1, "Go Zone/Go");
+  for (int i = 0; i < 60; ++i) eng.tick(0.02f);
+  EXPECT_EQ(realHud->carInput().driveMode, DM::AccelerateForward);
+  EXPECT_GT(run->car()->body()->position().x, startX + 1) << "the go pedal drove the car";
+  save("level_run_real_hud");
+  ASSERT_GT(stepUntil([&] { return run->playState() != PlayState::PLAYING; }), 0)
+      << "the car never reached the finish; body at x=" << run->car()->body()->position().x;
+  EXPECT_EQ(run->playState(), PlayState::FINISHED);
+  lift(1, "Go Zone/Go");
+  stepUntil([&] { return !events.empty(); }, 100);
+  for (int i = 0; i < 50; ++i) eng.tick(0.02f);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(voxResult().levelCompleteData.commonData->state,
+            Assets::Code::Models::LevelCompleteState::FinishedWon);
+
+  // Disposal ends the HUD with the run and loads the empty scene; the canvas stays.
+  run->Dispose();
+  steps(2);
+  EXPECT_EQ(eng.scenes().findObject("Level"), nullptr);
+  EXPECT_EQ(canvasRect->sceneObject().getComponentInChildren<S::StandardPlayUI>(), nullptr);
+}
+
+TEST_F(LevelRunWithHud, ADeathIsRevivedThroughThePopupAndAWatchedAdAndTheRunGoesOn) {
+  start();
+  hold(2, "Back Button");
+  ASSERT_GT(stepUntil([&] { return run->playState() != PlayState::PLAYING; }), 0);
+  lift(2, "Back Button");
+  EXPECT_EQ(run->playState(), PlayState::REVIVING);
+  EXPECT_TRUE(revivePopup->isActive());
+  EXPECT_TRUE(popupBinding->sceneObject().activeInHierarchy());
+  // Time stands still; the popup opens on unscaled time.
+  for (int i = 0; i < 30; ++i) eng.tick(0.05f);
+  save("level_run_real_revive_popup");
+
+  auto& watch = popupBinding->watchAdButton->sceneObject();
+  input->simulated().touchBegin(3, centre(watch));
+  eng.tick(0.05f);
+  input->simulated().touchEnd(3, centre(watch));
+  eng.tick(0.05f);
+  ASSERT_EQ(ads.shown.size(), 1u);
+  EXPECT_EQ(ads.shown[0], "revive-popup:Revive");
+  EXPECT_EQ(run->playState(), PlayState::REVIVING);  // until the ad is over
+  ads.watched->complete(true);
+  EXPECT_EQ(run->playState(), PlayState::PLAYING);
+  EXPECT_EQ(run->revivesUsed(), 1u);
+  EXPECT_FALSE(revivePopup->isActive());
+  EXPECT_FLOAT_EQ(eng.time().timeScale(), 1.0f);
+
+  // The popup closes over a second; then a finger on the go pedal drives the revived car on.
+  for (int i = 0; i < 25; ++i) eng.tick(0.05f);
+  EXPECT_FALSE(popupBinding->sceneObject().activeInHierarchy());
+  const float revivedX = run->car()->body()->position().x;
+  hold(1, "Go Zone/Go");
+  for (int i = 0; i < 30; ++i) eng.tick(0.02f);
+  EXPECT_EQ(realHud->carInput().driveMode, DM::AccelerateForward);
+  EXPECT_GT(run->car()->body()->position().x, revivedX);
+  ASSERT_GT(stepUntil([&] { return run->playState() != PlayState::PLAYING; }), 0);
+  EXPECT_EQ(run->playState(), PlayState::FINISHED);
+  lift(1, "Go Zone/Go");
+  stepUntil([&] { return !events.empty(); }, 100);
+  for (int i = 0; i < 50; ++i) eng.tick(0.02f);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(voxResult().levelCompleteData.commonData->state,
+            Assets::Code::Models::LevelCompleteState::FinishedWon);
+}
+
+// A level object's world button waits for the run's camera and HUD, gets its button on the real HUD when
+// the run starts, and a button made after the run ended waits for the next one.
+TEST_F(LevelRunWithHud, WorldButtonsAreMadeOnTheRunsHudAndWaitOnceItEnds) {
+  S::WorldUIButton::RunReady::resetForTests();
+  auto& holder = eng.createObject("Templates");
+  holder.setActive(false);
+  auto& b = holder.createChild("World Button");
+  auto& rt = b.addComponent<engine::RectTransform>();
+  rt.setSizeDelta({160, 160});
+  b.addComponent<engine::Image>();
+  b.addComponent<W::Components::ui::UIDownUpForwarder>();
+  engine::Template buttonTemplate("World Button", "test", engine::writeObjectTree(b));
+  auto lever = [&](const char* name) -> S::WorldUIButton& {
+    auto& o = eng.createObject(name);
+    o.setActive(false);
+    o.transform().setPosition({-6, 1, 0});
+    auto& w = o.addComponent<S::WorldUIButton>();
+    w.prefab = engine::Handle<engine::Template>(&buttonTemplate);
+    o.setActive(true);
+    return w;
+  };
+  auto& before = lever("Lever");
+  frame();
+  EXPECT_FALSE(before.initialized);
+  start();
+  frame();
+  EXPECT_TRUE(before.initialized);
+  ASSERT_TRUE(static_cast<bool>(before.uiDownUpForwarder));
+  EXPECT_TRUE(before.uiDownUpForwarder->sceneObject().transform().isChildOf(hudObject->transform()));
+  run->Dispose();
+  auto& after = lever("Lever 2");
+  frame();
+  EXPECT_FALSE(after.initialized);
+  S::WorldUIButton::RunReady::resetForTests();
+}
+
+}  // namespace
+}  // namespace hud_test
