@@ -258,8 +258,9 @@ S::LevelInitParams runParams(const LevelInitParams& p) {
 // The long-lived play screen; each level start makes one run over it, with the level scene's camera.
 class PlayScreenPart final : public ScreensPart::IPlayScreen {
  public:
-  PlayScreenPart(engine::SceneObject& object, engine::Handle<engine::Camera> canvasCamera)
-      : object_(&object), canvasCamera_(std::move(canvasCamera)) {}
+  PlayScreenPart(engine::SceneObject& object, engine::Handle<engine::Camera> canvasCamera,
+                 std::function<S::Factories::DialogFactory*()> dialogFactory)
+      : object_(&object), canvasCamera_(std::move(canvasCamera)), dialogFactory_(std::move(dialogFactory)) {}
   engine::Handle<engine::SceneObject> sceneObject() const override { return object_; }
   Screen createLevelRun(const LevelInitParams& params) override {
     auto* o = object_.get();
@@ -267,6 +268,7 @@ class PlayScreenPart final : public ScreensPart::IPlayScreen {
     S::PlayScreen::Init::Args args;
     args.backing = engine::Handle<S::PlayScreen>(o->getComponent<S::PlayScreen>());
     args.canvasCamera = canvasCamera_;
+    args.dialogFactory = dialogFactory_;
     if (auto* e = engine::Engine::current())
       if (auto* scene = e->scenes().activeScene())
         if (auto* cam = scene->findObject("/Main Camera", true))
@@ -278,6 +280,7 @@ class PlayScreenPart final : public ScreensPart::IPlayScreen {
  private:
   engine::Handle<engine::SceneObject> object_;
   engine::Handle<engine::Camera> canvasCamera_;
+  std::function<S::Factories::DialogFactory*()> dialogFactory_;
 };
 
 }  // namespace
@@ -411,10 +414,10 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     W::Logger::ILogExts::info(*W::Logger::Log::d(), fmt::format("Open link: {0}", url));
   };
 
-  // A world without its own HUD plays with the standard one.
+  // A world without its own HUD plays with the standard one; a HUD set for every world wins.
   a.worldData = [](const Models::WorldModel& world) {
     auto d = worldLevelDataOf(world);
-    if (!d.playUI.alive()) d.playUI = defaultPlayUI();
+    if (defaultPlayUI().alive()) d.playUI = defaultPlayUI();
     if (!d.playUI.alive())
       if (auto* hud = loadTemplate("UI/HUD/StandardHUD")) d.playUI = engine::Handle<engine::Object>(*hud);
     return d;
@@ -575,7 +578,15 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     hudRect.setSizeDelta({0, 0});
     screen.playUIParent = engine::Handle<engine::Transform>(&hud.transform());
     o.setActive(false);
-    return std::make_shared<PlayScreenPart>(o, st->canvasCamera);
+    // None where the edition cannot make dialogs (the HUD then reports it).
+    auto lazy = st->args.dialogFactory;
+    return std::make_shared<PlayScreenPart>(o, st->canvasCamera, [lazy]() -> S::Factories::DialogFactory* {
+      try {
+        return lazy ? lazy->strict().get() : nullptr;
+      } catch (const std::exception&) {
+        return nullptr;
+      }
+    });
   };
   b.parentalGate = [st, analytics, factory, events]() -> std::shared_ptr<ScreensPart::IParentalGate> {
     auto& o = st->clone("Screens/ParentalGateScreen");

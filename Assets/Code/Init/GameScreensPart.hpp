@@ -88,8 +88,8 @@ class GameScreensPart final : public IScreensInitPart {
 
   ScreensInitPart& part() { return *part_; }
 
-  // The HUD template of worlds that name none; absent: the data's "UI/HUD/StandardHUD". Process-wide, back
-  // to absent at every engine reset.
+  // The HUD template for every world when set; absent: the world's own, else the data's
+  // "UI/HUD/StandardHUD". Process-wide, back to absent at every engine reset.
   static engine::Handle<engine::Object>& defaultPlayUI();
 
   struct State;

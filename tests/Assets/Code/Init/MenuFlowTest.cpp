@@ -34,7 +34,8 @@ namespace R = com::quillbeam::WrenLib::Reactive;
 namespace C = com::quillbeam::WrenLib::Concurrent;
 namespace fs = std::filesystem;
 
-// The demo data's HUD is joined elsewhere: a HUD of the standard kind that holds go stands in for it.
+// The demo edition cannot make the dialogs its HUD needs: a HUD of the standard kind that holds go stands in
+// for it.
 class StandInHudTemplate final : public engine::Component, public Seam::IPlayUITemplate {
  public:
   Seam::PlayUIKind playUIKind() const override { return Seam::PlayUIKind::Standard; }
@@ -159,8 +160,8 @@ class MenuFlow : public wren_test::HeadlessEngineTest {
 };
 
 TEST_F(MenuFlow, ClicksLeadFromTheStartScreenToARunOfTheMeadowLevel) {
-  useStandInHud();
   boot();
+  useStandInHud();
   // The start screen's buttons drop in.
   settle(180);
   save("1_Start");
