@@ -41,6 +41,11 @@ engine::SceneObject* findActive(engine::Engine& engine, const std::string& name)
       if (auto* hit = findActive(scene.root(r), name)) return hit;
     }
   }
+  // The objects kept over scene loads (the menus among them).
+  auto& kept = scenes.survivorsScene();
+  for (std::size_t r = 0; r < kept.rootCount(); ++r) {
+    if (auto* hit = findActive(kept.root(r), name)) return hit;
+  }
   return nullptr;
 }
 

@@ -2,7 +2,9 @@
 
 #include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
+#include "Assets/Code/Init/GameScreensPart.hpp"
 #include "Assets/Code/Init/Loader.hpp"
+#include "Assets/Code/Init/MainControllerVOXs.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
@@ -36,6 +38,8 @@ void registerGameTypes() {
   com::quillbeam::WrenGame::AndroidPermissionAskerSettings::registerType();
   // Music and sounds are referred to as files.
   engine::registerAudioLoaders(engine::Resources::instance());
+  // The main controller builds the game's own screens part.
+  MainControllerVOXs::setScreensPartBuilder(GameScreensPart::builder());
 }
 
 }  // namespace Assets::Code::Init

@@ -112,6 +112,7 @@ class ScreensInitPart {
   // Views.
   const ScreensInitPartArgs& args() const { return args_; }
   ScreensPart::GameScreenController& sc() { return *sc_; }
+  const std::shared_ptr<ScreensPart::GameScreenController>& scPtr() const { return sc_; }
   ScreensBinding::Init& screens() { return *screens_; }
   LoadState loadState() const { return loadState_; }
   const Level& selectedLevel() const { return selectedLevel_; }

@@ -61,7 +61,8 @@ class StartupBoot : public wren_test::HeadlessEngineTest {
   engine::SceneObject* find(const std::string& path) {
     for (std::size_t i = 0; i < eng().scenes().sceneCount(); ++i)
       if (auto* o = eng().scenes().sceneAt(i).findObject(path, true)) return o;
-    return nullptr;
+    // The menus are kept over level loads.
+    return eng().scenes().survivorsScene().findObject(path, true);
   }
 
   std::shared_ptr<KelmarStageWrapper::Sim::FakeKelmarSdk> sdk;
@@ -81,13 +82,14 @@ TEST_F(StartupBoot, TheDemoEditionReachesTheStartScreenThroughEveryStageInOrder)
   EXPECT_EQ(log_.count(engine::LogKind::Error), 0u);
   EXPECT_EQ(log_.count(engine::LogKind::Exception), 0u);
 
-  // The start screen is shown; the placeholder and the first scene are gone.
-  auto* start = find("/StartScreen");
+  // The start screen is shown, with its play button; the placeholder and the first scene are gone.
+  auto* start = find("/Canvas/StartScreen");
   ASSERT_NE(start, nullptr);
   EXPECT_TRUE(start->activeInHierarchy());
-  auto* initial = find("/InitialScreen");
-  ASSERT_NE(initial, nullptr);
-  EXPECT_FALSE(initial->activeSelf());
+  auto* play = find("Canvas/StartScreen/Play Carrier/PlayButton");
+  ASSERT_NE(play, nullptr);
+  EXPECT_TRUE(play->activeInHierarchy());
+  EXPECT_EQ(find("/InitialScreen"), nullptr);
   EXPECT_EQ(find("/Loader Canvas"), nullptr);
 
   // The first run on this device.

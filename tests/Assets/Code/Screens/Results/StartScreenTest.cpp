@@ -28,7 +28,7 @@ TEST_F(StartScreenTest, ButtonsAndTheEventsTheyRaise) {
   show(shared(s));
   play(1.6f);  // the drop-ins have landed
 
-  clickAt(objectAt(*s.sceneObject(), "Play Carrier/Play"));
+  clickAt(objectAt(*s.sceneObject(), "Play Carrier/PlayButton"));
   EXPECT_EQ(clicks(playClicks), 1);
   EXPECT_EQ(reports->events, std::vector<std::string>{"MainMenu Play"});
   clickAt(s.settings()->sceneObject());

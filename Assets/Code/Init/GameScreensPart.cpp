@@ -1,0 +1,645 @@
+#include "Assets/Code/Init/GameScreensPart.hpp"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "Assets/Code/Cars/CarSprites.hpp"
+#include "Assets/Code/Init/ScreensInitPartVOX.hpp"
+#include "Assets/Code/Init/ScreensPartAdapters.hpp"
+#include "Assets/Code/Screens/AboutScreen.hpp"
+#include "Assets/Code/Screens/ForwardedScreen.hpp"
+#include "Assets/Code/Screens/Forwarded/CarSelectScreen.hpp"
+#include "Assets/Code/Screens/Forwarded/CarUnlocksController.hpp"
+#include "Assets/Code/Screens/LevelSelect/LevelButtonBase.hpp"
+#include "Assets/Code/Screens/LevelSelect/LevelSelectScreen.hpp"
+#include "Assets/Code/Screens/ParentalGateScreen.hpp"
+#include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
+#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
+#include "Assets/Code/Screens/PlayScreen/PlayScreenInit.hpp"
+#include "Assets/Code/Screens/SettingsScreen.hpp"
+#include "Assets/Code/Screens/StartScreen.hpp"
+#include "Assets/Code/Screens/WorldBoundedScreen.hpp"
+#include "Assets/Code/Screens/WorldSelectScreen.hpp"
+#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/WorldButton.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotifications.hpp"
+#include "Assets/Vendor/WrenLib/Data/ScreenPosition.hpp"
+#include "Assets/Vendor/WrenLib/Functional/LazyValImpl.hpp"
+#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/ResetRegistry.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/data/Template.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace Assets::Code::Init {
+
+namespace W = com::quillbeam::WrenLib;
+namespace S = Assets::Code::Screens;
+namespace L = Assets::Code::Screens::LevelSelect;
+namespace FW = Assets::Code::Screens::Forwarded;
+using S::ScreensEnum;
+using ScreensPart::Option;
+using ScreensPart::Screen;
+using ScreensPart::WorldPtr;
+
+namespace {
+
+// A real screen shown through the part's view of it: every screen operation goes to the screen.
+template <class Inner, class Seam>
+class Seamed : public S::ForwardedScreen<Inner>, public Seam {
+ public:
+  explicit Seamed(std::shared_ptr<Inner> inner) : S::ForwardedScreen<Inner>(std::move(inner)) {}
+  Option<S::IScreenWithCoinsView*> asScreenWithCoinsView() override {
+    return this->backing->asScreenWithCoinsView();
+  }
+  void Dispose() override { this->backing->Dispose(); }
+  std::string screenText() const override { return this->backing->screenText(); }
+};
+
+// The start screen: its play, settings and about buttons.
+// Back asks the quit question through the start screen; where the edition cannot show dialogs, back quits
+// at once.
+class Start final : public Seamed<S::StartScreen::Init, ScreensPart::IStartScreen> {
+ public:
+  Start(std::shared_ptr<S::StartScreen::Init> screen, Act<> quitAtOnce)
+      : Seamed(std::move(screen)), quitAtOnce_(std::move(quitAtOnce)) {}
+  // The button clones were laid out before the canvas had its size: they are laid out again over it.
+  void onEnter() override {
+    if (auto* o = sceneObject().get())
+      for (std::size_t i = 0; i < o->childCount(); ++i)
+        if (auto* r = dynamic_cast<engine::RectTransform*>(&o->child(i).transform())) {
+          const auto size = r->sizeDelta();
+          r->setSizeDelta({size.x + 1, size.y});
+          r->setSizeDelta(size);
+        }
+    Seamed::onEnter();
+  }
+  bool handleBack() override {
+    if (!quitAtOnce_) return backing->handleBack();
+    quitAtOnce_();
+    return true;
+  }
+  ScreensPart::Obs<ScreensPart::Unit> startClick() override { return backing->startClick(); }
+  ScreensPart::Obs<ScreensPart::Unit> settingsClick() override {
+    if (auto* s = backing->settings().get()) return clicksOf(s->sceneObject());
+    return never_;
+  }
+  Option<ScreensPart::Obs<ScreensPart::Unit>> aboutClick() override {
+    if (backing->aboutButtonOpt().isNone()) return {};
+    auto* o = backing->aboutButtonOpt().get().get();
+    if (!o) return {};
+    return Option<ScreensPart::Obs<ScreensPart::Unit>>(clicksOf(*o));
+  }
+  ScreensPart::Obs<ScreensPart::Unit> becameActive() override { return backing->onBecomeActiveObs(); }
+  engine::Handle<engine::SceneObject> settingsButton() override {
+    if (auto* s = backing->settings().get()) return engine::Handle<engine::SceneObject>(&s->sceneObject());
+    return {};
+  }
+
+ private:
+  ScreensPart::Obs<ScreensPart::Unit> clicksOf(engine::SceneObject& o) {
+    if (auto* f = o.getComponentInChildren<W::Components::ui::UIClickForwarder>(true)) return f->onClick();
+    return never_;
+  }
+  std::shared_ptr<W::Reactive::Subject<ScreensPart::Unit>> never_ = W::Reactive::Subject<ScreensPart::Unit>::a();
+  Act<> quitAtOnce_;
+};
+
+class WorldSelect final : public Seamed<S::WorldSelectScreen::Init, ScreensPart::IWorldSelectScreen> {
+ public:
+  using Seamed::Seamed;
+  ScreensPart::Obs<WorldPtr> worldClick() override { return backing->worldClick(); }
+};
+
+// The car buttons are made when the screen is entered: they are named then.
+class CarSelect final : public Seamed<FW::CarSelectScreenBase::Init, ScreensPart::ICarSelectScreen> {
+ public:
+  using Seamed::Seamed;
+  ScreensPart::Obs<ScreensPart::CarPtr> carClick() override { return backing->carClick(); }
+  void onEnter() override {
+    Seamed::onEnter();
+    auto* standard = dynamic_cast<FW::CarSelectScreen::Init*>(backing.get());
+    if (!standard) return;
+    auto& buttons = standard->pageInstantiator().buttons;
+    for (std::size_t i = 0; i < buttons.size() && i < standard->cars.size(); ++i)
+      if (auto* b = buttons[i].first.get())
+        b->sceneObject().setName("Car " + standard->cars[i]->binding->uniqueIdentifier());
+  }
+};
+
+class LevelSelect final : public Seamed<L::LevelSelectScreen::Init, ScreensPart::ILevelSelectScreen> {
+ public:
+  using Seamed::Seamed;
+  ScreensPart::Obs<ScreensPart::LevelChoice> levelStart() override { return backing->levelStart(); }
+  void onEnter() override {
+    Seamed::onEnter();
+    if (auto* o = sceneObject().get())
+      o->forEachInTree([](engine::SceneObject& x) {
+        if (auto* b = x.getComponent<L::LevelButtonBase>())
+          x.setName("Level " + std::to_string(b->levelId().value() + 1));
+      });
+  }
+};
+
+// The result screen until the edition's own is joined: a plain screen, left by the back key.
+class FinishedStandIn final : public ScreensPart::Plain<ScreensPart::ILevelFinishedScreen> {
+ public:
+  explicit FinishedStandIn(engine::Handle<engine::SceneObject> o)
+      : Plain(ScreensEnum::LevelFinished, std::move(o), /*inHistory*/ false) {}
+  void prepareForShowingBase(const Models::LevelCompletedNormalData&) override {}
+  ScreensPart::Obs<ScreensPart::Unit> showInterstitial() override { return never_; }
+  ScreensPart::Obs<ScreensPart::Unit> showRateUs() override { return never_; }
+
+ private:
+  std::shared_ptr<W::Reactive::Subject<ScreensPart::Unit>> never_ = W::Reactive::Subject<ScreensPart::Unit>::a();
+};
+
+// No unlock route is offered yet: a locked world answers "no connection".
+class WorldUnlockStandIn final : public ScreensPart::Plain<ScreensPart::IWorldUnlockScreen> {
+ public:
+  explicit WorldUnlockStandIn(engine::Handle<engine::SceneObject> o)
+      : Plain(ScreensEnum::WorldUnlock, std::move(o)) {}
+  bool hasActiveButtons() override { return false; }
+};
+
+// No cover over level loads yet: the load goes on under the last menu.
+class NoLoadingCover final : public ScreensPart::ILoadingCover {
+ public:
+  void startedLoading(bool, bool) override { active_->setValue(true); }
+  void setProgress(float) override {}
+  void finishedLoading() override { active_->setValue(false); }
+  ScreensPart::Rx<bool> isActive() override { return active_; }
+
+ private:
+  std::shared_ptr<W::Reactive::RxRef<bool>> active_ = W::Reactive::RxRef<bool>::a(false);
+};
+
+// The demo cars' physics and looks by car id (stands in for the per-car asset loading).
+struct DemoCar {
+  const char* id;
+  const char* title;
+  const char* physics;
+  const char* look;
+  const char* body;
+  engine::Color primary, secondary;
+};
+constexpr DemoCar kDemoCars[] = {
+    {"DemoJeep", "Jeep", "Cars/DemoJeep", "Cars/Looks/DemoJeepLook", "Cars/Parts/JeepBody", {1.0f, 0.62f, 0.18f, 1},
+     {0.35f, 0.75f, 1.0f, 1}},
+    {"DemoBubble", "Bubble", "Cars/DemoBubble", "Cars/Looks/DemoBubbleLook", "Cars/Parts/BubbleBody",
+     {0.4f, 0.8f, 1.0f, 1}, {1.0f, 0.85f, 0.2f, 1}},
+};
+const DemoCar* demoCar(const std::string& id) {
+  for (const auto& c : kDemoCars)
+    if (id == c.id) return &c;
+  return nullptr;
+}
+
+engine::Template* loadTemplate(const std::string& path) {
+  return engine::Resources::instance().load<engine::Template>(path);
+}
+
+Option<Cars::BaseCar::CarInitData> carLook(const Models::ICarDefinition& car) {
+  const auto* c = demoCar(car.uniqueIdentifier());
+  if (!c) return {};
+  using Part = Cars::CarSprites::PartToSpawn;
+  Cars::BaseCar::CarInitData data;
+  data.carSpritesPrefab = engine::Handle<engine::Template>(loadTemplate(c->look));
+  if (!data.carSpritesPrefab.alive()) return {};
+  Part body{engine::Handle<engine::Template>(loadTemplate(c->body)), Part::Kind::Body, 5, "", true, c->primary,
+            c->secondary};
+  Part right{engine::Handle<engine::Template>(loadTemplate("Cars/Parts/RoundWheel")),
+             Part::Kind::RightWheel,
+             6,
+             "",
+             true,
+             {0.9f, 0.9f, 1, 1},
+             {1.0f, 0.85f, 0.2f, 1}};
+  Part left = right;
+  left.kind = Part::Kind::LeftWheel;
+  data.spawnCarParts = Cars::CarSprites::loadCarPartsSpawner({body, right, left});
+  return Option<Cars::BaseCar::CarInitData>(data);
+}
+
+// The screens part's record of a run, as the run reads it.
+S::LevelInitParams runParams(const LevelInitParams& p) {
+  S::LevelInitParams r;
+  p.carInitData.voidFold([] {},
+                         [&r](const CarLevelInitData& car) {
+                           if (car.carBinding) r.carInitData = carLook(*car.carBinding);
+                         });
+  r.backgroundScale = p.backgroundScale;
+  auto events = p.eventStream;
+  r.eventStream = [events](S::Events::ScreenEventPtr e) {
+    if (events) events->push(e);
+  };
+  r.levelLabel = p.levelLabel;
+  r.worldId = p.worldId;
+  if (p.worldParams) r.worldParams = *p.worldParams;
+  r.playerAdvantage = p.playerAdvantage;
+  r.isFirstTimeExperience = p.isFirstTimeExperience;
+  r.finishPlaceData = p.finishPlaceData;
+  const auto& n = p.levelInitParams;
+  r.levelInitParams.blockLevelLoadDataOpt = n.blockLevelLoadDataOpt;
+  r.levelInitParams.carPrefab = n.carPrefab;
+  r.levelInitParams.playUI = n.playUI;
+  r.levelInitParams.maybePlayerHp = n.maybePlayerHp;
+  r.levelInitParams.levelId = n.levelId;
+  r.levelInitParams.hasWeaponData = n.weaponData.isSome();
+  return r;
+}
+
+// The long-lived play screen; each level start makes one run over it, with the level scene's camera.
+class PlayScreenPart final : public ScreensPart::IPlayScreen {
+ public:
+  PlayScreenPart(engine::SceneObject& object, engine::Handle<engine::Camera> canvasCamera,
+                 std::function<S::Factories::DialogFactory*()> dialogFactory)
+      : object_(&object), canvasCamera_(std::move(canvasCamera)), dialogFactory_(std::move(dialogFactory)) {}
+  engine::Handle<engine::SceneObject> sceneObject() const override { return object_; }
+  Screen createLevelRun(const LevelInitParams& params) override {
+    auto* o = object_.get();
+    if (!o) throw std::runtime_error("Can't initialize level: the play screen is gone");
+    S::PlayScreen::Init::Args args;
+    args.backing = engine::Handle<S::PlayScreen>(o->getComponent<S::PlayScreen>());
+    args.canvasCamera = canvasCamera_;
+    args.dialogFactory = dialogFactory_;
+    if (auto* e = engine::Engine::current())
+      if (auto* scene = e->scenes().activeScene())
+        if (auto* cam = scene->findObject("/Main Camera", true))
+          args.mainCamera = engine::Handle<engine::Camera>(cam->getComponent<engine::Camera>());
+    auto screen = std::make_shared<S::PlayScreen::Init>(args);
+    return std::make_shared<S::LevelInit>(screen, runParams(params));
+  }
+
+ private:
+  engine::Handle<engine::SceneObject> object_;
+  engine::Handle<engine::Camera> canvasCamera_;
+  std::function<S::Factories::DialogFactory*()> dialogFactory_;
+};
+
+}  // namespace
+
+struct GameScreensPart::State {
+  MainControllerInitArgs args;
+  MainControllerVOXs::Base::SelectedWorld selectedWorld;
+  std::shared_ptr<AdsInitPartVOXs> ads;
+  engine::Handle<engine::Camera> canvasCamera;
+  std::shared_ptr<W::Reactive::RxRef<W::Data::ScreenPosition>> pointer =
+      W::Reactive::RxRef<W::Data::ScreenPosition>::a(W::Data::ScreenPosition{});
+  std::shared_ptr<FW::CarUnlocksController> carUnlocks;
+  std::shared_ptr<com::quillbeam::WrenGame::Notifications::ILocalNotifications> notifications;
+  std::shared_ptr<W::Reactive::RxRef<Option<ScreensPart::CarPtr>>> selectedCar =
+      W::Reactive::RxRef<Option<ScreensPart::CarPtr>>::a({});
+  // Template clones that serve as sources (kept inactive).
+  engine::Handle<engine::SceneObject> worldButtonTemplate;
+  std::shared_ptr<ScreensPart::IStartScreen> start;
+
+  Main& main() const {
+    auto* m = args.main.get();
+    if (!m) throw std::logic_error("GameScreensPart: the main scene's Main is gone");
+    return *m;
+  }
+  engine::Scene& scene() const { return main().sceneObject().scene(); }
+  engine::Transform* canvas() const { return args.canvasTransform.get(); }
+
+  // A clone of the template under the main canvas; throws with the data report when it fails. The screen
+  // is built over it while it is active, then left inactive.
+  engine::SceneObject& clone(engine::Template* t, const std::string& what) const {
+    if (!t) throw std::runtime_error("GameScreensPart: no template for " + what);
+    engine::DataReport report;
+    auto* o = t->instantiate(scene(), canvas(), report);
+    if (!o) throw std::runtime_error("GameScreensPart: " + what + " did not build: " + report.text());
+    return *o;
+  }
+  // The world-bound elements of a world's screen learn their world.
+  static void initWorldBound(engine::SceneObject& o, const WorldPtr& world) {
+    for (auto* element : o.getComponentsInChildren<S::IWorldBoundedScreenElement<WorldPtr>>(true))
+      element->init(world);
+  }
+  engine::SceneObject& clone(const std::string& path) const { return clone(loadTemplate(path), path); }
+
+  // The edition's template when it names one, else the game's own.
+  static engine::Template* either(const engine::Handle<engine::Template>& edition, const std::string& path) {
+    if (auto* t = edition.get()) return t;
+    return loadTemplate(path);
+  }
+  const GameType::DataForGameType* edition() const { return args.commonArgs.gameData; }
+};
+
+GameScreensPart::GameScreensPart(const MainControllerInitArgs& args,
+                                 MainControllerVOXs::Base::SelectedWorld selectedWorld,
+                                 std::shared_ptr<AdsInitPartVOXs> ads)
+    : state_(std::make_shared<State>()) {
+  state_->args = args;
+  state_->selectedWorld = std::move(selectedWorld);
+  state_->ads = std::move(ads);
+}
+
+GameScreensPart::~GameScreensPart() {
+  part_.reset();
+  if (state_->carUnlocks) state_->carUnlocks->Dispose();
+}
+
+engine::Handle<engine::Object>& GameScreensPart::defaultPlayUI() {
+  static engine::Handle<engine::Object> hud;
+  static const bool joined = engine::ResetRegistry::join([] { defaultPlayUI() = {}; });
+  (void)joined;
+  return hud;
+}
+
+MainControllerVOXs::ScreensPartBuilder GameScreensPart::builder() {
+  return [](const MainControllerInitArgs& args, MainControllerVOXs::Base::SelectedWorld world,
+            std::shared_ptr<AdsInitPartVOXs> ads) -> std::shared_ptr<IScreensInitPart> {
+    return std::make_shared<GameScreensPart>(args, std::move(world), std::move(ads));
+  };
+}
+
+std::shared_ptr<GameScreenController> GameScreensPart::sc() const {
+  return part_ ? part_->scPtr() : nullptr;
+}
+
+std::shared_ptr<Screens::GameUsableScreen> GameScreensPart::startScreen() const { return state_->start; }
+
+void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
+  auto st = state_;
+  st->canvasCamera = initArgs.canvasCamera;
+  auto& scene = st->scene();
+  const auto& models = *st->args.commonArgs.modelsInitPart;
+  auto analytics = st->args.analytics;
+
+
+  ScreensInitPartArgs a;
+  a.wModels = models.wModels;
+  a.gamePrefs = models.gamePrefs;
+  a.selectedWorld = st->selectedWorld;
+  a.selectedCar = st->selectedCar;
+  a.eventStream = st->args.eventStream;
+  a.analytics = analytics;
+  auto adsPart = st->ads;
+  a.ads = std::make_shared<ScreensPart::KelmarScreensPartAds>(
+      [adsPart]() -> Option<std::shared_ptr<com::quillbeam::WrenGame::kelmar::IKelmarAPI>> {
+        return adsPart ? adsPart->ads().value()
+                       : Option<std::shared_ptr<com::quillbeam::WrenGame::kelmar::IKelmarAPI>>();
+      },
+      adsPart ? adsPart->rewardedAds : nullptr);
+  auto dialogFactory = st->args.dialogFactory;
+  Fn<S::Factories::DialogFactory&> factory = [dialogFactory]() -> S::Factories::DialogFactory& {
+    return *dialogFactory->strict();
+  };
+  a.dialogs = std::make_shared<ScreensPart::DialogFactoryDialogs>(factory);
+  a.ignoreBackPresses = st->args.ignoreBackPresses;
+  a.loading = std::make_shared<NoLoadingCover>();
+  a.carSkinModelFactory =
+      std::make_shared<const Models::CarsSkinModel::Factory>(st->args.commonArgs.carSkinModelFactory);
+  if (const auto* ed = st->edition()) {
+    a.flags.showWorldsScreen = ed->showWorldsScreen();
+    a.flags.useFirstTimeExperience = ed->useFirstTimeExperience();
+    a.flags.openMapUponPressingNextInLevelFinishedScreen =
+        ed->openMapUponPressingNextInLevelFinishedScreen().value;
+    a.flags.unlockNextWorldAfterCompletingAllLevels =
+        ed->unlockNextWorldUponFinishingLastLevelOfCurrentWorld().value;
+  }
+  // Links go through the parental gate: the players are young children.
+  a.flags.showExternalLinks = false;
+  a.quitGame = [] {
+    if (auto* e = engine::Engine::current()) e->requestQuit();
+  };
+  a.openUrl = [](const std::string& url) {
+    W::Logger::ILogExts::info(*W::Logger::Log::d(), fmt::format("Open link: {0}", url));
+  };
+
+  // A world without its own HUD plays with the standard one; a HUD set for every world wins.
+  a.worldData = [](const Models::WorldModel& world) {
+    auto d = worldLevelDataOf(world);
+    if (defaultPlayUI().alive()) d.playUI = defaultPlayUI();
+    if (!d.playUI.alive())
+      if (auto* hud = loadTemplate("UI/HUD/StandardHUD")) d.playUI = engine::Handle<engine::Object>(*hud);
+    return d;
+  };
+  a.carPrefabOverride = [](const Models::CarsSkinModel& car) {
+    const auto* c = demoCar(car.binding->uniqueIdentifier());
+    return engine::Handle<engine::Template>(c ? loadTemplate(c->physics) : nullptr);
+  };
+  a.carTitle = [](const Models::CarsSkinModel& car) -> std::string {
+    if (const auto* d = demoCar(car.binding->uniqueIdentifier())) return d->title;
+    return car.binding->uniqueIdentifier();
+  };
+
+  auto& b = a.screens;
+  // The start screen: the game's own from its template; a plain one over the main scene's "StartScreen"
+  // where the data has no start screen template.
+  // The menus, the canvas and Main outlive every level scene; the level scenes bring their own camera.
+  engine::SceneObject* plainStart = scene.findObject("/StartScreen", true);
+  for (auto* root : scene.rootObjects())
+    if (root->name() != "Main Camera") root->surviveSceneLoads();
+  if (auto* startTemplate = loadTemplate("Screens/StartScreen"); startTemplate && !plainStart) {
+    const auto* ed = st->edition();
+    using TOpt = Option<engine::Handle<engine::Template>>;
+    auto& o = st->clone(startTemplate, "the start screen");
+    auto* backing = o.getComponent<S::StartScreen>();
+    if (!backing) throw std::runtime_error("GameScreensPart: the start screen template has no StartScreen");
+    const auto logo = ed && ed->_logoUiPrefab.get() ? ed->_logoUiPrefab : engine::Handle<engine::Template>(loadTemplate("Screens/StartLogo"));
+    const auto settingsButton = engine::Handle<engine::Template>(
+        State::either(ed ? ed->_settingsButton : engine::Handle<engine::Template>(), "Screens/StartSettingsButton"));
+    TOpt about = ed ? ed->aboutButtonPrefabOpt() : TOpt();
+    if (about.isNone())
+      if (auto* t = loadTemplate("Screens/StartAboutButton")) about = TOpt(engine::Handle<engine::Template>(t));
+    S::StartScreen::Init::PlayIcon icon = S::StartScreen::Init::PlayIcon::Left(engine::Handle<engine::Sprite>());
+    // The edition's play button where it names one; the screen's own otherwise.
+    if (ed && (ed->_playIconEither.isA() || ed->_playIconEither.b.alive())) icon = ed->_playIconEither.value();
+    auto screen = std::make_shared<S::StartScreen::Init>(
+        *backing, logo.alive() ? TOpt(logo) : TOpt(), icon, st->args.eventStream,
+        Option<engine::Handle<engine::SceneObject>>(), nullptr, Option<S::StartScreen::LeaderboardsAchievements>(),
+        analytics, settingsButton, about, TOpt(), /*enableCoinsView*/ false);
+    o.setActive(false);
+    const bool dialogs = ed && ed->gamePrefabs.dialogPrefab.alive() && st->main().canvasForeground.alive();
+    auto start = std::make_shared<Start>(screen, dialogs ? Act<>() : a.quitGame);
+    st->start = start;
+    b.start = [start] { return start; };
+  } else {
+    engine::SceneObject* o = plainStart ? plainStart : &scene.createObject("StartScreen");
+    o->setActive(false);
+    std::shared_ptr<W::Reactive::IRxObservable<ScreensPart::Unit>> clicks = W::Reactive::Subject<ScreensPart::Unit>::a();
+    o->forEachInTree([&clicks](engine::SceneObject& x) {
+      if (x.name() == "PlayButton")
+        if (auto* f = x.getComponent<W::Components::ui::UIClickForwarder>()) clicks = f->onClick();
+    });
+    auto start = std::make_shared<ScreensPart::StartScreenStandIn>(engine::Handle<engine::SceneObject>(o), clicks,
+                                                                  a.quitGame);
+    st->start = start;
+    b.start = [start] { return start; };
+  }
+  b.seasonWorldSelect = ScreensBinding::Builders::SeasonWorldSelect::Right([st]() {
+    const auto* ed = st->edition();
+    engine::Template* screenTemplate = nullptr;
+    engine::Template* buttonTemplate = nullptr;
+    if (ed) {
+      if (ed->_seasonWorldSelectEither.isB()) screenTemplate = ed->_seasonWorldSelectEither.b.get();
+      buttonTemplate = ed->gamePrefabs._worldSelectButtonPrefab.get();
+    }
+    if (!screenTemplate) screenTemplate = loadTemplate("Screens/WorldSelectScreen");
+    if (!buttonTemplate) buttonTemplate = loadTemplate("Screens/WorldButton");
+    auto& o = st->clone(screenTemplate, "the world select screen");
+    auto& button = st->clone(buttonTemplate, "the world button");
+    button.setActive(false);
+    st->worldButtonTemplate = engine::Handle<engine::SceneObject>(&button);
+    auto* backing = o.getComponent<S::WorldSelectScreen>();
+    auto* worldButton = button.getComponent<WorldButton>();
+    if (!backing || !worldButton) throw std::runtime_error("GameScreensPart: the world select template is wrong");
+    auto screen = std::make_shared<S::WorldSelectScreen::Init>(*backing, st->args.commonArgs.modelsInitPart->wModels,
+                                                                st->canvasCamera, st->pointer, *worldButton);
+    for (const auto& wb : screen->worldButtons)
+      if (auto* wbo = wb->backing.get()) wbo->sceneObject().setName("World " + wb->world->name());
+    o.setActive(false);
+    return std::make_shared<WorldSelect>(screen);
+  });
+  b.carSelect = [st, analytics](const WorldPtr& world) -> std::shared_ptr<ScreensPart::ICarSelectScreen> {
+    auto& o = st->clone("Screens/CarSelectScreen");
+    auto* backing = o.getComponent<FW::CarSelectScreenBase>();
+    if (!backing) throw std::runtime_error("GameScreensPart: the car select template has no CarSelectScreen");
+    if (!st->carUnlocks) {
+      if (!st->notifications)
+        st->notifications = com::quillbeam::WrenGame::Notifications::LocalNotifications::createInstance();
+      const auto worlds = st->args.commonArgs.modelsInitPart->wModels;
+      st->carUnlocks = std::make_shared<FW::CarUnlocksController>(
+          [worlds] {
+            for (const auto& w : worlds)
+              for (const auto& c : w->carsSkinModels)
+                if (!c->isUnlocked->value()) return true;
+            return false;
+          },
+          st->notifications, st->args.analytics);
+    }
+    auto unlocks = st->carUnlocks;
+    FW::CarSelectScreenBase::CreateArgs c;
+    c.world = world;
+    c.ads = st->ads ? st->ads->rewardedAds : nullptr;
+    c.analytics = analytics;
+    c.carUnlocksControllerOpt = Option<FW::CarSelectScreenBase::LazyController>(
+        std::make_shared<W::Functional::LazyValImpl<std::shared_ptr<FW::CarUnlocksController>>>(
+            [unlocks] { return unlocks; }));
+    c.looks = [](const Models::CarsSkinModel& car) {
+      Cars::CarMenuLook look;
+      if (const auto* d = demoCar(car.binding->uniqueIdentifier())) look.title = d->title;
+      if (look.title.empty()) look.title = car.binding->uniqueIdentifier();
+      return look;
+    };
+    c.selectedCar = st->selectedCar;
+    auto screen = backing->createScreen(c);
+    State::initWorldBound(o, world);
+    o.setActive(false);
+    return std::make_shared<CarSelect>(screen);
+  };
+  auto events = st->args.eventStream;
+  b.levelSelect = [st, events](const WorldPtr& world) -> std::shared_ptr<ScreensPart::ILevelSelectScreen> {
+    const auto* binding = dynamic_cast<const WorldBinding*>(world->binding.get());
+    engine::Template* t = binding ? binding->menuLooks()._seasonLevelSelectEither.levelSelect.get() : nullptr;
+    if (!t) t = loadTemplate("Screens/LevelSelectScreen");
+    auto& o = st->clone(t, "the level select screen of " + world->name());
+    auto* backing = o.getComponent<L::LevelSelectScreen>();
+    if (!backing) throw std::runtime_error("GameScreensPart: the level select template has no LevelSelectScreen");
+    auto screen = backing->createScreen(events, world, st->canvasCamera, st->pointer);
+    State::initWorldBound(o, world);
+    o.setActive(false);
+    return std::make_shared<LevelSelect>(screen);
+  };
+  b.levelFinished = [st](const WorldPtr&) -> std::shared_ptr<ScreensPart::ILevelFinishedScreen> {
+    auto& o = st->scene().createObject("LevelFinishedScreen");
+    o.addComponent<engine::RectTransform>();
+    if (auto* c = st->canvas()) o.transform().setParent(c, false);
+    o.setActive(false);
+    return std::make_shared<FinishedStandIn>(engine::Handle<engine::SceneObject>(&o));
+  };
+  b.worldUnlock = [st]() -> std::shared_ptr<ScreensPart::IWorldUnlockScreen> {
+    auto& o = st->scene().createObject("WorldUnlockScreen");
+    o.addComponent<engine::RectTransform>();
+    if (auto* c = st->canvas()) o.transform().setParent(c, false);
+    o.setActive(false);
+    return std::make_shared<WorldUnlockStandIn>(engine::Handle<engine::SceneObject>(&o));
+  };
+  b.play = [st]() -> std::shared_ptr<ScreensPart::IPlayScreen> {
+    auto& o = st->scene().createObject("PlayScreen");
+    auto& rect = o.addComponent<engine::RectTransform>();
+    if (auto* c = st->canvas()) o.transform().setParent(c, false);
+    rect.setAnchorMin({0, 0});
+    rect.setAnchorMax({1, 1});
+    rect.setSizeDelta({0, 0});
+    auto& screen = o.addComponent<S::PlayScreen>();
+    auto& hud = o.createChild("HUD Parent");
+    auto& hudRect = hud.addComponent<engine::RectTransform>();
+    hudRect.setAnchorMin({0, 0});
+    hudRect.setAnchorMax({1, 1});
+    hudRect.setSizeDelta({0, 0});
+    screen.playUIParent = engine::Handle<engine::Transform>(&hud.transform());
+    o.setActive(false);
+    // None where the edition cannot make dialogs (the HUD then reports it).
+    auto lazy = st->args.dialogFactory;
+    return std::make_shared<PlayScreenPart>(o, st->canvasCamera, [lazy]() -> S::Factories::DialogFactory* {
+      try {
+        return lazy ? lazy->strict().get() : nullptr;
+      } catch (const std::exception&) {
+        return nullptr;
+      }
+    });
+  };
+  b.parentalGate = [st, analytics, factory, events]() -> std::shared_ptr<ScreensPart::IParentalGate> {
+    auto& o = st->clone("Screens/ParentalGateScreen");
+    auto* backing = o.getComponent<S::ParentalGateScreen>();
+    if (!backing) throw std::runtime_error("GameScreensPart: the parental gate template has no ParentalGateScreen");
+    auto gate = std::make_shared<S::ParentalGateScreen::Init>(*backing, *analytics, factory, events, [] {
+      auto* e = engine::Engine::current();
+      return e ? static_cast<double>(e->time().unscaledTime()) : 0.0;
+    });
+    o.setActive(false);
+    return std::make_shared<ScreensPart::ParentalGate>(gate);
+  };
+  b.settings = [st, analytics, events]() -> Screen {
+    const auto* ed = st->edition();
+    auto& o = st->clone(State::either(ed ? ed->_settingsSreen : engine::Handle<engine::Template>(),
+                                      "Screens/SettingsScreen"),
+                        "the settings screen");
+    auto* backing = o.getComponent<S::SettingsScreen>();
+    if (!backing) throw std::runtime_error("GameScreensPart: the settings template has no SettingsScreen");
+    auto screen = std::make_shared<S::SettingsScreen::Init>(*backing, *analytics, events);
+    o.setActive(false);
+    return screen;
+  };
+  b.about = [st, events]() -> Screen {
+    const auto* ed = st->edition();
+    auto& o = st->clone(State::either(ed ? ed->_aboutScreen : engine::Handle<engine::Template>(),
+                                      "Screens/AboutScreen"),
+                        "the about screen");
+    auto* backing = o.getComponent<S::AboutScreen>();
+    if (!backing) throw std::runtime_error("GameScreensPart: the about template has no AboutScreen");
+    auto screen = std::make_shared<S::AboutScreen::Init>(*backing, events);
+    o.setActive(false);
+    return screen;
+  };
+  b.finishedAllLevels = [st]() -> Screen {
+    const auto* ed = st->edition();
+    engine::Template* t = nullptr;
+    if (ed)
+      if (const auto* more = ed->tryMoreGamesWrenModule.get()) t = more->finishedAllLevelsScreen.get();
+    if (!t) t = loadTemplate("Screens/FinishedAllLevelsScreen");
+    auto& o = st->clone(t, "the finished-all-levels screen");
+    o.setActive(false);
+    return std::make_shared<ScreensPart::Plain<>>(ScreensEnum::FinishedAllLevels,
+                                                  engine::Handle<engine::SceneObject>(&o));
+  };
+
+  // The edition's economy screens are not joined: their builders stay empty.
+  ScreensInitPartVOX::ArgsVOX vox;
+  vox.baseArgs = std::move(a);
+  part_ = std::make_unique<ScreensInitPartVOX>(std::move(vox));
+  part_->init({initArgs.cmcInScreens, initArgs.cameraBackgroundScale, {},
+               Option<std::shared_ptr<W::Concurrent::Promise<Fn<com::quillbeam::WrenGame::Analytics::CurrentScreenInfo>>>>(
+                   initArgs.screenDataP)});
+}
+
+}  // namespace Assets::Code::Init

@@ -1,0 +1,229 @@
+// The game's menus end to end, headless, on the demo edition: clicks on named buttons lead from the start
+// screen through world select, car select and level select to a run of the Meadow level; the back key
+// leads back. A screenshot of each screen goes to $WREN_TEST_OUT.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "Assets/Code/Cars/BaseCar.hpp"
+#include "Assets/Code/Init/GameScreensPart.hpp"
+#include "Assets/Code/Init/GameTypes.hpp"
+#include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
+#include "Assets/Code/Level.hpp"
+#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
+#include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
+#include "SourceDir.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/data/DataModule.hpp"
+#include "engine/data/Template.hpp"
+#include "engine/core/TypeRegistry.hpp"
+#include "engine/physics/PhysicsScene2D.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "tests/support/HeadlessEngine.hpp"
+
+namespace {
+
+namespace I = Assets::Code::Init;
+namespace Seam = Assets::Code::Screens::PlayUISeam;
+namespace R = com::quillbeam::WrenLib::Reactive;
+namespace C = com::quillbeam::WrenLib::Concurrent;
+namespace fs = std::filesystem;
+
+// The demo edition cannot make the dialogs its HUD needs: a HUD of the standard kind that holds go stands in
+// for it.
+class StandInHudTemplate final : public engine::Component, public Seam::IPlayUITemplate {
+ public:
+  Seam::PlayUIKind playUIKind() const override { return Seam::PlayUIKind::Standard; }
+};
+class StandInHud final : public Seam::IPlayUIRuntime {
+ public:
+  Assets::Code::Cars::CarInput carInput() override {
+    return {Assets::Code::Cars::BaseCar::DriveMode::AccelerateForward, 0};
+  }
+  C::Future<Seam::Unit> raceStarted() override { return C::Future<Seam::Unit>::successful(Seam::Unit{}); }
+  bool handleBack() override { return false; }
+  void completedLevel(float) override {}
+  void pause() override {}
+  Seam::PauseState pauseState() const override { return Seam::PauseState::PLAYING; }
+  R::IRxObservable<Seam::Unit>& home() override { return *home_; }
+  R::IRxObservable<Seam::Unit>& restart() override { return *restart_; }
+  void dispose() override {}
+
+ private:
+  std::shared_ptr<R::Subject<Seam::Unit>> home_ = R::Subject<Seam::Unit>::a(),
+                                          restart_ = R::Subject<Seam::Unit>::a();
+};
+
+std::string testOut(const std::string& file) {
+  const char* out = std::getenv("WREN_TEST_OUT");
+  fs::path p = out ? out : "test-out";
+  fs::create_directories(p);
+  return (p / file).string();
+}
+
+class MenuFlow : public wren_test::HeadlessEngineTest {
+ protected:
+  MenuFlow()
+      : HeadlessEngineTest(
+            wren_test::HeadlessOptions().withInput().withRender().withUi().withAudio().screen(1280, 720)) {
+    // A first run on a new device, and none of it left for the next test.
+    engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
+  }
+  ~MenuFlow() override {
+    engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
+    Assets::Code::Level::resetForTests();
+    Assets::Code::Screens::PlayScreen::resetForTests();
+    Seam::PlayUIBuilders::resetForTests();
+  }
+
+  void useStandInHud() {
+    if (!engine::TypeRegistry::instance().find("MenuFlowStandInHud"))
+      engine::registerComponentType<StandInHudTemplate>("MenuFlowStandInHud");
+    hud = std::make_shared<engine::Template>(
+        "HUD", "stand-in HUD",
+        nlohmann::json::parse(R"({"id": 1, "name": "HUD", "components": [{"type": "MenuFlowStandInHud", "id": 2}]})"));
+    I::GameScreensPart::defaultPlayUI() = engine::Handle<engine::Object>(hud.get());
+    Seam::PlayUIBuilders::of(Seam::PlayUIKind::Standard) = [](const Seam::StandardPlayUIParameters&) {
+      return std::unique_ptr<Seam::IPlayUIRuntime>(std::make_unique<StandInHud>());
+    };
+  }
+
+  void boot() {
+    engine::PhysicsScene2D::of(eng());
+    I::registerGameTypes();
+    auto& module = eng().addModule<engine::DataModule>(fs::path(WREN_SOURCE_DIR) / "Assets");
+    sdk = KelmarStageWrapper::Sim::FakeKelmarSdk::install();
+    eng().scenes().loadScene(*module.firstScene());
+    com::quillbeam::WrenLib::Concurrent::OnMainThread::init();
+    ASSERT_TRUE(waitFor("StartScreen")) << logText();
+  }
+
+  // The first active object of that name in any scene.
+  engine::SceneObject* active(const std::string& name) {
+    engine::SceneObject* found = nullptr;
+    auto visit = [&](engine::SceneObject& o) {
+      if (!found && o.activeInHierarchy() && o.name() == name) found = &o;
+    };
+    for (std::size_t i = 0; i < eng().scenes().sceneCount(); ++i)
+      for (auto* root : eng().scenes().sceneAt(i).rootObjects()) root->forEachInTree(visit);
+    for (auto* root : eng().scenes().survivorsScene().rootObjects()) root->forEachInTree(visit);
+    return found;
+  }
+  // Frames until the object is there and active (at most 10 s).
+  bool waitFor(const std::string& name) {
+    for (int i = 0; i < 600; ++i) {
+      if (active(name)) return true;
+      frame();
+    }
+    return false;
+  }
+  // A click in the middle of the named object, as the scripted input makes it.
+  void click(const std::string& name) {
+    ASSERT_TRUE(waitFor(name)) << "no active \"" << name << "\"\n" << logText();
+    auto* rect = dynamic_cast<engine::RectTransform*>(&active(name)->transform());
+    ASSERT_NE(rect, nullptr) << name;
+    const auto c = rect->worldCorners();
+    sim().moveMouse({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    frame();
+    sim().mouseButtonDown(0);
+    frame();
+    sim().mouseButtonUp(0);
+    frame();
+  }
+  void back() {
+    sim().keyDown(engine::KeyCode::Escape);
+    frame();
+    sim().keyUp(engine::KeyCode::Escape);
+    for (int i = 0; i < 30; ++i) frame();
+  }
+  void settle(int n = 40) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  void save(const std::string& name) {
+    frame();
+    render->readScreen().savePng(testOut(fmt::format("MenuFlow_{0}.png", name)));
+  }
+  std::string logText() const {
+    std::string out;
+    for (const auto& r : log_.records())
+      if (r.kind == engine::LogKind::Error || r.kind == engine::LogKind::Exception) out += r.message + "\n";
+    return out;
+  }
+
+  std::shared_ptr<KelmarStageWrapper::Sim::FakeKelmarSdk> sdk;
+  std::shared_ptr<engine::Template> hud;
+};
+
+TEST_F(MenuFlow, ClicksLeadFromTheStartScreenToARunOfTheMeadowLevel) {
+  boot();
+  useStandInHud();
+  // The start screen's buttons drop in.
+  settle(180);
+  save("1_Start");
+
+  click("PlayButton");
+  ASSERT_TRUE(waitFor("WorldSelectScreen")) << logText();
+  EXPECT_FALSE(active("StartScreen"));
+  settle();
+  save("2_WorldSelect");
+
+  click("World Meadow");
+  ASSERT_TRUE(waitFor("CarSelectScreen")) << logText();
+  EXPECT_FALSE(active("WorldSelectScreen"));
+  settle();
+  save("3_CarSelect");
+
+  click("Car DemoJeep");
+  ASSERT_TRUE(waitFor("LevelSelectScreen")) << logText();
+  EXPECT_FALSE(active("CarSelectScreen"));
+  settle();
+  save("4_LevelSelect");
+
+  click("Level 1");
+  // The level scene loads, announces its start and the run is made over the play screen.
+  ASSERT_TRUE(waitFor("PlayScreen")) << logText();
+  settle(60);
+  EXPECT_NE(active("Level"), nullptr);
+  EXPECT_FALSE(active("LevelSelectScreen"));
+  ASSERT_TRUE(Assets::Code::Screens::PlayScreen::instance().isSome()) << logText();
+  EXPECT_FALSE(eng().scenes().activeScene()->componentsOfType<Assets::Code::Cars::BaseCar>().empty());
+  save("5_Play");
+  EXPECT_EQ(log_.count(engine::LogKind::Exception), 0u) << logText();
+}
+
+TEST_F(MenuFlow, BackLeadsFromEachMenuToTheOneBefore) {
+  boot();
+  settle();
+  click("PlayButton");
+  click("World Meadow");
+  click("Car DemoJeep");
+  ASSERT_TRUE(waitFor("LevelSelectScreen")) << logText();
+  settle();
+
+  // The level select's own back button, then the back key on car select and on world select.
+  click("BackButton");
+  EXPECT_TRUE(waitFor("CarSelectScreen")) << logText();
+  EXPECT_FALSE(active("LevelSelectScreen"));
+  settle();
+  back();
+  EXPECT_TRUE(waitFor("WorldSelectScreen"));
+  EXPECT_FALSE(active("CarSelectScreen"));
+  settle();
+  back();
+  EXPECT_TRUE(waitFor("StartScreen"));
+  EXPECT_FALSE(active("WorldSelectScreen"));
+  EXPECT_FALSE(eng().quitRequested());
+  settle(180);
+  save("6_BackToStart");
+
+  // Back on the start screen quits.
+  back();
+  EXPECT_TRUE(eng().quitRequested());
+}
+
+}  // namespace
