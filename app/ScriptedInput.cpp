@@ -51,6 +51,17 @@ engine::SceneObject* findActive(engine::Engine& engine, const std::string& name)
 
 }  // namespace
 
+engine::SceneObject* ScriptedInput::findActiveObject(engine::Engine& engine, const std::string& name) {
+  return findActive(engine, name);
+}
+
+std::optional<std::pair<float, float>> ScriptedInput::screenCentreOf(engine::SceneObject& object) {
+  auto* rect = dynamic_cast<engine::RectTransform*>(&object.transform());
+  if (rect == nullptr) return std::nullopt;
+  const auto corners = rect->worldCorners();
+  return std::make_pair((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+}
+
 std::variant<ScriptedInput, std::string> ScriptedInput::load(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) return "the input script \"" + file.string() + "\" cannot be read";

@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -30,6 +31,7 @@
 
 namespace engine {
 class Engine;
+class SceneObject;
 class SimulatedInput;
 }  // namespace engine
 
@@ -54,6 +56,11 @@ class ScriptedInput {
   // Runs the steps due at this frame (counted from 0) or by this time, before the frame is ticked.
   void update(engine::Engine& engine, engine::SimulatedInput& input, int frame, double seconds,
               int screenHeight, const Hooks& hooks);
+  // The first active object of that name in the loaded scenes, or nullptr; and its centre on the screen
+  // (pixels from the bottom left) when it is a UI object.
+  static engine::SceneObject* findActiveObject(engine::Engine& engine, const std::string& name);
+  static std::optional<std::pair<float, float>> screenCentreOf(engine::SceneObject& object);
+
   // True when every step has run and no click is waiting.
   bool finished() const;
   // What could not be done (an unknown control, an object that never came), one line each.

@@ -149,18 +149,20 @@ int main(int argc, char** argv) {
     dev.events = events.get();
     dev.window = !headless;
     engine::InputModule* inputModule = nullptr;
-    // The HUD's driving controls, through the keys the car's controls are bound to.
-    dev.hooks.control = [&inputModule](const std::string& control, bool down) {
-      static const std::pair<const char*, engine::KeyCode> keys[] = {{"go", engine::KeyCode::RightArrow},
-                                                                     {"back", engine::KeyCode::LeftArrow},
-                                                                     {"tiltBack", engine::KeyCode::UpArrow},
-                                                                     {"tiltForward", engine::KeyCode::DownArrow}};
-      for (const auto& [name, key] : keys) {
-        if (control != name || inputModule == nullptr) continue;
+    // The HUD's driving controls: a finger held on the HUD's own button, as a child plays.
+    dev.hooks.control = [&inputModule, &engine](const std::string& control, bool down) {
+      static const std::pair<const char*, const char*> buttons[] = {
+          {"go", "Go"}, {"back", "Back Button"}, {"tiltBack", "Tilt Back"}, {"tiltForward", "Tilt Forward"}};
+      for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        if (control != buttons[i].first || inputModule == nullptr) continue;
+        const int finger = 20 + static_cast<int>(i);
+        auto* o = app::ScriptedInput::findActiveObject(engine, buttons[i].second);
+        const auto centre = o != nullptr ? app::ScriptedInput::screenCentreOf(*o) : std::nullopt;
+        if (!centre) return false;
         if (down) {
-          inputModule->simulated().keyDown(key);
+          inputModule->simulated().touchBegin(finger, {centre->first, centre->second});
         } else {
-          inputModule->simulated().keyUp(key);
+          inputModule->simulated().touchEnd(finger, {centre->first, centre->second});
         }
         return true;
       }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "SourceDir.hpp"
 #include "engine/render/PixelBuffer.hpp"
@@ -133,6 +134,59 @@ TEST(Game, TheDataCheckPassesOnTheShippedDataAndNamesTheFieldOfABrokenCopy) {
             std::string::npos)
       << log;
   fs::remove_all(copy);
+}
+
+}  // namespace
+
+namespace {
+
+// The screens a run's event log says were shown, in order.
+std::vector<std::string> screensShown(const std::string& eventsFile, std::string* analytics = nullptr) {
+  std::vector<std::string> screens;
+  std::ifstream in(eventsFile);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto at = line.find("\"kind\":\"screen\",\"name\":\"");
+    if (at != std::string::npos) {
+      const auto from = at + 24;
+      screens.push_back(line.substr(from, line.find('"', from) - from));
+    } else if (analytics != nullptr && line.find("\"kind\":\"analytics\"") != std::string::npos) {
+      *analytics += line + "\n";
+    }
+  }
+  return screens;
+}
+
+TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelAndTheNextLevelOpenInTheNextRun) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "main-road-save";
+  fs::remove_all(save);
+  const std::string data = std::string(WREN_SOURCE_DIR) + "/tests/app/data/";
+  const std::string first = outDir() + "/main-road-1.jsonl";
+  ASSERT_EQ(runGame("--headless --frames 420 --save-dir \"" + save.string() + "\" --input \"" + data +
+                        "main-road-level1.json\" --events \"" + first + "\" --screenshot \"" + outDir() +
+                        "/main-road-result.png\"",
+                    "game-main-road-1.log"),
+            0)
+      << gameLog("game-main-road-1.log");
+  std::string analytics;
+  EXPECT_EQ(screensShown(first, &analytics),
+            (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Level Select",
+                                      "Play Meadow Level 1", "Level Finished"}));
+  EXPECT_NE(analytics.find("level_finished, {level=Meadow Level 1, won=True"), std::string::npos) << analytics;
+  EXPECT_EQ(gameLog("game-main-road-1.log").find("game: input:"), std::string::npos) << gameLog("game-main-road-1.log");
+
+  // A second start on the same save folder: level 2 is open and starts.
+  const std::string second = outDir() + "/main-road-2.jsonl";
+  ASSERT_EQ(runGame("--headless --frames 120 --save-dir \"" + save.string() + "\" --input \"" + data +
+                        "main-road-level2.json\" --events \"" + second + "\"",
+                    "game-main-road-2.log"),
+            0)
+      << gameLog("game-main-road-2.log");
+  const auto screens = screensShown(second);
+  ASSERT_FALSE(screens.empty());
+  EXPECT_EQ(screens.back(), "Play Meadow Level 2") << gameLog("game-main-road-2.log");
+  fs::remove_all(save);
 }
 
 }  // namespace

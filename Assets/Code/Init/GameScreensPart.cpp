@@ -1,5 +1,8 @@
 #include "Assets/Code/Init/GameScreensPart.hpp"
 
+#include "Assets/Code/Screens/Forwarded/LevelFinishedScreen.hpp"
+#include "Assets/Code/Screens/Forwarded/ResultScreenSupport.hpp"
+
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -147,17 +150,19 @@ class LevelSelect final : public Seamed<L::LevelSelectScreen::Init, ScreensPart:
   }
 };
 
-// The result screen until the edition's own is joined: a plain screen, left by the back key.
-class FinishedStandIn final : public ScreensPart::Plain<ScreensPart::ILevelFinishedScreen> {
+// The result screen: the level's time, stars and the next, restart and home buttons (this edition shows
+// no coin winnings: it has no coin module).
+class LevelFinished final : public Seamed<FW::LevelFinishedScreenNormal::Init, ScreensPart::ILevelFinishedScreenNormal> {
  public:
-  explicit FinishedStandIn(engine::Handle<engine::SceneObject> o)
-      : Plain(ScreensEnum::LevelFinished, std::move(o), /*inHistory*/ false) {}
-  void prepareForShowingBase(const Models::LevelCompletedNormalData&) override {}
-  ScreensPart::Obs<ScreensPart::Unit> showInterstitial() override { return never_; }
-  ScreensPart::Obs<ScreensPart::Unit> showRateUs() override { return never_; }
-
- private:
-  std::shared_ptr<W::Reactive::Subject<ScreensPart::Unit>> never_ = W::Reactive::Subject<ScreensPart::Unit>::a();
+  using Seamed::Seamed;
+  void prepareForShowingBase(const Models::LevelCompletedNormalData& data) override {
+    backing->prepareForShowingBase(data);
+  }
+  void prepareForShowing(const ScreensPart::LevelChoice& level, const Models::LevelCompletedNormalData& data) override {
+    backing->prepareForShowing(level, data);
+  }
+  ScreensPart::Obs<ScreensPart::Unit> showInterstitial() override { return backing->showInterstitial(); }
+  ScreensPart::Obs<ScreensPart::Unit> showRateUs() override { return backing->showRateUs(); }
 };
 
 // No unlock route is offered yet: a locked world answers "no connection".
@@ -549,12 +554,19 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     o.setActive(false);
     return std::make_shared<LevelSelect>(screen);
   };
-  b.levelFinished = [st](const WorldPtr&) -> std::shared_ptr<ScreensPart::ILevelFinishedScreen> {
-    auto& o = st->scene().createObject("LevelFinishedScreen");
-    o.addComponent<engine::RectTransform>();
-    if (auto* c = st->canvas()) o.transform().setParent(c, false);
+  b.levelFinished = [st, events, analytics](const WorldPtr& world) -> std::shared_ptr<ScreensPart::ILevelFinishedScreen> {
+    auto& o = st->clone(loadTemplate("Screens/LevelFinishedScreenNoCoins"), "the result screen");
+    auto* backing = o.getComponent<FW::LevelFinishedScreenNormal>();
+    if (!backing) throw std::runtime_error("GameScreensPart: the result template has no result screen");
+    FW::ResultScreenArgs a;
+    a.eventStream = events;
+    a.world = world;
+    a.analytics = analytics;
+    a.ads = st->ads ? st->ads->rewardedAds : nullptr;
+    auto screen = backing->createScreen(a);
+    State::initWorldBound(o, world);
     o.setActive(false);
-    return std::make_shared<FinishedStandIn>(engine::Handle<engine::SceneObject>(&o));
+    return std::make_shared<LevelFinished>(screen);
   };
   b.worldUnlock = [st]() -> std::shared_ptr<ScreensPart::IWorldUnlockScreen> {
     auto& o = st->scene().createObject("WorldUnlockScreen");

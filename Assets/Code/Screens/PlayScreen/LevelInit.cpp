@@ -274,8 +274,13 @@ void LevelInit::build() {
   });
 
   if (auto* screen = backing->backing.get()) {
-    fixedToken_ = screen->addOnFixedUpdate([this] { onFixedUpdate(); });
-    updateToken_ = screen->addOnUpdate([this] { onUpdate(); });
+    // A hook left behind by an ended run does nothing (the run may be gone by then).
+    fixedToken_ = screen->addOnFixedUpdate([this, alive = alive_] {
+      if (*alive) onFixedUpdate();
+    });
+    updateToken_ = screen->addOnUpdate([this, alive = alive_] {
+      if (*alive) onUpdate();
+    });
   }
 
   PlayScreen::setInstance(this);
@@ -575,7 +580,9 @@ void LevelInit::onUpdate() {
   // The finish delay runs on scaled time and ends with the run.
   if (finishActionAt_.isSome() && e.time().time() >= finishActionAt_.get()) {
     finishActionAt_ = {};
+    // The finished event may end this run, and free it, before it returns: nothing more this frame.
     finishAction({Option<float>(1.0f), true});
+    return;
   }
 
   if (developerShortcutsEnabled()) {
@@ -817,10 +824,13 @@ void LevelInit::finishAction(FinishCommonData data) {
 
 void LevelInit::levelEnded(Events::ScreenEventPtr event) {
   _playState->setValue(PlayState::ENDED);
-  if (levelParams.eventStream) levelParams.eventStream(std::move(event));
   finishedPlace = {};
-  if (auto* cc = backing->canvasCamera.get()) cc->setEnabled(true);
+  if (backing != nullptr) {
+    if (auto* cc = backing->canvasCamera.get()) cc->setEnabled(true);
+  }
   distance_ = 0;
+  // Last: the event may end this run (and its play screen) before it returns.
+  if (levelParams.eventStream) levelParams.eventStream(std::move(event));
 }
 
 std::shared_ptr<const Models::LevelCompletedCommonData> LevelInit::createCompletedCommonData(

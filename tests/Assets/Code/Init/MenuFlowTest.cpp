@@ -221,8 +221,14 @@ TEST_F(MenuFlow, BackLeadsFromEachMenuToTheOneBefore) {
   settle(180);
   save("6_BackToStart");
 
-  // Back on the start screen quits.
+  // Back on the start screen asks whether to quit; yes quits.
   back();
+  EXPECT_FALSE(eng().quitRequested());
+  ASSERT_TRUE(waitFor("Positive"));
+  for (int i = 0; i < 40; ++i) frame();  // the dialog slides in
+  click("Positive");
+  // The answer counts once the dialog has slid away.
+  for (int i = 0; i < 40 && !eng().quitRequested(); ++i) frame();
   EXPECT_TRUE(eng().quitRequested());
 }
 

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "Assets/Code/Init/GameTypes.hpp"
+#include "Assets/Code/Screens/Dialog/DialogBinding.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "Assets/Code/Init/Loader.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
@@ -172,6 +175,25 @@ TEST_F(StartupBoot, TheBackKeyOnTheStartScreenQuits) {
   ASSERT_FALSE(eng().quitRequested());
   sim().keyDown(engine::KeyCode::Escape);
   frame();
+  sim().keyUp(engine::KeyCode::Escape);
+  // The quit question; its yes button quits.
+  engine::SceneObject* yes = nullptr;
+  for (int i = 0; i < 60 && yes == nullptr; ++i) {
+    frame();
+    for (auto* b : eng().scenes().findComponentsOfType<Assets::Code::Screens::DialogButton>(false))
+      if (b->text && b->text->text() == "Yes") yes = &b->sceneObject();
+  }
+  ASSERT_NE(yes, nullptr);
+  EXPECT_FALSE(eng().quitRequested());
+  for (int i = 0; i < 40; ++i) frame();  // the dialog slides in
+  const auto c = dynamic_cast<engine::RectTransform&>(yes->transform()).worldCorners();
+  sim().moveMouse({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+  frame();
+  sim().mouseButtonDown(0);
+  frame();
+  sim().mouseButtonUp(0);
+  // The answer counts once the dialog has slid away.
+  for (int i = 0; i < 40 && !eng().quitRequested(); ++i) frame();
   EXPECT_TRUE(eng().quitRequested());
 }
 
