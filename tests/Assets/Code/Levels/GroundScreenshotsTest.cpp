@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/Assets/Code/DemoJeepLook.hpp"
 #include "Assets/Code/BridgeGenerator.hpp"
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarInput.hpp"
@@ -151,20 +152,7 @@ TEST_F(GroundScreenshotsTest, ABoxFloatingInWater) {
 }
 
 // The demo jeep with its look (body, wheels, colours), as the car tests assemble it.
-C::BaseCar::CarInitData jeepLook() {
-  auto load = [](const char* path) { return engine::Resources::instance().load<engine::Template>(path); };
-  using Part = C::CarSprites::PartToSpawn;
-  C::BaseCar::CarInitData data;
-  data.carSpritesPrefab = load("Cars/Looks/DemoJeepLook");
-  Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body,       5, "", true,
-            {1.0f, 0.62f, 0.18f, 1},     {0.35f, 0.75f, 1.0f, 1}};
-  Part right{load("Cars/Parts/RoundWheel"), Part::Kind::RightWheel, 6, "", true, {0.9f, 0.9f, 1, 1},
-             {1.0f, 0.85f, 0.2f, 1}};
-  Part left = right;
-  left.kind = Part::Kind::LeftWheel;
-  data.spawnCarParts = C::CarSprites::loadCarPartsSpawner({body, right, left});
-  return data;
-}
+C::BaseCar::CarInitData jeepLook() { return game_test::demoJeepLook(); }
 
 TEST(GroundScreenshots, TheDemoCarOnAPlankBridge) {
   engine::SortingLayer::define({"Default", "Car"});

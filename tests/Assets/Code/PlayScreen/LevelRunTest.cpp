@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/Assets/Code/DemoJeepLook.hpp"
 #include "Assets/Code/BlockLevelBackgroundTerrains.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
@@ -147,20 +148,7 @@ std::filesystem::path assets() {
 }
 
 // The demo jeep's look: the body in orange and blue, round wheels with yellow hubs.
-Assets::Code::Cars::BaseCar::CarInitData jeepLook() {
-  using Part = Assets::Code::Cars::CarSprites::PartToSpawn;
-  auto load = [](const char* path) { return engine::Resources::instance().load<engine::Template>(path); };
-  Assets::Code::Cars::BaseCar::CarInitData data;
-  data.carSpritesPrefab = load("Cars/Looks/DemoJeepLook");
-  Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body,       5, "", true,
-            {1.0f, 0.62f, 0.18f, 1},     {0.35f, 0.75f, 1.0f, 1}};
-  Part right{load("Cars/Parts/RoundWheel"), Part::Kind::RightWheel, 6, "", true, {0.9f, 0.9f, 1, 1},
-             {1.0f, 0.85f, 0.2f, 1}};
-  Part left = right;
-  left.kind = Part::Kind::LeftWheel;
-  data.spawnCarParts = Assets::Code::Cars::CarSprites::loadCarPartsSpawner({body, right, left});
-  return data;
-}
+Assets::Code::Cars::BaseCar::CarInitData jeepLook() { return game_test::demoJeepLook(); }
 
 std::string testOut(const std::string& file) {
   const char* out = std::getenv("WREN_TEST_OUT");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/Assets/Code/DemoJeepLook.hpp"
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
@@ -73,20 +74,7 @@ class HudFixture : public dialog_test::DialogFixture {
 
   // The demo car at `at`, by default over flat ground from x = -40 to 400 at y = 0.
   // The demo jeep's look: orange body, blue trim, yellow hubs.
-  static C::BaseCar::CarInitData jeepLook() {
-    using Part = C::CarSprites::PartToSpawn;
-    auto load = [](const char* p) { return engine::Resources::instance().load<engine::Template>(p); };
-    C::BaseCar::CarInitData data;
-    data.carSpritesPrefab = load("Cars/Looks/DemoJeepLook");
-    Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body,       5, "", true,
-              {1.0f, 0.62f, 0.18f, 1},     {0.35f, 0.75f, 1.0f, 1}};
-    Part right{load("Cars/Parts/RoundWheel"), Part::Kind::RightWheel, 6, "", true, {0.9f, 0.9f, 1, 1},
-               {1.0f, 0.85f, 0.2f, 1}};
-    Part left = right;
-    left.kind = Part::Kind::LeftWheel;
-    data.spawnCarParts = C::CarSprites::loadCarPartsSpawner({body, right, left});
-    return data;
-  }
+  static C::BaseCar::CarInitData jeepLook() { return game_test::demoJeepLook(); }
 
   void spawnCar(engine::Vector2 at = {0, 0.6f}, bool flatGround = true, bool withLook = false) {
     if (flatGround) {
