@@ -4,6 +4,7 @@
 
 #include "Assets/Code/Screens/Bindings/KelmarItems.hpp"
 #include "Assets/Plugins/KelmarFeatures/Kelmar/NoOpKelmarMediation.hpp"
+#include "engine/core/Random.hpp"
 #include "tests/Assets/Code/Screens/Results/ResultsFixture.hpp"
 
 namespace results_test {
@@ -84,6 +85,8 @@ TEST_F(KelmarItemsTest, BubbleOnlyWhenAvailableNeverTwoTappedAway) {
 }
 
 TEST_F(KelmarItemsTest, BubbleDriftsBetweenTheEdgesOnceItsParentIsWide) {
+  // The legs end at random points along the edges: one fixed sequence, so both edges are reached in time.
+  engine::Random::global().initState(20261229);
   parent->setSizeDelta({0.5f, 480});
   kelmar.crossPromo = true;
   items.showBubble(kelmar, *parent);
