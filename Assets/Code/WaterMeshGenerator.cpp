@@ -46,10 +46,13 @@ void WaterMeshGenerator::makeQuad(std::vector<int>& tris, int s) {
 }
 
 float WaterMeshGenerator::getY(Vector3 point) const {
-  const Vector2 origin(point.x, point.y + raycastOffset);
+  // Samples are the markers' local positions: probe where they are in the world, or a water body placed
+  // away from the origin would take its surface from water that is not under it.
+  const Vector3 world = transform().transformPoint(point);
+  const Vector2 origin(world.x, world.y + raycastOffset);
   const Vector2 end = origin - Vector2(0, raycastLength);
   const Vector2 step = (end - origin).normalized() * (1.0f / 100.0f);
-  float found = point.y;
+  float found = world.y;
   Vector2 cursor = origin;
   // Each query moves the cursor at least one step on, so the loop ends; the cap guards odd settings.
   for (int guard = 0; guard < 100000; ++guard) {

@@ -276,9 +276,22 @@ TEST_F(WaterMeshTest, TheProbeTakesTheLowestTopSurfaceAndKeepsTheHeightWithoutWa
   water({0, 4}, {4, 2});     // a floating box, top 5, bottom 3
   steps(1);
   engine::Physics2D::setQueriesStartInColliders(false);
-  EXPECT_FLOAT_EQ(g.getY({0, 0, 0}), -0.5f) << "the lower top wins, less the object's height";
-  EXPECT_FLOAT_EQ(g.getY({6, 0, 0}), -0.5f);
-  EXPECT_FLOAT_EQ(g.getY({30, 2, 0}), 1.5f) << "no water: the unprobed height";
+  EXPECT_NEAR(g.getY({0, 0, 0}), -0.5f, 1e-5f) << "the lower top wins, less the object's height";
+  EXPECT_NEAR(g.getY({6, 0, 0}), -0.5f, 1e-5f);
+  EXPECT_FLOAT_EQ(g.getY({30, 2, 0}), 2.0f) << "no water: the unprobed height";
+}
+
+TEST_F(WaterMeshTest, AWaterBodyAwayFromTheOriginTakesTheSurfaceUnderIt) {
+  water({0, -5}, {40, 10});    // top at 0 under the origin
+  water({100, -2}, {40, 10});  // top at 3 under the body
+  auto& g = generator({-8, 0, 0}, {8, 0, 0}, {-8, 0, 5}, {8, 0, 5});
+  g.transform().setPosition({100, 1, 0});
+  g.lowerTerrain = 0;
+  steps(1);
+  ASSERT_NE(g.mesh(), nullptr);
+  // The mesh is local: the top at 3 sits 2 above the object.
+  EXPECT_NEAR(g.mesh()->vertices()[0].y, 2.0f, 1e-4f);
+  EXPECT_NEAR(g.mesh()->vertices()[7].y, 2.0f, 1e-4f);
 }
 
 TEST_F(WaterMeshTest, BuildingRestoresTheQuerySettingItFound) {
