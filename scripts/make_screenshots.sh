@@ -54,6 +54,6 @@ for world in ("Meadow", "Beach", "Snow"):
 edition.write_text(json.dumps(data))
 PY
 for world in meadow beach snow; do
-  run "level-$world" "$worlds" "$in/save" "160:level-$world"
+  run "level-$world" "$worlds" "$in/save" "300:level-$world"
 done
 ls -l "$out"/*.png
