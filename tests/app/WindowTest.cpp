@@ -37,7 +37,7 @@ TEST(Window, TheGameOpensAWindowOnAnXDisplayAndDrawsItsScreens) {
     GTEST_SKIP() << "xvfb-run is missing (Debian's xvfb, installed by scripts/setup.sh): no window test";
   }
   const fs::path out = outDir();
-  const fs::path shot = out / "window-start.png";
+  const fs::path shot = out / "window-loading.png";
   const fs::path later = out / "window-world-select.png";
   const fs::path events = out / "window-events.jsonl";
   const fs::path save = out / "window-save";
@@ -68,7 +68,7 @@ TEST(Window, TheGameOpensAWindowOnAnXDisplayAndDrawsItsScreens) {
     const engine::PixelBuffer png = engine::PixelBuffer::load(file.string());
     EXPECT_EQ(png.width, 1280);
     EXPECT_EQ(png.height, 720);
-    // Not a blank or one-colour window: the drawn screens have sky, ground, art and text.
+    // Not a blank or one-colour window: the loader's title and bar, the menu's sky, ground, art and text.
     std::set<std::uint32_t> colours;
     for (int y = 0; y < png.height; y += 4)
       for (int x = 0; x < png.width; x += 4) {
