@@ -12,11 +12,11 @@ in=$out/input
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# run NAME DATA SAVE FRAME:PICTURE...: plays $in/NAME.json from a copy of the SAVE folder (empty: a fresh
-# player) and writes each PICTURE.png at its frame.
+# run NAME DATA SAVE SCREEN FRAME:PICTURE...: plays $in/NAME.json from a copy of the SAVE folder (empty: a
+# fresh player), writes each PICTURE.png at its frame, and fails unless the run reached SCREEN.
 run() {
-  local name=$1 data=$2 save=$3
-  shift 3
+  local name=$1 data=$2 save=$3 screen=$4
+  shift 4
   local args=() shot
   for shot in "$@"; do args+=(--screenshot-at "${shot%%:*}:$out/${shot#*:}.png"); done
   rm -rf "$tmp/save"
@@ -24,15 +24,20 @@ run() {
   [ -z "$save" ] || cp -r "$save/." "$tmp/save/"
   echo "make_screenshots: $name"
   "$game" --headless --size 960x540 --frames 3000 --data "$data" --save-dir "$tmp/save" --input "$in/$name.json" \
-    "${args[@]}" > "$tmp/$name.log" 2>&1 || { cat "$tmp/$name.log"; exit 1; }
+    --events "$tmp/$name.jsonl" "${args[@]}" > "$tmp/$name.log" 2>&1 || { cat "$tmp/$name.log"; exit 1; }
   if grep -q "game: input:" "$tmp/$name.log"; then
     grep "game: input:" "$tmp/$name.log"
     exit 1
   fi
+  if ! grep -q "\"kind\":\"screen\",\"name\":\"$screen\"" "$tmp/$name.jsonl"; then
+    echo "make_screenshots: $name never showed \"$screen\"; the screens it showed:"
+    grep -o '"kind":"screen","name":"[^"]*"' "$tmp/$name.jsonl" || true
+    exit 1
+  fi
 }
 
-run main-road Assets "" 200:start 280:world-select 360:car-select 440:level-select 545:run 760:result
-run settings Assets "" 290:settings
+run main-road Assets "" "Level Finished" 200:start 280:world-select 360:car-select 440:level-select 545:run 760:result
+run settings Assets "" Settings 290:settings
 
 # A level of each world. Worlds the edition does not list yet are played from a copy of the data that lists
 # them (with the Meadow cars), so that their levels can be shown before their menus are there.
@@ -53,7 +58,7 @@ for world in ("Meadow", "Beach", "Snow"):
         shutil.copy(root / "World Cars" / "Meadow.json", cars)
 edition.write_text(json.dumps(data))
 PY
-for world in meadow beach snow; do
-  run "level-$world" "$worlds" "$in/save" "300:level-$world"
+for world in Meadow Beach Snow; do
+  run "level-${world,,}" "$worlds" "$in/save" "Play $world Level 2" "300:level-${world,,}"
 done
 ls -l "$out"/*.png
