@@ -39,6 +39,7 @@
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/platform/java/Jvm.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/render/Font.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/ui/UIModule.hpp"
 
@@ -94,6 +95,19 @@ bool scriptAds(KelmarStageWrapper::Sim::FakeKelmarSdk& sdk, const std::string& a
   }
   sdk.script(change);
   return true;
+}
+
+// The game's texts are set in a rounded face: Debian's fonts-quicksand, which scripts/setup.sh installs.
+// Without it they keep the engine's DejaVu Sans.
+void useRoundedFont() {
+  const fs::path folder = "/usr/share/fonts/truetype/quicksand";
+  const fs::path regular = folder / "Quicksand-Medium.ttf";
+  const fs::path bold = folder / "Quicksand-Bold.ttf";
+  try {
+    engine::Font::setStandard(std::make_shared<engine::Font>(regular.string(), bold.string()));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "game: %s; texts use DejaVu Sans (scripts/setup.sh installs fonts-quicksand)\n", e.what());
+  }
 }
 
 int fail(const std::string& why) {
@@ -238,6 +252,7 @@ int main(int argc, char** argv) {
       return fail("the data folder \"" + data.string() + "\" holds no game: no scene is listed in " +
                   (data / "SceneList.json").string());
     }
+    useRoundedFont();
     engine.scenes().loadScene(*first);
     // Work handed over from other threads runs on this thread from the first scene on.
     com::quillbeam::WrenLib::Concurrent::OnMainThread::init();

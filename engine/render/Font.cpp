@@ -156,11 +156,15 @@ const Glyph& FontFace::glyph(char32_t cp) {
   return glyphs_.emplace(cp, g).first->second;
 }
 
-Font::Font(std::string path) : path_(std::move(path)) {
+Font::Font(std::string path, std::string boldPath) : path_(std::move(path)), boldPath_(std::move(boldPath)) {
   ensureTtf();
-  TTF_Font* probe = TTF_OpenFont(path_.c_str(), 12);
-  if (probe == nullptr) throw std::runtime_error("cannot open font \"" + path_ + "\": " + TTF_GetError());
-  TTF_CloseFont(probe);
+  const auto probe = [](const std::string& file) {
+    TTF_Font* font = TTF_OpenFont(file.c_str(), 12);
+    if (font == nullptr) throw std::runtime_error("cannot open font \"" + file + "\": " + TTF_GetError());
+    TTF_CloseFont(font);
+  };
+  probe(path_);
+  if (!boldPath_.empty()) probe(boldPath_);
 }
 
 std::string& Font::fontFolder() {
@@ -177,10 +181,36 @@ std::shared_ptr<Font> Font::builtin(const std::string& family) {
   return font;
 }
 
+namespace {
+std::shared_ptr<Font>& standardFont() {
+  static std::shared_ptr<Font> font;
+  return font;
+}
+}  // namespace
+
+std::shared_ptr<Font> Font::standard() {
+  return standardFont() ? standardFont() : builtin();
+}
+
+void Font::setStandard(std::shared_ptr<Font> font) {
+  standardFont() = std::move(font);
+}
+
 FontFace& Font::face(int pixelSize, FontStyle style) {
   auto key = std::make_pair(std::max(1, pixelSize), static_cast<int>(style));
   auto it = faces_.find(key);
-  if (it == faces_.end()) it = faces_.emplace(key, std::make_unique<FontFace>(path_, key.first, style)).first;
+  if (it == faces_.end()) {
+    const bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+    std::unique_ptr<FontFace> face;
+    if (bold && !boldPath_.empty()) {
+      // The bold weight's own outlines: only the slant, if any, is still made up.
+      face = std::make_unique<FontFace>(boldPath_, key.first,
+                                        style == FontStyle::BoldAndItalic ? FontStyle::Italic : FontStyle::Normal);
+    } else {
+      face = std::make_unique<FontFace>(path_, key.first, style);
+    }
+    it = faces_.emplace(key, std::move(face)).first;
+  }
   return *it->second;
 }
 

@@ -60,18 +60,24 @@ class FontFace {
 
 class Font {
  public:
-  // A font file. Throws std::runtime_error naming the file when it cannot be opened.
-  explicit Font(std::string path);
+  // A font file, and optionally the file of its bold weight: bold text then takes that file instead of
+  // emboldening the regular one. Throws std::runtime_error naming a file that cannot be opened.
+  explicit Font(std::string path, std::string boldPath = {});
   // DejaVu Sans (or another DejaVu family, by file stem: "DejaVuSansMono"), shared and loaded once.
   static std::shared_ptr<Font> builtin(const std::string& family = "DejaVuSans");
+  // The font of texts that set none: the one given to setStandard, else the built-in DejaVu Sans.
+  static std::shared_ptr<Font> standard();
+  static void setStandard(std::shared_ptr<Font> font);
   // Folder searched for the DejaVu fonts; set by tests or packaging when they live elsewhere.
   static std::string& fontFolder();
 
   const std::string& path() const { return path_; }
+  const std::string& boldPath() const { return boldPath_; }
   FontFace& face(int pixelSize, FontStyle style = FontStyle::Normal);
 
  private:
   std::string path_;
+  std::string boldPath_;
   std::map<std::pair<int, int>, std::unique_ptr<FontFace>> faces_;
 };
 

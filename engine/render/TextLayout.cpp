@@ -176,7 +176,7 @@ std::string stripMarkup(const std::string& text) {
 }
 
 TextLayout layoutText(const std::string& text, const TextSettings& settings) {
-  std::shared_ptr<Font> font = settings.font ? settings.font : Font::builtin();
+  std::shared_ptr<Font> font = settings.font ? settings.font : Font::standard();
   struct Item {
     char32_t c;
     FontFace* face;

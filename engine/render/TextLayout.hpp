@@ -31,7 +31,7 @@ enum class TextAnchor {
 };
 
 struct TextSettings {
-  std::shared_ptr<Font> font;  // empty: the built-in DejaVu Sans
+  std::shared_ptr<Font> font;  // empty: Font::standard()
   int fontSize = 14;           // pixels
   FontStyle style = FontStyle::Normal;
   Color color{1, 1, 1, 1};

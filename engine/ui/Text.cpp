@@ -55,7 +55,7 @@ void Text::setText(std::string text) {
   changed();
 }
 std::shared_ptr<Font> Text::font() const {
-  return font_ ? font_ : Font::builtin();
+  return font_ ? font_ : Font::standard();
 }
 void Text::setFont(std::shared_ptr<Font> f) {
   if (f == font_) return;

@@ -22,7 +22,7 @@ class Text : public MaskableGraphic, public ILayoutElement {
 
   const std::string& text() const { return text_; }
   void setText(std::string text);
-  // The built-in DejaVu Sans when none is set.
+  // Font::standard() when none is set.
   std::shared_ptr<Font> font() const;
   void setFont(std::shared_ptr<Font> f);
   int fontSize() const { return fontSize_; }

@@ -84,6 +84,30 @@ TEST(TextLayout, WrapsAndAligns) {
   EXPECT_EQ(lines.lineCount, 3);
 }
 
+TEST(Font, ABoldFileServesBoldTextAndTheStandardFontServesTextsWithoutOne) {
+  // The monospaced file as the "bold weight" makes it plain which file a face came from.
+  const std::string folder = Font::fontFolder();
+  auto font = std::make_shared<Font>(folder + "/DejaVuSans.ttf", folder + "/DejaVuSansMono.ttf");
+  Font mono(folder + "/DejaVuSansMono.ttf");
+  const int monoI = mono.face(20).glyph(U'i').advance;
+  EXPECT_EQ(font->face(20, FontStyle::Bold).glyph(U'i').advance, monoI);
+  EXPECT_EQ(font->face(20, FontStyle::Bold).glyph(U'm').advance, monoI);
+  EXPECT_NE(font->face(20).glyph(U'i').advance, monoI);
+  EXPECT_THROW(Font(folder + "/DejaVuSans.ttf", folder + "/NoSuchFont.ttf"), std::runtime_error);
+
+  TextSettings s;
+  s.fontSize = 20;
+  s.style = FontStyle::Bold;
+  const float builtinWidth = layoutText("iiii", s).width;
+  Font::setStandard(font);
+  EXPECT_EQ(Font::standard(), font);
+  const float standardWidth = layoutText("iiii", s).width;
+  Font::setStandard(nullptr);
+  EXPECT_EQ(Font::standard(), Font::builtin());
+  EXPECT_NEAR(standardWidth, 4.0f * static_cast<float>(monoI), 1.0f);
+  EXPECT_NE(standardWidth, builtinWidth);
+}
+
 using TextDrawing = testing::RenderFixture;
 
 TEST_F(TextDrawing, GlyphsReachTheScreenInTheirColour) {
