@@ -6,6 +6,7 @@
 #include "Assets/Code/LevelScripts/CarSpritesFade.hpp"
 #include "Assets/Code/LevelScripts/ContactStreams.hpp"
 #include "Assets/Code/LevelScripts/MovingProps.hpp"
+#include "Assets/Code/LevelScripts/RandomProps.hpp"
 #include "Assets/Code/LevelScripts/TriggerBehaviours.hpp"
 #include "Assets/Code/LevelScripts/SoundModule.hpp"
 #include "Assets/Code/LevelScripts/SoundReferences.hpp"
@@ -63,6 +64,23 @@ void registerLevelScriptsTypes() {
     registerEditorMethods<AccelaratingRotateAnimation>("AccelaratingRotateAnimation");
     registerEditorMethods<Rigidbody2DStageEventHelper>("Rigidbody2DStageEventHelper");
     registerEditorMethods<SetTransformParent>("SetTransformParent");
+
+    registerComponentType<RandomMaterial>("RandomMaterial");
+    registerComponentType<RandomMaterialMultiple>("RandomMaterialMultiple");
+    registerComponentType<RandomSprite>("RandomSprite");
+    registerComponentType<RandomPrefab>("RandomPrefab");
+    registerComponentType<RandomObjectSpawner>("RandomObjectSpawner");
+    registerComponentType<RandomPosition>("RandomPosition");
+    registerComponentType<RandomSpriteColor>("RandomSpriteColor");
+    registerComponentType<RotateRandomlyOnStart>("RotateRandomlyOnStart");
+    registerComponentType<RandomSize>("RandomSize");
+    registerComponentType<RandomTransparency>("RandomTransparency");
+    registerComponentType<RandomSelectObject>("RandomSelectObject");
+    registerComponentType<RandomToggleObject>("RandomToggleObject");
+    registerComponentType<InstantiateOnAwake>("InstantiateOnAwake");
+    registerComponentType<PoliceLights>("PoliceLights");
+    registerEditorMethods<RandomSelectObject>("RandomSelectObject");
+    registerEditorMethods<RandomToggleObject>("RandomToggleObject");
 
     registerComponentType<AudioBinding>("AudioBinding");
     registerComponentType<SoundOnCarCollision>("SoundOnCarCollision");
