@@ -33,7 +33,8 @@ std::strong_ordering compareFloat(float a, float b) {
 }
 }  // namespace
 
-bool operator==(const CarPathProgressManager::PositionOnPath& a, const CarPathProgressManager::PositionOnPath& b) {
+bool operator==(const CarPathProgressManager::PositionOnPath& a,
+                const CarPathProgressManager::PositionOnPath& b) {
   return a.segmentIndex == b.segmentIndex && compareFloat(a.positionOnSegment, b.positionOnSegment) == 0;
 }
 

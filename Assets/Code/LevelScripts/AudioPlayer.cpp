@@ -16,7 +16,9 @@ F::Option<std::shared_ptr<AudioPlayer>>& storage() {
   static F::Option<std::shared_ptr<AudioPlayer>> player;
   return player;
 }
-void resetShared() { storage() = F::Option<std::shared_ptr<AudioPlayer>>(); }
+void resetShared() {
+  storage() = F::Option<std::shared_ptr<AudioPlayer>>();
+}
 F::Option<std::shared_ptr<AudioPlayer>>& shared() {
   static const bool joined = engine::ResetRegistry::join(&resetShared);
   (void)joined;
@@ -24,9 +26,12 @@ F::Option<std::shared_ptr<AudioPlayer>>& shared() {
 }
 }  // namespace
 
-AudioPlayer::AudioPlayer(engine::Handle<AudioBinding> bindingTemplate) : template_(std::move(bindingTemplate)) {}
+AudioPlayer::AudioPlayer(engine::Handle<AudioBinding> bindingTemplate)
+    : template_(std::move(bindingTemplate)) {}
 
-const F::Option<std::shared_ptr<AudioPlayer>>& AudioPlayer::instance() { return shared(); }
+const F::Option<std::shared_ptr<AudioPlayer>>& AudioPlayer::instance() {
+  return shared();
+}
 void AudioPlayer::init(std::shared_ptr<AudioPlayer> player) {
   shared() = F::Option<std::shared_ptr<AudioPlayer>>(std::move(player));
 }

@@ -18,7 +18,9 @@ class CameraShake final : public engine::Component {
     v.field("duration", duration);
     v.field("strength", strength);
   }
-  static void editorMethods(engine::EditorMethodTable<CameraShake>& m) { m.method("shake", &CameraShake::shake); }
+  static void editorMethods(engine::EditorMethodTable<CameraShake>& m) {
+    m.method("shake", &CameraShake::shake);
+  }
 };
 
 }  // namespace Assets::Code::LevelScripts

@@ -30,40 +30,48 @@ const std::string& noRun() {
   static const std::string text = fmt::format("{0} is empty!", "PlayScreen");
   return text;
 }
-std::string call(const char* name, bool arg) { return fmt::format("{0}({1})", name, arg ? "True" : "False"); }
+std::string call(const char* name, bool arg) {
+  return fmt::format("{0}({1})", name, arg ? "True" : "False");
+}
 std::string call(const char* name, float arg) {
   return fmt::format("{0}({1})", name, com::quillbeam::WrenLib::Functional::formatFloat(arg));
 }
-std::string call(const char* name, std::int32_t arg) { return fmt::format("{0}({1})", name, arg); }
-std::string call(const char* name) { return fmt::format("{0}()", name); }
+std::string call(const char* name, std::int32_t arg) {
+  return fmt::format("{0}({1})", name, arg);
+}
+std::string call(const char* name) {
+  return fmt::format("{0}()", name);
+}
 }  // namespace
 
 std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<CarFunctions::Option<Cars::BaseCar*>>>
 CarFunctions::rxCarOpt() {
   return PlayScreen::rxCarInstance();
 }
-CarFunctions::Option<Cars::BaseCar*> CarFunctions::carOpt() { return rxCarOpt()->value(); }
+CarFunctions::Option<Cars::BaseCar*> CarFunctions::carOpt() {
+  return rxCarOpt()->value();
+}
 
 void CarFunctions::logError(const std::string& callText, const std::string& error) const {
-  Lg::ILogExts::error(*Lg::Log::d(),
-                      fmt::format("{0}({1}) - {2}: {3}", "CarFunctions", sceneObject().name(), callText, error));
+  Lg::ILogExts::error(*Lg::Log::d(), fmt::format("{0}({1}) - {2}: {3}", "CarFunctions", sceneObject().name(),
+                                                 callText, error));
 }
 
 // The run operations: the run is looked up at the moment of the call.
-#define WITH_RUN(CALL_TEXT)                   \
-  auto runOpt = PlayScreen::instance();       \
-  if (runOpt.isNone()) {                      \
-    logError(CALL_TEXT, noRun());             \
-    return;                                   \
-  }                                           \
+#define WITH_RUN(CALL_TEXT)             \
+  auto runOpt = PlayScreen::instance(); \
+  if (runOpt.isNone()) {                \
+    logError(CALL_TEXT, noRun());       \
+    return;                             \
+  }                                     \
   LevelInit& run = *runOpt.get()
 
-#define WITH_CAR(CALL_TEXT)                   \
-  auto carOpt_ = carOpt();                    \
-  if (carOpt_.isNone()) {                     \
-    logError(CALL_TEXT, NO_CAR);              \
-    return;                                   \
-  }                                           \
+#define WITH_CAR(CALL_TEXT)      \
+  auto carOpt_ = carOpt();       \
+  if (carOpt_.isNone()) {        \
+    logError(CALL_TEXT, NO_CAR); \
+    return;                      \
+  }                              \
   Cars::BaseCar& car = *carOpt_.get()
 
 void CarFunctions::setControlsActive(bool active) {

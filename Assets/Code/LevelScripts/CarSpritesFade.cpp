@@ -22,7 +22,8 @@ void CarSpritesFade::begin(float alpha, float seconds) {
   for (auto* r : sceneObject().getComponentsInChildren<engine::SpriteRenderer>(true))
     sprites_.emplace_back(engine::Handle<engine::SpriteRenderer>(r), r->color.a);
   for (auto* r : sceneObject().getComponentsInChildren<engine::SkeletonRenderer>(true))
-    if (auto* s = r->skeleton()) skeletons_.emplace_back(engine::Handle<engine::SkeletonRenderer>(r), s->color.a);
+    if (auto* s = r->skeleton())
+      skeletons_.emplace_back(engine::Handle<engine::SkeletonRenderer>(r), s->color.a);
   target_ = alpha;
   seconds_ = seconds;
   elapsed_ = 0;

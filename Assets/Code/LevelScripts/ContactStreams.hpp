@@ -36,20 +36,29 @@ class Collision2DObs final : public engine::Component {
 
 class TriggerEnter2D final : public engine::Component {
  public:
-  const ColliderStream triggerEnter = com::quillbeam::WrenLib::Reactive::Subject<engine::Handle<engine::Collider2D>>::a();
-  void onTriggerEnter2D(engine::Collider2D& other) override { triggerEnter->push(engine::Handle<engine::Collider2D>(&other)); }
+  const ColliderStream triggerEnter =
+      com::quillbeam::WrenLib::Reactive::Subject<engine::Handle<engine::Collider2D>>::a();
+  void onTriggerEnter2D(engine::Collider2D& other) override {
+    triggerEnter->push(engine::Handle<engine::Collider2D>(&other));
+  }
 };
 
 class TriggerExit2D final : public engine::Component {
  public:
-  const ColliderStream triggerExit = com::quillbeam::WrenLib::Reactive::Subject<engine::Handle<engine::Collider2D>>::a();
-  void onTriggerExit2D(engine::Collider2D& other) override { triggerExit->push(engine::Handle<engine::Collider2D>(&other)); }
+  const ColliderStream triggerExit =
+      com::quillbeam::WrenLib::Reactive::Subject<engine::Handle<engine::Collider2D>>::a();
+  void onTriggerExit2D(engine::Collider2D& other) override {
+    triggerExit->push(engine::Handle<engine::Collider2D>(&other));
+  }
 };
 
 class TriggerStay2D final : public engine::Component {
  public:
-  const ColliderStream triggerStay = com::quillbeam::WrenLib::Reactive::Subject<engine::Handle<engine::Collider2D>>::a();
-  void onTriggerStay2D(engine::Collider2D& other) override { triggerStay->push(engine::Handle<engine::Collider2D>(&other)); }
+  const ColliderStream triggerStay =
+      com::quillbeam::WrenLib::Reactive::Subject<engine::Handle<engine::Collider2D>>::a();
+  void onTriggerStay2D(engine::Collider2D& other) override {
+    triggerStay->push(engine::Handle<engine::Collider2D>(&other));
+  }
 };
 
 class Trigger2DStay final : public engine::Component {

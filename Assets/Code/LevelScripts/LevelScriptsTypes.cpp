@@ -7,9 +7,9 @@
 #include "Assets/Code/LevelScripts/ContactStreams.hpp"
 #include "Assets/Code/LevelScripts/MovingProps.hpp"
 #include "Assets/Code/LevelScripts/RandomProps.hpp"
-#include "Assets/Code/LevelScripts/TriggerBehaviours.hpp"
 #include "Assets/Code/LevelScripts/SoundModule.hpp"
 #include "Assets/Code/LevelScripts/SoundReferences.hpp"
+#include "Assets/Code/LevelScripts/TriggerBehaviours.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/DataAsset.hpp"
 

@@ -26,12 +26,21 @@ constexpr std::array<engine::EnumEntry, 2> kSpaces{{{"World", 0}, {"Self", 1}}};
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(FollowTarget::TargetType) { return kTargetTypes; }
-std::span<const engine::EnumEntry> enumEntries(FollowTarget::UpdateType) { return kUpdateTypes; }
-std::span<const engine::EnumEntry> enumEntries(MoveAnimation::UpdateOn) { return kUpdateOn; }
-std::span<const engine::EnumEntry> enumEntries(AccelaratingRotateAnimation::Space) { return kSpaces; }
+std::span<const engine::EnumEntry> enumEntries(FollowTarget::TargetType) {
+  return kTargetTypes;
+}
+std::span<const engine::EnumEntry> enumEntries(FollowTarget::UpdateType) {
+  return kUpdateTypes;
+}
+std::span<const engine::EnumEntry> enumEntries(MoveAnimation::UpdateOn) {
+  return kUpdateOn;
+}
+std::span<const engine::EnumEntry> enumEntries(AccelaratingRotateAnimation::Space) {
+  return kSpaces;
+}
 
-// --- FollowTarget -------------------------------------------------------------------------------------------
+// --- FollowTarget
+// -------------------------------------------------------------------------------------------
 
 void FollowTarget::follow() {
   engine::Transform* t = nullptr;
@@ -61,7 +70,8 @@ void FollowTarget::fields(engine::FieldVisitor& v) {
   v.field("rotation", rotation);
 }
 
-// --- moves and forces ---------------------------------------------------------------------------------------
+// --- moves and forces
+// ---------------------------------------------------------------------------------------
 
 void Body2DMove::fixedUpdate() {
   auto* b = body_.get();
@@ -134,7 +144,8 @@ void JointMotorTarget::fields(engine::FieldVisitor& v) {
   v.field("lerpThreshold", lerpThreshold);
 }
 
-// --- followers of the camera and of a target ----------------------------------------------------------------
+// --- followers of the camera and of a target
+// ----------------------------------------------------------------
 
 void FollowCamera::update() {
   if (!cameraTransform)
@@ -174,7 +185,8 @@ void FollowTargetBody::fields(engine::FieldVisitor& v) {
   v.field("rotation", rotation);
 }
 
-// --- sinusoids, leaves and spins ------------------------------------------------------------------------------
+// --- sinusoids, leaves and spins
+// ------------------------------------------------------------------------------
 
 void SinusoidMove::start() {
   from = transform().localPosition();
@@ -215,12 +227,14 @@ void RotateLeaf::update() {
   const engine::Vector2 vel = b->velocity();
   const float m = vel.magnitude();
   if (!(m > 0)) return;
-  const engine::Quaternion turn =
-      engine::Quaternion::angleAxis(m * speed * engine().time().deltaTime(), engine::Vector3{vel.y, -vel.x, 0});
+  const engine::Quaternion turn = engine::Quaternion::angleAxis(m * speed * engine().time().deltaTime(),
+                                                                engine::Vector3{vel.y, -vel.x, 0});
   transform().setLocalRotation(transform().localRotation() * turn);
 }
 
-void AccelaratingRotateAnimation::reset() { transform().setLocalRotation(initial); }
+void AccelaratingRotateAnimation::reset() {
+  transform().setLocalRotation(initial);
+}
 
 void AccelaratingRotateAnimation::onEnable() {
   acc = accelarationSize;
@@ -247,7 +261,8 @@ void AccelaratingRotateAnimation::fields(engine::FieldVisitor& v) {
   v.field("accelarationSpeed", accelarationSpeed);
 }
 
-// --- landing impacts, constraints, parents --------------------------------------------------------------------
+// --- landing impacts, constraints, parents
+// --------------------------------------------------------------------
 
 void MotorcycleCollision2DForce::fixedUpdate() {
   auto* b = body_.get();
@@ -270,7 +285,9 @@ void Rigidbody2DStageEventHelper::freezePosition(bool freeze, std::uint32_t bit)
   b->setConstraints(freeze ? (b->constraints() | bit) : (b->constraints() & ~bit));
 }
 
-void SetTransformParent::SetNullParent() { transform().setParent(nullptr, true); }
+void SetTransformParent::SetNullParent() {
+  transform().setParent(nullptr, true);
+}
 
 void SetTransformParent::MoveUpParent() {
   auto* parent = sceneObject().parent();

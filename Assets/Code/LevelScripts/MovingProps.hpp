@@ -254,8 +254,12 @@ class MotorcycleCollision2DForce final : public engine::Component {
 class Rigidbody2DStageEventHelper final : public engine::Component {
  public:
   void awake() override { body_ = engine::Handle<engine::Rigidbody2D>(getComponent<engine::Rigidbody2D>()); }
-  void freezePositionX(bool freeze) { freezePosition(freeze, engine::RigidbodyConstraints2D::FreezePositionX); }
-  void freezePositionY(bool freeze) { freezePosition(freeze, engine::RigidbodyConstraints2D::FreezePositionY); }
+  void freezePositionX(bool freeze) {
+    freezePosition(freeze, engine::RigidbodyConstraints2D::FreezePositionX);
+  }
+  void freezePositionY(bool freeze) {
+    freezePosition(freeze, engine::RigidbodyConstraints2D::FreezePositionY);
+  }
   // Sets or clears one constraint bit, keeping the others.
   void freezePosition(bool freeze, std::uint32_t bit);
   static void editorMethods(engine::EditorMethodTable<Rigidbody2DStageEventHelper>& m) {

@@ -16,7 +16,9 @@ namespace Assets::Code::LevelScripts {
 
 namespace {
 namespace Lg = com::quillbeam::WrenLib::Logger;
-engine::Random& rnd() { return engine::Random::global(); }
+engine::Random& rnd() {
+  return engine::Random::global();
+}
 void warn(const std::string& text) {
   if (Lg::ILogExts::isWarn(Lg::Log::d())) Lg::ILogExts::warn(Lg::Log::d(), text);
 }
@@ -29,7 +31,8 @@ void RandomMaterial::setChoice(const std::shared_ptr<engine::Material>& m) {
 void RandomMaterialMultiple::awake() {
   RandomOnAwake::awake();
   if (targets.empty())
-    warn(fmt::format("{0}#{1} is empty on scene object '{2}'", "RandomMaterialMultiple", "targets", sceneObject().name()));
+    warn(fmt::format("{0}#{1} is empty on scene object '{2}'", "RandomMaterialMultiple", "targets",
+                     sceneObject().name()));
 }
 void RandomMaterialMultiple::setChoice(const std::shared_ptr<engine::Material>& m) {
   for (auto& t : targets)
@@ -50,10 +53,12 @@ void RandomPrefab::setChoice(const engine::Handle<engine::Template>& t) {
 
 void RandomObjectSpawner::start() {
   if (prefabs.empty()) {
-    warn(fmt::format("No prefabs set for {0} in scene object '{1}'.", "RandomObjectSpawner", sceneObject().name()));
+    warn(fmt::format("No prefabs set for {0} in scene object '{1}'.", "RandomObjectSpawner",
+                     sceneObject().name()));
     return;
   }
-  const auto& t = prefabs[static_cast<std::size_t>(rnd().range(0, static_cast<std::int32_t>(prefabs.size())))];
+  const auto& t =
+      prefabs[static_cast<std::size_t>(rnd().range(0, static_cast<std::int32_t>(prefabs.size())))];
   if (!t) return;
   engine::SceneObject* copy = t->instantiate(sceneObject().scene());
   if (copy == nullptr) return;
@@ -70,7 +75,8 @@ void RandomObjectSpawner::start() {
 
 void RandomPosition::awake() {
   const float tx = rnd().value(), ty = rnd().value(), tz = rnd().value();
-  transform().setLocalPosition({engine::Mathf::lerp(start_.x, end.x, tx), engine::Mathf::lerp(start_.y, end.y, ty),
+  transform().setLocalPosition({engine::Mathf::lerp(start_.x, end.x, tx),
+                                engine::Mathf::lerp(start_.y, end.y, ty),
                                 engine::Mathf::lerp(start_.z, end.z, tz)});
 }
 
@@ -123,7 +129,8 @@ std::int32_t RandomSelectObject::FindIndex(const std::string& name) const {
 void RandomSelectObject::RemoveElement(const std::string& name) {
   const std::int32_t i = FindIndex(name);
   if (i == NOT_FOUND) {
-    engine::Log::error("No name was found on scene object(Random Select Object): " + sceneObject().name(), this);
+    engine::Log::error("No name was found on scene object(Random Select Object): " + sceneObject().name(),
+                       this);
     return;
   }
   objects.erase(objects.begin() + i);
@@ -139,8 +146,8 @@ void RandomToggleObject::toggle() {
 
 void RandomToggleObject::onEnable() {
   const engine::Handle<RandomToggleObject> self(this);
-  com::quillbeam::WrenLib::Concurrent::ASync::WithDelayFixedUpdate(sceneObject(), rnd().range(0.0f, duringTime),
-                                                                   [self] {
+  com::quillbeam::WrenLib::Concurrent::ASync::WithDelayFixedUpdate(sceneObject(),
+                                                                   rnd().range(0.0f, duringTime), [self] {
                                                                      if (self) self->toggle();
                                                                    });
 }

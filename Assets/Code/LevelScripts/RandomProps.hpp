@@ -51,7 +51,8 @@ class RandomOnAwake : public engine::Component {
     }
     namespace Lg = com::quillbeam::WrenLib::Logger;
     if (Lg::ILogExts::isWarn(Lg::Log::d()))
-      Lg::ILogExts::warn(Lg::Log::d(), "No choices for " + elementTypeName() + " for object " + sceneObject().name() + "!");
+      Lg::ILogExts::warn(Lg::Log::d(),
+                         "No choices for " + elementTypeName() + " for object " + sceneObject().name() + "!");
   }
   virtual void setChoice(const T& choice) = 0;
   void fields(engine::FieldVisitor& v) override { random_props_detail::choicesField(v, choices); }

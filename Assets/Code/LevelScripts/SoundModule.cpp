@@ -1,9 +1,9 @@
 #include "Assets/Code/LevelScripts/SoundModule.hpp"
 
 #include "Assets/Code/LevelScripts/SoundReferences.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/core/SceneObject.hpp"
 
 namespace Assets::Code::LevelScripts {
 
@@ -24,7 +24,9 @@ void SoundModule::fields(engine::FieldVisitor& v) {
   v.field("weaponSelectSound", _weaponSelectSound);
 }
 
-bool SoundOnCarCollision::hasRigidbody2D() const { return sceneObject().getComponent<engine::Rigidbody2D>() != nullptr; }
+bool SoundOnCarCollision::hasRigidbody2D() const {
+  return sceneObject().getComponent<engine::Rigidbody2D>() != nullptr;
+}
 
 bool SpriteSoundReference::hasRequiredComponent() const {
   return sceneObject().getComponent<engine::Rigidbody2D>() != nullptr ||

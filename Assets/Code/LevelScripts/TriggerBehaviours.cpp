@@ -30,7 +30,9 @@ constexpr std::array<engine::EnumEntry, 3> kAxes{{{"X", 0}, {"Y", 1}, {"Z", 2}}}
 constexpr std::array<engine::EnumEntry, 2> kPositionStates{{{"Ahead", 0}, {"Behind", 1}}};
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(DirectionalTriggerOnSingleAxis::Axis) { return kAxes; }
+std::span<const engine::EnumEntry> enumEntries(DirectionalTriggerOnSingleAxis::Axis) {
+  return kAxes;
+}
 std::span<const engine::EnumEntry> enumEntries(DirectionalTriggerOnSingleAxis::PositionState) {
   return kPositionStates;
 }
@@ -98,7 +100,8 @@ void StageEventOnCollisionTag::fields(engine::FieldVisitor& v) {
 
 void StageEventOnCollisionExit::onCollisionExit2D(const engine::Collision2D& c) {
   const bool somethingToFire = stageEvent.present() || Ev::CodeEventExts::isSet(codeEvents);
-  if (!enabled() || !somethingToFire || (onlyOnce && triggered) || !layerInMask(layerMask, c.sceneObject().layer()))
+  if (!enabled() || !somethingToFire || (onlyOnce && triggered) ||
+      !layerInMask(layerMask, c.sceneObject().layer()))
     return;
   triggered = true;
   Ev::CodeEventExts::invoke(codeEvents);
@@ -127,7 +130,8 @@ void OnCollisionTagSpawn::fields(engine::FieldVisitor& v) {
   v.field("objectToSpawn", objectToSpawn);
 }
 
-// --- StageEventMultipleTriggerEnterExitTag ------------------------------------------------------------------
+// --- StageEventMultipleTriggerEnterExitTag
+// ------------------------------------------------------------------
 
 void StageEventMultipleTriggerEnterExitTag::start() {
   auto previous = std::make_shared<std::int32_t>(counter->value());
@@ -136,8 +140,10 @@ void StageEventMultipleTriggerEnterExitTag::start() {
     const std::int32_t before = *previous;
     *previous = now;
     if (!self) return;
-    if (before == 0 && now == 1) Ev::CodeEventExts::invoke(self->onEnter);
-    else if (before == 1 && now == 0) Ev::CodeEventExts::invoke(self->onExit);
+    if (before == 0 && now == 1)
+      Ev::CodeEventExts::invoke(self->onEnter);
+    else if (before == 1 && now == 0)
+      Ev::CodeEventExts::invoke(self->onExit);
   });
 }
 void StageEventMultipleTriggerEnterExitTag::onTriggerEnter2D(engine::Collider2D& other) {
@@ -152,15 +158,19 @@ void StageEventMultipleTriggerEnterExitTag::fields(engine::FieldVisitor& v) {
   v.field("onExit", onExit);
 }
 
-// --- DirectionalTriggerOnSingleAxis -------------------------------------------------------------------------
+// --- DirectionalTriggerOnSingleAxis
+// -------------------------------------------------------------------------
 
 float DirectionalTriggerOnSingleAxis::getDistanceBetweenThisObjectAndTarget() const {
   const engine::Vector3 own = transform().position();
   const engine::Vector3 other = target ? target->position() : own;
   switch (axisToCompare) {
-    case Axis::X: return own.x - other.x;
-    case Axis::Y: return own.y - other.y;
-    case Axis::Z: return own.z - other.z;
+    case Axis::X:
+      return own.x - other.x;
+    case Axis::Y:
+      return own.y - other.y;
+    case Axis::Z:
+      return own.z - other.z;
   }
   throw std::out_of_range("axisToCompare");
 }
@@ -184,14 +194,17 @@ void DirectionalTriggerOnSingleAxis::fields(engine::FieldVisitor& v) {
   v.field("lastPosition", lastPosition);
 }
 
-// --- AnalyticsOnTrigger -------------------------------------------------------------------------------------
+// --- AnalyticsOnTrigger
+// -------------------------------------------------------------------------------------
 
 namespace {
 std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics>& analyticsStorage() {
   static std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> sink;
   return sink;
 }
-void resetAnalytics() { analyticsStorage().reset(); }
+void resetAnalytics() {
+  analyticsStorage().reset();
+}
 }  // namespace
 
 AnalyticsOnTrigger::AnalyticsOnTrigger() : lastTrigger(std::numeric_limits<float>::lowest()) {}
@@ -218,7 +231,8 @@ void AnalyticsOnTrigger::fields(engine::FieldVisitor& v) {
   v.field("label", label);
 }
 
-// --- AnimatorEvents, StageEventColor ------------------------------------------------------------------------
+// --- AnimatorEvents, StageEventColor
+// ------------------------------------------------------------------------
 
 void AnimatorEvents::invokeEvent(const std::string& id) {
   for (const auto& b : eventBlocks)
@@ -233,9 +247,10 @@ void AnimatorEvents::invokeEvent(const std::string& id) {
 std::vector<ColorEditorEvent::Method>& ColorEditorEvent::methods() {
   static std::vector<Method> all = [] {
     std::vector<Method> m;
-    m.push_back(Method{"setColor",
-                       [](const engine::Object& o) { return dynamic_cast<const engine::SpriteRenderer*>(&o) != nullptr; },
-                       [](engine::Object& o, engine::Color c) { dynamic_cast<engine::SpriteRenderer&>(o).color = c; }});
+    m.push_back(Method{
+        "setColor",
+        [](const engine::Object& o) { return dynamic_cast<const engine::SpriteRenderer*>(&o) != nullptr; },
+        [](engine::Object& o, engine::Color c) { dynamic_cast<engine::SpriteRenderer&>(o).color = c; }});
     return m;
   }();
   return all;

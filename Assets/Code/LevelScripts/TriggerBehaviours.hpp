@@ -208,7 +208,8 @@ struct ColorEditorEvent {
   static std::vector<Method>& methods();
   template <class T>
   static void addMethod(std::string name, void (*fn)(T&, engine::Color)) {
-    methods().push_back(Method{std::move(name), [](const engine::Object& o) { return dynamic_cast<const T*>(&o) != nullptr; },
+    methods().push_back(Method{std::move(name),
+                               [](const engine::Object& o) { return dynamic_cast<const T*>(&o) != nullptr; },
                                [fn](engine::Object& o, engine::Color c) { fn(dynamic_cast<T&>(o), c); }});
   }
 };
@@ -223,7 +224,9 @@ class StageEventColor final : public engine::Component {
     v.field("color", color);
     v.field("onRun", onRun);
   }
-  static void editorMethods(engine::EditorMethodTable<StageEventColor>& m) { m.method("run", &StageEventColor::run); }
+  static void editorMethods(engine::EditorMethodTable<StageEventColor>& m) {
+    m.method("run", &StageEventColor::run);
+  }
 };
 
 }  // namespace Assets::Code::LevelScripts

@@ -30,8 +30,8 @@ class AudioPlayerTest : public LevelScriptsFixture {
     AudioPlayer::init(player);
   }
   static std::unique_ptr<engine::AudioClip> clip(float seconds) {
-    return engine::AudioClip::create("coin", std::vector<float>(static_cast<std::size_t>(seconds * 8000), 0.1f), 1,
-                                     8000);
+    return engine::AudioClip::create(
+        "coin", std::vector<float>(static_cast<std::size_t>(seconds * 8000), 0.1f), 1, 8000);
   }
   std::shared_ptr<AudioPlayer> player;
 };

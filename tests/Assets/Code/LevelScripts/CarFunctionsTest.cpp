@@ -65,11 +65,14 @@ TEST_F(CarFunctionsWithoutRun, EachCallLogsOneErrorNamingTheObjectTheCallAndWhat
     std::string line;
   };
   const std::vector<Row> rows = {
-      {[&] { f.setControlsActive(false); }, "CarFunctions(Scripts) - setControlsActive(False): PlayScreen is empty!"},
+      {[&] { f.setControlsActive(false); },
+       "CarFunctions(Scripts) - setControlsActive(False): PlayScreen is empty!"},
       {[&] { f.resetCameraZoom(); }, "CarFunctions(Scripts) - resetCameraZoom: PlayScreen is empty!"},
-      {[&] { f.setCameraZoomSpeed(2.5f); }, "CarFunctions(Scripts) - setCameraZoomSpeed(2.5): PlayScreen is empty!"},
+      {[&] { f.setCameraZoomSpeed(2.5f); },
+       "CarFunctions(Scripts) - setCameraZoomSpeed(2.5): PlayScreen is empty!"},
       {[&] { f.setCameraMove(true); }, "CarFunctions(Scripts) - setCameraMove(True): PlayScreen is empty!"},
-      {[&] { f.lockWheelPositions(true); }, "CarFunctions(Scripts) - lockWheelPositions(True): no car instance found!"},
+      {[&] { f.lockWheelPositions(true); },
+       "CarFunctions(Scripts) - lockWheelPositions(True): no car instance found!"},
       {[&] { f.gameOver(); }, "CarFunctions(Scripts) - gameOver(): no car instance found!"},
       {[&] { f.restoreMaterial(); }, "CarFunctions(Scripts) - restoreMaterial(): no car instance found!"},
       {[&] { f.fadeOut(0.5f); }, "CarFunctions(Scripts) - fadeOut(0.5): no car instance found!"},
@@ -100,10 +103,12 @@ TEST_F(CarFunctionsWithoutRun, EditorEventsReachTheOperationsByName) {
   l.argument.kind = engine::EditorArgKind::Bool;
   e.listeners = {l};
   e.invoke();
-  EXPECT_TRUE(log_.contains(LogKind::Error, "CarFunctions(Scripts) - setControlsActive(False): PlayScreen is empty!"));
+  EXPECT_TRUE(log_.contains(LogKind::Error,
+                            "CarFunctions(Scripts) - setControlsActive(False): PlayScreen is empty!"));
 }
 
-// --- with a run of the demo level ------------------------------------------------------------------------------
+// --- with a run of the demo level
+// ------------------------------------------------------------------------------
 
 class TestPlayUITemplate final : public engine::Component, public Seam::IPlayUITemplate {
  public:
@@ -113,7 +118,8 @@ class TestPlayUITemplate final : public engine::Component, public Seam::IPlayUIT
 class TestPlayUI final : public Seam::IPlayUIRuntime {
  public:
   Assets::Code::Cars::CarInput input{Assets::Code::Cars::BaseCar::DriveMode::Nothing, 0};
-  std::shared_ptr<R::Subject<Seam::Unit>> homeS = R::Subject<Seam::Unit>::a(), restartS = R::Subject<Seam::Unit>::a();
+  std::shared_ptr<R::Subject<Seam::Unit>> homeS = R::Subject<Seam::Unit>::a(),
+                                          restartS = R::Subject<Seam::Unit>::a();
   Assets::Code::Cars::CarInput carInput() override { return input; }
   C::Future<Seam::Unit> raceStarted() override { return C::Future<Seam::Unit>::successful(Seam::Unit{}); }
   bool handleBack() override { return false; }
@@ -127,7 +133,8 @@ class TestPlayUI final : public Seam::IPlayUIRuntime {
 
 class CarFunctionsInRun : public LevelScriptsFixture {
  protected:
-  CarFunctionsInRun() : LevelScriptsFixture(wren_test::HeadlessOptions().withInput().withRender().screen(480, 270)) {}
+  CarFunctionsInRun()
+      : LevelScriptsFixture(wren_test::HeadlessOptions().withInput().withRender().screen(480, 270)) {}
 
   void SetUp() override {
     engine::Resources::instance().clear();
@@ -165,7 +172,8 @@ class CarFunctionsInRun : public LevelScriptsFixture {
 
     S::PlayScreen::Init::Args args;
     auto* camObject = eng().scenes().findObject("Main Camera");
-    args.mainCamera = engine::Handle<engine::Camera>(camObject ? camObject->getComponent<engine::Camera>() : nullptr);
+    args.mainCamera =
+        engine::Handle<engine::Camera>(camObject ? camObject->getComponent<engine::Camera>() : nullptr);
     args.backing = engine::Handle<S::PlayScreen>(playScreen);
     args.canvasCamera = engine::Handle<engine::Camera>(canvasCamera);
     screen = std::make_shared<S::PlayScreen::Init>(args);
@@ -254,7 +262,8 @@ TEST_F(CarFunctionsInRun, HealthIsClampedAtZeroAndPassedOnUnchangedAbove) {
 TEST_F(CarFunctionsInRun, FadeOutThenInBringsTheSpritesBackButNotTheParticles) {
   auto& ps = sprites().sceneObject().addComponent<engine::ParticleSystem>();
   ps.emission.enabled = true;
-  std::vector<engine::SpriteRenderer*> renderers = sprites().sceneObject().getComponentsInChildren<engine::SpriteRenderer>();
+  std::vector<engine::SpriteRenderer*> renderers =
+      sprites().sceneObject().getComponentsInChildren<engine::SpriteRenderer>();
   ASSERT_FALSE(renderers.empty());
   scripts->fadeOut(0.5f);
   EXPECT_FALSE(ps.emission.enabled);

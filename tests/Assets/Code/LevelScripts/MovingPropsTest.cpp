@@ -129,7 +129,7 @@ TEST_F(MovingPropsTest, LandingImpactReportsWhileTouchingAndOnceAfter) {
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
   f.collisionForce->subscribe(tracker, [&](const float&) { reportSteps.push_back(step); });
   for (step = 0; step < 4; ++step) frame(0.02f);  // resting on the ground: every step
-  EXPECT_EQ(reportSteps.size(), 3u);               // the first step comes before any contact
+  EXPECT_EQ(reportSteps.size(), 3u);              // the first step comes before any contact
   rb.setPosition({0, 50});
   reportSteps.clear();
   for (; step < 8; ++step) frame(0.02f);

@@ -36,7 +36,8 @@ TEST_F(RandomPropsTest, PickersApplyTheOnlyChoiceOrWarnWhenThereIsNone) {
   multi.setActive(false);
   multi.addComponent<RandomMaterialMultiple>().choices = {std::make_shared<engine::Material>()};
   multi.setActive(true);
-  EXPECT_TRUE(log_.contains(LogKind::Warning, "RandomMaterialMultiple#targets is empty on scene object 'houses'"));
+  EXPECT_TRUE(
+      log_.contains(LogKind::Warning, "RandomMaterialMultiple#targets is empty on scene object 'houses'"));
 }
 
 TEST_F(RandomPropsTest, ColourBlendGoesThroughTheHuesOrThroughPurple) {
@@ -96,7 +97,8 @@ TEST_F(RandomPropsTest, SelectObjectEnablesOneAndRemovesByName) {
   EXPECT_EQ(s.FindIndex("zzz"), RandomSelectObject::NOT_FOUND);
   s.RemoveElement("zzz");
   EXPECT_EQ(s.objects.size(), 3u);
-  EXPECT_TRUE(log_.contains(LogKind::Error, "No name was found on scene object(Random Select Object): select"));
+  EXPECT_TRUE(
+      log_.contains(LogKind::Error, "No name was found on scene object(Random Select Object): select"));
   s.RemoveElement("a");
   EXPECT_EQ(s.objects.size(), 2u);
   EXPECT_EQ(s.FindIndex("b"), 1);

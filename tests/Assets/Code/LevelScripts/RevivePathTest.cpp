@@ -13,7 +13,9 @@ namespace {
 using M = Assets::Code::CarPathProgressManager;
 using P = M::PositionOnPath;
 
-M path(std::vector<engine::Vector2> points) { return M(M::ValidatedInput::create(std::move(points)).rightValue().get()); }
+M path(std::vector<engine::Vector2> points) {
+  return M(M::ValidatedInput::create(std::move(points)).rightValue().get());
+}
 
 TEST(RevivePath, ClosestSegmentRules) {
   struct Row {
@@ -28,9 +30,17 @@ TEST(RevivePath, ClosestSegmentRules) {
       {"one segment: before its start", {{0, 0}, {10, 0}}, {-5, 1}, 0, -0.5f},
       {"one segment: past its end (no next segment)", {{0, 0}, {10, 0}}, {15, 1}, 0, 1.5f},
       // (1, 1) is as near to the middle segment's start, but lies before it: the first segment keeps it.
-      {"a point before a middle segment's start never picks it", {{-10, 0}, {0, 0}, {0, -10}}, {1, 1}, 0, nan},
+      {"a point before a middle segment's start never picks it",
+       {{-10, 0}, {0, 0}, {0, -10}},
+       {1, 1},
+       0,
+       nan},
       {"equal distances: the later segment wins", {{-1, 0}, {0, 0}, {1, 0}}, {0, 1}, 1, 0.0f},
-      {"coincident vertices: distance to the vertex, t 0", {{0, 0}, {5, 0}, {5, 0}, {10, 0}}, {5, 3}, 2, 0.0f},
+      {"coincident vertices: distance to the vertex, t 0",
+       {{0, 0}, {5, 0}, {5, 0}, {10, 0}},
+       {5, 3},
+       2,
+       0.0f},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);

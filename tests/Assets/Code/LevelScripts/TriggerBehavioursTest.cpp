@@ -24,7 +24,8 @@ using engine::LogKind;
 
 class TriggerBehavioursTest : public LevelScriptsFixture {
  protected:
-  engine::BoxCollider2D& collider(const std::string& name, const std::string& tag = "Untagged", int layer = 0) {
+  engine::BoxCollider2D& collider(const std::string& name, const std::string& tag = "Untagged",
+                                  int layer = 0) {
     auto& o = object(name);
     o.setTag(tag);
     o.setLayer(layer);
@@ -42,13 +43,21 @@ TEST_F(TriggerBehavioursTest, TagEnterExitOnceOnATriggerAndOnASolidCollider) {
     std::string journal;
   };
   const std::vector<Row> rows = {
-      {"trigger, once: enter fires, its exit does not", true, true, {{'e', "Player"}, {'x', "Player"}, {'e', "Player"}},
+      {"trigger, once: enter fires, its exit does not",
+       true,
+       true,
+       {{'e', "Player"}, {'x', "Player"}, {'e', "Player"}},
        "in,in@car"},
-      {"solid, once: enters until the first exit, then nothing", false, true,
+      {"solid, once: enters until the first exit, then nothing",
+       false,
+       true,
        {{'e', "Player"}, {'e', "Player"}, {'x', "Player"}, {'e', "Player"}, {'x', "Player"}},
        "in,in@car,in,in@car,out,out@car"},
       {"other tags are ignored", true, true, {{'e', "Enemy"}, {'x', "Enemy"}}, ""},
-      {"not once: every enter and exit", true, false, {{'e', "Player"}, {'x', "Player"}, {'e', "Player"}},
+      {"not once: every enter and exit",
+       true,
+       false,
+       {{'e', "Player"}, {'x', "Player"}, {'e', "Player"}},
        "in,in@car,out,out@car,in,in@car"},
   };
   for (const auto& r : rows) {
@@ -87,7 +96,8 @@ TEST_F(TriggerBehavioursTest, DisabledFiringComponentsIgnoreNoticesButTheCounter
   exit.codeEvents = record("exit");
   auto& counter = object("d").addComponent<StageEventMultipleTriggerEnterExitTag>();
   counter.tag = "Player";
-  for (engine::Component* c : std::vector<engine::Component*>{&tag, &coll, &exit, &counter}) c->setEnabled(false);
+  for (engine::Component* c : std::vector<engine::Component*>{&tag, &coll, &exit, &counter})
+    c->setEnabled(false);
   tag.onTriggerEnter2D(car);
   coll.onCollisionEnter2D(engine::Collision2D(car, self, {}));
   exit.onCollisionExit2D(engine::Collision2D(car, self, {}));
@@ -186,7 +196,8 @@ TEST_F(TriggerBehavioursTest, AnimatorEventsRunTheFirstMatchingBlockOrWarn) {
 
 TEST_F(TriggerBehavioursTest, SpawnOnTaggedCollisionAtThisPositionOnce) {
   auto tpl = std::make_shared<engine::Template>(
-      "Spark", "test", nlohmann::json::parse(R"({"id": 1, "name": "Spark", "transform": {"position": [0, 9, 0]}})"));
+      "Spark", "test",
+      nlohmann::json::parse(R"({"id": 1, "name": "Spark", "transform": {"position": [0, 9, 0]}})"));
   auto& o = object("crate");
   o.transform().setPosition({3, 4, 0});
   o.transform().setEulerAngles({0, 0, 30});
