@@ -15,6 +15,7 @@
 #include "engine/data/Template.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 
 namespace level_scripts_test {
 namespace {
@@ -192,6 +193,17 @@ TEST_F(TriggerBehavioursTest, AnimatorEventsRunTheFirstMatchingBlockOrWarn) {
   a.invokeEvent("fly");
   EXPECT_EQ(journalText(), "jump-1,land");
   EXPECT_TRUE(log_.contains(LogKind::Warning, "No events were found with ID fly"));
+}
+
+TEST_F(TriggerBehavioursTest, ColourEventHandsItsColourToEachListener) {
+  auto& sprite = object("lamp").addComponent<engine::SpriteRenderer>();
+  auto& c = object("switch").addComponent<StageEventColor>();
+  c.color = {1, 0.5f, 0, 1};
+  c.onRun.listeners = {{engine::Handle<engine::Object>(&sprite), "setColor"},
+                       {engine::Handle<engine::Object>(&sprite), "setVolume"}};
+  c.run();
+  EXPECT_EQ(sprite.color, (engine::Color{1, 0.5f, 0, 1}));
+  EXPECT_TRUE(log_.contains(LogKind::Error, "no colour method 'setVolume' on 'lamp'"));
 }
 
 TEST_F(TriggerBehavioursTest, SpawnOnTaggedCollisionAtThisPositionOnce) {
