@@ -63,7 +63,8 @@ void FollowTarget::follow() {
 void FollowTarget::fields(engine::FieldVisitor& v) {
   v.field("targetType", targetType);
   v.field("target", target);
-  v.field("type", type);
+  // "type" names the component in data, so the update choice goes by its type's name.
+  v.field("updateType", type);
   v.field("x", x);
   v.field("y", y);
   v.field("z", z);
