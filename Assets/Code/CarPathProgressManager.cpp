@@ -1,7 +1,12 @@
 #include "Assets/Code/CarPathProgressManager.hpp"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+#include "Assets/Vendor/WrenLib/Functional/ValueText.hpp"
 
 namespace Assets::Code {
 
@@ -17,7 +22,44 @@ float unsignedAngleDeg(engine::Vector2 a, engine::Vector2 b) {
   c = c < -1 ? -1 : (c > 1 ? 1 : c);
   return std::acos(c) * 57.29578f;
 }
+
+// NaN first, then by value; all NaNs alike.
+std::strong_ordering compareFloat(float a, float b) {
+  const bool an = std::isnan(a), bn = std::isnan(b);
+  if (an || bn) return bn <=> an;
+  if (a < b) return std::strong_ordering::less;
+  if (a > b) return std::strong_ordering::greater;
+  return std::strong_ordering::equal;
+}
 }  // namespace
+
+bool operator==(const CarPathProgressManager::PositionOnPath& a,
+                const CarPathProgressManager::PositionOnPath& b) {
+  return a.segmentIndex == b.segmentIndex && compareFloat(a.positionOnSegment, b.positionOnSegment) == 0;
+}
+
+std::strong_ordering operator<=>(const CarPathProgressManager::PositionOnPath& a,
+                                 const CarPathProgressManager::PositionOnPath& b) {
+  if (auto c = a.segmentIndex <=> b.segmentIndex; c != 0) return c;
+  return compareFloat(a.positionOnSegment, b.positionOnSegment);
+}
+
+std::int32_t hashCode(const CarPathProgressManager::PositionOnPath& p) {
+  // Every NaN hashes alike, as they compare equal; 0 and -0 too.
+  float f = p.positionOnSegment;
+  if (std::isnan(f)) f = std::numeric_limits<float>::quiet_NaN();
+  if (f == 0) f = 0;
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &f, sizeof bits);
+  return static_cast<std::int32_t>((static_cast<std::uint32_t>(p.segmentIndex) * 397u) ^ bits);
+}
+
+std::string toString(const CarPathProgressManager::PositionOnPath& p) {
+  return fmt::format("{0}[", "PositionOnPath") + fmt::format("{0}: {1}, ", "segmentIndex", p.segmentIndex) +
+         fmt::format("{0}: {1}", "positionOnSegment",
+                     com::quillbeam::WrenLib::Functional::formatFloat(p.positionOnSegment)) +
+         "]";
+}
 
 com::quillbeam::WrenLib::Functional::Either<std::string, CarPathProgressManager::ValidatedInput>
 CarPathProgressManager::ValidatedInput::create(std::vector<engine::Vector2> points) {

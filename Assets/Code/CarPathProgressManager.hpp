@@ -3,7 +3,9 @@
 // the run asks of it: which segment lies nearest to a point, and which vertex a car that died there is put
 // back at. Immutable; one per run.
 
+#include <compare>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,13 @@ class CarPathProgressManager final {
     std::int32_t segmentIndex = 0;
     // The projection parameter on the segment, or 1 + an angle in degrees past a segment's end.
     float positionOnSegment = 0;
+
+    // NaN positions equal each other and sort before every number.
+    friend bool operator==(const PositionOnPath& a, const PositionOnPath& b);
+    friend std::strong_ordering operator<=>(const PositionOnPath& a, const PositionOnPath& b);
+    friend std::int32_t hashCode(const PositionOnPath& p);
+    friend std::string toString(const PositionOnPath& p);
+    friend std::ostream& operator<<(std::ostream& os, const PositionOnPath& p) { return os << toString(p); }
   };
 
   struct SegmentDistance {

@@ -2,6 +2,7 @@
 
 #include "Assets/Code/GroundTypes.hpp"
 #include "Assets/Code/Level.hpp"
+#include "Assets/Code/LevelScripts/LevelScriptsTypes.hpp"
 #include "Assets/Code/LevelBlockBinding.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Code/WindySpriteHelper.hpp"
@@ -32,6 +33,7 @@ void registerLevelsTypes() {
     MiniScripts::registerMiniScriptsTypes();
     MiniScripts::registerLevelComponentsTypes();
     MiniScripts::Util::registerPropBehavioursTypes();
+    LevelScripts::registerLevelScriptsTypes();
     return true;
   }();
   (void)once;

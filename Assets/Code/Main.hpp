@@ -5,6 +5,7 @@
 // it in the loaded main scene; it lives for the whole run, and what start-up subscribes lives with it.
 
 #include "Assets/Code/GameType/DataForGameType.hpp"
+#include "Assets/Code/LevelScripts/AudioBinding.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Component.hpp"
@@ -28,6 +29,8 @@ class Main final : public engine::Component {
   engine::Handle<engine::SpriteRenderer> background;
   engine::Handle<engine::Transform> gyroBackgroundParent;
   engine::Handle<engine::AudioSource> backgroundAudio;
+  // The template of the shared one-shot player's pooled bindings (none: short sounds stay silent).
+  engine::Handle<LevelScripts::AudioBinding> audioBinding;
 
   // The edition data, or nullptr when the reference or its data is not set.
   const GameType::DataForGameType* edition() const {
@@ -48,6 +51,7 @@ class Main final : public engine::Component {
     v.field("background", background);
     v.field("gyroBackgroundParent", gyroBackgroundParent);
     v.field("backgroundAudio", backgroundAudio);
+    v.field("audioBinding", audioBinding);
   }
 
  private:

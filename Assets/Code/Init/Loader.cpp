@@ -9,6 +9,8 @@
 #include "Assets/Code/Init/Analytics/AppAbandonObserver.hpp"
 #include "Assets/Code/Init/InitializationController.hpp"
 #include "Assets/Code/Init/WorldCarsGroup.hpp"
+#include "Assets/Code/LevelScripts/AudioPlayer.hpp"
+#include "Assets/Code/LevelScripts/TriggerBehaviours.hpp"
 #include "Assets/Code/Main.hpp"
 #include "Assets/Code/Models/GamePrefs.hpp"
 #include "Assets/Code/Screens/LoadingCoverBinding.hpp"
@@ -242,11 +244,12 @@ engine::Steps loadMain(RunPtr run) {
   }
 }
 
-// The stage MiscInit. The splash pools and the shared one-shot player are not part of this game yet.
+// The stage MiscInit. The splash pools are not part of this game yet.
 engine::Steps mainLoaded(engine::Handle<Main> main, StageReporting reporting) {
   reporting.start(InitStageName::MiscInit);
   co_yield engine::NextFrame{};
-  (void)main;
+  if (main && main->audioBinding)
+    LevelScripts::AudioPlayer::init(std::make_shared<LevelScripts::AudioPlayer>(main->audioBinding));
   reporting.finish(InitStageName::MiscInit);
 }
 
@@ -391,6 +394,8 @@ void Loader::afterGeocoding() {
         });
   }
   analytics->report(AE_LaunchUser(run->gamePrefs, NetworkReachability::ReachableViaLocalAreaNetwork));
+  // The level scripts' analytics triggers report through the same sink.
+  LevelScripts::AnalyticsOnTrigger::analytics() = analytics;
   run->initData = InitData{analytics};
   // This build asks for permissions through the publisher's SDK: no asker settings.
   WG::WrenGame::gameStart(*analytics, nullptr).onComplete([run](W::Functional::Unit) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/LevelScripts/AudioPlayer.hpp"
 #include "Assets/Code/Init/GameTypes.hpp"
 #include "Assets/Code/Screens/Dialog/DialogBinding.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -94,6 +95,8 @@ TEST_F(StartupBoot, TheDemoEditionReachesTheStartScreenThroughEveryStageInOrder)
   EXPECT_TRUE(play->activeInHierarchy());
   EXPECT_EQ(find("/InitialScreen"), nullptr);
   EXPECT_EQ(find("/Loader Canvas"), nullptr);
+  // MiscInit made the shared one-shot player over the main scene's binding.
+  EXPECT_TRUE(Assets::Code::LevelScripts::AudioPlayer::instance().isSome());
 
   // The first run on this device.
   ASSERT_TRUE(I::Loader::currentSession().isSome());
