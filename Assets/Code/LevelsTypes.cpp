@@ -2,6 +2,7 @@
 
 #include "Assets/Code/GroundTypes.hpp"
 #include "Assets/Code/Level.hpp"
+#include "Assets/Code/LevelEvents/LevelEventsTypes.hpp"
 #include "Assets/Code/LevelBlockBinding.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Code/WindySpriteHelper.hpp"
@@ -32,6 +33,7 @@ void registerLevelsTypes() {
     MiniScripts::registerMiniScriptsTypes();
     MiniScripts::registerLevelComponentsTypes();
     MiniScripts::Util::registerPropBehavioursTypes();
+    LevelEvents::registerLevelEventsTypes();
     return true;
   }();
   (void)once;

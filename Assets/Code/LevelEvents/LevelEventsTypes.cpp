@@ -1,0 +1,40 @@
+#include "Assets/Code/LevelEvents/LevelEventsTypes.hpp"
+
+#include "Assets/Code/LevelEvents/LevelRunEvents.hpp"
+#include "Assets/Code/LevelEvents/SpawnEvents.hpp"
+#include "engine/core/TypeRegistry.hpp"
+
+namespace Assets::Code::LevelEvents {
+
+void registerLevelEventsTypes() {
+  static const bool once = [] {
+    using engine::registerComponentType;
+    namespace Ev = Assets::modules::code_events::Events;
+    namespace EvSo = Assets::modules::code_events::EventsSceneObject;
+    // The two generations share class names; data names them by their namespace.
+    registerComponentType<Ev::SpawnEvent>("Events.SpawnEvent");
+    registerComponentType<EvSo::SpawnEvent>("EventsSceneObject.SpawnEvent");
+    registerComponentType<Ev::SpawnLegacy>("Events.SpawnLegacy");
+    registerComponentType<EvSo::SpawnLegacy>("EventsSceneObject.SpawnLegacy");
+    registerComponentType<Ev::RandomSpawn>("RandomSpawn");
+    registerComponentType<Ev::RandomSpawnOnlyOnce>("RandomSpawnOnlyOnce");
+    registerComponentType<Ev::RandomSpawnSpecific>("RandomSpawnSpecific");
+    registerComponentType<Ev::SpawnBodyWithForce>("SpawnBodyWithForce");
+    registerComponentType<Ev::SpawnInheriteSprite>("SpawnInheriteSprite");
+
+    registerComponentType<events::CodeEventFilter>("CodeEventFilter");
+    registerComponentType<events::CodeEventGetCollectible>("CodeEventGetCollectible");
+    registerComponentType<events::CodeEventSetControlsActive>("CodeEventSetControlsActive");
+    registerComponentType<events::CodeEventSetControlsState>("CodeEventSetControlsState");
+    registerComponentType<events::CodeEventCarGravityScale>("CodeEventCarGravityScale");
+    registerComponentType<MiniScripts::StageEventWithCooldownAndHp>("StageEventWithCooldownAndHp");
+    registerComponentType<MiniScripts::PlayerCarEffects::CarEventOnHpGain>("CarEventOnHpGain");
+    registerComponentType<MiniScripts::PlayerCarEffects::CarEventOnHpLoss>("CarEventOnHpLoss");
+    registerComponentType<MiniScripts::PlayerCarEffects::DoStageEventOnHp>("DoStageEventOnHp");
+    registerComponentType<modules::code_events_vox::CarEvents>("CarEvents");
+    return true;
+  }();
+  (void)once;
+}
+
+}  // namespace Assets::Code::LevelEvents
