@@ -14,6 +14,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/core/TypeRegistry.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -32,6 +33,7 @@ class SpawnEventsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Random::global().initState(7);
+    engine::registerComponentType<engine::SpriteRenderer>("SpriteRenderer");
     engine::PhysicsScene2D::of(eng);
   }
   // A template object, kept apart from the copies by its name.
