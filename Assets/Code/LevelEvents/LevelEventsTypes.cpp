@@ -2,6 +2,7 @@
 
 #include "Assets/Code/LevelEvents/LevelRunEvents.hpp"
 #include "Assets/Code/LevelEvents/SpawnEvents.hpp"
+#include "Assets/Code/LevelEvents/TextBubble.hpp"
 #include "engine/core/TypeRegistry.hpp"
 
 namespace Assets::Code::LevelEvents {
@@ -32,6 +33,8 @@ void registerLevelEventsTypes() {
     registerComponentType<MiniScripts::PlayerCarEffects::CarEventOnHpLoss>("CarEventOnHpLoss");
     registerComponentType<MiniScripts::PlayerCarEffects::DoStageEventOnHp>("DoStageEventOnHp");
     registerComponentType<modules::code_events_vox::CarEvents>("CarEvents");
+    registerComponentType<TextBubbleBinding>("TextBubbleBinding");
+    registerComponentType<TextBubbleOnTrigger>("TextBubbleOnTrigger");
     return true;
   }();
   (void)once;
