@@ -1,6 +1,7 @@
 #include "Assets/Code/LevelEvents/LevelEventsTypes.hpp"
 
 #include "Assets/Code/LevelEvents/LevelRunEvents.hpp"
+#include "Assets/Code/LevelEvents/OfferwallButton.hpp"
 #include "Assets/Code/LevelEvents/SpawnEvents.hpp"
 #include "Assets/Code/LevelEvents/TextBubble.hpp"
 #include "engine/core/TypeRegistry.hpp"
@@ -35,6 +36,8 @@ void registerLevelEventsTypes() {
     registerComponentType<modules::code_events_vox::CarEvents>("CarEvents");
     registerComponentType<TextBubbleBinding>("TextBubbleBinding");
     registerComponentType<TextBubbleOnTrigger>("TextBubbleOnTrigger");
+    registerComponentType<Screens::Bindings::OfferwallButton>("OfferwallButton");
+    registerComponentType<Screens::Bindings::OfferwallButtonPositions>("OfferwallButtonPositions");
     return true;
   }();
   (void)once;
