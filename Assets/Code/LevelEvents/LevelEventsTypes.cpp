@@ -4,6 +4,8 @@
 #include "Assets/Code/LevelEvents/OfferwallButton.hpp"
 #include "Assets/Code/LevelEvents/SpawnEvents.hpp"
 #include "Assets/Code/LevelEvents/TextBubble.hpp"
+#include "Assets/Code/LevelEvents/ThemedProps.hpp"
+#include "engine/data/EditorEvent.hpp"
 #include "engine/core/TypeRegistry.hpp"
 
 namespace Assets::Code::LevelEvents {
@@ -38,6 +40,28 @@ void registerLevelEventsTypes() {
     registerComponentType<TextBubbleOnTrigger>("TextBubbleOnTrigger");
     registerComponentType<Screens::Bindings::OfferwallButton>("OfferwallButton");
     registerComponentType<Screens::Bindings::OfferwallButtonPositions>("OfferwallButtonPositions");
+    namespace Pre = Assets::Textures::Props::Prehistoric::miniScripts;
+    namespace Zr = Assets::Textures::Props::Zombie_Race::miniScripts;
+    namespace Hm = Zr::Health_manager;
+    registerComponentType<Pre::EditFogColor>("EditFogColor");
+    registerComponentType<Pre::ToggleAnimation>("ToggleAnimation");
+    registerComponentType<Zr::AnimateSprites>("AnimateSprites");
+    registerComponentType<Zr::ChangeParticleStartColorOverTime>("ChangeParticleStartColorOverTime");
+    registerComponentType<Zr::DestroyCollidingObjects>("DestroyCollidingObjects");
+    registerComponentType<Zr::OnTriggerTagSpawn>("OnTriggerTagSpawn");
+    registerComponentType<Zr::RandomForceOnCollision>("RandomForceOnCollision");
+    registerComponentType<Zr::RigChangeAnimationOnEnable>("RigChangeAnimationOnEnable");
+    registerComponentType<Zr::RigRandomTimeScale>("RigRandomTimeScale");
+    registerComponentType<Zr::MonsterHealth>("MonsterHealth");
+    registerComponentType<Zr::MonsterHealthBarController>("MonsterHealthBarController");
+    registerComponentType<Zr::MonsterHealthOnHp>("MonsterHealthOnHp");
+    registerComponentType<Hm::Health>("Health");
+    registerComponentType<Hm::ChangingHealth>("ChangingHealth");
+    registerComponentType<Hm::ChangingHealthTrigger>("ChangingHealthTrigger");
+    registerComponentType<Hm::OnHealthEvent>("OnHealthEvent");
+    engine::registerEditorMethods<Pre::EditFogColor>("EditFogColor");
+    engine::registerEditorMethods<Pre::ToggleAnimation>("ToggleAnimation");
+    engine::registerEditorMethods<Hm::Health>("Health");
     return true;
   }();
   (void)once;
