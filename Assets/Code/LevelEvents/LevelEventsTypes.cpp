@@ -5,8 +5,8 @@
 #include "Assets/Code/LevelEvents/SpawnEvents.hpp"
 #include "Assets/Code/LevelEvents/TextBubble.hpp"
 #include "Assets/Code/LevelEvents/ThemedProps.hpp"
-#include "engine/data/EditorEvent.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/data/EditorEvent.hpp"
 
 namespace Assets::Code::LevelEvents {
 

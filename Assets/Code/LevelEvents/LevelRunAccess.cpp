@@ -111,6 +111,8 @@ void LevelRunAccess::notifyInitializedForTests() {
   for (auto& c : callbacks) c(t.run);
 }
 
-void LevelRunAccess::resetForTests() { testSource() = TestSource{}; }
+void LevelRunAccess::resetForTests() {
+  testSource() = TestSource{};
+}
 
 }  // namespace Assets::Code::LevelEvents

@@ -23,7 +23,9 @@ constexpr std::array<engine::EnumEntry, 5> kOperators{
 constexpr std::array<engine::EnumEntry, 3> kCollectibles{{{"HEALTH", 0}, {"AMMO", 1}, {"COINS", 2}}};
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(CodeEventGetCollectible::Collectible) { return kCollectibles; }
+std::span<const engine::EnumEntry> enumEntries(CodeEventGetCollectible::Collectible) {
+  return kCollectibles;
+}
 
 std::string toString(const CodeEventFilter::GetCounts& c) {
   return std::string("GetCounts(playerAdvantage: ") + (c.playerAdvantage ? "<function>" : "<none>") + ")";
@@ -38,16 +40,17 @@ void CodeEventFilter::awake() {
   auto promise = countsPromise;
   LevelRunAccess::onPlayScreenInitialized([promise](const LevelRunPtr& run) {
     auto advantage = run->playerAdvantage();
-    promise->tryComplete(GetCounts{[advantage]() -> std::uint32_t {
-      return advantage ? advantage->value().value : 0u;
-    }});
+    promise->tryComplete(
+        GetCounts{[advantage]() -> std::uint32_t { return advantage ? advantage->value().value : 0u; }});
   });
 }
 
 void CodeEventFilter::onEvent() {
-  auto& tracker = com::quillbeam::WrenLib::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(sceneObject());
+  auto& tracker =
+      com::quillbeam::WrenLib::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(sceneObject());
   C::FutureExts::onCompleteCancellable<GetCounts>(countsFuture, tracker, [this](GetCounts counts) {
-    if (F::OperatorUtils::compare(_operator, counts.playerAdvantage(), _numberToCompareAgainstPlayerAdvantage))
+    if (F::OperatorUtils::compare(_operator, counts.playerAdvantage(),
+                                  _numberToCompareAgainstPlayerAdvantage))
       Assets::modules::code_events::Events::CodeEventExts::invoke(_events);
   });
 }
@@ -115,7 +118,9 @@ void CodeEventCarGravityScale::onEvent() {
   if (auto run = LevelRunAccess::instance()) run->setCarGravityScale(gravityScale);
 }
 
-void CodeEventCarGravityScale::fields(engine::FieldVisitor& v) { v.field("gravityScale", gravityScale); }
+void CodeEventCarGravityScale::fields(engine::FieldVisitor& v) {
+  v.field("gravityScale", gravityScale);
+}
 
 }  // namespace Assets::Code::events
 
@@ -207,7 +212,8 @@ void CarEvents::awake() {
         auto health = run->currentHealth();
         if (health.isNone() || !health.get()) return;
         auto& tracker =
-            com::quillbeam::WrenLib::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(s->sceneObject());
+            com::quillbeam::WrenLib::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(
+                s->sceneObject());
         s->hpSubscription = health.get()->subscribe(tracker, [self](const std::uint32_t& hp) {
           if (auto* me = self.get()) me->deliver(hp);
         });

@@ -106,7 +106,8 @@ class StageEventWithCooldownAndHp final : public Assets::modules::code_events::E
  public:
   float cooldownSeconds = 1.5f;
   std::vector<std::int32_t> notOnHp;
-  com::quillbeam::WrenLib::Concurrent::TimeScale timeScale = com::quillbeam::WrenLib::Concurrent::TimeScale::Stage;
+  com::quillbeam::WrenLib::Concurrent::TimeScale timeScale =
+      com::quillbeam::WrenLib::Concurrent::TimeScale::Stage;
   engine::EditorEvent evt;
   float _savedTime = 0;
   void onEvent() override;

@@ -15,8 +15,9 @@ void OfferwallButton::awake() {
   if (image) image->setEnabled(false);
 }
 
-void OfferwallButton::init(const W::Functional::Option<std::shared_ptr<engine::Texture2D>>& replacementTexture,
-                           com::quillbeam::WrenGame::Analytics::WrenAnalytics& analytics) {
+void OfferwallButton::init(
+    const W::Functional::Option<std::shared_ptr<engine::Texture2D>>& replacementTexture,
+    com::quillbeam::WrenGame::Analytics::WrenAnalytics& analytics) {
   if (replacementTexture.isSome() && replacementTexture.get() && image)
     W::Extensions::SpriteExts::replaceSpriteTexture(*image, replacementTexture.get());
   if (!button) return;

@@ -23,7 +23,8 @@ class OfferwallButton final : public engine::Component {
 
   void awake() override;
   // `analytics` must outlive the button's object; the click subscription ends with that object.
-  void init(const com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<engine::Texture2D>>& replacementTexture,
+  void init(const com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<engine::Texture2D>>&
+                replacementTexture,
             com::quillbeam::WrenGame::Analytics::WrenAnalytics& analytics);
   void fields(engine::FieldVisitor& v) override;
 };

@@ -36,14 +36,17 @@ Vector3 randomOffset(Vector3 e) {
 
 const SpawnTemplate* pickRandom(const SpawnTemplates& list) {
   if (list.empty()) return nullptr;
-  return &list[static_cast<std::size_t>(engine::Random::global().range(0, static_cast<std::int32_t>(list.size())))];
+  return &list[static_cast<std::size_t>(
+      engine::Random::global().range(0, static_cast<std::int32_t>(list.size())))];
 }
 
 Vector3 positionOf(const engine::Handle<engine::Transform>& t, const engine::Component& self) {
   return t ? t->position() : self.transform().position();
 }
 
-void setUniformScale(engine::SceneObject& o, float s) { o.transform().setLocalScale({s, s, s}); }
+void setUniformScale(engine::SceneObject& o, float s) {
+  o.transform().setLocalScale({s, s, s});
+}
 
 // The URange as data: {"_from": 1, "_to": 3}.
 struct URangeFields {
@@ -93,7 +96,8 @@ std::vector<engine::SceneObject*> SpawnEventData::invoke(engine::Scene& scene, e
     if (copy == nullptr) continue;
     if (parent != nullptr) copy->transform().setParent(parent, true);
     if (customScale.isSome()) copy->transform().setLocalScale(customScale.__unsafeGetValue());
-    if (inheritRotation.isSome()) copy->transform().setRotation(inheritRotation.__unsafeGetValue()->rotation());
+    if (inheritRotation.isSome())
+      copy->transform().setRotation(inheritRotation.__unsafeGetValue()->rotation());
     out.push_back(copy);
   }
   return out;
@@ -118,7 +122,8 @@ void SpawnEvent::onEvent() {
   if (spawnData.toSpawn.empty()) warn(*this, "SpawnEvent without templates");
   const Vector3 at = targetPosition->position();
   auto parent = parentOpt.value();
-  spawnData.invoke(sceneObject().scene(), parent.isSome() ? parent.get().get() : nullptr, [at] { return at; });
+  spawnData.invoke(sceneObject().scene(), parent.isSome() ? parent.get().get() : nullptr,
+                   [at] { return at; });
 }
 
 void SpawnEvent::fields(engine::FieldVisitor& v) {
@@ -240,7 +245,8 @@ void RandomSpawnSpecific::SpecifiedObject::fields(engine::FieldVisitor& v) {
 void RandomSpawnSpecific::onEvent() {
   if (objects.empty()) return;
   auto& rnd = engine::Random::global();
-  const auto& spec = objects[static_cast<std::size_t>(rnd.range(0, static_cast<std::int32_t>(objects.size())))];
+  const auto& spec =
+      objects[static_cast<std::size_t>(rnd.range(0, static_cast<std::int32_t>(objects.size())))];
   const auto* tmpl = pickRandom(spec.toSpawn);
   if (tmpl == nullptr) return;
   const std::int32_t count = rnd.range(spec.counToSpawnFrom, spec.counToSpawnTo);
@@ -251,7 +257,9 @@ void RandomSpawnSpecific::onEvent() {
   }
 }
 
-void RandomSpawnSpecific::fields(engine::FieldVisitor& v) { v.field("objects", objects); }
+void RandomSpawnSpecific::fields(engine::FieldVisitor& v) {
+  v.field("objects", objects);
+}
 
 // --- SpawnBodyWithForce -----------------------------------------------------------------------------------
 
@@ -346,7 +354,8 @@ void SpawnEvent::fields(engine::FieldVisitor& v) {
 
 void SpawnLegacy::onEvent(engine::SceneObject& obj) {
   if (!toSpawn) {
-    engine::Log::warning("SpawnLegacy without a template on " + sceneObject().name() + ", nothing spawned", this);
+    engine::Log::warning("SpawnLegacy without a template on " + sceneObject().name() + ", nothing spawned",
+                         this);
     return;
   }
   auto& rnd = engine::Random::global();

@@ -22,7 +22,9 @@ constexpr std::array<engine::EnumEntry, 5> kStates{
 using HBS = ILevelRun::HealthBindingState;
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(TextBubbleOnTrigger::State) { return kStates; }
+std::span<const engine::EnumEntry> enumEntries(TextBubbleOnTrigger::State) {
+  return kStates;
+}
 
 std::vector<std::string> letters(const std::string& message) {
   std::vector<std::string> out;
@@ -128,7 +130,8 @@ void TextBubbleOnTrigger::close() {
     stopRoutine(breakCorOpt);
     breakCorOpt.reset();
   }
-  if (textBubble && textBubble->popupAnim) textBubble->popupAnim->run(FT::FunTweenManager::Action::PlayBackwards);
+  if (textBubble && textBubble->popupAnim)
+    textBubble->popupAnim->run(FT::FunTweenManager::Action::PlayBackwards);
   startRoutine(closeRoutine());
 }
 

@@ -33,17 +33,23 @@ class TextBubbleBinding final : public com::quillbeam::WrenLib::Components::Wren
 
 class TextBubbleOnTrigger final : public com::quillbeam::WrenLib::Components::WrenComponentBehaviour {
  public:
-  enum class State : std::uint8_t { NotStarted = 0, Ongoing = 1, OngoingFast = 2, FinishedTyping = 3, Closing = 4 };
+  enum class State : std::uint8_t {
+    NotStarted = 0,
+    Ongoing = 1,
+    OngoingFast = 2,
+    FinishedTyping = 3,
+    Closing = 4
+  };
 
   engine::Handle<TextBubbleBinding> textBubble;
   engine::EditorEvent onClose;
   bool turnOffControlsDuringText = true;
   bool closeAfterDelay = true;
   bool closeOnClick = true;
-  float delayBeforeClose = 1;         // seconds from the end of typing to closing
-  float letterPopDuration = 0.1f;     // seconds per letter
+  float delayBeforeClose = 1;            // seconds from the end of typing to closing
+  float letterPopDuration = 0.1f;        // seconds per letter
   float letterPopFastDuration = 0.005f;  // seconds per letter after a tap
-  float breakingDuration = 0.2f;      // seconds the car is braked before typing starts
+  float breakingDuration = 0.2f;         // seconds the car is braked before typing starts
 
   State state = State::NotStarted;
   float _letterPopDuration = 0;

@@ -6,7 +6,6 @@
 #include "Assets/Code/LevelEvents/SpawnEvents.hpp"
 #include "Assets/Plugins/modules/code-events/Events/ObjectEvents.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
-#include "engine/render/AssetField.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/ResetRegistry.hpp"
@@ -16,20 +15,28 @@
 #include "engine/log/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
+#include "engine/render/AssetField.hpp"
 
 namespace Assets::Textures::Props::Prehistoric::miniScripts {
 
 namespace {
 using com::quillbeam::WrenLib::Tween::fun_tween::GlobalFog;
-constexpr std::array<engine::EnumEntry, 3> kFogModes{{{"Linear", 1}, {"Exponential", 2}, {"ExponentialSquared", 3}}};
+constexpr std::array<engine::EnumEntry, 3> kFogModes{
+    {{"Linear", 1}, {"Exponential", 2}, {"ExponentialSquared", 3}}};
 constexpr std::array<engine::EnumEntry, 3> kFlipTypes{{{"None", 0}, {"FlipX", 1}, {"FlipY", 2}}};
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 }  // namespace
 
-void EditFogColor::onTriggerEnter2D(engine::Collider2D&) { SetFogColor(); }
+void EditFogColor::onTriggerEnter2D(engine::Collider2D&) {
+  SetFogColor();
+}
 
-void EditFogColor::SetFogColor() { GlobalFog::instance().color = color; }
+void EditFogColor::SetFogColor() {
+  GlobalFog::instance().color = color;
+}
 
 void EditFogColor::SetGlobalFog() {
   auto& f = GlobalFog::instance();
@@ -133,7 +140,9 @@ void ToggleAnimation::editorMethods(engine::EditorMethodTable<ToggleAnimation>& 
 namespace Assets::Textures::Props::Zombie_Race::miniScripts {
 
 namespace {
-float now(const engine::Component& c) { return c.engine().time().time(); }
+float now(const engine::Component& c) {
+  return c.engine().time().time();
+}
 }  // namespace
 
 // --- AnimateSprites ---------------------------------------------------------------------------------------
@@ -186,7 +195,8 @@ void OnTriggerTagSpawn::onTriggerEnter2D(engine::Collider2D& other) {
   if (other.sceneObject().tag() != tagMask) return;
   triggered = true;
   for (const auto& t : objectToSpawn) {
-    auto* copy = Assets::modules::code_events::Events::spawnCopy(t, sceneObject().scene(), transform().position());
+    auto* copy =
+        Assets::modules::code_events::Events::spawnCopy(t, sceneObject().scene(), transform().position());
     if (copy == nullptr) continue;
     if (onCollidingObject) copy->transform().setParent(&other.transform(), true);
     if (RandomXInCol) {
@@ -244,10 +254,12 @@ void RandomForceOnCollision::fields(engine::FieldVisitor& v) {
 void RigChangeAnimationOnEnable::onEnable() {
   engine::Handle<engine::SkeletonAnimation> anim = skeletonAnimation;
   if (!anim)
-    if (auto* a = getComponent<engine::SkeletonAnimation>()) anim = engine::Handle<engine::SkeletonAnimation>(*a);
+    if (auto* a = getComponent<engine::SkeletonAnimation>())
+      anim = engine::Handle<engine::SkeletonAnimation>(*a);
   if (!anim) {
-    engine::Log::error("No skeleton animation for : " + Assets::modules::code_events::Events::objectPath(sceneObject()),
-                       this);
+    engine::Log::error(
+        "No skeleton animation for : " + Assets::modules::code_events::Events::objectPath(sceneObject()),
+        this);
     return;
   }
   startRoutine(nextFrame(anim));
@@ -266,7 +278,8 @@ void RigChangeAnimationOnEnable::fields(engine::FieldVisitor& v) {
 }
 
 void RigRandomTimeScale::awake() {
-  if (auto* a = getComponent<engine::SkeletonAnimation>()) anim_ = engine::Handle<engine::SkeletonAnimation>(*a);
+  if (auto* a = getComponent<engine::SkeletonAnimation>())
+    anim_ = engine::Handle<engine::SkeletonAnimation>(*a);
 }
 
 void RigRandomTimeScale::onEnable() {
@@ -275,9 +288,13 @@ void RigRandomTimeScale::onEnable() {
 
 // --- MonsterHealth ----------------------------------------------------------------------------------------
 
-void MonsterHealth::awake() { _hp = com::quillbeam::WrenLib::Reactive::RxRef<std::int32_t>::a(startingHp); }
+void MonsterHealth::awake() {
+  _hp = com::quillbeam::WrenLib::Reactive::RxRef<std::int32_t>::a(startingHp);
+}
 
-void MonsterHealth::onTriggerEnter2D(engine::Collider2D& other) { touched(other.sceneObject()); }
+void MonsterHealth::onTriggerEnter2D(engine::Collider2D& other) {
+  touched(other.sceneObject());
+}
 
 void MonsterHealth::touched(engine::SceneObject& other) {
   if (!enabled() || !_hp) return;
@@ -351,7 +368,8 @@ void MonsterHealthOnHp::start() {
     return;
   }
   engine::Handle<MonsterHealthOnHp> self(*this);
-  auto& tracker = com::quillbeam::WrenLib::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(sceneObject());
+  auto& tracker =
+      com::quillbeam::WrenLib::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(sceneObject());
   subscription = mh->hpRx()->subscribe(tracker, [self](const std::int32_t& v) {
     auto* me = self.get();
     if (me == nullptr || v != me->hp || !me->subscription) return;
@@ -379,7 +397,9 @@ void MonsterHealthOnHp::fields(engine::FieldVisitor& v) {
 namespace Assets::Textures::Props::Zombie_Race::miniScripts::Health_manager {
 
 namespace {
-float now(const engine::Component& c) { return c.engine().time().time(); }
+float now(const engine::Component& c) {
+  return c.engine().time().time();
+}
 
 struct Shared {
   std::shared_ptr<HealthManager> cur;
@@ -404,10 +424,18 @@ void changeHealth(const engine::Component& c, std::int32_t hpToChange) {
 }
 }  // namespace
 
-std::shared_ptr<HealthManager>& HealthManager::cur() { return shared().cur; }
-float& ChangingHealth::delay() { return shared().delay; }
-float& ChangingHealth::savedTime() { return shared().savedTime; }
-void ChangingHealth::resetForTests() { shared() = Shared{}; }
+std::shared_ptr<HealthManager>& HealthManager::cur() {
+  return shared().cur;
+}
+float& ChangingHealth::delay() {
+  return shared().delay;
+}
+float& ChangingHealth::savedTime() {
+  return shared().savedTime;
+}
+void ChangingHealth::resetForTests() {
+  shared() = Shared{};
+}
 
 void Health::awake() {
   auto& cur = HealthManager::cur();
@@ -445,7 +473,9 @@ void Health::fields(engine::FieldVisitor& v) {
   v.field("eventToDie", eventToDie);
 }
 
-void Health::editorMethods(engine::EditorMethodTable<Health>& m) { m.method("onRevive", &Health::onRevive); }
+void Health::editorMethods(engine::EditorMethodTable<Health>& m) {
+  m.method("onRevive", &Health::onRevive);
+}
 
 void ChangingHealth::onCollisionEnter2D(const engine::Collision2D& collision) {
   if (!inMask(layerMask, collision.sceneObject().layer())) return;

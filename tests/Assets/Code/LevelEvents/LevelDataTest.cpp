@@ -77,8 +77,7 @@ TEST(LevelData, ScriptsLoadFromLevelJsonWithTheirFields) {
   EXPECT_EQ(o->getComponent<Assets::Textures::Props::Zombie_Race::miniScripts::MonsterHealth>()->hp(), 5);
 
   // A misspelt field is reported with the object and the field.
-  engine::Template bad("bad", "bad.json",
-                       nlohmann::json::parse(R"({"id": 1, "name": "Bad", "components": [
+  engine::Template bad("bad", "bad.json", nlohmann::json::parse(R"({"id": 1, "name": "Bad", "components": [
                          {"type": "RandomSpawn", "id": 2, "countToSpawnFrom": 2}]})"));
   engine::DataReport badReport;
   bad.instantiate(scene, nullptr, badReport);

@@ -55,7 +55,9 @@ struct FakeRun final : LE::ILevelRun {
     controls.push_back("state " + std::to_string(static_cast<int>(g)) + std::to_string(static_cast<int>(t)) +
                        std::to_string(static_cast<int>(a)) + " " + std::to_string(static_cast<int>(h)));
   }
-  F::Option<Health> currentHealth() override { return withHealth ? F::Option<Health>(hp) : F::Option<Health>(); }
+  F::Option<Health> currentHealth() override {
+    return withHealth ? F::Option<Health>(hp) : F::Option<Health>();
+  }
   bool hasCar() override { return true; }
   void setCarGravityScale(float g) override { gravity.push_back(g); }
   engine::Handle<engine::Rigidbody2D> carMainBody() override { return {}; }
@@ -81,7 +83,8 @@ class LevelRunEventsTest : public ::testing::Test {
   }
   // An editor event that runs a counting code event.
   engine::EditorEvent countingEditorEvent(int& n) {
-    auto& r = eng.createObject("runnable").addComponent<Assets::modules::code_events::Triggers::StageEventRunnable>();
+    auto& r = eng.createObject("runnable")
+                  .addComponent<Assets::modules::code_events::Triggers::StageEventRunnable>();
     r.codeEvents = {counting(n)};
     engine::EditorEvent e;
     e.listeners.push_back({engine::Handle<engine::Object>(&r), "runEvents", {}});

@@ -47,7 +47,8 @@ class SpawnEventsTest : public ::testing::Test {
   std::vector<engine::SceneObject*> copies(const std::string& name, engine::SceneObject* under = nullptr) {
     std::vector<engine::SceneObject*> out;
     auto visit = [&](engine::SceneObject& o) {
-      if (o.name() == name && !(o.transform().position().x == 100 && o.parent() == nullptr)) out.push_back(&o);
+      if (o.name() == name && !(o.transform().position().x == 100 && o.parent() == nullptr))
+        out.push_back(&o);
     };
     if (under) {
       for (std::size_t i = 0; i < under->childCount(); ++i) visit(under->child(i));
@@ -164,7 +165,8 @@ TEST_F(SpawnEventsTest, SpawnDataPlacesScalesRotatesAndParentsEachCopy) {
   auto& e = eng.createObject("spawner").addComponent<Ev::SpawnEvent>();
   e.spawnData.toSpawn = {t};
   e.spawnData.countToSpawnRange = com::quillbeam::WrenLib::Data::URange(4, 4);
-  e.spawnData.maxRandomOffset.setValue(com::quillbeam::WrenLib::Functional::Option<Vector3>(Vector3{1, 0.5f, 0}));
+  e.spawnData.maxRandomOffset.setValue(
+      com::quillbeam::WrenLib::Functional::Option<Vector3>(Vector3{1, 0.5f, 0}));
   e.spawnData.customScale.setValue(com::quillbeam::WrenLib::Functional::Option<Vector3>(Vector3{2, 2, 2}));
   e.spawnData.inheritRotation.setValue(
       com::quillbeam::WrenLib::Functional::Option<engine::Handle<engine::Transform>>(

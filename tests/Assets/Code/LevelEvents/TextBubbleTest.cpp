@@ -1,8 +1,8 @@
 // The text bubble: braking, typing on the game clock, taps, closing, the HUD controls, and a screenshot of
 // the bubble template of the data tree over a car.
 
-#include <gtest/gtest.h>
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,14 +51,18 @@ struct FakeRun final : LE::ILevelRun {
   Counter getCollectibleRx(Collectible) override { return nullptr; }
   void tryShowCoinCollectedAnimation(std::uint32_t, engine::Vector3) override {}
   void setControlsActive(bool g, bool t, bool a, HealthBindingState h) override {
-    controls.push_back(std::string(g && t && a ? "on" : !g && !t && !a ? "off" : "mixed") +
+    controls.push_back(std::string(g && t && a      ? "on"
+                                   : !g && !t && !a ? "off"
+                                                    : "mixed") +
                        (h == HealthBindingState::SameAsGoButton ? "" : " health?"));
   }
   void setControlsState(ButtonState, ButtonState, ButtonState, HealthBindingState) override {}
   F::Option<Health> currentHealth() override { return {}; }
   bool hasCar() override { return car; }
   void setCarGravityScale(float) override {}
-  engine::Handle<engine::Rigidbody2D> carMainBody() override { return car ? body : engine::Handle<engine::Rigidbody2D>(); }
+  engine::Handle<engine::Rigidbody2D> carMainBody() override {
+    return car ? body : engine::Handle<engine::Rigidbody2D>();
+  }
 };
 
 class Count final : public Assets::modules::code_events::Events::CodeEvent {
@@ -78,10 +82,12 @@ class TextBubbleTest : public wren_test::HeadlessEngineTest {
  protected:
   TextBubbleTest()
       : HeadlessEngineTest(
-            wren_test::HeadlessOptions().withInput().withRender().withUi().screen(800, 450).withScene("Level")) {}
+            wren_test::HeadlessOptions().withInput().withRender().withUi().screen(800, 450).withScene(
+                "Level")) {}
   void SetUp() override {
     // The authored tweeners register as their file is linked; this use links it into the test.
-    static const void* volatile linked = &com::quillbeam::WrenLib::Tween::fun_tween::SerializedTweenerOps::Extract::localScale;
+    static const void* volatile linked =
+        &com::quillbeam::WrenLib::Tween::fun_tween::SerializedTweenerOps::Extract::localScale;
     (void)linked;
     Assets::modules::code_events::registerCodeEventsTypes();
     LE::registerLevelEventsTypes();
@@ -141,7 +147,8 @@ class TextBubbleTest : public wren_test::HeadlessEngineTest {
   }
   engine::Color32 pixelAt(const engine::PixelBuffer& p, engine::Vector2 world) {
     const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint({world.x, world.y, 0});
-    const std::uint8_t* q = p.at(static_cast<int>(s.x), render->device().height() - 1 - static_cast<int>(s.y));
+    const std::uint8_t* q =
+        p.at(static_cast<int>(s.x), render->device().height() - 1 - static_cast<int>(s.y));
     return engine::Color32{q[0], q[1], q[2], q[3]};
   }
 
@@ -155,7 +162,8 @@ TEST_F(TextBubbleTest, TypesOnTheGameClockBrakesTheCarAndClosesAfterTheDelay) {
   auto& car = makeCar();
   auto& b = makeBubble(k20);
   int closed = 0;
-  auto& onClose = eng().createObject("closed").addComponent<Assets::modules::code_events::Triggers::StageEventRunnable>();
+  auto& onClose =
+      eng().createObject("closed").addComponent<Assets::modules::code_events::Triggers::StageEventRunnable>();
   auto& count = eng().createObject("count").addComponent<Count>();
   count.n = &closed;
   onClose.codeEvents = {engine::Handle<Assets::modules::code_events::Events::CodeEvent>(count)};

@@ -58,7 +58,8 @@ class ThemedPropsTest : public ::testing::Test {
     return engine::Handle<Ev::CodeEvent>(&c);
   }
   engine::EditorEvent countingEditorEvent(int& n) {
-    auto& r = eng.createObject("runnable").addComponent<Assets::modules::code_events::Triggers::StageEventRunnable>();
+    auto& r = eng.createObject("runnable")
+                  .addComponent<Assets::modules::code_events::Triggers::StageEventRunnable>();
     r.codeEvents = {counting(n)};
     engine::EditorEvent e;
     e.listeners.push_back({engine::Handle<engine::Object>(&r), "runEvents", {}});
@@ -141,7 +142,8 @@ TEST_F(ThemedPropsTest, ToggleAnimationFlipsWithItsProbability) {
 TEST_F(ThemedPropsTest, AnimateSpritesCyclesJustOverItsInterval) {
   std::vector<std::shared_ptr<engine::Sprite>> frames;
   for (int i = 0; i < 3; ++i)
-    frames.push_back(std::make_shared<engine::Sprite>(engine::Texture2D::whiteTexture(), engine::Rect{0, 0, 1, 1}));
+    frames.push_back(
+        std::make_shared<engine::Sprite>(engine::Texture2D::whiteTexture(), engine::Rect{0, 0, 1, 1}));
   auto& o = eng.createObject("zombie");
   auto& sr = o.addComponent<engine::SpriteRenderer>();
   auto& a = o.addComponent<Zr::AnimateSprites>();
@@ -295,9 +297,10 @@ TEST_F(ThemedPropsTest, HookEqualToTheStartingHpIsRefusedAndAMissingRigIsNamed) 
   auto& onHp = o.addComponent<Zr::MonsterHealthOnHp>();
   onHp.hp = 3;
   eng.tick(0.02f);
-  EXPECT_TRUE(log.contains(engine::LogKind::Error,
-                           "\"Monster Health On Hp -> Hp\" can't be equal to \"Monster Health -> Starting Hp\" on "
-                           "object: monster"));
+  EXPECT_TRUE(
+      log.contains(engine::LogKind::Error,
+                   "\"Monster Health On Hp -> Hp\" can't be equal to \"Monster Health -> Starting Hp\" on "
+                   "object: monster"));
   auto& parent = eng.createObject("zombies");
   auto& child = parent.createChild("walker");
   child.setActive(false);
