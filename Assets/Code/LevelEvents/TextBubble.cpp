@@ -74,7 +74,7 @@ void TextBubbleOnTrigger::onTriggerEnter2D(engine::Collider2D& other) {
   textBubble->sceneObject().setActive(true);
   if (textBubble->popupAnim) textBubble->popupAnim->run(FT::FunTweenManager::Action::PlayForwards);
 
-  auto run = LevelRunAccess::instance();
+  auto run = playScreenOpt();
   if (!run || !run->hasCar()) return;
   triggered = true;
   if (turnOffControlsDuringText) run->setControlsActive(false, false, false, HBS::SameAsGoButton);
@@ -138,7 +138,7 @@ void TextBubbleOnTrigger::close() {
 engine::Steps TextBubbleOnTrigger::closeRoutine() {
   co_yield engine::WaitForSeconds{textBubble ? textBubble->popupDuration() : 0.0f};
   if (turnOffControlsDuringText)
-    if (auto run = LevelRunAccess::instance()) run->setControlsActive(true, true, true, HBS::SameAsGoButton);
+    if (auto run = playScreenOpt()) run->setControlsActive(true, true, true, HBS::SameAsGoButton);
   if (textBubble) textBubble->sceneObject().setActive(false);
   if (onClose.present()) onClose.invoke();
 }

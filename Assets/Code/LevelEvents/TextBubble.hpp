@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "Assets/Code/LevelEvents/LevelRunAccess.hpp"
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/FunTweenManager.hpp"
 #include "engine/core/FieldVisitor.hpp"
@@ -55,6 +56,9 @@ class TextBubbleOnTrigger final : public com::quillbeam::WrenLib::Components::Wr
   float _letterPopDuration = 0;
   bool triggered = false;
   std::string message;
+
+  // The current level run, if any.
+  static LevelRunPtr playScreenOpt() { return LevelRunAccess::instance(); }
 
   void awake() override;
   void update() override;
