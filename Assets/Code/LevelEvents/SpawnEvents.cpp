@@ -245,15 +245,15 @@ void RandomSpawnSpecific::SpecifiedObject::fields(engine::FieldVisitor& v) {
 void RandomSpawnSpecific::onEvent() {
   if (objects.empty()) return;
   auto& rnd = engine::Random::global();
-  const auto& spec =
+  const auto& chosen =
       objects[static_cast<std::size_t>(rnd.range(0, static_cast<std::int32_t>(objects.size())))];
-  const auto* tmpl = pickRandom(spec.toSpawn);
+  const auto* tmpl = pickRandom(chosen.toSpawn);
   if (tmpl == nullptr) return;
-  const std::int32_t count = rnd.range(spec.counToSpawnFrom, spec.counToSpawnTo);
-  const Vector3 at = positionOf(spec.position, *this);
+  const std::int32_t count = rnd.range(chosen.counToSpawnFrom, chosen.counToSpawnTo);
+  const Vector3 at = positionOf(chosen.position, *this);
   for (std::int32_t i = 0; i < count; ++i) {
     auto* copy = spawnCopy(*tmpl, sceneObject().scene(), at);
-    if (copy != nullptr && spec.inObject) copy->transform().setParent(&transform(), true);
+    if (copy != nullptr && chosen.inObject) copy->transform().setParent(&transform(), true);
   }
 }
 
