@@ -3,6 +3,7 @@
 #include "Assets/Code/GroundTypes.hpp"
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelScripts/LevelScriptsTypes.hpp"
+#include "Assets/Code/LevelEvents/LevelEventsTypes.hpp"
 #include "Assets/Code/LevelBlockBinding.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Code/WindySpriteHelper.hpp"
@@ -34,6 +35,7 @@ void registerLevelsTypes() {
     MiniScripts::registerLevelComponentsTypes();
     MiniScripts::Util::registerPropBehavioursTypes();
     LevelScripts::registerLevelScriptsTypes();
+    LevelEvents::registerLevelEventsTypes();
     return true;
   }();
   (void)once;

@@ -124,6 +124,8 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
   void consoleFinish();
   std::shared_ptr<RxRef<std::uint32_t>> getCollectibleRx(PlayScreen::Collectible c) const;
   Assets::modules::code_events_vox::ICarTarget* carInstance() override;
+  // The level's stored player advantage, for scripts that adapt to it.
+  const Models::LevelDifficulty::AdvantageRef& playerAdvantage() const { return levelParams.playerAdvantage; }
 
   // --- fields level scripts write directly
   // -------------------------------------------------------------------

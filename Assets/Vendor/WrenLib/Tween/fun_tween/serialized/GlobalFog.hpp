@@ -7,9 +7,14 @@
 namespace com::quillbeam::WrenLib::Tween::fun_tween {
 
 struct GlobalFog {
+  enum class Mode : int { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
   engine::Color color = engine::Color::gray();
   // Exponential fog density, per metre.
   float density = 0.01f;
+  Mode mode = Mode::ExponentialSquared;
+  // Linear fog: where it starts and where it is full, metres from the camera.
+  float startDistance = 0.0f;
+  float endDistance = 300.0f;
 
   static GlobalFog& instance();
   static void resetForTests() { instance() = GlobalFog{}; }
