@@ -390,6 +390,8 @@ class Course:
 
 
 LEVELS = []
+# The car of a level's scripted player where it is not the world's next car in turn.
+INPUT_CARS = {("Beach", 4): "DemoBoat", ("Beach", 8): "DemoBoat"}
 
 
 def level(world, number, theme, extra_coins=5):
@@ -544,6 +546,24 @@ def main():
     for world, n in counts.items():
         f = ASSETS / "Resources" / "Worlds" / f"{world}.json"
         f.write_text(re.sub(r'"_numberOfLevels": \d+', f'"_numberOfLevels": {n}', f.read_text()))
+
+    # Beside each level, a scripted player that finishes it through the game's menus, in one of the world's
+    # cars (the boat on the water level); the executable's test runs each.
+    for world, paths in (("Meadow", ["Levels/Meadow Level 1.json"] + written.get("Meadow", [])),
+                         ("Beach", written.get("Beach", [])), ("Snow", written.get("Snow", []))):
+        cars = json.loads((ASSETS / "Resources" / "World Cars" / f"{world}.json").read_text())["cars"]
+        car_ids = [Path(c["asset"]).stem for c in cars]
+        for n, level_path in enumerate(paths, start=1):
+            car = INPUT_CARS.get((world, n), car_ids[(n - 1) % len(car_ids)])
+            script = {"steps": [
+                {"frame": 10, "click": "PlayButton"},
+                {"frame": 11, "click": f"World {world}"},
+                {"frame": 12, "click": f"Car {car}"},
+                {"frame": 13, "click": f"Level {n}"},
+                {"frame": 14, "when": "Pause Button", "control": "go", "action": "hold"},
+                {"frame": 15, "when": "Won", "quit": True}]}
+            (ASSETS / level_path).with_suffix(".input").write_text(
+                "{\"steps\": [\n" + ",\n".join("  " + json.dumps(st) for st in script["steps"]) + "\n]}\n")
 
     # The list the level-run test goes through.
     (ROOT / "tests" / "Assets" / "Code" / "DemoLevels").mkdir(parents=True, exist_ok=True)

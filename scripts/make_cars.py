@@ -84,8 +84,8 @@ CARS = {
     # Bouncy: soft springs under big wheels.
     "DemoBuggy": dict(title="Buggy", body="Buggy", art=(3.0, 1.8), art_y=0.3, face=(0.85, 0.28),
                       mass=7, box=(2.4, 0.5), wheels=(-0.95, 0.95, -0.5, 0.5), wheel="BigWheel",
-                      max_speed=14, wheel_force=45, wheel_speed=1300, force_right=40, torque=50,
-                      suspension=(2.6, 0.35), tilt=(60, 150), colour="LeafGreen",
+                      max_speed=13, wheel_force=45, wheel_speed=1300, force_right=40, torque=50,
+                      suspension=(3.2, 0.5), tilt=(60, 150), colour="LeafGreen", com=(0, -0.45),
                       accessory=("Flag", (-0.95, 1.25))),
     # No wheels: it floats, its propeller pushes it through water and it slides along on land.
     "DemoBoat": dict(title="Boat", body="Boat", art=(3.2, 1.8), art_y=0.4, face=(0.85, 0.2), boat=True,
