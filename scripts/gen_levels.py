@@ -127,14 +127,14 @@ class LevelWriter:
         for i, (x, y, s) in enumerate(clouds):
             self.sprite(f"Cloud {i + 1}", cloud, x, y, s, -19)
 
-    def pond(self, x0, x1, surface, crates=(), bridge=True, inset=0.6):
+    def pond(self, x0, x1, surface, crates=(), bridge=True, inset=0.6, name="Pond", order=1):
         """Water between x0 and x1 up to `surface` (the ground dips below it there), a plank bridge from bank
         to bank unless `bridge` is false, and crates floating on the water."""
         # Steep banks one unit wide: the water meets them half way down (`inset` in from the bank tops).
         w0, w1 = x0 + inset, x1 - inset
         mid = (x0 + x1) / 2
         depth = surface - min(p[1] for p in self.ground if x0 <= p[0] <= x1) + 0.5
-        self.add({"id": self.id(), "name": "Pond", "layer": WATER_LAYER, "tag": "water",
+        self.add({"id": self.id(), "name": name, "layer": WATER_LAYER, "tag": "water",
                   "transform": {"position": [mid, round(surface - depth / 2, 3), 0]},
                   "components": [{"type": "BoxCollider2D", "id": self.id(), "isTrigger": True,
                                   "size": [round(w1 - w0, 3), round(depth, 3)]}]})
@@ -146,7 +146,7 @@ class LevelWriter:
                                          "startPoint2": {"ref": marks[2]}, "endPoint2": {"ref": marks[3]},
                                          "intervalX": 0.5, "intervalZ": 1, "lowerTerrain": 0},
                                         {"type": "MeshFilter", "id": self.id()},
-                                        {"type": "MeshRenderer", "id": self.id(), "sortingOrder": 1,
+                                        {"type": "MeshRenderer", "id": self.id(), "sortingOrder": order,
                                          "materials": [{"asset": self.theme["water"]}]}],
                          "children": []})
         bottom = round(surface - depth, 3)
@@ -324,10 +324,11 @@ class Course:
         self._to(width, 0)
         self._end(width)
         surface = y0 - 0.25
-        # The water reaches up the shores to a little below the flat ground.
+        # The water reaches up the shores to a little below the flat ground; it is drawn behind the ground, so
+        # that the shores cover its ends.
         reach = slope * (0.25 / depth) * 0.6
         self.later.append(lambda L: L.pond(x0, x0 + width, surface, crates=[round(x0 + width * 0.3, 2)],
-                                           bridge=False, inset=reach + 0.3))
+                                           bridge=False, inset=reach + 0.3, name="Lagoon", order=-1))
         self.later.append(lambda L: L.coins([x0 + width / 2 + d for d in (-3, -1.5, 0, 1.5, 3)], 0.9,
                                             over=surface))
         return self.flat(4, flowers=2, tree=False)

@@ -78,14 +78,15 @@ CARS = {
                       accessory=("RoofLight", (1.1, 1.42))),
     # Light and quick: a low body on small wheels, the fastest car of the edition.
     "DemoRacer": dict(title="Racer", body="Racer", art=(3.0, 1.3), art_y=0.2, face=(0.75, 0.15),
-                      mass=5, box=(2.6, 0.4), wheels=(-1.0, 1.05, -0.25, 0.38), wheel="RoundWheel",
-                      max_speed=18, wheel_force=35, wheel_speed=1600, force_right=45, torque=30,
-                      suspension=(7, 0.8), tilt=(45, 170), colour="LemonYellow", com=(0, -0.25)),
+                      mass=6, box=(2.6, 0.4), wheels=(-1.0, 1.05, -0.25, 0.38), wheel="RoundWheel",
+                      max_speed=17, wheel_force=30, wheel_speed=1600, force_right=45, torque=22,
+                      suspension=(7, 0.8), tilt=(45, 170), colour="LemonYellow", com=(0.15, -0.4),
+                      angular_drag=2),
     # Bouncy: soft springs under big wheels.
     "DemoBuggy": dict(title="Buggy", body="Buggy", art=(3.0, 1.8), art_y=0.3, face=(0.85, 0.28),
                       mass=7, box=(2.4, 0.5), wheels=(-0.95, 0.95, -0.5, 0.5), wheel="BigWheel",
                       max_speed=13, wheel_force=45, wheel_speed=1300, force_right=40, torque=50,
-                      suspension=(3.2, 0.5), tilt=(60, 150), colour="LeafGreen", com=(0, -0.45),
+                      suspension=(3.2, 0.6), tilt=(60, 150), colour="LeafGreen", com=(0.1, -0.6), angular_drag=2,
                       accessory=("Flag", (-0.95, 1.25))),
     # No wheels: it floats, its propeller pushes it through water and it slides along on land.
     "DemoBoat": dict(title="Boat", body="Boat", art=(3.2, 1.8), art_y=0.4, face=(0.85, 0.2), boat=True,
@@ -130,7 +131,8 @@ def wheeled_physics(cid, c):
                         "tiltStrength": tilt_strength, "maxTiltSpeed": max_tilt}],
         "children": [
             {"id": 10, "name": "Chassis", "layer": BODY_LAYER, "transform": {"position": [0, 1.0, 0]},
-             "components": [{"type": "Rigidbody2D", "id": 11, "mass": c["mass"], "collisionDetection": "Continuous"},
+             "components": [{"type": "Rigidbody2D", "id": 11, "mass": c["mass"], "angularDrag": c.get("angular_drag", 0),
+                             "collisionDetection": "Continuous"},
                             {"type": "BoxCollider2D", "id": 12, "size": list(c["box"])},
                             joint(13, 31, rear_x), joint(14, 41, front_x)],
              "children": [{"id": 15, "name": "CenterOfMass", "transform": {"position": [com[0], com[1], 0]}}]},

@@ -37,7 +37,8 @@ std::vector<std::string> levels() {
   std::vector<std::string> out;
   std::ifstream in(fs::path(WREN_SOURCE_DIR) / "tests/Assets/Code/DemoLevels/levels.json");
   if (!in) return out;
-  for (const auto& l : nlohmann::json::parse(in).at("levels")) out.push_back(l.get<std::string>());
+  const auto list = nlohmann::json::parse(in);
+  for (const auto& l : list.at("levels")) out.push_back(l.get<std::string>());
   return out;
 }
 

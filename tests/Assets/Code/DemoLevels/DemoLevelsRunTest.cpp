@@ -17,6 +17,7 @@
 
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/BoatCar.hpp"
+#include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/Init/DemoCars.hpp"
 #include "Assets/Code/Level.hpp"
@@ -102,7 +103,8 @@ std::vector<LevelAndCar> levelsAndCars() {
     const std::string label = std::filesystem::path(level).stem().string();
     std::ifstream in(assets() / "Resources/World Cars" / (label.substr(0, label.find(' ')) + ".json"));
     if (!in) continue;
-    for (const auto& c : nlohmann::json::parse(in).at("cars"))
+    const auto group = nlohmann::json::parse(in);
+    for (const auto& c : group.at("cars"))
       out.push_back({level, std::filesystem::path(c.at("asset").get<std::string>()).stem().string()});
   }
   return out;
@@ -124,6 +126,8 @@ std::string testOut(const std::string& file) {
   return (p / file).string();
 }
 
+void PrintTo(const LevelAndCar& p, std::ostream* os) { *os << p.level << " in " << p.car; }
+
 class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::WithParamInterface<LevelAndCar> {
  protected:
   DemoLevelRun() : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(640, 360)) {}
@@ -132,6 +136,7 @@ class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::Wit
     engine::Resources::instance().clear();
     Assets::Code::registerLevelsTypes();
     Assets::Code::Cars::registerCarTypes();
+    Assets::Code::Cars::registerCarPartDataTypes();
     engine::registerComponentType<TestPlayUITemplate>("TestPlayUITemplate");
     S::registerPlayScreenTypes();
     Assets::Code::Level::resetForTests();
@@ -217,10 +222,13 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
   ASSERT_NE(run, nullptr);
   ASSERT_NE(run->car(), nullptr);
   const float startX = run->car()->body()->position().x;
-  // The picture is taken on the first bridge when there is one, else a little before half way.
+  // The picture is taken on the first open water or else the first bridge when there is one, else a little
+  // before half way.
   float shotX = startX + (finishX - startX) * 0.45f;
   if (auto* bridgeEnd = eng().scenes().findObject("Plank Bridge/End"))
     shotX = bridgeEnd->transform().position().x - 5.0f;
+  // On open water, in the middle of it.
+  if (auto* lagoon = eng().scenes().findObject("Lagoon")) shotX = lagoon->transform().position().x;
 
   // Mid-run, a picture; then on to the finish.
   const int limit = static_cast<int>(kTimeLimit / kStep);
@@ -253,7 +261,8 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
       << label << " in " << car << ": after " << steps * kStep << " s the car got to x=" << maxX << " of the finish at "
       << finishX << " (state " << static_cast<int>(run->playState()) << ")";
   EXPECT_EQ(run->revivesUsed(), 0u);
-  if (boat && eng().scenes().findObject("Pond")) {
+  // Open water (no bridge over it) is crossed afloat.
+  if (boat && eng().scenes().findObject("Lagoon")) {
     EXPECT_GT(floatingSteps, 25) << label << ": the boat never floated";
     EXPECT_GT(propellerSteps, 25) << label << ": the propeller never pushed in the water";
   }
@@ -287,7 +296,8 @@ TEST(DemoCarList, EveryWorldsCarsAreKnownWithPhysicsAndLook) {
   for (const char* world : {"Meadow", "Beach", "Snow"}) {
     std::ifstream in(assets() / "Resources/World Cars" / (std::string(world) + ".json"));
     ASSERT_TRUE(in) << world;
-    const auto cars = nlohmann::json::parse(in).at("cars");
+    const auto group = nlohmann::json::parse(in);
+    const auto& cars = group.at("cars");
     EXPECT_EQ(cars.size(), 3u) << world;
     for (const auto& c : cars) all.insert(std::filesystem::path(c.at("asset").get<std::string>()).stem().string());
   }
