@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the demo edition's level scenes (Assets/Levels/<World> Level <n>.json) from the short layouts below,
-lists them in Assets/SceneList.json and sets each world's number of levels.
+lists them in Assets/SceneList.json, sets each world's number of levels, and writes beside each level the
+scripted player that finishes it (<World> Level <n>.input, for `game --input`).
 
 A layout is the ground's key points plus features placed along it: coins, ponds with a plank bridge and
-floating crates, trees, flowers, clouds, revive points and the finish. Run from the repository root:
+floating crates, open water for the boat, trees, flowers, clouds, revive points and the finish. The cars'
+lists ("World Cars/<World>.json", from scripts/make_cars.py) must be there first. Run from the repository root:
     python3 scripts/gen_levels.py
 Meadow Level 1 is hand-written and left as it is."""
 
