@@ -130,7 +130,7 @@ void PrintTo(const LevelAndCar& p, std::ostream* os) { *os << p.level << " in " 
 
 class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::WithParamInterface<LevelAndCar> {
  protected:
-  DemoLevelRun() : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(640, 360)) {}
+  DemoLevelRun() : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(400, 225)) {}
 
   void SetUp() override {
     engine::Resources::instance().clear();
