@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the demo edition's level scenes (Assets/Levels/<World> Level <n>.json) from the short layouts below,
-lists them in Assets/SceneList.json and sets each world's number of levels.
+lists them in Assets/SceneList.json, sets each world's number of levels, and writes beside each level the
+scripted player that finishes it (<World> Level <n>.input, for `game --input`).
 
 A layout is the ground's key points plus features placed along it: coins, ponds with a plank bridge and
-floating crates, trees, flowers, clouds, revive points and the finish. Run from the repository root:
+floating crates, open water for the boat, trees, flowers, clouds, revive points and the finish. The cars'
+lists ("World Cars/<World>.json", from scripts/make_cars.py) must be there first. Run from the repository root:
     python3 scripts/gen_levels.py
 Meadow Level 1 is hand-written and left as it is."""
 
@@ -127,14 +129,14 @@ class LevelWriter:
         for i, (x, y, s) in enumerate(clouds):
             self.sprite(f"Cloud {i + 1}", cloud, x, y, s, -19)
 
-    def pond(self, x0, x1, surface, crates=()):
+    def pond(self, x0, x1, surface, crates=(), bridge=True, inset=0.6, name="Pond", order=1):
         """Water between x0 and x1 up to `surface` (the ground dips below it there), a plank bridge from bank
-        to bank, and crates floating on the water."""
-        # The banks are steep walls one unit wide; the water meets them half way down.
-        w0, w1 = x0 + 0.6, x1 - 0.6
+        to bank unless `bridge` is false, and crates floating on the water."""
+        # Steep banks one unit wide: the water meets them half way down (`inset` in from the bank tops).
+        w0, w1 = x0 + inset, x1 - inset
         mid = (x0 + x1) / 2
         depth = surface - min(p[1] for p in self.ground if x0 <= p[0] <= x1) + 0.5
-        self.add({"id": self.id(), "name": "Pond", "layer": WATER_LAYER, "tag": "water",
+        self.add({"id": self.id(), "name": name, "layer": WATER_LAYER, "tag": "water",
                   "transform": {"position": [mid, round(surface - depth / 2, 3), 0]},
                   "components": [{"type": "BoxCollider2D", "id": self.id(), "isTrigger": True,
                                   "size": [round(w1 - w0, 3), round(depth, 3)]}]})
@@ -146,7 +148,7 @@ class LevelWriter:
                                          "startPoint2": {"ref": marks[2]}, "endPoint2": {"ref": marks[3]},
                                          "intervalX": 0.5, "intervalZ": 1, "lowerTerrain": 0},
                                         {"type": "MeshFilter", "id": self.id()},
-                                        {"type": "MeshRenderer", "id": self.id(), "sortingOrder": 1,
+                                        {"type": "MeshRenderer", "id": self.id(), "sortingOrder": order,
                                          "materials": [{"asset": self.theme["water"]}]}],
                          "children": []})
         bottom = round(surface - depth, 3)
@@ -166,7 +168,8 @@ class LevelWriter:
                                                     "isTrigger": True},
                                                    {"type": "WaterFloatSimple", "id": self.id(),
                                                     "buoyancyCoef": 1, "dragCoef": 2}]}]})
-        self.bridge(x0, x1)
+        if bridge:
+            self.bridge(x0, x1)
 
     def bridge(self, x0, x1):
         segments = max(1, round((x1 - x0) / 2))
@@ -310,6 +313,28 @@ class Course:
                                             over=y0))
         return self.flat(4, flowers=2, tree=False)
 
+    def lagoon(self, width=28, depth=1.8):
+        """Open water between gentle shores and no bridge: the boat floats across, wheels drive along the
+        sandy bottom."""
+        self.flat(4, flowers=1, tree=False)
+        x0, y0 = self.x, self.y
+        slope = depth * 3.5
+        self._to(slope * 0.5, -depth * 0.6)
+        self._to(slope, -depth)
+        self._to(width - slope, -depth)
+        self._to(width - slope * 0.5, -depth * 0.6)
+        self._to(width, 0)
+        self._end(width)
+        surface = y0 - 0.25
+        # The water reaches up the shores to a little below the flat ground; it is drawn behind the ground, so
+        # that the shores cover its ends.
+        reach = slope * (0.25 / depth) * 0.6
+        self.later.append(lambda L: L.pond(x0, x0 + width, surface, crates=[round(x0 + width * 0.3, 2)],
+                                           bridge=False, inset=reach + 0.3, name="Lagoon", order=-1))
+        self.later.append(lambda L: L.coins([x0 + width / 2 + d for d in (-3, -1.5, 0, 1.5, 3)], 0.9,
+                                            over=surface))
+        return self.flat(4, flowers=2, tree=False)
+
     def coin_hill(self, height=3.0, length=30):
         """A long climb with coins up its side and over the top."""
         self._section()
@@ -368,6 +393,8 @@ class Course:
 
 
 LEVELS = []
+# The car of a level's scripted player where it is not the world's next car in turn.
+INPUT_CARS = {("Beach", 4): "DemoBoat", ("Beach", 8): "DemoBoat"}
 
 
 def level(world, number, theme, extra_coins=5):
@@ -435,6 +462,32 @@ def beach_big_dune(c):
     return c.flat(10).hills(2, 1.0, 10).jump().coin_hill(2.8, 30).hills(2).jump().finish()
 
 
+@level("Beach", 4, BEACH, extra_coins=6)
+def beach_lagoon(c):
+    # The boat's level: two stretches of open water.
+    return c.flat(10).hills(2, 1.0, 10).lagoon(30).flat(8).hills(2, 1.0, 10).lagoon(26).finish()
+
+
+@level("Beach", 5, BEACH)
+def beach_pier_bridges(c):
+    return c.flat(10).pond(12, 2).hills(3, 1.1, 11).pond(12, 3).flat(8).pond(10, 2).finish()
+
+
+@level("Beach", 6, BEACH, extra_coins=6)
+def beach_lighthouse_hill(c):
+    return c.flat(10).hills(2, 1.0, 10).coin_hill(3.4, 34).flat(10).coin_hill(4.0, 38).finish()
+
+
+@level("Beach", 7, BEACH)
+def beach_dune_jumps(c):
+    return c.flat(10).jump().hills(3, 1.2, 10).jump().flat(8).hills(2, 1.0, 10).finish()
+
+
+@level("Beach", 8, BEACH, extra_coins=8)
+def beach_grand_tour(c):
+    return c.flat(8).hills(2, 1.0, 10).lagoon(24).pond(12, 2).jump().coin_hill(3.0, 30).finish()
+
+
 # --- Snow --------------------------------------------------------------------------------------------------
 
 @level("Snow", 1, SNOW)
@@ -450,6 +503,32 @@ def snow_icy_pond(c):
 @level("Snow", 3, SNOW, extra_coins=6)
 def snow_ski_jump(c):
     return c.flat(10).coin_hill(3.0, 30).jump().hills(2).jump().flat(8).finish()
+
+
+@level("Snow", 4, SNOW, extra_coins=6)
+def snow_mountain(c):
+    # The hill level: two long climbs to the snowy tops.
+    return c.flat(10).coin_hill(3.6, 34).flat(8).coin_hill(4.4, 40).flat(8).finish()
+
+
+@level("Snow", 5, SNOW)
+def snow_frozen_bridges(c):
+    return c.flat(10).pond(12, 2).hills(2).pond(12, 2).hills(2, 1.0).pond(10, 2).finish()
+
+
+@level("Snow", 6, SNOW)
+def snow_sledge_valley(c):
+    return c.flat(10).valley(2.8, 36).jump().flat(8).valley(2.4, 32).finish()
+
+
+@level("Snow", 7, SNOW)
+def snow_snowdrifts(c):
+    return c.flat(10).hills(4, 1.3, 11).flat(8).hills(3, 1.6, 13).jump().finish()
+
+
+@level("Snow", 8, SNOW, extra_coins=8)
+def snow_grand_tour(c):
+    return c.flat(8).hills(2).pond(12, 2).coin_hill(3.4, 32).jump().valley(2.4, 30).finish()
 
 
 def main():
@@ -470,6 +549,24 @@ def main():
     for world, n in counts.items():
         f = ASSETS / "Resources" / "Worlds" / f"{world}.json"
         f.write_text(re.sub(r'"_numberOfLevels": \d+', f'"_numberOfLevels": {n}', f.read_text()))
+
+    # Beside each level, a scripted player that finishes it through the game's menus, in one of the world's
+    # cars (the boat on the water level); the executable's test runs each.
+    for world, paths in (("Meadow", ["Levels/Meadow Level 1.json"] + written.get("Meadow", [])),
+                         ("Beach", written.get("Beach", [])), ("Snow", written.get("Snow", []))):
+        cars = json.loads((ASSETS / "Resources" / "World Cars" / f"{world}.json").read_text())["cars"]
+        car_ids = [Path(c["asset"]).stem for c in cars]
+        for n, level_path in enumerate(paths, start=1):
+            car = INPUT_CARS.get((world, n), car_ids[(n - 1) % len(car_ids)])
+            script = {"steps": [
+                {"frame": 10, "click": "PlayButton"},
+                {"frame": 11, "click": f"World {world}"},
+                {"frame": 12, "click": f"Car {car}"},
+                {"frame": 13, "click": f"Level {n}"},
+                {"frame": 14, "when": "Pause Button", "control": "go", "action": "hold"},
+                {"frame": 15, "when": "Won", "quit": True}]}
+            (ASSETS / level_path).with_suffix(".input").write_text(
+                "{\"steps\": [\n" + ",\n".join("  " + json.dumps(st) for st in script["steps"]) + "\n]}\n")
 
     # The list the level-run test goes through.
     (ROOT / "tests" / "Assets" / "Code" / "DemoLevels").mkdir(parents=True, exist_ok=True)

@@ -14,7 +14,9 @@
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Plugins/modules/camera-chase/CameraChaseController.hpp"
 #include "Assets/Plugins/modules/code-events/CodeEventsTypes.hpp"
+#include "engine/audio/AudioClip.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/data/Resources.hpp"
 #include "engine/terrain/Terrain2D.hpp"
 
 namespace Assets::Code {
@@ -39,6 +41,8 @@ void registerLevelsTypes() {
     return true;
   }();
   (void)once;
+  // A world names its music: whoever reads worlds can read their clips.
+  engine::registerAudioLoaders(engine::Resources::instance());
 }
 
 }  // namespace Assets::Code

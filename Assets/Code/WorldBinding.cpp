@@ -28,6 +28,7 @@ void WorldCommonParams::fields(engine::FieldVisitor& v) {
   v.field("_cameraSpeedZoomMode", _cameraSpeedZoomMode);
   v.field("_enableCameraShake", _enableCameraShake);
   v.field("_cameraOffset", _cameraOffset);
+  v.field("_backgroundMusic", _backgroundMusic);
   v.field("_backgroundImageColorInMenu", _backgroundImageColorInMenu);
   v.field("_gyroEnabled", _gyroEnabled);
   v.field("_useTiltControlsColor", _useTiltControlsColor);

@@ -58,6 +58,8 @@ struct WorldCommonParams {
   engine::Color _tiltControlsColor{0, 0, 0, 0};
   bool _disableGyroBackground = false;
   std::shared_ptr<engine::Sprite> _playIcon;
+  // The world's music in its menus and levels; the edition's default music when not set.
+  com::quillbeam::WrenLib::stage_serialization::StageOptionAudioClip _backgroundMusic;
 
   void fields(engine::FieldVisitor& v);
 };

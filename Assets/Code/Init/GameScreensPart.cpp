@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Assets/Code/Cars/CarSprites.hpp"
+#include "Assets/Code/Init/DemoCars.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
 #include "Assets/Code/Init/ScreensPartAdapters.hpp"
 #include "Assets/Code/Screens/AboutScreen.hpp"
@@ -185,51 +186,13 @@ class NoLoadingCover final : public ScreensPart::ILoadingCover {
   std::shared_ptr<W::Reactive::RxRef<bool>> active_ = W::Reactive::RxRef<bool>::a(false);
 };
 
-// The demo cars' physics and looks by car id (stands in for the per-car asset loading).
-struct DemoCar {
-  const char* id;
-  const char* title;
-  const char* physics;
-  const char* look;
-  const char* body;
-  engine::Color primary, secondary;
-};
-constexpr DemoCar kDemoCars[] = {
-    {"DemoJeep", "Jeep", "Cars/DemoJeep", "Cars/Looks/DemoJeepLook", "Cars/Parts/JeepBody", {1.0f, 0.62f, 0.18f, 1},
-     {0.35f, 0.75f, 1.0f, 1}},
-    {"DemoBubble", "Bubble", "Cars/DemoBubble", "Cars/Looks/DemoBubbleLook", "Cars/Parts/BubbleBody",
-     {0.4f, 0.8f, 1.0f, 1}, {1.0f, 0.85f, 0.2f, 1}},
-};
-const DemoCar* demoCar(const std::string& id) {
-  for (const auto& c : kDemoCars)
-    if (id == c.id) return &c;
-  return nullptr;
-}
-
 engine::Template* loadTemplate(const std::string& path) {
   return engine::Resources::instance().load<engine::Template>(path);
 }
 
+// The demo cars' physics and looks by car id (stands in for the per-car asset loading).
 Option<Cars::BaseCar::CarInitData> carLook(const Models::ICarDefinition& car) {
-  const auto* c = demoCar(car.uniqueIdentifier());
-  if (!c) return {};
-  using Part = Cars::CarSprites::PartToSpawn;
-  Cars::BaseCar::CarInitData data;
-  data.carSpritesPrefab = engine::Handle<engine::Template>(loadTemplate(c->look));
-  if (!data.carSpritesPrefab.alive()) return {};
-  Part body{engine::Handle<engine::Template>(loadTemplate(c->body)), Part::Kind::Body, 5, "", true, c->primary,
-            c->secondary};
-  Part right{engine::Handle<engine::Template>(loadTemplate("Cars/Parts/RoundWheel")),
-             Part::Kind::RightWheel,
-             6,
-             "",
-             true,
-             {0.9f, 0.9f, 1, 1},
-             {1.0f, 0.85f, 0.2f, 1}};
-  Part left = right;
-  left.kind = Part::Kind::LeftWheel;
-  data.spawnCarParts = Cars::CarSprites::loadCarPartsSpawner({body, right, left});
-  return Option<Cars::BaseCar::CarInitData>(data);
+  return DemoCars::look(car.uniqueIdentifier());
 }
 
 // The screens part's record of a run, as the run reads it.
@@ -428,11 +391,10 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     return d;
   };
   a.carPrefabOverride = [](const Models::CarsSkinModel& car) {
-    const auto* c = demoCar(car.binding->uniqueIdentifier());
-    return engine::Handle<engine::Template>(c ? loadTemplate(c->physics) : nullptr);
+    return engine::Handle<engine::Template>(DemoCars::physics(car.binding->uniqueIdentifier()));
   };
   a.carTitle = [](const Models::CarsSkinModel& car) -> std::string {
-    if (const auto* d = demoCar(car.binding->uniqueIdentifier())) return d->title;
+    if (const auto* d = DemoCars::find(car.binding->uniqueIdentifier())) return d->title;
     return car.binding->uniqueIdentifier();
   };
 
@@ -531,7 +493,10 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
             [unlocks] { return unlocks; }));
     c.looks = [](const Models::CarsSkinModel& car) {
       Cars::CarMenuLook look;
-      if (const auto* d = demoCar(car.binding->uniqueIdentifier())) look.title = d->title;
+      if (const auto* d = DemoCars::find(car.binding->uniqueIdentifier())) {
+        look.title = d->title;
+        look.picture = DemoCars::picture(d->id);
+      }
       if (look.title.empty()) look.title = car.binding->uniqueIdentifier();
       return look;
     };

@@ -19,6 +19,7 @@
 
 #include "Assets/Code/Init/IScreensInitPart.hpp"
 #include "Assets/Code/Init/MainControllerCommonArgs.hpp"
+#include "Assets/Code/Init/WorldMusic.hpp"
 #include "Assets/Code/Models/WorldModel.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IDisposable.hpp"
@@ -135,6 +136,7 @@ class MainControllerT : public MainController {
     tracker.track(std::make_shared<HeldForRun>(cameraBackgroundScale));
     setUpBackground(commonArgs, sc, selectedWorld, cameraBackgroundScale);
     if (commonArgs.backgroundMusicPlayer) tracker.track(commonArgs.backgroundMusicPlayer);
+    followWorldMusic(selectedWorld, commonArgs.backgroundMusicPlayer, tracker);
     std::weak_ptr<GameScreenController> weakSc = sc;
     commonArgs.onInitializationFinishedP->complete([weakSc, start] {
       if (auto c = weakSc.lock()) c->goToNextScreen(start);

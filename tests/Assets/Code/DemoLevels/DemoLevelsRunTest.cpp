@@ -1,6 +1,7 @@
 // Every level of the demo edition (the list beside this file, as the level generator writes it) driven
-// headless with the demo jeep and go held: it reaches the finish within the time limit without dying, picks up
-// coins on the way, and ends with exactly one finished event, won. A screenshot of each is saved mid-run.
+// headless with go held, once in each car its world offers: it reaches the finish within the time limit
+// without dying, picks up coins on the way, and ends with exactly one finished event, won. A screenshot of
+// each run is saved mid-run.
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,20 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "tests/Assets/Code/DemoJeepLook.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
+#include "Assets/Code/Cars/BoatCar.hpp"
+#include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
+#include "Assets/Code/Init/DemoCars.hpp"
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/WaterFloatSimple.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
@@ -83,6 +89,27 @@ std::filesystem::path assets() {
   return std::filesystem::path(WREN_SOURCE_DIR) / "Assets";
 }
 
+struct LevelAndCar {
+  std::string level;  // "Levels/Beach Level 4.json"
+  std::string car;    // "DemoBoat"
+};
+
+std::vector<std::string> demoLevels();
+
+// Each level with each car of its world ("World Cars/<world>").
+std::vector<LevelAndCar> levelsAndCars() {
+  std::vector<LevelAndCar> out;
+  for (const auto& level : demoLevels()) {
+    const std::string label = std::filesystem::path(level).stem().string();
+    std::ifstream in(assets() / "Resources/World Cars" / (label.substr(0, label.find(' ')) + ".json"));
+    if (!in) continue;
+    const auto group = nlohmann::json::parse(in);
+    for (const auto& c : group.at("cars"))
+      out.push_back({level, std::filesystem::path(c.at("asset").get<std::string>()).stem().string()});
+  }
+  return out;
+}
+
 std::vector<std::string> demoLevels() {
   std::ifstream in(std::filesystem::path(WREN_SOURCE_DIR) / "tests/Assets/Code/DemoLevels/levels.json");
   std::vector<std::string> out;
@@ -92,8 +119,6 @@ std::vector<std::string> demoLevels() {
   return out;
 }
 
-Assets::Code::Cars::BaseCar::CarInitData jeepLook() { return game_test::demoJeepLook(); }
-
 std::string testOut(const std::string& file) {
   const char* out = std::getenv("WREN_TEST_OUT");
   std::filesystem::path p = out ? out : "test-out";
@@ -101,14 +126,17 @@ std::string testOut(const std::string& file) {
   return (p / file).string();
 }
 
-class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::WithParamInterface<std::string> {
+void PrintTo(const LevelAndCar& p, std::ostream* os) { *os << p.level << " in " << p.car; }
+
+class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::WithParamInterface<LevelAndCar> {
  protected:
-  DemoLevelRun() : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(960, 540)) {}
+  DemoLevelRun() : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(400, 225)) {}
 
   void SetUp() override {
     engine::Resources::instance().clear();
     Assets::Code::registerLevelsTypes();
     Assets::Code::Cars::registerCarTypes();
+    Assets::Code::Cars::registerCarPartDataTypes();
     engine::registerComponentType<TestPlayUITemplate>("TestPlayUITemplate");
     S::registerPlayScreenTypes();
     Assets::Code::Level::resetForTests();
@@ -150,7 +178,7 @@ class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::Wit
     engine::Resources::instance().clear();
   }
 
-  void start(const std::string& label) {
+  void start(const std::string& label, const std::string& car) {
     auto* cameraObject = eng().scenes().findObject("Main Camera");
     ASSERT_NE(cameraObject, nullptr);
     S::PlayScreen::Init::Args args;
@@ -162,11 +190,12 @@ class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::Wit
     S::LevelInitParams p;
     p.eventStream = [this](S::Events::ScreenEventPtr e) { events.push_back(std::move(e)); };
     p.levelLabel = label;
-    p.carInitData = F::Option<Assets::Code::Cars::BaseCar::CarInitData>(jeepLook());
+    p.carInitData = Assets::Code::Init::DemoCars::look(car);
+    ASSERT_TRUE(p.carInitData.isSome()) << car;
     p.worldId = Assets::Code::WorldId(label.substr(0, label.find(' ')));
     p.playerAdvantage = R::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({5});
-    p.levelInitParams.carPrefab = engine::Handle<engine::Template>(
-        engine::Resources::instance().load<engine::Template>("Cars/DemoJeep"));
+    p.levelInitParams.carPrefab = engine::Handle<engine::Template>(Assets::Code::Init::DemoCars::physics(car));
+    ASSERT_TRUE(p.levelInitParams.carPrefab.alive()) << car;
     p.levelInitParams.playUI = engine::Handle<engine::Object>(hudTemplate.get());
     run = std::make_unique<S::LevelInit>(screen, std::move(p));
   }
@@ -181,45 +210,64 @@ class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::Wit
 };
 
 TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
-  const std::string path = GetParam();
+  const std::string path = GetParam().level;
+  const std::string car = GetParam().car;
   const std::string label = std::filesystem::path(path).stem().string();
   eng().scenes().loadScene(path, engine::LoadSceneMode::Single);
   frames(2, kStep);
   auto* finishObject = eng().scenes().findObject("Finish");
   ASSERT_NE(finishObject, nullptr);
   const float finishX = finishObject->transform().position().x;
-  start(label);
+  start(label, car);
+  ASSERT_NE(run, nullptr);
   ASSERT_NE(run->car(), nullptr);
   const float startX = run->car()->body()->position().x;
-  // The picture is taken on the first bridge when there is one, else a little before half way.
+  // The picture is taken on the first open water or else the first bridge when there is one, else a little
+  // before half way.
   float shotX = startX + (finishX - startX) * 0.45f;
   if (auto* bridgeEnd = eng().scenes().findObject("Plank Bridge/End"))
     shotX = bridgeEnd->transform().position().x - 5.0f;
+  // On open water, in the middle of it.
+  if (auto* lagoon = eng().scenes().findObject("Lagoon")) shotX = lagoon->transform().position().x;
 
   // Mid-run, a picture; then on to the finish.
   const int limit = static_cast<int>(kTimeLimit / kStep);
   int steps = 0;
   bool shot = false;
   float maxX = startX;
+  // A boat on water: steps its float points were lifted and its propeller pushed.
+  auto* boat = dynamic_cast<Assets::Code::Cars::BoatCar*>(run->car());
+  const auto floats =
+      run->car()->sceneObject().getComponentsInChildren<Assets::Code::WaterFloatSimple>(true);
+  int floatingSteps = 0, propellerSteps = 0;
   for (; steps < limit && run->playState() == PlayState::PLAYING; ++steps) {
     frame(kStep);
+    if (boat) {
+      floatingSteps += std::any_of(floats.begin(), floats.end(), [](auto* f) { return f->lastForces().found; });
+      propellerSteps += boat->lastForces().motorRan;
+    }
     const float x = run->car()->body()->position().x;
     maxX = std::max(maxX, x);
     if (!shot && x > shotX) {
-      std::string file = "demo_level_" + label + ".png";
+      std::string file = "demo_level_" + label + "_" + car + ".png";
       for (char& c : file)
         if (c == ' ') c = '_';
       render->screenshot(testOut(file));
       shot = true;
     }
   }
-  if (run->playState() != PlayState::FINISHED) render->screenshot(testOut("demo_level_failed_" + label + ".png"));
+  if (run->playState() != PlayState::FINISHED) render->screenshot(testOut("demo_level_failed_" + label + "_" + car + ".png"));
   ASSERT_EQ(run->playState(), PlayState::FINISHED)
-      << label << ": after " << steps * kStep << " s the car got to x=" << maxX << " of the finish at "
+      << label << " in " << car << ": after " << steps * kStep << " s the car got to x=" << maxX << " of the finish at "
       << finishX << " (state " << static_cast<int>(run->playState()) << ")";
   EXPECT_EQ(run->revivesUsed(), 0u);
+  // Open water (no bridge over it) is crossed afloat.
+  if (boat && eng().scenes().findObject("Lagoon")) {
+    EXPECT_GT(floatingSteps, 25) << label << ": the boat never floated";
+    EXPECT_GT(propellerSteps, 25) << label << ": the propeller never pushed in the water";
+  }
   EXPECT_GT(run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value(), 0u) << label;
-  std::cout << "[ level ] " << label << ": finished in " << run->levelPlayTime() << " s, coins "
+  std::cout << "[ level ] " << label << " in " << car << ": finished in " << run->levelPlayTime() << " s, coins "
             << run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value() << "\n";
 
   for (int i = 0; i < 100 && events.empty(); ++i) frame(kStep);
@@ -233,13 +281,30 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
   EXPECT_EQ(hud->completed.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoEdition, DemoLevelRun, ::testing::ValuesIn(demoLevels()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string name = std::filesystem::path(info.param).stem().string();
+INSTANTIATE_TEST_SUITE_P(DemoEdition, DemoLevelRun, ::testing::ValuesIn(levelsAndCars()),
+                         [](const ::testing::TestParamInfo<LevelAndCar>& info) {
+                           std::string name =
+                               std::filesystem::path(info.param.level).stem().string() + "_" + info.param.car;
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
                          });
+
+// The edition's cars: at least six, each world offering three, and each car's physics and look there.
+TEST(DemoCarList, EveryWorldsCarsAreKnownWithPhysicsAndLook) {
+  std::set<std::string> all;
+  for (const char* world : {"Meadow", "Beach", "Snow"}) {
+    std::ifstream in(assets() / "Resources/World Cars" / (std::string(world) + ".json"));
+    ASSERT_TRUE(in) << world;
+    const auto group = nlohmann::json::parse(in);
+    const auto& cars = group.at("cars");
+    EXPECT_EQ(cars.size(), 3u) << world;
+    for (const auto& c : cars) all.insert(std::filesystem::path(c.at("asset").get<std::string>()).stem().string());
+  }
+  EXPECT_GE(all.size(), 6u);
+  for (const char* needed : {"DemoTruck", "DemoRacer", "DemoBoat"}) EXPECT_TRUE(all.count(needed)) << needed;
+  for (const auto& id : all) EXPECT_NE(Assets::Code::Init::DemoCars::find(id), nullptr) << id;
+}
 
 // The list is the generator's output and names every level the worlds count.
 TEST(DemoLevelList, ListsTheWorldsLevels) {
@@ -251,8 +316,8 @@ TEST(DemoLevelList, ListsTheWorldsLevels) {
     });
   };
   EXPECT_EQ(count("Meadow"), 8);
-  EXPECT_GE(count("Beach"), 3);
-  EXPECT_GE(count("Snow"), 3);
+  EXPECT_EQ(count("Beach"), 8);
+  EXPECT_EQ(count("Snow"), 8);
 }
 
 }  // namespace

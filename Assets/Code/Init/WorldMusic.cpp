@@ -1,0 +1,28 @@
+#include "Assets/Code/Init/WorldMusic.hpp"
+
+#include "Assets/Code/Models/WorldModel.hpp"
+#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Plugins/modules/module-sounds/BackgroundMusicPlayer.hpp"
+
+namespace Assets::Code::Init {
+
+void followWorldMusic(
+    const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<std::shared_ptr<Models::WorldModel>>>& world,
+    const std::shared_ptr<Assets::modules::module_sounds::BackgroundMusicPlayer>& player,
+    com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker) {
+  if (!world || !player) return;
+  std::weak_ptr<Assets::modules::module_sounds::BackgroundMusicPlayer> weak = player;
+  world->subscribe(tracker, [weak](const std::shared_ptr<Models::WorldModel>& w) {
+    auto p = weak.lock();
+    if (!p) return;
+    const auto* binding = w ? dynamic_cast<const WorldBinding*>(w->binding.get()) : nullptr;
+    auto clip = p->defaultClip;
+    if (binding) {
+      const auto music = binding->commonParams()._backgroundMusic.value();
+      if (music.isSome() && music.get()) clip = music.get();
+    }
+    p->changeClip(clip);
+  });
+}
+
+}  // namespace Assets::Code::Init

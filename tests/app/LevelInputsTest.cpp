@@ -1,0 +1,95 @@
+// Each level of the demo edition played by the executable from the scripted input checked in beside it:
+// through the start, world, car and level screens, go held, to a won finish. One process per level, on a
+// save folder where the level is open; a small window keeps a run to a few seconds.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdlib>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SourceDir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string outDir() {
+  const char* out = std::getenv("WREN_TEST_OUT");
+  fs::path p = out ? out : "test-out";
+  fs::create_directories(p);
+  return p.string();
+}
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> levels() {
+  std::vector<std::string> out;
+  std::ifstream in(fs::path(WREN_SOURCE_DIR) / "tests/Assets/Code/DemoLevels/levels.json");
+  if (!in) return out;
+  const auto list = nlohmann::json::parse(in);
+  for (const auto& l : list.at("levels")) out.push_back(l.get<std::string>());
+  return out;
+}
+
+class LevelInput : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LevelInput, FinishesItsLevelWon) {
+  const fs::path level = fs::path(WREN_SOURCE_DIR) / "Assets" / GetParam();
+  const std::string label = level.stem().string();  // "Beach Level 4"
+  const std::string world = label.substr(0, label.find(' '));
+  const int number = std::stoi(label.substr(label.rfind(' ') + 1));
+  const fs::path input = fs::path(level).replace_extension(".input");
+  ASSERT_TRUE(fs::exists(input)) << input;
+
+  std::string name = label;
+  for (char& c : name)
+    if (c == ' ') c = '-';
+  const fs::path save = fs::path(outDir()) / ("level-input-save-" + name);
+  fs::remove_all(save);
+  fs::create_directories(save);
+  // The levels before it are done and its world is open.
+  nlohmann::json prefs = {{"format", 1},
+                          {"prefs",
+                           {{{"key", "completed|" + world}, {"type", "int"}, {"value", number - 1}},
+                            {{"key", "permanent|" + world}, {"type", "int"}, {"value", 1}}}}};
+  std::ofstream(save / "prefs.json") << prefs.dump();
+
+  const fs::path events = fs::path(outDir()) / ("level-input-" + name + ".jsonl");
+  const fs::path log = fs::path(outDir()) / ("level-input-" + name + ".log");
+  // 90 s of game time at most; the script quits as soon as the level is won.
+  const std::string cmd = std::string("\"") + WREN_GAME_EXE + "\" --headless --frames 5400 --size 320x180" +
+                          " --save-dir \"" + save.string() + "\" --input \"" + input.string() + "\" --events \"" +
+                          events.string() + "\" > \"" + log.string() + "\" 2>&1";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << readAll(log);
+
+  const std::string logged = readAll(events);
+  EXPECT_NE(logged.find("level_finished, {level=" + label + ", won=True"), std::string::npos)
+      << label << " was not won:\n"
+      << logged;
+  EXPECT_EQ(logged.find("won=False"), std::string::npos) << logged;
+  EXPECT_EQ(readAll(log).find("game: input:"), std::string::npos) << readAll(log);
+  fs::remove_all(save);
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoEdition, LevelInput, ::testing::ValuesIn(levels()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = fs::path(info.param).stem().string();
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+}  // namespace
