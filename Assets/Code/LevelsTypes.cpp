@@ -3,6 +3,7 @@
 #include "Assets/Code/GroundTypes.hpp"
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelBlockBinding.hpp"
+#include "Assets/Code/LevelEffects/LevelEffectsTypes.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Code/WindySpriteHelper.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
@@ -29,6 +30,7 @@ void registerLevelsTypes() {
     engine::registerComponentType<WindySpriteManager>("WindySpriteManager");
     registerThemeTypes();
     registerGroundTypes();
+    LevelEffects::registerLevelEffectsTypes();
     MiniScripts::registerMiniScriptsTypes();
     MiniScripts::registerLevelComponentsTypes();
     MiniScripts::Util::registerPropBehavioursTypes();
