@@ -38,7 +38,10 @@ class FakeRun final : public LE::IRunView {
 
 class EffectsFixture : public ground_test::GroundFixture {
  protected:
-  EffectsFixture() { LE::registerLevelEffectsTypes(); }
+  explicit EffectsFixture(wren_test::HeadlessOptions o = wren_test::HeadlessOptions().withScene("Level"))
+      : GroundFixture(std::move(o)) {
+    LE::registerLevelEffectsTypes();
+  }
   ~EffectsFixture() override { com::quillbeam::WrenLib::Components::TimeScaleMultiplier::resetAll(); }
 
   // A static floor on the "Terrain" layer whose top is at y = 0.
