@@ -93,6 +93,21 @@ TEST_F(OpponentsTest, AnOpponentWaitsForGoThenDrivesAndFinishesOnce) {
   EXPECT_TRUE(a->finished()->value());
 }
 
+TEST_F(OpponentsTest, ACustomOpponentWithoutWheelSpritesSaysSoForEachWheelAndStillDrives) {
+  spawnCar({-30, 0.6f});
+  auto* tmpl = engine::Resources::instance().load<engine::Template>("Cars/DemoJeep");
+  engine::SceneObject* root = tmpl->instantiate(eng.createObject("Opponent").transform());
+  auto* c = root->getComponent<C::Car>();
+  auto& a = root->addComponent<LE::CarAutoPlayWithCustomCar>();
+  a.setValues_editor(engine::Handle<C::BaseCar>(static_cast<C::BaseCar&>(*c)), {}, {});
+  a.go = true;
+  engine::LogCapture capture;
+  steps(50);
+  EXPECT_EQ(capture.count(engine::LogKind::Error), 2u);
+  EXPECT_TRUE(capture.contains(engine::LogKind::Error, "Rigidibody is present, but wheel sprite is none."));
+  EXPECT_GT(c->body()->position().x, 1);
+}
+
 // Bands [-100, 0) slow and [0, 100) fast, the opponent's distance ahead of the player.
 TEST_F(OpponentsTest, TheOpponentTakesTheSpeedOfTheBandItsDistanceIsIn) {
   spawnCar({0, 0.6f});
