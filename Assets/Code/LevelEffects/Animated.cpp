@@ -56,8 +56,8 @@ void Animated::update() {
   c.lastTick = tick;
   uTime += engine().time().deltaTime();
   // Reduced before the int conversion, so a long-running clock never overflows it.
-  const int frame = static_cast<int>(
-      std::fmod(std::nearbyint(static_cast<double>(uTime) * framesPerSecond), uvAnimationTileX * uvAnimationTileY));
+  const int frame = static_cast<int>(std::fmod(std::nearbyint(static_cast<double>(uTime) * framesPerSecond),
+                                               uvAnimationTileX * uvAnimationTileY));
   c.material->setMainTextureScale({1.0f / uvAnimationTileX, 1.0f / uvAnimationTileY});
   c.material->setMainTextureOffset(cellOffset(frame));
 }

@@ -20,13 +20,15 @@ void CarAutoPlay::start() {
   if (c == nullptr) return;
   c->init(false, {});
   auto flag = finished_;
-  c->finishTrigger()->subscribe(W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(sceneObject()),
-                                [flag](const engine::Handle<engine::Collider2D>&) { flag->setValue(true); });
+  c->finishTrigger()->subscribe(
+      W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(sceneObject()),
+      [flag](const engine::Handle<engine::Collider2D>&) { flag->setValue(true); });
 }
 
 void CarAutoPlay::fixedUpdate() {
   if (Cars::BaseCar* c = car.get())
-    c->updatePhysics(go ? Cars::BaseCar::DriveMode::AccelerateForward : Cars::BaseCar::DriveMode::Nothing, 0.0f);
+    c->updatePhysics(go ? Cars::BaseCar::DriveMode::AccelerateForward : Cars::BaseCar::DriveMode::Nothing,
+                     0.0f);
 }
 
 void CarAutoPlay::baseFields(engine::FieldVisitor& v) {

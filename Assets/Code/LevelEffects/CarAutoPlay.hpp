@@ -5,15 +5,15 @@
 
 #include <memory>
 
+#include "Assets/Code/Cars/BaseCar.hpp"
 #include "Assets/Code/Cars/WheelSprite.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
-#include "Assets/Code/Cars/BaseCar.hpp"
 #include "engine/data/EditorEvent.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 
 namespace Assets::Code::Cars {
 class BaseCar;
@@ -62,7 +62,8 @@ class CarAutoPlayWithCustomCar : public CarAutoPlay {
   void start() override;
   void lateUpdate() override;
   // Skips (with an error) a wheel without its sprite.
-  static void initWheel(const StageOptionWheelSprite& wheel, engine::Rigidbody2D* wheelBody, Cars::BaseCar& car);
+  static void initWheel(const StageOptionWheelSprite& wheel, engine::Rigidbody2D* wheelBody,
+                        Cars::BaseCar& car);
   // Fills the car and the two wheel references (an editor tool).
   void setValues_editor(engine::Handle<Cars::BaseCar> car, engine::Handle<Cars::WheelSprite> left,
                         engine::Handle<Cars::WheelSprite> right);

@@ -27,7 +27,8 @@ bool inMask(std::int32_t mask, int layer) {
 }
 }  // namespace
 
-// --- DestroyOnCollision -------------------------------------------------------------------------------------
+// --- DestroyOnCollision
+// -------------------------------------------------------------------------------------
 
 void DestroyOnCollision::transferMaterial(engine::SceneObject* from, engine::SceneObject* to) {
   if (from == nullptr || to == nullptr) return;
@@ -73,7 +74,8 @@ void DestroyOnCollision::explode() {
     if (!hit) continue;
     engine::Rigidbody2D* body = hit.rigidbody();
     if (body == nullptr || body->bodyType() != engine::RigidbodyType2D::Dynamic) continue;
-    const float f = explosionStrength * ((explosionDistance - hit.distance) / explosionDistance) / EXPLOSION_RAYS;
+    const float f =
+        explosionStrength * ((explosionDistance - hit.distance) / explosionDistance) / EXPLOSION_RAYS;
     if (f > 0.000001f) body->addForceAtPosition(dir * f, hit.point, engine::ForceMode2D::Impulse);
   }
 }
@@ -89,11 +91,13 @@ void DestroyOnCollision::fields(engine::FieldVisitor& v) {
   v.field("explosionDistance", explosionDistance);
 }
 
-// --- DestroyOnCollisionWithGround ---------------------------------------------------------------------------
+// --- DestroyOnCollisionWithGround
+// ---------------------------------------------------------------------------
 
 void DestroyOnCollisionWithGround::onCollisionEnter2D(const engine::Collision2D& collision) {
   if (collision.collider().sceneObject().layer() != stage_setting_handles::Layers::Terrain.index) return;
-  // No once-guard: each contact schedules the same end; those due after the first are dropped with the object.
+  // No once-guard: each contact schedules the same end; those due after the first are dropped with the
+  // object.
   engine::Handle<DestroyOnCollisionWithGround> self(*this);
   W::Concurrent::ASync::WithDelayFixedUpdate(sceneObject(), delay, [self] {
     auto* s = self.get();
@@ -103,7 +107,8 @@ void DestroyOnCollisionWithGround::onCollisionEnter2D(const engine::Collision2D&
   });
 }
 
-// --- ExplosiveBarrel ----------------------------------------------------------------------------------------
+// --- ExplosiveBarrel
+// ----------------------------------------------------------------------------------------
 
 void ExplosiveBarrel::onEnable() {
   if (auto* p = particles.get()) p->play(true);
@@ -121,7 +126,8 @@ void ExplosiveBarrel::fields(engine::FieldVisitor& v) {
   v.field("particles", particles);
 }
 
-// --- ShatterSetLayer ----------------------------------------------------------------------------------------
+// --- ShatterSetLayer
+// ----------------------------------------------------------------------------------------
 
 void ShatterSetLayer::endSplit(const BreakableSprite::Pieces& pieces) {
   for (engine::SceneObject* piece : pieces) {
@@ -146,7 +152,8 @@ void ShatterSetLayer::onDisable() {
   token_ = 0;
 }
 
-// --- DontDestroy, ReenableOnChange --------------------------------------------------------------------------
+// --- DontDestroy, ReenableOnChange
+// --------------------------------------------------------------------------
 
 void DontDestroy::awake() {
   sceneObject().surviveSceneLoads();

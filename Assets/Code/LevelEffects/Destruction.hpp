@@ -7,14 +7,14 @@
 #include <cstdint>
 
 #include "Assets/Code/LevelEffects/BreakableSprite.hpp"
+#include "Assets/Code/PooledParticles.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Settings/Layers.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Renderer.hpp"
-#include "Assets/Code/PooledParticles.hpp"
-#include "engine/data/Template.hpp"
 
 namespace Assets::Code::LevelEffects {
 
@@ -23,12 +23,12 @@ class DestroyOnCollision : public engine::Component {
   // Rays cast by an explosion, evenly around the full circle.
   static constexpr int EXPLOSION_RAYS = 15;
 
-  float delay = 1;  // seconds of game time, counted in physics steps
-  engine::Handle<PooledParticles> particlesPrefab;              // optional
+  float delay = 1;                                  // seconds of game time, counted in physics steps
+  engine::Handle<PooledParticles> particlesPrefab;  // optional
   engine::Handle<engine::Template> instantiatePrefabOnDestoy;  // optional: the wreck
   bool doNotTransferMaterial = false;
   std::int32_t mask = stage_setting_handles::Layers::Terrain.mask;  // layers that set it off
-  std::int32_t explodeMask = -1;                                     // layers the explosion pushes
+  std::int32_t explodeMask = -1;                                    // layers the explosion pushes
   float explosionStrength = 0;  // total impulse of all rays at the centre, N*s
   float explosionDistance = 0;  // metres
   bool exploded = false;

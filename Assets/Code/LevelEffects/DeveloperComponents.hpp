@@ -8,13 +8,18 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/core/Vector3.hpp"
+#include "engine/render/Camera.hpp"
 
 namespace Assets::Code::LevelEffects {
 
 // How a camera orders overlapping transparent sprites.
-enum class TransparencySortMode : std::uint8_t { Default = 0, Perspective = 1, Orthographic = 2, CustomAxis = 3 };
+enum class TransparencySortMode : std::uint8_t {
+  Default = 0,
+  Perspective = 1,
+  Orthographic = 2,
+  CustomAxis = 3
+};
 std::span<const engine::EnumEntry> enumEntries(TransparencySortMode);
 
 class SetCameraTransparencySortMode : public engine::Component {

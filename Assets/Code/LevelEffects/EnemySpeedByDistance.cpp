@@ -26,9 +26,9 @@ void EnemySpeedByDistance::awake() {
   if (configs.empty()) {
     auto log = W::Logger::Log::d();
     if (W::Logger::ILogExts::isWarn(log))
-      W::Logger::ILogExts::warn(*log, fmt::format("{0} for scene object '{1}' ", "EnemySpeedByDistance",
-                                                  sceneObject().name()) +
-                                          "has 0 configurations, destroying self!");
+      W::Logger::ILogExts::warn(
+          *log, fmt::format("{0} for scene object '{1}' ", "EnemySpeedByDistance", sceneObject().name()) +
+                    "has 0 configurations, destroying self!");
     destroy();
     return;
   }

@@ -40,7 +40,8 @@ void FinishPlaceCounter::init(
                             auto log = W::Logger::Log::d();
                             if (W::Logger::ILogExts::isDebug(log))
                               W::Logger::ILogExts::debug(
-                                  *log, fmt::format("FinishPlaceCounter finished place: [{0}]", toString(data)));
+                                  *log,
+                                  fmt::format("FinishPlaceCounter finished place: [{0}]", toString(data)));
                           });
 }
 

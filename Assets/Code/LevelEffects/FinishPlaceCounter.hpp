@@ -22,7 +22,8 @@ class FinishPlaceCounter : public engine::Component {
   std::vector<std::shared_ptr<engine::Sprite>> numbers;
 
   // `onRCFinished`: the run's finish with the player's place.
-  void init(const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<Models::FinishData>>& onRCFinished);
+  void init(const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<Models::FinishData>>&
+                onRCFinished);
   // The sprite of a place, or nullptr.
   std::shared_ptr<engine::Sprite> spriteFor(std::uint32_t place) const;
   void fields(engine::FieldVisitor& v) override;

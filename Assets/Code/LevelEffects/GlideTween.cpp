@@ -36,10 +36,8 @@ void GlideTween::advance(float dt) {
 }
 
 namespace {
-constexpr std::array<engine::EnumEntry, 4> kProperties{{{"LocalPosition", 0},
-                                                        {"LocalEulerAngles", 1},
-                                                        {"LocalScale", 2},
-                                                        {"SpriteColor", 3}}};
+constexpr std::array<engine::EnumEntry, 4> kProperties{
+    {{"LocalPosition", 0}, {"LocalEulerAngles", 1}, {"LocalScale", 2}, {"SpriteColor", 3}}};
 }
 
 std::span<const engine::EnumEntry> enumEntries(GlideAnimation::Property) {
@@ -47,7 +45,8 @@ std::span<const engine::EnumEntry> enumEntries(GlideAnimation::Property) {
 }
 
 com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<GlideTween>> GlideAnimation::tween() const {
-  if (tween_ && !tween_->isKilled()) return com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<GlideTween>>(tween_);
+  if (tween_ && !tween_->isKilled())
+    return com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<GlideTween>>(tween_);
   return {};
 }
 
@@ -60,14 +59,16 @@ void GlideAnimation::play() {
     case Property::LocalPosition: {
       const engine::Vector3 from = transform().localPosition();
       apply = [self, from, end](float t) {
-        if (auto* s = self.get()) s->transform().setLocalPosition(engine::Vector3::lerpUnclamped(from, end, t));
+        if (auto* s = self.get())
+          s->transform().setLocalPosition(engine::Vector3::lerpUnclamped(from, end, t));
       };
       break;
     }
     case Property::LocalEulerAngles: {
       const engine::Vector3 from = transform().localEulerAngles();
       apply = [self, from, end](float t) {
-        if (auto* s = self.get()) s->transform().setLocalEulerAngles(engine::Vector3::lerpUnclamped(from, end, t));
+        if (auto* s = self.get())
+          s->transform().setLocalEulerAngles(engine::Vector3::lerpUnclamped(from, end, t));
       };
       break;
     }

@@ -54,7 +54,12 @@ class GlideTween {
 
 class GlideAnimation : public engine::Component {
  public:
-  enum class Property : std::uint8_t { LocalPosition = 0, LocalEulerAngles = 1, LocalScale = 2, SpriteColor = 3 };
+  enum class Property : std::uint8_t {
+    LocalPosition = 0,
+    LocalEulerAngles = 1,
+    LocalScale = 2,
+    SpriteColor = 3
+  };
 
   Property property = Property::LocalPosition;
   engine::Vector4 to;  // x, y, z for the transform properties; r, g, b, a for the colour

@@ -42,8 +42,8 @@ class UIDownScaleAnimated : public UIDownScaleWithSound {
 
 class UIRotation : public com::quillbeam::WrenLib::Components::ui::PointerDownUp {
  public:
-  float maxRotationSpeed = 1;  // turns per second
-  float rampUpSpeed = 1;       // turns per second per second
+  float maxRotationSpeed = 1;                // turns per second
+  float rampUpSpeed = 1;                     // turns per second per second
   engine::Handle<engine::Transform> target;  // default: its own
   bool rotate = false;
   float currentRotationSpeed = 0;

@@ -21,7 +21,8 @@ namespace Assets::Code::LevelEffects {
 
 namespace W = com::quillbeam::WrenLib;
 
-// --- SpriteAToOtherSprites ----------------------------------------------------------------------------------
+// --- SpriteAToOtherSprites
+// ----------------------------------------------------------------------------------
 
 void SpriteAToOtherSprites::awake() {
   if (auto* s = getComponent<engine::SpriteRenderer>()) sprRend_ = engine::Handle<engine::SpriteRenderer>(*s);
@@ -34,7 +35,8 @@ void SpriteAToOtherSprites::update() {
     if (engine::SpriteRenderer* s = h.get()) s->color.a = own->color.a;
 }
 
-// --- ScaleOnTouch -------------------------------------------------------------------------------------------
+// --- ScaleOnTouch
+// -------------------------------------------------------------------------------------------
 
 bool ScaleOnTouch::objectDoesntContainColliders() const {
   const engine::Transform* t = objectToScale.get();
@@ -55,12 +57,14 @@ void ScaleOnTouch::start() {
   const engine::Transform* t = objectToScale.get();
   if (t == nullptr) return;
   originalScale = t->localScale();
-  touchScale = {originalScale.x * touchScale.x, originalScale.y * touchScale.y, originalScale.z * touchScale.z};
+  touchScale = {originalScale.x * touchScale.x, originalScale.y * touchScale.y,
+                originalScale.z * touchScale.z};
 }
 
 void ScaleOnTouch::touched(const engine::Collision2D& collision) {
   const int layer = collision.collider().sceneObject().layer();
-  if ((static_cast<std::uint32_t>(mask) & (std::uint32_t{1} << (static_cast<unsigned>(layer) & 31u))) == 0) return;
+  if ((static_cast<std::uint32_t>(mask) & (std::uint32_t{1} << (static_cast<unsigned>(layer) & 31u))) == 0)
+    return;
   if (framesSinceCollide != 0) framesSinceCollide = 0;
 }
 
@@ -68,8 +72,8 @@ void ScaleOnTouch::fixedUpdate() {
   engine::Transform* t = objectToScale.get();
   if (t == nullptr) return;
   if (framesSinceCollide > 2)
-    t->setLocalScale(
-        engine::Vector3::lerp(t->localScale(), originalScale, engine().time().fixedDeltaTime() * scaleBackSpeed));
+    t->setLocalScale(engine::Vector3::lerp(t->localScale(), originalScale,
+                                           engine().time().fixedDeltaTime() * scaleBackSpeed));
   else
     t->setLocalScale(touchScale);
   // Saturates instead of wrapping on a prop that is never touched again.
@@ -83,7 +87,8 @@ void ScaleOnTouch::fields(engine::FieldVisitor& v) {
   v.field("scaleBackSpeed", scaleBackSpeed);
 }
 
-// --- ToggleSpriteRenderer -----------------------------------------------------------------------------------
+// --- ToggleSpriteRenderer
+// -----------------------------------------------------------------------------------
 
 namespace {
 constexpr std::array<engine::EnumEntry, 2> kRandomFlip{{{"True", 0}, {"False", 1}}};
@@ -114,7 +119,8 @@ void ToggleSpriteRenderer::editorMethods(engine::EditorMethodTable<ToggleSpriteR
   t.method("ToggleY", &ToggleSpriteRenderer::ToggleY);
 }
 
-// --- ToggleController ---------------------------------------------------------------------------------------
+// --- ToggleController
+// ---------------------------------------------------------------------------------------
 
 void ToggleController::setToggleTextColor(bool isOn) {
   if (auto* t = text.get()) t->setColor(isOn ? textColorOn : textColorOff);
@@ -140,7 +146,8 @@ void ToggleController::fields(engine::FieldVisitor& v) {
   v.field("toggle", toggle);
 }
 
-// --- GlideFixedUpdate, TweenFixOnLoad, GlideUtils -----------------------------------------------------------
+// --- GlideFixedUpdate, TweenFixOnLoad, GlideUtils
+// -----------------------------------------------------------
 
 void GlideFixedUpdate::start() {
   for (GlideAnimation* a : sceneObject().getComponentsInChildren<GlideAnimation>()) {
@@ -155,8 +162,8 @@ std::string timeSpanText(double seconds) {
   if (seconds < 0) seconds = 0;
   const auto ticks = static_cast<long long>(seconds * 1e7 + 0.5);
   const long long totalSeconds = ticks / 10000000;
-  return fmt::format("{:02}:{:02}:{:02}.{:07}", totalSeconds / 3600, (totalSeconds / 60) % 60, totalSeconds % 60,
-                     ticks % 10000000);
+  return fmt::format("{:02}:{:02}:{:02}.{:07}", totalSeconds / 3600, (totalSeconds / 60) % 60,
+                     totalSeconds % 60, ticks % 10000000);
 }
 }  // namespace
 

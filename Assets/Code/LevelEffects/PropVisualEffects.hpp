@@ -22,7 +22,6 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 
-
 namespace Assets::Code::LevelEffects {
 
 class SpriteAToOtherSprites : public engine::Component {

@@ -13,8 +13,8 @@
 namespace Assets::Code::LevelEffects {
 
 // nullptr when there is no active scene or the copy failed (the template logs why).
-inline engine::SceneObject* spawnCopy(engine::Engine& eng, const engine::Template& tmpl, engine::Vector3 position,
-                                      engine::Quaternion rotation) {
+inline engine::SceneObject* spawnCopy(engine::Engine& eng, const engine::Template& tmpl,
+                                      engine::Vector3 position, engine::Quaternion rotation) {
   engine::Scene* scene = eng.scenes().activeScene();
   if (scene == nullptr) return nullptr;
   engine::SceneObject* copy = tmpl.instantiate(*scene);

@@ -9,8 +9,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/render/ParticleSystem.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/render/ParticleSystem.hpp"
 
 namespace Assets::Code::LevelEffects {
 

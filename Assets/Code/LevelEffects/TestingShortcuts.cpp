@@ -46,7 +46,8 @@ void TestingShortcuts::togglePlayUIEnabled() {
   setPlayUiEnabled(!playUiEnabled());
 }
 
-TestingShortcuts::TestingShortcuts() : five(TSM::TimeScaleMultiplier::a(5, false)), two(TSM::TimeScaleMultiplier::a(2, false)) {}
+TestingShortcuts::TestingShortcuts()
+    : five(TSM::TimeScaleMultiplier::a(5, false)), two(TSM::TimeScaleMultiplier::a(2, false)) {}
 
 void TestingShortcuts::update() {
   auto* input = engine().module<engine::InputModule>();

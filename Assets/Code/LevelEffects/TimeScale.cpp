@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/SceneObject.hpp"
-#include "engine/log/Log.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Mathf.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/log/Log.hpp"
 
 namespace Assets::Code::LevelEffects {
 
@@ -19,7 +19,8 @@ void TimeScale::stop() {
 }
 
 void TimeScale::onEnable() {
-  if (!std::isfinite(timeScale) || timeScale < 0 || !std::isfinite(duration) || !std::isfinite(transitionTime)) {
+  if (!std::isfinite(timeScale) || timeScale < 0 || !std::isfinite(duration) ||
+      !std::isfinite(transitionTime)) {
     engine::Log::error(fmt::format("TimeScale '{0}': timeScale must be finite and >= 0 and the times finite "
                                    "(timeScale {1}, duration {2}, transitionTime {3})",
                                    sceneObject().name(), timeScale, duration, transitionTime),
@@ -45,7 +46,8 @@ engine::Steps TimeScale::glide() {
   const float t3 = t2 + transitionTime;
   const float held = timeScale;
   while (time.realtimeSinceStartup() < t1) {
-    tsm_->setMultiplier(engine::Mathf::lerp(1, held, engine::Mathf::inverseLerp(t0, t1, time.realtimeSinceStartup())));
+    tsm_->setMultiplier(
+        engine::Mathf::lerp(1, held, engine::Mathf::inverseLerp(t0, t1, time.realtimeSinceStartup())));
     co_yield engine::WaitForFixedUpdate{};
   }
   afterTransition.invoke();
@@ -53,7 +55,8 @@ engine::Steps TimeScale::glide() {
   while (time.realtimeSinceStartup() < t2) co_yield engine::WaitForFixedUpdate{};
   afterDuration.invoke();
   while (time.realtimeSinceStartup() < t3) {
-    tsm_->setMultiplier(engine::Mathf::lerp(held, 1, engine::Mathf::inverseLerp(t2, t3, time.realtimeSinceStartup())));
+    tsm_->setMultiplier(
+        engine::Mathf::lerp(held, 1, engine::Mathf::inverseLerp(t2, t3, time.realtimeSinceStartup())));
     co_yield engine::WaitForFixedUpdate{};
   }
   onFinish.invoke();

@@ -15,7 +15,7 @@ namespace Assets::Code::LevelEffects {
 
 class TimeScale : public engine::Component {
  public:
-  float duration = 1;          // seconds of real time at `timeScale`
+  float duration = 1;           // seconds of real time at `timeScale`
   float transitionTime = 0.5f;  // seconds of real time of each glide
   float timeScale = 0.3f;       // the factor held
   engine::EditorEvent afterTransition, afterDuration, onFinish;
@@ -23,7 +23,9 @@ class TimeScale : public engine::Component {
   TimeScale();
   // Deactivates the factor: the time scale is the other factors' product again.
   void stop();
-  const std::shared_ptr<com::quillbeam::WrenLib::Components::TimeScaleMultiplier>& tsm() const { return tsm_; }
+  const std::shared_ptr<com::quillbeam::WrenLib::Components::TimeScaleMultiplier>& tsm() const {
+    return tsm_;
+  }
   bool running() const { return routine_ && routine_->running(); }
 
   void onEnable() override;

@@ -7,8 +7,8 @@ namespace Assets::Code::LevelEffects {
 
 engine::Steps ToggleRepeatedlyBase::run() {
   if (intervals.empty()) {
-    engine::Log::error("ToggleRepeatedly '" + sceneObject().name() + "': intervals must hold at least one value",
-                       this);
+    engine::Log::error(
+        "ToggleRepeatedly '" + sceneObject().name() + "': intervals must hold at least one value", this);
     co_return;
   }
   std::size_t index = 0;

@@ -6,11 +6,16 @@ namespace Assets::Code::LevelEffects {
 
 const char* VOXMascotWithAnimator::triggerName(MascotTriggers t) {
   switch (t) {
-    case MascotTriggers::talk: return MASCOT_ANIM_TALK;
-    case MascotTriggers::jump: return MASCOT_ANIM_JUMP;
-    case MascotTriggers::scale: return MASCOT_ANIM_SCALE;
-    case MascotTriggers::eyes: return MASCOT_ANIM_EYES;
-    case MascotTriggers::sad: return MASCOT_ANIM_SAD;
+    case MascotTriggers::talk:
+      return MASCOT_ANIM_TALK;
+    case MascotTriggers::jump:
+      return MASCOT_ANIM_JUMP;
+    case MascotTriggers::scale:
+      return MASCOT_ANIM_SCALE;
+    case MascotTriggers::eyes:
+      return MASCOT_ANIM_EYES;
+    case MascotTriggers::sad:
+      return MASCOT_ANIM_SAD;
   }
   return "";
 }

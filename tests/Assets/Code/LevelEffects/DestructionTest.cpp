@@ -89,7 +89,8 @@ TEST_F(DestructionTest, AnExplosionPushesDynamicBodiesByDistanceAlongItsRays) {
     steps(1);  // the bodies are in the world
     d.explode();
     steps(1);
-    EXPECT_NEAR(body.velocity().x, k.type == engine::RigidbodyType2D::Dynamic ? k.expectedImpulse / 2 : 0, 1e-3f);
+    EXPECT_NEAR(body.velocity().x, k.type == engine::RigidbodyType2D::Dynamic ? k.expectedImpulse / 2 : 0,
+                1e-3f);
     EXPECT_NEAR(body.velocity().y, 0, 1e-4f);
   }
 }
@@ -131,7 +132,8 @@ TEST_F(DestructionTest, TransferMaterialNeedsTwoSpriteRenderers) {
 }
 
 TEST_F(DestructionTest, ALandingPropGoesInAPuffOfSmokeOnlyOnTheGround) {
-  Assets::Code::WaterSplash::init(engine::Handle<engine::Template>(), engine::Handle<engine::Template>(*particleTemplate("Smoke")));
+  Assets::Code::WaterSplash::init(engine::Handle<engine::Template>(),
+                                  engine::Handle<engine::Template>(*particleTemplate("Smoke")));
   floor();
   engine::SceneObject& c = crate(0, 0.2f);
   c.addComponent<LE::DestroyOnCollisionWithGround>().delay = 0.5f;

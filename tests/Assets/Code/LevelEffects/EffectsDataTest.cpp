@@ -74,7 +74,8 @@ TEST_F(EffectsDataTest, EveryEffectReadsItsFieldsFromLevelData) {
   ASSERT_NE(o, nullptr) << report.text();
   EXPECT_TRUE(report.text().empty()) << report.text();
   EXPECT_EQ(o->getComponent<LE::DestroyOnCollision>()->explosionStrength, 30);
-  EXPECT_EQ(o->getComponent<LE::ToggleSpriteRenderer>()->randomFlip, LE::ToggleSpriteRenderer::RandomFlip::True);
+  EXPECT_EQ(o->getComponent<LE::ToggleSpriteRenderer>()->randomFlip,
+            LE::ToggleSpriteRenderer::RandomFlip::True);
   EXPECT_EQ(o->getComponent<LE::ScaleOnTouch>()->touchScale, (engine::Vector3{1.2f, 0.8f, 1}));
   EXPECT_EQ(o->getComponent<LE::TimeScale>()->timeScale, 0.5f);
   EXPECT_EQ(o->getComponent<LE::ToggleRepeatedly>()->intervals, (std::vector<float>{0.5f, 0.25f}));

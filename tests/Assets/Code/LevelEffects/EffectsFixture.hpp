@@ -63,7 +63,8 @@ class EffectsFixture : public ground_test::GroundFixture {
   }
 
   // A template of one object called `name` with the given components (tree-form JSON).
-  engine::Template& objectTemplate(const std::string& name, nlohmann::json components = nlohmann::json::array()) {
+  engine::Template& objectTemplate(const std::string& name,
+                                   nlohmann::json components = nlohmann::json::array()) {
     nlohmann::json root = {{"name", name}, {"components", std::move(components)}};
     auto t = std::make_shared<engine::Template>(name, name + ".json", root);
     templates_.push_back(t);

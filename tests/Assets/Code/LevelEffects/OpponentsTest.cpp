@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "Assets/Code/Cars/CarSpeedParameters.hpp"
+#include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelEffects/CarAutoPlay.hpp"
 #include "Assets/Code/LevelEffects/CurrentRun.hpp"
 #include "Assets/Code/LevelEffects/EnemySpeedByDistance.hpp"
 #include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
 #include "Assets/Code/LevelEffects/LevelEffectsTypes.hpp"
-#include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "engine/log/LogCapture.hpp"
@@ -154,8 +154,9 @@ TEST_F(OpponentsTest, WithoutBandsTheSpeedRuleRemovesItselfWithAWarning) {
   engine::Handle<LE::EnemySpeedByDistance> h(esd);
   frame();
   EXPECT_FALSE(h.alive());
-  EXPECT_TRUE(capture.contains(engine::LogKind::Warning,
-                               "EnemySpeedByDistance for scene object 'Rival' has 0 configurations, destroying self!"));
+  EXPECT_TRUE(capture.contains(
+      engine::LogKind::Warning,
+      "EnemySpeedByDistance for scene object 'Rival' has 0 configurations, destroying self!"));
 }
 
 TEST_F(OpponentsTest, ThePlaceDisplayShowsTheDigitOfThePlaceOrNothing) {
@@ -198,8 +199,8 @@ TEST_F(OpponentsTest, PictureOfTheRacePlaceOverTheMeadow) {
     // The rival in purple and green.
     using Part = C::CarSprites::PartToSpawn;
     auto load = [](const char* path) { return engine::Resources::instance().load<engine::Template>(path); };
-    Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body, 5, "", true, {0.62f, 0.36f, 0.95f, 1},
-              {0.45f, 0.9f, 0.4f, 1}};
+    Part body{load("Cars/Parts/JeepBody"), Part::Kind::Body,      5, "", true,
+              {0.62f, 0.36f, 0.95f, 1},    {0.45f, 0.9f, 0.4f, 1}};
     Part right{load("Cars/Parts/RoundWheel"), Part::Kind::RightWheel, 6, "", true, {0.9f, 0.9f, 1, 1},
                {0.45f, 0.9f, 0.4f, 1}};
     Part left = right;

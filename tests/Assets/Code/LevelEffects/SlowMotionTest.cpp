@@ -21,8 +21,7 @@ namespace TSM = com::quillbeam::WrenLib::Components;
 
 class SlowMotionTest : public EffectsFixture {
  protected:
-  SlowMotionTest()
-      : EffectsFixture(wren_test::HeadlessOptions().withScene("Level").withInput()) {}
+  SlowMotionTest() : EffectsFixture(wren_test::HeadlessOptions().withScene("Level").withInput()) {}
 
   float scale() { return eng().time().timeScale(); }
   float realtime() { return eng().time().realtimeSinceStartup(); }
@@ -33,7 +32,8 @@ class SlowMotionTest : public EffectsFixture {
     sprite = &o.addComponent<engine::SpriteRenderer>();
     auto& flip = o.addComponent<LE::ToggleSpriteRenderer>();
     engine::EditorEvent e;
-    e.listeners.push_back({engine::Handle<engine::Object>(static_cast<engine::Object*>(&flip)), "ToggleX", {}});
+    e.listeners.push_back(
+        {engine::Handle<engine::Object>(static_cast<engine::Object*>(&flip)), "ToggleX", {}});
     return e;
   }
 
@@ -57,8 +57,11 @@ TEST_F(SlowMotionTest, TheDefaultsGlideDownHoldAndGlideBackOverTwoRealSeconds) {
     float tolerance;
   };
   // The glide steps with the physics steps, which come less often as time slows: a little lag.
-  const Sample samples[] = {{0.25f, 0.65f, 0.06f}, {0.5f, 0.3f, 0.07f}, {1.0f, 0.3f, 1e-5f},
-                            {1.49f, 0.3f, 1e-5f},  {1.75f, 0.65f, 0.08f}};
+  const Sample samples[] = {{0.25f, 0.65f, 0.06f},
+                            {0.5f, 0.3f, 0.07f},
+                            {1.0f, 0.3f, 1e-5f},
+                            {1.49f, 0.3f, 1e-5f},
+                            {1.75f, 0.65f, 0.08f}};
   for (const Sample& s : samples) {
     while (realtime() - start < s.at - 1e-4f) frame(0.01f);
     EXPECT_NEAR(scale(), s.scale, s.tolerance) << "at " << s.at;

@@ -48,8 +48,7 @@ TEST_F(VisualEffectsTest, AnimatedSpritesOfOneMaterialShareOneCopyAndStepTheCell
   frame(1.0f / 30);
   EXPECT_EQ(a.sharedMaterial()->mainTextureOffset(), (engine::Vector2{0, 0.75f}));
   // One of the two advances the shared copy per frame, so the sheet runs at 30 cells a second, not 60.
-  const float advanced =
-      a.getComponent<LE::Animated>()->uTime + b.getComponent<LE::Animated>()->uTime;
+  const float advanced = a.getComponent<LE::Animated>()->uTime + b.getComponent<LE::Animated>()->uTime;
   EXPECT_NEAR(advanced, 16.0f / 30, 1e-4f);
 }
 
@@ -62,8 +61,8 @@ TEST_F(VisualEffectsTest, AnimatedSpritesOfDifferentMaterialsEachAdvance) {
 }
 
 TEST_F(VisualEffectsTest, CellOffsetsRunLeftToRightTopRowFirst) {
-  const std::pair<int, engine::Vector2> cells[] = {
-      {0, {0, 0.75f}}, {3, {0.75f, 0.75f}}, {4, {0, 0.5f}}, {15, {0.75f, 0}}, {16, {0, 0.75f}}, {-1, {0.75f, 0}}};
+  const std::pair<int, engine::Vector2> cells[] = {{0, {0, 0.75f}},  {3, {0.75f, 0.75f}}, {4, {0, 0.5f}},
+                                                   {15, {0.75f, 0}}, {16, {0, 0.75f}},    {-1, {0.75f, 0}}};
   for (auto [frameNo, offset] : cells) EXPECT_EQ(LE::Animated::cellOffset(frameNo), offset) << frameNo;
 }
 
@@ -100,7 +99,8 @@ TEST_F(VisualEffectsTest, ATouchedPropSquashesWhileTouchedAndThreeStepsMoreThenE
   c.destroy();
   steps(1);
   steps(3);
-  EXPECT_EQ(look.transform().localScale(), (engine::Vector3{2.4f, 1.6f, 2})) << "three steps after the last contact";
+  EXPECT_EQ(look.transform().localScale(), (engine::Vector3{2.4f, 1.6f, 2}))
+      << "three steps after the last contact";
   steps(1);
   EXPECT_LT(look.transform().localScale().x, 2.4f);
   steps(100);
