@@ -115,13 +115,23 @@ class MascotTest : public SoundsFixture {
   // goes back to "idle" after half a second.
   std::shared_ptr<engine::AnimatorController> controller() {
     auto c = std::make_shared<engine::AnimatorController>();
-    c->states.push_back({"idle"});
+    auto state = [&c](const char* name) {
+      engine::AnimatorStateData s;
+      s.name = name;
+      c->states.push_back(s);
+    };
+    state("idle");
     for (const char* t : {"talk", "jump", "scale", "eyes", "sad"}) {
-      c->parameters.push_back({t, engine::AnimatorParameterType::Trigger});
-      c->states.push_back({t});
+      engine::AnimatorParameter trigger;
+      trigger.name = t;
+      trigger.type = engine::AnimatorParameterType::Trigger;
+      c->parameters.push_back(trigger);
+      state(t);
       engine::AnimatorTransition in;
       in.to = t;
-      in.conditions.push_back({t});
+      engine::AnimatorCondition when;
+      when.parameter = t;
+      in.conditions.push_back(when);
       c->transitions.push_back(in);
       engine::AnimatorTransition out;
       out.from = t;
