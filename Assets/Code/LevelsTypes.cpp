@@ -5,6 +5,7 @@
 #include "Assets/Code/LevelScripts/LevelScriptsTypes.hpp"
 #include "Assets/Code/LevelEvents/LevelEventsTypes.hpp"
 #include "Assets/Code/LevelBlockBinding.hpp"
+#include "Assets/Code/LevelEffects/LevelEffectsTypes.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Code/WindySpriteHelper.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
@@ -33,6 +34,7 @@ void registerLevelsTypes() {
     engine::registerComponentType<WindySpriteManager>("WindySpriteManager");
     registerThemeTypes();
     registerGroundTypes();
+    LevelEffects::registerLevelEffectsTypes();
     MiniScripts::registerMiniScriptsTypes();
     MiniScripts::registerLevelComponentsTypes();
     MiniScripts::Util::registerPropBehavioursTypes();

@@ -6,6 +6,7 @@
 
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/LevelScripts/AudioBinding.hpp"
+#include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Component.hpp"
@@ -41,6 +42,8 @@ class Main final : public engine::Component {
   // Ends with the object.
   com::quillbeam::WrenLib::Functional::DisposableTracker& tracker() { return tracker_; }
   void onDestroy() override { tracker_.Dispose(); }
+  // The developer shortcuts, in a developer build only.
+  void awake() override { LevelEffects::TestingShortcuts::init(); }
 
   void fields(engine::FieldVisitor& v) override {
     v.field("gameData", gameData);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Color.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::Code {
 
@@ -12,6 +13,13 @@ struct TextWithColor {
   engine::Color _color{1, 1, 1, 1};
   const std::string& text() const { return _text; }
   engine::Color color() const { return _color; }
+  void fields(engine::FieldVisitor& v) {
+    v.field("_text", _text);
+    v.field("_color", _color);
+  }
+  friend bool operator==(const TextWithColor& a, const TextWithColor& b) {
+    return a._text == b._text && a._color == b._color;
+  }
 };
 
 }  // namespace Assets::Code
