@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Writes the templates and assets of the reward screens: the experience view and the level-up module
-(Assets/Resources/Experience/), the shop screen and its dialog (Assets/Resources/Screens/Shop*.json), and
-the coin that the result's coin step spawns (Assets/Resources/Screens/CoinToClick.json). Big round shapes,
-bright colours, large touch targets."""
+(Assets/Resources/Experience/) and the shop screen and its dialog (Assets/Resources/Screens/Shop*.json).
+Big round shapes, bright colours, large touch targets."""
 import json
 import os
 
@@ -82,4 +81,52 @@ def experience_view():
         "_experienceBinding": {"asset": "Resources/Experience/ExperienceView.json"}})
 
 
+def shop():
+    art = SHOP_ART + "Shop/"
+    close_fwd, page_id, gift_id, gift_fwd, toggle_id, on_id, off_id, on_txt, off_txt, pile_id, label_id = (
+        next(ids) for _ in range(11))
+
+    def face(name, oid, sprite, tid, color, with_ad):
+        kids = [rect("Amount", (30 if with_ad else 0, 0), (150, 90), comps=[text("100", 52, WHITE, tid)]),
+                rect("Coin", (120 if with_ad else 90, 0), (70, 70),
+                     comps=[image(WHITE if with_ad else [0.8, 0.8, 0.8, 1], "Resources/Currency/Coin.svg")])]
+        if with_ad:
+            kids.insert(0, rect("Ad", (-110, 0), (86, 86), comps=[image(WHITE, SHOP_ART + "Ad.svg")]))
+        o = rect(name, (0, 0), (340, 120), comps=[image(color, art + sprite, raycast=True, aspect=False)],
+                 children=kids)
+        o["id"] = oid
+        return o
+
+    gift = rect("Gift", (0, -120), (340, 120), comps=[
+        {"type": "UIClickForwarder", "id": gift_fwd},
+        {"type": "UIDownScale"},
+        {"type": "ToggleBinding", "id": toggle_id, "whenEnabled": {"ref": on_id}, "whenDisabled": {"ref": off_id}},
+        {"type": "CurrencyForRewardedAdButtonBinding", "id": gift_id, "_clickForwarded": {"ref": gift_fwd},
+         "_buttonToggle": {"ref": toggle_id}, "_currencyRewardOnEnabled": {"ref": on_txt},
+         "_currencyRewardOnDisabled": {"ref": off_txt}}],
+        children=[face("On", on_id, "GiftButton.svg", on_txt, WHITE, True),
+                  face("Off", off_id, "GiftButtonOff.svg", off_txt, WHITE, False)])
+    gift["transform"]["id"] = next(ids)
+    pile = rect("Pile", (0, 60), (170, 130), comps=[image(WHITE, art + "CoinPile.svg")])
+    pile["transform"]["id"] = pile_id
+    label = rect("Label", (0, -30), (560, 50), comps=[text("Free coins!", 36, INK)])
+    label["transform"]["id"] = label_id
+    page = rect("Coins Page", (0, -10), (620, 360), comps=[
+        {"type": "BuyCoinsDialogBinding", "id": page_id, "_elements": [{"ref": pile_id}, {"ref": label_id}],
+         "currencyForRewardedAdButton": {"ref": gift_id}}], children=[pile, label, gift])
+    close = rect("Close", (300, 180), (100, 100), comps=[
+        image(WHITE, SHOP_ART + "Close.svg", raycast=True), {"type": "UIClickForwarder", "id": close_fwd},
+        {"type": "UIDownScale"}])
+    title = rect("Title", (0, 155), (400, 64), comps=[text("Coins", 44, [0.55, 0.3, 0.0, 1])])
+    panel = rect("Panel", (0, 0), (660, 420), comps=[image(WHITE, art + "Panel.svg", raycast=True, aspect=False)])
+    dialog = rect("ShopDialog", (0, 0), (660, 420), comps=[
+        {"type": "ShopDialogBinding", "_buyCoinsDialogBinding": {"ref": page_id},
+         "closeButtonOpt": {"ref": close_fwd}}], children=[panel, title, page, close])
+    write("Resources/Screens/ShopDialog.json", {"kind": "template", "root": dialog})
+    shade = rect("Shade", (0, 0), (0, 0), stretch=True, comps=[image([0.05, 0.1, 0.3, 0.45], raycast=True)])
+    screen = rect("ShopScreen", (0, 0), (0, 0), stretch=True, comps=[{"type": "ShopScreen"}], children=[shade])
+    write("Resources/Screens/ShopScreen.json", {"kind": "template", "root": screen})
+
+
 experience_view()
+shop()
