@@ -94,7 +94,8 @@ TumbleLevelUpModule::Init::Init(const TumbleLevelUpModule& backing_, IWeaponUpgr
   }
 
   playerLevelModel->savedRx()->subscribeWithoutEmit(
-      own, [this, previous = static_cast<std::int64_t>(playerLevelModel->savedValue())](const std::int32_t& l) mutable {
+      own, [this, previous = static_cast<std::int64_t>(playerLevelModel->savedValue())](
+               const std::int32_t& l) mutable {
         storeGems(previous, l);
         previous = l;
       });
@@ -152,9 +153,10 @@ void TumbleLevelUpModule::Init::showRewards(std::int64_t level) {
       if (car.isSome() && car.get()) {
         popup->showPopup(*car.get(), *model);
       } else {
-        W::Logger::ILogExts::error(*W::Logger::Log::d(),
-                                   fmt::format("Got new weapon reward but wasn't able to show {0} because {1} was None",
-                                               "weaponRewardBinding", "selectedCar"));
+        W::Logger::ILogExts::error(
+            *W::Logger::Log::d(),
+            fmt::format("Got new weapon reward but wasn't able to show {0} because {1} was None",
+                        "weaponRewardBinding", "selectedCar"));
       }
     }
   }

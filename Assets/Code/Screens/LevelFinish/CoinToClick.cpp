@@ -69,8 +69,8 @@ std::shared_ptr<FT::TweenManager> CoinToClick::pulse(engine::Transform& transfor
   auto b = FT::TweenTimeline::builder();
   b.append(FT::Tweener<>::tweenScale(t, transform.localScale(), engine::Vector3{1.3f, 1.3f, 1.3f},
                                      FT::Eases::quadOut, third));
-  b.insert(2.0f * third, FT::Tweener<>::tweenScale(t, engine::Vector3{1.3f, 1.3f, 1.3f}, engine::Vector3::zero(),
-                                                   FT::Eases::quadOut, third));
+  b.insert(2.0f * third, FT::Tweener<>::tweenScale(t, engine::Vector3{1.3f, 1.3f, 1.3f},
+                                                   engine::Vector3::zero(), FT::Eases::quadOut, third));
   auto m = FT::TweenManager::create(b.build(), FT::TweenTime::OnUpdate, FT::TweenManager::Loop::single(),
                                     "CoinToClick.pulse", true);
   m->play(true);
@@ -78,7 +78,7 @@ std::shared_ptr<FT::TweenManager> CoinToClick::pulse(engine::Transform& transfor
 }
 
 std::vector<engine::Vector3> CoinToClick::shiftVector(const std::vector<engine::Vector3>& waypoints,
-                                                     std::int32_t by) {
+                                                      std::int32_t by) {
   std::vector<engine::Vector3> out;
   const auto n = static_cast<std::int64_t>(waypoints.size());
   if (n == 0) return out;
@@ -98,8 +98,9 @@ void CoinToClick::addPath(const std::vector<engine::Vector3>& waypoints, std::in
   auto nodes = shiftVector(waypoints, pushVectorBy);
   moved.setLocalPosition(nodes.front());
   if (nodes.size() < 2) return;
-  auto path = std::make_shared<const FT::Vector3Path>(FT::Vector3Path::InterpolationMethod::CatmullRom, true,
-                                                      std::move(nodes), W::Functional::None{}, pathResolution);
+  auto path =
+      std::make_shared<const FT::Vector3Path>(FT::Vector3Path::InterpolationMethod::CatmullRom, true,
+                                              std::move(nodes), W::Functional::None{}, pathResolution);
   const engine::Handle<engine::Transform> t(moved);
   auto lap = FT::Tweener<>::tweenFloat(0.0f, 1.0f, FT::Eases::linear, lapSeconds, [t, path](float p) {
     if (auto* tr = t.get()) tr->setLocalPosition(path->evaluate(p, true));

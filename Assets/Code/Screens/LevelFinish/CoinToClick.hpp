@@ -41,11 +41,13 @@ class CoinToClick : public engine::Component {
   static std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> pulse(
       engine::Transform& transform, com::quillbeam::WrenLib::Data::Duration d);
   // Waypoint (by + i) modulo the count at i.
-  static std::vector<engine::Vector3> shiftVector(const std::vector<engine::Vector3>& waypoints, std::int32_t by);
+  static std::vector<engine::Vector3> shiftVector(const std::vector<engine::Vector3>& waypoints,
+                                                  std::int32_t by);
   // Starts the coin at the first waypoint of the shifted list and sends it round them, a closed
   // Catmull-Rom curve in local space, one lap in five seconds, for as long as the coin lives. Fewer than
   // two waypoints leave the coin where it is.
-  static void addPath(const std::vector<engine::Vector3>& waypoints, std::int32_t pushVectorBy, CoinToClick& coin);
+  static void addPath(const std::vector<engine::Vector3>& waypoints, std::int32_t pushVectorBy,
+                      CoinToClick& coin);
 
   void fields(engine::FieldVisitor& v) override;
   void onDestroy() override;

@@ -126,9 +126,8 @@ void CoinClicker::collect(engine::Handle<engine::SceneObject> coin, std::uint64_
         if (c == nullptr || o == nullptr || c->step != forStep) return;
         const engine::Handle<engine::Transform> t(o->transform());
         auto shrink = FT::TweenManager::create(
-            FT::TweenTimeline::single(FT::Tweener<>::tweenScale(t, o->transform().localScale(),
-                                                                engine::Vector3::zero(), FT::Eases::linear,
-                                                                shrinkSeconds)),
+            FT::TweenTimeline::single(FT::Tweener<>::tweenScale(
+                t, o->transform().localScale(), engine::Vector3::zero(), FT::Eases::linear, shrinkSeconds)),
             FT::TweenTime::OnUpdate, FT::TweenManager::Loop::single(), "CoinClicker.collect", true);
         shrink->onEnd()->subscribe(c->tracker, [self, coin, forStep](const FT::TweenManager::Event&) {
           auto* clicker = self.get();
@@ -145,8 +144,8 @@ void CoinClicker::collect(engine::Handle<engine::SceneObject> coin, std::uint64_
         c->shrinks.push_back(shrink);
         shrink->play(true);
       },
-      W::Concurrent::ASync::Host(engine::Handle<engine::Component>(*object->getComponent<
-                                                                      W::Components::ui::UIClickForwarder>())));
+      W::Concurrent::ASync::Host(
+          engine::Handle<engine::Component>(*object->getComponent<W::Components::ui::UIClickForwarder>())));
 }
 
 bool CoinClicker::handleBack() {

@@ -54,7 +54,8 @@ BuyCoinsDialogBinding::Init::Init(BuyCoinsDialogBinding& backing_, std::string a
   if (button == nullptr) throw std::invalid_argument("BuyCoinsDialogBinding has no rewarded-ad button");
   for (auto* t : {button->_currencyRewardOnEnabled.get(), button->_currencyRewardOnDisabled.get()})
     if (t) t->setText(std::to_string(coinsForRewardedAd));
-  shake = UI::UiAnimationsVox::createShakeAnimation(button->transform(), 1.0f, FT::TweenManager::Loop::forever(), 5);
+  shake = UI::UiAnimationsVox::createShakeAnimation(button->transform(), 1.0f,
+                                                    FT::TweenManager::Loop::forever(), 5);
   // Both inputs, re-applied whenever either changes and once now.
   auto both = W::Reactive::RxValOps::zip(adsDisabled, availability, [](bool off, Ads::AdAvailability a) {
     return std::pair<bool, Ads::AdAvailability>(off, a);
@@ -107,7 +108,8 @@ void BuyCoinsDialogBinding::Init::show() {
     auto* t = e.get();
     if (t == nullptr) continue;
     t->sceneObject().setActive(true);
-    b.insert(0.0f, FT::Tweener<>::tweenScale(e, engine::Vector3::zero(), {1, 1, 1}, FT::Eases::backOut, 0.35f));
+    b.insert(0.0f,
+             FT::Tweener<>::tweenScale(e, engine::Vector3::zero(), {1, 1, 1}, FT::Eases::backOut, 0.35f));
   }
   if (auto* page = backing.get()) page->sceneObject().setActive(true);
   // Showing the page must not bring back a gift button that ads being off or used up hide.
@@ -135,8 +137,8 @@ void BuyCoinsDialogBinding::Init::onGiftClicked() {
   result.get().videoWatched.onComplete([this, weakAlive](bool watched) {
     auto a = weakAlive.lock();
     if (!watched || !a || !*a) return;
-    coins.setSavedValue(static_cast<std::int32_t>(
-        std::min<std::int64_t>(static_cast<std::int64_t>(coins.savedValue()) + coinsForRewardedAd, INT32_MAX)));
+    coins.setSavedValue(static_cast<std::int32_t>(std::min<std::int64_t>(
+        static_cast<std::int64_t>(coins.savedValue()) + coinsForRewardedAd, INT32_MAX)));
     storage->backend->save();
     analytics.report(AE_Coins(true, coinsForRewardedAd, AE_Coins::Action::WatchAd));
     _coinsForRewardedAdCollected->push(Unit{});
@@ -144,15 +146,16 @@ void BuyCoinsDialogBinding::Init::onGiftClicked() {
 }
 
 ShopDialogBinding::Init::Init(ShopDialogBinding& backing_, std::string analyticsScreenName,
-                              std::shared_ptr<W::Reactive::IRxVal<bool>> adsDisabled, Ads::RewardedAds& rewardedAds,
-                              Models::CurrencyModel& coins, com::quillbeam::WrenGame::Analytics::WrenAnalytics& analytics,
+                              std::shared_ptr<W::Reactive::IRxVal<bool>> adsDisabled,
+                              Ads::RewardedAds& rewardedAds, Models::CurrencyModel& coins,
+                              com::quillbeam::WrenGame::Analytics::WrenAnalytics& analytics,
                               LazyDialogFactory dialogFactory, Models::Storage storage)
     : backing(backing_) {
   auto* page = backing_._buyCoinsDialogBinding.get();
   if (page == nullptr) throw std::invalid_argument("ShopDialogBinding has no coins page");
-  buyCoins = std::make_unique<BuyCoinsDialogBinding::Init>(*page, std::move(analyticsScreenName),
-                                                           std::move(adsDisabled), rewardedAds, coins, analytics,
-                                                           std::move(dialogFactory), std::move(storage));
+  buyCoins = std::make_unique<BuyCoinsDialogBinding::Init>(
+      *page, std::move(analyticsScreenName), std::move(adsDisabled), rewardedAds, coins, analytics,
+      std::move(dialogFactory), std::move(storage));
   if (auto* tab = backing_._coinsButton.get())
     tab->onClick()->subscribe(tracker, [this](const Unit&) { openedTab->setValue(ShopTab::Coins); });
   openedTab->subscribe(tracker, [this](const ShopTab& tab) {
@@ -172,11 +175,12 @@ void ShopDialogBinding::Init::Dispose() {
   if (buyCoins) buyCoins->Dispose();
 }
 
-W::Functional::Option<std::shared_ptr<W::Reactive::IRxObservable<Unit>>> ShopDialogBinding::Init::closeButtonClick()
-    const {
+W::Functional::Option<std::shared_ptr<W::Reactive::IRxObservable<Unit>>>
+ShopDialogBinding::Init::closeButtonClick() const {
   auto* b = backing.get();
   if (b == nullptr || b->closeButtonOpt.get() == nullptr) return {};
-  return W::Functional::Option<std::shared_ptr<W::Reactive::IRxObservable<Unit>>>(b->closeButtonOpt->onClick());
+  return W::Functional::Option<std::shared_ptr<W::Reactive::IRxObservable<Unit>>>(
+      b->closeButtonOpt->onClick());
 }
 
 W::Functional::Option<ClickForwarder> ShopDialogBinding::Init::overridenBackButtonOpt() const {

@@ -14,8 +14,8 @@
 #include "Assets/Code/Models/StoredValues.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Code/Screens/Factories/DialogFactory.hpp"
-#include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/Placement.hpp"
+#include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
 #include "Assets/Vendor/WrenLib/Binding/ToggleBinding.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
@@ -112,7 +112,8 @@ class BuyCoinsDialogBinding::Init {
           com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
   std::string screenName;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> adsDisabled;
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<com::quillbeam::WrenGame::AdNetworks::AdAvailability>>
+  std::shared_ptr<
+      com::quillbeam::WrenLib::Reactive::IRxVal<com::quillbeam::WrenGame::AdNetworks::AdAvailability>>
       availability;
   com::quillbeam::WrenGame::AdNetworks::RewardedAds& rewardedAds;
   Models::CurrencyModel& coins;
@@ -155,8 +156,8 @@ class ShopDialogBinding::Init {
 
   const engine::Handle<ShopDialogBinding> backing;
   BuyCoinsDialogBinding::Init& buyCoinsDialogBinding() { return *buyCoins; }
-  com::quillbeam::WrenLib::Functional::Option<
-      std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>>
+  com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<
+      com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>>
   closeButtonClick() const;
   com::quillbeam::WrenLib::Functional::Option<ClickForwarder> overridenBackButtonOpt() const;
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<ShopTab>> openedTab =

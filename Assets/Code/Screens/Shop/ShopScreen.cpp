@@ -27,8 +27,8 @@ ShopScreen::Init::Init(ShopScreen& backing_, const DialogBuilder& buildDialog, E
   if (coins.model == nullptr) throw std::invalid_argument("ShopScreen needs the coins model");
   dialog = buildDialog(backing_.transform(), *this);
   if (!dialog) throw std::invalid_argument("ShopScreen: the shop dialog was not built");
-  dialog->buyCoinsDialogBinding().coinsForRewardedAdCollected()->subscribe(tracker,
-                                                                           [this](const Unit&) { animateCoins(); });
+  dialog->buyCoinsDialogBinding().coinsForRewardedAdCollected()->subscribe(
+      tracker, [this](const Unit&) { animateCoins(); });
   const auto back = [screenEvents](const Unit&) {
     screenEvents->push(Events::ScreenEventBackClicked::default_());
   };
@@ -81,7 +81,8 @@ void ShopScreen::Init::animateCoins() {
 }
 
 std::shared_ptr<ShopScreen::Init::InitEphemeral> ShopScreen::Init::visit(const std::shared_ptr<Init>& shop,
-                                                                         ShopTab tab, Option<Act<>> runOnDispose,
+                                                                         ShopTab tab,
+                                                                         Option<Act<>> runOnDispose,
                                                                          Option<Act<>> afterPurchase) {
   return std::make_shared<InitEphemeral>(shop, tab, std::move(runOnDispose), std::move(afterPurchase));
 }
@@ -106,7 +107,8 @@ std::shared_ptr<W::Reactive::IRxVal<bool>> ShopScreen::Init::InitEphemeral::coin
 std::shared_ptr<W::Reactive::IRxVal<bool>> ShopScreen::Init::InitEphemeral::expViewEnabled() const {
   return W::Reactive::RxVal<bool>::cached(false);
 }
-std::shared_ptr<W::Reactive::IRxVal<bool>> ShopScreen::Init::InitEphemeral::premiumCurrencyViewEnabled() const {
+std::shared_ptr<W::Reactive::IRxVal<bool>> ShopScreen::Init::InitEphemeral::premiumCurrencyViewEnabled()
+    const {
   return W::Reactive::RxVal<bool>::cached(false);
 }
 

@@ -57,14 +57,17 @@ class ShopScreen::Init final : public DefaultScreen, public GameUsableScreen {
   bool backButtonEnabled() const override;
   void onLeave() override;
   engine::Handle<engine::SceneObject> sceneObject() const override;
-  com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*> asScreenWithCoinsView() override { return {}; }
+  com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {
+    return {};
+  }
   void Dispose() override {}
 
   class InitEphemeral;
   // A visit opened on `tab`.
-  static std::shared_ptr<InitEphemeral> visit(const std::shared_ptr<Init>& shop, ShopTab tab,
-                                              com::quillbeam::WrenLib::Functional::Option<Act<>> runOnDispose = {},
-                                              com::quillbeam::WrenLib::Functional::Option<Act<>> afterPurchase = {});
+  static std::shared_ptr<InitEphemeral> visit(
+      const std::shared_ptr<Init>& shop, ShopTab tab,
+      com::quillbeam::WrenLib::Functional::Option<Act<>> runOnDispose = {},
+      com::quillbeam::WrenLib::Functional::Option<Act<>> afterPurchase = {});
 
  private:
   void animateCoins();
@@ -94,7 +97,8 @@ class ShopScreen::Init::InitEphemeral final : public ForwardedScreen<ShopScreen:
   }
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> coinsViewEnabled() const override;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> expViewEnabled() const override;
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled() const override;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled()
+      const override;
   void Dispose() override;
 
  private:

@@ -35,12 +35,15 @@ TEST_F(ExperienceViewScreenshotTest, GainFillsTheBarAndPopsTheBadge) {
   module = std::make_unique<E::LevelUpModule::Init>(*asset, *canvasRect, false, file.storage());
   settle();
   render->readScreen().savePng(testOut() + "/experience-before.png");
-  module->addExperience(70);  // 60 + 70 of 100: a level-up with 30 left
+  module->addExperience(70);             // 60 + 70 of 100: a level-up with 30 left
   for (int i = 0; i < 88; ++i) frame();  // the bar is full and the badge at its biggest
   render->readScreen().savePng(testOut() + "/experience-levelup.png");
   for (int i = 0; i < 240; ++i) frame();
   EXPECT_FALSE(module->animationRunning());
-  auto* view = canvasRect->sceneObject().transform().child(canvasRect->childCount() - 1).sceneObject()
+  auto* view = canvasRect->sceneObject()
+                   .transform()
+                   .child(canvasRect->childCount() - 1)
+                   .sceneObject()
                    .getComponent<E::ExperienceBinding>();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->_number->text(), "2");

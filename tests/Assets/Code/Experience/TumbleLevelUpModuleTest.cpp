@@ -45,7 +45,8 @@ class FakeUpgradeData final : public E::IWeaponUpgradeData {
     FakeUpgradeData& data;
   };
   FakeUpgradeData() {
-    for (const char* id : {"cannon", "saw", "spring"}) all.emplace_back(E::Weapon{id}, std::make_shared<FakeWeapon>(true));
+    for (const char* id : {"cannon", "saw", "spring"})
+      all.emplace_back(E::Weapon{id}, std::make_shared<FakeWeapon>(true));
   }
   std::vector<std::pair<E::Weapon, std::shared_ptr<E::IWeaponModel>>> weapons() const override { return all; }
   std::shared_ptr<E::IWeaponModel> model(const E::Weapon& weapon) override {
@@ -61,8 +62,12 @@ class FakeUpgradeData final : public E::IWeaponUpgradeData {
   std::vector<std::string> popups;
 };
 
-Module::GemReward gem(std::uint32_t level, std::uint32_t count) { return {{level}, count}; }
-Module::WeaponReward weapon(std::uint32_t level, std::string id) { return {{level}, std::move(id)}; }
+Module::GemReward gem(std::uint32_t level, std::uint32_t count) {
+  return {{level}, count};
+}
+Module::WeaponReward weapon(std::uint32_t level, std::string id) {
+  return {{level}, std::move(id)};
+}
 
 // The experience view built in code, a gem counter (icon and amount text at the top right), thresholds of
 // 100 per level, and the module's stored values in a preferences file of the test's own.
@@ -126,8 +131,12 @@ TEST_F(TumbleLevelUpModuleTest, RewardsOfALevelAndTheirValidation) {
     std::int64_t level;  // 0-based
     std::vector<std::string> want;
   };
-  for (const Case& c : std::vector<Case>{{0, {}}, {1, {"gem 5"}}, {2, {"weapon cannon"}},
-                                         {3, {"gem 10", "weapon saw"}}, {4, {}}, {-1, {}}}) {
+  for (const Case& c : std::vector<Case>{{0, {}},
+                                         {1, {"gem 5"}},
+                                         {2, {"weapon cannon"}},
+                                         {3, {"gem 10", "weapon saw"}},
+                                         {4, {}},
+                                         {-1, {}}}) {
     std::vector<std::string> got;
     for (const auto& r : asset.getRewardForLevel(c.level))
       got.push_back(std::holds_alternative<Module::GemReward>(r)
@@ -198,8 +207,9 @@ TEST_F(TumbleLevelUpModuleTest, WeaponWithoutASelectedCarIsUnlockedAndLogged) {
   seconds(3.0f);
   EXPECT_FALSE(weapons.locked("spring"));
   EXPECT_TRUE(weapons.popups.empty());
-  EXPECT_TRUE(log_.contains(engine::LogKind::Error,
-                            "Got new weapon reward but wasn't able to show weaponRewardBinding because selectedCar was None"));
+  EXPECT_TRUE(log_.contains(
+      engine::LogKind::Error,
+      "Got new weapon reward but wasn't able to show weaponRewardBinding because selectedCar was None"));
 }
 
 // With the gem counter hidden the shown gems catch up at once; hiding it during a flight lands the gem.

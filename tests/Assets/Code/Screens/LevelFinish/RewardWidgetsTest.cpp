@@ -39,7 +39,8 @@ class RewardWidgetsTest : public wren_test::UIFixture {
 
   // A clicker with an inactive coin template (clickable root, moving and pulsing children), a layer, a
   // next button and the given spawn points and path nodes.
-  LF::CoinClicker& clicker(std::vector<engine::Vector3> spawnPoints, std::vector<engine::Vector3> nodes = {}) {
+  LF::CoinClicker& clicker(std::vector<engine::Vector3> spawnPoints,
+                           std::vector<engine::Vector3> nodes = {}) {
     auto& root = rect(canvas->sceneObject(), "Coin Clicker").sceneObject();
     auto& c = root.addComponent<LF::CoinClicker>();
     auto& coin = rect(root, "Coin Template").sceneObject();
@@ -77,7 +78,8 @@ TEST_F(RewardWidgetsTest, ShiftVectorRotatesTheWaypoints) {
     std::int32_t by;
     std::vector<float> xs;
   };
-  for (const Case& c : std::vector<Case>{{0, {0, 1, 2}}, {1, {1, 2, 0}}, {2, {2, 0, 1}}, {4, {1, 2, 0}}, {-1, {2, 0, 1}}}) {
+  for (const Case& c :
+       std::vector<Case>{{0, {0, 1, 2}}, {1, {1, 2, 0}}, {2, {2, 0, 1}}, {4, {1, 2, 0}}, {-1, {2, 0, 1}}}) {
     const auto got = LF::CoinToClick::shiftVector(w, c.by);
     ASSERT_EQ(got.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(got[i].x, c.xs[i]) << "by " << c.by << " at " << i;

@@ -28,13 +28,15 @@ using UnitFuture = Sh::ShopCoins::UnitFuture;
 // One placement's availability, set by the test; a show waits for `finish`.
 class ScriptedAds final : public Ads::RewardedAds {
  public:
-  std::shared_ptr<W::Reactive::IRxVal<AdAvailability>> rewardedAdAvailable(const Ads::RewardedPlacement&) override {
+  std::shared_ptr<W::Reactive::IRxVal<AdAvailability>> rewardedAdAvailable(
+      const Ads::RewardedPlacement&) override {
     return availability;
   }
-  W::Functional::Option<Ads::RewardedAdResult> showRewarded(const std::string& screen,
-                                                            const Ads::RewardedPlacement& placement) override {
+  W::Functional::Option<Ads::RewardedAdResult> showRewarded(
+      const std::string& screen, const Ads::RewardedPlacement& placement) override {
     shows.push_back(screen + " " + placement.value());
-    return W::Functional::Option<Ads::RewardedAdResult>(Ads::RewardedAdResult{W::Concurrent::Future<bool>::async(pending)});
+    return W::Functional::Option<Ads::RewardedAdResult>(
+        Ads::RewardedAdResult{W::Concurrent::Future<bool>::async(pending)});
   }
   void finish(bool watched) {
     ASSERT_TRUE(pending) << "no ad is showing";
@@ -77,7 +79,8 @@ class ShopScreenTest : public dialog_test::DialogFixture {
     c.model = coins.get();
     c.animateCurrency = [this](std::int32_t amount) {
       animated.push_back(amount);
-      if (instantAnimation) return W::Concurrent::Future<UnitFuture>::successful(UnitFuture::successful(Unit{}));
+      if (instantAnimation)
+        return W::Concurrent::Future<UnitFuture>::successful(UnitFuture::successful(Unit{}));
       return W::Concurrent::Future<UnitFuture>::async(opening);
     };
     shop = std::make_shared<Sh::ShopScreen::Init>(
@@ -93,13 +96,14 @@ class ShopScreenTest : public dialog_test::DialogFixture {
         },
         screens->eventStream(), std::move(c));
     o->setActive(false);
-    screens->eventStream()->subscribe(tracker, [this](const Assets::Code::Screens::Events::ScreenEventPtr& e) {
-      events.push_back(e->text());
-      if (visitScreen) {
-        visitScreen->onLeave();
-        visitScreen->Dispose();
-      }
-    });
+    screens->eventStream()->subscribe(tracker,
+                                      [this](const Assets::Code::Screens::Events::ScreenEventPtr& e) {
+                                        events.push_back(e->text());
+                                        if (visitScreen) {
+                                          visitScreen->onLeave();
+                                          visitScreen->Dispose();
+                                        }
+                                      });
   }
   ~ShopScreenTest() override {
     visitScreen.reset();
@@ -107,8 +111,8 @@ class ShopScreenTest : public dialog_test::DialogFixture {
     tracker.Dispose();
   }
 
-  std::shared_ptr<Sh::ShopScreen::Init::InitEphemeral> enter(W::Functional::Option<Act<>> runOnDispose = {},
-                                                             W::Functional::Option<Act<>> afterPurchase = {}) {
+  std::shared_ptr<Sh::ShopScreen::Init::InitEphemeral> enter(
+      W::Functional::Option<Act<>> runOnDispose = {}, W::Functional::Option<Act<>> afterPurchase = {}) {
     visitScreen = Sh::ShopScreen::Init::visit(shop, Sh::ShopTab::Coins, runOnDispose, afterPurchase);
     // As the screens part enters a screen: shown, then entered; a back event leaves and ends the visit.
     shop->sceneObject()->setActive(true);
