@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/ComponentExts.hpp"
@@ -20,6 +21,8 @@ namespace FT = W::Tween::fun_tween;
 using W::Components::DebugConsole::DConsole;
 
 namespace {
+[[maybe_unused]] const bool registered = engine::registerDataAssetType<LevelUpModule>("LevelUpModule");
+
 constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
 
 std::int32_t clampToInt(std::int64_t v) {
@@ -36,11 +39,17 @@ LevelUpModule::Init::Init(const LevelUpModule& backing_, engine::Transform& bind
   const_cast<std::shared_ptr<W::Reactive::IRxVal<std::int32_t>>&>(playerLevelView) =
       W::Reactive::RxValOps::map(playerLevelModel->rx(), [](std::int32_t l) { return l + 1; });
 
-  ExperienceBinding* templ = backing._experienceBinding.get();
+  const engine::Template* templ = backing._experienceBinding.get();
   if (templ == nullptr) throw std::invalid_argument("LevelUpModule has no experience view template");
-  ExperienceBinding& view = W::Extensions::ComponentExts::clone(*templ, {}, {}, &bindingParent);
-  view.sceneObject().setActive(true);
-  expBindingInit = std::make_unique<ExperienceBinding::Init>(view);
+  engine::SceneObject* copy = templ->instantiate(bindingParent);
+  ExperienceBinding* view = copy ? copy->getComponent<ExperienceBinding>() : nullptr;
+  if (view == nullptr) {
+    if (copy) copy->destroy();
+    throw std::invalid_argument("LevelUpModule: the experience view template " + templ->file() +
+                                " has no ExperienceBinding on its root");
+  }
+  copy->setActive(true);
+  expBindingInit = std::make_unique<ExperienceBinding::Init>(*view);
 
   experienceModel->rx()->subscribe(dt, [this](const std::int32_t& e) {
     const auto t = expForNextLevelView();

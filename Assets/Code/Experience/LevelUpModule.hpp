@@ -26,17 +26,21 @@
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/data/DataAsset.hpp"
+#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Experience {
 
-struct LevelUpModule {
+// A data asset ("LevelUpModule"); the edition names it as its level-up module.
+class LevelUpModule : public engine::DataAsset {
+ public:
   ExperienceModule _experienceModule;
-  // A template object; the module shows a clone of it.
-  engine::Handle<ExperienceBinding> _experienceBinding;
+  // The experience view: a template whose root holds an ExperienceBinding.
+  engine::Handle<engine::Template> _experienceBinding;
 
   const ExperienceModule& experienceModule() const { return _experienceModule; }
 
-  void fields(engine::FieldVisitor& v) {
+  void fields(engine::FieldVisitor& v) override {
     v.field("_experienceModule", _experienceModule);
     v.field("_experienceBinding", _experienceBinding);
   }

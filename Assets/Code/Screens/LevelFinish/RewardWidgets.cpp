@@ -1,6 +1,9 @@
 #include "Assets/Code/Screens/LevelFinish/RewardWidgets.hpp"
 
+#include <algorithm>
 #include <string>
+
+#include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerExts.hpp"
@@ -45,12 +48,16 @@ void CoinClicker::fields(engine::FieldVisitor& v) {
   v.field("coinLayer", coinLayer);
   v.field("spawnPoints", spawnPoints);
   v.field("range", range);
+  v.field("path", path);
   v.field("_next", _next);
+  v.field("coinCollectSound", coinCollectSound);
+  v.field("coinCollectVolume", coinCollectVolume);
 }
 
 void CoinClicker::spawnCoinsToClick(std::int32_t count, const std::shared_ptr<engine::Sprite>& sprite,
                                     std::int32_t coinsToSpawn, std::function<void()> onDone) {
-  tracker.Dispose();
+  cleanUpUnclickedCoins();
+  const std::uint64_t thisStep = ++step;
   _coinsClicked->setValue(0);
   auto finished = std::make_shared<bool>(false);
   const engine::Handle<CoinClicker> self(*this);
@@ -69,6 +76,8 @@ void CoinClicker::spawnCoinsToClick(std::int32_t count, const std::shared_ptr<en
   auto* prefab = coinToClickPrefab.get();
   engine::Transform* layer = coinLayer.get();
   if (prefab == nullptr || layer == nullptr || spawnPoints.empty()) return;
+  std::vector<engine::Vector3> waypoints;
+  if (auto* p = path.get()) waypoints = p->_nodes;
   std::uniform_int_distribution<std::int32_t> spread(-range, range);
   for (std::int32_t i = 0; i < count; ++i) {
     const engine::Vector3 at = spawnPoints[static_cast<std::size_t>(i) % spawnPoints.size()];
@@ -76,24 +85,67 @@ void CoinClicker::spawnCoinsToClick(std::int32_t count, const std::shared_ptr<en
     if (coin == nullptr) continue;
     engine::SceneObject& object = coin->sceneObject();
     object.setActive(true);
-    if (sprite)
+    auto* animated = object.getComponent<CoinToClick>();
+    if (animated) {
+      if (sprite) animated->setCoinSprite(sprite);
+      animated->reset();
+      animated->waitToBeClicked();
+    } else if (sprite) {
       if (auto* image = object.getComponent<engine::Image>()) image->setSprite(sprite);
+    }
     const float a = static_cast<float>(spread(randomNumberGenerator));
     const float b = static_cast<float>(spread(randomNumberGenerator));
     object.transform().setLocalPosition({at.x + a, at.y + b, 0});
     const engine::Handle<engine::SceneObject> handle(object);
     auto done = std::make_shared<bool>(false);
-    coin->onClick()->subscribe(tracker, [self, handle, done](const Unit&) {
+    coin->onClick()->subscribe(tracker, [self, handle, done, thisStep](const Unit&) {
       if (*done) return;
       *done = true;
-      auto* c = self.get();
-      if (c == nullptr) return;
-      std::erase(c->coinObjects, handle);
-      if (auto* o = handle.get()) o->destroy();
-      c->_coinsClicked->setValue(c->_coinsClicked->value() + 1);
+      if (auto* c = self.get()) c->collect(handle, thisStep);
     });
+    if (animated && !waypoints.empty()) {
+      std::uniform_int_distribution<std::int32_t> start(0, static_cast<std::int32_t>(waypoints.size()) - 1);
+      CoinToClick::addPath(waypoints, start(randomNumberGenerator), *animated);
+    }
     coinObjects.push_back(handle);
   }
+}
+
+void CoinClicker::collect(engine::Handle<engine::SceneObject> coin, std::uint64_t forStep) {
+  engine::SceneObject* object = coin.get();
+  if (object == nullptr) return;
+  if (auto* animated = object->getComponent<CoinToClick>()) animated->explode();
+  if (auto* sound = coinCollectSound.get()) sound->play(coinCollectVolume, 0.0f);
+  const engine::Handle<CoinClicker> self(*this);
+  // Bound to the coin: a coin the clean-up destroys meanwhile never counts.
+  W::Concurrent::ASync::WithDelay(
+      collectDelaySeconds,
+      [self, coin, forStep] {
+        auto* c = self.get();
+        auto* o = coin.get();
+        if (c == nullptr || o == nullptr || c->step != forStep) return;
+        const engine::Handle<engine::Transform> t(o->transform());
+        auto shrink = FT::TweenManager::create(
+            FT::TweenTimeline::single(FT::Tweener<>::tweenScale(
+                t, o->transform().localScale(), engine::Vector3::zero(), FT::Eases::linear, shrinkSeconds)),
+            FT::TweenTime::OnUpdate, FT::TweenManager::Loop::single(), "CoinClicker.collect", true);
+        shrink->onEnd()->subscribe(c->tracker, [self, coin, forStep](const FT::TweenManager::Event&) {
+          auto* clicker = self.get();
+          auto* shrunk = coin.get();
+          if (clicker == nullptr || shrunk == nullptr || clicker->step != forStep) return;
+          if (std::find(clicker->coinObjects.begin(), clicker->coinObjects.end(), coin) ==
+              clicker->coinObjects.end())
+            return;
+          shrunk->transform().setLocalScale({1, 1, 1});
+          std::erase(clicker->coinObjects, coin);
+          shrunk->destroy();
+          clicker->_coinsClicked->setValue(clicker->_coinsClicked->value() + 1);
+        });
+        c->shrinks.push_back(shrink);
+        shrink->play(true);
+      },
+      W::Concurrent::ASync::Host(
+          engine::Handle<engine::Component>(*object->getComponent<W::Components::ui::UIClickForwarder>())));
 }
 
 bool CoinClicker::handleBack() {
@@ -104,6 +156,8 @@ bool CoinClicker::handleBack() {
 
 void CoinClicker::cleanUpUnclickedCoins() {
   tracker.Dispose();
+  for (auto& m : shrinks) m->Dispose();
+  shrinks.clear();
   for (auto& coin : coinObjects)
     if (auto* o = coin.get()) o->destroy();
   coinObjects.clear();
@@ -128,7 +182,16 @@ void FreeCoinsPopup::fields(engine::FieldVisitor& v) {
   v.field("_leftPileText", _leftPileText);
 }
 
+void FreeCoinsPopup::start() {
+  const engine::Handle<FreeCoinsPopup> self(*this);
+  if (auto* c = _closeButton.get())
+    c->onClick()->subscribe(life, [self](const Unit&) {
+      if (auto* p = self.get()) p->sceneObject().setActive(false);
+    });
+}
+
 void FreeCoinsPopup::onDestroy() {
+  life.Dispose();
   visit.Dispose();
   if (scale) scale->Dispose();
 }

@@ -3,9 +3,6 @@
 // The reward widgets of the result screens: the winnings box with its won-car card and coin step, and
 // the popup that offers to double coins for an advertisement. They only display and report; the
 // screens decide what is won and credit it.
-//
-// The coin step here places the coins at the spawn points (spread by `range`) and counts taps; coins do
-// not fly along a path.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +11,8 @@
 #include <vector>
 
 #include "Assets/Code/Models/CarsSkinModel.hpp"
+#include "Assets/Code/Screens/LevelFinish/CoinToClick.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
@@ -21,6 +20,7 @@
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManager.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/path/Vector3PathBehaviour.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/FunTweenManager.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
@@ -46,13 +46,22 @@ class CarButtonWon : public engine::Component {
   void fields(engine::FieldVisitor& v) override;
 };
 
+// The coin step. A coin template with a CoinToClick sparkles, circles the path and bursts when tapped; a
+// plain clickable image just stays where it was placed.
 class CoinClicker : public engine::Component {
  public:
   engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder> coinToClickPrefab;
   engine::Handle<engine::Transform> coinLayer;
   std::vector<engine::Vector3> spawnPoints;
   std::int32_t range = 100;
+  // Only its nodes are read.
+  engine::Handle<com::quillbeam::WrenLib::Tween::fun_tween::Vector3PathBehaviour> path;
   ClickButton _next;
+  engine::Handle<::Assets::modules::module_sounds::SoundInfo> coinCollectSound;
+  float coinCollectVolume = 1.0f;
+
+  // From the tap until the coin counts: it bursts, then shrinks away.
+  static constexpr float collectDelaySeconds = 1.0f, shrinkSeconds = 0.1f;
 
   // Places `count` coins (spawn point i modulo the points) and runs `onDone` once: when `coinsToSpawn`
   // were tapped, on next, or on back. Then the untapped coins go.
@@ -76,6 +85,11 @@ class CoinClicker : public engine::Component {
       backClicked =
           com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
   std::minstd_rand randomNumberGenerator{std::random_device{}()};
+  // Bumped by every step, so that a coin still shrinking from an earlier step never counts in this one.
+  std::uint64_t step = 0;
+  std::vector<std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager>> shrinks;
+
+  void collect(engine::Handle<engine::SceneObject> coin, std::uint64_t forStep);
 };
 
 class WinningsBox : public engine::Component {
@@ -105,12 +119,14 @@ class FreeCoinsPopup : public engine::Component {
   bool tryClose();
 
   void fields(engine::FieldVisitor& v) override;
+  // Every close click hides the popup at once, shown or not, for the popup's whole life.
+  void start() override;
   void onDestroy() override;
 
  private:
   void close(std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Promise<PopupResult>> p);
 
-  com::quillbeam::WrenLib::Functional::DisposableTracker visit;
+  com::quillbeam::WrenLib::Functional::DisposableTracker visit, life;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
       backClicked =
           com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();

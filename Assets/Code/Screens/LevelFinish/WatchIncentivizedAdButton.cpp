@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Assets/Code/UI/UiAnimationsVox.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIExts.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/ObservableOps.hpp"
@@ -85,19 +86,9 @@ WatchIncentivizedAdButton::Init::Init(WatchIncentivizedAdButton& backing_, std::
                                                  auto c = weakCooldown.lock();
                                                  return c && c->cooldownFinished();
                                                });
-  // A short wiggle after a pause of a second, repeated for as long as it plays.
-  engine::Handle<engine::Transform> self(backing_.sceneObject().transform());
-  constexpr float amplitude = 5.0f;
-  auto shake = FT::TweenTimeline::builder();
-  shake.insert(
-      1.0f, FT::Tweener<>::tweenLocalRotation(self, {0, 0, 0}, {0, 0, amplitude}, FT::Eases::quadOut, 0.1f));
-  shake.append(FT::Tweener<>::tweenLocalRotation(self, {0, 0, amplitude}, {0, 0, -amplitude},
-                                                 FT::Eases::quadInOut, 0.2f));
-  shake.append(
-      FT::Tweener<>::tweenLocalRotation(self, {0, 0, -amplitude}, {0, 0, 0}, FT::Eases::quadIn, 0.1f));
-  shakeAnimation =
-      FT::TweenManager::create(shake.build(), FT::TweenTime::OnUpdate, FT::TweenManager::Loop::forever(),
-                               "WatchIncentivizedAdButton.shake", true);
+  // The shared attention shake, a second apart, for as long as it plays.
+  shakeAnimation = UI::UiAnimationsVox::createShakeAnimation(backing_.sceneObject().transform(), 1.0f,
+                                                             FT::TweenManager::Loop::forever(), 5);
   // The button may already be enabled: becameEnabled is only raised on later enables.
   if (backing_.sceneObject().activeInHierarchy() && backing_.enabled()) enableTimer();
 }

@@ -45,7 +45,9 @@ class LevelUpModuleTest : public wren_test::UIFixture {
     block.sceneObject().addComponent<engine::Image>();
     bar.barElement = block.sceneObject().addComponent<GradientSimple>();
     templRect.sceneObject().setActive(false);
-    asset._experienceBinding = binding;
+    templ = std::make_unique<engine::Template>("ExperienceView", "test:ExperienceView",
+                                               engine::writeObjectTree(templRect.sceneObject()));
+    asset._experienceBinding = templ.get();
     asset._experienceModule._playerLevelExp = {100, 200, 300};
   }
   ~LevelUpModuleTest() override {
@@ -76,6 +78,7 @@ class LevelUpModuleTest : public wren_test::UIFixture {
   void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f), 1.0f / 60.0f); }
 
   game_state_test::StoreFile file;
+  std::unique_ptr<engine::Template> templ;
   E::LevelUpModule asset;
   engine::Transform* parent = nullptr;
   std::unique_ptr<E::LevelUpModule::Init> module;
