@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Writes the templates of the world unlock offer, the daily rewards, the lottery and the surprise box
+(Assets/Resources/Screens/...): bright rounded panels over a soft backdrop, pictures from the SVG art, and
+touch targets of at least 120 px at the 1280 x 720 reference size."""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "Assets", "Resources", "Screens")
+ROUNDED = {"spriteSheet": {"asset": "Resources/UI/Rounded.json"}, "spriteName": "rounded", "imageType": "Sliced"}
+
+WHITE = [1, 1, 1, 1]
+INK = [0.22, 0.2, 0.42, 1]
+SKY = [0.45, 0.8, 1.0, 1]
+
+
+class Ids:
+    def __init__(self, start):
+        self.n = start
+
+    def __call__(self):
+        self.n += 1
+        return self.n
+
+
+def make(start):
+    nid = Ids(start)
+
+    def obj(name, pos=(0, 0), size=(100, 100), comps=(), children=(), active=True, stretch=False,
+            anchor=(0.5, 0.5), oid=None, tid=None):
+        t = {"type": "RectTransform", "id": tid or nid(), "anchorMin": [0, 0] if stretch else list(anchor),
+             "anchorMax": [1, 1] if stretch else list(anchor), "pivot": [0.5, 0.5],
+             "anchoredPosition": list(pos), "sizeDelta": [0, 0] if stretch else list(size)}
+        o = {"id": oid or nid(), "name": name, "components": [t] + list(comps), "children": list(children)}
+        if not active:
+            o["active"] = False
+        return o
+
+    def image(color=WHITE, svg=None, rounded=False, raycast=False, cid=None, preserve=True):
+        c = {"type": "Image", "id": cid or nid(), "color": list(color), "raycastTarget": raycast}
+        if svg:
+            c["sprite"] = {"asset": "Resources/" + svg}
+            if preserve:
+                c["preserveAspect"] = True
+        if rounded:
+            c.update(ROUNDED)
+        return c
+
+    def text(s, size, color=INK, cid=None, align="MiddleCenter"):
+        return {"type": "Text", "id": cid or nid(), "text": s, "fontSize": size, "color": list(color),
+                "alignment": align, "raycastTarget": False}
+
+    def button(name, pos, size, color, fid, children=(), oid=None, active=True):
+        return obj(name, pos, size, comps=[image(color, rounded=True, raycast=True),
+                                           {"type": "UIClickForwarder", "id": fid}, {"type": "UIDownScale"}],
+                   children=children, oid=oid, active=active)
+
+    return nid, obj, image, text, button
+
+
+def write(name, root):
+    with open(os.path.join(OUT, name), "w") as f:
+        json.dump({"kind": "template", "root": root}, f, indent=1)
+        f.write("\n")
+
+
+def world_unlock():
+    nid, obj, image, text, button = make(5000)
+    watch, coins, price, title, back = nid(), nid(), nid(), nid(), nid()
+    panel = obj("Panel", (0, -10), (900, 560), comps=[image(WHITE, rounded=True, raycast=True)], children=[
+        obj("Title", (0, 205), (760, 100), comps=[text("World", 64, INK, title)]),
+        obj("Lock", (0, 45), (190, 190), comps=[image(svg="LevelSelect/Lock.svg")]),
+        obj("Buttons", (0, -165), (760, 170), comps=[
+            {"type": "HorizontalLayoutGroup", "spacing": 80, "childAlignment": "MiddleCenter",
+             "childControlWidth": False, "childControlHeight": False,
+             "childForceExpandWidth": False, "childForceExpandHeight": False}], children=[
+            button("WatchAd", (0, 0), (320, 160), [1.0, 0.86, 0.92, 1], watch, children=[
+                obj("Icon", (0, 0), (150, 150), comps=[image(svg="Screens/Art/Ad.svg")])]),
+            button("BuyWithCoins", (0, 0), (320, 160), [0.3, 0.78, 0.35, 1], coins, active=False, children=[
+                obj("Coin", (-85, 0), (100, 100), comps=[image(svg="Currency/Coin.svg")]),
+                obj("Price", (45, 0), (170, 100), comps=[text("1000", 54, WHITE, price)])]),
+        ]),
+    ])
+    close = button("Back", (-550, 270), (140, 140), [1, 1, 1, 0], back, children=[
+        obj("Icon", (0, 0), (140, 140), comps=[image(svg="LevelSelect/Back.svg")])])
+    root = obj("WorldUnlockScreen", stretch=True, comps=[
+        {"type": "WorldUnlockScreen", "noAdsObjectsToEnable": [], "noAdsObjectsToDisable": [],
+         "_watchAd": {"ref": watch}, "_buyWithCoins": {"ref": coins}, "_coinPrice": {"ref": price},
+         "_worldName": {"ref": title}, "_back": {"ref": back}}],
+        children=[obj("Backdrop", stretch=True, comps=[image(SKY, raycast=True)]), panel, close])
+    write("WorldUnlockScreen.json", root)
+
+
+if __name__ == "__main__":
+    world_unlock()
