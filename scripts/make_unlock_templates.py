@@ -90,5 +90,58 @@ def world_unlock():
     write("WorldUnlockScreen.json", root)
 
 
+def daily_rewards():
+    nid, obj, image, text, button = make(6000)
+    # The day tile template.
+    active_bg, passive_bg, check, check_box, day_text, day_amount = (nid() for _ in range(6))
+    coins = [nid() for _ in range(3)]
+    boxes = [nid()]
+    tile_id = nid()
+    tile = obj("DayTile", (0, 0), (210, 300), active=False, comps=[
+        {"type": "DailyRewardDayBinding", "id": tile_id, "activeBackground": {"ref": active_bg},
+         "passiveBackground": {"ref": passive_bg}, "checkmark": {"ref": check}, "checkmarkBox": {"ref": check_box},
+         "coinRewardTiers": [{"ref": c} for c in coins], "boxesRewardTiers": [{"ref": b} for b in boxes],
+         "dayText": {"ref": day_text}, "dayAmount": {"ref": day_amount}}], children=[
+        obj("ActiveBackground", stretch=True, oid=active_bg, comps=[image([1.0, 0.84, 0.3, 1], rounded=True)]),
+        obj("PassiveBackground", stretch=True, oid=passive_bg, comps=[image([0.93, 0.95, 1.0, 1], rounded=True)]),
+        obj("DayText", (0, 112), (200, 60), comps=[text("Day 1", 36, INK, day_text)]),
+        obj("Coins1", (0, 10), (140, 140), oid=coins[0], comps=[image(svg="Screens/Daily/CoinPile1.svg")]),
+        obj("Coins2", (0, 10), (140, 140), oid=coins[1], comps=[image(svg="Screens/Daily/CoinPile2.svg")]),
+        obj("Coins3", (0, 10), (150, 150), oid=coins[2], comps=[image(svg="Screens/Daily/CoinPile3.svg")]),
+        obj("Box", (0, 10), (140, 140), oid=boxes[0], comps=[image(svg="Screens/Art/Box.svg")]),
+        obj("Amount", (0, -100), (200, 70), comps=[text("75", 36, INK, day_amount)]),
+        obj("CheckmarkBox", (66, -42), (70, 70), oid=check_box, comps=[image([1, 1, 1, 0.6], rounded=True)], children=[
+            obj("Checkmark", (0, 0), (78, 78), oid=check, active=False,
+                comps=[image(svg="Screens/Daily/Check.svg")])]),
+    ])
+    box_id = nid()
+    box = obj("FlyingBox", (0, 0), (90, 90), oid=box_id, active=False, comps=[image(svg="Screens/Art/Box.svg")])
+    line_t = nid()
+    line = obj("Strip", (0, 25), (1140, 320), tid=line_t, comps=[
+        {"type": "HorizontalLayoutGroup", "spacing": 22, "childAlignment": "MiddleCenter",
+         "childControlWidth": False, "childControlHeight": False,
+         "childForceExpandWidth": False, "childForceExpandHeight": False}])
+    collect, sinus, week = nid(), nid(), nid()
+    collect_button = obj("Collect", (0, -245), (340, 140), comps=[
+        image([0.3, 0.78, 0.35, 1], rounded=True, raycast=True), {"type": "UIClickForwarder", "id": collect},
+        {"type": "UIDownScale"},
+        {"type": "SinusoidScale", "id": sinus, "from": [0.94, 0.94, 1], "to": [1.06, 1.06, 1], "speed": 5}],
+        children=[obj("Gift", (-95, 0), (100, 100), comps=[image(svg="Screens/Daily/Gift.svg")]),
+                  obj("Text", (45, 0), (200, 100), comps=[text("Collect", 48, WHITE)])])
+    root = obj("DailyRewards", stretch=True, comps=[
+        {"type": "DailyRewards", "dayBindingPrefab": {"ref": tile_id}, "horizontalLine": {"ref": line_t},
+         "collect": {"ref": collect}, "collectSinusoidScale": {"ref": sinus}, "boxPrefab": {"ref": box_id},
+         "localNotificationTexts": {"titles": ["You've got a gift!", "A present is waiting!"],
+                                    "texts": ["Click on me and claim it now.", "Come and open today's reward."]},
+         "scaleDownDuration": 0.25, "scaleDownEase": "CubicIn",
+         "outroCurrentDayScaleDownDuration": 0.25, "outroCurrentDayScaleDownEase": "Linear",
+         "moveDayToCenterDuration": 0.5, "moveDayToCenterEase": "BounceInOut", "_maybeWeekText": {"ref": week}}],
+        children=[obj("Backdrop", stretch=True, comps=[image(SKY, raycast=True)]),
+                  obj("Week", (0, 270), (600, 90), comps=[text("Week 1", 60, WHITE, week)]),
+                  line, collect_button, tile, box])
+    write("DailyRewards.json", root)
+
+
 if __name__ == "__main__":
     world_unlock()
+    daily_rewards()

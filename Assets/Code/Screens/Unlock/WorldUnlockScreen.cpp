@@ -1,15 +1,12 @@
 #include "Assets/Code/Screens/Unlock/WorldUnlockScreen.hpp"
 
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
-#include "engine/core/TypeRegistry.hpp"
 
 namespace Assets::Code::Screens::Unlock {
 
 namespace W = com::quillbeam::WrenLib;
 
 namespace {
-[[maybe_unused]] const auto& registered = engine::registerComponentType<WorldUnlockScreen>("WorldUnlockScreen");
-
 std::shared_ptr<W::Reactive::IRxVal<bool>> constant(bool b) { return W::Reactive::RxVal<bool>::a(b); }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Screens/EconomyScreenTypes.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Promise.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
@@ -64,6 +65,7 @@ class EconomyScreensFixture : public dialog_test::DialogFixture {
  protected:
   EconomyScreensFixture() : DialogFixture(1280, 720) {
     engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    Assets::Code::Screens::registerEconomyScreenTypes();
     // The first screen is an object of its own, so that leaving it leaves the canvas on.
     screens.reset();
     auto& start = canvasRect->sceneObject().createChild("Start");
