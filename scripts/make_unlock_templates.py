@@ -142,6 +142,67 @@ def daily_rewards():
     write("DailyRewards.json", root)
 
 
+def lottery():
+    nid, obj, image, text, button = make(7000)
+    # The box template.
+    glide_obj, glide_anim, glide_tw = nid(), nid(), nid()
+    box_obj, shake_anim, shake_tw = nid(), nid(), nid()
+    flash, bang, glitter, shine_t = nid(), nid(), nid(), nid()
+    car, car_click, pic, price_group, price, name = nid(), nid(), nid(), nid(), nid(), nid()
+    box_binding = nid()
+    particles = lambda pid: {"type": "ParticleSystem", "id": pid, "main": {"playOnAwake": False}}
+    car_button = obj("CarButton", (0, -10), (280, 300), active=False, comps=[
+        image(WHITE, rounded=True, raycast=True), {"type": "UIClickForwarder", "id": car_click},
+        {"type": "UIDownScale"},
+        {"type": "CarButtonLottery", "id": car, "picture": {"ref": pic}, "priceGroup": {"ref": price_group},
+         "priceText": {"ref": price}, "nameText": {"ref": name}, "click": {"ref": car_click}}], children=[
+        obj("Picture", (0, 40), (240, 160), comps=[image(cid=pic, svg="Screens/CarSelect/Car.svg")]),
+        obj("Price", (0, -95), (260, 90), oid=price_group, children=[
+            obj("Coin", (-70, 0), (70, 70), comps=[image(svg="Currency/Coin.svg")]),
+            obj("Amount", (30, 0), (150, 80), comps=[text("1000", 46, INK, price)])]),
+        obj("Name", (0, -95), (260, 80), active=False, comps=[text("Car", 44, INK, name)]),
+    ])
+    glide = obj("Glide", (0, 0), (300, 340), oid=glide_obj, children=[
+        obj("Shine", (0, 0), (340, 340), tid=shine_t, comps=[image([1, 1, 1, 0.8], svg="Currency/Shine.svg")]),
+        obj("Glitter", (0, 0), (10, 10), comps=[particles(glitter)]),
+        obj("FlashBang", (0, 0), (360, 360), active=False,
+            comps=[image([1.0, 0.95, 0.5, 1], svg="Screens/Lottery/Burst.svg"), particles(bang)]),
+        obj("Flash", (0, 0), (300, 300), active=False,
+            comps=[image([1, 1, 1, 0.9], svg="Screens/Lottery/Burst.svg"), particles(flash)]),
+        obj("Box", (0, 0), (240, 240), oid=box_obj, comps=[image(svg="Screens/Art/Box.svg")]),
+        car_button,
+    ])
+    box_root = obj("LotteryBox", (0, 0), (300, 340), active=False, comps=[
+        image([1, 1, 1, 0], raycast=True), {"type": "UIClickForwarder"}, {"type": "UIDownScale"},
+        {"type": "Transform_LocalScale", "id": glide_tw, "_start": [0, 0, 0], "_end": [1, 1, 1], "_duration": 0.5,
+         "_ease": {"_simple": "BackOut"}, "_targets": [{"ref": glide_obj}]},
+        {"type": "FunTweenManager", "id": glide_anim, "_autoplay": "Disabled",
+         "_timeline": {"_elements": [{"_element": {"ref": glide_tw}}]}},
+        {"type": "Transform_LocalEulerAngles", "id": shake_tw, "_start": [0, 0, -14], "_end": [0, 0, 0],
+         "_duration": 0.9, "_ease": {"_simple": "ElasticOut"}, "_targets": [{"ref": box_obj}]},
+        {"type": "FunTweenManager", "id": shake_anim, "_autoplay": "Disabled",
+         "_timeline": {"_elements": [{"_element": {"ref": shake_tw}}]}},
+        {"type": "LotteryBoxBinding", "id": box_binding, "boxGlide": {"ref": glide_anim},
+         "boxShake": {"ref": shake_anim}, "openingFlash": {"ref": flash}, "openingFlashBang": {"ref": bang},
+         "spinningShine": {"ref": shine_t}, "glitter": {"ref": glitter}, "box": {"ref": box_obj},
+         "carButton": {"ref": car}}], children=[glide])
+    places = [nid() for _ in range(3)]
+    great = nid()
+    root = obj("LotteryScreen", stretch=True, comps=[
+        {"type": "LotteryScreen", "prefab": {"ref": box_binding}, "targets": [{"ref": p} for p in places],
+         "greatButton": {"ref": great}}], children=[
+        obj("Backdrop", stretch=True, comps=[image([0.62, 0.5, 0.95, 1], raycast=True)]),
+        obj("Place0", (-400, 40), (300, 340), tid=places[0]),
+        obj("Place1", (0, 40), (300, 340), tid=places[1]),
+        obj("Place2", (400, 40), (300, 340), tid=places[2]),
+        button("Great", (0, -260), (320, 140), [0.3, 0.78, 0.35, 1], great, active=False, children=[
+            obj("Star", (-95, 0), (100, 100), comps=[image(svg="Screens/Art/Star.svg")]),
+            obj("Text", (45, 0), (200, 100), comps=[text("Great!", 52, WHITE)])]),
+        box_root])
+    write("LotteryScreen.json", root)
+
+
 if __name__ == "__main__":
     world_unlock()
     daily_rewards()
+    lottery()
