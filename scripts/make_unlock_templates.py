@@ -202,7 +202,36 @@ def lottery():
     write("LotteryScreen.json", root)
 
 
+def buy_box():
+    nid, obj, image, text, button = make(8000)
+    buy, close, box, extras, glitter, price, binding = (nid() for _ in range(7))
+    offer = obj("Offer", stretch=True, comps=[
+        {"type": "BuySupriseBoxBinding", "id": binding, "buyBoxButton": {"ref": buy}, "closeButton": {"ref": close},
+         "boxSceneObject": {"ref": box}, "delayStuff": {"ref": extras}, "glitterParticleSystem": {"ref": glitter},
+         "boxPriceText": {"ref": price}}], children=[
+        obj("Extras", (0, 30), (1280, 720), oid=extras, active=False, children=[
+            obj("Shine", (0, 30), (520, 520), comps=[image([1, 1, 0.7, 0.9], svg="Currency/Shine.svg")]),
+            obj("Finger", (230, -120), (150, 150), comps=[image(svg="Screens/CarSelect/Finger.svg")])]),
+        obj("Glitter", (0, 60), (10, 10), comps=[{"type": "ParticleSystem", "id": glitter,
+                                                  "main": {"playOnAwake": False}}]),
+        obj("Box", (0, 40), (340, 420), oid=box, comps=[image([1, 1, 1, 0], raycast=True),
+                                                     {"type": "UIClickForwarder", "id": buy}, {"type": "UIDownScale"}],
+            children=[
+                obj("Picture", (0, 50), (300, 300), comps=[image(svg="Screens/Art/Box.svg")]),
+                obj("Price", (0, -150), (300, 110), comps=[image(WHITE, rounded=True)], children=[
+                    obj("Coin", (-80, 0), (80, 80), comps=[image(svg="Currency/Coin.svg")]),
+                    obj("Amount", (30, 0), (170, 100), comps=[text("500", 56, INK, price)])])]),
+        button("Close", (540, 270), (140, 140), [1, 1, 1, 0], close, children=[
+            obj("Icon", (0, 0), (140, 140), comps=[image(svg="Screens/Art/Close.svg")])]),
+    ])
+    root = obj("BuyBoxScreen", stretch=True, comps=[
+        {"type": "BuyBoxScreen", "buySupriseBoxBinding": {"ref": binding}}], children=[
+        obj("Backdrop", stretch=True, comps=[image([0.62, 0.5, 0.95, 1], raycast=True)]), offer])
+    write("BuyBoxScreen.json", root)
+
+
 if __name__ == "__main__":
     world_unlock()
     daily_rewards()
     lottery()
+    buy_box()

@@ -1,6 +1,7 @@
 #include "Assets/Code/Screens/EconomyScreenTypes.hpp"
 
 #include "Assets/Code/Daily/DailyRewards.hpp"
+#include "Assets/Code/Screens/Coins/BuyBoxScreen.hpp"
 #include "Assets/Code/Screens/Lottery/LotteryScreen.hpp"
 #include "Assets/Code/Screens/Unlock/WorldUnlockScreen.hpp"
 #include "Assets/Vendor/WrenLib/Components/Misc/SinusoidScale.hpp"
@@ -18,6 +19,8 @@ void registerEconomyScreenTypes() {
     engine::registerComponentType<Daily::DailyRewards>("DailyRewards");
     engine::registerComponentType<Daily::DailyRewardDayBinding>("DailyRewardDayBinding");
     engine::registerComponentType<Lottery::LotteryScreen>("LotteryScreen");
+    engine::registerComponentType<Coins::BuyBoxScreen>("BuyBoxScreen");
+    engine::registerComponentType<Currency::BuySupriseBoxBinding>("BuySupriseBoxBinding");
     engine::registerComponentType<Lottery::LotteryBoxBinding>("LotteryBoxBinding");
     engine::registerComponentType<Lottery::CarButtonLottery>("CarButtonLottery");
     // The widgets they use (the same types, again, are fine).
