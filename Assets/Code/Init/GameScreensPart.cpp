@@ -582,11 +582,14 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     auto* backing = o.getComponent<S::Unlock::WorldUnlockScreen>();
     if (!backing) throw std::runtime_error("GameScreensPart: the world unlock template has no WorldUnlockScreen");
     auto& tracker = W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(o);
-    // Told before the screen hears the click: a video may end within it.
+    // Told before the screen hears the click: a video may end within it. The world on offer at the click is
+    // the one a watched video opens, whatever is selected by the time the video ends.
+    auto offered = std::make_shared<std::weak_ptr<Models::WorldModel>>();
     if (auto* watch = backing->_watchAd.get())
-      watch->onClick()->subscribe(tracker, [st, analytics](const ScreensPart::Unit&) {
-        if (auto world = st->selectedWorld->value(); world && analytics)
-          analytics->report(AE_UIButtonClick("Watch Ad", Option<std::string>(world->name())));
+      watch->onClick()->subscribe(tracker, [st, analytics, offered](const ScreensPart::Unit&) {
+        auto world = st->selectedWorld->value();
+        *offered = world;
+        if (world && analytics) analytics->report(AE_UIButtonClick("Watch Ad", Option<std::string>(world->name())));
       });
     auto screen = std::make_shared<S::Unlock::WorldUnlockScreen::Init>(
         *backing, st->ads ? st->ads->rewardedAds : nullptr, analytics, st->selectedWorld,
@@ -600,11 +603,12 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
         events->push(S::Events::ScreenEventBackClicked::default_());
       });
     }
-    // A watched video opens the offered world for a while, and the game goes on to its cars. (The coin
-    // unlock joins with the edition's coin module.)
+    // A watched video opens the offered world for a while and, while the offer is still shown, the game goes
+    // on to its cars. (The coin unlock joins with the edition's coin module.)
     const auto seconds = Configuration::DefaultGameConfigs::voxs()->generalKids().worldUnlockDuration;
-    screen->watchedIncentivized()->subscribe(tracker, [st, seconds, analytics](const ScreensPart::Unit&) {
-      auto world = st->selectedWorld->value();
+    screen->watchedIncentivized()->subscribe(tracker, [st, seconds, analytics, offered](const ScreensPart::Unit&) {
+      auto world = offered->lock();
+      if (!world) world = st->selectedWorld->value();
       if (!world || !st->part) return;
       if (analytics) {
         analytics->report(AE_RVWatchedForWorld(world->name()));
@@ -612,7 +616,9 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
       }
       world->unlockTimed(static_cast<double>(seconds));
       auto& sc = st->part->sc();
-      if (sc.active()->value() && sc.active()->value()->screenType() == ScreensEnum::WorldUnlock) sc.back();
+      const auto active = sc.active()->value();
+      if (!active || active->screenType() != ScreensEnum::WorldUnlock || st->selectedWorld->value() != world) return;
+      sc.back();
       sc.goToNextScreen(st->part->onWorldSelectClickChangeScreen());
     });
     o.setActive(false);
