@@ -62,11 +62,14 @@ void DailyRewards::fields(engine::FieldVisitor& v) {
 DailyRewards::Init::Init(DailyRewards& b, Args a)
     : DefaultScreen(Screens::ScreensEnum::DailyReward, ""), backing(b), args(std::move(a)) {
   if (!b.dayBindingPrefab.get() || !b.horizontalLine.get() || !b.collect.get() || !b.boxPrefab.get())
-    throw std::runtime_error("DailyRewards template: the day tile, the strip, the collect button and the box are needed");
+    throw std::runtime_error(
+        "DailyRewards template: the day tile, the strip, the collect button and the box are needed");
   if (!args.dailyRewards || !args.freeBoxes || !args.coins || !args.eventStream || !args.coinPool)
-    throw std::runtime_error("DailyRewards: the reward models, the coins, the screen events and the coin pool are needed");
+    throw std::runtime_error(
+        "DailyRewards: the reward models, the coins, the screen events and the coin pool are needed");
   for (const auto* tiers : {&b.dayBindingPrefab->coinRewardTiers, &b.dayBindingPrefab->boxesRewardTiers})
-    if (tiers->empty()) throw std::runtime_error("DailyRewards template: a day tile needs at least one picture of each tier");
+    if (tiers->empty())
+      throw std::runtime_error("DailyRewards template: a day tile needs at least one picture of each tier");
   b.dayBindingPrefab->sceneObject().setActive(false);
   b.boxPrefab->setActive(false);
   if (auto* s = b.collectSinusoidScale.get()) s->setEnabled(false);
@@ -115,7 +118,8 @@ DailyRewards::Init& DailyRewards::Init::updateForChangeScreen(
   b.transform().setLocalScale(originalTransformScale);
   _coinsViewEnabled->setValue(false);
 
-  const auto streak = static_cast<std::int32_t>(std::min<std::uint32_t>(args.dailyRewards->streakLength(), 1u << 30));
+  const auto streak =
+      static_cast<std::int32_t>(std::min<std::uint32_t>(args.dailyRewards->streakLength(), 1u << 30));
   if (auto* week = b.maybeWeekText()) week->setText(fmt::format("Week {0}", streak / 7 + 1));
   std::size_t coinTier = static_cast<std::size_t>(streak), boxTier = 0;
   for (int i = 0; i < SHOWN_DAYS; ++i) {
@@ -164,8 +168,8 @@ DailyRewards::Init& DailyRewards::Init::updateForChangeScreen(
   return *this;
 }
 
-void DailyRewards::Init::tween(engine::Transform& t, bool scale, engine::Vector3 from, engine::Vector3 to, Ease ease,
-                               float duration, std::function<void()> done) {
+void DailyRewards::Init::tween(engine::Transform& t, bool scale, engine::Vector3 from, engine::Vector3 to,
+                               Ease ease, float duration, std::function<void()> done) {
   const engine::Handle<engine::Transform> h(t);
   const auto& e = FT::toEase(ease);
   auto manager = FT::TweenManagerExts::managed(
@@ -192,10 +196,11 @@ void DailyRewards::Init::onEnter() {
     const auto growCollect = [this, live] {
       if (live.expired()) return;
       auto& b = *backing;
-      tween(b.collect->transform(), true, engine::Vector3::zero(), {1, 1, 1}, Ease::SineIn, 0.25f, [this, live] {
-        if (live.expired()) return;
-        if (auto* s = backing->collectSinusoidScale.get()) s->setEnabled(true);
-      });
+      tween(b.collect->transform(), true, engine::Vector3::zero(), {1, 1, 1}, Ease::SineIn, 0.25f,
+            [this, live] {
+              if (live.expired()) return;
+              if (auto* s = backing->collectSinusoidScale.get()) s->setEnabled(true);
+            });
     };
     (void)b;
     if (!check) return growCollect();
@@ -211,30 +216,34 @@ bool DailyRewards::Init::handleBack() {
   return true;
 }
 
-void DailyRewards::Init::onCollect(const Models::DailyRewardsModel::DailyReward& reward, Tile tile, std::int32_t day) {
+void DailyRewards::Init::onCollect(const Models::DailyRewardsModel::DailyReward& reward, Tile tile,
+                                   std::int32_t day) {
   const std::weak_ptr<bool> live = alive;
   reward.reward.voidFold(
       [&](const Models::DailyRewardsModel::CoinReward& c) {
         const std::int32_t amount = c.amount;
         const auto& placement = Assets::Code::Ads::RewardedPlacements::DOUBLE_DAILY_REWARD;
         auto* popup = freeCoinsPopup_.get();
-        const bool video = args.ads && AN::AdAvailabilityExt::isAvailable(args.ads->rewardedAdAvailable(placement)->value());
+        const bool video =
+            args.ads && AN::AdAvailabilityExt::isAvailable(args.ads->rewardedAdAvailable(placement)->value());
         if (!video || !popup) return giveCoins(amount, false, tile, day);
-        popup->show(amount).onComplete([this, live, amount, tile, day](Screens::LevelFinish::FreeCoinsPopup::PopupResult r) {
-          if (live.expired()) return;
-          if (r != Screens::LevelFinish::FreeCoinsPopup::PopupResult::OkClicked) return giveCoins(amount, false, tile, day);
-          const auto shown = args.ads->showRewarded(
-              Assets::modules::screen_controller::IScreenExts::analyticsScreenName(*this),
-              Assets::Code::Ads::RewardedPlacements::DOUBLE_DAILY_REWARD);
-          if (shown.isNone()) return giveCoins(amount, false, tile, day);
-          shown.unsafeGetValue().videoWatched.onComplete([this, live, amount, tile, day](bool watched) {
-            if (live.expired()) return;
-            const std::int32_t given = watched ? amount * 2 : amount;
-            if (auto* t = tile.get())
-              if (auto* text = t->dayAmount.get()) text->setText(std::to_string(given));
-            giveCoins(given, watched, tile, day);
-          });
-        });
+        popup->show(amount).onComplete(
+            [this, live, amount, tile, day](Screens::LevelFinish::FreeCoinsPopup::PopupResult r) {
+              if (live.expired()) return;
+              if (r != Screens::LevelFinish::FreeCoinsPopup::PopupResult::OkClicked)
+                return giveCoins(amount, false, tile, day);
+              const auto shown = args.ads->showRewarded(
+                  Assets::modules::screen_controller::IScreenExts::analyticsScreenName(*this),
+                  Assets::Code::Ads::RewardedPlacements::DOUBLE_DAILY_REWARD);
+              if (shown.isNone()) return giveCoins(amount, false, tile, day);
+              shown.unsafeGetValue().videoWatched.onComplete([this, live, amount, tile, day](bool watched) {
+                if (live.expired()) return;
+                const std::int32_t given = watched ? amount * 2 : amount;
+                if (auto* t = tile.get())
+                  if (auto* text = t->dayAmount.get()) text->setText(std::to_string(given));
+                giveCoins(given, watched, tile, day);
+              });
+            });
       },
       [&](const Models::DailyRewardsModel::BoxReward& box) {
         const std::int32_t amount = box.amount;
@@ -307,12 +316,13 @@ Future<DailyRewards::Init::Unit> DailyRewards::Init::onRewardClaim(Tile tile) {
     tween(b.transform(), true, b.transform().localScale(), engine::Vector3::zero(), b.scaleDownEase,
           b.scaleDownDuration, {});
     const auto today = static_cast<std::size_t>(currentDayIndex);
-    if (today == static_cast<std::size_t>(MID_DAY_INDEX) || days_.size() <= static_cast<std::size_t>(MID_DAY_INDEX))
+    if (today == static_cast<std::size_t>(MID_DAY_INDEX) ||
+        days_.size() <= static_cast<std::size_t>(MID_DAY_INDEX))
       return done->complete(Unit{});
     auto* mid = days_[MID_DAY_INDEX].get();
     const engine::Vector3 to = mid ? mid->transform().position() : t->transform().position();
-    tween(t->transform(), false, t->transform().position(), to, b.moveDayToCenterEase, b.moveDayToCenterDuration,
-          [done] { done->tryComplete(Unit{}); });
+    tween(t->transform(), false, t->transform().position(), to, b.moveDayToCenterEase,
+          b.moveDayToCenterDuration, [done] { done->tryComplete(Unit{}); });
   });
 }
 
@@ -321,8 +331,8 @@ void DailyRewards::Init::outro(Tile tile) {
   if (!t) return outroComplete->push(Unit{});
   const std::weak_ptr<bool> live = alive;
   const auto& b = *backing;
-  tween(t->transform(), true, t->transform().localScale(), engine::Vector3::zero(), b.outroCurrentDayScaleDownEase,
-        b.outroCurrentDayScaleDownDuration, [this, live, tile] {
+  tween(t->transform(), true, t->transform().localScale(), engine::Vector3::zero(),
+        b.outroCurrentDayScaleDownEase, b.outroCurrentDayScaleDownDuration, [this, live, tile] {
           if (live.expired()) return;
           if (auto* x = tile.get()) x->sceneObject().destroy();
           outroComplete->push(Unit{});

@@ -64,7 +64,8 @@ class DailyRewards : public Screens::ScreenBehaviour {
 
   // A random title and text for the daily-reward notification.
   com::quillbeam::WrenGame::Notifications::NotificationTexts notificationTexts() const {
-    return localNotificationTexts.randomLocalNotificationText("You've got a gift!", "Click on me and claim it now.");
+    return localNotificationTexts.randomLocalNotificationText("You've got a gift!",
+                                                              "Click on me and claim it now.");
   }
 
   class Init final : public Screens::DefaultScreen,
@@ -84,7 +85,8 @@ class DailyRewards : public Screens::ScreenBehaviour {
       std::function<engine::Vector3()> boxTarget;
       std::function<void()> coinCollectAudio;          // optional: played as each icon lands
       std::function<void()> getBackForMoreCoinsSound;  // optional: the voice-over's greeting
-      std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Screens::Events::ScreenEventPtr>> eventStream;
+      std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Screens::Events::ScreenEventPtr>>
+          eventStream;
       std::shared_ptr<Screens::Coins::CoinTransferAnimation::Pool> coinPool;
       std::shared_ptr<com::quillbeam::WrenGame::AdNetworks::RewardedAds> ads;
       engine::Handle<engine::Template> freeCoinsPopupPrefab;
@@ -114,7 +116,8 @@ class DailyRewards : public Screens::ScreenBehaviour {
       return _coinsViewEnabled;
     }
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> expViewEnabled() const override;
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled() const override;
+    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled()
+        const override;
 
     const engine::Handle<DailyRewards> backing;
     const Args args;
@@ -125,13 +128,15 @@ class DailyRewards : public Screens::ScreenBehaviour {
     static constexpr float flightDuration = 2.0f;  // seconds
 
    private:
-    void onCollect(const Models::DailyRewardsModel::DailyReward& reward, engine::Handle<DailyRewardDayBinding> tile,
+    void onCollect(const Models::DailyRewardsModel::DailyReward& reward,
+                   engine::Handle<DailyRewardDayBinding> tile, std::int32_t day);
+    void giveCoins(std::int32_t amount, bool doubled, engine::Handle<DailyRewardDayBinding> tile,
                    std::int32_t day);
-    void giveCoins(std::int32_t amount, bool doubled, engine::Handle<DailyRewardDayBinding> tile, std::int32_t day);
-    com::quillbeam::WrenLib::Concurrent::Future<Unit> onRewardClaim(engine::Handle<DailyRewardDayBinding> tile);
+    com::quillbeam::WrenLib::Concurrent::Future<Unit> onRewardClaim(
+        engine::Handle<DailyRewardDayBinding> tile);
     void outro(engine::Handle<DailyRewardDayBinding> tile);
-    void tween(engine::Transform& t, bool scale, engine::Vector3 from, engine::Vector3 to, Ease ease, float duration,
-               std::function<void()> done);
+    void tween(engine::Transform& t, bool scale, engine::Vector3 from, engine::Vector3 to, Ease ease,
+               float duration, std::function<void()> done);
 
     engine::Handle<Screens::LevelFinish::FreeCoinsPopup> freeCoinsPopup_;
     std::shared_ptr<Screens::Coins::CoinTransferAnimation::Pool> boxPool_;

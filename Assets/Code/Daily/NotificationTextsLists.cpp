@@ -13,12 +13,14 @@ namespace Assets::Code::Daily {
 namespace {
 const std::string& pick(const std::vector<std::string>& list, const char* name) {
   if (list.empty()) throw std::runtime_error(fmt::format("{0}#{1} is empty!", "WorldBinding", name));
-  return list[static_cast<std::size_t>(engine::Random::global().range(0, static_cast<std::int32_t>(list.size())))];
+  return list[static_cast<std::size_t>(
+      engine::Random::global().range(0, static_cast<std::int32_t>(list.size())))];
 }
 }  // namespace
 
-com::quillbeam::WrenGame::Notifications::NotificationTexts NotificationTextsLists::randomLocalNotificationText(
-    const std::string& defaultTitle, const std::string& defaultText) const {
+com::quillbeam::WrenGame::Notifications::NotificationTexts
+NotificationTextsLists::randomLocalNotificationText(const std::string& defaultTitle,
+                                                    const std::string& defaultText) const {
   try {
     const std::string& title = pick(titles, "titles");
     return {title, pick(texts, "texts")};

@@ -35,8 +35,10 @@ BuyBoxScreen::Init::Init(BuyBoxScreen& b, EventObserver events)
       lotteryBoxPrice(Configuration::DefaultGameConfigs::voxs()->coins().lottery.boxPrice),
       eventStream(std::move(events)) {
   auto* o = b.buySupriseBoxBinding.get();
-  if (!o || !o->buyBoxButton.get() || !o->closeButton.get() || !o->boxSceneObject.get() || !o->delayStuff.get())
-    throw std::runtime_error("BuyBoxScreen template: the offer needs its box button, close button, box and extras");
+  if (!o || !o->buyBoxButton.get() || !o->closeButton.get() || !o->boxSceneObject.get() ||
+      !o->delayStuff.get())
+    throw std::runtime_error(
+        "BuyBoxScreen template: the offer needs its box button, close button, box and extras");
   if (!eventStream) throw std::runtime_error("BuyBoxScreen: no screen events");
   o->buyBoxButton->onClick()->subscribe(tracker_, [this](const Unit&) {
     if (hiding_) return;
@@ -56,7 +58,9 @@ BuyBoxScreen::Init::~Init() {
   tracker_.Dispose();
 }
 
-Currency::BuySupriseBoxBinding& BuyBoxScreen::Init::offer() const { return *backing->buySupriseBoxBinding; }
+Currency::BuySupriseBoxBinding& BuyBoxScreen::Init::offer() const {
+  return *backing->buySupriseBoxBinding;
+}
 
 engine::Handle<engine::SceneObject> BuyBoxScreen::Init::sceneObject() const {
   if (const auto* b = backing.get()) return engine::Handle<engine::SceneObject>(b->sceneObject());
@@ -91,8 +95,8 @@ void BuyBoxScreen::Init::showAnimated(const engine::Transform& startAnimationPos
   box->setLocalScale({1, 1, 1});
   const engine::Handle<engine::Transform> t(*box);
   auto move = FT::TweenManagerExts::managed(
-      FT::TweenTimeline::single(FT::Tweener<>::tweenLocalPosition(t, startAnimationPosition.localPosition(),
-                                                                  restingPlace, FT::Eases::linear, flyInSeconds)),
+      FT::TweenTimeline::single(FT::Tweener<>::tweenLocalPosition(
+          t, startAnimationPosition.localPosition(), restingPlace, FT::Eases::linear, flyInSeconds)),
       FT::TweenTime::OnUpdate);
   auto grow = FT::TweenManagerExts::managed(
       FT::TweenTimeline::single(FT::Tweener<>::tweenScale(t, {startScale, startScale, startScale}, {1, 1, 1},
@@ -116,8 +120,8 @@ void BuyBoxScreen::Init::hideAnimated() {
   auto& o = offer();
   const engine::Handle<engine::Transform> t(o.transform());
   auto shrink = FT::TweenManagerExts::managed(
-      FT::TweenTimeline::single(
-          FT::Tweener<>::tweenScale(t, o.transform().localScale(), engine::Vector3::zero(), FT::Eases::quadIn, 0.25f)),
+      FT::TweenTimeline::single(FT::Tweener<>::tweenScale(t, o.transform().localScale(),
+                                                          engine::Vector3::zero(), FT::Eases::quadIn, 0.25f)),
       FT::TweenTime::OnUpdate);
   const std::weak_ptr<bool> live = alive_;
   shrink->onEnd()->subscribe(showing_, [this, live](const FT::TweenManager::Event&) {

@@ -28,11 +28,13 @@ class BuyBoxScreen : public ScreenBehaviour {
   void fields(engine::FieldVisitor& v) override { v.field("buySupriseBoxBinding", buySupriseBoxBinding); }
 
   // "Not enough coins." with a "Close" button; true once it is answered or closed.
-  static com::quillbeam::WrenLib::Concurrent::Future<bool> notEnoughCoinsInfo(Factories::DialogFactory& dialogFactory);
+  static com::quillbeam::WrenLib::Concurrent::Future<bool> notEnoughCoinsInfo(
+      Factories::DialogFactory& dialogFactory);
 
   class Init final : public DefaultScreen, public GameUsableScreen, public IScreenWithCoinsView {
    public:
-    using EventObserver = std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Events::ScreenEventPtr>>;
+    using EventObserver =
+        std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Events::ScreenEventPtr>>;
     static constexpr float flyInSeconds = 1.0f;
     static constexpr float startScale = 0.11f;
 
@@ -52,7 +54,8 @@ class BuyBoxScreen : public ScreenBehaviour {
     }
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> coinsViewEnabled() const override;
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> expViewEnabled() const override;
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled() const override;
+    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled()
+        const override;
 
     const engine::Handle<BuyBoxScreen> backing;
     const std::int32_t lotteryBoxPrice;

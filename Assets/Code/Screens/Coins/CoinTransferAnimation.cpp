@@ -93,7 +93,8 @@ std::shared_ptr<W::Reactive::IRxObservable<Unit>> CoinTransferAnimation::spawnNe
     if (i == 0)
       launch();
     else
-      W::Concurrent::ASync::WithDelay(flightTime * static_cast<float>(i) / static_cast<float>(amount), launch);
+      W::Concurrent::ASync::WithDelay(flightTime * static_cast<float>(i) / static_cast<float>(amount),
+                                      launch);
   }
   return landed;
 }

@@ -20,9 +20,11 @@ class CoinTransferAnimation {
 
   // `amount` icons over about `duration` seconds of game time: icon i starts at 0.4 x duration x i / amount,
   // scatters for 0.2 x duration and flies for 0.4 x duration. `soundInfo` plays at each landing.
-  static std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
-  spawnNewCoins(std::int32_t amount, float duration, std::function<void()> soundInfo, engine::Transform& parent,
-                std::shared_ptr<Pool> pool, std::function<engine::Vector3()> target);
+  static std::shared_ptr<
+      com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
+  spawnNewCoins(std::int32_t amount, float duration, std::function<void()> soundInfo,
+                engine::Transform& parent, std::shared_ptr<Pool> pool,
+                std::function<engine::Vector3()> target);
 };
 
 }  // namespace Assets::Code::Screens::Coins

@@ -33,7 +33,8 @@ class CarButtonLottery : public engine::Component {
   void onDestroy() override { tracker.Dispose(); }
 
   // Shows `car` with `price` coins (or its name once unlocked), in its menu look.
-  void setModel(const std::shared_ptr<Models::CarsSkinModel>& car, std::int32_t price, const Cars::CarMenuLook& look);
+  void setModel(const std::shared_ptr<Models::CarsSkinModel>& car, std::int32_t price,
+                const Cars::CarMenuLook& look);
 
  private:
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;

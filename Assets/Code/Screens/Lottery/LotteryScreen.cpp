@@ -55,7 +55,8 @@ LotteryScreen::Init::Init(LotteryScreen& b, Args a)
   if (!b.prefab.get() || !b.greatButton.get() || b.targets.size() != 3)
     throw std::runtime_error("LotteryScreen template: a box, a great button and three places are needed");
   if (!args.gameCoins || !args.gameFreeBoxesModel || !args.eventStream || !args.selectedWorld)
-    throw std::runtime_error("LotteryScreen: the coins, the free boxes, the screen events and the world are needed");
+    throw std::runtime_error(
+        "LotteryScreen: the coins, the free boxes, the screen events and the world are needed");
   b.prefab->sceneObject().setActive(false);
   b.onUpdate->subscribe(tracker_, [this](const Unit&) {
     auto* e = engine::Engine::current();
@@ -148,7 +149,8 @@ void LotteryScreen::Init::prepare(LotteryBoxBinding& box) {
 
 int LotteryScreen::Init::closedBox() const {
   for (std::size_t i = 0; i < boxes_.size(); ++i)
-    if (const auto* b = boxes_[i].get(); b && !b->opened && b->sceneObject().activeSelf()) return static_cast<int>(i);
+    if (const auto* b = boxes_[i].get(); b && !b->opened && b->sceneObject().activeSelf())
+      return static_cast<int>(i);
   return -1;
 }
 
@@ -186,7 +188,8 @@ void LotteryScreen::Init::open(std::size_t i, bool flashBang) {
     if (!b || !boxesOpened_ || i >= randomCars_.size()) return;
     setActive(b->box, false);
     const auto& car = randomCars_[i];
-    b->carButton->setModel(car, additionalCarPrice, args.carLooks ? args.carLooks(*car) : Cars::CarMenuLook{});
+    b->carButton->setModel(car, additionalCarPrice,
+                           args.carLooks ? args.carLooks(*car) : Cars::CarMenuLook{});
     if (auto* pic = b->carButton->picture.get()) pic->sceneObject().setActive(true);
     b->carButton->sceneObject().setActive(true);
     if (closedBox() < 0) allBoxesOpened_ = true;
@@ -201,17 +204,18 @@ void LotteryScreen::Init::openInWave() {
     auto& great = backing->greatButton->sceneObject();
     great.setActive(true);
     const engine::Handle<engine::Transform> t(great.transform());
-    auto grow = FT::TweenManagerExts::managed(
-        FT::TweenTimeline::single(FT::Tweener<>::tweenScale(t, engine::Vector3::zero(), {1, 1, 1},
-                                                            FT::Eases::backOut, 0.25f)),
-        FT::TweenTime::OnUpdate);
+    auto grow =
+        FT::TweenManagerExts::managed(FT::TweenTimeline::single(FT::Tweener<>::tweenScale(
+                                          t, engine::Vector3::zero(), {1, 1, 1}, FT::Eases::backOut, 0.25f)),
+                                      FT::TweenTime::OnUpdate);
     tracker_.track(grow);
     grow->play(true);
     return;
   }
   if (static_cast<std::size_t>(k) >= randomCars_.size()) {
-    W::Logger::ILogExts::error(*W::Logger::Log::d(), fmt::format("LotteryScreen bad index: [{0}], {1}.Count == [{2}]", k,
-                                                                 "randomCars", randomCars_.size()));
+    W::Logger::ILogExts::error(*W::Logger::Log::d(),
+                               fmt::format("LotteryScreen bad index: [{0}], {1}.Count == [{2}]", k,
+                                           "randomCars", randomCars_.size()));
     return;
   }
   open(static_cast<std::size_t>(k), false);
@@ -238,8 +242,8 @@ void LotteryScreen::Init::endDraw() {
   auto& great = backing->greatButton->sceneObject();
   const engine::Handle<engine::Transform> t(great.transform());
   auto shrink = FT::TweenManagerExts::managed(
-      FT::TweenTimeline::single(FT::Tweener<>::tweenScale(t, great.transform().localScale(), engine::Vector3::zero(),
-                                                          FT::Eases::quadIn, 0.25f)),
+      FT::TweenTimeline::single(FT::Tweener<>::tweenScale(t, great.transform().localScale(),
+                                                          engine::Vector3::zero(), FT::Eases::quadIn, 0.25f)),
       FT::TweenTime::OnUpdate);
   const std::weak_ptr<bool> live = alive_;
   const auto draw = draw_;

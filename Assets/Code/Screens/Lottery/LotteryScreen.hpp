@@ -71,7 +71,9 @@ class LotteryScreen : public ScreenBehaviour {
 
     engine::Handle<engine::SceneObject> sceneObject() const override;
     bool backButtonEnabled() const override { return false; }
-    com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*> asScreenWithCoinsView() override { return {}; }
+    com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {
+      return {};
+    }
     void Dispose() override {}
 
     // Goes back past the screens that lead to the lottery.
@@ -102,7 +104,8 @@ class LotteryScreen : public ScreenBehaviour {
     bool boxesOpened_ = false, allBoxesOpened_ = false, greatPressed_ = false, backEventPushed_ = false;
     // Work left for later belongs to the draw it was made in.
     std::uint64_t draw_ = 0;
-    const std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
+    const std::shared_ptr<
+        com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
         backClickOnGreatShown =
             com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
     com::quillbeam::WrenLib::Functional::DisposableTracker tracker_;

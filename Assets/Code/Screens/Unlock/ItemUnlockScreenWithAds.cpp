@@ -26,12 +26,15 @@ ItemUnlockScreenWithAds::Init::Init(ItemUnlockScreenWithAds& backing_, Ads ads_,
   auto& tracker = W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(backing_.sceneObject());
   // The click outlives nothing of this screen: it holds what it needs.
   button->onClick()->subscribe(
-      tracker, [ads = ads, placement = placement_, watched = _watchedIncentivized, shortcuts = testingShortcuts,
-                screenName = Assets::modules::screen_controller::IScreenExts::analyticsScreenName(*this)](
-                   const Unit&) { clicked(ads, placement, screenName, shortcuts, watched); });
+      tracker,
+      [ads = ads, placement = placement_, watched = _watchedIncentivized, shortcuts = testingShortcuts,
+       screenName = Assets::modules::screen_controller::IScreenExts::analyticsScreenName(*this)](
+          const Unit&) { clicked(ads, placement, screenName, shortcuts, watched); });
 }
 
-ItemUnlockScreenWithAds::Init::~Init() { incentivizedAdSubscription->unsubscribe(); }
+ItemUnlockScreenWithAds::Init::~Init() {
+  incentivizedAdSubscription->unsubscribe();
+}
 
 engine::Handle<W::Components::ui::UIClickForwarder> ItemUnlockScreenWithAds::Init::watchAd() const {
   if (const auto* b = dynamic_cast<const ItemUnlockScreenWithAds*>(backing.get())) return b->_watchAd;
@@ -48,14 +51,16 @@ bool ItemUnlockScreenWithAds::Init::watchAdActive() const {
 }
 
 void ItemUnlockScreenWithAds::Init::refreshWatchAd() {
-  const bool available = ads && AN::AdAvailabilityExt::isAvailable(ads->rewardedAdAvailable(placement_)->value());
+  const bool available =
+      ads && AN::AdAvailabilityExt::isAvailable(ads->rewardedAdAvailable(placement_)->value());
   setWatchAdActive(available || testingShortcuts);
 }
 
 void ItemUnlockScreenWithAds::Init::clicked(const Ads& ads, const AN::RewardedPlacement& placement,
                                             const std::string& screenName, bool testingShortcuts,
                                             const std::shared_ptr<W::Reactive::Subject<Unit>>& watched) {
-  const auto result = ads ? ads->showRewarded(screenName, placement) : W::Functional::Option<AN::RewardedAdResult>();
+  const auto result =
+      ads ? ads->showRewarded(screenName, placement) : W::Functional::Option<AN::RewardedAdResult>();
   if (result.isSome()) {
     // A video that ends after the player left still counts: it was watched.
     result.unsafeGetValue().videoWatched.onComplete([watched](bool ok) {

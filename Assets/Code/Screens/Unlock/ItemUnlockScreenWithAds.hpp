@@ -54,7 +54,8 @@ class ItemUnlockScreenWithAds : public ItemUnlockScreen {
 
    private:
     void setWatchAdActive(bool active);
-    static void clicked(const Ads& ads, const com::quillbeam::WrenGame::AdNetworks::RewardedPlacement& placement,
+    static void clicked(const Ads& ads,
+                        const com::quillbeam::WrenGame::AdNetworks::RewardedPlacement& placement,
                         const std::string& screenName, bool testingShortcuts,
                         const std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<Unit>>& watched);
 

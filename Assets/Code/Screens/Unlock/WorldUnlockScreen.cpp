@@ -7,7 +7,9 @@ namespace Assets::Code::Screens::Unlock {
 namespace W = com::quillbeam::WrenLib;
 
 namespace {
-std::shared_ptr<W::Reactive::IRxVal<bool>> constant(bool b) { return W::Reactive::RxVal<bool>::a(b); }
+std::shared_ptr<W::Reactive::IRxVal<bool>> constant(bool b) {
+  return W::Reactive::RxVal<bool>::a(b);
+}
 }  // namespace
 
 WorldUnlockScreen::Init::Init(WorldUnlockScreen& backing_, Ads ads_, Analytics analytics_,

@@ -30,7 +30,8 @@ class RecordingAnalytics final : public com::quillbeam::WrenGame::Analytics::Wre
   void report(const com::quillbeam::WrenGame::Analytics::IAnalyticsEvent& event) override {
     namespace I = Assets::Code::Init;
     if (const auto* c = dynamic_cast<const I::AE_Coins*>(&event))
-      events.push_back(fmt::format("coins {0} {1} {2}", c->added, c->currencyValue, static_cast<int>(c->action)));
+      events.push_back(
+          fmt::format("coins {0} {1} {2}", c->added, c->currencyValue, static_cast<int>(c->action)));
     else if (const auto* d = dynamic_cast<const I::AE_DailyRewards*>(&event))
       events.push_back(fmt::format("daily {0} {1}", d->dayCount, d->doubledWithAd));
     else if (const auto* k = dynamic_cast<const I::AE_ClaimDailyReward*>(&event))
@@ -74,7 +75,8 @@ class DailyRewardsTest : public EconomyScreensFixture {
   }
 
   // The screen over `streak` earlier days, shown on the way to the next screen.
-  void show(std::uint32_t streak, std::vector<std::shared_ptr<Models::WorldModel>> worlds = {}, bool cars = false) {
+  void show(std::uint32_t streak, std::vector<std::shared_ptr<Models::WorldModel>> worlds = {},
+            bool cars = false) {
     daily->streakPref()->setValue(streak);
     object = &instantiate("Screens/DailyRewards");
     backing = object->getComponent<Daily::DailyRewards>();
@@ -117,7 +119,8 @@ class DailyRewardsTest : public EconomyScreensFixture {
   }
 
   StoreFile store;
-  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(game_state_test::DateTime(2026, 3, 10, 12, 0, 0));
+  std::shared_ptr<FakeClock> clock =
+      std::make_shared<FakeClock>(game_state_test::DateTime(2026, 3, 10, 12, 0, 0));
   std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
   Models::ModelServices services;
   W::Functional::DisposableTracker tracker;
@@ -140,10 +143,10 @@ std::shared_ptr<Models::WorldModel> worldWithAPrize(const Models::Storage& stora
                                                     const Models::ModelServices& services) {
   const auto factory = Models::CarsSkinModel::createFactory(W::Reactive::RxVal<bool>::a(false), storage);
   return std::make_shared<Models::WorldModel>(
-      std::make_shared<TestWorld>("A", 3,
-                                  std::vector<TestWorld::Car>{std::make_shared<TestCar>("free"),
-                                                              std::make_shared<TestCar>("prize")},
-                                  1),
+      std::make_shared<TestWorld>(
+          "A", 3,
+          std::vector<TestWorld::Car>{std::make_shared<TestCar>("free"), std::make_shared<TestCar>("prize")},
+          1),
       analytics, factory, services);
 }
 
@@ -155,12 +158,24 @@ TEST_F(DailyRewardsTest, TheStripShowsFiveDaysFromTodayWithTheirRewardsTiersAndW
     std::string week;
   };
   const Case cases[] = {
-      {0, {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5"}, {"75", "150", "225", "300", "Suprise Box!"},
-       {0, 1, 2, 2, -1}, {-1, -1, -1, -1, 0}, "Week 1"},
-      {6, {"Day 7", "Day 8", "Day 9", "Day 10", "Day 11"}, {"525", "600", "675", "Suprise Box!", "825"},
-       {2, 2, 2, -1, 2}, {-1, -1, -1, 0, -1}, "Week 1"},
-      {7, {"Day 8", "Day 9", "Day 10", "Day 11", "Day 12"}, {"600", "675", "Suprise Box!", "825", "900"},
-       {2, 2, -1, 2, 2}, {-1, -1, 0, -1, -1}, "Week 2"},
+      {0,
+       {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5"},
+       {"75", "150", "225", "300", "Suprise Box!"},
+       {0, 1, 2, 2, -1},
+       {-1, -1, -1, -1, 0},
+       "Week 1"},
+      {6,
+       {"Day 7", "Day 8", "Day 9", "Day 10", "Day 11"},
+       {"525", "600", "675", "Suprise Box!", "825"},
+       {2, 2, 2, -1, 2},
+       {-1, -1, -1, 0, -1},
+       "Week 1"},
+      {7,
+       {"Day 8", "Day 9", "Day 10", "Day 11", "Day 12"},
+       {"600", "675", "Suprise Box!", "825", "900"},
+       {2, 2, -1, 2, 2},
+       {-1, -1, 0, -1, -1},
+       "Week 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.streak);
@@ -202,8 +217,7 @@ TEST_F(DailyRewardsTest, CoinsWithoutAVideoAreKeptAtOnceFlownToTheCounterAndTheS
   EXPECT_TRUE(changedToNext());
   frame();
   EXPECT_FALSE(screen->days()[0].alive()) << "today's tile is gone";
-  EXPECT_EQ(analytics->events,
-            (std::vector<std::string>{"coins true 150 1", "daily 2 false", "claim 2"}));
+  EXPECT_EQ(analytics->events, (std::vector<std::string>{"coins true 150 1", "daily 2 false", "claim 2"}));
 }
 
 TEST_F(DailyRewardsTest, AVideoDoublesTheCoinsOnlyWhenWatched) {
@@ -251,7 +265,8 @@ TEST_F(DailyRewardsTest, AVideoDoublesTheCoinsOnlyWhenWatched) {
     frames(30);
     EXPECT_EQ(coins->savedValue(), c.coins);
     EXPECT_EQ(tile(0).dayAmount->text(), std::to_string(c.coins));
-    EXPECT_NE(std::find(analytics->events.begin(), analytics->events.end(), c.report), analytics->events.end());
+    EXPECT_NE(std::find(analytics->events.begin(), analytics->events.end(), c.report),
+              analytics->events.end());
     runOut();
     EXPECT_EQ(coins->viewValue(), c.coins);
     EXPECT_TRUE(changedToNext());
@@ -301,7 +316,8 @@ TEST(NotificationTextsLists, ARandomTitleAndTextOrTheDefaultsWhenAListIsEmpty) {
     EXPECT_TRUE(t.title == "A" || t.title == "B");
     EXPECT_TRUE(t.text == "x" || t.text == "y" || t.text == "z");
   }
-  for (const auto& empty : {Daily::NotificationTextsLists{{}, {"x"}}, Daily::NotificationTextsLists{{"A"}, {}}}) {
+  for (const auto& empty :
+       {Daily::NotificationTextsLists{{}, {"x"}}, Daily::NotificationTextsLists{{"A"}, {}}}) {
     const auto t = empty.randomLocalNotificationText("You've got a gift!", "Click on me and claim it now.");
     EXPECT_EQ(t.title, "You've got a gift!");
     EXPECT_EQ(t.text, "Click on me and claim it now.");

@@ -54,11 +54,13 @@ class LotteryScreenTest : public EconomyScreensFixture {
   // A world with one free car and `locked` cars to win.
   std::shared_ptr<Models::WorldModel> world(int locked) {
     std::vector<TestWorld::Car> cars{std::make_shared<TestCar>("free")};
-    for (int i = 0; i < locked; ++i) cars.push_back(std::make_shared<TestCar>(fmt::format("car{0}-{1}", worldsMade, i)));
+    for (int i = 0; i < locked; ++i)
+      cars.push_back(std::make_shared<TestCar>(fmt::format("car{0}-{1}", worldsMade, i)));
     ++worldsMade;
-    const auto factory = Models::CarsSkinModel::createFactory(W::Reactive::RxVal<bool>::a(false), store.storage());
-    return std::make_shared<Models::WorldModel>(std::make_shared<TestWorld>("W", 3, cars, 1), analytics, factory,
-                                                Models::ModelServices{store.storage()});
+    const auto factory =
+        Models::CarsSkinModel::createFactory(W::Reactive::RxVal<bool>::a(false), store.storage());
+    return std::make_shared<Models::WorldModel>(std::make_shared<TestWorld>("W", 3, cars, 1), analytics,
+                                                factory, Models::ModelServices{store.storage()});
   }
   void start() {
     screens->goToNextScreen(screen);
