@@ -190,3 +190,31 @@ TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelAndTheNextLevelOpenInTheNextR
 }
 
 }  // namespace
+
+namespace {
+
+// A locked world leads to its unlock offer; a watched video opens it and the game goes on to its cars.
+TEST(Game, ALockedWorldOffersItsUnlockAndAWatchedVideoOpensIt) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "world-unlock-save";
+  fs::remove_all(save);
+  const std::string events = outDir() + "/world-unlock.jsonl";
+  ASSERT_EQ(runGame("--headless --frames 120 --save-dir \"" + save.string() + "\" --input \"" +
+                        std::string(WREN_SOURCE_DIR) + "/tests/app/data/world-unlock.json\" --events \"" + events +
+                        "\"",
+                    "game-world-unlock.log"),
+            0)
+      << gameLog("game-world-unlock.log");
+  std::string analytics;
+  EXPECT_EQ(screensShown(events, &analytics),
+            (std::vector<std::string>{"Loading", "Start", "World Select", "World Unlock", "World Select",
+                                      "Car Select"}))
+      << gameLog("game-world-unlock.log");
+  EXPECT_NE(analytics.find("world_selected, {world=Beach, locked=True}"), std::string::npos) << analytics;
+  EXPECT_NE(analytics.find("rv_watched_for_world, {world_name=Beach}"), std::string::npos) << analytics;
+  EXPECT_EQ(gameLog("game-world-unlock.log").find("game: input:"), std::string::npos)
+      << gameLog("game-world-unlock.log");
+  fs::remove_all(save);
+}
+
+}  // namespace

@@ -24,6 +24,13 @@
 #include "Assets/Code/Screens/PlayScreen/PlayScreenInit.hpp"
 #include "Assets/Code/Screens/SettingsScreen.hpp"
 #include "Assets/Code/Screens/StartScreen.hpp"
+#include "Assets/Code/Screens/Unlock/WorldUnlockScreen.hpp"
+#include "Assets/Plugins/KelmarFeatures/Analytics/AE_RVWatchedForWorld.hpp"
+#include "Assets/Plugins/KelmarFeatures/Analytics/AE_UIButtonClick.hpp"
+#include "Assets/Plugins/KelmarFeatures/Analytics/AE_WorldUnlock.hpp"
+#include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
+#include "Assets/Code/Screens/Events/ScreenEventBackClicked.hpp"
+#include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
 #include "Assets/Code/Screens/WorldBoundedScreen.hpp"
 #include "Assets/Code/Screens/WorldSelectScreen.hpp"
 #include "Assets/Code/WorldBinding.hpp"
@@ -166,12 +173,11 @@ class LevelFinished final : public Seamed<FW::LevelFinishedScreenNormal::Init, S
   ScreensPart::Obs<ScreensPart::Unit> showRateUs() override { return backing->showRateUs(); }
 };
 
-// No unlock route is offered yet: a locked world answers "no connection".
-class WorldUnlockStandIn final : public ScreensPart::Plain<ScreensPart::IWorldUnlockScreen> {
+// The offer to unlock a locked world.
+class WorldUnlock final : public Seamed<S::Unlock::WorldUnlockScreen::Init, ScreensPart::IWorldUnlockScreen> {
  public:
-  explicit WorldUnlockStandIn(engine::Handle<engine::SceneObject> o)
-      : Plain(ScreensEnum::WorldUnlock, std::move(o)) {}
-  bool hasActiveButtons() override { return false; }
+  using Seamed::Seamed;
+  bool hasActiveButtons() override { return backing->hasActiveButtons(); }
 };
 
 // No cover over level loads yet: the load goes on under the last menu.
@@ -267,6 +273,8 @@ struct GameScreensPart::State {
   // Template clones that serve as sources (kept inactive).
   engine::Handle<engine::SceneObject> worldButtonTemplate;
   std::shared_ptr<ScreensPart::IStartScreen> start;
+  // The screens part, while it lives.
+  ScreensInitPart* part = nullptr;
 
   Main& main() const {
     auto* m = args.main.get();
@@ -310,6 +318,7 @@ GameScreensPart::GameScreensPart(const MainControllerInitArgs& args,
 }
 
 GameScreensPart::~GameScreensPart() {
+  state_->part = nullptr;
   part_.reset();
   if (state_->carUnlocks) state_->carUnlocks->Dispose();
 }
@@ -533,12 +542,52 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     o.setActive(false);
     return std::make_shared<LevelFinished>(screen);
   };
-  b.worldUnlock = [st]() -> std::shared_ptr<ScreensPart::IWorldUnlockScreen> {
-    auto& o = st->scene().createObject("WorldUnlockScreen");
-    o.addComponent<engine::RectTransform>();
-    if (auto* c = st->canvas()) o.transform().setParent(c, false);
+  b.worldUnlock = [st, analytics]() -> std::shared_ptr<ScreensPart::IWorldUnlockScreen> {
+    auto& o = st->clone("Screens/WorldUnlockScreen");
+    auto* backing = o.getComponent<S::Unlock::WorldUnlockScreen>();
+    if (!backing) throw std::runtime_error("GameScreensPart: the world unlock template has no WorldUnlockScreen");
+    auto& tracker = W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(o);
+    // Told before the screen hears the click: a video may end within it. The world on offer at the click is
+    // the one a watched video opens, whatever is selected by the time the video ends.
+    auto offered = std::make_shared<std::weak_ptr<Models::WorldModel>>();
+    if (auto* watch = backing->_watchAd.get())
+      watch->onClick()->subscribe(tracker, [st, analytics, offered](const ScreensPart::Unit&) {
+        auto world = st->selectedWorld->value();
+        *offered = world;
+        if (world && analytics) analytics->report(AE_UIButtonClick("Watch Ad", Option<std::string>(world->name())));
+      });
+    auto screen = std::make_shared<S::Unlock::WorldUnlockScreen::Init>(
+        *backing, st->ads ? st->ads->rewardedAds : nullptr, analytics, st->selectedWorld,
+        /*testingShortcuts*/ false, [](const Models::WorldModel& w) {
+          const auto* binding = dynamic_cast<const WorldBinding*>(w.binding.get());
+          return binding ? binding->worldName() : w.name();
+        });
+    if (auto* back = backing->_back.get()) {
+      auto events = st->args.eventStream;
+      back->onClick()->subscribe(tracker, [events](const ScreensPart::Unit&) {
+        events->push(S::Events::ScreenEventBackClicked::default_());
+      });
+    }
+    // A watched video opens the offered world for a while and, while the offer is still shown, the game goes
+    // on to its cars. (The coin unlock joins with the edition's coin module.)
+    const auto seconds = Configuration::DefaultGameConfigs::voxs()->generalKids().worldUnlockDuration;
+    screen->watchedIncentivized()->subscribe(tracker, [st, seconds, analytics, offered](const ScreensPart::Unit&) {
+      auto world = offered->lock();
+      if (!world) world = st->selectedWorld->value();
+      if (!world || !st->part) return;
+      if (analytics) {
+        analytics->report(AE_RVWatchedForWorld(world->name()));
+        analytics->report(AE_WorldUnlock(world->name(), AE_WorldUnlock::Type::WatchAds, true));
+      }
+      world->unlockTimed(static_cast<double>(seconds));
+      auto& sc = st->part->sc();
+      const auto active = sc.active()->value();
+      if (!active || active->screenType() != ScreensEnum::WorldUnlock || st->selectedWorld->value() != world) return;
+      sc.back();
+      sc.goToNextScreen(st->part->onWorldSelectClickChangeScreen());
+    });
     o.setActive(false);
-    return std::make_shared<WorldUnlockStandIn>(engine::Handle<engine::SceneObject>(&o));
+    return std::make_shared<WorldUnlock>(screen);
   };
   b.play = [st]() -> std::shared_ptr<ScreensPart::IPlayScreen> {
     auto& o = st->scene().createObject("PlayScreen");
@@ -614,6 +663,7 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   ScreensInitPartVOX::ArgsVOX vox;
   vox.baseArgs = std::move(a);
   part_ = std::make_unique<ScreensInitPartVOX>(std::move(vox));
+  st->part = part_.get();
   part_->init({initArgs.cmcInScreens, initArgs.cameraBackgroundScale, {},
                Option<std::shared_ptr<W::Concurrent::Promise<Fn<com::quillbeam::WrenGame::Analytics::CurrentScreenInfo>>>>(
                    initArgs.screenDataP)});

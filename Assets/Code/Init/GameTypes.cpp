@@ -1,5 +1,7 @@
 #include "Assets/Code/Init/GameTypes.hpp"
 
+#include "Assets/Code/Screens/EconomyScreenTypes.hpp"
+
 #include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Init/GameScreensPart.hpp"
@@ -32,6 +34,7 @@ void registerGameTypes() {
   Assets::modules::module_sounds::registerSoundTypes();
   // The menus' screens and widgets.
   Assets::Code::Screens::LevelSelect::registerLevelSelectTypes();
+  Assets::Code::Screens::registerEconomyScreenTypes();
   // The framework's own: the debug console, the error overlay, the permission dialog's texts.
   com::quillbeam::WrenLib::Components::DebugConsole::registerDebugConsoleTypes();
   com::quillbeam::WrenLib::Components::ErrorOverlay::registerErrorOverlayTypes();
