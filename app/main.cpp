@@ -38,8 +38,12 @@
 #include "engine/log/Log.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/platform/java/Jvm.hpp"
+#include "engine/platform/java/JvmModule.hpp"
+#include "engine/platform/android/FakeAndroid.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/RenderModule.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/UIModule.hpp"
 
 namespace {
@@ -95,6 +99,28 @@ bool scriptAds(KelmarStageWrapper::Sim::FakeKelmarSdk& sdk, const std::string& a
   sdk.script(change);
   return true;
 }
+
+// The simulated SDK tells the game that a rewarded video is loaded (or is not) as a real one would: once its
+// video callbacks are there, again whenever the scripted answer changes, and after each show (the next video
+// is loaded then).
+struct SimulatedVideoLoads {
+  std::optional<bool> told;
+  std::size_t showsSeen = 0;
+  void update(KelmarStageWrapper::Sim::FakeKelmarSdk& sdk) {
+    if (sdk.proxy("video") == nullptr) return;
+    std::size_t shows = 0;
+    for (const auto& c : engine::java::Jvm::instance().callLog().calls())
+      if (c.member == "showAdMobRewardedVideo") ++shows;
+    if (shows != showsSeen) {
+      showsSeen = shows;
+      told.reset();
+    }
+    const bool ready = sdk.answers().videoReady;
+    if (told == ready) return;
+    told = ready;
+    sdk.fireVideo(ready ? "onVideoLoaded" : "onVideoFailToLoad");
+  }
+};
 
 int fail(const std::string& why) {
   std::fprintf(stderr, "game: %s\n", why.c_str());
@@ -168,6 +194,14 @@ int main(int argc, char** argv) {
       }
       return false;
     };
+    // The scripted "report" step: the text an object shows, in the event log.
+    dev.hooks.report = [&engine, log = events.get()](const std::string& name) {
+      auto* o = app::ScriptedInput::findActiveObject(engine, name);
+      auto* text = o != nullptr ? o->getComponent<engine::Text>() : nullptr;
+      if (text == nullptr) return false;
+      if (log != nullptr) log->write("text", {{"object", name}, {"text", text->text()}});
+      return true;
+    };
     auto& devRun = engine.addModule<app::DevRun>(std::move(dev));
     auto& input = engine.addModule<engine::InputModule>(simulatedInput ? engine::InputModule::Source::Simulated
                                                                        : engine::InputModule::Source::Sdl);
@@ -205,25 +239,42 @@ int main(int argc, char** argv) {
     auto& dataModule = engine.addModule<engine::DataModule>(data);
     // This desktop build has no publisher SDK: its simulated stand-in answers the game's calls.
     const auto publisherSdk = KelmarStageWrapper::Sim::FakeKelmarSdk::install();
+    // A scripted run plays on the simulated phone, so that the game's ads go through the publisher's
+    // simulated SDK and answer as the script's "ads" steps say. A plain desktop run has no ad SDK: there
+    // every ad "plays" at once.
+    std::shared_ptr<engine::android::FakeAndroid> simulatedPhone;
+    auto videoLoads = std::make_shared<SimulatedVideoLoads>();
+    if (devRun.script() != nullptr && !o.validateData) {
+      simulatedPhone = engine::android::FakeAndroid::install();
+      engine::Platform::set({.android = true, .editor = false});
+      engine.addModule<engine::java::JvmModule>();
+      publisherSdk->script([](KelmarStageWrapper::Sim::FakeKelmarSdk::Answers& a) {
+        a.apiInitAnswer = std::make_pair(true, std::string("ok"));
+        a.ageAnswer = true;
+        a.permissionAnswer = true;
+      });
+    }
     devRun.setAdAnswers([publisherSdk](const std::string& answer) { return scriptAds(*publisherSdk, answer); });
+    devRun.setPoll([log = events.get(), publisherSdk, videoLoads, analyticsSeen = std::size_t{0},
+                    callsSeen = std::size_t{0}]() mutable {
+      videoLoads->update(*publisherSdk);
+      if (log == nullptr) return;
+      const auto analytics = publisherSdk->analyticsEvents();
+      for (; analyticsSeen < analytics.size(); ++analyticsSeen) {
+        log->write("analytics", {{"event", analytics[analyticsSeen]}});
+      }
+      const auto calls = engine::java::Jvm::instance().callLog().calls();
+      for (; callsSeen < calls.size(); ++callsSeen) {
+        const auto& m = calls[callsSeen].member;
+        if (m == "showAdMobRewardedVideo" || m == "showAdMobInterstitial" || m == "isVideoAdAvailable" ||
+            m == "isInterstitialAdAvailable") {
+          log->write("ad", {{"call", m}});
+        }
+      }
+    });
     if (events) {
       Assets::modules::screen_controller::ScreenShown::setListener(
           [log = events.get()](const std::string& name) { log->write("screen", {{"name", name}}); });
-      devRun.setPoll([log = events.get(), publisherSdk, analyticsSeen = std::size_t{0},
-                      callsSeen = std::size_t{0}]() mutable {
-        const auto analytics = publisherSdk->analyticsEvents();
-        for (; analyticsSeen < analytics.size(); ++analyticsSeen) {
-          log->write("analytics", {{"event", analytics[analyticsSeen]}});
-        }
-        const auto calls = engine::java::Jvm::instance().callLog().calls();
-        for (; callsSeen < calls.size(); ++callsSeen) {
-          const auto& m = calls[callsSeen].member;
-          if (m == "showAdMobRewardedVideo" || m == "showAdMobInterstitial" || m == "isVideoAdAvailable" ||
-              m == "isInterstitialAdAvailable") {
-            log->write("ad", {{"call", m}});
-          }
-        }
-      });
     }
 
     if (o.validateData) {
