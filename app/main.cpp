@@ -13,6 +13,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -176,20 +177,28 @@ int main(int argc, char** argv) {
     dev.window = !headless;
     engine::InputModule* inputModule = nullptr;
     // The HUD's driving controls: a finger held on the HUD's own button, as a child plays.
-    dev.hooks.control = [&inputModule, &engine](const std::string& control, bool down) {
+    // A finger held on a control is let go where it was, also after its control has gone (the level ended).
+    dev.hooks.control = [&inputModule, &engine, held = std::make_shared<std::map<int, std::pair<float, float>>>()](
+                            const std::string& control, bool down) {
       static const std::pair<const char*, const char*> buttons[] = {
           {"go", "Go"}, {"back", "Back Button"}, {"tiltBack", "Tilt Back"}, {"tiltForward", "Tilt Forward"}};
       for (std::size_t i = 0; i < std::size(buttons); ++i) {
         if (control != buttons[i].first || inputModule == nullptr) continue;
         const int finger = 20 + static_cast<int>(i);
+        if (!down) {
+          const auto was = held->find(finger);
+          if (was == held->end()) return false;
+          inputModule->simulated().touchEnd(finger, {was->second.first, was->second.second});
+          held->erase(was);
+          return true;
+        }
         auto* o = app::ScriptedInput::findActiveObject(engine, buttons[i].second);
         const auto centre = o != nullptr ? app::ScriptedInput::screenCentreOf(*o) : std::nullopt;
         if (!centre) return false;
-        if (down) {
-          inputModule->simulated().touchBegin(finger, {centre->first, centre->second});
-        } else {
-          inputModule->simulated().touchEnd(finger, {centre->first, centre->second});
-        }
+        if (const auto was = held->find(finger); was != held->end())
+          inputModule->simulated().touchEnd(finger, {was->second.first, was->second.second});
+        inputModule->simulated().touchBegin(finger, {centre->first, centre->second});
+        (*held)[finger] = *centre;
         return true;
       }
       return false;

@@ -19,7 +19,7 @@ namespace Assets::Code::Init {
 class CoinsPart {
  public:
   // None when the edition is not one with an economy asset. `viewParent` takes the menu's counter (placed in
-  // its top right corner), `transferParent` the gain animation.
+  // its bottom right corner), `transferParent` the gain animation.
   static std::unique_ptr<CoinsPart> create(const GameType::DataForGameType* edition, engine::Transform& viewParent,
                                            engine::Transform& transferParent);
   ~CoinsPart();
