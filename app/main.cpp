@@ -1,7 +1,9 @@
 // The game executable: opens the first scene of the data tree and runs the frame loop, in a window or
 // headless. The game's first scene holds the loader, which boots the game through its start-up stages
 // to the start screen; the back key (Escape, or a gamepad's back button) on the start screen quits.
-// `game --help` lists the options; app/GameOptions.hpp says what each is for.
+// `game --help` lists the options; app/GameOptions.hpp says what each is for. A scripted run (`--input`) plays
+// on the simulated phone, its ads answered by the publisher's simulated SDK as the script says, and draws
+// the result screens' winnings from a fixed seed, so that it replays the same.
 //
 // Exit status: 0; 1 when the data folder is missing or lists no scene, a screenshot, the event log or the
 // input script cannot be written or read, the data check finds a problem, or the game fails; 2 for bad
@@ -19,6 +21,7 @@
 #include <string>
 #include <variant>
 
+#include "Assets/Code/Init/GameScreensPart.hpp"
 #include "Assets/Code/Models/Clock.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Plugins/modules/screen-controller/ScreenShown.hpp"
@@ -38,10 +41,10 @@
 #include "engine/input/InputModule.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/android/FakeAndroid.hpp"
 #include "engine/platform/java/Jvm.hpp"
 #include "engine/platform/java/JvmModule.hpp"
-#include "engine/platform/android/FakeAndroid.hpp"
-#include "engine/platform/Platform.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/ui/Text.hpp"
@@ -262,6 +265,8 @@ int main(int argc, char** argv) {
         a.ageAnswer = true;
         a.permissionAnswer = true;
       });
+      // The result screens' winnings are drawn the same in every replay.
+      Assets::Code::Init::GameScreensPart::winningsSeed() = 20261224;
     }
     devRun.setAdAnswers([publisherSdk](const std::string& answer) { return scriptAds(*publisherSdk, answer); });
     devRun.setPoll([log = events.get(), publisherSdk, videoLoads, analyticsSeen = std::size_t{0},

@@ -178,7 +178,7 @@ TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelWithCoinsAndTheNextLevelAndTh
   const std::string data = std::string(WREN_SOURCE_DIR) + "/tests/app/data/";
   const std::string first = outDir() + "/main-road-1.jsonl";
   ASSERT_EQ(runGame("--headless --frames 900 --save-dir \"" + save.string() + "\" --input \"" + data +
-                        "main-road-level1.json\" --events \"" + first + "\" --screenshot-at 380:\"" + outDir() +
+                        "main-road-level1.json\" --events \"" + first + "\" --screenshot-at 458:\"" + outDir() +
                         "/main-road-result.png\"",
                     "game-main-road-1.log"),
             0)

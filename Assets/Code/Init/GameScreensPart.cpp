@@ -153,8 +153,8 @@ class LevelSelect final : public Seamed<L::LevelSelectScreen::Init, ScreensPart:
   }
 };
 
-// The result screen: the level's time, stars and the next, restart and home buttons (this edition shows
-// no coin winnings: it has no coin module).
+// The result screen of an edition without coins: the level's time, stars and the next, restart and home
+// buttons.
 class LevelFinished final : public Seamed<FW::LevelFinishedScreenNormal::Init, ScreensPart::ILevelFinishedScreenNormal> {
  public:
   using Seamed::Seamed;
@@ -389,6 +389,13 @@ engine::Handle<engine::Object>& GameScreensPart::defaultPlayUI() {
   return hud;
 }
 
+std::optional<std::uint64_t>& GameScreensPart::winningsSeed() {
+  static std::optional<std::uint64_t> seed;
+  static const bool joined = engine::ResetRegistry::join([] { winningsSeed().reset(); });
+  (void)joined;
+  return seed;
+}
+
 MainControllerVOXs::ScreensPartBuilder GameScreensPart::builder() {
   return [](const MainControllerInitArgs& args, MainControllerVOXs::Base::SelectedWorld world,
             std::shared_ptr<AdsInitPartVOXs> ads) -> std::shared_ptr<IScreensInitPart> {
@@ -601,6 +608,8 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
       a.analytics = analytics;
       a.ads = st->ads ? st->ads->rewardedAds : nullptr;
       a.coinsModuleOpt = Option<FW::CurrencyView>(st->coins->resultView());
+      if (const auto seed = winningsSeed())
+        a.rng = Option<W::Data::Rng>(W::Data::Rng(W::Data::Rng::Seed(*seed)));
       auto screen = std::dynamic_pointer_cast<FW::LevelFinishedScreenWithCoins::Init>(backing->createScreen(a));
       if (!screen) throw std::runtime_error("GameScreensPart: the result screen with coins did not build");
       State::initWorldBound(o, world);
