@@ -18,6 +18,9 @@
 //     {"frame": 0, "when": "GoButton", "hold": "RightArrow"}  // once that object is there and active
 //   ]}
 //
+// A scripted run plays on the simulated phone: the game's ads go through the publisher's simulated SDK, which
+// has a video loaded or not, and plays it to its end or not, as the "ads" steps say (none before the first).
+//
 // A click waits (up to 10 s) for its object to be there and active: screens slide in. An object name may be a
 // path, "Won/Next": the first active "Next" inside the first active "Won".
 
