@@ -109,16 +109,12 @@ bool scriptAds(KelmarStageWrapper::Sim::FakeKelmarSdk& sdk, const std::string& a
 // is loaded then).
 struct SimulatedVideoLoads {
   std::optional<bool> told;
-  std::size_t showsSeen = 0;
+  std::size_t callsSeen = 0;
   void update(KelmarStageWrapper::Sim::FakeKelmarSdk& sdk) {
     if (sdk.proxy("video") == nullptr) return;
-    std::size_t shows = 0;
-    for (const auto& c : engine::java::Jvm::instance().callLog().calls())
-      if (c.member == "showAdMobRewardedVideo") ++shows;
-    if (shows != showsSeen) {
-      showsSeen = shows;
-      told.reset();
-    }
+    const auto calls = engine::java::Jvm::instance().callLog().calls();
+    for (; callsSeen < calls.size(); ++callsSeen)
+      if (calls[callsSeen].member == "showAdMobRewardedVideo") told.reset();
     const bool ready = sdk.answers().videoReady;
     if (told == ready) return;
     told = ready;
