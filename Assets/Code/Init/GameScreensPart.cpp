@@ -285,12 +285,14 @@ class PlayScreenPart final : public ScreensPart::IPlayScreen {
   PlayScreenPart(engine::SceneObject& object, engine::Handle<engine::Camera> canvasCamera,
                  std::function<S::Factories::DialogFactory*()> dialogFactory,
                  Option<std::shared_ptr<S::PlayUISeam::IRevivePopup>> revivePopup = {},
-                 Option<Currency::LevelCoinsData> levelCoins = {})
+                 Option<Currency::LevelCoinsData> levelCoins = {},
+                 Currency::VirtualCurrencyModule::Init* coins = nullptr)
       : object_(&object),
         canvasCamera_(std::move(canvasCamera)),
         dialogFactory_(std::move(dialogFactory)),
         revivePopup_(std::move(revivePopup)),
-        levelCoins_(std::move(levelCoins)) {}
+        levelCoins_(std::move(levelCoins)),
+        coins_(coins) {}
   engine::Handle<engine::SceneObject> sceneObject() const override { return object_; }
   Screen createLevelRun(const LevelInitParams& params) override {
     auto* o = object_.get();
@@ -301,6 +303,7 @@ class PlayScreenPart final : public ScreensPart::IPlayScreen {
     args.dialogFactory = dialogFactory_;
     args.revivePopupOpt = revivePopup_;
     args.levelCoinsDataOpt = levelCoins_;
+    args.coinsModuleOpt = coins_;
     if (auto* e = engine::Engine::current())
       if (auto* scene = e->scenes().activeScene())
         if (auto* cam = scene->findObject("/Main Camera", true))
@@ -315,6 +318,7 @@ class PlayScreenPart final : public ScreensPart::IPlayScreen {
   std::function<S::Factories::DialogFactory*()> dialogFactory_;
   Option<std::shared_ptr<S::PlayUISeam::IRevivePopup>> revivePopup_;
   Option<Currency::LevelCoinsData> levelCoins_;
+  Currency::VirtualCurrencyModule::Init* coins_;
 };
 
 }  // namespace
@@ -671,7 +675,8 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
           }
         },
         popup,
-        st->coins ? Option<Currency::LevelCoinsData>(st->coins->levelCoinsData()) : Option<Currency::LevelCoinsData>());
+        st->coins ? Option<Currency::LevelCoinsData>(st->coins->levelCoinsData()) : Option<Currency::LevelCoinsData>(),
+        st->coins ? &st->coins->module() : nullptr);
   };
   b.parentalGate = [st, analytics, factory, events]() -> std::shared_ptr<ScreensPart::IParentalGate> {
     auto& o = st->clone("Screens/ParentalGateScreen");
