@@ -189,10 +189,13 @@ TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelWithCoinsAndTheNextLevelAndTh
   EXPECT_NE(run1.analytics.find("level_finished, {level=Meadow Level 1, won=True"), std::string::npos)
       << run1.analytics;
   EXPECT_EQ(gameLog("game-main-road-1.log").find("game: input:"), std::string::npos) << gameLog("game-main-road-1.log");
-  // The coins the result screen shows, once it offers the next level.
-  ASSERT_EQ(run1.texts.size(), 1u);
-  EXPECT_EQ(run1.texts[0].first, "Coin Pile/Amount");
-  const std::string won = run1.texts[0].second;
+  // The in-level counter, from the first coin picked up; the coins the result screen shows, once it offers
+  // the next level.
+  ASSERT_EQ(run1.texts.size(), 2u);
+  EXPECT_EQ(run1.texts[0].first, "Level Coins Counter/Count");
+  EXPECT_EQ(run1.texts[0].second, "1");
+  EXPECT_EQ(run1.texts[1].first, "Coin Pile/Amount");
+  const std::string won = run1.texts[1].second;
   ASSERT_FALSE(won.empty());
   EXPECT_GT(std::stoi(won), 0);
 
