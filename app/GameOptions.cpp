@@ -41,7 +41,7 @@ std::variant<GameOptions, int> parseGameOptions(int argc, const char* const* arg
   cli.add_option("--size", size, "the window or headless screen size (default 1280x720)")->type_name("WxH");
   cli.add_flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 toggles it)");
   cli.add_option("--save-dir", o.saveDir, "keep the player's progress in this folder")->type_name("DIR");
-  cli.add_option("--input", o.input, "play the scripted input of this file (developer setting)")
+  cli.add_option("--input", o.input, "play the scripted input of this file, on the simulated phone whose ad service the script answers (developer setting)")
       ->type_name("FILE");
   cli.add_option("--events", o.events,
                  "write the screens shown, analytics events and ad requests, one JSON line each (developer "

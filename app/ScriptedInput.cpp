@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kClickPatienceFrames = 600;  // 10 s at 60 frames a second
 
-const char* const kActions[] = {"press", "hold", "release", "control", "click", "clickAt", "clock", "ads", "quit"};
+const char* const kActions[] = {"press", "hold", "release", "control", "click", "clickAt", "clock", "ads", "report", "quit"};
 
 std::string where(const std::string& source, int index) {
   return source + ": step " + std::to_string(index + 1);
@@ -33,7 +33,24 @@ engine::SceneObject* findActive(engine::SceneObject& o, const std::string& name)
   return nullptr;
 }
 
-engine::SceneObject* findActive(engine::Engine& engine, const std::string& name) {
+engine::SceneObject* findActiveByName(engine::Engine& engine, const std::string& name);
+
+// "A/B/C": the first active C inside the first active B inside the first active A.
+engine::SceneObject* findActive(engine::Engine& engine, const std::string& path) {
+  std::size_t from = path.find('/');
+  engine::SceneObject* o = findActiveByName(engine, path.substr(0, from));
+  while (o != nullptr && from != std::string::npos) {
+    const std::size_t next = path.find('/', from + 1);
+    const std::string part = path.substr(from + 1, next == std::string::npos ? std::string::npos : next - from - 1);
+    engine::SceneObject* inner = nullptr;
+    for (std::size_t i = 0; i < o->childCount() && inner == nullptr; ++i) inner = findActive(o->child(i), part);
+    o = inner;
+    from = next;
+  }
+  return o;
+}
+
+engine::SceneObject* findActiveByName(engine::Engine& engine, const std::string& name) {
   auto& scenes = engine.scenes();
   for (std::size_t s = 0; s < scenes.sceneCount(); ++s) {
     auto& scene = scenes.sceneAt(s);
@@ -104,7 +121,7 @@ std::variant<ScriptedInput, std::string> ScriptedInput::parse(const nlohmann::js
     }
     int actions = 0;
     for (const char* a : kActions) actions += s.contains(a) ? 1 : 0;
-    if (actions != 1) return where(source, index) + ": needs exactly one action (press, hold, release, control, click, clickAt, clock, ads, quit)";
+    if (actions != 1) return where(source, index) + ": needs exactly one action (press, hold, release, control, click, clickAt, clock, ads, report, quit)";
     for (const char* k : {"press", "hold", "release"}) {
       if (s.contains(k) && (!s[k].is_string() || !engine::keyCodeFromName(s[k].get<std::string>()))) {
         return where(source, index) + ": \"" + k + "\" needs a key name such as \"RightArrow\"";
@@ -125,6 +142,7 @@ std::variant<ScriptedInput, std::string> ScriptedInput::parse(const nlohmann::js
     if (s.contains("ads") && !s["ads"].is_string()) {
       return where(source, index) + ": \"ads\" needs an answer: watched, skipped, unavailable or failing";
     }
+    if (s.contains("report") && !s["report"].is_string()) return where(source, index) + ": \"report\" needs an object name";
     step.body = s;
     script.steps_.push_back(std::move(step));
     ++index;
@@ -177,6 +195,9 @@ void ScriptedInput::run(const Step& step, engine::Engine& engine, engine::Simula
     if (!hooks.scriptAds || !hooks.scriptAds(answer)) {
       problems_.push_back(at + ": the ad service cannot answer \"" + answer + "\"");
     }
+  } else if (s.contains("report")) {
+    const std::string name = s["report"].get<std::string>();
+    if (!hooks.report || !hooks.report(name)) problems_.push_back(at + ": no active text \"" + name + "\"");
   } else if (s.contains("quit")) {
     engine.requestQuit();
   }

@@ -13,11 +13,16 @@
 //     {"frame": 0, "clock": "2026-12-24T09:00:00Z"},
 //     {"frame": 0, "ads": "watched"},                // how ads answer from then on: watched, skipped,
 //                                                    // unavailable or failing
+//     {"frame": 880, "report": "Coins Counter/Amount"}, // the text the object shows, to the event log
 //     {"frame": 900, "quit": true},
 //     {"frame": 0, "when": "GoButton", "hold": "RightArrow"}  // once that object is there and active
 //   ]}
 //
-// A click waits (up to 10 s) for its object to be there and active: screens slide in.
+// A scripted run plays on the simulated phone: the game's ads go through the publisher's simulated SDK, which
+// has a video loaded or not, and plays it to its end or not, as the "ads" steps say (none before the first).
+//
+// A click waits (up to 10 s) for its object to be there and active: screens slide in. An object name may be a
+// path, "Won/Next": the first active "Next" inside the first active "Won".
 
 #include <filesystem>
 #include <functional>
@@ -47,6 +52,8 @@ class ScriptedInput {
     std::function<bool(const std::string& isoTime)> setClock;
     // How the simulated ad service answers from now on; false for an answer it does not know.
     std::function<bool(const std::string& answer)> scriptAds;
+    // Writes the text the named active object shows to the event log; false when there is no such text.
+    std::function<bool(const std::string& object)> report;
   };
 
   // The script of a file, or why it cannot be read (the file and the step named).
@@ -56,7 +63,7 @@ class ScriptedInput {
   // Runs the steps due at this frame (counted from 0) or by this time, before the frame is ticked.
   void update(engine::Engine& engine, engine::SimulatedInput& input, int frame, double seconds,
               int screenHeight, const Hooks& hooks);
-  // The first active object of that name in the loaded scenes, or nullptr; and its centre on the screen
+  // The first active object of that name (or path) in the loaded scenes, or nullptr; and its centre on the screen
   // (pixels from the bottom left) when it is a UI object.
   static engine::SceneObject* findActiveObject(engine::Engine& engine, const std::string& name);
   static std::optional<std::pair<float, float>> screenCentreOf(engine::SceneObject& object);

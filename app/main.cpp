@@ -1,7 +1,9 @@
 // The game executable: opens the first scene of the data tree and runs the frame loop, in a window or
 // headless. The game's first scene holds the loader, which boots the game through its start-up stages
 // to the start screen; the back key (Escape, or a gamepad's back button) on the start screen quits.
-// `game --help` lists the options; app/GameOptions.hpp says what each is for.
+// `game --help` lists the options; app/GameOptions.hpp says what each is for. A scripted run (`--input`) plays
+// on the simulated phone, its ads answered by the publisher's simulated SDK as the script says, and draws
+// the result screens' winnings from a fixed seed, so that it replays the same.
 //
 // Exit status: 0; 1 when the data folder is missing or lists no scene, a screenshot, the event log or the
 // input script cannot be written or read, the data check finds a problem, or the game fails; 2 for bad
@@ -13,11 +15,13 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 
+#include "Assets/Code/Init/GameScreensPart.hpp"
 #include "Assets/Code/Models/Clock.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Plugins/modules/screen-controller/ScreenShown.hpp"
@@ -37,10 +41,14 @@
 #include "engine/input/InputModule.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/android/FakeAndroid.hpp"
 #include "engine/platform/java/Jvm.hpp"
+#include "engine/platform/java/JvmModule.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/RenderModule.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/UIModule.hpp"
 
 namespace {
@@ -110,6 +118,24 @@ void useRoundedFont() {
   }
 }
 
+// The simulated SDK tells the game that a rewarded video is loaded (or is not) as a real one would: once its
+// video callbacks are there, again whenever the scripted answer changes, and after each show (the next video
+// is loaded then).
+struct SimulatedVideoLoads {
+  std::optional<bool> told;
+  std::size_t callsSeen = 0;
+  void update(KelmarStageWrapper::Sim::FakeKelmarSdk& sdk) {
+    if (sdk.proxy("video") == nullptr) return;
+    const auto calls = engine::java::Jvm::instance().callLog().calls();
+    for (; callsSeen < calls.size(); ++callsSeen)
+      if (calls[callsSeen].member == "showAdMobRewardedVideo") told.reset();
+    const bool ready = sdk.answers().videoReady;
+    if (told == ready) return;
+    told = ready;
+    sdk.fireVideo(ready ? "onVideoLoaded" : "onVideoFailToLoad");
+  }
+};
+
 int fail(const std::string& why) {
   std::fprintf(stderr, "game: %s\n", why.c_str());
   return 1;
@@ -164,23 +190,39 @@ int main(int argc, char** argv) {
     dev.window = !headless;
     engine::InputModule* inputModule = nullptr;
     // The HUD's driving controls: a finger held on the HUD's own button, as a child plays.
-    dev.hooks.control = [&inputModule, &engine](const std::string& control, bool down) {
+    // A finger held on a control is let go where it was, also after its control has gone (the level ended).
+    dev.hooks.control = [&inputModule, &engine, held = std::make_shared<std::map<int, std::pair<float, float>>>()](
+                            const std::string& control, bool down) {
       static const std::pair<const char*, const char*> buttons[] = {
           {"go", "Go"}, {"back", "Back Button"}, {"tiltBack", "Tilt Back"}, {"tiltForward", "Tilt Forward"}};
       for (std::size_t i = 0; i < std::size(buttons); ++i) {
         if (control != buttons[i].first || inputModule == nullptr) continue;
         const int finger = 20 + static_cast<int>(i);
+        if (!down) {
+          const auto was = held->find(finger);
+          if (was == held->end()) return false;
+          inputModule->simulated().touchEnd(finger, {was->second.first, was->second.second});
+          held->erase(was);
+          return true;
+        }
         auto* o = app::ScriptedInput::findActiveObject(engine, buttons[i].second);
         const auto centre = o != nullptr ? app::ScriptedInput::screenCentreOf(*o) : std::nullopt;
         if (!centre) return false;
-        if (down) {
-          inputModule->simulated().touchBegin(finger, {centre->first, centre->second});
-        } else {
-          inputModule->simulated().touchEnd(finger, {centre->first, centre->second});
-        }
+        if (const auto was = held->find(finger); was != held->end())
+          inputModule->simulated().touchEnd(finger, {was->second.first, was->second.second});
+        inputModule->simulated().touchBegin(finger, {centre->first, centre->second});
+        (*held)[finger] = *centre;
         return true;
       }
       return false;
+    };
+    // The scripted "report" step: the text an object shows, in the event log.
+    dev.hooks.report = [&engine, log = events.get()](const std::string& name) {
+      auto* o = app::ScriptedInput::findActiveObject(engine, name);
+      auto* text = o != nullptr ? o->getComponent<engine::Text>() : nullptr;
+      if (text == nullptr) return false;
+      if (log != nullptr) log->write("text", {{"object", name}, {"text", text->text()}});
+      return true;
     };
     auto& devRun = engine.addModule<app::DevRun>(std::move(dev));
     auto& input = engine.addModule<engine::InputModule>(simulatedInput ? engine::InputModule::Source::Simulated
@@ -219,25 +261,44 @@ int main(int argc, char** argv) {
     auto& dataModule = engine.addModule<engine::DataModule>(data);
     // This desktop build has no publisher SDK: its simulated stand-in answers the game's calls.
     const auto publisherSdk = KelmarStageWrapper::Sim::FakeKelmarSdk::install();
+    // A scripted run plays on the simulated phone, so that the game's ads go through the publisher's
+    // simulated SDK and answer as the script's "ads" steps say. A plain desktop run has no ad SDK: there
+    // every ad "plays" at once.
+    std::shared_ptr<engine::android::FakeAndroid> simulatedPhone;
+    auto videoLoads = std::make_shared<SimulatedVideoLoads>();
+    if (devRun.script() != nullptr && !o.validateData) {
+      simulatedPhone = engine::android::FakeAndroid::install();
+      engine::Platform::set({.android = true, .editor = false});
+      engine.addModule<engine::java::JvmModule>();
+      publisherSdk->script([](KelmarStageWrapper::Sim::FakeKelmarSdk::Answers& a) {
+        a.apiInitAnswer = std::make_pair(true, std::string("ok"));
+        a.ageAnswer = true;
+        a.permissionAnswer = true;
+      });
+      // The result screens' winnings are drawn the same in every replay.
+      Assets::Code::Init::GameScreensPart::winningsSeed() = 20261224;
+    }
     devRun.setAdAnswers([publisherSdk](const std::string& answer) { return scriptAds(*publisherSdk, answer); });
+    devRun.setPoll([log = events.get(), publisherSdk, videoLoads, analyticsSeen = std::size_t{0},
+                    callsSeen = std::size_t{0}]() mutable {
+      videoLoads->update(*publisherSdk);
+      if (log == nullptr) return;
+      const auto analytics = publisherSdk->analyticsEvents();
+      for (; analyticsSeen < analytics.size(); ++analyticsSeen) {
+        log->write("analytics", {{"event", analytics[analyticsSeen]}});
+      }
+      const auto calls = engine::java::Jvm::instance().callLog().calls();
+      for (; callsSeen < calls.size(); ++callsSeen) {
+        const auto& m = calls[callsSeen].member;
+        if (m == "showAdMobRewardedVideo" || m == "showAdMobInterstitial" || m == "isVideoAdAvailable" ||
+            m == "isInterstitialAdAvailable") {
+          log->write("ad", {{"call", m}});
+        }
+      }
+    });
     if (events) {
       Assets::modules::screen_controller::ScreenShown::setListener(
           [log = events.get()](const std::string& name) { log->write("screen", {{"name", name}}); });
-      devRun.setPoll([log = events.get(), publisherSdk, analyticsSeen = std::size_t{0},
-                      callsSeen = std::size_t{0}]() mutable {
-        const auto analytics = publisherSdk->analyticsEvents();
-        for (; analyticsSeen < analytics.size(); ++analyticsSeen) {
-          log->write("analytics", {{"event", analytics[analyticsSeen]}});
-        }
-        const auto calls = engine::java::Jvm::instance().callLog().calls();
-        for (; callsSeen < calls.size(); ++callsSeen) {
-          const auto& m = calls[callsSeen].member;
-          if (m == "showAdMobRewardedVideo" || m == "showAdMobInterstitial" || m == "isVideoAdAvailable" ||
-              m == "isInterstitialAdAvailable") {
-            log->write("ad", {{"call", m}});
-          }
-        }
-      });
     }
 
     if (o.validateData) {

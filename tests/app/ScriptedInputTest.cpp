@@ -72,6 +72,10 @@ class ScriptedInputRun : public engine::testing::UIFixture {
       [this](const std::string& a) {
         calls.push_back("ads " + a);
         return a == "watched";
+      },
+      [this](const std::string& o) {
+        calls.push_back("report " + o);
+        return o == "Won/Next";
       }};
 };
 
@@ -135,6 +139,29 @@ TEST_F(ScriptedInputRun, ClicksWaitForTheirObjectAndPointsCountFromTheTopLeft) {
   this->play(script, 10, 601);
   EXPECT_TRUE(script.finished());
   EXPECT_EQ(script.problems(), (std::vector<std::string>{"step 2: no active object \"Nowhere\" came"}));
+}
+
+// Two buttons of one name: a path picks the one inside its parent; a report goes to the hook.
+TEST_F(ScriptedInputRun, PathsNameAnObjectInsideAnotherAndReportsGoToTheHook) {
+  auto& canvas = makeCanvas();
+  int lost = 0, won = 0;
+  auto& lostPanel = canvas.sceneObject().createChild("Lost");
+  lostPanel.addComponent<engine::RectTransform>();
+  auto& wonPanel = canvas.sceneObject().createChild("Won");
+  wonPanel.addComponent<engine::RectTransform>();
+  button(lostPanel, "Next", {-100, 0}, {60, 60}, &lost);
+  button(wonPanel, "Next", {100, 0}, {60, 60}, &won);
+  EXPECT_EQ(ScriptedInput::findActiveObject(engine, "Won/Next")->parent(), &wonPanel);
+  EXPECT_EQ(ScriptedInput::findActiveObject(engine, "Won/Missing"), nullptr);
+  auto script = parsed(R"({"steps": [
+      {"frame": 2, "click": "Won/Next"},
+      {"frame": 1, "report": "Won/Next"},
+      {"frame": 1, "report": "Lost/Nothing"}]})");
+  play(script, 0, 6);
+  EXPECT_EQ(won, 1);
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"report Won/Next", "report Lost/Nothing"}));
+  EXPECT_EQ(script.problems(), (std::vector<std::string>{"step 3: no active text \"Lost/Nothing\""}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SourceDir.hpp"
@@ -140,53 +141,129 @@ TEST(Game, TheDataCheckPassesOnTheShippedDataAndNamesTheFieldOfABrokenCopy) {
 
 namespace {
 
-// The screens a run's event log says were shown, in order.
-std::vector<std::string> screensShown(const std::string& eventsFile, std::string* analytics = nullptr) {
-  std::vector<std::string> screens;
+// The screens a run's event log says were shown, in order; the analytics lines, the ad calls and the texts
+// reported, each in order too.
+struct RunLog {
+  std::vector<std::string> screens, ads;
+  std::string analytics;
+  std::vector<std::pair<std::string, std::string>> texts;  // object, text
+};
+std::string field(const std::string& line, const std::string& name) {
+  const std::string key = "\"" + name + "\":\"";
+  const auto at = line.find(key);
+  if (at == std::string::npos) return {};
+  const auto from = at + key.size();
+  return line.substr(from, line.find('"', from) - from);
+}
+RunLog readEvents(const std::string& eventsFile) {
+  RunLog log;
   std::ifstream in(eventsFile);
   std::string line;
   while (std::getline(in, line)) {
-    const auto at = line.find("\"kind\":\"screen\",\"name\":\"");
-    if (at != std::string::npos) {
-      const auto from = at + 24;
-      screens.push_back(line.substr(from, line.find('"', from) - from));
-    } else if (analytics != nullptr && line.find("\"kind\":\"analytics\"") != std::string::npos) {
-      *analytics += line + "\n";
-    }
+    const std::string kind = field(line, "kind");
+    if (kind == "screen") log.screens.push_back(field(line, "name"));
+    if (kind == "analytics") log.analytics += line + "\n";
+    if (kind == "ad") log.ads.push_back(field(line, "call"));
+    if (kind == "text") log.texts.emplace_back(field(line, "object"), field(line, "text"));
   }
-  return screens;
+  return log;
 }
 
-TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelAndTheNextLevelOpenInTheNextRun) {
+// Start screen, world, car, level 1 driven to the finish, the result screen with the coins won, its next
+// button to level 2; then a second start on the same save folder shows those coins and opens level 2.
+TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelWithCoinsAndTheNextLevelAndTheCoinsKeptForTheNextRun) {
   namespace fs = std::filesystem;
   const fs::path save = fs::path(outDir()) / "main-road-save";
   fs::remove_all(save);
   const std::string data = std::string(WREN_SOURCE_DIR) + "/tests/app/data/";
   const std::string first = outDir() + "/main-road-1.jsonl";
-  ASSERT_EQ(runGame("--headless --frames 420 --save-dir \"" + save.string() + "\" --input \"" + data +
-                        "main-road-level1.json\" --events \"" + first + "\" --screenshot \"" + outDir() +
+  ASSERT_EQ(runGame("--headless --frames 900 --save-dir \"" + save.string() + "\" --input \"" + data +
+                        "main-road-level1.json\" --events \"" + first + "\" --screenshot-at 458:\"" + outDir() +
                         "/main-road-result.png\"",
                     "game-main-road-1.log"),
             0)
       << gameLog("game-main-road-1.log");
-  std::string analytics;
-  EXPECT_EQ(screensShown(first, &analytics),
-            (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Level Select",
-                                      "Play Meadow Level 1", "Level Finished"}));
-  EXPECT_NE(analytics.find("level_finished, {level=Meadow Level 1, won=True"), std::string::npos) << analytics;
+  const RunLog run1 = readEvents(first);
+  EXPECT_EQ(run1.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Level Select",
+                                                     "Play Meadow Level 1", "Level Finished", "Play Meadow Level 2"}));
+  EXPECT_NE(run1.analytics.find("level_finished, {level=Meadow Level 1, won=True"), std::string::npos)
+      << run1.analytics;
   EXPECT_EQ(gameLog("game-main-road-1.log").find("game: input:"), std::string::npos) << gameLog("game-main-road-1.log");
+  // The in-level counter, from the first coin picked up; the coins the result screen shows, once it offers
+  // the next level.
+  ASSERT_EQ(run1.texts.size(), 2u);
+  EXPECT_EQ(run1.texts[0].first, "Level Coins Counter/Count");
+  EXPECT_EQ(run1.texts[0].second, "1");
+  EXPECT_EQ(run1.texts[1].first, "Coin Pile/Amount");
+  const std::string won = run1.texts[1].second;
+  ASSERT_FALSE(won.empty());
+  EXPECT_GT(std::stoi(won), 0);
 
-  // A second start on the same save folder: level 2 is open and starts.
+  // A second start on the same save folder: the start screen counts the coins won; level 2 is open and starts.
   const std::string second = outDir() + "/main-road-2.jsonl";
-  ASSERT_EQ(runGame("--headless --frames 120 --save-dir \"" + save.string() + "\" --input \"" + data +
-                        "main-road-level2.json\" --events \"" + second + "\"",
+  ASSERT_EQ(runGame("--headless --frames 240 --save-dir \"" + save.string() + "\" --input \"" + data +
+                        "main-road-level2.json\" --events \"" + second + "\" --screenshot-at 139:\"" + outDir() +
+                        "/main-road-start-coins.png\"",
                     "game-main-road-2.log"),
             0)
       << gameLog("game-main-road-2.log");
-  const auto screens = screensShown(second);
-  ASSERT_FALSE(screens.empty());
-  EXPECT_EQ(screens.back(), "Play Meadow Level 2") << gameLog("game-main-road-2.log");
+  const RunLog run2 = readEvents(second);
+  ASSERT_FALSE(run2.screens.empty());
+  EXPECT_EQ(run2.screens.back(), "Play Meadow Level 2") << gameLog("game-main-road-2.log");
+  EXPECT_EQ(run2.texts, (std::vector<std::pair<std::string, std::string>>{{"Coins Counter/Amount", won}}));
+  EXPECT_EQ(gameLog("game-main-road-2.log").find("game: input:"), std::string::npos) << gameLog("game-main-road-2.log");
   fs::remove_all(save);
+}
+
+// Level 1 driven backwards off the ground's start: the car dies. The revive offer comes when the simulated ad
+// service has a video; a watched ad revives the car, which then drives to the finish; a skipped ad, or no
+// video at all, loses the level.
+TEST(Game, ADeathRevivesAfterAWatchedRewardedAdAndThenFinishesElseTheLevelIsLost) {
+  namespace fs = std::filesystem;
+  std::string script;
+  {
+    std::ifstream in(std::string(WREN_SOURCE_DIR) + "/tests/app/data/revive-level1.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    script = text.str();
+  }
+  struct Case {
+    const char* answer;
+    std::vector<std::string> adCalls;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"watched", {"isVideoAdAvailable", "showAdMobRewardedVideo"}, "won=True"},
+      {"skipped", {"isVideoAdAvailable", "showAdMobRewardedVideo"}, "won=False"},
+      {"unavailable", {}, "won=False"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    const fs::path save = fs::path(outDir()) / (std::string("revive-save-") + c.answer);
+    fs::remove_all(save);
+    std::string variant = script;
+    variant.replace(variant.find("\"watched\""), 9, std::string("\"") + c.answer + "\"");
+    const std::string input = outDir() + "/revive-" + c.answer + ".json";
+    std::ofstream(input) << variant;
+    const std::string events = outDir() + "/revive-" + c.answer + ".jsonl";
+    const std::string log = std::string("game-revive-") + c.answer + ".log";
+    ASSERT_EQ(runGame("--headless --frames 700 --save-dir \"" + save.string() + "\" --input \"" + input +
+                          "\" --events \"" + events + "\" --screenshot-at 220:\"" + outDir() + "/revive-" +
+                          c.answer + "-offer.png\"",
+                      log),
+              0)
+        << gameLog(log);
+    const RunLog run = readEvents(events);
+    EXPECT_EQ(run.ads, c.adCalls);
+    ASSERT_FALSE(run.screens.empty());
+    EXPECT_EQ(run.screens.back(), "Level Finished");
+    EXPECT_NE(run.analytics.find(std::string("level_finished, {level=Meadow Level 1, ") + c.result), std::string::npos)
+        << run.analytics;
+    if (std::string(c.answer) == "watched") {
+      EXPECT_EQ(gameLog(log).find("game: input:"), std::string::npos) << gameLog(log);
+    }
+    fs::remove_all(save);
+  }
 }
 
 }  // namespace

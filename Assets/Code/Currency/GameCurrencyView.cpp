@@ -88,7 +88,14 @@ GameCurrencyView::Init::Init(engine::Handle<GameCurrencyView> backing_,
   // A new amount restarts the count from the number shown now.
   currencyAmount->subscribe(tracker, [this](const std::int32_t& amount) {
     if (countRoutine) countRoutine->Dispose();
+    countRoutine.reset();
     if (!backing) return;
+    // A hidden counter cannot run its count (and nobody would see it): it shows the new amount when it
+    // comes back, rather than the one it was hidden with.
+    if (!backing->sceneObject().activeInHierarchy()) {
+      currentAmountDisplayed->setValue(amount);
+      return;
+    }
     countRoutine = tweenCurrencyAmount(*backing, currentAmountDisplayed, amount, currencyTweenDuration,
                                        durationPerUnit);
   });

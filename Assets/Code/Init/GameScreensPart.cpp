@@ -10,7 +10,10 @@
 
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Init/DemoCars.hpp"
+#include "Assets/Code/Init/CoinsPart.hpp"
+#include "Assets/Code/Init/RevivePopupPart.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
+#include "Assets/Code/Screens/Forwarded/LevelFinishedScreenWithCoins.hpp"
 #include "Assets/Code/Init/ScreensPartAdapters.hpp"
 #include "Assets/Code/Screens/AboutScreen.hpp"
 #include "Assets/Code/Screens/ForwardedScreen.hpp"
@@ -158,8 +161,8 @@ class LevelSelect final : public Seamed<L::LevelSelectScreen::Init, ScreensPart:
   }
 };
 
-// The result screen: the level's time, stars and the next, restart and home buttons (this edition shows
-// no coin winnings: it has no coin module).
+// The result screen of an edition without coins: the level's time, stars and the next, restart and home
+// buttons.
 class LevelFinished final : public Seamed<FW::LevelFinishedScreenNormal::Init, ScreensPart::ILevelFinishedScreenNormal> {
  public:
   using Seamed::Seamed;
@@ -168,6 +171,22 @@ class LevelFinished final : public Seamed<FW::LevelFinishedScreenNormal::Init, S
   }
   void prepareForShowing(const ScreensPart::LevelChoice& level, const Models::LevelCompletedNormalData& data) override {
     backing->prepareForShowing(level, data);
+  }
+  ScreensPart::Obs<ScreensPart::Unit> showInterstitial() override { return backing->showInterstitial(); }
+  ScreensPart::Obs<ScreensPart::Unit> showRateUs() override { return backing->showRateUs(); }
+};
+
+// The result screen of an edition with coins: the winnings box, the coins won, and the same buttons.
+class LevelFinishedWithCoins final
+    : public Seamed<FW::LevelFinishedScreenWithCoins::Init, ScreensPart::ILevelFinishedScreenWithCoins> {
+ public:
+  using Seamed::Seamed;
+  void prepareForShowingBase(const Models::LevelCompletedNormalData& data) override {
+    backing->prepareForShowingBase(data);
+  }
+  void prepareForShowing(const ScreensPart::LevelChoice& level, const Models::LevelCompletedVoxData& data,
+                         bool skipTimeAndStarsAnimation) override {
+    backing->prepareForShowingCoins(level, data, skipTimeAndStarsAnimation);
   }
   ScreensPart::Obs<ScreensPart::Unit> showInterstitial() override { return backing->showInterstitial(); }
   ScreensPart::Obs<ScreensPart::Unit> showRateUs() override { return backing->showRateUs(); }
@@ -233,8 +252,16 @@ S::LevelInitParams runParams(const LevelInitParams& p) {
 class PlayScreenPart final : public ScreensPart::IPlayScreen {
  public:
   PlayScreenPart(engine::SceneObject& object, engine::Handle<engine::Camera> canvasCamera,
-                 std::function<S::Factories::DialogFactory*()> dialogFactory)
-      : object_(&object), canvasCamera_(std::move(canvasCamera)), dialogFactory_(std::move(dialogFactory)) {}
+                 std::function<S::Factories::DialogFactory*()> dialogFactory,
+                 Option<std::shared_ptr<S::PlayUISeam::IRevivePopup>> revivePopup = {},
+                 Option<Currency::LevelCoinsData> levelCoins = {},
+                 Currency::VirtualCurrencyModule::Init* coins = nullptr)
+      : object_(&object),
+        canvasCamera_(std::move(canvasCamera)),
+        dialogFactory_(std::move(dialogFactory)),
+        revivePopup_(std::move(revivePopup)),
+        levelCoins_(std::move(levelCoins)),
+        coins_(coins) {}
   engine::Handle<engine::SceneObject> sceneObject() const override { return object_; }
   Screen createLevelRun(const LevelInitParams& params) override {
     auto* o = object_.get();
@@ -243,6 +270,9 @@ class PlayScreenPart final : public ScreensPart::IPlayScreen {
     args.backing = engine::Handle<S::PlayScreen>(o->getComponent<S::PlayScreen>());
     args.canvasCamera = canvasCamera_;
     args.dialogFactory = dialogFactory_;
+    args.revivePopupOpt = revivePopup_;
+    args.levelCoinsDataOpt = levelCoins_;
+    args.coinsModuleOpt = coins_;
     if (auto* e = engine::Engine::current())
       if (auto* scene = e->scenes().activeScene())
         if (auto* cam = scene->findObject("/Main Camera", true))
@@ -255,6 +285,9 @@ class PlayScreenPart final : public ScreensPart::IPlayScreen {
   engine::Handle<engine::SceneObject> object_;
   engine::Handle<engine::Camera> canvasCamera_;
   std::function<S::Factories::DialogFactory*()> dialogFactory_;
+  Option<std::shared_ptr<S::PlayUISeam::IRevivePopup>> revivePopup_;
+  Option<Currency::LevelCoinsData> levelCoins_;
+  Currency::VirtualCurrencyModule::Init* coins_;
 };
 
 }  // namespace
@@ -275,6 +308,8 @@ struct GameScreensPart::State {
   std::shared_ptr<ScreensPart::IStartScreen> start;
   // The screens part, while it lives.
   ScreensInitPart* part = nullptr;
+  // The player's coins, where the edition has them.
+  std::shared_ptr<CoinsPart> coins;
 
   Main& main() const {
     auto* m = args.main.get();
@@ -330,6 +365,13 @@ engine::Handle<engine::Object>& GameScreensPart::defaultPlayUI() {
   return hud;
 }
 
+std::optional<std::uint64_t>& GameScreensPart::winningsSeed() {
+  static std::optional<std::uint64_t> seed;
+  static const bool joined = engine::ResetRegistry::join([] { winningsSeed().reset(); });
+  (void)joined;
+  return seed;
+}
+
 MainControllerVOXs::ScreensPartBuilder GameScreensPart::builder() {
   return [](const MainControllerInitArgs& args, MainControllerVOXs::Base::SelectedWorld world,
             std::shared_ptr<AdsInitPartVOXs> ads) -> std::shared_ptr<IScreensInitPart> {
@@ -349,6 +391,11 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   auto& scene = st->scene();
   const auto& models = *st->args.commonArgs.modelsInitPart;
   auto analytics = st->args.analytics;
+  // The coins: their counter over the menus, their gain animation over the canvas.
+  if (auto* canvas = st->canvas()) {
+    auto* over = st->main().canvasForeground.get();
+    st->coins = CoinsPart::create(st->edition(), over ? *over : *canvas, *canvas);
+  }
 
 
   ScreensInitPartArgs a;
@@ -432,7 +479,7 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     auto screen = std::make_shared<S::StartScreen::Init>(
         *backing, logo.alive() ? TOpt(logo) : TOpt(), icon, st->args.eventStream,
         Option<engine::Handle<engine::SceneObject>>(), nullptr, Option<S::StartScreen::LeaderboardsAchievements>(),
-        analytics, settingsButton, about, TOpt(), /*enableCoinsView*/ false);
+        analytics, settingsButton, about, TOpt(), /*enableCoinsView*/ st->coins != nullptr);
     o.setActive(false);
     const bool dialogs = ed && ed->gamePrefabs.dialogPrefab.alive() && st->main().canvasForeground.alive();
     auto start = std::make_shared<Start>(screen, dialogs ? Act<>() : a.quitGame);
@@ -529,6 +576,24 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     return std::make_shared<LevelSelect>(screen);
   };
   b.levelFinished = [st, events, analytics](const WorldPtr& world) -> std::shared_ptr<ScreensPart::ILevelFinishedScreen> {
+    if (st->coins) {
+      auto& o = st->clone(loadTemplate("Screens/LevelFinishedScreenWithCoins"), "the result screen");
+      auto* backing = o.getComponent<FW::LevelFinishedScreenWithCoins>();
+      if (!backing) throw std::runtime_error("GameScreensPart: the result template has no result screen with coins");
+      FW::ResultScreenArgs a;
+      a.eventStream = events;
+      a.world = world;
+      a.analytics = analytics;
+      a.ads = st->ads ? st->ads->rewardedAds : nullptr;
+      a.coinsModuleOpt = Option<FW::CurrencyView>(st->coins->resultView());
+      if (const auto seed = winningsSeed())
+        a.rng = Option<W::Data::Rng>(W::Data::Rng(W::Data::Rng::Seed(*seed)));
+      auto screen = std::dynamic_pointer_cast<FW::LevelFinishedScreenWithCoins::Init>(backing->createScreen(a));
+      if (!screen) throw std::runtime_error("GameScreensPart: the result screen with coins did not build");
+      State::initWorldBound(o, world);
+      o.setActive(false);
+      return std::make_shared<LevelFinishedWithCoins>(screen);
+    }
     auto& o = st->clone(loadTemplate("Screens/LevelFinishedScreenNoCoins"), "the result screen");
     auto* backing = o.getComponent<FW::LevelFinishedScreenNormal>();
     if (!backing) throw std::runtime_error("GameScreensPart: the result template has no result screen");
@@ -603,16 +668,29 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     hudRect.setAnchorMax({1, 1});
     hudRect.setSizeDelta({0, 0});
     screen.playUIParent = engine::Handle<engine::Transform>(&hud.transform());
+    // The revive offer lies over the HUD.
+    auto& revive = o.createChild("Revive Parent");
+    auto& reviveRect = revive.addComponent<engine::RectTransform>();
+    reviveRect.setAnchorMin({0, 0});
+    reviveRect.setAnchorMax({1, 1});
+    reviveRect.setSizeDelta({0, 0});
+    screen.reviveParent = engine::Handle<engine::Transform>(&revive.transform());
+    auto popup = createRevivePopup(st->edition(), screen, st->ads ? st->ads->rewardedAds : nullptr);
     o.setActive(false);
     // None where the edition cannot make dialogs (the HUD then reports it).
     auto lazy = st->args.dialogFactory;
-    return std::make_shared<PlayScreenPart>(o, st->canvasCamera, [lazy]() -> S::Factories::DialogFactory* {
-      try {
-        return lazy ? lazy->strict().get() : nullptr;
-      } catch (const std::exception&) {
-        return nullptr;
-      }
-    });
+    return std::make_shared<PlayScreenPart>(
+        o, st->canvasCamera,
+        [lazy]() -> S::Factories::DialogFactory* {
+          try {
+            return lazy ? lazy->strict().get() : nullptr;
+          } catch (const std::exception&) {
+            return nullptr;
+          }
+        },
+        popup,
+        st->coins ? Option<Currency::LevelCoinsData>(st->coins->levelCoinsData()) : Option<Currency::LevelCoinsData>(),
+        st->coins ? &st->coins->module() : nullptr);
   };
   b.parentalGate = [st, analytics, factory, events]() -> std::shared_ptr<ScreensPart::IParentalGate> {
     auto& o = st->clone("Screens/ParentalGateScreen");
@@ -662,6 +740,10 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   // The edition's economy screens are not joined: their builders stay empty.
   ScreensInitPartVOX::ArgsVOX vox;
   vox.baseArgs = std::move(a);
+  if (auto coins = st->coins) {
+    vox.coins = coins->modelPtr();
+    vox.showCoinsCounter = [coins](bool show) { coins->showCounter(show); };
+  }
   part_ = std::make_unique<ScreensInitPartVOX>(std::move(vox));
   st->part = part_.get();
   part_->init({initArgs.cmcInScreens, initArgs.cameraBackgroundScale, {},

@@ -5,7 +5,9 @@
 // screen from their templates under the main canvas; the play screen over a PlayScreen object of its own,
 // making one level run per level start. The start screen is a plain screen over the main scene's
 // "StartScreen" object (its "PlayButton" starts; back quits); the result, world unlock and loading cover
-// screens are plain ones too until their own are joined.
+// screens are plain ones too until their own are joined. Where the edition has an economy asset, the coins are
+// the player's (CoinsPart): counted over the start screen, won on the result screen with coins; the play
+// screen offers the edition's revive popup (RevivePopupPart).
 //
 // Clones of the menus' buttons are named for their scripted clicks: "World <name>", "Car <id>",
 // "Level <n>" (n counted from 1).
@@ -13,7 +15,9 @@
 // The main scene's objects but its camera are kept over level loads: the menus, the canvas and Main live
 // for the whole run, and each level scene brings its own camera.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Assets/Code/Init/AdsInitPartVOXs.hpp"
@@ -91,6 +95,9 @@ class GameScreensPart final : public IScreensInitPart {
   // The HUD template for every world when set; absent: the world's own, else the data's
   // "UI/HUD/StandardHUD". Process-wide, back to absent at every engine reset.
   static engine::Handle<engine::Object>& defaultPlayUI();
+  // The seed the result screens draw their winnings from when set (a replayed run draws the same); absent:
+  // the time of the draw. Process-wide, back to absent at every engine reset.
+  static std::optional<std::uint64_t>& winningsSeed();
 
   struct State;
 

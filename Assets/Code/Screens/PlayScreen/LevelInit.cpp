@@ -1,6 +1,12 @@
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 
+#include "Assets/Code/Currency/CurrencyModuleInit.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "Assets/Code/BlockLevelBackgroundTerrains.hpp"
@@ -254,6 +260,7 @@ void LevelInit::build() {
   car_->finishTrigger()->subscribe(tracker, [this](const engine::Handle<engine::Collider2D>&) { finish(); });
   car_->carTrigger()->subscribe(
       tracker, [this](const engine::Handle<engine::Collider2D>& c) { onCarTrigger(c.get()); });
+  setUpCoinCounter();
   prevVelocity = {0, 0};
 
   if (auto* finishObject = e.scenes().findObject("Level/Finish")) {
@@ -483,6 +490,7 @@ void LevelInit::endAction() {
   }
   removeConsoleEntry();
   tracker.Dispose();
+  coinsCounter_.reset();
   if (playUIInit_) playUIInit_->dispose();
   if (auto* h = hudCopy_.get()) h->destroy();
   // The level goes with the empty scene; a missing empty scene is logged and the rest of the end still runs.
@@ -876,6 +884,56 @@ void LevelInit::onCarTrigger(engine::Collider2D* collider) {
   coinsCollected->setValue(coinsCollected->value() + 1);
   if (level)
     if (auto* theme = level->worldBindingLp()) playThemeSound(theme->customCoinSound, false);
+}
+
+void LevelInit::setUpCoinCounter() {
+  auto* module = backing->coinsModuleOpt;
+  if (backing->levelCoinsDataOpt.isNone() || module == nullptr) return;
+  const Currency::LevelCoinsData data = backing->levelCoinsDataOpt.get();
+  // Each new coin goes to the player at once, where the edition says so.
+  if (data._coinsCollectOptions == Currency::LevelCoinsData::CoinsCollectOptions::InstantlyAddedToPlayerCoins) {
+    auto previous = std::make_shared<std::uint32_t>(0);
+    coinsCollected->subscribe(tracker, [previous, module](const std::uint32_t& n) {
+      const std::int64_t gained = static_cast<std::int64_t>(n) - *previous;
+      *previous = n;
+      if (gained == 0) return;
+      const std::int64_t sum = static_cast<std::int64_t>(module->model.value()) + gained;
+      module->model.setValue(static_cast<std::int32_t>(
+          std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max())));
+    });
+  }
+  std::shared_ptr<R::IRxVal<std::uint32_t>> shown = coinsCollected;
+  if (data._coinsCounterOptions == Currency::LevelCoinsData::CoinsCounterOptions::ShowAllPlayersCoins)
+    shown = R::RxValOps::map(module->model.rx(), [](const std::int32_t& coins) {
+      return static_cast<std::uint32_t>(std::max<std::int32_t>(coins, 0));
+    });
+  engine::Template* prefab = data._currencyCounterPrefab.get();
+  if (prefab == nullptr) return;
+  auto sprite = module->currencySprite;
+  auto make = [this, prefab, shown, sprite] {
+    if (coinsCounter_) return;
+    auto* screen = backing->backing.get();
+    if (screen == nullptr) return;
+    auto* o = prefab->instantiate(screen->sceneObject().transform());
+    // Placed by its anchors in the play screen as it is now.
+    if (auto* r = o != nullptr ? dynamic_cast<engine::RectTransform*>(&o->transform()) : nullptr)
+      r->setAnchoredPosition(r->anchoredPosition());
+    auto* view = o != nullptr ? o->getComponent<Currency::LevelCurrencyCounterView>() : nullptr;
+    if (view == nullptr) {
+      engine::Log::error("the level coin counter template has no LevelCurrencyCounterView");
+      if (o != nullptr) o->destroy();
+      return;
+    }
+    coinsCounter_ = std::make_unique<Currency::LevelCurrencyCounterView::Init>(
+        engine::Handle<Currency::LevelCurrencyCounterView>(*view), shown, sprite);
+  };
+  if (data._alwaysShowCoinsCounter || shown->value() != 0) {
+    make();
+    return;
+  }
+  shown->subscribe(tracker, [make, alive = alive_](const std::uint32_t& n) {
+    if (*alive && n != 0) make();
+  });
 }
 
 std::shared_ptr<LevelInit::RxRef<std::uint32_t>> LevelInit::getCollectibleRx(

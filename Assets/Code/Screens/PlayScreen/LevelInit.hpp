@@ -23,6 +23,7 @@
 #include "Assets/Code/Screens/GameUsableScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/HealthManager.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInitParams.hpp"
+#include "Assets/Code/Currency/LevelCurrencyCounterView.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
 #include "Assets/Code/Screens/PlayScreen/RunRules.hpp"
@@ -160,6 +161,8 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
   void levelEnded(Events::ScreenEventPtr event);
   std::shared_ptr<const Models::LevelCompletedCommonData> createCompletedCommonData(bool levelFinished);
   void onCarTrigger(engine::Collider2D* collider);
+  // The coin counter and the coins' way to the player, set up once per run.
+  void setUpCoinCounter();
   engine::Engine& eng() const;
   engine::Vector3 carBodyPosition() const;
 
@@ -185,6 +188,8 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
   PlayUISeam::PlayUIKind hudKind_ = PlayUISeam::PlayUIKind::Standard;
   Option<std::shared_ptr<RxRef<std::uint32_t>>> gemReward_;
   std::unique_ptr<HealthManager> health_;
+  // The coins this run collected, counted on screen from the first one (where the edition has coins).
+  std::unique_ptr<Currency::LevelCurrencyCounterView::Init> coinsCounter_;
   std::unique_ptr<CarTarget> carTarget_;
   Option<CarPathProgressManager> revivePointsManagerOpt_;
   std::function<void(float)> updateBottomY_;

@@ -9,6 +9,7 @@ PlayScreen::Init::Init(Args args)
       mainCamera(args.mainCamera),
       canvasCamera(args.canvasCamera),
       levelCoinsDataOpt(std::move(args.levelCoinsDataOpt)),
+      coinsModuleOpt(args.coinsModuleOpt),
       emptySceneName(std::move(args.emptySceneName)),
       dialogFactory(std::move(args.dialogFactory)) {}
 

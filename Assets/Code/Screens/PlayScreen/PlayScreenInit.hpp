@@ -28,6 +28,9 @@ class PlayScreen::Init final : public DefaultScreen {
     // has no revive-popup template.
     Option<std::shared_ptr<PlayUISeam::IRevivePopup>> revivePopupOpt;
     Option<Currency::LevelCoinsData> levelCoinsDataOpt;
+    // The player's coins, where the edition has them (it outlives the play screen); with the coin data, runs
+    // count their coins on an in-level counter.
+    Currency::VirtualCurrencyModule::Init* coinsModuleOpt = nullptr;
     engine::Handle<engine::Camera> canvasCamera;
     // The dialogs for the HUD's home question (the HUD cannot be built without them).
     std::function<Factories::DialogFactory*()> dialogFactory;
@@ -50,6 +53,7 @@ class PlayScreen::Init final : public DefaultScreen {
   const engine::Handle<engine::Camera> mainCamera;
   const engine::Handle<engine::Camera> canvasCamera;
   const Option<Currency::LevelCoinsData> levelCoinsDataOpt;
+  Currency::VirtualCurrencyModule::Init* const coinsModuleOpt;
   const std::string emptySceneName;
   const std::function<Factories::DialogFactory*()> dialogFactory;
 };

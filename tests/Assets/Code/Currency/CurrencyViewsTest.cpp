@@ -123,6 +123,22 @@ TEST_F(Counter, ANewAmountRestartsTheCountFromTheNumberShown) {
   EXPECT_EQ(view->shownAmount(), midway - 3);
 }
 
+// Coins won while the counter is hidden (a result screen has none) are there when it shows again.
+TEST_F(Counter, AnAmountChangedWhileHiddenIsShownWhenTheCounterComesBack) {
+  auto view = make();
+  seconds(0.3f);
+  ASSERT_FALSE(view->backing->sceneObject().activeInHierarchy());
+  amount->setValue(133);
+  view->setActive(true);
+  seconds(0.35f);
+  EXPECT_EQ(view->currencyText()->text(), "133");
+  amount->setValue(135);  // shown again: it counts
+  frame();
+  EXPECT_LT(view->shownAmount(), 135);
+  seconds(0.3f);
+  EXPECT_EQ(view->currencyText()->text(), "135");
+}
+
 TEST_F(Counter, Screenshot) {
   auto view = make();
   view->setActive(true);

@@ -21,6 +21,7 @@
 #include "Assets/Code/Screens/Events/ScreenEventFinishedRcLevel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedTumbleLevel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
+#include "Assets/Code/Currency/CurrencyModuleInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
@@ -44,6 +45,7 @@
 #include "engine/data/DataModule.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/ChainCollider2D.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
@@ -220,8 +222,12 @@ class LevelRun : public wren_test::HeadlessEngineTest {
   }
 
   // One run of the demo level with the demo jeep; `popup` offers revives when given.
-  void start(std::shared_ptr<TestRevivePopup> popup = nullptr) {
+  void start(std::shared_ptr<TestRevivePopup> popup = nullptr,
+             F::Option<Assets::Code::Currency::LevelCoinsData> coinData = {},
+             Assets::Code::Currency::VirtualCurrencyModule::Init* coins = nullptr) {
     S::PlayScreen::Init::Args args;
+    args.levelCoinsDataOpt = coinData;
+    args.coinsModuleOpt = coins;
     args.mainCamera = engine::Handle<engine::Camera>(mainCamera());
     args.backing = engine::Handle<S::PlayScreen>(playScreen);
     if (popup) args.revivePopupOpt = F::Option<std::shared_ptr<Seam::IRevivePopup>>(popup);
@@ -493,6 +499,66 @@ TEST_F(LevelRun, CoinsTaggedCoinArePickedUpOnceAndOthersAreLeft) {
   EXPECT_FALSE(second->activeSelf());
   EXPECT_TRUE(untagged->activeSelf());
   EXPECT_FALSE(inactive->activeSelf());
+}
+
+// With the edition's coins: the counter comes with the first coin and counts them; the coins go to the
+// player at once, or only through the result, as the coin data says. The counter goes with the run.
+class LevelRunCoins : public LevelRun {
+ protected:
+  void collectThreeCoins(Assets::Code::Currency::LevelCoinsData::CoinsCollectOptions option, std::int32_t coinsAfter);
+};
+
+void LevelRunCoins::collectThreeCoins(Assets::Code::Currency::LevelCoinsData::CoinsCollectOptions option,
+                                      std::int32_t coinsAfter) {
+  LevelRunCoins& t = *this;
+  namespace C = Assets::Code::Currency;
+  // This engine has no UI: the counter's texts are the counter's own concern.
+  auto counter = std::make_shared<engine::Template>(
+      "Counter", "test counter",
+      nlohmann::json::parse(
+          R"({"id": 1, "name": "Level Coins Counter", "components": [{"type": "LevelCurrencyCounterView", "id": 2}]})"));
+  engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
+  engine::PlayerPrefs::shared().setInt("currency-total", 40);
+  F::DisposableTracker coinsTracker;
+  Assets::Code::Models::GameCoinsModel model(coinsTracker);
+  auto& parent = t.eng().createObject("Coin Parent");
+  C::VirtualCoinsModule settings;
+  auto module = C::VirtualCurrencyModule::Init::coins(settings, parent.transform(), parent.transform(),
+                                                      R::RxRef<bool>::a(false), model);
+  C::LevelCoinsData data;
+  data._currencyCounterPrefab = engine::Handle<engine::Template>(counter.get());
+  data._coinsCollectOptions = option;
+  for (float x : {-6.0f, -3.0f, 0.0f}) {
+    auto& o = t.eng().createObject("Coin");
+    o.transform().setPosition({x, -0.4f, 0});
+    o.setTag("coin");
+    o.addComponent<engine::BoxCollider2D>().setIsTrigger(true);
+  }
+  t.start(nullptr, F::Option<C::LevelCoinsData>(data), module.get());
+  auto& screen = t.playScreen->sceneObject().transform();
+  EXPECT_EQ(screen.find("Level Coins Counter"), nullptr);  // none before the first coin
+  t.stepUntil([&] { return t.run->car()->body()->position().x > 2; });
+  ASSERT_EQ(t.run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value(), 3u);
+  auto* shown = screen.find("Level Coins Counter");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_NE(shown->sceneObject().getComponent<C::LevelCurrencyCounterView>(), nullptr);
+  EXPECT_EQ(model.value(), coinsAfter);
+  t.run->Dispose();
+  t.frame();
+  EXPECT_EQ(screen.find("Level Coins Counter"), nullptr);
+  t.run.reset();
+  module.reset();
+  coinsTracker.Dispose();
+  engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
+}
+
+TEST_F(LevelRunCoins, CollectedCoinsAreCountedFromTheFirstAndGoToThePlayerAtOnce) {
+  collectThreeCoins(Assets::Code::Currency::LevelCoinsData::CoinsCollectOptions::InstantlyAddedToPlayerCoins,
+                    43);
+}
+
+TEST_F(LevelRunCoins, CoinsCollectedForTheRewardAreCountedButLeaveThePlayersCoinsAlone) {
+  collectThreeCoins(Assets::Code::Currency::LevelCoinsData::CoinsCollectOptions::CollectedForLevelReward, 40);
 }
 
 // The finished event by HUD kind and reported race place, with the result state it carries.

@@ -1,0 +1,46 @@
+#include "Assets/Code/Init/CoinsPart.hpp"
+
+#include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace Assets::Code::Init {
+
+std::unique_ptr<CoinsPart> CoinsPart::create(const GameType::DataForGameType* edition, engine::Transform& viewParent,
+                                             engine::Transform& transferParent) {
+  const auto* vox = dynamic_cast<const GameType::DataForGameTypeVOX*>(edition);
+  const auto* economy = vox ? vox->currencyModule().get() : nullptr;
+  if (economy == nullptr) return nullptr;
+  std::unique_ptr<CoinsPart> part(new CoinsPart());
+  part->model_ = std::make_shared<Models::GameCoinsModel>(part->tracker_);
+  part->levelCoinsData_ = economy->levelCoinsData();
+  // The counter sits in the bottom right corner of the menus, over them, clear of their buttons.
+  auto& corner = viewParent.sceneObject().createChild("Coins Counter Corner");
+  auto& rect = corner.addComponent<engine::RectTransform>();
+  rect.setAnchorMin({1, 0});
+  rect.setAnchorMax({1, 0});
+  rect.setPivot({0.5f, 0.5f});
+  rect.setSizeDelta({240, 88});
+  rect.setAnchoredPosition({-170, 74});
+  // The menu counter takes no clicks: the shop is not in this game's menus.
+  part->module_ = Currency::VirtualCurrencyModule::Init::coins(economy->coinsModule(), corner.transform(),
+                                                                transferParent,
+                                                                com::quillbeam::WrenLib::Reactive::RxVal<bool>::a(false),
+                                                                *part->model_);
+  return part;
+}
+
+CoinsPart::~CoinsPart() {
+  module_.reset();
+  tracker_.Dispose();
+}
+
+Screens::Forwarded::CurrencyView CoinsPart::resultView() const {
+  return {model_.get(), module_->currencySprite};
+}
+
+void CoinsPart::showCounter(bool show) {
+  if (auto view = module_->view->strict()) view->setActive(show);
+}
+
+}  // namespace Assets::Code::Init
