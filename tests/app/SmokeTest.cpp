@@ -282,14 +282,17 @@ TEST(Game, ALockedWorldOffersItsUnlockAndAWatchedVideoOpensIt) {
                     "game-world-unlock.log"),
             0)
       << gameLog("game-world-unlock.log");
-  std::string analytics;
-  EXPECT_EQ(screensShown(events, &analytics),
-            (std::vector<std::string>{"Loading", "Start", "World Select", "World Unlock", "World Select",
-                                      "Car Select"}))
+  const RunLog run = readEvents(events);
+  const std::string& analytics = run.analytics;
+  EXPECT_EQ(run.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "World Unlock",
+                                                   "World Select", "Car Select"}))
       << gameLog("game-world-unlock.log");
   EXPECT_NE(analytics.find("world_selected, {world=Beach, locked=True}"), std::string::npos) << analytics;
   EXPECT_NE(analytics.find("rv_watched_for_world, {world_name=Beach}"), std::string::npos) << analytics;
   EXPECT_EQ(gameLog("game-world-unlock.log").find("game: input:"), std::string::npos)
+      << gameLog("game-world-unlock.log");
+  // Car select is made anew for the unlocked world: the old one's button subscriptions end with it.
+  EXPECT_EQ(gameLog("game-world-unlock.log").find("Active subscription was garbage collected"), std::string::npos)
       << gameLog("game-world-unlock.log");
   fs::remove_all(save);
 }

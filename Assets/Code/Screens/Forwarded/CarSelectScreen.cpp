@@ -180,6 +180,11 @@ CarButton& CarSelectScreen::PageInstantiator::addNewCar(const CarPtr& car) {
   return b;
 }
 
+CarSelectScreen::PageInstantiator::~PageInstantiator() {
+  for (auto& entry : buttons)
+    if (entry.second) entry.second->unsubscribe();
+}
+
 void CarSelectScreen::PageInstantiator::resetState() {
   currentIndex = 0;
   for (auto& [button, subscription] : buttons) {

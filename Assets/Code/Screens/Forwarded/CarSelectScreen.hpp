@@ -182,6 +182,10 @@ class CarSelectScreen::PageInstantiator {
   PageInstantiator(std::int32_t itemsPerPage, std::shared_ptr<GridPool> gridPool,
                    std::shared_ptr<ButtonPool> buttonPool, engine::Transform& gridParent,
                    std::function<void(std::int32_t)> buttonClicked, Cars::CarMenuLooks looks);
+  // The buttons' click subscriptions end with the pages, also when the screen goes without a reset.
+  ~PageInstantiator();
+  PageInstantiator(const PageInstantiator&) = delete;
+  PageInstantiator& operator=(const PageInstantiator&) = delete;
 
   CarButton& addNewCar(const CarPtr& car);
   void resetState();
