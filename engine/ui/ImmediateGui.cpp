@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Engine.hpp"
 #include "engine/input/InputModule.hpp"
@@ -73,7 +74,7 @@ void fillRect(OverlayContext& ctx, Rect r, Color c, float radius) {
     v.push_back({{centres[corner].x, centres[corner].y}, col, {0, 0}});
     for (int s = 0; s <= kSteps; ++s) {
       // Corner 0 is top-right (angles -90..0 with y down), then counter-clockwise on screen.
-      const float a = static_cast<float>(M_PI) * 0.5f * (static_cast<float>(corner) + static_cast<float>(s) / kSteps);
+      const float a = std::numbers::pi_v<float> * 0.5f * (static_cast<float>(corner) + static_cast<float>(s) / kSteps);
       v.push_back({{centres[corner].x + rad * std::cos(a), centres[corner].y - rad * std::sin(a)}, col, {0, 0}});
       if (s > 0) {
         idx.push_back(0);

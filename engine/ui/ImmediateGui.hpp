@@ -60,7 +60,7 @@ class GUI {
   static void label(Rect position, const std::string& text) { label(position, text, skin().label); }
   static void box(Rect position, const std::string& text, const GUIStyle& style);
   static void box(Rect position, const std::string& text) { box(position, text, skin().box); }
-  // True in the frame the primary button is released over it after being pressed on it.
+  // True in the frame the primary button is released over it.
   static bool button(Rect position, const std::string& text);
 
   // A window at `position` whose content `fn(id)` draws relative to the window's top-left corner. Returns

@@ -23,6 +23,10 @@ class TweenCounter final : public Components::InfoWindow {
 
   static engine::Color colorFor(std::size_t count);
 
+  // Adds the "Diagnostics" console page at the next opening of the debug console: commands that show the
+  // frame-rate meter and this counter.
+  static void registerDiagnosticsConsole();
+
  private:
   static std::size_t count();
 };

@@ -10,7 +10,11 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenCounter.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManager.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
+#include "SourceDir.hpp"
 #include "TweenFixture.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/ui/ImmediateGui.hpp"
 #include "engine/render/PixelBuffer.hpp"
 
 namespace {
@@ -48,6 +52,40 @@ TEST_F(EngineTest, CounterShowsTheRunningCountColouredAgainstTheLimit) {
     EXPECT_EQ(counter.updateColorFn(), c.color) << c.running;
     for (auto& m : managers) m->stop();
   }
+}
+
+class DiagnosticsConsole : public wren_test::HeadlessEngineTest {
+ protected:
+  DiagnosticsConsole()
+      : HeadlessEngineTest(wren_test::HeadlessOptions()
+                               .withInput()
+                               .withRender()
+                               .withUi()
+                               .screen(800, 480)
+                               .withScene("Test")
+                               .withDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets")) {
+    engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
+  }
+  ~DiagnosticsConsole() override { engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory()); }
+};
+
+TEST_F(DiagnosticsConsole, ConsoleCommandsShowTheWindows) {
+  using com::quillbeam::WrenLib::Components::DebugConsole::DConsole;
+  TweenCounter::registerDiagnosticsConsole();
+  EXPECT_EQ(DConsole::instance().commands().count("Diagnostics"), 0u);
+  DConsole::instance().show();
+  const auto& cmds = DConsole::instance().commands().at("Diagnostics");
+  ASSERT_EQ(cmds.size(), 2u);
+  EXPECT_EQ(cmds[0].name, "Show FPS");
+  EXPECT_EQ(cmds[1].name, "Show tween count");
+  auto showFps = cmds[0].run, showCount = cmds[1].run;
+  showFps();
+  showCount();
+  frame();
+  std::vector<std::string> names;
+  for (auto* w : eng().live<engine::GUIBehaviour>().members()) names.push_back(w->sceneObject().name());
+  EXPECT_EQ(names, (std::vector<std::string>{"HUDFPS", "TweenCounter"}));
+  DConsole::instance().destroy();
 }
 
 class OverlayShot : public wren_test::HeadlessEngineTest {
