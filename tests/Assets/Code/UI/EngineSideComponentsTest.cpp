@@ -17,6 +17,7 @@
 #include "engine/data/Template.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/ChainCollider2D.hpp"
+#include "engine/render/PixelBuffer.hpp"
 #include "engine/terrain/Terrain2D.hpp"
 #include "engine/ui/ImmediateGui.hpp"
 #include "tests/Assets/Vendor/WrenLib/Components/UIFixture.hpp"
@@ -189,6 +190,47 @@ TEST_F(EngineSideTest, StepBarKeepsTheLongestStepSinceTheLastDraw) {
   bar.beginPhysics();
   EXPECT_NEAR(bar.lastDiff, 0.003f, 1e-5f);
   EXPECT_EQ(AC::PerformanceTest::init(), nullptr);  // a developer setting, off by default
+}
+
+// Makes every physics step take `seconds` of real time.
+class SlowStep final : public engine::Component {
+ public:
+  double seconds = 0;
+  void fixedUpdate() override { engine().simulatedClock()->advance(seconds); }
+};
+
+class StepBarPicture : public wren_test::HeadlessEngineTest {
+ protected:
+  StepBarPicture()
+      : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(200, 240).withScene("T")) {}
+};
+
+TEST_F(StepBarPicture, TheBarIsAsTallAsTheSlowestStepAndTurnsRed) {
+  engine::SceneObject& o = eng().createObject("Performance");
+  auto& bar = o.addComponent<AC::PerformanceTest>();
+  auto& slow = o.addComponent<SlowStep>();
+  struct Case {
+    double step;
+    int red, green;  // colour at the bar's middle
+    int height;
+  };
+  // 1.5 ms: halfway from green to red, 150 pixels; 2.5 ms: red, 250 pixels (past the bottom).
+  for (const Case& c : {Case{0.0015, 128, 128, 150}, Case{0.0025, 255, 0, 230}}) {
+    slow.seconds = c.step;
+    frame(0.02f);
+    EXPECT_TRUE(o.survivesSceneLoads());
+    engine::PixelBuffer screen = render->readScreen();
+    const std::uint8_t* mid = screen.at(15, 10 + c.height / 2);
+    EXPECT_NEAR(mid[0], c.red, 3) << c.step;
+    EXPECT_NEAR(mid[1], c.green, 3) << c.step;
+    EXPECT_LT(mid[2], 5);
+    EXPECT_GT(screen.at(15, 10 + c.height - 2)[0], 0) << "bar reaches " << c.height;
+    EXPECT_EQ(screen.at(22, 20)[0] + screen.at(22, 20)[1], 0) << "10 pixels wide";
+    if (c.height < 200) {
+      EXPECT_EQ(screen.at(15, 10 + c.height + 3)[0], 0) << "bar ends at " << c.height;
+    }
+  }
+  EXPECT_GT(bar.physicsStep, 0);
 }
 
 TEST_F(EngineSideTest, TerrainVertexColourTweenRebuildsTheMeshOnly) {
