@@ -27,6 +27,8 @@ struct GameOptions {
   std::optional<std::string> events;
   std::optional<std::string> edition;
   bool validateData = false;
+  // The developer tools: speed-up and HUD keys, screenshot keys, the physics-step bar.
+  bool devTools = false;
 };
 
 // The options, or the exit status to leave with at once (0 after --help, 2 for bad options, with the

@@ -33,6 +33,9 @@
 #include "app/EventLog.hpp"
 #include "app/GameOptions.hpp"
 #include "Assets/Code/Init/GameTypes.hpp"
+#include "Assets/Code/LevelEffects/TakeScreenshot.hpp"
+#include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
+#include "Assets/Code/PerformanceTest.hpp"
 #include "app/ScriptedInput.hpp"
 #include "engine/audio/AudioModule.hpp"
 #include "engine/core/Engine.hpp"
@@ -314,6 +317,11 @@ int main(int argc, char** argv) {
                   (data / "SceneList.json").string());
     }
     useRoundedFont();
+    if (o.devTools) {
+      Assets::Code::LevelEffects::TestingShortcuts::enabled() = true;
+      Assets::Code::LevelEffects::TakeScreenshot::enabled() = true;
+      Assets::Code::PerformanceTest::enabled() = true;
+    }
     engine.scenes().loadScene(*first);
     // Work handed over from other threads runs on this thread from the first scene on.
     com::quillbeam::WrenLib::Concurrent::OnMainThread::init();

@@ -1,3 +1,4 @@
+#include "Assets/Code/EngineSideTypes.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 
 #include "Assets/Code/GroundTypes.hpp"
@@ -40,6 +41,8 @@ void registerLevelsTypes() {
     MiniScripts::Util::registerPropBehavioursTypes();
     LevelScripts::registerLevelScriptsTypes();
     LevelEvents::registerLevelEventsTypes();
+    // Small engine-side components and the developer step bar.
+    registerEngineSideTypes();
     return true;
   }();
   (void)once;

@@ -6,7 +6,9 @@
 
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/LevelScripts/AudioBinding.hpp"
+#include "Assets/Code/LevelEffects/TakeScreenshot.hpp"
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
+#include "Assets/Code/PerformanceTest.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Component.hpp"
@@ -42,8 +44,12 @@ class Main final : public engine::Component {
   // Ends with the object.
   com::quillbeam::WrenLib::Functional::DisposableTracker& tracker() { return tracker_; }
   void onDestroy() override { tracker_.Dispose(); }
-  // The developer shortcuts, in a developer build only.
-  void awake() override { LevelEffects::TestingShortcuts::init(); }
+  // The developer shortcuts and tools, with the developer setting only.
+  void awake() override {
+    LevelEffects::TestingShortcuts::init();
+    LevelEffects::TakeScreenshot::init();
+    PerformanceTest::init();
+  }
 
   void fields(engine::FieldVisitor& v) override {
     v.field("gameData", gameData);

@@ -17,7 +17,7 @@ std::variant<app::GameOptions, int> parse(std::vector<std::string> args) {
 TEST(GameOptions, TheDeveloperSettingsAreRead) {
   auto r = parse({"--headless", "--frames", "90", "--size", "640x480", "--save-dir", "/tmp/s", "--input", "in.json",
                   "--screenshot-at", "60:b.png", "--screenshot-at", "30:a.png", "--events", "ev.jsonl",
-                  "--edition", "Trucks", "--validate-data", "--data", "d"});
+                  "--edition", "Trucks", "--validate-data", "--data", "d", "--dev-tools"});
   ASSERT_TRUE(std::holds_alternative<app::GameOptions>(r));
   const auto& o = std::get<app::GameOptions>(r);
   EXPECT_TRUE(o.headless);
@@ -30,11 +30,13 @@ TEST(GameOptions, TheDeveloperSettingsAreRead) {
   EXPECT_EQ(o.edition, "Trucks");
   EXPECT_EQ(o.data, "d");
   EXPECT_TRUE(o.validateData);
+  EXPECT_TRUE(o.devTools);
   using Shot = std::pair<int, std::string>;
   EXPECT_EQ(o.screenshotsAt, (std::vector<Shot>{{30, "a.png"}, {60, "b.png"}}));
 
   auto plain = std::get<app::GameOptions>(parse({}));
   EXPECT_FALSE(plain.headless);
+  EXPECT_FALSE(plain.devTools);  // a player's run has no developer tools
   EXPECT_FALSE(plain.frames);
   EXPECT_EQ(plain.width, 1280);
   EXPECT_EQ(plain.height, 720);

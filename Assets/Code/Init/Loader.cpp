@@ -23,6 +23,7 @@
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalyticsSettings.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/ReadLogLevel.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/WrenGame.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenCounter.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/TextureSize.hpp"
@@ -204,6 +205,7 @@ void onBootup(Loader::Run& run) {
   auto firstBootup = player.dateTime("first-bootup-date", W::system::DateTime::now());
   registerConsole(run.lastSessionPV, firstBootup);
   W::Components::TextureSize::registerTextureConsole();
+  W::Tween::fun_tween::TweenCounter::registerDiagnosticsConsole();
   const auto stored = run.lastSessionPV->value();
   // Kept by the repetition itself: it outlives the loader's routine.
   auto lastSession = std::make_shared<WG::Analytics::LastSessionData>(

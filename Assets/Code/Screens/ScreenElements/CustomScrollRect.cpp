@@ -1,5 +1,6 @@
 #include "Assets/Code/Screens/ScreenElements/CustomScrollRect.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/TypeRegistry.hpp"
 
 namespace Assets::Code::Screens::ScreenElements {
@@ -11,7 +12,10 @@ void CustomScrollRect::onEnable() {
 
 void CustomScrollRect::updateBounds() {
   engine::ScrollRect::updateBounds();
-  contentFitsHorizontal_->setValue(contentBounds().size.x - viewBounds().size.x > 0.01f);
+  // Outside play (editing a screen) scrolling always counts as needed.
+  const bool editing = !engine().isPlaying();
+  contentFitsHorizontal_->setValue(editing || contentBounds().size.x - viewBounds().size.x > 0.01f);
+  contentFitsVertical_->setValue(editing || contentBounds().size.y - viewBounds().size.y > 0.01f);
 }
 
 }  // namespace Assets::Code::Screens::ScreenElements

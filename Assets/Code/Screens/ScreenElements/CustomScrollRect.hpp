@@ -1,5 +1,5 @@
-// CustomScrollRect: the engine's scroll view that also says whether its content is wider than its view
-// (by more than 0.01 canvas units), as a reactive flag kept up to date with every bounds update.
+// CustomScrollRect: the engine's scroll view that also says whether its content is wider (taller) than its
+// view by more than 0.01 canvas units, as reactive flags kept up to date with every bounds update.
 #pragma once
 
 #include <memory>
@@ -15,6 +15,9 @@ class CustomScrollRect : public engine::ScrollRect {
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> contentFitsHorizontal() const {
     return contentFitsHorizontal_;
   }
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> contentFitsVertical() const {
+    return contentFitsVertical_;
+  }
   // Recomputes the bounds now (also done before every move and each late update).
   void refreshBounds() { updateBounds(); }
 
@@ -25,6 +28,8 @@ class CustomScrollRect : public engine::ScrollRect {
 
  private:
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> contentFitsHorizontal_ =
+      com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(false);
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> contentFitsVertical_ =
       com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(false);
 };
 
