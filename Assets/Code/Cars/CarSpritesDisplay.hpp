@@ -33,14 +33,14 @@ namespace Assets::Code::Cars {
 
 class CarSprites;
 
-// A car's menu look: its title, its look template with the spawn step of its chosen parts, and, for a car
-// without a template, a picture (none: the icon's own drawing) with a tint.
+// A car's menu look: its title; for a car without a look template, a picture (none: the icon's own
+// drawing) with a tint; and its look template with the spawn step of its chosen parts.
 struct CarMenuLook {
   std::string title;
-  engine::Handle<engine::Template> prefab;
-  CarSpritesTypes::SpawnCarParts spawnParts;
   std::shared_ptr<engine::Sprite> picture;
   engine::Color tint{1, 1, 1, 1};
+  engine::Handle<engine::Template> prefab;
+  CarSpritesTypes::SpawnCarParts spawnParts;
 };
 using CarMenuLooks = std::function<CarMenuLook(const Models::CarsSkinModel&)>;
 
