@@ -377,8 +377,8 @@ def main():
     for cid, (body, art, art_y, colour, wheel_art, wheels) in ICONS.items():
         icon(cid, body, art, art_y, colour, wheel_art, wheels)
     for world, cars in WORLD_CARS.items():
-        write(f"World Cars/{world}.json", {"kind": "asset", "type": "CarsGroup",
-                                           "_cars": [{"asset": f"Resources/Cars/Definitions/{c}.json"} for c in cars]})
+        write(f"World Cars/{world}.json", {"kind": "asset", "type": "WorldCarsGroup",
+                                           "cars": [{"asset": f"Resources/Cars/Definitions/{c}.json"} for c in cars]})
 
 
 if __name__ == "__main__":

@@ -30,6 +30,8 @@ void CarSpritesDisplay::awake() {
 
 void CarSpritesDisplay::onDestroy() {
   tracker_.Dispose();
+  // The anchor may lie outside the display's own tree.
+  clearSpawned();
 }
 
 void CarSpritesDisplay::setCarWithCurrentParts(const std::shared_ptr<Models::CarsSkinModel>& carModel,

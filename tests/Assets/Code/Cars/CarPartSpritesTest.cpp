@@ -272,6 +272,16 @@ TEST(CarsGroup, WorldsReadTheirCarsInListOrder) {
   EXPECT_EQ(cars[0]->uniqueIdentifier(), "DemoJeep");
   EXPECT_EQ(cars[2]->uniqueIdentifier(), "DemoTruck");
   EXPECT_THROW(Assets::Code::Init::WorldCarsGroup::load("World Cars/Nowhere"), std::runtime_error);
+
+  // The cars' own group asset reads the same way.
+  auto group = std::make_unique<C::CarsGroup>();
+  for (const char* id : {"DemoTruck", "DemoJeep"})
+    group->_cars.emplace_back(engine::Resources::instance().load<C::CarBinding>(std::string("Cars/Definitions/") + id));
+  engine::Resources::instance().add("World Cars/Test", std::move(group));
+  const auto own = Assets::Code::Init::WorldCarsGroup::load("World Cars/Test");
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_EQ(own[0]->uniqueIdentifier(), "DemoTruck");
+  EXPECT_EQ(own[1]->uniqueIdentifier(), "DemoJeep");
 }
 
 TEST(CustomizationBackgroundData, DefaultsTextAndEquality) {
