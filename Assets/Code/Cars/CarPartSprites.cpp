@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Shader.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -162,12 +163,43 @@ void CarPartSprites::SceneObjectStateHandler::fields(engine::FieldVisitor& v) {
   v.field("_enabledInPlayscreen", _enabledInPlayscreen);
 }
 
+void CarPartSprites::restartParticlesNextFrame(bool playOnActivate) {
+  std::vector<engine::Handle<engine::ParticleSystem>> systems;
+  for (auto& h : particleSystems)
+    if (auto* ps = h.get()) {
+      ps->emission.enabled = false;
+      if (playOnActivate) ps->main.playOnAwake = true;
+      ps->sceneObject().setActive(false);
+      systems.push_back(h);
+    }
+  if (systems.empty()) return;
+  startRoutine(afterOneFrame([systems] {
+    for (const auto& h : systems)
+      if (auto* ps = h.get()) {
+        ps->sceneObject().setActive(true);
+        ps->emission.enabled = true;
+        ps->play();
+      }
+  }));
+}
+
 void CarPartSprites::init() {
+  restartParticlesNextFrame(true);
   for (auto& h : _goStateOverrides)
     if (auto* o = h._sceneObject.get()) o->setActive(h._enabledInPlayscreen);
 }
 
+void CarPartSprites::updateParticles(bool drivingForward, float bodySpeed) {
+  for (auto& h : particleSystems) {
+    auto* ps = h.get();
+    if (ps == nullptr) continue;
+    if (emitWhileOnlyMovingForward) ps->emission.enabled = drivingForward;
+    if (emissionRateBasedOnSpeed) ps->emission.rateOverTime = engine::MinMaxCurve(bodySpeed * emissionRateModifier);
+  }
+}
+
 void CarPartSprites::customizationUiInit() {
+  restartParticlesNextFrame(false);
   for (auto& h : _goStateOverrides)
     if (auto* o = h._sceneObject.get()) o->setActive(h._enabledInCustomization);
 }
@@ -179,6 +211,10 @@ void CarPartSprites::initUi() {
 
 void CarPartSprites::fields(engine::FieldVisitor& v) {
   CarPartSpritesBase::fields(v);
+  v.field("particleSystems", particleSystems);
+  v.field("emitWhileOnlyMovingForward", emitWhileOnlyMovingForward);
+  v.field("emissionRateBasedOnSpeed", emissionRateBasedOnSpeed);
+  v.field("emissionRateModifier", emissionRateModifier);
   v.field("_goStateOverrides", _goStateOverrides);
 }
 

@@ -23,6 +23,7 @@
 
 namespace engine {
 class Material;
+class ParticleSystem;
 class Shader;
 class SceneObject;
 class SkeletonRenderer;
@@ -108,14 +109,25 @@ class CarPartSprites final : public CarPartSpritesBase {
     bool _enabledInUI = true, _enabledInCustomization = true, _enabledInPlayscreen = true;
     void fields(engine::FieldVisitor& v);
   };
+  std::vector<engine::Handle<engine::ParticleSystem>> particleSystems;
+  bool emitWhileOnlyMovingForward = false;
+  bool emissionRateBasedOnSpeed = false;
+  float emissionRateModifier = 1.0f;
   std::vector<SceneObjectStateHandler> _goStateOverrides;
 
   // Context set-up, once after the part is cloned onto a car: a level, the customisation screen, the menus.
+  // In a level and on the customisation screen the particles start a frame late, from a clean state, so
+  // that nothing is emitted while the part is still being placed.
   void init();
   void customizationUiInit();
   void initUi();
+  // Each frame in a level: particles follow driving forward and the body's speed, as set.
+  void updateParticles(bool drivingForward, float bodySpeed);
 
   void fields(engine::FieldVisitor& v) override;
+
+ private:
+  void restartParticlesNextFrame(bool playOnActivate);
 };
 
 class CarPartSpritesUIOverride final : public CarPartSpritesBase {};

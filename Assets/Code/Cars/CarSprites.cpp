@@ -12,6 +12,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Shader.hpp"
@@ -228,9 +229,13 @@ void CarSprites::lateUpdate(bool locked, ICarAudioPlayer* audio, BaseCar::DriveM
     if (leftWheelSprite_) leftWheelSprite_->onLateUpdate(locked);
     if (rightWheelSprite_) rightWheelSprite_->onLateUpdate(locked);
   }
+  const float speed = car_->body() != nullptr ? car_->body()->velocity().magnitude() : 0.0f;
   for (auto& p : spawned_)
-    if (p)
+    if (p) {
+      if (auto* sprites = p->getComponent<CarPartSprites>())
+        sprites->updateParticles(mode == BaseCar::DriveMode::AccelerateForward, speed);
       for (auto* a : p->getComponentsInChildren<CarAnimationBase>()) a->update(*car_, audio, mode, frames);
+    }
 }
 
 void CarSprites::fields(engine::FieldVisitor& v) {

@@ -14,6 +14,7 @@
 #include "Assets/Code/Models/CarsSkinModel.hpp"
 #include "CarWorld.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/render/SortingLayer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -156,6 +157,32 @@ TEST(CarPartSprites, ContextSetUpShowsTheObjectsOfEachContext) {
     EXPECT_EQ(exhaust.activeSelf(), c.exhaust);
     EXPECT_EQ(sticker.activeSelf(), c.sticker);
   }
+}
+
+TEST(CarPartSprites, LevelParticlesStartAFrameLateAndFollowDriving) {
+  World w;
+  auto part = makePart(*w.scene, "Exhaust");
+  auto& smoke = part.root->createChild("Smoke").addComponent<engine::ParticleSystem>();
+  smoke.main.playOnAwake = false;
+  part.sprites->particleSystems.emplace_back(&smoke);
+  part.sprites->emitWhileOnlyMovingForward = true;
+  part.sprites->emissionRateBasedOnSpeed = true;
+  part.sprites->emissionRateModifier = 2;
+
+  part.sprites->init();
+  EXPECT_FALSE(smoke.sceneObject().activeSelf());
+  EXPECT_FALSE(smoke.emission.enabled);
+  EXPECT_TRUE(smoke.main.playOnAwake);
+  w.engine.tick(1.0f / 60);
+  w.engine.tick(1.0f / 60);
+  EXPECT_TRUE(smoke.sceneObject().activeSelf());
+  EXPECT_TRUE(smoke.isEmitting());
+
+  part.sprites->updateParticles(false, 3);  // braking or rolling
+  EXPECT_FALSE(smoke.emission.enabled);
+  part.sprites->updateParticles(true, 3);
+  EXPECT_TRUE(smoke.emission.enabled);
+  EXPECT_FLOAT_EQ(smoke.emission.rateOverTime.constant(), 6);
 }
 
 // --- the menu display
