@@ -201,32 +201,41 @@ FACE = [
     {"type": "CarAnimations", "id": 14, "animations": [{"key": "Character1", "value": {"ref": 13}}]}]
 
 
+# The root component of a part visual: renderer 91 takes the part's primary colour, 92 its secondary one.
+def part_sprites():
+    return {"type": "CarPartSprites", "_primaryColorFragments": [{"ref": 91}],
+            "_secondaryColorFragments": [{"ref": 92}]}
+
+
 def body_visual(c):
     name = c["body"]
     fx, fy = c["face"]
     art = lambda part: {"asset": f"Resources/Cars/Art/{name}Body{part}.svg"}
-    return {"kind": "template", "root": {"id": 1, "name": name + "Body", "children": [
+    return {"kind": "template", "root": {"id": 1, "name": name + "Body", "components": [part_sprites()], "children": [
         {"name": "PrimaryBody", "transform": {"position": [0, c["art_y"], 0]},
-         "components": [{"type": "SpriteRenderer", "sprite": art("Primary"), "sortingOrder": 0}]},
+         "components": [{"type": "SpriteRenderer", "id": 91, "sprite": art("Primary"), "sortingOrder": 0}]},
         {"name": "SecondaryTrim", "transform": {"position": [0, c["art_y"], 0]},
-         "components": [{"type": "SpriteRenderer", "sprite": art("Secondary"), "sortingOrder": 1}]},
+         "components": [{"type": "SpriteRenderer", "id": 92, "sprite": art("Secondary"), "sortingOrder": 1}]},
         {"id": 10, "name": "Face", "transform": {"position": [fx, fy, 0]}, "components": FACE}]}}
 
 
 def wheel_visual(name, tyre, hub):
-    return {"kind": "template", "root": {"name": name, "children": [
+    return {"kind": "template", "root": {"name": name, "components": [part_sprites()], "children": [
         {"name": "PrimaryTyre", "components": [
-            {"type": "SpriteRenderer", "sprite": {"asset": f"Resources/Cars/Art/{tyre}.svg"}, "sortingOrder": 0}]},
+            {"type": "SpriteRenderer", "id": 91, "sprite": {"asset": f"Resources/Cars/Art/{tyre}.svg"},
+             "sortingOrder": 0}]},
         {"name": "SecondaryHub", "components": [
-            {"type": "SpriteRenderer", "sprite": {"asset": f"Resources/Cars/Art/{hub}.svg"}, "sortingOrder": 1}]}]}}
+            {"type": "SpriteRenderer", "id": 92, "sprite": {"asset": f"Resources/Cars/Art/{hub}.svg"},
+             "sortingOrder": 1}]}]}}
 
 
 def accessory_visual(name):
-    return {"kind": "template", "root": {"name": name, "children": [
+    return {"kind": "template", "root": {"name": name, "components": [part_sprites()], "children": [
         {"name": "PrimaryShape", "components": [
-            {"type": "SpriteRenderer", "sprite": {"asset": f"Resources/Cars/Art/{name}Primary.svg"}, "sortingOrder": 0}]},
+            {"type": "SpriteRenderer", "id": 91, "sprite": {"asset": f"Resources/Cars/Art/{name}Primary.svg"},
+             "sortingOrder": 0}]},
         {"name": "SecondaryTrim", "components": [
-            {"type": "SpriteRenderer", "sprite": {"asset": f"Resources/Cars/Art/{name}Secondary.svg"},
+            {"type": "SpriteRenderer", "id": 92, "sprite": {"asset": f"Resources/Cars/Art/{name}Secondary.svg"},
              "sortingOrder": 1}]}]}}
 
 

@@ -58,8 +58,29 @@ void setClip(RenderContext& ctx, const SDL_Rect& clip) {
   SDL_RenderSetClipRect(ctx.device().sdl(), &clip);
 }
 
+// A plain object (no rect transform) inside a canvas holds world renderers, such as a car look shown in a
+// menu: its whole subtree is drawn in place, in the renderers' own sorting order, in canvas units.
+void drawPlainRenderers(Walk& w, SceneObject& o) {
+  std::vector<Renderer*> rs;
+  for (Renderer* r : o.getComponentsInChildren<Renderer>(false))
+    if (r->isActiveAndEnabled() && dynamic_cast<Canvas*>(r) == nullptr)
+      rs.push_back(r);
+  std::stable_sort(rs.begin(), rs.end(), [](const Renderer* a, const Renderer* b) {
+    const int la = SortingLayer::getLayerValueFromID(a->sortingLayerID());
+    const int lb = SortingLayer::getLayerValueFromID(b->sortingLayerID());
+    if (la != lb) return la < lb;
+    return a->sortingOrder() < b->sortingOrder();
+  });
+  for (Renderer* r : rs) r->render(w.ctx);
+  w.ctx.batch().flush();
+}
+
 void drawObject(Walk& w, SceneObject& o, float alpha, const SDL_Rect& clip, bool root) {
   if (!o.activeInHierarchy()) return;
+  if (!root && dynamic_cast<RectTransform*>(&o.transform()) == nullptr) {
+    drawPlainRenderers(w, o);
+    return;
+  }
   if (!root) {
     for (Canvas* c : o.getComponents<Canvas>())
       if (c->enabled() && c->overrideSorting) return;

@@ -6,11 +6,13 @@
 
 #include "Assets/Code/Cars/BaseCarWithWheels.hpp"
 #include "Assets/Code/Cars/CarAnimationBase.hpp"
+#include "Assets/Code/Cars/CarPartSprites.hpp"
 #include "Assets/Code/Cars/WheelSprite.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Shader.hpp"
@@ -62,6 +64,19 @@ engine::SceneObject* CarSprites::spawnPart(const PartToSpawn& part, engine::Tran
   engine::SceneObject* copy = part.prefab->instantiate(spot);
   if (copy == nullptr) return nullptr;
   copy->transform().setLocalPosition({0, 0, 0});
+  if (auto* sprites = copy->getComponent<CarPartSpritesBase>()) {
+    if (part.colorData != nullptr) {
+      applyTo(*part.colorData, *sprites,
+              part.materialFactory != nullptr ? *part.materialFactory : CarMaterialFactory::standard());
+    } else if (part.hasColor) {
+      // Loose colours (no colour asset to share a material by): the template's fragments, multiplied.
+      for (const auto& h : sprites->_primaryColorFragments)
+        if (auto* r = h.get()) tint(*r, part.primary);
+      for (const auto& h : sprites->_secondaryColorFragments)
+        if (auto* r = h.get()) tint(*r, part.secondary);
+    }
+    return copy;
+  }
   if (part.hasColor)
     for (auto* r : copy->getComponentsInChildren<engine::SpriteRenderer>(true)) {
       const std::string& n = r->sceneObject().name();
@@ -171,8 +186,17 @@ void CarSprites::resetSprites() {
   spawned_.clear();
 }
 
+void CarSprites::initUi() {
+  for (auto& p : spawned_)
+    if (p)
+      if (auto* sprites = p->getComponent<CarPartSprites>()) sprites->initUi();
+}
+
 void CarSprites::init(BaseCar& car) {
   car_ = &car;
+  for (auto& p : spawned_)
+    if (p)
+      if (auto* sprites = p->getComponent<CarPartSprites>()) sprites->init();
   engine::Transform& t = transform();
   if (car.body() != nullptr) t.setParent(&car.body()->transform(), false);
   t.setLocalPosition({0, 0, 0});
@@ -205,9 +229,13 @@ void CarSprites::lateUpdate(bool locked, ICarAudioPlayer* audio, BaseCar::DriveM
     if (leftWheelSprite_) leftWheelSprite_->onLateUpdate(locked);
     if (rightWheelSprite_) rightWheelSprite_->onLateUpdate(locked);
   }
+  const float speed = car_->body() != nullptr ? car_->body()->velocity().magnitude() : 0.0f;
   for (auto& p : spawned_)
-    if (p)
+    if (p) {
+      if (auto* sprites = p->getComponent<CarPartSprites>())
+        sprites->updateParticles(mode == BaseCar::DriveMode::AccelerateForward, speed);
       for (auto* a : p->getComponentsInChildren<CarAnimationBase>()) a->update(*car_, audio, mode, frames);
+    }
 }
 
 void CarSprites::fields(engine::FieldVisitor& v) {

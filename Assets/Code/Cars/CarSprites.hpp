@@ -27,7 +27,9 @@ class Transform;
 
 namespace Assets::Code::Cars {
 
+class ColorData;
 class ICarAudioPlayer;
+class ICarMaterialFactory;
 class WheelSprite;
 
 class CarSprites : public engine::Component {
@@ -61,7 +63,9 @@ class CarSprites : public engine::Component {
   };
 
   // One part to spawn, as the part definitions give it: its visual template, kind, drawing-order key, the
-  // accessory type, and its two colours when it has a colour.
+  // accessory type, and its colour when it has one. A template with CarPartSprites is tinted from
+  // `colorData` through `materialFactory` (the standard factory when none is given); a template without it
+  // falls back to tinting its "Primary..." and "Secondary..." objects with the two multiply colours.
   struct PartToSpawn {
     enum class Kind : std::uint8_t { Body, RightWheel, LeftWheel, Accessory };
     engine::Handle<engine::Template> prefab;
@@ -71,6 +75,8 @@ class CarSprites : public engine::Component {
     bool hasColor = false;
     engine::Color primary = engine::Color::white();
     engine::Color secondary = engine::Color::white();
+    const ColorData* colorData = nullptr;
+    ICarMaterialFactory* materialFactory = nullptr;
   };
 
   struct OrderedSpawner {
@@ -90,6 +96,8 @@ class CarSprites : public engine::Component {
 
   void applySpawnCarParts(const CarSpritesTypes::SpawnCarParts& spawn) { spawn(*this); }
   void resetSprites();
+  // Context set-up of the spawned parts for the menus (the car select cards, previews).
+  void initUi();
   // Attaches the look to the car's main body (once, right after spawning).
   void init(BaseCar& car);
   void lateUpdate(bool wheelPositionsLocked, ICarAudioPlayer* customAudio, BaseCar::DriveMode driveMode,

@@ -1,10 +1,12 @@
 // CarSpritesDisplay: a car shown in a menu (car select pages, the next-car unlock page). It shows the
-// car's title in its texts and, while its owner lets it (`showCarSprite`), the car's menu picture on its
-// icon. Nothing is drawn until a car is set and `showCarSprite` is true, so a carousel draws only the pages
-// near the shown one.
+// car's title in its texts and, while its owner lets it (`showCarSprite`), the car itself: a copy of the
+// car's look template built from the car's parts in their colours, the same look as in a level, spawned
+// under `iconParent` in the layer "UI", scaled, and moved into the sorting layer and order block of
+// `layerOffsetRef`. Nothing is spawned until a car is set and `showCarSprite` is true, so a carousel builds
+// only the pages near the shown one. A look without a template falls back to a picture on `icon`.
 //
-// The picture and title come from CarMenuLooks, which stands in for the car look loader and the material
-// factory until car definitions carry their menu look.
+// The title, template and parts come from CarMenuLooks, which stands in for the car look loader until car
+// definitions carry their chosen parts.
 #pragma once
 
 #include <functional>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Cars/CarSpritesTypes.hpp"
 #include "Assets/Code/Models/CarsSkinModel.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
@@ -20,18 +23,24 @@
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace Assets::Code::Cars {
 
-// A car's menu look: its title and picture (none: the icon's own drawing), with a tint, so that one
-// drawing serves several cars.
+class CarSprites;
+
+// A car's menu look: its title; for a car without a look template, a picture (none: the icon's own
+// drawing) with a tint; and its look template with the spawn step of its chosen parts.
 struct CarMenuLook {
   std::string title;
   std::shared_ptr<engine::Sprite> picture;
   engine::Color tint{1, 1, 1, 1};
+  engine::Handle<engine::Template> prefab;
+  CarSpritesTypes::SpawnCarParts spawnParts;
 };
 using CarMenuLooks = std::function<CarMenuLook(const Models::CarsSkinModel&)>;
 
@@ -44,16 +53,24 @@ class CarSpritesDisplay : public engine::Component {
   };
 
   std::vector<engine::Handle<engine::Text>> carNames;
+  // Where the car is spawned (none: under `icon`, or else under the display itself).
+  engine::Handle<engine::Transform> iconParent;
+  engine::Handle<engine::SceneObject> loading;
+  bool useIconOffset = true;
   engine::Handle<engine::Image> icon;
 
   void fields(engine::FieldVisitor& v) override {
     v.field("carNames", carNames);
+    v.field("iconParent", iconParent);
+    v.field("loading", loading);
+    v.field("useIconOffset", useIconOffset);
     v.field("icon", icon);
   }
   void awake() override;
-  void onDestroy() override { tracker_.Dispose(); }
+  void onDestroy() override;
 
-  // Shows `carModel`; the same model again only keeps the new scale (applied to the icon at once).
+  // Shows `carModel`; the same model again only keeps the new scale (applied to a picture at once, to a
+  // spawned car at its next spawn).
   void setCarWithCurrentParts(const std::shared_ptr<Models::CarsSkinModel>& carModel,
                               const CarMenuLooks& looks, float scale);
 
@@ -65,16 +82,25 @@ class CarSpritesDisplay : public engine::Component {
       com::quillbeam::WrenLib::Reactive::RxRef<LayerOffset>::a(LayerOffset{});
 
   std::shared_ptr<Models::CarsSkinModel> currentCar() const { return car_; }
-  // The picture is on screen (a car is set and may be shown).
+  // The car is on screen (a car is set and may be shown).
   bool showsPicture() const;
   float scale() const { return scale_; }
+  // The spawned car look, or nullptr.
+  CarSprites* carSprites() const;
+  // Builds the shown car again (its chosen parts changed).
+  void rebuild();
 
  private:
   void refresh();
+  void clearSpawned();
+  void spawn();
+  void shiftTo(const LayerOffset& offset);
 
   std::shared_ptr<Models::CarsSkinModel> car_;
   CarMenuLook look_;
   float scale_ = 1;
+  engine::Handle<CarSprites> spawned_;
+  std::int32_t currentSortingOrderOffset_ = 0;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker_;
 };
 

@@ -41,6 +41,7 @@ Part part(const char* prefab, Part::Kind kind, std::uint32_t order, const char* 
     p.hasColor = true;
     p.primary = c->primaryColor().multiply();
     p.secondary = c->secondaryColor().multiply();
+    p.colorData = c;
   }
   return p;
 }

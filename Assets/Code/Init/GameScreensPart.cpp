@@ -552,6 +552,11 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
       if (const auto* d = DemoCars::find(car.binding->uniqueIdentifier())) {
         look.title = d->title;
         look.picture = DemoCars::picture(d->id);
+        // The car drawn from its parts in their colours, as in a level.
+        DemoCars::look(d->id).voidFold([] {}, [&look](const Cars::BaseCar::CarInitData& data) {
+          look.prefab = data.carSpritesPrefab;
+          look.spawnParts = data.spawnCarParts;
+        });
       }
       if (look.title.empty()) look.title = car.binding->uniqueIdentifier();
       return look;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Assets/Code/Cars/CarsGroup.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "engine/data/Resources.hpp"
 
@@ -25,10 +26,14 @@ class CarBindingDefinition final : public Models::ICarDefinition {
 }  // namespace
 
 std::vector<std::shared_ptr<const Models::ICarDefinition>> WorldCarsGroup::load(const std::string& path) {
-  auto* group = engine::Resources::instance().load<WorldCarsGroup>(path);
-  if (group == nullptr) throw std::runtime_error("No car group at " + path);
+  // The cars' own group asset, or this older form of it.
+  auto* asset = engine::Resources::instance().load<engine::DataAsset>(path);
+  const std::vector<engine::Handle<Cars::CarBinding>>* cars = nullptr;
+  if (auto* g = dynamic_cast<Cars::CarsGroup*>(asset)) cars = &g->cars();
+  if (auto* g = dynamic_cast<WorldCarsGroup*>(asset)) cars = &g->cars;
+  if (cars == nullptr) throw std::runtime_error("No car group at " + path);
   std::vector<std::shared_ptr<const Models::ICarDefinition>> out;
-  for (const auto& car : group->cars) {
+  for (const auto& car : *cars) {
     if (car.get() == nullptr)
       throw std::runtime_error("The car group " + path + " lists a car that is not set");
     out.push_back(std::make_shared<CarBindingDefinition>(car));
@@ -39,6 +44,7 @@ std::vector<std::shared_ptr<const Models::ICarDefinition>> WorldCarsGroup::load(
 void WorldCarsGroup::install() {
   static const bool registered = [] {
     engine::registerDataAssetType<WorldCarsGroup>("WorldCarsGroup");
+    Cars::registerCarsGroupType();
     return true;
   }();
   (void)registered;

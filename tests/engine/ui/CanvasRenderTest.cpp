@@ -105,5 +105,31 @@ TEST_F(CanvasRenderTest, GroupAlphaFadesAndMasksClip) {
   EXPECT_EQ(hits[0].object()->name(), "Big");
 }
 
+// Sprites under a plain object in a canvas (a car look on a menu card) draw at that point of the canvas, in
+// their own sorting order, over the graphics drawn before them.
+TEST_F(CanvasRenderTest, SpritesUnderAPlainObjectDrawInPlaceInTheirOrder) {
+  camera();
+  Canvas& c = makeCanvas();
+  Image& card = image(c.sceneObject(), "Card", {0, 0}, {200, 200});
+  card.setColor(Color::white());
+  SceneObject& look = card.sceneObject().createChild("Look");
+  look.transform().setLocalScale({20, 20, 1});
+  auto square = [&](const char* name, Color colour, float units, int order) {
+    auto t = std::make_shared<Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) t->setPixel(x, y, colour);
+    t->apply();
+    auto& r = look.createChild(name).addComponent<SpriteRenderer>();
+    r.setSprite(Sprite::create(t, Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f / units));
+    r.setSortingOrder(order);
+  };
+  square("Top", Color::blue(), 1, 2);  // 20 pixels wide
+  square("Under", Color::red(), 2, 1);  // 40 pixels wide
+  frame();
+  EXPECT_EQ(at(200, 150), Color32(0, 0, 255, 255));
+  EXPECT_EQ(at(215, 150), Color32(255, 0, 0, 255));
+  EXPECT_EQ(at(250, 150), Color32(255, 255, 255, 255));
+}
+
 }  // namespace
 }  // namespace engine::testing

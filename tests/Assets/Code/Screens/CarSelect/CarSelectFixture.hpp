@@ -33,7 +33,10 @@ inline Cars::CarMenuLooks demoLooks() {
         {0.7f, 0.4f, 0.95f, 1}, {1.0f, 0.5f, 0.75f, 1},  {0.2f, 0.75f, 0.8f, 1}};
     const std::string id = car.binding->uniqueIdentifier();
     const int n = std::stoi(id.substr(id.find('c') + 1));
-    return Cars::CarMenuLook{"Car " + std::to_string(n + 1), nullptr, tints[n % 7]};
+    Cars::CarMenuLook look;
+    look.title = "Car " + std::to_string(n + 1);
+    look.tint = tints[n % 7];
+    return look;
   };
 }
 

@@ -1,0 +1,328 @@
+// Part visuals: shared two-colour materials, tinting of sprites and skeletal slots, the order remap, the
+// context set-up, and the menu display that spawns a car look from its parts.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Assets/Code/Cars/CarPartSprites.hpp"
+#include "Assets/Code/Cars/CarSprites.hpp"
+#include "Assets/Code/Cars/CarSpritesDisplay.hpp"
+#include "Assets/Code/Cars/CarsGroup.hpp"
+#include "Assets/Code/Init/DemoCars.hpp"
+#include "Assets/Code/Init/WorldCarsGroup.hpp"
+#include "Assets/Code/Models/CarsSkinModel.hpp"
+#include "CarWorld.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/RenderModule.hpp"
+#include "engine/render/SortingLayer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/skeleton/SkeletonRenderer.hpp"
+
+using namespace cars_test;
+
+namespace {
+
+// The car world with a headless renderer, so that the part templates' renderers load.
+struct World : CarWorld {
+  World() {
+    C::registerCarPartDataTypes();
+    engine::SortingLayer::define({"Default", "Car", "Foreground"});
+    engine::DeviceOptions o;
+    o.headless = true;
+    o.width = 64;
+    o.height = 64;
+    engine.addModule<engine::RenderModule>(o);
+  }
+};
+
+C::MaterialColorData tint(engine::Color overlay, engine::Color multiply) {
+  C::MaterialColorData d;
+  d._overlay = overlay;
+  d._multiply = multiply;
+  return d;
+}
+
+// A part object with one primary and one secondary renderer.
+struct PartFixture {
+  engine::SceneObject* root;
+  C::CarPartSprites* sprites;
+  engine::SpriteRenderer* primary;
+  engine::SpriteRenderer* secondary;
+};
+
+PartFixture makePart(engine::Scene& scene, const char* name) {
+  auto& o = scene.createObject(name);
+  auto& s = o.addComponent<C::CarPartSprites>();
+  auto& p = o.createChild("P").addComponent<engine::SpriteRenderer>();
+  auto& q = o.createChild("S").addComponent<engine::SpriteRenderer>();
+  s._primaryColorFragments.emplace_back(&p);
+  s._secondaryColorFragments.emplace_back(&q);
+  return {&o, &s, &p, &q};
+}
+
+TEST(CarPartSprites, MaterialsAreSharedPerTintAndCarryBothColours) {
+  World w;
+  C::DoubleColorData orange;
+  orange._primaryColor = tint({0, 0, 0, 0}, {1, 0.5f, 0, 1});
+  orange._secondaryColor = tint({0.2f, 0.2f, 0.2f, 0.5f}, {0, 0, 1, 1});
+  C::SingleColorData green;
+  green._color = tint({0, 0, 0, 0}, {0, 1, 0, 1});
+  C::CarMaterialFactory factory, other;
+
+  auto a = makePart(*w.scene, "A"), b = makePart(*w.scene, "B"), c = makePart(*w.scene, "C");
+  C::applyTo(orange, *a.sprites, factory);
+  C::applyTo(orange, *b.sprites, other);  // another factory, the same process-wide cache
+  C::applyTo(green, *c.sprites, factory);
+
+  ASSERT_NE(a.primary->sharedMaterial(), nullptr);
+  EXPECT_EQ(a.primary->sharedMaterial(), b.primary->sharedMaterial());
+  EXPECT_EQ(a.secondary->sharedMaterial(), b.secondary->sharedMaterial());
+  EXPECT_NE(a.primary->sharedMaterial(), a.secondary->sharedMaterial());
+  EXPECT_EQ(c.primary->sharedMaterial(), c.secondary->sharedMaterial()) << "one colour on both sets";
+  EXPECT_EQ(C::CarMaterialFactory::cachedMaterials(), 3u);
+
+  const auto& m = *a.secondary->sharedMaterial();
+  EXPECT_EQ(m.shader()->kind(), engine::ShaderKind::TwoColorTint);
+  EXPECT_EQ(m.getColor("_Color"), (engine::Color{0.2f, 0.2f, 0.2f, 0.5f}));
+  EXPECT_EQ(m.getColor("_Color2"), (engine::Color{0, 0, 1, 1}));
+}
+
+TEST(CarPartSprites, RemapKeepsRelativeOrdersInOneBlock) {
+  World w;
+  auto& o = w.scene->createObject("Part");
+  auto& s = o.addComponent<C::CarPartSprites>();
+  std::vector<engine::SpriteRenderer*> rs;
+  for (int order : {7, 5, 9}) {
+    auto& child = o.createChild("R" + std::to_string(order));
+    rs.push_back(&child.addComponent<engine::SpriteRenderer>());
+    rs.back()->setSortingOrder(order);
+  }
+  rs[2]->sceneObject().setActive(false);  // inactive renderers move too
+  const int car = engine::SortingLayer::nameToID("Car");
+  EXPECT_EQ(s.remapSortingOrders(C::PartOption<int>(car), 20), 25);
+  EXPECT_EQ(rs[0]->sortingOrder(), 22);
+  EXPECT_EQ(rs[1]->sortingOrder(), 20);
+  EXPECT_EQ(rs[2]->sortingOrder(), 24);
+  EXPECT_EQ(rs[2]->sortingLayerID(), car);
+
+  auto& empty = w.scene->createObject("Empty").addComponent<C::CarPartSprites>();
+  EXPECT_EQ(empty.remapSortingOrders({}, 12), 12) << "the next part must not start under this one";
+}
+
+TEST(CarPartSprites, RigSlotsTakeTheTintOnTheNextFrameAndOthersGoNeutral) {
+  World w;
+  auto* face = engine::Resources::instance().load<engine::Template>("Cars/Parts/JeepBody");
+  ASSERT_NE(face, nullptr);
+  auto* body = face->instantiate(*w.scene);
+  auto* renderer = body->getComponentInChildren<engine::SkeletonRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  auto& rig = renderer->sceneObject().addComponent<C::ColorableFragmentsRig>();
+  rig.skeletonRenderer = renderer;
+  rig.primaryColorFragments = {{"eyeL"}, {"noSuchSlot"}};
+  rig.secondaryColorFragments = {{"mouth"}};
+  engine::Skeleton* sk = renderer->skeleton();
+  ASSERT_NE(sk, nullptr);
+  sk->findSlot("eyeR")->color = {1, 0, 0, 1};  // tinted before: must end neutral
+
+  C::CarMaterialFactory factory;
+  const auto p = tint({1, 0, 0, 1}, {0.5f, 0.5f, 0.5f, 0.25f}), s = tint({0, 1, 0, 1}, {1, 1, 0, 1});
+  rig.setColors(p, s, factory);
+  EXPECT_EQ(sk->findSlot("eyeL")->color, engine::Color::white()) << "not before the next frame";
+  w.engine.tick(1.0f / 60);
+  w.engine.tick(1.0f / 60);
+  EXPECT_EQ(sk->findSlot("eyeL")->color, (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(sk->findSlot("eyeL")->darkColor, (engine::Color{0.5f, 0.5f, 0.5f, 1})) << "the dark colour has no alpha";
+  EXPECT_EQ(sk->findSlot("mouth")->color, (engine::Color{0, 1, 0, 1}));
+  EXPECT_EQ(sk->findSlot("eyeR")->color, (engine::Color{0, 0, 0, 0}));
+  EXPECT_EQ(sk->findSlot("eyeR")->darkColor, engine::Color::white());
+  EXPECT_EQ(renderer->materialOverrides().size(), sk->data()->pageMaterials().size());
+}
+
+TEST(CarPartSprites, ContextSetUpShowsTheObjectsOfEachContext) {
+  World w;
+  auto part = makePart(*w.scene, "Part");
+  auto& exhaust = part.root->createChild("Exhaust");
+  auto& sticker = part.root->createChild("Sticker");
+  part.sprites->_goStateOverrides = {{engine::Handle<engine::SceneObject>(&exhaust), false, true, true},
+                                     {engine::Handle<engine::SceneObject>(&sticker), true, false, false}};
+  struct Case {
+    void (C::CarPartSprites::*init)();
+    bool exhaust, sticker;
+  };
+  for (const Case& c : {Case{&C::CarPartSprites::initUi, false, true}, Case{&C::CarPartSprites::init, true, false},
+                        Case{&C::CarPartSprites::customizationUiInit, true, false}}) {
+    (part.sprites->*c.init)();
+    EXPECT_EQ(exhaust.activeSelf(), c.exhaust);
+    EXPECT_EQ(sticker.activeSelf(), c.sticker);
+  }
+}
+
+TEST(CarPartSprites, LevelParticlesStartAFrameLateAndFollowDriving) {
+  World w;
+  auto part = makePart(*w.scene, "Exhaust");
+  auto& smoke = part.root->createChild("Smoke").addComponent<engine::ParticleSystem>();
+  smoke.main.playOnAwake = false;
+  part.sprites->particleSystems.emplace_back(&smoke);
+  part.sprites->emitWhileOnlyMovingForward = true;
+  part.sprites->emissionRateBasedOnSpeed = true;
+  part.sprites->emissionRateModifier = 2;
+
+  part.sprites->init();
+  EXPECT_FALSE(smoke.sceneObject().activeSelf());
+  EXPECT_FALSE(smoke.emission.enabled);
+  EXPECT_TRUE(smoke.main.playOnAwake);
+  w.engine.tick(1.0f / 60);
+  w.engine.tick(1.0f / 60);
+  EXPECT_TRUE(smoke.sceneObject().activeSelf());
+  EXPECT_TRUE(smoke.isEmitting());
+
+  part.sprites->updateParticles(false, 3);  // braking or rolling
+  EXPECT_FALSE(smoke.emission.enabled);
+  part.sprites->updateParticles(true, 3);
+  EXPECT_TRUE(smoke.emission.enabled);
+  EXPECT_FLOAT_EQ(smoke.emission.rateOverTime.constant(), 6);
+}
+
+// --- the menu display
+
+class StaticCar final : public Assets::Code::Models::ICarDefinition {
+ public:
+  explicit StaticCar(std::string id) : id_(std::move(id)) {}
+  std::string uniqueIdentifier() const override { return id_; }
+
+ private:
+  std::string id_;
+};
+
+std::shared_ptr<Assets::Code::Models::CarsSkinModel> skinModel(const std::string& id) {
+  return std::make_shared<Assets::Code::Models::CarsSkinModel>(
+      std::make_shared<StaticCar>(id), com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(false));
+}
+
+C::CarMenuLooks demoLooks(int* built) {
+  return [built](const Assets::Code::Models::CarsSkinModel& car) {
+    ++*built;
+    C::CarMenuLook look;
+    look.title = car.binding->uniqueIdentifier();
+    Assets::Code::Init::DemoCars::look(car.binding->uniqueIdentifier())
+        .voidFold([] {}, [&look](const C::BaseCar::CarInitData& d) {
+          look.prefab = d.carSpritesPrefab;
+          look.spawnParts = d.spawnCarParts;
+        });
+    return look;
+  };
+}
+
+TEST(CarSpritesDisplay, SpawnsTheLookFromItsPartsOnlyWhileShown) {
+  World w;
+  auto& card = w.scene->createObject("Card");
+  auto& title = card.createChild("Name").addComponent<engine::Text>();
+  auto& display = card.addComponent<C::CarSpritesDisplay>();
+  display.carNames.emplace_back(&title);
+  int built = 0;
+  const auto looks = demoLooks(&built);
+  const auto jeep = skinModel("DemoJeep");
+
+  display.setCarWithCurrentParts(jeep, looks, 30);
+  EXPECT_EQ(title.text(), "DemoJeep");
+  EXPECT_EQ(display.carSprites(), nullptr) << "nothing spawned before the owner shows it";
+
+  display.showCarSprite->setValue(true);
+  C::CarSprites* look = display.carSprites();
+  ASSERT_NE(look, nullptr);
+  EXPECT_EQ(look->transform().parent(), &display.transform());
+  EXPECT_EQ(look->sceneObject().layer(), 5);
+  EXPECT_FLOAT_EQ(look->transform().localScale().x, 30.0f * look->iconScaleFactor);
+  ASSERT_EQ(look->currentlySpawnedParts().size(), 3u);
+  // The body's primary fragment in the jeep's colour asset, through the shared material.
+  auto* bodyPrimary = look->currentlySpawnedParts()[0]->getComponent<C::CarPartSprites>()->_primaryColorFragments[0].get();
+  ASSERT_NE(bodyPrimary, nullptr);
+  const auto* orange = engine::Resources::instance().load<C::DoubleColorData>("Cars/Colours/SunnyOrange");
+  ASSERT_NE(orange, nullptr);
+  EXPECT_EQ(bodyPrimary->sharedMaterial(), C::CarMaterialFactory::standard().getMaterial(orange->primaryColor()));
+
+  // The same car again keeps the spawned look; hiding removes it.
+  display.setCarWithCurrentParts(jeep, looks, 40);
+  EXPECT_EQ(display.carSprites(), look);
+  EXPECT_EQ(built, 1);
+  display.showCarSprite->setValue(false);
+  EXPECT_EQ(display.carSprites(), nullptr);
+  display.showCarSprite->setValue(true);
+  ASSERT_NE(display.carSprites(), nullptr);
+  EXPECT_FLOAT_EQ(display.carSprites()->transform().localScale().x, 40.0f * look->iconScaleFactor);
+
+  // Another car replaces the shown one.
+  display.setCarWithCurrentParts(skinModel("DemoTruck"), looks, 30);
+  ASSERT_NE(display.carSprites(), nullptr);
+  EXPECT_EQ(display.carSprites()->currentlySpawnedParts().size(), 4u) << "body, two wheels, roof light";
+  EXPECT_EQ(title.text(), "DemoTruck");
+}
+
+TEST(CarSpritesDisplay, LayerOffsetMovesTheWholeLookAndBack) {
+  World w;
+  auto& display = w.scene->createObject("Card").addComponent<C::CarSpritesDisplay>();
+  int built = 0;
+  display.setCarWithCurrentParts(skinModel("DemoJeep"), demoLooks(&built), 30);
+  display.showCarSprite->setValue(true);
+  ASSERT_NE(display.carSprites(), nullptr);
+  auto orders = [&] {
+    std::vector<int> out;
+    for (auto* r : display.carSprites()->sceneObject().getComponentsInChildren<engine::Renderer>(true))
+      out.push_back(r->sortingOrder());
+    return out;
+  };
+  const auto before = orders();
+  display.layerOffsetRef->setValue({"Foreground", 100});
+  display.layerOffsetRef->setValue({"Foreground", 100});  // the same offset twice moves nothing more
+  const auto shifted = orders();
+  ASSERT_EQ(shifted.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(shifted[i], before[i] + 100);
+  for (auto* r : display.carSprites()->sceneObject().getComponentsInChildren<engine::Renderer>(true))
+    EXPECT_EQ(r->sortingLayerName(), "Foreground");
+  display.layerOffsetRef->setValue({"Car", 0});
+  EXPECT_EQ(orders(), before);
+  // A new spawn starts at the current offset.
+  display.layerOffsetRef->setValue({"Foreground", 100});
+  display.rebuild();
+  EXPECT_EQ(orders(), shifted);
+}
+
+// --- car groups and the customisation background
+
+TEST(CarsGroup, WorldsReadTheirCarsInListOrder) {
+  World w;
+  Assets::Code::Init::WorldCarsGroup::install();
+  const auto cars = Assets::Code::Init::WorldCarsGroup::load("World Cars/Meadow");
+  ASSERT_EQ(cars.size(), 3u);
+  EXPECT_EQ(cars[0]->uniqueIdentifier(), "DemoJeep");
+  EXPECT_EQ(cars[2]->uniqueIdentifier(), "DemoTruck");
+  EXPECT_THROW(Assets::Code::Init::WorldCarsGroup::load("World Cars/Nowhere"), std::runtime_error);
+
+  // The cars' own group asset reads the same way.
+  auto group = std::make_unique<C::CarsGroup>();
+  for (const char* id : {"DemoTruck", "DemoJeep"})
+    group->_cars.emplace_back(engine::Resources::instance().load<C::CarBinding>(std::string("Cars/Definitions/") + id));
+  engine::Resources::instance().add("World Cars/Test", std::move(group));
+  const auto own = Assets::Code::Init::WorldCarsGroup::load("World Cars/Test");
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_EQ(own[0]->uniqueIdentifier(), "DemoTruck");
+  EXPECT_EQ(own[1]->uniqueIdentifier(), "DemoJeep");
+}
+
+TEST(CustomizationBackgroundData, DefaultsTextAndEquality) {
+  const C::StageOptionCustomizationBackgroundData option;
+  ASSERT_TRUE(option.value().isSome());
+  const C::CustomizationBackgroundData d = option.value().get();
+  EXPECT_TRUE(d.customizationScreenBackground().isNone());
+  EXPECT_TRUE(d.showCustomizationShadow());
+  EXPECT_EQ(toString(d), "CustomizationBackgroundData(_customizationScreenBackground: None, _showCustomizationShadow: True)");
+  C::CustomizationBackgroundData noShadow;
+  noShadow._showCustomizationShadow = false;
+  EXPECT_FALSE(d == noShadow);
+  EXPECT_NE(d.hashCode(), noShadow.hashCode());
+  EXPECT_TRUE(d == C::CustomizationBackgroundData());
+}
+
+}  // namespace
