@@ -39,7 +39,10 @@ class LotteryScreenTest : public EconomyScreensFixture {
     a.eventStream = screens->eventStream();
     a.selectedWorld = selected;
     a.carLooks = [](const Models::CarsSkinModel& car) {
-      return Assets::Code::Cars::CarMenuLook{car.binding->uniqueIdentifier(), nullptr, {1, 0.6f, 0.2f, 1}};
+      Assets::Code::Cars::CarMenuLook look;
+      look.title = car.binding->uniqueIdentifier();
+      look.tint = {1, 0.6f, 0.2f, 1};
+      return look;
     };
     a.random = &random;
     screen = std::make_shared<L::LotteryScreen::Init>(*backing, a);
