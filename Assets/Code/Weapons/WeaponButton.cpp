@@ -5,6 +5,7 @@
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/render/AssetField.hpp"
 #include "engine/render/Sprite.hpp"
 
 namespace Assets::Code::Weapons {
@@ -97,7 +98,8 @@ void WeaponUpgradeBlockBar::Init::Dispose() {
 WeaponButton::Init::Init(WeaponButton& backing_, std::shared_ptr<WeaponModel> model_)
     : backing(backing_), model(std::move(model_)) {
   std::shared_ptr<engine::Sprite> icon;
-  if (auto* s = model->data.uiIcon.get()) icon = s->shared_from_this();
+  // Resource sprites are owned by the resources: an aliasing pointer when nothing shares them.
+  icon = engine::sharedFrom(model->data.uiIcon.get());
   for (const auto& img : backing_.icons)
     if (auto* i = img.get()) i->setSprite(icon);
 }
