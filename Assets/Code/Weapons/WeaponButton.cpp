@@ -78,13 +78,24 @@ RefreshData WeaponUpgradeBlockBar::compute(std::int64_t level, bool locked, std:
 WeaponUpgradeBlockBar::Init::Init(WeaponUpgradeBlockBar& backing,
                                   std::shared_ptr<W::Reactive::IRxVal<RefreshData>> data)
     : current(std::make_shared<RefreshData>(data->value())) {
+  bar_ = std::make_unique<BlockBar<WeaponBarElement>::Init>(backing, [](WeaponBarElement&, bool) {});
+  // The blocks are looked up under their parent at each refresh: every block shows, a filled one in the
+  // tier's colour and the rest in the colour beneath it.
+  const engine::Handle<engine::Transform> parent(backing.blockParent.get());
+  const engine::Handle<WeaponBarElement> templ(backing.barElement.get());
   auto shown = current;
-  bar_ = std::make_unique<BlockBar<WeaponBarElement>::Init>(
-      backing, [shown](WeaponBarElement& e, bool on) { e.setColor(on ? shown->active : shown->inactive); });
-  auto* bar = bar_.get();
-  data->subscribe(tracker, [shown, bar](const RefreshData& d) {
+  data->subscribe(tracker, [shown, parent, templ](const RefreshData& d) {
     *shown = d;
-    bar->setEnabledCount(d.activeElements);
+    auto* p = parent.get();
+    if (!p) return;
+    std::int32_t i = 0;
+    for (std::size_t c = 0; c < p->childCount(); ++c) {
+      auto* e = p->child(c).sceneObject().getComponent<WeaponBarElement>();
+      if (!e || e == templ.get() || e->sceneObject().pendingDestroy()) continue;
+      e->sceneObject().setActive(true);
+      e->setColor(i < d.activeElements ? d.active : d.inactive);
+      ++i;
+    }
   });
 }
 

@@ -88,6 +88,9 @@ class WeaponButtonTest : public wren_test::UIFixture {
                           .addComponent<com::quillbeam::WrenLib::Components::ui::CustomImage>();
     element.background =
         block.sceneObject().addComponent<com::quillbeam::WrenLib::Components::ui::GradientSimple>();
+    // Blocks take no touches, as in the templates.
+    block.raycastTarget = false;
+    element.outline->raycastTarget = false;
     block.sceneObject().setActive(false);
     bar._elementCount = 3;
     bar.blockParent = barObject.transform();

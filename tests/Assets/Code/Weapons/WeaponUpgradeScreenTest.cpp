@@ -120,7 +120,6 @@ TEST_F(WeaponUpgradeScreenTest, SelectingBuyingAndTheLockedWeapon) {
   EXPECT_EQ(ui().title->text(), "Cannon");
   EXPECT_EQ(button(2).lockedText->text(), "5");
   EXPECT_EQ(button(0).price->text(), "1");
-
   clickAt(button(1).sceneObject());
   EXPECT_EQ(states(), (std::vector<State>{State::Unlocked, State::Selected, State::Locked}));
   EXPECT_EQ(ui().title->text(), "Saw");
