@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Assets/Code/Screens/Events/ScreenEventNeedMorePremiumCurrency.hpp"
+#include "Assets/Code/Weapons/WeaponUpgradeBinding.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -267,6 +268,7 @@ void registerWeaponScreenTypes() {
   registerWeaponButtonTypes();
   engine::registerComponentType<GemForRewardedAdOfferBinding>("GemForRewardedAdOfferBinding");
   engine::registerComponentType<WeaponUpgradeScreen>("WeaponUpgradeScreen");
+  engine::registerComponentType<WeaponUpgradeBinding>("WeaponUpgradeBinding");
 }
 
 }  // namespace Assets::Code::Weapons
