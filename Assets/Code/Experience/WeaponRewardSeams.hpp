@@ -1,7 +1,8 @@
 #pragma once
 
 // What the brand level-up module needs of the weapons (their models, lock state and reward popup) and of
-// the gem counter. The weapons are the car side's; these are the small views the module works through.
+// the gem counter. The weapons are the car side's (Assets/Code/Weapons): WeaponModel is the IWeaponModel
+// and WeaponUpgradeData::Init the IWeaponUpgradeData; a Weapon here names one by its sku.
 
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@
 
 namespace Assets::Code::Experience {
 
-// A weapon of the edition, by its id in the edition data.
+// A weapon of the edition, by its sku.
 struct Weapon {
   std::string id;
   friend bool operator==(const Weapon&, const Weapon&) = default;

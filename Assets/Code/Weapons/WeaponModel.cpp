@@ -1,0 +1,75 @@
+#include "Assets/Code/Weapons/WeaponModel.hpp"
+
+#include <climits>
+#include <unordered_map>
+
+namespace Assets::Code::Weapons {
+
+namespace {
+std::unordered_map<const Weapon*, std::shared_ptr<WeaponModel>>& cache() {
+  static std::unordered_map<const Weapon*, std::shared_ptr<WeaponModel>> models;
+  return models;
+}
+}  // namespace
+
+WeaponModel::WeaponModel(const Weapon& data_, const Models::Storage& storage)
+    : data(data_),
+      _upgradeLevel(storage->uinteger(levelKey(data_.sku), 0)),
+      _isLocked(storage->boolean(lockedKey(data_.sku), true)),
+      upgradeLevel(_upgradeLevel),
+      isLockedRx(_isLocked) {}
+
+std::shared_ptr<WeaponModel> WeaponModel::a(const Weapon& weapon, const Models::Storage& storage) {
+  auto& model = cache()[&weapon];
+  if (!model) model = std::make_shared<WeaponModel>(weapon, storage);
+  return model;
+}
+
+void WeaponModel::resetForTests() {
+  cache().clear();
+}
+
+void WeaponModel::unlock() {
+  _isLocked->setValue(false);
+  _isLocked->save();
+}
+
+void WeaponModel::upgrade() {
+  // At the top of the stored range the level stays: wrapping to 0 would lose every upgrade bought.
+  if (_upgradeLevel->value() != UINT32_MAX) _upgradeLevel->setValue(_upgradeLevel->value() + 1);
+  // Gems were paid for it: it must survive the game being killed.
+  _upgradeLevel->save();
+}
+
+void WeaponModel::degrade() {
+  if (_upgradeLevel->value() > 0) _upgradeLevel->setValue(_upgradeLevel->value() - 1);
+}
+
+std::int64_t WeaponModel::level() const {
+  const auto stored = _upgradeLevel->value();
+  return stored > static_cast<std::uint32_t>(INT_MAX) ? INT_MAX : static_cast<std::int64_t>(stored);
+}
+
+const WeaponUpgrade& WeaponModel::getLevelprefab(std::int64_t l) const {
+  if (l >= 0 && l < listed()) return data.weaponUpgrades[static_cast<std::size_t>(l)];
+  return data.endlessWeaponUpgrade;
+}
+
+std::string WeaponModel::getLevelDescription(std::int64_t m) const {
+  if (m < listed()) return getLevelprefab(m).upgradeDescription;
+  if (m == listed()) return data.endlessWeaponUpgrade.upgradeDescription;
+  return data.endlessWeaponUpgrade.endlessUpgradeDescription;
+}
+
+std::uint32_t WeaponModel::getCurrentGemPrice() const {
+  const auto l = level();
+  if (l < listed()) return data.weaponUpgrades[static_cast<std::size_t>(l)].gemPrice;
+  return data.endlessWeaponUpgrade.calculatePrice(l - listed());
+}
+
+float WeaponModel::getCurrentDamageMultiplier() const {
+  const auto l = level();
+  return l < listed() ? 1.0f : data.endlessWeaponUpgrade.calculateDamageMultiplier(l - listed());
+}
+
+}  // namespace Assets::Code::Weapons
