@@ -1,0 +1,307 @@
+#include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
+
+#include <stdexcept>
+
+#include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
+#include "engine/core/TypeRegistry.hpp"
+#include "engine/data/Template.hpp"
+#include "engine/core/SceneObject.hpp"
+
+namespace Assets::Code::Screens::CarCustomization {
+
+namespace W = com::quillbeam::WrenLib;
+using W::Functional::Unit;
+
+namespace {
+[[maybe_unused]] const bool registered = [] {
+  engine::registerComponentType<CarCustomizationScreen>("CarCustomizationScreen");
+  engine::registerComponentType<CarPartListItemSelect>("CarPartListItemSelect");
+  engine::registerComponentType<CarPartListItemRemove>("CarPartListItemRemove");
+  engine::registerComponentType<VerticalLayoutSeparator>("VerticalLayoutSeparator");
+  return true;
+}();
+
+void setActive(const engine::Handle<engine::SceneObject>& o, bool on) {
+  if (auto* p = o.get()) p->setActive(on);
+}
+}  // namespace
+
+void CarPartListItemBase::fields(engine::FieldVisitor& v) {
+  v.field("baseRect", baseRect);
+  v.field("setPartGO", setPartGO);
+  v.field("coloredBackgroundGO", coloredBackgroundGO);
+  v.field("selectedScale", selectedScale);
+}
+
+void CarPartListItemBase::applyLook(const TileLook& look) {
+  setActive(setPartGO, look.setPartGO);
+  setActive(coloredBackgroundGO, look.coloredBackgroundGO);
+  if (auto* r = baseRect.get()) {
+    if (look.onTop) r->setAsLastSibling();
+    const float s = look.onTop ? selectedScale : 1.0f;
+    r->setLocalScale({s, s, 1});
+  }
+}
+
+void CarPartListItemSelect::fields(engine::FieldVisitor& v) {
+  CarPartListItemBase::fields(v);
+  v.field("lockedGO", lockedGO);
+  v.field("lockedSelectedGO", lockedSelectedGO);
+  v.field("_unlockWithAdGO", _unlockWithAdGO);
+  v.field("_visualsParentBig", _visualsParentBig);
+  v.field("_selectClick", _selectClick);
+  v.field("_unlockWithCoins", _unlockWithCoins);
+  v.field("_unlockWithAd", _unlockWithAd);
+  v.field("priceText", priceText);
+}
+
+void CarPartListItemRemove::fields(engine::FieldVisitor& v) {
+  CarPartListItemBase::fields(v);
+  v.field("_selectButton", _selectButton);
+}
+
+void VerticalLayoutSeparator::fields(engine::FieldVisitor& v) {
+  v.field("baseTransform", baseTransform);
+  v.field("text", text);
+}
+
+void CarCustomizationScreen::fields(engine::FieldVisitor& v) {
+  v.field("confirmButton", confirmButton);
+  v.field("playButton", playButton);
+  v.field("resetButton", resetButton);
+  v.field("randomizeButton", randomizeButton);
+  v.field("accessoriesButton", accessoriesButton);
+  v.field("wheelsButton", wheelsButton);
+  v.field("bodyButton", bodyButton);
+  v.field("characterButton", characterButton);
+  v.field("visualEffectsButton", visualEffectsButton);
+  v.field("partLayoutItemPrefab", partLayoutItemPrefab);
+  v.field("removeLayoutItemPrefab", removeLayoutItemPrefab);
+  v.field("separatorPrefab", separatorPrefab);
+  v.field("partsLayout", partsLayout);
+  v.field("_carTitleOpt", _carTitleOpt);
+  v.field("carDisplayParent", carDisplayParent);
+  v.field("loadingSpinner", loadingSpinner);
+  v.field("_carShadow", _carShadow);
+  v.field("mainPanel", mainPanel);
+  v.field("bottomButtonsParent", bottomButtonsParent);
+  v.field("tint", tint);
+  v.field("resetButtonToggle", resetButtonToggle);
+  v.field("rowUnit", rowUnit);
+}
+
+CarCustomizationScreen::Init::Init(CarCustomizationScreen& backing_, W::Functional::Option<CarCustomizationCfg> cfg_)
+    : DefaultScreen(ScreensEnum::CarCustomization, ""),
+      backing(backing_),
+      cfg(cfg_.isSome() ? cfg_.get() : throw std::logic_error("#get on None!")) {
+  for (auto* p : std::initializer_list<engine::Component*>{backing_.partLayoutItemPrefab.get(),
+                                                           backing_.removeLayoutItemPrefab.get(),
+                                                           backing_.separatorPrefab.get()})
+    if (p != nullptr) p->sceneObject().setActive(false);
+}
+
+CarCustomizationScreen::Init::~Init() = default;
+
+engine::Handle<engine::SceneObject> CarCustomizationScreen::Init::sceneObject() const {
+  auto* b = backing.get();
+  return b ? engine::Handle<engine::SceneObject>(&b->sceneObject()) : engine::Handle<engine::SceneObject>();
+}
+
+std::vector<Bindings::AnimatedToggleBinding*> CarCustomizationScreen::Init::allToggleButtons() const {
+  auto& b = *backing;
+  return {b.accessoriesButton.get(), b.bodyButton.get(), b.wheelsButton.get(), b.characterButton.get(),
+          b.visualEffectsButton.get()};
+}
+
+void CarCustomizationScreen::Init::disableAllTabButtons() {
+  for (auto* t : allToggleButtons())
+    if (t != nullptr) t->sceneObject().setActive(false);
+}
+
+int CarCustomizationScreen::Init::RefreshInit::refreshCount = 0;
+
+CarCustomizationScreen::Init::RefreshInit::RefreshInit(std::shared_ptr<CarCustomizationScreen::Init> screen,
+                                                       Args args)
+    : ForwardedScreen<CarCustomizationScreen::Init>(std::move(screen)), showCar_(std::move(args.showCar)) {
+  ++refreshCount;
+  auto& b = *backing->backing;
+  setActive(b.tint, false);
+  setActive(b._carShadow, args.showShadow);
+  if (auto* t = b._carTitleOpt.get()) t->setText(args.carTitle);
+  visit_ = std::make_unique<CarCustomizationVisit>(
+      args.carId, backing->cfg, std::move(args.fitting), std::move(args.initialParts), std::move(args.defaultParts),
+      args.hasRightWheels, args.hasLeftWheels, std::move(args.everythingUnlocked), std::move(args.services),
+      W::Data::Rng::now());
+  visit_->bindButton(CarPartSelectionTab::Accessories, b.accessoriesButton.get());
+  visit_->bindButton(CarPartSelectionTab::Wheels, b.wheelsButton.get());
+  visit_->bindButton(CarPartSelectionTab::Body, b.bodyButton.get());
+  visit_->bindButton(CarPartSelectionTab::Character, b.characterButton.get());
+  visit_->bindButton(CarPartSelectionTab::VisualEffects, b.visualEffectsButton.get());
+
+  // The car for the current choice, at once and on every change.
+  visit_->selectedCarParts->subscribe(dt, [this](const PartModelsForSingleCar& parts) {
+    auto& bb = *backing->backing;
+    if (showCar_ && bb.carDisplayParent.get()) showCar_(parts, *bb.carDisplayParent);
+    if (auto* t = bb.resetButtonToggle.get()) t->setEnabled(visit_->resetButtonEnabled());
+  });
+  if (auto* f = b.confirmButton.get()) f->onClick()->subscribe(dt, [this](const Unit&) { visit_->confirm(); });
+  if (auto* f = b.playButton.get()) f->onClick()->subscribe(dt, [this](const Unit&) { visit_->play(); });
+  initPanels();
+}
+
+CarCustomizationScreen::Init::RefreshInit::~RefreshInit() { Dispose(); }
+
+void CarCustomizationScreen::Init::RefreshInit::initPanels() {
+  auto& b = *backing->backing;
+  backing->disableAllTabButtons();
+  std::vector<TabInit> inits;
+  for (const TabData* t : visit_->tabInits()) {
+    const CarPartSelectionTab tab = t->tab;
+    inits.push_back(TabInit{tab, [this, tab] { openTabList(tab); }, t->boundButton});
+    if (t->boundButton != nullptr) t->boundButton->sceneObject().setActive(true);
+  }
+  if (!inits.empty()) {
+    radio_ = std::make_unique<RadioGroup>(inits, inits.front());
+    for (const auto& ti : inits) {
+      if (ti.button == nullptr) continue;
+      ti.button->uiClick()->subscribe(dt, [this, ti](const Unit&) {
+        if (radio_) radio_->refreshButtons(ti);
+      });
+    }
+  }
+  if (auto* f = b.resetButton.get())
+    f->onClick()->subscribe(dt, [this](const Unit&) {
+      visit_->reset();
+      refreshTiles();
+    });
+  if (auto* f = b.randomizeButton.get())
+    f->onClick()->subscribe(dt, [this](const Unit&) {
+      visit_->randomize();
+      refreshTiles();
+    });
+}
+
+void CarCustomizationScreen::Init::RefreshInit::openTabList(CarPartSelectionTab tab) {
+  auto& b = *backing->backing;
+  listDt.Dispose();
+  for (auto& t : tiles_)
+    if (t.object != nullptr) t.object->destroy();
+  tiles_.clear();
+  openTab_ = tab;
+  auto* content = b.partsLayout.get();
+  if (content == nullptr) return;
+  const auto entries = visit_->panelEntries(visit_->tabData(tab));
+  const float rowWidth = content->rect().width;
+  float y = 0;
+  for (const auto& row : layoutRows(entries)) {
+    float x = 0, rowHeight = 0;
+    for (std::size_t i : row) {
+      const PanelEntry& e = entries[i];
+      rowHeight = std::max(rowHeight, e.height * b.rowUnit);
+      engine::SceneObject* o = nullptr;
+      const float w = std::min(e.width, 1.0f) * rowWidth;
+      engine::RectTransform* r = nullptr;
+      switch (e.kind) {
+        case PanelEntry::Kind::Separator:
+          if (auto* p = b.separatorPrefab.get()) {
+            auto* s = engine::instantiate(*p, content);
+            if (auto* t = s->text.get()) t->setText(e.title);
+            o = &s->sceneObject();
+            r = s->baseTransform.get();
+          }
+          break;
+        case PanelEntry::Kind::RemoveTile:
+          if (auto* p = b.removeLayoutItemPrefab.get()) {
+            auto* s = engine::instantiate(*p, content);
+            const auto* group = e.group;
+            if (auto* f = s->_selectButton.get())
+              f->onClick()->subscribe(listDt, [this, group](const Unit&) {
+                visit_->onRemoveTileClick(*group);
+                refreshTiles();
+              });
+            o = &s->sceneObject();
+            r = s->baseRect.get();
+          }
+          break;
+        case PanelEntry::Kind::PartTile:
+          if (auto* p = b.partLayoutItemPrefab.get()) {
+            auto* s = engine::instantiate(*p, content);
+            const CarPartData* data = e.data;
+            auto click = [this, data](ButtonAction a) {
+              if (a == ButtonAction::Select && !selectClickPasses(visit_->partTileState(*data))) return;
+              visit_->onPartTileClick(*data, a);
+              refreshTiles();
+            };
+            if (auto* f = s->_selectClick.get())
+              f->onClick()->subscribe(listDt, [click](const Unit&) { click(ButtonAction::Select); });
+            if (auto* f = s->_unlockWithCoins.get())
+              f->onClick()->subscribe(listDt, [click](const Unit&) { click(ButtonAction::BuyWithCoins); });
+            if (auto* f = s->_unlockWithAd.get())
+              f->onClick()->subscribe(listDt, [click](const Unit&) { click(ButtonAction::BuyWithAd); });
+            if (auto* t = s->priceText.get()) t->setText(std::to_string(data->price));
+            data->usable->subscribeWithoutEmit(listDt, [this](const bool&) { refreshTiles(); });
+            o = &s->sceneObject();
+            r = s->baseRect.get();
+          }
+          break;
+        case PanelEntry::Kind::Blank: break;
+      }
+      if (o != nullptr) {
+        o->setActive(true);
+        if (r != nullptr) {
+          r->setAnchorMin({0, 1});
+          r->setAnchorMax({0, 1});
+          r->setPivot({0, 1});
+          r->setSizeDelta({w, e.height * b.rowUnit});
+          r->setAnchoredPosition({x, -y});
+        }
+        tiles_.push_back({e, o});
+      }
+      x += w;
+    }
+    y += rowHeight;
+  }
+  visit_->reevaluateLayout();
+  refreshTiles();
+}
+
+void CarCustomizationScreen::Init::RefreshInit::refreshTiles() {
+  for (auto& t : tiles_) {
+    if (t.object == nullptr) continue;
+    if (t.entry.kind == PanelEntry::Kind::PartTile) {
+      auto* s = t.object->getComponent<CarPartListItemSelect>();
+      const ButtonStateData st = visit_->partTileState(*t.entry.data);
+      const TileLook look = partTileLook(st);
+      s->applyLook(look);
+      setActive(s->lockedGO, look.lockedGO);
+      setActive(s->lockedSelectedGO, look.lockedSelectedGO);
+    } else if (t.entry.kind == PanelEntry::Kind::RemoveTile) {
+      auto* s = t.object->getComponent<CarPartListItemRemove>();
+      s->applyLook(removeTileLook(visit_->removeTileState(*t.entry.group)));
+    }
+  }
+}
+
+void CarCustomizationScreen::Init::RefreshInit::Dispose() {
+  if (disposed_) return;
+  disposed_ = true;
+  listDt.Dispose();
+  dt.Dispose();
+  radio_.reset();
+  for (auto& t : tiles_)
+    if (t.object != nullptr) t.object->destroy();
+  tiles_.clear();
+}
+
+std::shared_ptr<W::Reactive::IRxVal<bool>> CarCustomizationScreen::Init::RefreshInit::coinsViewEnabled() const {
+  return W::Reactive::RxVal<bool>::cached(visit_->coinsAndBackPressEnabled);
+}
+std::shared_ptr<W::Reactive::IRxVal<bool>> CarCustomizationScreen::Init::RefreshInit::expViewEnabled() const {
+  return W::Reactive::RxVal<bool>::cached(false);
+}
+std::shared_ptr<W::Reactive::IRxVal<bool>> CarCustomizationScreen::Init::RefreshInit::premiumCurrencyViewEnabled()
+    const {
+  return W::Reactive::RxVal<bool>::cached(false);
+}
+
+}  // namespace Assets::Code::Screens::CarCustomization
