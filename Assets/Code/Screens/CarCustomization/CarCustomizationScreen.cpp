@@ -5,6 +5,7 @@
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/core/SceneObject.hpp"
 
 namespace Assets::Code::Screens::CarCustomization {
@@ -20,6 +21,14 @@ namespace {
   engine::registerComponentType<VerticalLayoutSeparator>("VerticalLayoutSeparator");
   return true;
 }();
+
+engine::Color partSwatchColor(const Cars::CarPartModel<>& part) {
+  if (part.colorOpt().isNone()) return engine::Color(0.55f, 0.75f, 1.0f, 1);
+  const Cars::ColorData* c = part.colorOpt().get();
+  if (const auto* s = dynamic_cast<const Cars::SingleColorData*>(c)) return s->color().overlay();
+  if (const auto* d = dynamic_cast<const Cars::DoubleColorData*>(c)) return d->primaryColor().overlay();
+  return engine::Color::white();
+}
 
 void setActive(const engine::Handle<engine::SceneObject>& o, bool on) {
   if (auto* p = o.get()) p->setActive(on);
@@ -146,6 +155,7 @@ CarCustomizationScreen::Init::RefreshInit::RefreshInit(std::shared_ptr<CarCustom
   });
   if (auto* f = b.confirmButton.get()) f->onClick()->subscribe(dt, [this](const Unit&) { visit_->confirm(); });
   if (auto* f = b.playButton.get()) f->onClick()->subscribe(dt, [this](const Unit&) { visit_->play(); });
+  visit_->onReevaluated = [this] { refreshTiles(); };
   initPanels();
 }
 
@@ -239,6 +249,9 @@ void CarCustomizationScreen::Init::RefreshInit::openTabList(CarPartSelectionTab 
             if (auto* f = s->_unlockWithAd.get())
               f->onClick()->subscribe(listDt, [click](const Unit&) { click(ButtonAction::BuyWithAd); });
             if (auto* t = s->priceText.get()) t->setText(std::to_string(data->price));
+            // Until part pictures are loaded into tiles, the tile shows the part's colour.
+            if (auto* v = s->_visualsParentBig.get())
+              if (auto* img = v->sceneObject().getComponent<engine::Image>()) img->setColor(partSwatchColor(*data->part));
             data->usable->subscribeWithoutEmit(listDt, [this](const bool&) { refreshTiles(); });
             o = &s->sceneObject();
             r = s->baseRect.get();

@@ -244,6 +244,7 @@ void CarCustomizationVisit::reevaluateLayout() {
   snapshotParts_ = selectedCarParts->value().all();
   snapshotSelected_ = currentlySelectedPart_;
   ++reevaluations_;
+  if (onReevaluated) onReevaluated();
 }
 
 std::vector<PanelEntry> CarCustomizationVisit::panelEntries(const TabData& tab) const {

@@ -152,6 +152,8 @@ class CarCustomizationVisit final {
   const std::optional<SelectedPart>& currentlySelectedPart() const { return currentlySelectedPart_; }
   // Every tile recomputes its set and selected marks from the choice as it is now.
   void reevaluateLayout();
+  // Called after each reevaluation: the shown tiles redraw.
+  std::function<void()> onReevaluated;
   std::uint64_t reevaluations() const { return reevaluations_; }
   std::vector<PanelEntry> panelEntries(const TabData& tab) const;
   ButtonStateData partTileState(const CarPartData& data) const;

@@ -20,9 +20,9 @@ namespace W = com::quillbeam::WrenLib;
 using namespace Assets::Code::Cars;
 using namespace Assets::Code::Screens::CarCustomization;
 
-class Customisation : public ::testing::Test {
- protected:
-  void SetUp() override {
+class PartsWorld {
+ public:
+  PartsWorld() {
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
     CarPartModel_::useStorage(std::make_shared<W::Data::PrefValStorage>(W::Data::StoredPrefsBackend::instance()),
                               std::make_shared<parts_test::CaptureLog>());
@@ -60,7 +60,7 @@ class Customisation : public ::testing::Test {
     body2._coinPriceMultiplier = 1.5f;
     cfg = Assets::Code::Configuration::CarCustomizationCfg{{false}, {0.0f, 0}, {100}, true};
   }
-  void TearDown() override {
+  ~PartsWorld() {
     CarPartModel_::useStorage(nullptr, nullptr);
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
   }
@@ -135,5 +135,7 @@ class Customisation : public ::testing::Test {
   AccessoryPartBinding hat1, hat2, cap1, flag1, rider1;
   SingleColorData red;
 };
+
+class Customisation : public ::testing::Test, public PartsWorld {};
 
 }  // namespace customise_test
