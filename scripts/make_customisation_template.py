@@ -140,9 +140,10 @@ def tiles():
     visuals = rect("Visuals", (0, 4), (62, 62), comps=[image(WHITE, "Swatch.svg")])
     lock = rect("Locked", (26, -26), (40, 40), comps=[image(WHITE, "Lock.svg")])
     price = text("100", 20, WHITE)
+    price["horizontalOverflow"] = "Overflow"
     price_o = rect("Price", (16, 0), (76, 40), comps=[price])
     coins_fwd = comp("UIClickForwarder")
-    coins = rect("Buy With Coins", (0, -22), (100, 52), comps=[image(WHITE, "Coin.svg", raycast=True), coins_fwd,
+    coins = rect("Buy With Coins", (0, -22), (100, 52), comps=[image(WHITE, "Coin.svg", raycast=True, aspect=False), coins_fwd,
                                                              comp("UIDownScale")], children=[price_o])
     ad_fwd = comp("UIClickForwarder")
     ad = rect("Watch Ad", (0, 30), (52, 52), comps=[image(WHITE, "Ad.svg", raycast=True), ad_fwd,
