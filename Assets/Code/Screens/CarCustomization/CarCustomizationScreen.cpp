@@ -3,6 +3,11 @@
 #include <stdexcept>
 
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenCallback.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerExts.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/ui/Image.hpp"
@@ -157,6 +162,82 @@ CarCustomizationScreen::Init::RefreshInit::RefreshInit(std::shared_ptr<CarCustom
   if (auto* f = b.playButton.get()) f->onClick()->subscribe(dt, [this](const Unit&) { visit_->play(); });
   visit_->onReevaluated = [this] { refreshTiles(); };
   initPanels();
+  runAnimations();
+}
+
+void CarCustomizationScreen::Init::RefreshInit::runAnimations() {
+  namespace FT = W::Tween::fun_tween;
+  using T = EntranceStep::Target;
+  auto& b = *backing->backing;
+  const auto setBack = [this](bool on) {
+    visit_->coinsAndBackPressEnabled = on;
+    coinsAndBackPressEnabled_->setValue(on);
+  };
+  setBack(false);
+  if (auto* t = b._carTitleOpt.get()) t->sceneObject().setActive(false);
+  setActive(b.mainPanel, false);
+  std::vector<engine::Transform*> tabs, buttons;
+  for (auto* t : {b.wheelsButton.get(), b.accessoriesButton.get(), b.characterButton.get(),
+                  b.visualEffectsButton.get(), b.bodyButton.get()})
+    if (t != nullptr && t->sceneObject().activeSelf()) tabs.push_back(&t->transform());
+  for (auto* f : {b.resetButton.get(), b.randomizeButton.get()})
+    if (f != nullptr && f->sceneObject().activeSelf()) buttons.push_back(&f->transform());
+  engine::Transform* bottom = b.bottomButtonsParent.get() ? &b.bottomButtonsParent->transform() : nullptr;
+  const auto scaleOf = [](engine::Transform* t) {
+    const engine::Handle<engine::Transform> h(*t);
+    return [h](float v) {
+      if (auto* tr = h.get()) tr->setLocalScale({v, v, 1});
+    };
+  };
+  for (auto* t : tabs) t->setLocalScale({0, 0, 1});
+  for (auto* t : buttons) t->setLocalScale({0, 0, 1});
+  if (bottom != nullptr) bottom->setLocalScale({0, 0, 1});
+
+  // No world garage background is shown yet, so there is no garage intro.
+  const EntranceSchedule schedule = entranceSchedule(tabs.size(), buttons.size(), false);
+  auto timeline = FT::TweenTimeline::builder();
+  for (const auto& step : schedule.steps) {
+    switch (step.target) {
+      case T::TabButton:
+        timeline.insert(step.start, FT::Tweener<>::tweenFloat(0, 1, FT::Eases::bounceOut, step.duration,
+                                                              scaleOf(tabs[step.index])));
+        break;
+      case T::Button:
+        timeline.insert(step.start, FT::Tweener<>::tweenFloat(0, 1, FT::Eases::bounceOut, step.duration,
+                                                              scaleOf(buttons[step.index])));
+        break;
+      case T::BottomRow:
+        if (bottom != nullptr)
+          timeline.insert(step.start, FT::Tweener<>::tweenFloat(0, 1, FT::Eases::bounceOut, step.duration,
+                                                                scaleOf(bottom)));
+        break;
+      case T::MainPanel: {
+        auto* panel = b.mainPanel.get() ? dynamic_cast<engine::RectTransform*>(&b.mainPanel->transform()) : nullptr;
+        timeline.insert(step.start, std::make_shared<FT::TweenCallback>([this](const FT::TweenCallback::Event& e) {
+                          if (e.playingForwards) setActive(backing->backing->mainPanel, true);
+                        }));
+        if (panel != nullptr) {
+          const engine::Handle<engine::RectTransform> h(*panel);
+          const engine::Vector2 to = panel->anchoredPosition();
+          timeline.insert(step.start, FT::Tweener<>::tweenFloat(to.x - 650, to.x, FT::Eases::quadOut, step.duration,
+                                                                [h, to](float x) {
+                                                                  if (auto* r = h.get()) r->setAnchoredPosition({x, to.y});
+                                                                }));
+        }
+        break;
+      }
+      case T::GarageIntro: break;
+    }
+  }
+  timeline.insert(schedule.end, std::make_shared<FT::TweenCallback>([this, setBack](const FT::TweenCallback::Event& e) {
+                    if (!e.playingForwards) return;
+                    setBack(true);
+                    auto& bb = *backing->backing;
+                    setActive(bb.tint, false);
+                    if (auto* t = bb._carTitleOpt.get()) t->sceneObject().setActive(true);
+                  }));
+  entrance_ = FT::TweenManagerExts::managed(timeline.build(), FT::TweenTime::OnUpdate);
+  entrance_->play(true);
 }
 
 CarCustomizationScreen::Init::RefreshInit::~RefreshInit() { Dispose(); }
@@ -298,6 +379,8 @@ void CarCustomizationScreen::Init::RefreshInit::refreshTiles() {
 void CarCustomizationScreen::Init::RefreshInit::Dispose() {
   if (disposed_) return;
   disposed_ = true;
+  if (entrance_) entrance_->stop();
+  entrance_.reset();
   listDt.Dispose();
   dt.Dispose();
   radio_.reset();
@@ -307,7 +390,7 @@ void CarCustomizationScreen::Init::RefreshInit::Dispose() {
 }
 
 std::shared_ptr<W::Reactive::IRxVal<bool>> CarCustomizationScreen::Init::RefreshInit::coinsViewEnabled() const {
-  return W::Reactive::RxVal<bool>::cached(visit_->coinsAndBackPressEnabled);
+  return coinsAndBackPressEnabled_;
 }
 std::shared_ptr<W::Reactive::IRxVal<bool>> CarCustomizationScreen::Init::RefreshInit::expViewEnabled() const {
   return W::Reactive::RxVal<bool>::cached(false);

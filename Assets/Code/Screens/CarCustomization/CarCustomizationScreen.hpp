@@ -22,6 +22,7 @@
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManager.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -162,6 +163,7 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
  private:
   void refreshTiles();
   void initPanels();
+  void runAnimations();
 
   com::quillbeam::WrenLib::Functional::DisposableTracker dt;
   com::quillbeam::WrenLib::Functional::DisposableTracker listDt;
@@ -170,6 +172,9 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
   CarPartSelectionTab openTab_ = CarPartSelectionTab::Wheels;
   std::vector<PlacedTile> tiles_;
   ShowCar showCar_;
+  std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> entrance_;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> coinsAndBackPressEnabled_ =
+      com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(true);
   bool disposed_ = false;
 };
 

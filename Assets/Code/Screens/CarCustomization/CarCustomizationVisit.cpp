@@ -75,6 +75,24 @@ float centerScrollTarget(float contentHeight, float maskHeight, float itemLocalY
   return c != 0 ? mapped / c : 1.0f;
 }
 
+EntranceSchedule entranceSchedule(std::size_t tabButtons, std::size_t buttons, bool garageIntro) {
+  using T = EntranceStep::Target;
+  EntranceSchedule s;
+  const float t0 = garageIntro ? 2.0f : 0.0f;
+  if (garageIntro) s.steps.push_back({T::GarageIntro, 0, 0.0f, 2.0f});
+  float popEnd = 0;
+  auto add = [&](T target, std::size_t i, float start, float duration) {
+    s.steps.push_back({target, i, t0 + start, duration});
+    popEnd = std::max(popEnd, start + duration);
+  };
+  for (std::size_t i = 0; i < tabButtons; ++i) add(T::TabButton, i, 0.1f * static_cast<float>(i), 0.2f);
+  add(T::MainPanel, 0, 0.2f, 0.4f);
+  for (std::size_t j = 0; j < buttons; ++j) add(T::Button, j, 0.6f + 0.1f * static_cast<float>(j), 0.2f);
+  add(T::BottomRow, 0, 0.6f + 0.1f * static_cast<float>(buttons), 0.4f);
+  s.end = t0 + popEnd;
+  return s;
+}
+
 void PlacedTileQueue::onLateUpdate() {
   const auto start = clock_();
   std::size_t done = 0;

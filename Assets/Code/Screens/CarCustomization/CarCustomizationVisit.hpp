@@ -77,6 +77,21 @@ bool tutorialRuns(std::optional<bool> devForceTutorial, bool showCustomizationTu
 // Where the list scrolls so a tile comes to the middle: the vertical normalised position (not clamped).
 float centerScrollTarget(float contentHeight, float maskHeight, float itemLocalY);
 
+// The entrance animation as a schedule: the garage intro on the first visit of the run (when the world has a
+// garage), then the pop-in of the shown tab buttons, the panel and the shown bottom buttons; `end` is when the
+// back key and the coin view come back.
+struct EntranceStep final {
+  enum class Target : std::uint8_t { GarageIntro, TabButton, MainPanel, Button, BottomRow };
+  Target target = Target::TabButton;
+  std::size_t index = 0;
+  float start = 0, duration = 0;
+};
+struct EntranceSchedule final {
+  std::vector<EntranceStep> steps;
+  float end = 0;
+};
+EntranceSchedule entranceSchedule(std::size_t tabButtons, std::size_t buttons, bool garageIntro);
+
 // Tiles waiting for their pictures, set up in the late frame within a time budget.
 class PlacedTileQueue final {
  public:

@@ -69,7 +69,11 @@ class CustomisationScreen : public dialog_test::DialogFixture, public PartsWorld
     visitScreen = std::make_shared<Screen::Init::RefreshInit>(screen, std::move(a));
     visitScreen->visit().onSelectionCompleted = [this](const CustomizationResult& r) { results.push_back(r); };
     backing->sceneObject().setActive(true);
-    settle();
+    if (waitForEntrance) {
+      settle();
+      settle();
+      settle();
+    }
   }
   std::vector<engine::SceneObject*> tilesOf(PanelEntry::Kind kind) {
     std::vector<engine::SceneObject*> out;
@@ -86,6 +90,7 @@ class CustomisationScreen : public dialog_test::DialogFixture, public PartsWorld
   std::shared_ptr<Screen::Init> screen;
   std::shared_ptr<Screen::Init::RefreshInit> visitScreen;
   std::vector<CustomizationResult> results;
+  bool waitForEntrance = true;
   engine::Image* carImage = nullptr;
   int carShown = 0;
 };
@@ -133,6 +138,40 @@ TEST_F(CustomisationScreen, TabsTilesAndButtonsDriveTheVisit) {
   EXPECT_EQ(results.size(), 3u);
   EXPECT_EQ(visitScreen->screenType(), Assets::Code::Screens::ScreensEnum::CarCustomization);
   EXPECT_FALSE(screen->backButtonEnabled());
+}
+
+TEST_F(CustomisationScreen, EntranceHidesTheCoinsAndIgnoresBackUntilItEnds) {
+  waitForEntrance = false;
+  enter();
+  auto coins = visitScreen->asScreenWithCoinsView().get()->coinsViewEnabled();
+  EXPECT_FALSE(coins->value());
+  EXPECT_FALSE(backing->mainPanel->activeSelf());
+  EXPECT_TRUE(visitScreen->handleBack());
+  for (int i = 0; i < 60; ++i) frame();  // 1 s: the bottom row is still popping in
+  EXPECT_TRUE(backing->mainPanel->activeSelf());
+  EXPECT_FALSE(coins->value());
+  for (int i = 0; i < 20; ++i) frame();
+  EXPECT_TRUE(coins->value());
+  EXPECT_TRUE(results.empty());
+  EXPECT_TRUE(visitScreen->handleBack());
+  EXPECT_EQ(results.size(), 1u);
+  EXPECT_FLOAT_EQ(backing->bottomButtonsParent->transform().localScale().x, 1.0f);
+}
+
+TEST(CustomisationEntrance, ScheduleOfThePopIn) {
+  using T = EntranceStep::Target;
+  const auto all = entranceSchedule(5, 2, false);
+  EXPECT_FLOAT_EQ(all.end, 1.2f);
+  const auto garage = entranceSchedule(5, 2, true);
+  EXPECT_FLOAT_EQ(garage.end, 3.2f);
+  // with the reset button hidden only randomise pops in and the bottom row starts 0.1 s after 0.6 s
+  const auto one = entranceSchedule(5, 1, false);
+  for (const auto& s : one.steps) {
+    if (s.target == T::BottomRow) EXPECT_FLOAT_EQ(s.start, 0.7f);
+  }
+  for (const auto& s : all.steps) {
+    if (s.target == T::TabButton && s.index == 4) EXPECT_FLOAT_EQ(s.start, 0.4f);
+  }
 }
 
 TEST_F(CustomisationScreen, NoConfigurationSectionFailsToBuild) {
