@@ -167,10 +167,14 @@ TEST(CustomisationEntrance, ScheduleOfThePopIn) {
   // with the reset button hidden only randomise pops in and the bottom row starts 0.1 s after 0.6 s
   const auto one = entranceSchedule(5, 1, false);
   for (const auto& s : one.steps) {
-    if (s.target == T::BottomRow) EXPECT_FLOAT_EQ(s.start, 0.7f);
+    if (s.target == T::BottomRow) {
+      EXPECT_FLOAT_EQ(s.start, 0.7f);
+    }
   }
   for (const auto& s : all.steps) {
-    if (s.target == T::TabButton && s.index == 4) EXPECT_FLOAT_EQ(s.start, 0.4f);
+    if (s.target == T::TabButton && s.index == 4) {
+      EXPECT_FLOAT_EQ(s.start, 0.4f);
+    }
   }
 }
 
