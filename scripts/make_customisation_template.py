@@ -194,7 +194,7 @@ def screen():
         tabs.append(o)
         toggles[key] = cid(t)
     # hidden tabs leave no gap
-    tab_row = rect("Tabs", (0, 150), (400, 80), children=tabs, comps=[
+    tab_row = rect("Tabs", (190, 160), (400, 80), children=tabs, comps=[
         comp("HorizontalLayoutGroup", spacing=6, childAlignment="MiddleLeft", childControlWidth=False,
              childControlHeight=False, childForceExpandWidth=False, childForceExpandHeight=False)])
     content = rect("Content", (0, -48), (380, 300), anchor=(0.5, 1), pivot=(0.5, 1))
@@ -203,7 +203,7 @@ def screen():
     parts["components"].append(comp("ScrollRect", content=tid(content), viewport=tid(parts), horizontal=False,
                                     vertical=True))
     panel_bg = rect("Panel Back", (0, -20), (400, 340), comps=[image(WHITE, "Panel.svg", aspect=False)])
-    main_panel = rect("Main Panel", (190, 10), (400, 400), children=[panel_bg, tab_row, parts])
+    main_panel = rect("Main Panel", (190, 10), (400, 400), children=[panel_bg, parts])
 
     reset_on = rect("On", (0, 0), (0, 0), stretch=True, comps=[image(WHITE, "Reset.svg")])
     reset_off = rect("Off", (0, 0), (0, 0), stretch=True, comps=[image(WHITE, "ResetOff.svg")])
@@ -218,7 +218,8 @@ def screen():
     bottom = rect("Bottom Buttons", (0, 70), (800, 120), anchor=(0.5, 0), children=[reset, rnd, ok, play])
     # the bottom row sits under the car on the left and under the panel's right edge
     play["transform"]["anchoredPosition"] = [330, 0]
-    tint = rect("Tint", (0, 0), (0, 0), stretch=True, comps=[image([0.05, 0.1, 0.3, 0.75], raycast=True)],
+    # under the panel and tabs: the tutorial darkens the garage and the car, not what it points at
+    tint = rect("Tint", (0, 0), (0, 0), stretch=True, comps=[image([0.05, 0.1, 0.3, 0.6])],
                 active=False)
     part, remove, sep = tiles()
     prototypes = rect("Prototypes", (0, 0), (0, 0), stretch=True, children=[part, remove, sep])
@@ -230,7 +231,7 @@ def screen():
                     mainPanel=oid(main_panel), bottomButtonsParent=oid(bottom), tint=oid(tint),
                     resetButtonToggle=cid(reset_toggle), rowUnit=0.6, **toggles)
     root = rect("CarCustomizationScreen", (0, 0), (0, 0), stretch=True, comps=[screen_c],
-                children=[bg, title, shadow, display, spinner, main_panel, bottom, prototypes, tint])
+                children=[bg, title, shadow, display, spinner, tint, main_panel, tab_row, bottom, prototypes])
     write("Resources/Screens/CarCustomizationScreen.json", {"kind": "template", "root": root})
 
 

@@ -158,9 +158,118 @@ CarCustomizationScreen::Init::RefreshInit::RefreshInit(std::shared_ptr<CarCustom
     if (showCar_ && bb.carDisplayParent.get()) showCar_(parts, *bb.carDisplayParent);
     if (auto* t = bb.resetButtonToggle.get()) t->setEnabled(visit_->resetButtonEnabled());
   });
-  if (auto* f = b.confirmButton.get()) f->onClick()->subscribe(dt, [this](const Unit&) { visit_->confirm(); });
-  if (auto* f = b.playButton.get()) f->onClick()->subscribe(dt, [this](const Unit&) { visit_->play(); });
+  if (auto* f = b.confirmButton.get())
+    f->onClick()->subscribe(dt, [this](const Unit&) {
+      if (!tutorialRunning_) visit_->confirm();
+    });
+  if (auto* f = b.playButton.get())
+    f->onClick()->subscribe(dt, [this](const Unit&) {
+      if (!tutorialRunning_) visit_->play();
+    });
   visit_->onReevaluated = [this] { refreshTiles(); };
+  tutorialWatched_ = std::move(args.tutorialWatched);
+  const bool tutorial = tutorialWatched_ && tutorialRuns(args.devForceTutorial, backing->cfg.showCustomizationTutorial,
+                                                         tutorialWatched_->value());
+  if (!tutorial || !runTutorial()) {
+    initPanels();
+    runAnimations();
+  }
+}
+
+bool CarCustomizationScreen::Init::RefreshInit::runTutorial() {
+  auto& b = *backing->backing;
+  std::vector<const TabData*> tabs = visit_->tabInits();
+  auto first = visit_->collectItemToUnlock(tabs);
+  if (!first) return false;
+  tutorialSteps_.push_back(*first);
+  std::erase(tabs, first->tab);
+  if (auto second = visit_->collectItemToUnlock(tabs)) tutorialSteps_.push_back(*second);
+  tutorialRunning_ = true;
+  visit_->coinsAndBackPressEnabled = false;
+  coinsAndBackPressEnabled_->setValue(false);
+  setActive(b.mainPanel, false);
+  setActive(b.tint, true);
+  for (auto* f : {b.resetButton.get(), b.randomizeButton.get()})
+    if (f != nullptr) f->transform().setLocalScale({0, 0, 1});
+  if (auto* o = b.bottomButtonsParent.get()) o->transform().setLocalScale({0, 0, 1});
+  backing->disableAllTabButtons();
+  tutorialStep(0);
+  return true;
+}
+
+void CarCustomizationScreen::Init::RefreshInit::tutorialStep(std::size_t index) {
+  auto& b = *backing->backing;
+  tutorialDt.Dispose();
+  clearList();
+  setActive(b.mainPanel, false);
+  if (index >= tutorialSteps_.size()) {
+    endTutorial();
+    return;
+  }
+  const TutorialItem step = tutorialSteps_[index];
+  auto* toggle = step.tab->boundButton;
+  if (toggle == nullptr) {
+    tutorialStep(index + 1);
+    return;
+  }
+  backing->disableAllTabButtons();
+  toggle->sceneObject().setActive(true);
+  toggle->setEnabled(false);
+  toggle->uiClick()->subscribe(tutorialDt, [this, step, index, toggle](const Unit&) {
+      if (tutorialListShown_) return;
+    tutorialListShown_ = true;
+    toggle->setEnabled(true);
+    setActive(backing->backing->mainPanel, true);
+    auto taps = std::make_shared<std::uint32_t>(0);
+    tileState_ = [step, taps](const CarPartData& d) {
+      return &d == step.item ? tutorialTileState(*taps) : ButtonStateData{false, false, true};
+    };
+    tileClick_ = [this, step, taps, index](const CarPartData& d, ButtonAction) {
+      if (&d != step.item) return;
+      ++*taps;
+      refreshTiles();
+      if (*taps == 2) {
+        visit_->unlockTutorialItem(d);
+        tutorialListShown_ = false;
+        tutorialStep(index + 1);
+      }
+    };
+    std::vector<PanelEntry> entries;
+    PanelEntry sep;
+    sep.kind = PanelEntry::Kind::Separator;
+    sep.height = 100;
+    sep.width = 1;
+    sep.title = step.type->partTitle();
+    entries.push_back(sep);
+    auto tile = [&](const CarPartData* d) {
+      PanelEntry e;
+      e.kind = PanelEntry::Kind::PartTile;
+      e.isSpecial = step.type->isSpecial();
+      e.height = e.isSpecial ? 300.0f : 150.0f;
+      e.width = e.isSpecial ? 2 * PART_LAYOUT_ITEM_WIDTH : PART_LAYOUT_ITEM_WIDTH;
+      e.data = d;
+      return e;
+    };
+    for (const auto* d : step.others) entries.push_back(tile(d));
+    entries.push_back(tile(step.item));
+    placeEntries(entries);
+    // tutorial tiles are free: no price, no ad
+    for (auto& t : tiles_)
+      if (auto* s = t.object->getComponent<CarPartListItemSelect>()) {
+        if (auto* p = s->priceText.get()) p->setText("0");
+        setActive(s->_unlockWithAdGO, false);
+      }
+    refreshTiles();
+  });
+}
+
+void CarCustomizationScreen::Init::RefreshInit::endTutorial() {
+  auto& b = *backing->backing;
+  tutorialDt.Dispose();
+  clearList();
+  tutorialRunning_ = false;
+  setActive(b.tint, false);
+  if (tutorialWatched_) tutorialWatched_->setValue(true);
   initPanels();
   runAnimations();
 }
@@ -272,16 +381,31 @@ void CarCustomizationScreen::Init::RefreshInit::initPanels() {
     });
 }
 
-void CarCustomizationScreen::Init::RefreshInit::openTabList(CarPartSelectionTab tab) {
-  auto& b = *backing->backing;
+void CarCustomizationScreen::Init::RefreshInit::clearList() {
   listDt.Dispose();
   for (auto& t : tiles_)
     if (t.object != nullptr) t.object->destroy();
   tiles_.clear();
+}
+
+void CarCustomizationScreen::Init::RefreshInit::openTabList(CarPartSelectionTab tab) {
   openTab_ = tab;
+  tileState_ = [this](const CarPartData& d) { return visit_->partTileState(d); };
+  tileClick_ = [this](const CarPartData& d, ButtonAction a) {
+    if (a == ButtonAction::Select && !selectClickPasses(visit_->partTileState(d))) return;
+    visit_->onPartTileClick(d, a);
+    refreshTiles();
+  };
+  placeEntries(visit_->panelEntries(visit_->tabData(tab)));
+  visit_->reevaluateLayout();
+  refreshTiles();
+}
+
+void CarCustomizationScreen::Init::RefreshInit::placeEntries(const std::vector<PanelEntry>& entries) {
+  auto& b = *backing->backing;
+  clearList();
   auto* content = b.partsLayout.get();
   if (content == nullptr) return;
-  const auto entries = visit_->panelEntries(visit_->tabData(tab));
   const float rowWidth = content->rect().width;
   float y = 0;
   for (const auto& row : layoutRows(entries)) {
@@ -318,11 +442,7 @@ void CarCustomizationScreen::Init::RefreshInit::openTabList(CarPartSelectionTab 
           if (auto* p = b.partLayoutItemPrefab.get()) {
             auto* s = engine::instantiate(*p, content);
             const CarPartData* data = e.data;
-            auto click = [this, data](ButtonAction a) {
-              if (a == ButtonAction::Select && !selectClickPasses(visit_->partTileState(*data))) return;
-              visit_->onPartTileClick(*data, a);
-              refreshTiles();
-            };
+            auto click = [this, data](ButtonAction a) { tileClick_(*data, a); };
             if (auto* f = s->_selectClick.get())
               f->onClick()->subscribe(listDt, [click](const Unit&) { click(ButtonAction::Select); });
             if (auto* f = s->_unlockWithCoins.get())
@@ -355,8 +475,6 @@ void CarCustomizationScreen::Init::RefreshInit::openTabList(CarPartSelectionTab 
     }
     y += rowHeight;
   }
-  visit_->reevaluateLayout();
-  refreshTiles();
 }
 
 void CarCustomizationScreen::Init::RefreshInit::refreshTiles() {
@@ -364,7 +482,7 @@ void CarCustomizationScreen::Init::RefreshInit::refreshTiles() {
     if (t.object == nullptr) continue;
     if (t.entry.kind == PanelEntry::Kind::PartTile) {
       auto* s = t.object->getComponent<CarPartListItemSelect>();
-      const ButtonStateData st = visit_->partTileState(*t.entry.data);
+      const ButtonStateData st = tileState_(*t.entry.data);
       const TileLook look = partTileLook(st);
       s->applyLook(look);
       setActive(s->lockedGO, look.lockedGO);
@@ -379,6 +497,7 @@ void CarCustomizationScreen::Init::RefreshInit::refreshTiles() {
 void CarCustomizationScreen::Init::RefreshInit::Dispose() {
   if (disposed_) return;
   disposed_ = true;
+  tutorialDt.Dispose();
   if (entrance_) entrance_->stop();
   entrance_.reset();
   listDt.Dispose();

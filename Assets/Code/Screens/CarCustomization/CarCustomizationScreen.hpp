@@ -134,6 +134,9 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
     bool showShadow = true;
     CarCustomizationVisit::Services services;
     ShowCar showCar;
+    // The stored "watched" flag (none: no tutorial) and the developer's override of the configuration.
+    std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>> tutorialWatched;
+    std::optional<bool> devForceTutorial;
   };
   RefreshInit(std::shared_ptr<CarCustomizationScreen::Init> screen, Args args);
   ~RefreshInit() override;
@@ -142,6 +145,7 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
 
   CarCustomizationVisit& visit() { return *visit_; }
   bool handleBack() override { return visit_->handleBack(); }
+  bool tutorialRunning() const { return tutorialRunning_; }
   com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {
     return com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*>(this);
   }
@@ -162,11 +166,23 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
 
  private:
   void refreshTiles();
+  void clearList();
+  void placeEntries(const std::vector<PanelEntry>& entries);
   void initPanels();
   void runAnimations();
+  bool runTutorial();
+  void tutorialStep(std::size_t index);
+  void endTutorial();
 
   com::quillbeam::WrenLib::Functional::DisposableTracker dt;
   com::quillbeam::WrenLib::Functional::DisposableTracker listDt;
+  com::quillbeam::WrenLib::Functional::DisposableTracker tutorialDt;
+  std::function<ButtonStateData(const CarPartData&)> tileState_;
+  std::function<void(const CarPartData&, ButtonAction)> tileClick_;
+  std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>> tutorialWatched_;
+  std::vector<TutorialItem> tutorialSteps_;
+  bool tutorialRunning_ = false;
+  bool tutorialListShown_ = false;
   std::unique_ptr<CarCustomizationVisit> visit_;
   std::unique_ptr<RadioGroup> radio_;
   CarPartSelectionTab openTab_ = CarPartSelectionTab::Wheels;

@@ -7,11 +7,13 @@
 
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
 #include "SourceDir.hpp"
+#include "Assets/Vendor/WrenLib/Data/PrefVal/StoredPrefsBackend.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/render/AssetField.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/PointerEventData.hpp"
 #include "tests/Assets/Code/Screens/CarCustomization/CustomizationFixture.hpp"
 #include "tests/Assets/Code/Screens/Dialog/DialogFixture.hpp"
 
@@ -66,6 +68,8 @@ class CustomisationScreen : public dialog_test::DialogFixture, public PartsWorld
       }
       carImage->setColor(parts.body->colorOpt().isSome() ? engine::Color(1, 0.6f, 0.6f, 1) : engine::Color::white());
     };
+    a.tutorialWatched = watched;
+    a.devForceTutorial = devForceTutorial;
     visitScreen = std::make_shared<Screen::Init::RefreshInit>(screen, std::move(a));
     visitScreen->visit().onSelectionCompleted = [this](const CustomizationResult& r) { results.push_back(r); };
     backing->sceneObject().setActive(true);
@@ -74,6 +78,14 @@ class CustomisationScreen : public dialog_test::DialogFixture, public PartsWorld
       settle();
       settle();
     }
+  }
+  // A click handed straight to a forwarder: pointer clicks during the tutorial do not reach the buttons in
+  // this headless set-up yet.
+  void tap(engine::Component& c) {
+    engine::PointerEventData ev;
+    ev.button = engine::InputButton::Left;
+    c.sceneObject().getComponent<ClickForwarder>()->onPointerClick(ev);
+    frame();
   }
   std::vector<engine::SceneObject*> tilesOf(PanelEntry::Kind kind) {
     std::vector<engine::SceneObject*> out;
@@ -91,6 +103,11 @@ class CustomisationScreen : public dialog_test::DialogFixture, public PartsWorld
   std::shared_ptr<Screen::Init::RefreshInit> visitScreen;
   std::vector<CustomizationResult> results;
   bool waitForEntrance = true;
+  std::shared_ptr<com::quillbeam::WrenLib::Data::PrefValStorage> store =
+      std::make_shared<com::quillbeam::WrenLib::Data::PrefValStorage>(
+          com::quillbeam::WrenLib::Data::StoredPrefsBackend::instance());
+  std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>> watched = Screen::tutorialWatched(*store);
+  std::optional<bool> devForceTutorial = false;
   engine::Image* carImage = nullptr;
   int carShown = 0;
 };
@@ -176,6 +193,60 @@ TEST(CustomisationEntrance, ScheduleOfThePopIn) {
       EXPECT_FLOAT_EQ(s.start, 0.4f);
     }
   }
+}
+
+TEST_F(CustomisationScreen, FirstVisitTutorialUnlocksAPartOnEachQualifyingTab) {
+  devForceTutorial.reset();  // the configuration's flag: on
+  waitForEntrance = false;
+  enter();
+  settle();
+  ASSERT_TRUE(visitScreen->tutorialRunning());
+  EXPECT_TRUE(backing->tint->activeSelf());
+  EXPECT_TRUE(backing->wheelsButton->sceneObject().activeSelf());
+  EXPECT_FALSE(backing->accessoriesButton->sceneObject().activeSelf());
+  // the group has usable and locked wheels: a locked one is shown on the car first
+  EXPECT_EQ(visitScreen->visit().selectedCarParts->value().rightWheels.get().get(), mw(wheel2).get());
+  EXPECT_TRUE(visitScreen->handleBack());
+  EXPECT_TRUE(results.empty());
+
+  tap(*backing->wheelsButton);
+  settle();
+  ASSERT_EQ(tilesOf(PanelEntry::Kind::PartTile).size(), 1u);
+  EXPECT_EQ(partTile(0).priceText->text(), "0");
+  tap(*partTile(0)._selectClick);
+  EXPECT_TRUE(partTile(0).lockedSelectedGO->activeSelf());
+  render->readScreen().savePng(testOut() + "/customisation-tutorial.png");
+  tap(*partTile(0)._unlockWithCoins);
+  EXPECT_EQ(visitScreen->visit().selectedCarParts->value().rightWheels.get().get(), mw(wheel1).get());
+
+  // the second step: the hats are all locked, the first one is given for free
+  EXPECT_TRUE(backing->accessoriesButton->sceneObject().activeSelf());
+  tap(*backing->accessoriesButton);
+  settle();
+  ASSERT_EQ(tilesOf(PanelEntry::Kind::PartTile).size(), 1u);
+  tap(*partTile(0)._selectClick);
+  tap(*partTile(0)._unlockWithCoins);
+  EXPECT_TRUE(visitScreen->visit().isAccessoryTypeSet(&hatT));
+  EXPECT_TRUE(coinRequests.empty());
+  EXPECT_FALSE(visitScreen->tutorialRunning());
+  EXPECT_TRUE(watched->value());
+  settle();
+  settle();
+  settle();
+  EXPECT_FALSE(backing->tint->activeSelf());
+  EXPECT_TRUE(visitScreen->handleBack());
+  EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(CustomisationScreen, TutorialOnlyWhileUnwatchedAndNotSwitchedOff) {
+  devForceTutorial = false;
+  enter();
+  EXPECT_FALSE(visitScreen->tutorialRunning());
+  visitScreen.reset();
+  devForceTutorial = true;
+  watched->setValue(true);
+  enter();
+  EXPECT_FALSE(visitScreen->tutorialRunning());
 }
 
 TEST_F(CustomisationScreen, NoConfigurationSectionFailsToBuild) {
