@@ -189,9 +189,8 @@ bool CarCustomizationScreen::Init::RefreshInit::runTutorial() {
   coinsAndBackPressEnabled_->setValue(false);
   setActive(b.mainPanel, false);
   setActive(b.tint, true);
-  for (auto* f : {b.resetButton.get(), b.randomizeButton.get()})
-    if (f != nullptr) f->transform().setLocalScale({0, 0, 1});
-  if (auto* o = b.bottomButtonsParent.get()) o->transform().setLocalScale({0, 0, 1});
+  // Hidden rather than scaled to nothing: a zero-scale row would stop the pointer reaching the other buttons.
+  setActive(b.bottomButtonsParent, false);
   backing->disableAllTabButtons();
   tutorialStep(0);
   return true;
@@ -269,6 +268,7 @@ void CarCustomizationScreen::Init::RefreshInit::endTutorial() {
   clearList();
   tutorialRunning_ = false;
   setActive(b.tint, false);
+  setActive(b.bottomButtonsParent, true);
   if (tutorialWatched_) tutorialWatched_->setValue(true);
   initPanels();
   runAnimations();

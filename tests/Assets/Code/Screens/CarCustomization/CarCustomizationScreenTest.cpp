@@ -13,7 +13,6 @@
 #include "engine/render/AssetField.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/PointerEventData.hpp"
 #include "tests/Assets/Code/Screens/CarCustomization/CustomizationFixture.hpp"
 #include "tests/Assets/Code/Screens/Dialog/DialogFixture.hpp"
 
@@ -78,14 +77,6 @@ class CustomisationScreen : public dialog_test::DialogFixture, public PartsWorld
       settle();
       settle();
     }
-  }
-  // A click handed straight to a forwarder: pointer clicks during the tutorial do not reach the buttons in
-  // this headless set-up yet.
-  void tap(engine::Component& c) {
-    engine::PointerEventData ev;
-    ev.button = engine::InputButton::Left;
-    c.sceneObject().getComponent<ClickForwarder>()->onPointerClick(ev);
-    frame();
   }
   std::vector<engine::SceneObject*> tilesOf(PanelEntry::Kind kind) {
     std::vector<engine::SceneObject*> out;
@@ -209,23 +200,24 @@ TEST_F(CustomisationScreen, FirstVisitTutorialUnlocksAPartOnEachQualifyingTab) {
   EXPECT_TRUE(visitScreen->handleBack());
   EXPECT_TRUE(results.empty());
 
-  tap(*backing->wheelsButton);
+  clickAt(backing->wheelsButton->sceneObject());
   settle();
   ASSERT_EQ(tilesOf(PanelEntry::Kind::PartTile).size(), 1u);
   EXPECT_EQ(partTile(0).priceText->text(), "0");
-  tap(*partTile(0)._selectClick);
+  clickAt(partTile(0)._selectClick->sceneObject());
   EXPECT_TRUE(partTile(0).lockedSelectedGO->activeSelf());
   render->readScreen().savePng(testOut() + "/customisation-tutorial.png");
-  tap(*partTile(0)._unlockWithCoins);
+  clickAt(partTile(0)._unlockWithCoins->sceneObject());
   EXPECT_EQ(visitScreen->visit().selectedCarParts->value().rightWheels.get().get(), mw(wheel1).get());
 
   // the second step: the hats are all locked, the first one is given for free
   EXPECT_TRUE(backing->accessoriesButton->sceneObject().activeSelf());
-  tap(*backing->accessoriesButton);
+  settle();  // the tab row lays the one shown tab out first
+  clickAt(backing->accessoriesButton->sceneObject());
   settle();
   ASSERT_EQ(tilesOf(PanelEntry::Kind::PartTile).size(), 1u);
-  tap(*partTile(0)._selectClick);
-  tap(*partTile(0)._unlockWithCoins);
+  clickAt(partTile(0)._selectClick->sceneObject());
+  clickAt(partTile(0)._unlockWithCoins->sceneObject());
   EXPECT_TRUE(visitScreen->visit().isAccessoryTypeSet(&hatT));
   EXPECT_TRUE(coinRequests.empty());
   EXPECT_FALSE(visitScreen->tutorialRunning());
