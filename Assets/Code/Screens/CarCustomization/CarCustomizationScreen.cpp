@@ -8,10 +8,10 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerExts.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/core/SceneObject.hpp"
 
 namespace Assets::Code::Screens::CarCustomization {
 
@@ -104,7 +104,8 @@ void CarCustomizationScreen::fields(engine::FieldVisitor& v) {
   v.field("rowUnit", rowUnit);
 }
 
-CarCustomizationScreen::Init::Init(CarCustomizationScreen& backing_, W::Functional::Option<CarCustomizationCfg> cfg_)
+CarCustomizationScreen::Init::Init(CarCustomizationScreen& backing_,
+                                   W::Functional::Option<CarCustomizationCfg> cfg_)
     : DefaultScreen(ScreensEnum::CarCustomization, ""),
       backing(backing_),
       cfg(cfg_.isSome() ? cfg_.get() : throw std::logic_error("#get on None!")) {
@@ -143,9 +144,9 @@ CarCustomizationScreen::Init::RefreshInit::RefreshInit(std::shared_ptr<CarCustom
   setActive(b._carShadow, args.showShadow);
   if (auto* t = b._carTitleOpt.get()) t->setText(args.carTitle);
   visit_ = std::make_unique<CarCustomizationVisit>(
-      args.carId, backing->cfg, std::move(args.fitting), std::move(args.initialParts), std::move(args.defaultParts),
-      args.hasRightWheels, args.hasLeftWheels, std::move(args.everythingUnlocked), std::move(args.services),
-      W::Data::Rng::now());
+      args.carId, backing->cfg, std::move(args.fitting), std::move(args.initialParts),
+      std::move(args.defaultParts), args.hasRightWheels, args.hasLeftWheels,
+      std::move(args.everythingUnlocked), std::move(args.services), W::Data::Rng::now());
   visit_->bindButton(CarPartSelectionTab::Accessories, b.accessoriesButton.get());
   visit_->bindButton(CarPartSelectionTab::Wheels, b.wheelsButton.get());
   visit_->bindButton(CarPartSelectionTab::Body, b.bodyButton.get());
@@ -168,8 +169,9 @@ CarCustomizationScreen::Init::RefreshInit::RefreshInit(std::shared_ptr<CarCustom
     });
   visit_->onReevaluated = [this] { refreshTiles(); };
   tutorialWatched_ = std::move(args.tutorialWatched);
-  const bool tutorial = tutorialWatched_ && tutorialRuns(args.devForceTutorial, backing->cfg.showCustomizationTutorial,
-                                                         tutorialWatched_->value());
+  const bool tutorial =
+      tutorialWatched_ &&
+      tutorialRuns(args.devForceTutorial, backing->cfg.showCustomizationTutorial, tutorialWatched_->value());
   if (!tutorial || !runTutorial()) {
     initPanels();
     runAnimations();
@@ -215,7 +217,7 @@ void CarCustomizationScreen::Init::RefreshInit::tutorialStep(std::size_t index) 
   toggle->sceneObject().setActive(true);
   toggle->setEnabled(false);
   toggle->uiClick()->subscribe(tutorialDt, [this, step, index, toggle](const Unit&) {
-      if (tutorialListShown_) return;
+    if (tutorialListShown_) return;
     tutorialListShown_ = true;
     toggle->setEnabled(true);
     setActive(backing->backing->mainPanel, true);
@@ -321,24 +323,29 @@ void CarCustomizationScreen::Init::RefreshInit::runAnimations() {
                                                                 scaleOf(bottom)));
         break;
       case T::MainPanel: {
-        auto* panel = b.mainPanel.get() ? dynamic_cast<engine::RectTransform*>(&b.mainPanel->transform()) : nullptr;
-        timeline.insert(step.start, std::make_shared<FT::TweenCallback>([this](const FT::TweenCallback::Event& e) {
+        auto* panel =
+            b.mainPanel.get() ? dynamic_cast<engine::RectTransform*>(&b.mainPanel->transform()) : nullptr;
+        timeline.insert(step.start,
+                        std::make_shared<FT::TweenCallback>([this](const FT::TweenCallback::Event& e) {
                           if (e.playingForwards) setActive(backing->backing->mainPanel, true);
                         }));
         if (panel != nullptr) {
           const engine::Handle<engine::RectTransform> h(*panel);
           const engine::Vector2 to = panel->anchoredPosition();
-          timeline.insert(step.start, FT::Tweener<>::tweenFloat(to.x - 650, to.x, FT::Eases::quadOut, step.duration,
-                                                                [h, to](float x) {
-                                                                  if (auto* r = h.get()) r->setAnchoredPosition({x, to.y});
+          timeline.insert(step.start, FT::Tweener<>::tweenFloat(to.x - 650, to.x, FT::Eases::quadOut,
+                                                                step.duration, [h, to](float x) {
+                                                                  if (auto* r = h.get())
+                                                                    r->setAnchoredPosition({x, to.y});
                                                                 }));
         }
         break;
       }
-      case T::GarageIntro: break;
+      case T::GarageIntro:
+        break;
     }
   }
-  timeline.insert(schedule.end, std::make_shared<FT::TweenCallback>([this, setBack](const FT::TweenCallback::Event& e) {
+  timeline.insert(schedule.end,
+                  std::make_shared<FT::TweenCallback>([this, setBack](const FT::TweenCallback::Event& e) {
                     if (!e.playingForwards) return;
                     setBack(true);
                     auto& bb = *backing->backing;
@@ -349,7 +356,9 @@ void CarCustomizationScreen::Init::RefreshInit::runAnimations() {
   entrance_->play(true);
 }
 
-CarCustomizationScreen::Init::RefreshInit::~RefreshInit() { Dispose(); }
+CarCustomizationScreen::Init::RefreshInit::~RefreshInit() {
+  Dispose();
+}
 
 void CarCustomizationScreen::Init::RefreshInit::initPanels() {
   auto& b = *backing->backing;
@@ -452,13 +461,15 @@ void CarCustomizationScreen::Init::RefreshInit::placeEntries(const std::vector<P
             if (auto* t = s->priceText.get()) t->setText(std::to_string(data->price));
             // Until part pictures are loaded into tiles, the tile shows the part's colour.
             if (auto* v = s->_visualsParentBig.get())
-              if (auto* img = v->sceneObject().getComponent<engine::Image>()) img->setColor(partSwatchColor(*data->part));
+              if (auto* img = v->sceneObject().getComponent<engine::Image>())
+                img->setColor(partSwatchColor(*data->part));
             data->usable->subscribeWithoutEmit(listDt, [this](const bool&) { refreshTiles(); });
             o = &s->sceneObject();
             r = s->baseRect.get();
           }
           break;
-        case PanelEntry::Kind::Blank: break;
+        case PanelEntry::Kind::Blank:
+          break;
       }
       if (o != nullptr) {
         o->setActive(true);
@@ -508,14 +519,15 @@ void CarCustomizationScreen::Init::RefreshInit::Dispose() {
   tiles_.clear();
 }
 
-std::shared_ptr<W::Reactive::IRxVal<bool>> CarCustomizationScreen::Init::RefreshInit::coinsViewEnabled() const {
+std::shared_ptr<W::Reactive::IRxVal<bool>> CarCustomizationScreen::Init::RefreshInit::coinsViewEnabled()
+    const {
   return coinsAndBackPressEnabled_;
 }
 std::shared_ptr<W::Reactive::IRxVal<bool>> CarCustomizationScreen::Init::RefreshInit::expViewEnabled() const {
   return W::Reactive::RxVal<bool>::cached(false);
 }
-std::shared_ptr<W::Reactive::IRxVal<bool>> CarCustomizationScreen::Init::RefreshInit::premiumCurrencyViewEnabled()
-    const {
+std::shared_ptr<W::Reactive::IRxVal<bool>>
+CarCustomizationScreen::Init::RefreshInit::premiumCurrencyViewEnabled() const {
   return W::Reactive::RxVal<bool>::cached(false);
 }
 

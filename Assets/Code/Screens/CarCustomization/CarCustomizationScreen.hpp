@@ -72,8 +72,8 @@ class VerticalLayoutSeparator final : public engine::Component {
 class CarCustomizationScreen final : public engine::Component {
  public:
   engine::Handle<ClickForwarder> confirmButton, playButton, resetButton, randomizeButton;
-  engine::Handle<Bindings::AnimatedToggleBinding> accessoriesButton, wheelsButton, bodyButton, characterButton,
-      visualEffectsButton;
+  engine::Handle<Bindings::AnimatedToggleBinding> accessoriesButton, wheelsButton, bodyButton,
+      characterButton, visualEffectsButton;
   // Inactive prototypes in the template, copied for each tile.
   engine::Handle<CarPartListItemSelect> partLayoutItemPrefab;
   engine::Handle<CarPartListItemRemove> removeLayoutItemPrefab;
@@ -110,7 +110,9 @@ class CarCustomizationScreen::Init final : public DefaultScreen, public GameUsab
   bool recordInHistory(const IScreenT<ScreensEnum>&) const override { return true; }
   bool backButtonEnabled() const override { return false; }
   engine::Handle<engine::SceneObject> sceneObject() const override;
-  com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*> asScreenWithCoinsView() override { return {}; }
+  com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {
+    return {};
+  }
   void Dispose() override {}
   void disableAllTabButtons();
   std::vector<Bindings::AnimatedToggleBinding*> allToggleButtons() const;
@@ -152,7 +154,8 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
   void Dispose() override;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> coinsViewEnabled() const override;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> expViewEnabled() const override;
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled() const override;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled()
+      const override;
 
   // The open tab; opening another one replaces its tiles.
   CarPartSelectionTab openTab() const { return openTab_; }

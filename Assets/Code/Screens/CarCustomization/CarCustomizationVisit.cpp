@@ -14,11 +14,16 @@ using Cars::CarPartType;
 
 const char* tabName(CarPartSelectionTab tab) {
   switch (tab) {
-    case CarPartSelectionTab::Wheels: return "Wheels";
-    case CarPartSelectionTab::Accessories: return "Accessories";
-    case CarPartSelectionTab::Body: return "Body";
-    case CarPartSelectionTab::Character: return "Character";
-    case CarPartSelectionTab::VisualEffects: return "VisualEffects";
+    case CarPartSelectionTab::Wheels:
+      return "Wheels";
+    case CarPartSelectionTab::Accessories:
+      return "Accessories";
+    case CarPartSelectionTab::Body:
+      return "Body";
+    case CarPartSelectionTab::Character:
+      return "Character";
+    case CarPartSelectionTab::VisualEffects:
+      return "VisualEffects";
   }
   return "Unknown";
 }
@@ -44,7 +49,8 @@ std::vector<std::vector<std::size_t>> layoutRows(const std::vector<PanelEntry>& 
   std::vector<std::vector<std::size_t>> rows;
   float used = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const float w = std::min(entries[i].width, entries[i].kind == PanelEntry::Kind::Blank ? entries[i].width : 1.0f);
+    const float w =
+        std::min(entries[i].width, entries[i].kind == PanelEntry::Kind::Blank ? entries[i].width : 1.0f);
     if (rows.empty() || used + w > 1.0f + 1e-5f) {
       rows.emplace_back();
       used = 0;
@@ -61,7 +67,8 @@ ButtonStateData tutorialTileState(std::uint32_t taps) {
   return {true, true, true};
 }
 
-bool tutorialRuns(std::optional<bool> devForceTutorial, bool showCustomizationTutorial, bool tutorialWatched) {
+bool tutorialRuns(std::optional<bool> devForceTutorial, bool showCustomizationTutorial,
+                  bool tutorialWatched) {
   return devForceTutorial.value_or(showCustomizationTutorial) && !tutorialWatched;
 }
 
@@ -108,8 +115,8 @@ void PlacedTileQueue::onLateUpdate() {
   tiles_.erase(tiles_.begin(), tiles_.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
-CarCustomizationVisit::CarCustomizationVisit(std::string carId_, CarCustomizationCfg cfg_, FittingPartsData fitting_,
-                                             PartModelsForSingleCar initialParts,
+CarCustomizationVisit::CarCustomizationVisit(std::string carId_, CarCustomizationCfg cfg_,
+                                             FittingPartsData fitting_, PartModelsForSingleCar initialParts,
                                              PartModelsForSingleCar defaultCarParts_, bool hasRightWheels,
                                              bool hasLeftWheels, RxBool everythingUnlocked, Services services,
                                              W::Data::Rng rng)
@@ -131,12 +138,13 @@ CarCustomizationVisit::CarCustomizationVisit(std::string carId_, CarCustomizatio
   bodyDefaults.insert(defaultCarParts.body.get());
   for (const auto& a : defaultCarParts.accessories) accessoryDefaults.insert(a.get());
 
-  auto accessoryFns = std::make_shared<PartGroupFns>(PartGroupFns{
-      [this](const CarPartType* t) { onAccessorySet(t); },
-      [this](const CarPartType* t) { return isAccessoryTypeSet(t); }});
+  auto accessoryFns = std::make_shared<PartGroupFns>(
+      PartGroupFns{[this](const CarPartType* t) { onAccessorySet(t); },
+                   [this](const CarPartType* t) { return isAccessoryTypeSet(t); }});
 
   tabs_.resize(5);
-  auto build = [&]<class M>(CarPartSelectionTab tab, const PartsByType<M>& dict, const DefaultPartSet& defaults,
+  auto build = [&]<class M>(CarPartSelectionTab tab, const PartsByType<M>& dict,
+                            const DefaultPartSet& defaults,
                             std::function<void(const std::shared_ptr<M>&)> setFn,
                             std::shared_ptr<const PartGroupFns> fns) {
     TabData& td = tabs_[static_cast<std::size_t>(tab)];
@@ -252,8 +260,8 @@ void CarCustomizationVisit::randomize() {
   for (const auto& group : bySlot) accessories.insert(group[services_.engineRandom(group.size())]);
   using WO = Cars::PartOption<PartModelsForSingleCar::WheelModel>;
   const WO w = wheel ? WO(wheel) : WO();
-  selectedCarParts->setValue(
-      PartModelsForSingleCar{body, hasRightWheels_ ? w : WO(), hasLeftWheels_ ? w : WO(), std::move(accessories)});
+  selectedCarParts->setValue(PartModelsForSingleCar{body, hasRightWheels_ ? w : WO(),
+                                                    hasLeftWheels_ ? w : WO(), std::move(accessories)});
   currentlySelectedPart_.reset();
   reevaluateLayout();
 }
@@ -291,7 +299,8 @@ ButtonStateData CarCustomizationVisit::partTileState(const CarPartData& data) co
   s.isUnlocked = data.usable->value();
   if (reevaluations_ == 0) return s;
   s.isSet = snapshotParts_.contains(data.part.get());
-  s.isSelected = snapshotSelected_ && std::holds_alternative<const Cars::CarPartModel<>*>(*snapshotSelected_) &&
+  s.isSelected = snapshotSelected_ &&
+                 std::holds_alternative<const Cars::CarPartModel<>*>(*snapshotSelected_) &&
                  std::get<0>(*snapshotSelected_) == data.part.get();
   return s;
 }
@@ -350,8 +359,9 @@ void CarCustomizationVisit::completeUnlock(const CarPartData& data) {
 void CarCustomizationVisit::reportUnlock(const CarPartData& data, bool successful, Unlocks method) {
   if (!services_.report) return;
   const CarPartType* type = data.part->binding().type();
-  services_.report(Assets::Code::Init::AE_PartUnlockedByUser(successful, data.price, method, data.part->prefKey(),
-                                                             tabName(type->selectionTab()), type->partTitle()));
+  services_.report(
+      Assets::Code::Init::AE_PartUnlockedByUser(successful, data.price, method, data.part->prefKey(),
+                                                tabName(type->selectionTab()), type->partTitle()));
 }
 
 void CarCustomizationVisit::onRemoveTileClick(const CarPartLayoutDataGroup& group) {
@@ -360,7 +370,8 @@ void CarCustomizationVisit::onRemoveTileClick(const CarPartLayoutDataGroup& grou
   reevaluateLayout();
 }
 
-std::optional<TutorialItem> CarCustomizationVisit::collectItemToUnlock(const std::vector<const TabData*>& tabs) {
+std::optional<TutorialItem> CarCustomizationVisit::collectItemToUnlock(
+    const std::vector<const TabData*>& tabs) {
   for (const TabData* tab : tabs) {
     if (tab->groups.empty() || tab->groups.front().dataGroup.empty()) continue;
     const auto& group = tab->groups.front();

@@ -78,8 +78,8 @@ bool tutorialRuns(std::optional<bool> devForceTutorial, bool showCustomizationTu
 float centerScrollTarget(float contentHeight, float maskHeight, float itemLocalY);
 
 // The entrance animation as a schedule: the garage intro on the first visit of the run (when the world has a
-// garage), then the pop-in of the shown tab buttons, the panel and the shown bottom buttons; `end` is when the
-// back key and the coin view come back.
+// garage), then the pop-in of the shown tab buttons, the panel and the shown bottom buttons; `end` is when
+// the back key and the coin view come back.
 struct EntranceStep final {
   enum class Target : std::uint8_t { GarageIntro, TabButton, MainPanel, Button, BottomRow };
   Target target = Target::TabButton;
@@ -152,7 +152,8 @@ class CarCustomizationVisit final {
   // Setting parts.
   void setWheels(const std::shared_ptr<Cars::WheelPartModel>& wheel);
   void setBody(const std::shared_ptr<Cars::BodyPartModel>& body);
-  void onAccessorySet(const std::variant<std::shared_ptr<Cars::AccessoryPartModel>, const Cars::CarPartType*>& sel);
+  void onAccessorySet(
+      const std::variant<std::shared_ptr<Cars::AccessoryPartModel>, const Cars::CarPartType*>& sel);
   bool isAccessoryTypeSet(const Cars::CarPartType* type) const;
 
   void reset();

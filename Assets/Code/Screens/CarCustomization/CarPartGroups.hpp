@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -62,13 +62,16 @@ struct TabInit final {
   Cars::CarPartSelectionTab tab = Cars::CarPartSelectionTab::Wheels;
   std::function<void()> onSelect;
   com::quillbeam::WrenLib::Binding::ToggleBinding* button = nullptr;
-  friend bool operator==(const TabInit& a, const TabInit& b) { return a.tab == b.tab && a.button == b.button; }
+  friend bool operator==(const TabInit& a, const TabInit& b) {
+    return a.tab == b.tab && a.button == b.button;
+  }
 };
 
 // The order in which tabs get their buttons and the tutorial walks them.
 inline constexpr Cars::CarPartSelectionTab kTabButtonOrder[] = {
-    Cars::CarPartSelectionTab::Wheels, Cars::CarPartSelectionTab::Accessories, Cars::CarPartSelectionTab::Character,
-    Cars::CarPartSelectionTab::VisualEffects, Cars::CarPartSelectionTab::Body};
+    Cars::CarPartSelectionTab::Wheels, Cars::CarPartSelectionTab::Accessories,
+    Cars::CarPartSelectionTab::Character, Cars::CarPartSelectionTab::VisualEffects,
+    Cars::CarPartSelectionTab::Body};
 
 const char* tabName(Cars::CarPartSelectionTab tab);
 
@@ -80,7 +83,7 @@ inline std::int32_t partPrice(const Cars::CarPartModel<>& part, const CarCustomi
 
 // How many non-default parts of a type of `total` models are free: may be zero or negative.
 inline std::int64_t numberOfAdditionalCarPartsToUnlock(const CarCustomizationCfg& cfg, std::size_t total,
-                                                      std::size_t defaults) {
+                                                       std::size_t defaults) {
   const auto& p = cfg.percentOfCarPartsUnlockedFromGroupByDefault;
   const std::int64_t byFraction =
       com::quillbeam::WrenLib::Extensions::FloatExts::roundToInt(p.value * static_cast<float>(total));
@@ -101,7 +104,8 @@ struct GroupContext final {
 // price, then by key.
 template <class M>
 CarPartLayoutDataGroup makeGroup(const GroupContext& ctx, const Cars::CarPartType* type,
-                                 const std::vector<std::shared_ptr<M>>& models, const DefaultPartSet& tabDefaults,
+                                 const std::vector<std::shared_ptr<M>>& models,
+                                 const DefaultPartSet& tabDefaults,
                                  const std::function<void(const std::shared_ptr<M>&)>& setFn,
                                  std::shared_ptr<const PartGroupFns> removable) {
   using com::quillbeam::WrenLib::Reactive::RxValStatic;

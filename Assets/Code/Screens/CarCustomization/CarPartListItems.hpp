@@ -35,7 +35,9 @@ TileLook partTileLook(const ButtonStateData& s);
 TileLook removeTileLook(const ButtonStateData& s);
 
 // The tile body only reacts while its tile is not the selected one.
-inline bool selectClickPasses(const ButtonStateData& s) { return !s.isSelected; }
+inline bool selectClickPasses(const ButtonStateData& s) {
+  return !s.isSelected;
+}
 
 // One pair of sounds: a locked part was picked, a part went on the car. Sound names of the data tree.
 struct CarPartListItemSound final {
@@ -50,7 +52,9 @@ struct CarPartListItemSounds final {
   const std::string& getSoundForLockedCarPart(const Cars::CarPartType* type) const {
     return soundFor(type)._lockedCarPartSelected;
   }
-  const std::string& getSoundForSetCarPart(const Cars::CarPartType* type) const { return soundFor(type)._applyCarPart; }
+  const std::string& getSoundForSetCarPart(const Cars::CarPartType* type) const {
+    return soundFor(type)._applyCarPart;
+  }
 
  private:
   const CarPartListItemSound& soundFor(const Cars::CarPartType* type) const {

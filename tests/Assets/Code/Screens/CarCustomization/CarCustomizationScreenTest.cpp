@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
-#include "SourceDir.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/StoredPrefsBackend.hpp"
+#include "SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/render/AssetField.hpp"
@@ -51,7 +51,9 @@ class CustomisationScreen : public dialog_test::DialogFixture, public PartsWorld
     a.defaultParts = defaults();
     a.everythingUnlocked = everything;
     a.services.playSetSound = [this](const CarPartType* t) { sounds.push_back("set " + t->partTitle()); };
-    a.services.playLockedSound = [this](const CarPartType* t) { sounds.push_back("locked " + t->partTitle()); };
+    a.services.playLockedSound = [this](const CarPartType* t) {
+      sounds.push_back("locked " + t->partTitle());
+    };
     a.services.unlockPartWithCoins = [this](const UnlockPartData& d) { coinRequests.push_back(d); };
     a.services.engineRandom = [](std::size_t) { return std::size_t{0}; };
     // A stand-in for the car drawn from its parts: the jeep's body, tinted with the chosen body's colour.
@@ -65,12 +67,15 @@ class CustomisationScreen : public dialog_test::DialogFixture, public PartsWorld
             engine::Resources::instance().load<engine::Sprite>("Cars/Art/Icons/DemoJeep")));
         carImage->setPreserveAspect(true);
       }
-      carImage->setColor(parts.body->colorOpt().isSome() ? engine::Color(1, 0.6f, 0.6f, 1) : engine::Color::white());
+      carImage->setColor(parts.body->colorOpt().isSome() ? engine::Color(1, 0.6f, 0.6f, 1)
+                                                         : engine::Color::white());
     };
     a.tutorialWatched = watched;
     a.devForceTutorial = devForceTutorial;
     visitScreen = std::make_shared<Screen::Init::RefreshInit>(screen, std::move(a));
-    visitScreen->visit().onSelectionCompleted = [this](const CustomizationResult& r) { results.push_back(r); };
+    visitScreen->visit().onSelectionCompleted = [this](const CustomizationResult& r) {
+      results.push_back(r);
+    };
     backing->sceneObject().setActive(true);
     if (waitForEntrance) {
       settle();
@@ -85,8 +90,9 @@ class CustomisationScreen : public dialog_test::DialogFixture, public PartsWorld
     return out;
   }
   Assets::Code::Screens::CarCustomization::CarPartListItemSelect& partTile(std::size_t i) {
-    return *tilesOf(PanelEntry::Kind::PartTile).at(i)->getComponent<
-        Assets::Code::Screens::CarCustomization::CarPartListItemSelect>();
+    return *tilesOf(PanelEntry::Kind::PartTile)
+                .at(i)
+                ->getComponent<Assets::Code::Screens::CarCustomization::CarPartListItemSelect>();
   }
 
   Screen* backing = nullptr;

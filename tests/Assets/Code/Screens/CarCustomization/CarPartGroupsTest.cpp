@@ -82,8 +82,9 @@ TEST_F(Customisation, AccessoriesReplaceWithinTheirSlotAndWheelsFollowThePlaceme
   EXPECT_EQ(v->selectedCarParts->value().accessories,
             (PartModelsForSingleCar::Accessories{ma(rider1), ma(flag1), ma(cap1)}));
   EXPECT_TRUE(v->isAccessoryTypeSet(&hatT));  // the slot that takes hats holds the cap
-  v->onAccessorySet(&hatT);                     // clearing a type empties its whole slot
-  EXPECT_EQ(v->selectedCarParts->value().accessories, (PartModelsForSingleCar::Accessories{ma(rider1), ma(flag1)}));
+  v->onAccessorySet(&hatT);                   // clearing a type empties its whole slot
+  EXPECT_EQ(v->selectedCarParts->value().accessories,
+            (PartModelsForSingleCar::Accessories{ma(rider1), ma(flag1)}));
   EXPECT_FALSE(v->isAccessoryTypeSet(&capT));
 
   AccessoryType nowhere;
@@ -108,7 +109,9 @@ TEST_F(Customisation, SettingAPartPlaysItsTypeSound) {
 
 TEST_F(Customisation, RadioGroupOpensOnlyAnotherTab) {
   std::vector<std::string> log;
-  auto tab = [&](CarPartSelectionTab t) { return TabInit{t, [&log, t] { log.push_back(tabName(t)); }, nullptr}; };
+  auto tab = [&](CarPartSelectionTab t) {
+    return TabInit{t, [&log, t] { log.push_back(tabName(t)); }, nullptr};
+  };
   std::vector<TabInit> tabs{tab(CarPartSelectionTab::Wheels), tab(CarPartSelectionTab::Body)};
   std::vector<std::string> lit;
   RadioGroup group(tabs, tabs[0], [&](const TabInit& t, bool on) {

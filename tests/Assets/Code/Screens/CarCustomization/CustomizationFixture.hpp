@@ -24,8 +24,9 @@ class PartsWorld {
  public:
   PartsWorld() {
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
-    CarPartModel_::useStorage(std::make_shared<W::Data::PrefValStorage>(W::Data::StoredPrefsBackend::instance()),
-                              std::make_shared<parts_test::CaptureLog>());
+    CarPartModel_::useStorage(
+        std::make_shared<W::Data::PrefValStorage>(W::Data::StoredPrefsBackend::instance()),
+        std::make_shared<parts_test::CaptureLog>());
     int g = 1;
     auto guid = [&g](CarPartBinding& b) { b._guid = parts_test::guidBytes(g++ * 16); };
     bodyT._selectionTab = CarPartSelectionTab::Body;
@@ -67,7 +68,8 @@ class PartsWorld {
 
   template <class M, class B>
   std::shared_ptr<M> m(const B& b, const ColorData* c = nullptr) {
-    return M::a(CarPartBindingWithColor<B>::a(&b, c ? PartOption<const ColorData*>(c) : PartOption<const ColorData*>()),
+    return M::a(CarPartBindingWithColor<B>::a(
+                    &b, c ? PartOption<const ColorData*>(c) : PartOption<const ColorData*>()),
                 PartUnlocksForAllCarsCfg{false});
   }
   std::shared_ptr<BodyPartModel> mb(const BodyPartBinding& b, const ColorData* c = nullptr) {
@@ -80,7 +82,8 @@ class PartsWorld {
     FittingPartsData f;
     f.bodies = {{&bodyT, {mb(body1), mb(body2, &red), mb(body3)}}};
     f.wheels = {{&wheelT, {mw(wheel1), mw(wheel2)}}};
-    f.accessories = {{&hatT, {ma(hat1), ma(hat2)}}, {&capT, {ma(cap1)}}, {&flagT, {ma(flag1)}}, {&riderT, {ma(rider1)}}};
+    f.accessories = {
+        {&hatT, {ma(hat1), ma(hat2)}}, {&capT, {ma(cap1)}}, {&flagT, {ma(flag1)}}, {&riderT, {ma(rider1)}}};
     f.accessorySlots.slots = {CarPartSlot{{&hatT, &capT}}, CarPartSlot{{&flagT}}, CarPartSlot{{&riderT}}};
     return f;
   }
@@ -100,8 +103,8 @@ class PartsWorld {
       return true;
     };
     s.report = [this](const Assets::Code::Init::AE_PartUnlockedByUser& e) {
-      reports.push_back(e.name + (e.successful ? " ok " : " failed ") + std::to_string(e.price) + " " + e.partTab +
-                        " " + e.partTitle);
+      reports.push_back(e.name + (e.successful ? " ok " : " failed ") + std::to_string(e.price) + " " +
+                        e.partTab + " " + e.partTitle);
     };
     s.flushPrefs = [this] { ++flushes; };
     s.logError = [this](const std::string& e) { errors.push_back(e); };
@@ -113,8 +116,9 @@ class PartsWorld {
       }
       return v % n;
     };
-    return std::make_unique<CarCustomizationVisit>("jeep", cfg, fitting(), defaults(), defaults(), right, left,
-                                                   everything, s, W::Data::Rng(W::Data::Rng::Seed(seed)));
+    return std::make_unique<CarCustomizationVisit>("jeep", cfg, fitting(), defaults(), defaults(), right,
+                                                   left, everything, s,
+                                                   W::Data::Rng(W::Data::Rng::Seed(seed)));
   }
 
   Assets::Code::Configuration::CarCustomizationCfg cfg;

@@ -11,7 +11,8 @@
 namespace customise_test {
 namespace {
 
-const CarPartData& partIn(const CarCustomizationVisit& v, CarPartSelectionTab tab, std::size_t group, std::size_t i) {
+const CarPartData& partIn(const CarCustomizationVisit& v, CarPartSelectionTab tab, std::size_t group,
+                          std::size_t i) {
   return v.tabData(tab).groups.at(group).dataGroup.at(i);
 }
 
@@ -78,13 +79,17 @@ TEST_F(Customisation, RandomiseUsesOnlyUsablePartsAndOnePerSlot) {
 TEST_F(Customisation, RandomiseWithoutAUsableBodyLogsAndKeepsTheChoice) {
   FittingPartsData none = fitting();
   none.bodies = {{&bodyT, {mb(body3)}}};
-  auto w = std::make_unique<CarCustomizationVisit>("jeep", cfg, none, defaults(), defaults(), true, true, everything,
-                                                   CarCustomizationVisit::Services{
-                                                       {}, {}, {}, {}, {}, {}, [this](const std::string& e) {
-                                                         errors.push_back(e);
-                                                       },
-                                                       [](std::size_t) { return std::size_t{0}; }},
-                                                   W::Data::Rng(W::Data::Rng::Seed(3)));
+  auto w = std::make_unique<CarCustomizationVisit>(
+      "jeep", cfg, none, defaults(), defaults(), true, true, everything,
+      CarCustomizationVisit::Services{{},
+                                      {},
+                                      {},
+                                      {},
+                                      {},
+                                      {},
+                                      [this](const std::string& e) { errors.push_back(e); },
+                                      [](std::size_t) { return std::size_t{0}; }},
+      W::Data::Rng(W::Data::Rng::Seed(3)));
   w->randomize();
   EXPECT_EQ(errors, std::vector<std::string>{"randomBodyOpt is none. This should not happen"});
   EXPECT_EQ(w->selectedCarParts->value(), defaults());
@@ -97,13 +102,22 @@ TEST_F(Customisation, TabListPutsSpecialGroupsFirstAndLaysOutRows) {
   std::vector<std::string> shape;
   for (const auto& e : entries) {
     switch (e.kind) {
-      case PanelEntry::Kind::Separator: shape.push_back("# " + e.title); break;
-      case PanelEntry::Kind::RemoveTile: shape.push_back(e.isSpecial ? "X2" : "X"); break;
-      case PanelEntry::Kind::PartTile: shape.push_back(e.isSpecial ? "P2" : "P"); break;
-      case PanelEntry::Kind::Blank: shape.push_back("_"); break;
+      case PanelEntry::Kind::Separator:
+        shape.push_back("# " + e.title);
+        break;
+      case PanelEntry::Kind::RemoveTile:
+        shape.push_back(e.isSpecial ? "X2" : "X");
+        break;
+      case PanelEntry::Kind::PartTile:
+        shape.push_back(e.isSpecial ? "P2" : "P");
+        break;
+      case PanelEntry::Kind::Blank:
+        shape.push_back("_");
+        break;
     }
   }
-  EXPECT_EQ(shape, (std::vector<std::string>{"# Flags", "X2", "P2", "# Hats", "X", "P", "P", "# Caps", "X", "P", "_"}));
+  EXPECT_EQ(shape, (std::vector<std::string>{"# Flags", "X2", "P2", "# Hats", "X", "P", "P", "# Caps", "X",
+                                             "P", "_"}));
   EXPECT_EQ(entries[1].height, 300.0f);
   EXPECT_EQ(entries[1].width, 0.5f);
   EXPECT_EQ(entries[4].height, 150.0f);
@@ -294,6 +308,9 @@ TEST(CustomisationScroll, CentresATileInTheMask) {
   EXPECT_NEAR(centerScrollTarget(1000, 200, -100), 1.0f, 1e-5f);
   EXPECT_NEAR(centerScrollTarget(1000, 200, -900), 0.0f, 1e-5f);
   EXPECT_GT(centerScrollTarget(1000, 200, 0), 1.0f);  // not clamped here; the tween clamps
+  // a list no taller than its mask, or empty, stays at the top instead of giving NaN
+  EXPECT_EQ(centerScrollTarget(200, 200, -100), 1.0f);
+  EXPECT_EQ(centerScrollTarget(0, 200, 0), 1.0f);
 }
 
 TEST(CustomisationTileLooks, FollowTheState) {
