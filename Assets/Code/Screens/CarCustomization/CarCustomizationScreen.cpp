@@ -1,0 +1,534 @@
+#include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
+
+#include <stdexcept>
+
+#include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenCallback.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerExts.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/TypeRegistry.hpp"
+#include "engine/data/Template.hpp"
+#include "engine/ui/Image.hpp"
+
+namespace Assets::Code::Screens::CarCustomization {
+
+namespace W = com::quillbeam::WrenLib;
+using W::Functional::Unit;
+
+namespace {
+[[maybe_unused]] const bool registered = [] {
+  engine::registerComponentType<CarCustomizationScreen>("CarCustomizationScreen");
+  engine::registerComponentType<CarPartListItemSelect>("CarPartListItemSelect");
+  engine::registerComponentType<CarPartListItemRemove>("CarPartListItemRemove");
+  engine::registerComponentType<VerticalLayoutSeparator>("VerticalLayoutSeparator");
+  return true;
+}();
+
+engine::Color partSwatchColor(const Cars::CarPartModel<>& part) {
+  if (part.colorOpt().isNone()) return engine::Color(0.55f, 0.75f, 1.0f, 1);
+  const Cars::ColorData* c = part.colorOpt().get();
+  if (const auto* s = dynamic_cast<const Cars::SingleColorData*>(c)) return s->color().overlay();
+  if (const auto* d = dynamic_cast<const Cars::DoubleColorData*>(c)) return d->primaryColor().overlay();
+  return engine::Color::white();
+}
+
+void setActive(const engine::Handle<engine::SceneObject>& o, bool on) {
+  if (auto* p = o.get()) p->setActive(on);
+}
+}  // namespace
+
+void CarPartListItemBase::fields(engine::FieldVisitor& v) {
+  v.field("baseRect", baseRect);
+  v.field("setPartGO", setPartGO);
+  v.field("coloredBackgroundGO", coloredBackgroundGO);
+  v.field("selectedScale", selectedScale);
+}
+
+void CarPartListItemBase::applyLook(const TileLook& look) {
+  setActive(setPartGO, look.setPartGO);
+  setActive(coloredBackgroundGO, look.coloredBackgroundGO);
+  if (auto* r = baseRect.get()) {
+    if (look.onTop) r->setAsLastSibling();
+    const float s = look.onTop ? selectedScale : 1.0f;
+    r->setLocalScale({s, s, 1});
+  }
+}
+
+void CarPartListItemSelect::fields(engine::FieldVisitor& v) {
+  CarPartListItemBase::fields(v);
+  v.field("lockedGO", lockedGO);
+  v.field("lockedSelectedGO", lockedSelectedGO);
+  v.field("_unlockWithAdGO", _unlockWithAdGO);
+  v.field("_visualsParentBig", _visualsParentBig);
+  v.field("_selectClick", _selectClick);
+  v.field("_unlockWithCoins", _unlockWithCoins);
+  v.field("_unlockWithAd", _unlockWithAd);
+  v.field("priceText", priceText);
+}
+
+void CarPartListItemRemove::fields(engine::FieldVisitor& v) {
+  CarPartListItemBase::fields(v);
+  v.field("_selectButton", _selectButton);
+}
+
+void VerticalLayoutSeparator::fields(engine::FieldVisitor& v) {
+  v.field("baseTransform", baseTransform);
+  v.field("text", text);
+}
+
+void CarCustomizationScreen::fields(engine::FieldVisitor& v) {
+  v.field("confirmButton", confirmButton);
+  v.field("playButton", playButton);
+  v.field("resetButton", resetButton);
+  v.field("randomizeButton", randomizeButton);
+  v.field("accessoriesButton", accessoriesButton);
+  v.field("wheelsButton", wheelsButton);
+  v.field("bodyButton", bodyButton);
+  v.field("characterButton", characterButton);
+  v.field("visualEffectsButton", visualEffectsButton);
+  v.field("partLayoutItemPrefab", partLayoutItemPrefab);
+  v.field("removeLayoutItemPrefab", removeLayoutItemPrefab);
+  v.field("separatorPrefab", separatorPrefab);
+  v.field("partsLayout", partsLayout);
+  v.field("_carTitleOpt", _carTitleOpt);
+  v.field("carDisplayParent", carDisplayParent);
+  v.field("loadingSpinner", loadingSpinner);
+  v.field("_carShadow", _carShadow);
+  v.field("mainPanel", mainPanel);
+  v.field("bottomButtonsParent", bottomButtonsParent);
+  v.field("tint", tint);
+  v.field("resetButtonToggle", resetButtonToggle);
+  v.field("rowUnit", rowUnit);
+}
+
+CarCustomizationScreen::Init::Init(CarCustomizationScreen& backing_,
+                                   W::Functional::Option<CarCustomizationCfg> cfg_)
+    : DefaultScreen(ScreensEnum::CarCustomization, ""),
+      backing(backing_),
+      cfg(cfg_.isSome() ? cfg_.get() : throw std::logic_error("#get on None!")) {
+  for (auto* p : std::initializer_list<engine::Component*>{backing_.partLayoutItemPrefab.get(),
+                                                           backing_.removeLayoutItemPrefab.get(),
+                                                           backing_.separatorPrefab.get()})
+    if (p != nullptr) p->sceneObject().setActive(false);
+}
+
+CarCustomizationScreen::Init::~Init() = default;
+
+engine::Handle<engine::SceneObject> CarCustomizationScreen::Init::sceneObject() const {
+  auto* b = backing.get();
+  return b ? engine::Handle<engine::SceneObject>(&b->sceneObject()) : engine::Handle<engine::SceneObject>();
+}
+
+std::vector<Bindings::AnimatedToggleBinding*> CarCustomizationScreen::Init::allToggleButtons() const {
+  auto& b = *backing;
+  return {b.accessoriesButton.get(), b.bodyButton.get(), b.wheelsButton.get(), b.characterButton.get(),
+          b.visualEffectsButton.get()};
+}
+
+void CarCustomizationScreen::Init::disableAllTabButtons() {
+  for (auto* t : allToggleButtons())
+    if (t != nullptr) t->sceneObject().setActive(false);
+}
+
+int CarCustomizationScreen::Init::RefreshInit::refreshCount = 0;
+
+CarCustomizationScreen::Init::RefreshInit::RefreshInit(std::shared_ptr<CarCustomizationScreen::Init> screen,
+                                                       Args args)
+    : ForwardedScreen<CarCustomizationScreen::Init>(std::move(screen)), showCar_(std::move(args.showCar)) {
+  ++refreshCount;
+  auto& b = *backing->backing;
+  setActive(b.tint, false);
+  setActive(b._carShadow, args.showShadow);
+  if (auto* t = b._carTitleOpt.get()) t->setText(args.carTitle);
+  visit_ = std::make_unique<CarCustomizationVisit>(
+      args.carId, backing->cfg, std::move(args.fitting), std::move(args.initialParts),
+      std::move(args.defaultParts), args.hasRightWheels, args.hasLeftWheels,
+      std::move(args.everythingUnlocked), std::move(args.services), W::Data::Rng::now());
+  visit_->bindButton(CarPartSelectionTab::Accessories, b.accessoriesButton.get());
+  visit_->bindButton(CarPartSelectionTab::Wheels, b.wheelsButton.get());
+  visit_->bindButton(CarPartSelectionTab::Body, b.bodyButton.get());
+  visit_->bindButton(CarPartSelectionTab::Character, b.characterButton.get());
+  visit_->bindButton(CarPartSelectionTab::VisualEffects, b.visualEffectsButton.get());
+
+  // The car for the current choice, at once and on every change.
+  visit_->selectedCarParts->subscribe(dt, [this](const PartModelsForSingleCar& parts) {
+    auto& bb = *backing->backing;
+    if (showCar_ && bb.carDisplayParent.get()) showCar_(parts, *bb.carDisplayParent);
+    if (auto* t = bb.resetButtonToggle.get()) t->setEnabled(visit_->resetButtonEnabled());
+  });
+  if (auto* f = b.confirmButton.get())
+    f->onClick()->subscribe(dt, [this](const Unit&) {
+      if (!tutorialRunning_) visit_->confirm();
+    });
+  if (auto* f = b.playButton.get())
+    f->onClick()->subscribe(dt, [this](const Unit&) {
+      if (!tutorialRunning_) visit_->play();
+    });
+  visit_->onReevaluated = [this] { refreshTiles(); };
+  tutorialWatched_ = std::move(args.tutorialWatched);
+  const bool tutorial =
+      tutorialWatched_ &&
+      tutorialRuns(args.devForceTutorial, backing->cfg.showCustomizationTutorial, tutorialWatched_->value());
+  if (!tutorial || !runTutorial()) {
+    initPanels();
+    runAnimations();
+  }
+}
+
+bool CarCustomizationScreen::Init::RefreshInit::runTutorial() {
+  auto& b = *backing->backing;
+  std::vector<const TabData*> tabs = visit_->tabInits();
+  auto first = visit_->collectItemToUnlock(tabs);
+  if (!first) return false;
+  tutorialSteps_.push_back(*first);
+  std::erase(tabs, first->tab);
+  if (auto second = visit_->collectItemToUnlock(tabs)) tutorialSteps_.push_back(*second);
+  tutorialRunning_ = true;
+  visit_->coinsAndBackPressEnabled = false;
+  coinsAndBackPressEnabled_->setValue(false);
+  setActive(b.mainPanel, false);
+  setActive(b.tint, true);
+  // Hidden rather than scaled to nothing: a zero-scale row would stop the pointer reaching the other buttons.
+  setActive(b.bottomButtonsParent, false);
+  backing->disableAllTabButtons();
+  tutorialStep(0);
+  return true;
+}
+
+void CarCustomizationScreen::Init::RefreshInit::tutorialStep(std::size_t index) {
+  auto& b = *backing->backing;
+  tutorialDt.Dispose();
+  clearList();
+  setActive(b.mainPanel, false);
+  if (index >= tutorialSteps_.size()) {
+    endTutorial();
+    return;
+  }
+  const TutorialItem step = tutorialSteps_[index];
+  auto* toggle = step.tab->boundButton;
+  if (toggle == nullptr) {
+    tutorialStep(index + 1);
+    return;
+  }
+  backing->disableAllTabButtons();
+  toggle->sceneObject().setActive(true);
+  toggle->setEnabled(false);
+  toggle->uiClick()->subscribe(tutorialDt, [this, step, index, toggle](const Unit&) {
+    if (tutorialListShown_) return;
+    tutorialListShown_ = true;
+    toggle->setEnabled(true);
+    setActive(backing->backing->mainPanel, true);
+    auto taps = std::make_shared<std::uint32_t>(0);
+    tileState_ = [step, taps](const CarPartData& d) {
+      return &d == step.item ? tutorialTileState(*taps) : ButtonStateData{false, false, true};
+    };
+    tileClick_ = [this, step, taps, index](const CarPartData& d, ButtonAction) {
+      if (&d != step.item) return;
+      ++*taps;
+      refreshTiles();
+      if (*taps == 2) {
+        visit_->unlockTutorialItem(d);
+        tutorialListShown_ = false;
+        tutorialStep(index + 1);
+      }
+    };
+    std::vector<PanelEntry> entries;
+    PanelEntry sep;
+    sep.kind = PanelEntry::Kind::Separator;
+    sep.height = 100;
+    sep.width = 1;
+    sep.title = step.type->partTitle();
+    entries.push_back(sep);
+    auto tile = [&](const CarPartData* d) {
+      PanelEntry e;
+      e.kind = PanelEntry::Kind::PartTile;
+      e.isSpecial = step.type->isSpecial();
+      e.height = e.isSpecial ? 300.0f : 150.0f;
+      e.width = e.isSpecial ? 2 * PART_LAYOUT_ITEM_WIDTH : PART_LAYOUT_ITEM_WIDTH;
+      e.data = d;
+      return e;
+    };
+    for (const auto* d : step.others) entries.push_back(tile(d));
+    entries.push_back(tile(step.item));
+    placeEntries(entries);
+    // tutorial tiles are free: no price, no ad
+    for (auto& t : tiles_)
+      if (auto* s = t.object->getComponent<CarPartListItemSelect>()) {
+        if (auto* p = s->priceText.get()) p->setText("0");
+        setActive(s->_unlockWithAdGO, false);
+      }
+    refreshTiles();
+  });
+}
+
+void CarCustomizationScreen::Init::RefreshInit::endTutorial() {
+  auto& b = *backing->backing;
+  tutorialDt.Dispose();
+  clearList();
+  tutorialRunning_ = false;
+  setActive(b.tint, false);
+  setActive(b.bottomButtonsParent, true);
+  if (tutorialWatched_) tutorialWatched_->setValue(true);
+  initPanels();
+  runAnimations();
+}
+
+void CarCustomizationScreen::Init::RefreshInit::runAnimations() {
+  namespace FT = W::Tween::fun_tween;
+  using T = EntranceStep::Target;
+  auto& b = *backing->backing;
+  const auto setBack = [this](bool on) {
+    visit_->coinsAndBackPressEnabled = on;
+    coinsAndBackPressEnabled_->setValue(on);
+  };
+  setBack(false);
+  if (auto* t = b._carTitleOpt.get()) t->sceneObject().setActive(false);
+  setActive(b.mainPanel, false);
+  std::vector<engine::Transform*> tabs, buttons;
+  for (auto* t : {b.wheelsButton.get(), b.accessoriesButton.get(), b.characterButton.get(),
+                  b.visualEffectsButton.get(), b.bodyButton.get()})
+    if (t != nullptr && t->sceneObject().activeSelf()) tabs.push_back(&t->transform());
+  for (auto* f : {b.resetButton.get(), b.randomizeButton.get()})
+    if (f != nullptr && f->sceneObject().activeSelf()) buttons.push_back(&f->transform());
+  engine::Transform* bottom = b.bottomButtonsParent.get() ? &b.bottomButtonsParent->transform() : nullptr;
+  const auto scaleOf = [](engine::Transform* t) {
+    const engine::Handle<engine::Transform> h(*t);
+    return [h](float v) {
+      if (auto* tr = h.get()) tr->setLocalScale({v, v, 1});
+    };
+  };
+  for (auto* t : tabs) t->setLocalScale({0, 0, 1});
+  for (auto* t : buttons) t->setLocalScale({0, 0, 1});
+  if (bottom != nullptr) bottom->setLocalScale({0, 0, 1});
+
+  // No world garage background is shown yet, so there is no garage intro.
+  const EntranceSchedule schedule = entranceSchedule(tabs.size(), buttons.size(), false);
+  auto timeline = FT::TweenTimeline::builder();
+  for (const auto& step : schedule.steps) {
+    switch (step.target) {
+      case T::TabButton:
+        timeline.insert(step.start, FT::Tweener<>::tweenFloat(0, 1, FT::Eases::bounceOut, step.duration,
+                                                              scaleOf(tabs[step.index])));
+        break;
+      case T::Button:
+        timeline.insert(step.start, FT::Tweener<>::tweenFloat(0, 1, FT::Eases::bounceOut, step.duration,
+                                                              scaleOf(buttons[step.index])));
+        break;
+      case T::BottomRow:
+        if (bottom != nullptr)
+          timeline.insert(step.start, FT::Tweener<>::tweenFloat(0, 1, FT::Eases::bounceOut, step.duration,
+                                                                scaleOf(bottom)));
+        break;
+      case T::MainPanel: {
+        auto* panel =
+            b.mainPanel.get() ? dynamic_cast<engine::RectTransform*>(&b.mainPanel->transform()) : nullptr;
+        timeline.insert(step.start,
+                        std::make_shared<FT::TweenCallback>([this](const FT::TweenCallback::Event& e) {
+                          if (e.playingForwards) setActive(backing->backing->mainPanel, true);
+                        }));
+        if (panel != nullptr) {
+          const engine::Handle<engine::RectTransform> h(*panel);
+          const engine::Vector2 to = panel->anchoredPosition();
+          timeline.insert(step.start, FT::Tweener<>::tweenFloat(to.x - 650, to.x, FT::Eases::quadOut,
+                                                                step.duration, [h, to](float x) {
+                                                                  if (auto* r = h.get())
+                                                                    r->setAnchoredPosition({x, to.y});
+                                                                }));
+        }
+        break;
+      }
+      case T::GarageIntro:
+        break;
+    }
+  }
+  timeline.insert(schedule.end,
+                  std::make_shared<FT::TweenCallback>([this, setBack](const FT::TweenCallback::Event& e) {
+                    if (!e.playingForwards) return;
+                    setBack(true);
+                    auto& bb = *backing->backing;
+                    setActive(bb.tint, false);
+                    if (auto* t = bb._carTitleOpt.get()) t->sceneObject().setActive(true);
+                  }));
+  entrance_ = FT::TweenManagerExts::managed(timeline.build(), FT::TweenTime::OnUpdate);
+  entrance_->play(true);
+}
+
+CarCustomizationScreen::Init::RefreshInit::~RefreshInit() {
+  Dispose();
+}
+
+void CarCustomizationScreen::Init::RefreshInit::initPanels() {
+  auto& b = *backing->backing;
+  backing->disableAllTabButtons();
+  std::vector<TabInit> inits;
+  for (const TabData* t : visit_->tabInits()) {
+    const CarPartSelectionTab tab = t->tab;
+    inits.push_back(TabInit{tab, [this, tab] { openTabList(tab); }, t->boundButton});
+    if (t->boundButton != nullptr) t->boundButton->sceneObject().setActive(true);
+  }
+  if (!inits.empty()) {
+    radio_ = std::make_unique<RadioGroup>(inits, inits.front());
+    for (const auto& ti : inits) {
+      if (ti.button == nullptr) continue;
+      ti.button->uiClick()->subscribe(dt, [this, ti](const Unit&) {
+        if (radio_) radio_->refreshButtons(ti);
+      });
+    }
+  }
+  if (auto* f = b.resetButton.get())
+    f->onClick()->subscribe(dt, [this](const Unit&) {
+      visit_->reset();
+      refreshTiles();
+    });
+  if (auto* f = b.randomizeButton.get())
+    f->onClick()->subscribe(dt, [this](const Unit&) {
+      visit_->randomize();
+      refreshTiles();
+    });
+}
+
+void CarCustomizationScreen::Init::RefreshInit::clearList() {
+  listDt.Dispose();
+  for (auto& t : tiles_)
+    if (t.object != nullptr) t.object->destroy();
+  tiles_.clear();
+}
+
+void CarCustomizationScreen::Init::RefreshInit::openTabList(CarPartSelectionTab tab) {
+  openTab_ = tab;
+  tileState_ = [this](const CarPartData& d) { return visit_->partTileState(d); };
+  tileClick_ = [this](const CarPartData& d, ButtonAction a) {
+    if (a == ButtonAction::Select && !selectClickPasses(visit_->partTileState(d))) return;
+    visit_->onPartTileClick(d, a);
+    refreshTiles();
+  };
+  placeEntries(visit_->panelEntries(visit_->tabData(tab)));
+  visit_->reevaluateLayout();
+  refreshTiles();
+}
+
+void CarCustomizationScreen::Init::RefreshInit::placeEntries(const std::vector<PanelEntry>& entries) {
+  auto& b = *backing->backing;
+  clearList();
+  auto* content = b.partsLayout.get();
+  if (content == nullptr) return;
+  const float rowWidth = content->rect().width;
+  float y = 0;
+  for (const auto& row : layoutRows(entries)) {
+    float x = 0, rowHeight = 0;
+    for (std::size_t i : row) {
+      const PanelEntry& e = entries[i];
+      rowHeight = std::max(rowHeight, e.height * b.rowUnit);
+      engine::SceneObject* o = nullptr;
+      const float w = std::min(e.width, 1.0f) * rowWidth;
+      engine::RectTransform* r = nullptr;
+      switch (e.kind) {
+        case PanelEntry::Kind::Separator:
+          if (auto* p = b.separatorPrefab.get()) {
+            auto* s = engine::instantiate(*p, content);
+            if (auto* t = s->text.get()) t->setText(e.title);
+            o = &s->sceneObject();
+            r = s->baseTransform.get();
+          }
+          break;
+        case PanelEntry::Kind::RemoveTile:
+          if (auto* p = b.removeLayoutItemPrefab.get()) {
+            auto* s = engine::instantiate(*p, content);
+            const auto* group = e.group;
+            if (auto* f = s->_selectButton.get())
+              f->onClick()->subscribe(listDt, [this, group](const Unit&) {
+                visit_->onRemoveTileClick(*group);
+                refreshTiles();
+              });
+            o = &s->sceneObject();
+            r = s->baseRect.get();
+          }
+          break;
+        case PanelEntry::Kind::PartTile:
+          if (auto* p = b.partLayoutItemPrefab.get()) {
+            auto* s = engine::instantiate(*p, content);
+            const CarPartData* data = e.data;
+            auto click = [this, data](ButtonAction a) { tileClick_(*data, a); };
+            if (auto* f = s->_selectClick.get())
+              f->onClick()->subscribe(listDt, [click](const Unit&) { click(ButtonAction::Select); });
+            if (auto* f = s->_unlockWithCoins.get())
+              f->onClick()->subscribe(listDt, [click](const Unit&) { click(ButtonAction::BuyWithCoins); });
+            if (auto* f = s->_unlockWithAd.get())
+              f->onClick()->subscribe(listDt, [click](const Unit&) { click(ButtonAction::BuyWithAd); });
+            if (auto* t = s->priceText.get()) t->setText(std::to_string(data->price));
+            // Until part pictures are loaded into tiles, the tile shows the part's colour.
+            if (auto* v = s->_visualsParentBig.get())
+              if (auto* img = v->sceneObject().getComponent<engine::Image>())
+                img->setColor(partSwatchColor(*data->part));
+            data->usable->subscribeWithoutEmit(listDt, [this](const bool&) { refreshTiles(); });
+            o = &s->sceneObject();
+            r = s->baseRect.get();
+          }
+          break;
+        case PanelEntry::Kind::Blank:
+          break;
+      }
+      if (o != nullptr) {
+        o->setActive(true);
+        if (r != nullptr) {
+          r->setAnchorMin({0, 1});
+          r->setAnchorMax({0, 1});
+          r->setPivot({0, 1});
+          r->setSizeDelta({w, e.height * b.rowUnit});
+          r->setAnchoredPosition({x, -y});
+        }
+        tiles_.push_back({e, o});
+      }
+      x += w;
+    }
+    y += rowHeight;
+  }
+}
+
+void CarCustomizationScreen::Init::RefreshInit::refreshTiles() {
+  for (auto& t : tiles_) {
+    if (t.object == nullptr) continue;
+    if (t.entry.kind == PanelEntry::Kind::PartTile) {
+      auto* s = t.object->getComponent<CarPartListItemSelect>();
+      const ButtonStateData st = tileState_(*t.entry.data);
+      const TileLook look = partTileLook(st);
+      s->applyLook(look);
+      setActive(s->lockedGO, look.lockedGO);
+      setActive(s->lockedSelectedGO, look.lockedSelectedGO);
+    } else if (t.entry.kind == PanelEntry::Kind::RemoveTile) {
+      auto* s = t.object->getComponent<CarPartListItemRemove>();
+      s->applyLook(removeTileLook(visit_->removeTileState(*t.entry.group)));
+    }
+  }
+}
+
+void CarCustomizationScreen::Init::RefreshInit::Dispose() {
+  if (disposed_) return;
+  disposed_ = true;
+  tutorialDt.Dispose();
+  if (entrance_) entrance_->stop();
+  entrance_.reset();
+  listDt.Dispose();
+  dt.Dispose();
+  radio_.reset();
+  for (auto& t : tiles_)
+    if (t.object != nullptr) t.object->destroy();
+  tiles_.clear();
+}
+
+std::shared_ptr<W::Reactive::IRxVal<bool>> CarCustomizationScreen::Init::RefreshInit::coinsViewEnabled()
+    const {
+  return coinsAndBackPressEnabled_;
+}
+std::shared_ptr<W::Reactive::IRxVal<bool>> CarCustomizationScreen::Init::RefreshInit::expViewEnabled() const {
+  return W::Reactive::RxVal<bool>::cached(false);
+}
+std::shared_ptr<W::Reactive::IRxVal<bool>>
+CarCustomizationScreen::Init::RefreshInit::premiumCurrencyViewEnabled() const {
+  return W::Reactive::RxVal<bool>::cached(false);
+}
+
+}  // namespace Assets::Code::Screens::CarCustomization

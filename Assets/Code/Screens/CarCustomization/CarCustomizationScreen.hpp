@@ -1,0 +1,200 @@
+#pragma once
+// CarCustomizationScreen: the car customisation editor. `Init` is the long-lived screen, built once per run;
+// `RefreshInit` is one visit for one car: it shows the tab buttons of the car's part groups, the open tab's
+// tiles, reset and randomise, and ends with one CustomizationResult on confirm, back or play.
+//
+// The car itself is drawn by the caller's `ShowCar` under `carDisplayParent` for each new choice (the car's
+// look from parts lives with the car looks).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Assets/Code/Screens/Bindings/SettingsToggles.hpp"
+#include "Assets/Code/Screens/CarCustomization/CarCustomizationVisit.hpp"
+#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/ForwardedScreen.hpp"
+#include "Assets/Code/Screens/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/IScreenWithCoinsView.hpp"
+#include "Assets/Vendor/WrenLib/Binding/ToggleBinding.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
+#include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
+#include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
+#include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManager.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace Assets::Code::Screens::CarCustomization {
+
+using Cars::CarPartSelectionTab;
+using ClickForwarder = com::quillbeam::WrenLib::Components::ui::UIClickForwarder;
+
+// Shared by both tile kinds: the tile's root, its set mark and its coloured background.
+class CarPartListItemBase : public engine::Component {
+ public:
+  engine::Handle<engine::RectTransform> baseRect;
+  engine::Handle<engine::SceneObject> setPartGO;
+  engine::Handle<engine::SceneObject> coloredBackgroundGO;
+  float selectedScale = 1.2f;
+  void fields(engine::FieldVisitor& v) override;
+  // Shows `look`: marks, background, drawn on top and grown while selected.
+  void applyLook(const TileLook& look);
+};
+
+class CarPartListItemSelect final : public CarPartListItemBase {
+ public:
+  engine::Handle<engine::SceneObject> lockedGO;
+  engine::Handle<engine::SceneObject> lockedSelectedGO;
+  engine::Handle<engine::SceneObject> _unlockWithAdGO;
+  engine::Handle<engine::RectTransform> _visualsParentBig;
+  engine::Handle<ClickForwarder> _selectClick, _unlockWithCoins, _unlockWithAd;
+  engine::Handle<engine::Text> priceText;
+  void fields(engine::FieldVisitor& v) override;
+};
+
+class CarPartListItemRemove final : public CarPartListItemBase {
+ public:
+  engine::Handle<ClickForwarder> _selectButton;
+  void fields(engine::FieldVisitor& v) override;
+};
+
+class VerticalLayoutSeparator final : public engine::Component {
+ public:
+  engine::Handle<engine::RectTransform> baseTransform;
+  engine::Handle<engine::Text> text;
+  void fields(engine::FieldVisitor& v) override;
+};
+
+class CarCustomizationScreen final : public engine::Component {
+ public:
+  engine::Handle<ClickForwarder> confirmButton, playButton, resetButton, randomizeButton;
+  engine::Handle<Bindings::AnimatedToggleBinding> accessoriesButton, wheelsButton, bodyButton,
+      characterButton, visualEffectsButton;
+  // Inactive prototypes in the template, copied for each tile.
+  engine::Handle<CarPartListItemSelect> partLayoutItemPrefab;
+  engine::Handle<CarPartListItemRemove> removeLayoutItemPrefab;
+  engine::Handle<VerticalLayoutSeparator> separatorPrefab;
+  engine::Handle<engine::RectTransform> partsLayout;
+  engine::Handle<engine::Text> _carTitleOpt;
+  engine::Handle<engine::RectTransform> carDisplayParent;
+  engine::Handle<engine::SceneObject> loadingSpinner, _carShadow, mainPanel, bottomButtonsParent, tint;
+  engine::Handle<com::quillbeam::WrenLib::Binding::ToggleBinding> resetButtonToggle;
+  // Layout of the part list, in list units per tile row.
+  float rowUnit = 1.0f;
+
+  void fields(engine::FieldVisitor& v) override;
+
+  // Whether the tutorial was watched, and the developer's override of the configuration's tutorial flag.
+  static std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>> tutorialWatched(
+      com::quillbeam::WrenLib::Data::PrefValStorage& storage) {
+    return storage.boolean("customization-tutorial-watched", false);
+  }
+  static std::string devForceTutorialKey() { return "CarCustomizationScreen_devForceTutorial"; }
+
+  class Init;
+};
+
+class CarCustomizationScreen::Init final : public DefaultScreen, public GameUsableScreen {
+ public:
+  // `cfg` is the game configuration's customisation section; none fails with "#get on None!".
+  Init(CarCustomizationScreen& backing, com::quillbeam::WrenLib::Functional::Option<CarCustomizationCfg> cfg);
+  ~Init() override;
+
+  const engine::Handle<CarCustomizationScreen> backing;
+  const CarCustomizationCfg cfg;
+
+  bool recordInHistory(const IScreenT<ScreensEnum>&) const override { return true; }
+  bool backButtonEnabled() const override { return false; }
+  engine::Handle<engine::SceneObject> sceneObject() const override;
+  com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {
+    return {};
+  }
+  void Dispose() override {}
+  void disableAllTabButtons();
+  std::vector<Bindings::AnimatedToggleBinding*> allToggleButtons() const;
+
+  class RefreshInit;
+};
+
+class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<CarCustomizationScreen::Init>,
+                                                        public GameUsableScreen,
+                                                        public IScreenWithCoinsView {
+ public:
+  using ShowCar = std::function<void(const PartModelsForSingleCar&, engine::RectTransform& parent)>;
+  struct Args {
+    std::string carId;
+    std::string carTitle;
+    FittingPartsData fitting;
+    PartModelsForSingleCar initialParts;
+    PartModelsForSingleCar defaultParts;
+    bool hasRightWheels = true, hasLeftWheels = true;
+    RxBool everythingUnlocked;
+    bool showShadow = true;
+    CarCustomizationVisit::Services services;
+    ShowCar showCar;
+    // The stored "watched" flag (none: no tutorial) and the developer's override of the configuration.
+    std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>> tutorialWatched;
+    std::optional<bool> devForceTutorial;
+  };
+  RefreshInit(std::shared_ptr<CarCustomizationScreen::Init> screen, Args args);
+  ~RefreshInit() override;
+
+  static int refreshCount;
+
+  CarCustomizationVisit& visit() { return *visit_; }
+  bool handleBack() override { return visit_->handleBack(); }
+  bool tutorialRunning() const { return tutorialRunning_; }
+  com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {
+    return com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*>(this);
+  }
+  void Dispose() override;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> coinsViewEnabled() const override;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> expViewEnabled() const override;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled()
+      const override;
+
+  // The open tab; opening another one replaces its tiles.
+  CarPartSelectionTab openTab() const { return openTab_; }
+  void openTabList(CarPartSelectionTab tab);
+  // The open list's live tiles, in list order, for tests and the tutorial.
+  struct PlacedTile {
+    PanelEntry entry;
+    engine::SceneObject* object = nullptr;
+  };
+  const std::vector<PlacedTile>& placedTiles() const { return tiles_; }
+
+ private:
+  void refreshTiles();
+  void clearList();
+  void placeEntries(const std::vector<PanelEntry>& entries);
+  void initPanels();
+  void runAnimations();
+  bool runTutorial();
+  void tutorialStep(std::size_t index);
+  void endTutorial();
+
+  com::quillbeam::WrenLib::Functional::DisposableTracker dt;
+  com::quillbeam::WrenLib::Functional::DisposableTracker listDt;
+  com::quillbeam::WrenLib::Functional::DisposableTracker tutorialDt;
+  std::function<ButtonStateData(const CarPartData&)> tileState_;
+  std::function<void(const CarPartData&, ButtonAction)> tileClick_;
+  std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>> tutorialWatched_;
+  std::vector<TutorialItem> tutorialSteps_;
+  bool tutorialRunning_ = false;
+  bool tutorialListShown_ = false;
+  std::unique_ptr<CarCustomizationVisit> visit_;
+  std::unique_ptr<RadioGroup> radio_;
+  CarPartSelectionTab openTab_ = CarPartSelectionTab::Wheels;
+  std::vector<PlacedTile> tiles_;
+  ShowCar showCar_;
+  std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> entrance_;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> coinsAndBackPressEnabled_ =
+      com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(true);
+  bool disposed_ = false;
+};
+
+}  // namespace Assets::Code::Screens::CarCustomization
