@@ -15,6 +15,9 @@
 #include "Assets/Plugins/Vendor/WrenGame/AndroidPermissionAsker/AndroidPermissionAskerSettings.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DebugConsoleBinding.hpp"
 #include "Assets/Vendor/WrenLib/Components/ErrorOverlay/ErrorsInYourFace.hpp"
+#include "Assets/Code/Weapons/Attacks.hpp"
+#include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
+#include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/data/Resources.hpp"
 
@@ -35,6 +38,9 @@ void registerGameTypes() {
   // The menus' screens and widgets.
   Assets::Code::Screens::LevelSelect::registerLevelSelectTypes();
   Assets::Code::Screens::registerEconomyScreenTypes();
+  Assets::Code::Weapons::registerWeaponAttackTypes();
+  Assets::Code::Weapons::WeaponUpgradeData::registerType();
+  Assets::Code::Weapons::registerWeaponScreenTypes();
   // The framework's own: the debug console, the error overlay, the permission dialog's texts.
   com::quillbeam::WrenLib::Components::DebugConsole::registerDebugConsoleTypes();
   com::quillbeam::WrenLib::Components::ErrorOverlay::registerErrorOverlayTypes();
