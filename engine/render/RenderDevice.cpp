@@ -62,6 +62,9 @@ bool initOffscreenVideo(std::string& why) {
   if (rc != 0) why = std::string("no offscreen video: ") + SDL_GetError();
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!previous.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, previous.c_str());
+  // Held for the rest of the process (until someone calls SDL_Quit): starting EGL and its drivers costs
+  // more than a whole device, and engines come and go (every test makes its own).
+  if (rc == 0) SDL_InitSubSystem(SDL_INIT_VIDEO);
   return rc == 0;
 }
 }  // namespace
