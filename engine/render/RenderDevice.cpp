@@ -67,12 +67,56 @@ bool initOffscreenVideo(std::string& why) {
   if (rc == 0) SDL_InitSubSystem(SDL_INIT_VIDEO);
   return rc == 0;
 }
+
+// The last headless screen given up, kept for the next device of the same size: a new OpenGL context and
+// SDL's shaders cost tens of milliseconds, about as much as a whole headless boot. It keeps its share of
+// SDL video; SDL_Quit destroys it behind our back, which the window id shows.
+struct ParkedScreen {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  Uint32 id = 0;
+  int width = 0, height = 0;
+
+  bool alive() const {
+    return window != nullptr && SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetWindowFromID(id) == window;
+  }
+  void drop() {
+    if (alive()) {
+      SDL_DestroyRenderer(renderer);
+      SDL_DestroyWindow(window);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    *this = ParkedScreen{};
+  }
+};
+ParkedScreen& parked() {
+  static ParkedScreen screen;
+  return screen;
+}
 }  // namespace
 
 bool RenderDevice::openOffscreen(int width, int height, std::string& why) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  ParkedScreen& p = parked();
+  if (p.alive() && p.width == width && p.height == height) {
+    window_ = p.window;
+    renderer_ = p.renderer;
+    videoInit_ = true;
+    p = ParkedScreen{};
+    // As a new renderer starts: no target, viewport, clip or scale, and a transparent black screen.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    return true;
+  }
+  p.drop();
   if (!initOffscreenVideo(why)) return false;
-  window_ = SDL_CreateWindow("headless", 0, 0, std::max(1, width), std::max(1, height),
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  window_ = SDL_CreateWindow("headless", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (window_ != nullptr) {
     // Accelerated only: if all SDL offers is its software renderer, our own surface one does that better.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -105,6 +149,16 @@ void RenderDevice::closeScreen() {
   uploads_.clear();
   targets_.clear();
   target_ = nullptr;
+  if (headless_ && window_ != nullptr && renderer_ != nullptr) {
+    parked().drop();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    parked() = ParkedScreen{window_, renderer_, SDL_GetWindowID(window_), w, h};
+    window_ = nullptr;
+    renderer_ = nullptr;
+    videoInit_ = false;
+    return;
+  }
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
   if (surface_ != nullptr) SDL_FreeSurface(surface_);
