@@ -33,13 +33,15 @@ bool softwareForced(const DeviceOptions& options) {
 }
 
 // Once per process and path: which renderer headless drawing goes through, and why when it is the fallback.
-// On SDL's log rather than the engine's, so the engine's listeners (and what tests capture) stay as they were.
+// On SDL's log rather than the engine's, so the engine's listeners (and what tests capture) stay as they
+// were.
 void sayHeadlessPath(bool accelerated, const std::string& detail) {
   static std::atomic<bool> saidAccelerated{false}, saidSoftware{false};
   std::atomic<bool>& said = accelerated ? saidAccelerated : saidSoftware;
   if (said.exchange(true)) return;
   if (accelerated)
-    SDL_Log("render: headless drawing on the accelerated renderer (%s, offscreen video driver)", detail.c_str());
+    SDL_Log("render: headless drawing on the accelerated renderer (%s, offscreen video driver)",
+            detail.c_str());
   else
     SDL_Log("render: headless drawing on the software renderer (%s)", detail.c_str());
 }

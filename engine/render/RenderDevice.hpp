@@ -1,8 +1,8 @@
 #pragma once
 // The SDL side of rendering: a window with its renderer, or, headless, the same accelerated renderer on a
-// hidden window of SDL's offscreen video driver (EGL, with a software OpenGL where there is no GPU), or, where
-// that cannot start, a software renderer drawing into an in-memory surface; plus the GPU copies of textures.
-// The environment variable WREN_HEADLESS_RENDERER=software forces the software path.
+// hidden window of SDL's offscreen video driver (EGL, with a software OpenGL where there is no GPU), or,
+// where that cannot start, a software renderer drawing into an in-memory surface; plus the GPU copies of
+// textures. The environment variable WREN_HEADLESS_RENDERER=software forces the software path.
 //
 // Everything above this class works in engine terms (textures, cameras, renderers); this class is where
 // they become SDL objects. One device exists per renderer module; `current()` is the most recently created
