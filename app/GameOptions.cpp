@@ -29,8 +29,8 @@ std::variant<GameOptions, int> parseGameOptions(int argc, const char* const* arg
   std::string size;
   std::vector<std::string> shotsAt;
   cli.add_flag("--headless", o.headless,
-               "no window: SDL's dummy video driver, a software screen, simulated input, no sound; each frame "
-               "steps a simulated clock by 1/60 s");
+               "no window: an offscreen screen (software drawing without EGL), simulated input, no sound; "
+               "each frame steps a simulated clock by 1/60 s");
   auto* framesOpt = cli.add_option("--frames", frames, "stop after N frames (a window otherwise runs until closed)")
                         ->type_name("N")
                         ->check(CLI::PositiveNumber);

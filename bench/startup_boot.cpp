@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Assets/Code/Init/GameTypes.hpp"
 #include "Assets/Code/Init/Loader.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
@@ -50,8 +51,8 @@ void BM_BootToStartScreen(benchmark::State& state) {
   headlessDrivers();
   const bool draw = state.range(0) != 0;
   const std::filesystem::path data = std::filesystem::path(WREN_SOURCE_DIR) / "Assets";
-  Assets::Code::registerLevelsTypes();
-  Assets::Code::Init::registerStartupTypes();
+  // Every type the game's data names, as the game registers them.
+  Assets::Code::Init::registerGameTypes();
   int frames = 0;
   for (auto _ : state) {
     {

@@ -1,6 +1,8 @@
 #include "engine/render/RenderDevice.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -23,14 +25,162 @@ SDL_Surface* makeSurface(int w, int h) {
 }
 }  // namespace
 
-RenderDevice::RenderDevice(const DeviceOptions& options) {
+namespace {
+bool softwareForced(const DeviceOptions& options) {
+  if (options.headlessRenderer == HeadlessRenderer::Software) return true;
+  const char* env = std::getenv("WREN_HEADLESS_RENDERER");
+  return env != nullptr && std::strcmp(env, "software") == 0;
+}
+
+// Once per process and path: which renderer headless drawing goes through, and why when it is the fallback.
+// On SDL's log rather than the engine's, so the engine's listeners (and what tests capture) stay as they
+// were.
+void sayHeadlessPath(bool accelerated, const std::string& detail) {
+  static std::atomic<bool> saidAccelerated{false}, saidSoftware{false};
+  std::atomic<bool>& said = accelerated ? saidAccelerated : saidSoftware;
+  if (said.exchange(true)) return;
+  if (accelerated)
+    SDL_Log("render: headless drawing on the accelerated renderer (%s, offscreen video driver)",
+            detail.c_str());
+  else
+    SDL_Log("render: headless drawing on the software renderer (%s)", detail.c_str());
+}
+
+// Starts SDL video on the offscreen driver whatever SDL_VIDEODRIVER names (headless runs name "dummy", which
+// cannot draw through OpenGL), then gives the hint back.
+bool initOffscreenVideo(std::string& why) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+    const char* running = SDL_GetCurrentVideoDriver();
+    if (running == nullptr || std::strcmp(running, "offscreen") != 0) {
+      why = std::string("video already runs on the ") + (running ? running : "unknown") + " driver";
+      return false;
+    }
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const std::string previous = hint != nullptr ? hint : "";
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const int rc = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  if (rc != 0) why = std::string("no offscreen video: ") + SDL_GetError();
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!previous.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, previous.c_str());
+  // Held for the rest of the process (until someone calls SDL_Quit): starting EGL and its drivers costs
+  // more than a whole device, and engines come and go (every test makes its own).
+  if (rc == 0) SDL_InitSubSystem(SDL_INIT_VIDEO);
+  return rc == 0;
+}
+
+// The last headless screen given up, kept for the next device of the same size: a new OpenGL context and
+// SDL's shaders cost tens of milliseconds, about as much as a whole headless boot. It keeps its share of
+// SDL video; SDL_Quit destroys it behind our back, which the window id shows.
+struct ParkedScreen {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  Uint32 id = 0;
+  int width = 0, height = 0;
+
+  bool alive() const {
+    return window != nullptr && SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetWindowFromID(id) == window;
+  }
+  void drop() {
+    if (alive()) {
+      SDL_DestroyRenderer(renderer);
+      SDL_DestroyWindow(window);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    *this = ParkedScreen{};
+  }
+};
+ParkedScreen& parked() {
+  static ParkedScreen screen;
+  return screen;
+}
+}  // namespace
+
+bool RenderDevice::openOffscreen(int width, int height, std::string& why) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  ParkedScreen& p = parked();
+  if (p.alive() && p.width == width && p.height == height) {
+    window_ = p.window;
+    renderer_ = p.renderer;
+    videoInit_ = true;
+    p = ParkedScreen{};
+    // As a new renderer starts: no target, viewport, clip or scale, and a transparent black screen.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    return true;
+  }
+  p.drop();
+  if (!initOffscreenVideo(why)) return false;
+  window_ = SDL_CreateWindow("headless", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (window_ != nullptr) {
+    // Accelerated only: if all SDL offers is its software renderer, our own surface one does that better.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (renderer_ == nullptr) {
+    why = std::string("no accelerated renderer: ") + SDL_GetError();
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  videoInit_ = true;
+  return true;
+}
+
+void RenderDevice::openSoftware(int width, int height) {
+  // A software renderer on a plain surface needs no video driver at all.
+  surface_ = makeSurface(width, height);
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (renderer_ == nullptr) {
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
+  }
+}
+
+void RenderDevice::closeScreen() {
+  for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
+  for (auto& [id, u] : targets_) SDL_DestroyTexture(u.texture);
+  uploads_.clear();
+  targets_.clear();
+  target_ = nullptr;
+  if (headless_ && window_ != nullptr && renderer_ != nullptr) {
+    parked().drop();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    parked() = ParkedScreen{window_, renderer_, SDL_GetWindowID(window_), w, h};
+    window_ = nullptr;
+    renderer_ = nullptr;
+    videoInit_ = false;
+    return;
+  }
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  videoInit_ = false;
+}
+
+RenderDevice::RenderDevice(const DeviceOptions& options) : headless_(options.headless) {
   if (options.headless) {
-    // A software renderer on a plain surface needs no video driver at all.
-    surface_ = makeSurface(options.width, options.height);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (renderer_ == nullptr) {
-      SDL_FreeSurface(surface_);
-      throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
+    std::string why = "chosen";
+    if (!softwareForced(options) && openOffscreen(options.width, options.height, why)) {
+      SDL_RendererInfo info{};
+      SDL_GetRendererInfo(renderer_, &info);
+      sayHeadlessPath(true, info.name != nullptr ? info.name : "?");
+    } else {
+      openSoftware(options.width, options.height);
+      sayHeadlessPath(false, why);
     }
   } else {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -61,14 +211,7 @@ RenderDevice::RenderDevice(const DeviceOptions& options) {
 RenderDevice::~RenderDevice() {
   auto& live = liveDevices();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
-  for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
-  for (auto& [id, u] : targets_) SDL_DestroyTexture(u.texture);
-  uploads_.clear();
-  targets_.clear();
-  SDL_DestroyRenderer(renderer_);
-  if (surface_ != nullptr) SDL_FreeSurface(surface_);
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
-  if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  closeScreen();
 }
 
 RenderDevice* RenderDevice::current() {
@@ -91,20 +234,13 @@ int RenderDevice::height() const {
 }
 
 void RenderDevice::resize(int width, int height) {
-  if (surface_ == nullptr || (surface_->w == width && surface_->h == height)) return;
-  // The software renderer is tied to its surface: both are remade, and with them the uploaded textures.
-  for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
-  for (auto& [id, u] : targets_) SDL_DestroyTexture(u.texture);
-  uploads_.clear();
-  targets_.clear();
-  SDL_DestroyRenderer(renderer_);
-  SDL_FreeSurface(surface_);
-  surface_ = makeSurface(width, height);
-  renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (renderer_ == nullptr)
-    throw std::runtime_error(std::string("cannot recreate the renderer: ") + SDL_GetError());
+  if (!headless_ || (this->width() == width && this->height() == height)) return;
+  // Either headless renderer is tied to its screen: both are remade, and with them the uploaded textures.
+  const bool wasAccelerated = surface_ == nullptr;
+  closeScreen();
+  std::string why;
+  if (!wasAccelerated || !openOffscreen(width, height, why)) openSoftware(width, height);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  target_ = nullptr;
 }
 
 void RenderDevice::setTarget(SDL_Texture* target) {

@@ -1,6 +1,8 @@
 #pragma once
-// The SDL side of rendering: a window with its renderer, or, headless, a software renderer drawing into an
-// in-memory surface (no video driver needed), plus the GPU copies of textures.
+// The SDL side of rendering: a window with its renderer, or, headless, the same accelerated renderer on a
+// hidden window of SDL's offscreen video driver (EGL, with a software OpenGL where there is no GPU), or,
+// where that cannot start, a software renderer drawing into an in-memory surface; plus the GPU copies of
+// textures. The environment variable WREN_HEADLESS_RENDERER=software forces the software path.
 //
 // Everything above this class works in engine terms (textures, cameras, renderers); this class is where
 // they become SDL objects. One device exists per renderer module; `current()` is the most recently created
@@ -16,8 +18,13 @@
 
 namespace engine {
 
+// How a headless device draws: Auto tries the accelerated renderer on the offscreen driver and falls back to
+// the software one; Software goes straight to it.
+enum class HeadlessRenderer { Auto, Software };
+
 struct DeviceOptions {
   bool headless = true;
+  HeadlessRenderer headlessRenderer = HeadlessRenderer::Auto;
   int width = 1280;  // pixels of the window or of the headless surface
   int height = 720;
   std::string title = "game";
@@ -36,13 +43,16 @@ class RenderDevice {
   static RenderDevice* current();
 
   SDL_Renderer* sdl() const { return renderer_; }
-  SDL_Window* window() const { return window_; }
-  bool headless() const { return window_ == nullptr; }
+  // The user's window (nullptr headless, even when the offscreen driver keeps a hidden one).
+  SDL_Window* window() const { return headless_ ? nullptr : window_; }
+  bool headless() const { return headless_; }
+  // Headless and drawing through the accelerated renderer on the offscreen driver (not the software one).
+  bool accelerated() const { return headless_ ? surface_ == nullptr : true; }
 
   // Size of the screen (the window's drawable area or the headless surface), in pixels.
   int width() const;
   int height() const;
-  // Headless only: makes a new surface of the given size (the window follows the user instead).
+  // Headless only: makes a new screen of the given size (the window follows the user instead).
   void resize(int width, int height);
 
   // Draws into `target` (a texture made with SDL_TEXTUREACCESS_TARGET), or into the screen for nullptr.
@@ -82,6 +92,11 @@ class RenderDevice {
     int width = 0, height = 0;
     bool linear = true;
   };
+  bool openOffscreen(int width, int height, std::string& why);
+  void openSoftware(int width, int height);
+  void closeScreen();
+
+  bool headless_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -60,7 +60,10 @@ TEST_F(GoldenImage, SceneMatchesTheCheckedInPicture) {
   frame();
   PixelBuffer actual = render->readScreen();
 
-  const std::string goldenPath = kGoldenDir + "/golden-scene.png";
+  // One picture per headless renderer: OpenGL and the software fallback rasterise edges, nine-slice seams and
+  // half-pixel positions differently by more than rounding, so each is held to its own.
+  const std::string goldenPath =
+      kGoldenDir + (render->device().accelerated() ? "/golden-scene.gl.png" : "/golden-scene.png");
   if (const char* update = std::getenv("WREN_UPDATE_GOLDEN"); update && std::string(update) == "1") {
     actual.savePng(goldenPath);
   }

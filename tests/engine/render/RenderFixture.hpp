@@ -1,5 +1,5 @@
 #pragma once
-// A headless engine with a renderer module on a small software screen, and helpers to build scenes.
+// A headless engine with a renderer module on a small headless screen, and helpers to build scenes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

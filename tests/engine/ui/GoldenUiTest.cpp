@@ -46,7 +46,10 @@ class GoldenUi : public wren_test::HeadlessEngineTest {
 TEST_F(GoldenUi, PanelMatchesTheCheckedInPicture) {
   frame();
   PixelBuffer actual = render->readScreen();
-  const std::string goldenPath = kGoldenDir + "/golden-ui.png";
+  // One picture per headless renderer: OpenGL and the software fallback rasterise edges, nine-slice seams and
+  // half-pixel positions differently by more than rounding, so each is held to its own.
+  const std::string goldenPath =
+      kGoldenDir + (render->device().accelerated() ? "/golden-ui.gl.png" : "/golden-ui.png");
   if (const char* update = std::getenv("WREN_UPDATE_GOLDEN"); update && std::string(update) == "1") {
     actual.savePng(goldenPath);
   }
