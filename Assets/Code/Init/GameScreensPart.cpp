@@ -13,6 +13,10 @@
 #include "Assets/Code/Init/CoinsPart.hpp"
 #include "Assets/Code/Init/RevivePopupPart.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
+#include "Assets/Code/Init/ShopScreenPart.hpp"
+#include "Assets/Code/Screens/Events/ScreenEventOpenBuyCoinsScreen.hpp"
+#include "Assets/Plugins/KelmarFeatures/Analytics/AE_MainMenu.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenWithCoins.hpp"
 #include "Assets/Code/Init/ScreensPartAdapters.hpp"
 #include "Assets/Code/Screens/AboutScreen.hpp"
@@ -341,6 +345,53 @@ struct GameScreensPart::State {
     return loadTemplate(path);
   }
   const GameType::DataForGameType* edition() const { return args.commonArgs.gameData; }
+
+  // The shop: where the edition has coins, a shop screen and dialog and a shop button on the start screen.
+  const Currency::CurrencyModule* economy() const {
+    const auto* vox = dynamic_cast<const GameType::DataForGameTypeVOX*>(edition());
+    return vox ? vox->currencyModule().get() : nullptr;
+  }
+  bool hasShop() const {
+    const auto* e = economy();
+    return coins && e && e->_shopScreen.get() && e->_shopDialog.get();
+  }
+  Option<engine::Handle<engine::Template>> shopButton() const {
+    if (!hasShop()) return {};
+    const auto* vox = dynamic_cast<const GameType::DataForGameTypeVOX*>(edition());
+    return vox ? vox->shopButtonOpt() : Option<engine::Handle<engine::Template>>();
+  }
+  // The start screen's shop button opens the shop on its coins page.
+  void joinShopButton(S::StartScreen::Init& start) const {
+    if (start.shopButtonOpt().isNone()) return;
+    auto* button = start.shopButtonOpt().get().get();
+    auto* click = button ? button->getComponentInChildren<W::Components::ui::UIClickForwarder>(true) : nullptr;
+    if (!click) return;
+    button->setName("ShopButton");
+    auto events = args.eventStream;
+    auto analytics = args.analytics;
+    click->onClick()->subscribe(W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(*button),
+                                [events, analytics](const ScreensPart::Unit&) {
+                                  if (analytics) analytics->report(AE_MainMenu(AE_MainMenu::Button::Shop));
+                                  events->push(S::Events::ScreenEventOpenBuyCoinsScreen::instance());
+                                });
+  }
+  std::shared_ptr<ScreensPart::IShopScreen> buildShop() const {
+    const auto* e = economy();
+    if (!hasShop() || !e) throw std::logic_error("GameScreensPart: the edition has no shop");
+    ShopScreenArgs s;
+    s.screenTemplate = e->_shopScreen.get();
+    s.dialogTemplate = e->_shopDialog.get();
+    s.parent = canvas();
+    s.coins = shopCoinsOf(coins->module());
+    s.adsDisabled = args.adsDisabled ? args.adsDisabled
+                                     : W::Reactive::RxVal<bool>::a(false);
+    s.rewardedAds = ads ? ads->rewardedAds.get() : nullptr;
+    s.analytics = args.analytics.get();
+    s.screenEvents = args.eventStream;
+    auto dialogs = args.dialogFactory;
+    s.dialogFactory = [dialogs]() -> S::Factories::DialogFactory& { return *dialogs->strict(); };
+    return buildShopScreen(s);
+  }
 };
 
 GameScreensPart::GameScreensPart(const MainControllerInitArgs& args,
@@ -479,7 +530,8 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     auto screen = std::make_shared<S::StartScreen::Init>(
         *backing, logo.alive() ? TOpt(logo) : TOpt(), icon, st->args.eventStream,
         Option<engine::Handle<engine::SceneObject>>(), nullptr, Option<S::StartScreen::LeaderboardsAchievements>(),
-        analytics, settingsButton, about, TOpt(), /*enableCoinsView*/ st->coins != nullptr);
+        analytics, settingsButton, about, st->shopButton(), /*enableCoinsView*/ st->coins != nullptr);
+    st->joinShopButton(*screen);
     o.setActive(false);
     const bool dialogs = ed && ed->gamePrefabs.dialogPrefab.alive() && st->main().canvasForeground.alive();
     auto start = std::make_shared<Start>(screen, dialogs ? Act<>() : a.quitGame);
@@ -740,6 +792,7 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   // The edition's economy screens are not joined: their builders stay empty.
   ScreensInitPartVOX::ArgsVOX vox;
   vox.baseArgs = std::move(a);
+  if (st->hasShop()) vox.shopScreen = [st] { return st->buildShop(); };
   if (auto coins = st->coins) {
     vox.coins = coins->modelPtr();
     vox.showCoinsCounter = [coins](bool show) { coins->showCounter(show); };
