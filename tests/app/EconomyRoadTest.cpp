@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,11 +20,16 @@ using apptest::RunLog;
 
 std::string input(const std::string& name) { return std::string(WREN_SOURCE_DIR) + "/tests/app/data/" + name; }
 
-// One scripted run on a fresh save folder; its event log.
-RunLog run(const std::string& name, int frames, const std::string& extra = {}) {
+// One scripted run on a fresh save folder (holding that many coins, when given); its event log.
+RunLog run(const std::string& name, int frames, const std::string& extra = {}, int coins = -1) {
   namespace fs = std::filesystem;
   const fs::path save = fs::path(outDir()) / (name + "-save");
   fs::remove_all(save);
+  if (coins >= 0) {
+    fs::create_directories(save);
+    std::ofstream(save / "prefs.json") << R"({"format": 1, "prefs": [{"key": "currency-total", "type": "int", "value": )"
+                                       << coins << "}]}\n";
+  }
   const std::string events = outDir() + "/" + name + ".jsonl";
   const std::string log = "game-" + name + ".log";
   EXPECT_EQ(runGame("--headless --frames " + std::to_string(frames) + " --save-dir \"" + save.string() +
@@ -43,6 +49,33 @@ TEST(EconomyRoad, TheStartScreensShopButtonOpensTheShopWhoseWatchedGiftAddsCoins
   EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "Shop", "Start"}));
   EXPECT_EQ(r.ads, (std::vector<std::string>{"isVideoAdAvailable", "showAdMobRewardedVideo"}));
   EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"Coins Counter/Amount", "100"}}));
+}
+
+// A locked world's offer shows its coin price. With the coins, the button asks, a yes pays and opens the world
+// for good and the game goes on to its cars; without them, the player is told so and the world stays shut.
+TEST(EconomyRoad, ALockedWorldsCoinButtonShowsItsPriceAndBuysItWhenThePlayerHasTheCoins) {
+  {
+    SCOPED_TRACE("enough coins");
+    const RunLog r = run("world-unlock-coins", 320, {}, 6000);
+    EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "World Unlock", "World Select",
+                                                   "Car Select"}));
+    EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"BuyWithCoins/Price", "5000"},
+                                                                        {"Coins Counter/Amount", "1000"}}));
+    EXPECT_NE(r.analytics.find("world_unlock_confirmation, {world_name=Beach, method=Coins, successful=True, "
+                               "price=5000}"),
+              std::string::npos)
+        << r.analytics;
+  }
+  {
+    SCOPED_TRACE("no coins");
+    const RunLog r = run("world-unlock-no-coins", 150);
+    EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "World Unlock"}));
+    EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"BuyWithCoins/Price", "5000"},
+                                                                        {"Dialog/Text", "Not enough coins."}}));
+    EXPECT_NE(r.analytics.find("not_enough_coins, {context=buying_world, context_item=Beach}"), std::string::npos)
+        << r.analytics;
+    EXPECT_EQ(r.analytics.find("world_unlock_confirmation"), std::string::npos) << r.analytics;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Assets/Code/Init/CoinsPart.hpp"
 #include "Assets/Code/Init/RevivePopupPart.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
+#include "Assets/Code/Init/PurchasesInitPartVOXs.hpp"
 #include "Assets/Code/Init/ShopScreenPart.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventOpenBuyCoinsScreen.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_MainMenu.hpp"
@@ -314,6 +315,34 @@ struct GameScreensPart::State {
   ScreensInitPart* part = nullptr;
   // The player's coins, where the edition has them.
   std::shared_ptr<CoinsPart> coins;
+  // The coin and video unlock flows, made with the first screen that needs them (editions with coins only).
+  std::unique_ptr<PurchasesInitPartVOXs> purchases;
+
+  // Back from the unlock offer to the world choice, then on to the selected world's cars; only while the
+  // offer is still the screen shown.
+  void goToSelectedWorldCarSelect() const {
+    if (!part) return;
+    auto& sc = part->sc();
+    const auto active = sc.active()->value();
+    if (!active || active->screenType() != ScreensEnum::WorldUnlock) return;
+    sc.back();
+    sc.goToNextScreen(part->onWorldSelectClickChangeScreen());
+  }
+  PurchasesInitPartVOXs* purchasesPart() {
+    if (!coins) return nullptr;
+    if (!purchases) {
+      PurchasesInitPartVOXs::Args p;
+      p.analytics = args.analytics;
+      auto dialogs = args.dialogFactory;
+      p.dialogFactory = [dialogs]() -> S::Factories::DialogFactory& { return *dialogs->strict(); };
+      p.selectedWorld = selectedWorld;
+      p.goToSelectedWorldCarSelect = [this] { goToSelectedWorldCarSelect(); };
+      purchases = std::make_unique<PurchasesInitPartVOXs>(std::move(p), Configuration::DefaultGameConfigs::voxs(),
+                                                           coins->model());
+      purchases->init();
+    }
+    return purchases.get();
+  }
 
   Main& main() const {
     auto* m = args.main.get();
@@ -405,6 +434,7 @@ GameScreensPart::GameScreensPart(const MainControllerInitArgs& args,
 
 GameScreensPart::~GameScreensPart() {
   state_->part = nullptr;
+  state_->purchases.reset();
   part_.reset();
   if (state_->carUnlocks) state_->carUnlocks->Dispose();
 }
@@ -685,8 +715,27 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
         events->push(S::Events::ScreenEventBackClicked::default_());
       });
     }
+    // Where the edition has coins, the coin button with the world's price and the video both go through the
+    // unlock flows.
+    if (auto* purchases = st->purchasesPart()) {
+      PurchasesInitPartVOXs::WorldUnlockScreen flows;
+      flows.watchedIncentivized = screen->watchedIncentivized();
+      const auto buy = screen->buyWithCoins();
+      if (auto* b = buy.get()) flows.buyWithCoins = b->onClick();
+      flows.setBuyWithCoinsActive = [buy](bool active) {
+        if (auto* b = buy.get()) b->sceneObject().setActive(active);
+      };
+      const auto price = screen->coinPrice();
+      flows.setCoinPrice = [price](const std::string& text) {
+        if (auto* t = price.get()) t->setText(text);
+      };
+      flows.tracker = &tracker;
+      purchases->bindWorldUnlockScreen(flows);
+      o.setActive(false);
+      return std::make_shared<WorldUnlock>(screen);
+    }
     // A watched video opens the offered world for a while and, while the offer is still shown, the game goes
-    // on to its cars. (The coin unlock joins with the edition's coin module.)
+    // on to its cars.
     const auto seconds = Configuration::DefaultGameConfigs::voxs()->generalKids().worldUnlockDuration;
     screen->watchedIncentivized()->subscribe(tracker, [st, seconds, analytics, offered](const ScreensPart::Unit&) {
       auto world = offered->lock();
