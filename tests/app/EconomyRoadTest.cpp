@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,11 +21,23 @@ using apptest::RunLog;
 
 std::string input(const std::string& name) { return std::string(WREN_SOURCE_DIR) + "/tests/app/data/" + name; }
 
-// One scripted run on a fresh save folder (holding that many coins, when given); its event log.
-RunLog run(const std::string& name, int frames, const std::string& extra = {}, int coins = -1) {
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// One scripted run on a fresh save folder (holding that many coins, when given; or after a first plain start
+// of the game on it); its event log.
+RunLog run(const std::string& name, int frames, const std::string& extra = {}, int coins = -1,
+           bool secondSession = false, std::string* savedPrefs = nullptr) {
   namespace fs = std::filesystem;
   const fs::path save = fs::path(outDir()) / (name + "-save");
   fs::remove_all(save);
+  if (secondSession) {
+    EXPECT_EQ(runGame("--headless --frames 30 --save-dir \"" + save.string() + "\"", "game-" + name + "-first.log"), 0);
+  }
   if (coins >= 0) {
     fs::create_directories(save);
     std::ofstream(save / "prefs.json") << R"({"format": 1, "prefs": [{"key": "currency-total", "type": "int", "value": )"
@@ -38,6 +51,7 @@ RunLog run(const std::string& name, int frames, const std::string& extra = {}, i
             0)
       << gameLog(log);
   EXPECT_EQ(gameLog(log).find("game: input:"), std::string::npos) << gameLog(log);
+  if (savedPrefs) *savedPrefs = readFile(save / "prefs.json");
   fs::remove_all(save);
   return readEvents(events);
 }
@@ -76,6 +90,22 @@ TEST(EconomyRoad, ALockedWorldsCoinButtonShowsItsPriceAndBuysItWhenThePlayerHasT
         << r.analytics;
     EXPECT_EQ(r.analytics.find("world_unlock_confirmation"), std::string::npos) << r.analytics;
   }
+}
+
+// From the second session on, the play button leads through the daily rewards: collecting the first day's 75
+// coins goes on to the world choice and keeps the coins; a first session goes straight on.
+TEST(EconomyRoad, TheSecondSessionsPlayButtonShowsTheDailyRewardsWhoseCollectGoesOnWithTheCoins) {
+  std::string prefs;
+  const RunLog r = run("daily-rewards", 320, "--screenshot-at 60:\"" + outDir() + "/daily-rewards.png\"", -1, true,
+                       &prefs);
+  EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "Daily Reward", "World Select"}));
+  EXPECT_NE(r.analytics.find("claim_daily_reward, {day_number=1}"), std::string::npos) << r.analytics;
+  const auto at = prefs.find("\"currency-total\"");
+  ASSERT_NE(at, std::string::npos) << prefs;
+  EXPECT_NE(prefs.substr(at, 80).find("\"value\": 75"), std::string::npos) << prefs.substr(at, 80);
+
+  const RunLog first = run("daily-rewards-first", 80);
+  EXPECT_EQ(first.screens, (std::vector<std::string>{"Loading", "Start", "World Select"}));
 }
 
 }  // namespace

@@ -158,9 +158,10 @@ TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelWithCoinsAndTheNextLevelAndTh
   ASSERT_FALSE(won.empty());
   EXPECT_GT(std::stoi(won), 0);
 
-  // A second start on the same save folder: the start screen counts the coins won; level 2 is open and starts.
+  // A second start on the same save folder: the start screen counts the coins won; the day's reward is
+  // collected on the way; level 2 is open and starts.
   const std::string second = outDir() + "/main-road-2.jsonl";
-  ASSERT_EQ(runGame("--headless --frames 240 --save-dir \"" + save.string() + "\" --input \"" + data +
+  ASSERT_EQ(runGame("--headless --frames 540 --save-dir \"" + save.string() + "\" --input \"" + data +
                         "main-road-level2.json\" --events \"" + second + "\" --screenshot-at 139:\"" + outDir() +
                         "/main-road-start-coins.png\"",
                     "game-main-road-2.log"),

@@ -15,6 +15,8 @@
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
 #include "Assets/Code/Init/PurchasesInitPartVOXs.hpp"
 #include "Assets/Code/Init/ShopScreenPart.hpp"
+#include "Assets/Code/Init/EconomyScreensSeams.hpp"
+#include "engine/ui/Image.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventOpenBuyCoinsScreen.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_MainMenu.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
@@ -842,6 +844,47 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   ScreensInitPartVOX::ArgsVOX vox;
   vox.baseArgs = std::move(a);
   if (st->hasShop()) vox.shopScreen = [st] { return st->buildShop(); };
+  if (auto coins = st->coins) {
+    // The daily rewards: shown on the way from the start screen from the second session on.
+    vox.freeBoxes = std::make_shared<Models::GameFreeBoxesModel>();
+    vox.dailyRewardsModel = std::make_shared<Models::DailyRewardsModel>(analytics);
+    auto freeBoxes = vox.freeBoxes;
+    auto daily = vox.dailyRewardsModel;
+    vox.dailyRewards = [st, coins, freeBoxes, daily, analytics]() -> std::shared_ptr<ScreensPart::IDailyRewardsScreen> {
+      auto& o = st->clone("Screens/DailyRewards");
+      auto* backing = o.getComponent<Daily::DailyRewards>();
+      if (!backing) throw std::runtime_error("GameScreensPart: the daily rewards template has no DailyRewards");
+      Daily::DailyRewards::Init::Args d;
+      d.dailyRewards = daily;
+      d.freeBoxes = freeBoxes;
+      d.coins = coins->modelPtr();
+      // The coins fly to the menu's counter in the bottom right corner.
+      auto scene = &st->scene();
+      d.coinsTarget = [scene] {
+        if (auto* corner = scene->findObject("Coins Counter Corner", true)) return corner->transform().position();
+        return engine::Vector3{};
+      };
+      d.buyBoxButtonActive = W::Reactive::RxRef<bool>::a(false);
+      d.boxTarget = d.coinsTarget;
+      d.eventStream = st->args.eventStream;
+      auto* canvas = st->canvas();
+      d.coinPool = Screens::Coins::CoinTransferAnimation::Pool::a(
+          Screens::Coins::CoinTransferAnimation::Pool::Init::withReparenting(
+              "Daily Coins", [canvas]() -> engine::Handle<engine::SceneObject> {
+                auto& c = canvas->sceneObject().createChild("Coin");
+                c.addComponent<engine::RectTransform>().setSizeDelta({60, 60});
+                c.addComponent<engine::Image>().setColor({1, 0.8f, 0.1f, 1});
+                return engine::Handle<engine::SceneObject>(c);
+              }));
+      d.ads = st->ads ? st->ads->rewardedAds : nullptr;
+      d.freeCoinsPopupPrefab = engine::Handle<engine::Template>(loadTemplate("Screens/FreeCoinsPopup"));
+      d.worlds = st->args.commonArgs.modelsInitPart->wModels;
+      d.analytics = analytics;
+      auto screen = std::make_shared<Daily::DailyRewards::Init>(*backing, d);
+      o.setActive(false);
+      return std::make_shared<ScreensPart::DailyRewardsSeam>(screen);
+    };
+  }
   if (auto coins = st->coins) {
     vox.coins = coins->modelPtr();
     vox.showCoinsCounter = [coins](bool show) { coins->showCounter(show); };
