@@ -868,12 +868,21 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
       d.boxTarget = d.coinsTarget;
       d.eventStream = st->args.eventStream;
       auto* canvas = st->canvas();
+      const auto* economy = st->economy();
+      const auto sprite = economy ? economy->coinsModule()._currencySprite : engine::Handle<engine::Sprite>();
       d.coinPool = Screens::Coins::CoinTransferAnimation::Pool::a(
           Screens::Coins::CoinTransferAnimation::Pool::Init::withReparenting(
-              "Daily Coins", [canvas]() -> engine::Handle<engine::SceneObject> {
+              "Daily Coins", [canvas, sprite]() -> engine::Handle<engine::SceneObject> {
                 auto& c = canvas->sceneObject().createChild("Coin");
                 c.addComponent<engine::RectTransform>().setSizeDelta({60, 60});
-                c.addComponent<engine::Image>().setColor({1, 0.8f, 0.1f, 1});
+                auto& image = c.addComponent<engine::Image>();
+                // Assets stay loaded for the run.
+                if (auto* s = sprite.get()) {
+                  auto shared = s->weak_from_this().lock();
+                  image.setSprite(shared ? shared : std::shared_ptr<engine::Sprite>(s, [](engine::Sprite*) {}));
+                } else {
+                  image.setColor({1, 0.8f, 0.1f, 1});
+                }
                 return engine::Handle<engine::SceneObject>(c);
               }));
       d.ads = st->ads ? st->ads->rewardedAds : nullptr;
