@@ -11,31 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "AppRun.hpp"
 #include "SourceDir.hpp"
 #include "engine/render/PixelBuffer.hpp"
 
 namespace {
 
-std::string outDir() {
-  const char* out = std::getenv("WREN_TEST_OUT");
-  std::filesystem::path p = out ? out : "test-out";
-  std::filesystem::create_directories(p);
-  return p.string();
-}
-
-// Each test writes a log of its own: CTest runs them side by side.
-int runGame(const std::string& args, const std::string& log = "game.log") {
-  const std::string cmd =
-      std::string("\"") + WREN_GAME_EXE + "\" " + args + " > \"" + outDir() + "/" + log + "\" 2>&1";
-  return std::system(cmd.c_str());
-}
-
-std::string gameLog(const std::string& log) {
-  std::ifstream in(outDir() + "/" + log);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using apptest::gameLog;
+using apptest::outDir;
+using apptest::runGame;
 
 TEST(Game, HeadlessRunWritesAScreenshotOfTheFirstScene) {
   const std::string shot = outDir() + "/game-first-scene.png";
@@ -141,33 +125,8 @@ TEST(Game, TheDataCheckPassesOnTheShippedDataAndNamesTheFieldOfABrokenCopy) {
 
 namespace {
 
-// The screens a run's event log says were shown, in order; the analytics lines, the ad calls and the texts
-// reported, each in order too.
-struct RunLog {
-  std::vector<std::string> screens, ads;
-  std::string analytics;
-  std::vector<std::pair<std::string, std::string>> texts;  // object, text
-};
-std::string field(const std::string& line, const std::string& name) {
-  const std::string key = "\"" + name + "\":\"";
-  const auto at = line.find(key);
-  if (at == std::string::npos) return {};
-  const auto from = at + key.size();
-  return line.substr(from, line.find('"', from) - from);
-}
-RunLog readEvents(const std::string& eventsFile) {
-  RunLog log;
-  std::ifstream in(eventsFile);
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::string kind = field(line, "kind");
-    if (kind == "screen") log.screens.push_back(field(line, "name"));
-    if (kind == "analytics") log.analytics += line + "\n";
-    if (kind == "ad") log.ads.push_back(field(line, "call"));
-    if (kind == "text") log.texts.emplace_back(field(line, "object"), field(line, "text"));
-  }
-  return log;
-}
+using apptest::readEvents;
+using apptest::RunLog;
 
 // Start screen, world, car, level 1 driven to the finish, the result screen with the coins won, its next
 // button to level 2; then a second start on the same save folder shows those coins and opens level 2.
@@ -199,9 +158,10 @@ TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelWithCoinsAndTheNextLevelAndTh
   ASSERT_FALSE(won.empty());
   EXPECT_GT(std::stoi(won), 0);
 
-  // A second start on the same save folder: the start screen counts the coins won; level 2 is open and starts.
+  // A second start on the same save folder: the start screen counts the coins won; the day's reward is
+  // collected on the way; level 2 is open and starts.
   const std::string second = outDir() + "/main-road-2.jsonl";
-  ASSERT_EQ(runGame("--headless --frames 240 --save-dir \"" + save.string() + "\" --input \"" + data +
+  ASSERT_EQ(runGame("--headless --frames 540 --save-dir \"" + save.string() + "\" --input \"" + data +
                         "main-road-level2.json\" --events \"" + second + "\" --screenshot-at 139:\"" + outDir() +
                         "/main-road-start-coins.png\"",
                     "game-main-road-2.log"),

@@ -13,6 +13,13 @@
 #include "Assets/Code/Init/CoinsPart.hpp"
 #include "Assets/Code/Init/RevivePopupPart.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
+#include "Assets/Code/Init/PurchasesInitPartVOXs.hpp"
+#include "Assets/Code/Init/ShopScreenPart.hpp"
+#include "Assets/Code/Init/EconomyScreensSeams.hpp"
+#include "engine/ui/Image.hpp"
+#include "Assets/Code/Screens/Events/ScreenEventOpenBuyCoinsScreen.hpp"
+#include "Assets/Plugins/KelmarFeatures/Analytics/AE_MainMenu.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenWithCoins.hpp"
 #include "Assets/Code/Init/ScreensPartAdapters.hpp"
 #include "Assets/Code/Screens/AboutScreen.hpp"
@@ -310,6 +317,34 @@ struct GameScreensPart::State {
   ScreensInitPart* part = nullptr;
   // The player's coins, where the edition has them.
   std::shared_ptr<CoinsPart> coins;
+  // The coin and video unlock flows, made with the first screen that needs them (editions with coins only).
+  std::unique_ptr<PurchasesInitPartVOXs> purchases;
+
+  // Back from the unlock offer to the world choice, then on to the selected world's cars; only while the
+  // offer is still the screen shown.
+  void goToSelectedWorldCarSelect() const {
+    if (!part) return;
+    auto& sc = part->sc();
+    const auto active = sc.active()->value();
+    if (!active || active->screenType() != ScreensEnum::WorldUnlock) return;
+    sc.back();
+    sc.goToNextScreen(part->onWorldSelectClickChangeScreen());
+  }
+  PurchasesInitPartVOXs* purchasesPart() {
+    if (!coins) return nullptr;
+    if (!purchases) {
+      PurchasesInitPartVOXs::Args p;
+      p.analytics = args.analytics;
+      auto dialogs = args.dialogFactory;
+      p.dialogFactory = [dialogs]() -> S::Factories::DialogFactory& { return *dialogs->strict(); };
+      p.selectedWorld = selectedWorld;
+      p.goToSelectedWorldCarSelect = [this] { goToSelectedWorldCarSelect(); };
+      purchases = std::make_unique<PurchasesInitPartVOXs>(std::move(p), Configuration::DefaultGameConfigs::voxs(),
+                                                           coins->model());
+      purchases->init();
+    }
+    return purchases.get();
+  }
 
   Main& main() const {
     auto* m = args.main.get();
@@ -341,6 +376,53 @@ struct GameScreensPart::State {
     return loadTemplate(path);
   }
   const GameType::DataForGameType* edition() const { return args.commonArgs.gameData; }
+
+  // The shop: where the edition has coins, a shop screen and dialog and a shop button on the start screen.
+  const Currency::CurrencyModule* economy() const {
+    const auto* vox = dynamic_cast<const GameType::DataForGameTypeVOX*>(edition());
+    return vox ? vox->currencyModule().get() : nullptr;
+  }
+  bool hasShop() const {
+    const auto* e = economy();
+    return coins && e && e->_shopScreen.get() && e->_shopDialog.get();
+  }
+  Option<engine::Handle<engine::Template>> shopButton() const {
+    if (!hasShop()) return {};
+    const auto* vox = dynamic_cast<const GameType::DataForGameTypeVOX*>(edition());
+    return vox ? vox->shopButtonOpt() : Option<engine::Handle<engine::Template>>();
+  }
+  // The start screen's shop button opens the shop on its coins page.
+  void joinShopButton(S::StartScreen::Init& start) const {
+    if (start.shopButtonOpt().isNone()) return;
+    auto* button = start.shopButtonOpt().get().get();
+    auto* click = button ? button->getComponentInChildren<W::Components::ui::UIClickForwarder>(true) : nullptr;
+    if (!click) return;
+    button->setName("ShopButton");
+    auto events = args.eventStream;
+    auto analytics = args.analytics;
+    click->onClick()->subscribe(W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(*button),
+                                [events, analytics](const ScreensPart::Unit&) {
+                                  if (analytics) analytics->report(AE_MainMenu(AE_MainMenu::Button::Shop));
+                                  events->push(S::Events::ScreenEventOpenBuyCoinsScreen::instance());
+                                });
+  }
+  std::shared_ptr<ScreensPart::IShopScreen> buildShop() const {
+    const auto* e = economy();
+    if (!hasShop() || !e) throw std::logic_error("GameScreensPart: the edition has no shop");
+    ShopScreenArgs s;
+    s.screenTemplate = e->_shopScreen.get();
+    s.dialogTemplate = e->_shopDialog.get();
+    s.parent = canvas();
+    s.coins = shopCoinsOf(coins->module());
+    s.adsDisabled = args.adsDisabled ? args.adsDisabled
+                                     : W::Reactive::RxVal<bool>::a(false);
+    s.rewardedAds = ads ? ads->rewardedAds.get() : nullptr;
+    s.analytics = args.analytics.get();
+    s.screenEvents = args.eventStream;
+    auto dialogs = args.dialogFactory;
+    s.dialogFactory = [dialogs]() -> S::Factories::DialogFactory& { return *dialogs->strict(); };
+    return buildShopScreen(s);
+  }
 };
 
 GameScreensPart::GameScreensPart(const MainControllerInitArgs& args,
@@ -354,6 +436,7 @@ GameScreensPart::GameScreensPart(const MainControllerInitArgs& args,
 
 GameScreensPart::~GameScreensPart() {
   state_->part = nullptr;
+  state_->purchases.reset();
   part_.reset();
   if (state_->carUnlocks) state_->carUnlocks->Dispose();
 }
@@ -479,7 +562,8 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     auto screen = std::make_shared<S::StartScreen::Init>(
         *backing, logo.alive() ? TOpt(logo) : TOpt(), icon, st->args.eventStream,
         Option<engine::Handle<engine::SceneObject>>(), nullptr, Option<S::StartScreen::LeaderboardsAchievements>(),
-        analytics, settingsButton, about, TOpt(), /*enableCoinsView*/ st->coins != nullptr);
+        analytics, settingsButton, about, st->shopButton(), /*enableCoinsView*/ st->coins != nullptr);
+    st->joinShopButton(*screen);
     o.setActive(false);
     const bool dialogs = ed && ed->gamePrefabs.dialogPrefab.alive() && st->main().canvasForeground.alive();
     auto start = std::make_shared<Start>(screen, dialogs ? Act<>() : a.quitGame);
@@ -638,8 +722,27 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
         events->push(S::Events::ScreenEventBackClicked::default_());
       });
     }
+    // Where the edition has coins, the coin button with the world's price and the video both go through the
+    // unlock flows.
+    if (auto* purchases = st->purchasesPart()) {
+      PurchasesInitPartVOXs::WorldUnlockScreen flows;
+      flows.watchedIncentivized = screen->watchedIncentivized();
+      const auto buy = screen->buyWithCoins();
+      if (auto* b = buy.get()) flows.buyWithCoins = b->onClick();
+      flows.setBuyWithCoinsActive = [buy](bool active) {
+        if (auto* b = buy.get()) b->sceneObject().setActive(active);
+      };
+      const auto price = screen->coinPrice();
+      flows.setCoinPrice = [price](const std::string& text) {
+        if (auto* t = price.get()) t->setText(text);
+      };
+      flows.tracker = &tracker;
+      purchases->bindWorldUnlockScreen(flows);
+      o.setActive(false);
+      return std::make_shared<WorldUnlock>(screen);
+    }
     // A watched video opens the offered world for a while and, while the offer is still shown, the game goes
-    // on to its cars. (The coin unlock joins with the edition's coin module.)
+    // on to its cars.
     const auto seconds = Configuration::DefaultGameConfigs::voxs()->generalKids().worldUnlockDuration;
     screen->watchedIncentivized()->subscribe(tracker, [st, seconds, analytics, offered](const ScreensPart::Unit&) {
       auto world = offered->lock();
@@ -745,6 +848,57 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   // The edition's economy screens are not joined: their builders stay empty.
   ScreensInitPartVOX::ArgsVOX vox;
   vox.baseArgs = std::move(a);
+  if (st->hasShop()) vox.shopScreen = [st] { return st->buildShop(); };
+  if (auto coins = st->coins) {
+    // The daily rewards: shown on the way from the start screen from the second session on.
+    vox.freeBoxes = std::make_shared<Models::GameFreeBoxesModel>();
+    vox.dailyRewardsModel = std::make_shared<Models::DailyRewardsModel>(analytics);
+    auto freeBoxes = vox.freeBoxes;
+    auto daily = vox.dailyRewardsModel;
+    vox.dailyRewards = [st, coins, freeBoxes, daily, analytics]() -> std::shared_ptr<ScreensPart::IDailyRewardsScreen> {
+      auto& o = st->clone("Screens/DailyRewards");
+      auto* backing = o.getComponent<Daily::DailyRewards>();
+      if (!backing) throw std::runtime_error("GameScreensPart: the daily rewards template has no DailyRewards");
+      Daily::DailyRewards::Init::Args d;
+      d.dailyRewards = daily;
+      d.freeBoxes = freeBoxes;
+      d.coins = coins->modelPtr();
+      // The coins fly to the menu's counter in the bottom right corner.
+      auto scene = &st->scene();
+      d.coinsTarget = [scene] {
+        if (auto* corner = scene->findObject("Coins Counter Corner", true)) return corner->transform().position();
+        return engine::Vector3{};
+      };
+      d.buyBoxButtonActive = W::Reactive::RxRef<bool>::a(false);
+      d.boxTarget = d.coinsTarget;
+      d.eventStream = st->args.eventStream;
+      auto* canvas = st->canvas();
+      const auto* economy = st->economy();
+      const auto sprite = economy ? economy->coinsModule()._currencySprite : engine::Handle<engine::Sprite>();
+      d.coinPool = Screens::Coins::CoinTransferAnimation::Pool::a(
+          Screens::Coins::CoinTransferAnimation::Pool::Init::withReparenting(
+              "Daily Coins", [canvas, sprite]() -> engine::Handle<engine::SceneObject> {
+                auto& c = canvas->sceneObject().createChild("Coin");
+                c.addComponent<engine::RectTransform>().setSizeDelta({60, 60});
+                auto& image = c.addComponent<engine::Image>();
+                // Assets stay loaded for the run.
+                if (auto* s = sprite.get()) {
+                  auto shared = s->weak_from_this().lock();
+                  image.setSprite(shared ? shared : std::shared_ptr<engine::Sprite>(s, [](engine::Sprite*) {}));
+                } else {
+                  image.setColor({1, 0.8f, 0.1f, 1});
+                }
+                return engine::Handle<engine::SceneObject>(c);
+              }));
+      d.ads = st->ads ? st->ads->rewardedAds : nullptr;
+      d.freeCoinsPopupPrefab = engine::Handle<engine::Template>(loadTemplate("Screens/FreeCoinsPopup"));
+      d.worlds = st->args.commonArgs.modelsInitPart->wModels;
+      d.analytics = analytics;
+      auto screen = std::make_shared<Daily::DailyRewards::Init>(*backing, d);
+      o.setActive(false);
+      return std::make_shared<ScreensPart::DailyRewardsSeam>(screen);
+    };
+  }
   if (auto coins = st->coins) {
     vox.coins = coins->modelPtr();
     vox.showCoinsCounter = [coins](bool show) { coins->showCounter(show); };

@@ -1,0 +1,111 @@
+// The economy screens reached from the start screen in the running game, checked through its event log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AppRun.hpp"
+#include "SourceDir.hpp"
+
+namespace {
+
+using apptest::gameLog;
+using apptest::outDir;
+using apptest::readEvents;
+using apptest::runGame;
+using apptest::RunLog;
+
+std::string input(const std::string& name) { return std::string(WREN_SOURCE_DIR) + "/tests/app/data/" + name; }
+
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// One scripted run on a fresh save folder (holding that many coins, when given; or after a first plain start
+// of the game on it); its event log.
+RunLog run(const std::string& name, int frames, const std::string& extra = {}, int coins = -1,
+           bool secondSession = false, std::string* savedPrefs = nullptr) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / (name + "-save");
+  fs::remove_all(save);
+  if (secondSession) {
+    EXPECT_EQ(runGame("--headless --frames 30 --save-dir \"" + save.string() + "\"", "game-" + name + "-first.log"), 0);
+  }
+  if (coins >= 0) {
+    fs::create_directories(save);
+    std::ofstream(save / "prefs.json") << R"({"format": 1, "prefs": [{"key": "currency-total", "type": "int", "value": )"
+                                       << coins << "}]}\n";
+  }
+  const std::string events = outDir() + "/" + name + ".jsonl";
+  const std::string log = "game-" + name + ".log";
+  EXPECT_EQ(runGame("--headless --frames " + std::to_string(frames) + " --save-dir \"" + save.string() +
+                        "\" --input \"" + input(name + ".json") + "\" --events \"" + events + "\" " + extra,
+                    log),
+            0)
+      << gameLog(log);
+  EXPECT_EQ(gameLog(log).find("game: input:"), std::string::npos) << gameLog(log);
+  if (savedPrefs) *savedPrefs = readFile(save / "prefs.json");
+  fs::remove_all(save);
+  return readEvents(events);
+}
+
+// The start screen's shop button opens the shop; its gift button plays a rewarded video and the counter
+// takes the gift's 100 coins; the shop's close button goes back to the start screen.
+TEST(EconomyRoad, TheStartScreensShopButtonOpensTheShopWhoseWatchedGiftAddsCoins) {
+  const RunLog r = run("shop", 260, "--screenshot-at 150:\"" + outDir() + "/shop-gift.png\"");
+  EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "Shop", "Start"}));
+  EXPECT_EQ(r.ads, (std::vector<std::string>{"isVideoAdAvailable", "showAdMobRewardedVideo"}));
+  EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"Coins Counter/Amount", "100"}}));
+}
+
+// A locked world's offer shows its coin price. With the coins, the button asks, a yes pays and opens the world
+// for good and the game goes on to its cars; without them, the player is told so and the world stays shut.
+TEST(EconomyRoad, ALockedWorldsCoinButtonShowsItsPriceAndBuysItWhenThePlayerHasTheCoins) {
+  {
+    SCOPED_TRACE("enough coins");
+    const RunLog r = run("world-unlock-coins", 320, {}, 6000);
+    EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "World Unlock", "World Select",
+                                                   "Car Select"}));
+    EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"BuyWithCoins/Price", "5000"},
+                                                                        {"Coins Counter/Amount", "1000"}}));
+    EXPECT_NE(r.analytics.find("world_unlock_confirmation, {world_name=Beach, method=Coins, successful=True, "
+                               "price=5000}"),
+              std::string::npos)
+        << r.analytics;
+  }
+  {
+    SCOPED_TRACE("no coins");
+    const RunLog r = run("world-unlock-no-coins", 150);
+    EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "World Unlock"}));
+    EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"BuyWithCoins/Price", "5000"},
+                                                                        {"Dialog/Text", "Not enough coins."}}));
+    EXPECT_NE(r.analytics.find("not_enough_coins, {context=buying_world, context_item=Beach}"), std::string::npos)
+        << r.analytics;
+    EXPECT_EQ(r.analytics.find("world_unlock_confirmation"), std::string::npos) << r.analytics;
+  }
+}
+
+// From the second session on, the play button leads through the daily rewards: collecting the first day's 75
+// coins goes on to the world choice and keeps the coins; a first session goes straight on.
+TEST(EconomyRoad, TheSecondSessionsPlayButtonShowsTheDailyRewardsWhoseCollectGoesOnWithTheCoins) {
+  std::string prefs;
+  const RunLog r = run("daily-rewards", 320, "--screenshot-at 60:\"" + outDir() + "/daily-rewards.png\"", -1, true,
+                       &prefs);
+  EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "Daily Reward", "World Select"}));
+  EXPECT_NE(r.analytics.find("claim_daily_reward, {day_number=1}"), std::string::npos) << r.analytics;
+  const auto at = prefs.find("\"currency-total\"");
+  ASSERT_NE(at, std::string::npos) << prefs;
+  EXPECT_NE(prefs.substr(at, 80).find("\"value\": 75"), std::string::npos) << prefs.substr(at, 80);
+
+  const RunLog first = run("daily-rewards-first", 80);
+  EXPECT_EQ(first.screens, (std::vector<std::string>{"Loading", "Start", "World Select"}));
+}
+
+}  // namespace
