@@ -103,7 +103,9 @@ TEST_F(AttacksTest, WithoutATargetOrWhenItVanishesTheShotGoesOnUntilItsSelfDestr
     restart();
     registerWeaponAttackTypes();
     journal->clear();
-    auto& gun = homing(0.5f);
+    // The shot leaves 0.2 s or one frame later (the timer meets the frame at its edge) and lives 0.65 s:
+    // alive at 0.7 s whichever frame it left on, gone by 1.0 s.
+    auto& gun = homing(0.65f);
     auto& t = target("enemy", {0, 30, 0});
     if (c.aimAtVector)
       gun.fire(engine::Vector3{1, 0, 0}, controls, nullptr);
@@ -123,7 +125,7 @@ TEST_F(AttacksTest, WithoutATargetOrWhenItVanishesTheShotGoesOnUntilItsSelfDestr
       EXPECT_NEAR(pos.x, 0.0f, 1e-4f);
       EXPECT_GT(pos.y, 3.0f);  // kept flying up after the target went
     }
-    frames(2, 0.1f);
+    frames(3, 0.1f);
     EXPECT_EQ(projectile(), nullptr);
     EXPECT_EQ(journalText(), "");  // no damage
   }
