@@ -43,15 +43,25 @@ void BM_FrameWithIdleComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithIdleComponents);
 
-// Baseline: the same number of virtual calls through a vector of pointers, nothing else.
+}  // namespace
+
+// Baseline: the same number of virtual calls through a vector of pointers, nothing else. Outside the
+// anonymous namespace and never inlined, so that the compiler can neither prove Impl the only override nor
+// inline a guessed target: each call stays a call, as the engine's hook calls are.
+namespace engine_frame_bench {
 struct Base {
   virtual ~Base() = default;
   virtual void update() = 0;
 };
 struct Impl : Base {
   int ticks = 0;
-  void update() override { benchmark::DoNotOptimize(++ticks); }
+  [[gnu::noinline]] void update() override { benchmark::DoNotOptimize(++ticks); }
 };
+}  // namespace engine_frame_bench
+
+namespace {
+using engine_frame_bench::Base;
+using engine_frame_bench::Impl;
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
   std::vector<std::unique_ptr<Base>> owned;

@@ -84,7 +84,20 @@ std::vector<std::uint8_t> packedAll(const std::vector<Record>& rs) {
   return out;
 }
 
+// Every record appended to one byte vector by the reader-writer, as the hand packing does.
 void BM_SerializeCombinators(benchmark::State& state) {
+  const auto rs = records();
+  const auto& rw = recordRW();
+  for (auto _ : state) {
+    std::vector<std::uint8_t> out;
+    for (const auto& r : rs) rw->serializeInto(r, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations() * RecordCount);
+}
+
+// The same through a rope per record, copied into the vector.
+void BM_SerializeCombinatorsToRopes(benchmark::State& state) {
   const auto rs = records();
   const auto& rw = recordRW();
   for (auto _ : state) {
@@ -152,6 +165,7 @@ void BM_DeserializeByHand(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SerializeCombinators);
+BENCHMARK(BM_SerializeCombinatorsToRopes);
 BENCHMARK(BM_SerializeCombinatorsAsOneCollection);
 BENCHMARK(BM_SerializeByHand);
 BENCHMARK(BM_DeserializeCombinators);

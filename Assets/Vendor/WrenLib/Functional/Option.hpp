@@ -43,20 +43,22 @@ struct IsOption<Option<T>> : std::true_type {};
 // Storage of a plain value (int, float, pointer, small trivially copyable struct): the value and a flag
 // as two ordinary fields. The compiler keeps such an option in registers through a chain of calls,
 // where the union inside std::optional often makes it spill and reload the option through memory.
+// The flag is a whole word, not a byte: a byte flag beside a small value gets packed with it into one
+// register, which the compiler then shifts and masks apart and back together at every step of a chain.
 template <class A>
 struct PlainStorage {
   A v{};
-  bool has = false;
+  std::uint32_t has = 0;  // 0 or 1
 
   constexpr PlainStorage() noexcept = default;
-  constexpr explicit PlainStorage(A value) noexcept : v(value), has(true) {}
-  constexpr bool has_value() const noexcept { return has; }
-  constexpr explicit operator bool() const noexcept { return has; }
+  constexpr explicit PlainStorage(A value) noexcept : v(value), has(1) {}
+  constexpr bool has_value() const noexcept { return has != 0; }
+  constexpr explicit operator bool() const noexcept { return has != 0; }
   constexpr const A& operator*() const noexcept { return v; }
   constexpr A& operator*() noexcept { return v; }
   constexpr void emplace(const A& value) noexcept {
     v = value;
-    has = true;
+    has = 1;
   }
 };
 

@@ -12,14 +12,27 @@
 namespace com::quillbeam::WrenLib::Data::serialization {
 
 namespace detail {
+// Moves `pos` past a part read at it; false when the part gave nothing or claims bytes outside the
+// array.
+template <class A>
+bool advancePast(const Functional::Option<DeserializeInfo<A>>& part, ByteSpan s, std::int64_t& pos) {
+  if (part.isNone() || !staysInside(s, pos, part.get().bytesRead)) return false;
+  pos += part.get().bytesRead;
+  return true;
+}
+
 // Reads one part at `pos`, advancing `pos`; false when the part gives nothing or claims bytes
 // outside the array.
 template <class A>
 bool readPart(const RW<A>& rw, ByteSpan s, std::int64_t& pos, Functional::Option<DeserializeInfo<A>>& out) {
   out = rw->deserialize(s, static_cast<std::int32_t>(pos));
-  if (out.isNone() || !staysInside(s, pos, out.get().bytesRead)) return false;
-  pos += out.get().bytesRead;
-  return true;
+  return advancePast(out, s, pos);
+}
+
+// Reads the next part at `pos` (only called while the parts before it succeeded).
+template <class A>
+Functional::Option<DeserializeInfo<A>> partAt(const RW<A>& rw, ByteSpan s, std::int64_t pos) {
+  return rw->deserialize(s, static_cast<std::int32_t>(pos));
 }
 }  // namespace detail
 
@@ -36,6 +49,10 @@ class AndRW2 final : public ISerializedRW<B> {
 
   ByteRope serialize(const B& b) const override {
     return detail::join(a1RW->serialize(getA1(b)), a2RW->serialize(getA2(b)));
+  }
+  void serializeInto(const B& b, std::vector<byte>& out) const override {
+    a1RW->serializeInto(getA1(b), out);
+    a2RW->serializeInto(getA2(b), out);
   }
 
   Functional::Option<DeserializeInfo<B>> deserialize(ByteSpan serialized,
@@ -87,19 +104,28 @@ class AndRW4 final : public ISerializedRW<B> {
     parts.push_back(a4RW->serialize(getA4(b)));
     return detail::join(std::move(parts));
   }
+  void serializeInto(const B& b, std::vector<byte>& out) const override {
+    a1RW->serializeInto(getA1(b), out);
+    a2RW->serializeInto(getA2(b), out);
+    a3RW->serializeInto(getA3(b), out);
+    a4RW->serializeInto(getA4(b), out);
+  }
 
   Functional::Option<DeserializeInfo<B>> deserialize(ByteSpan serialized,
                                                      std::int32_t startIndex) const override {
     using R = Functional::Option<DeserializeInfo<B>>;
     try {
+      // Each part is made where it stays (no empty option assigned over), the next read only after
+      // the one before succeeded.
       std::int64_t pos = startIndex;
-      Functional::Option<DeserializeInfo<A1>> a1;
-      Functional::Option<DeserializeInfo<A2>> a2;
-      Functional::Option<DeserializeInfo<A3>> a3;
-      Functional::Option<DeserializeInfo<A4>> a4;
-      if (!detail::readPart(a1RW, serialized, pos, a1) || !detail::readPart(a2RW, serialized, pos, a2) ||
-          !detail::readPart(a3RW, serialized, pos, a3) || !detail::readPart(a4RW, serialized, pos, a4))
-        return R();
+      const auto a1 = detail::partAt(a1RW, serialized, pos);
+      if (!detail::advancePast(a1, serialized, pos)) return R();
+      const auto a2 = detail::partAt(a2RW, serialized, pos);
+      if (!detail::advancePast(a2, serialized, pos)) return R();
+      const auto a3 = detail::partAt(a3RW, serialized, pos);
+      if (!detail::advancePast(a3, serialized, pos)) return R();
+      const auto a4 = detail::partAt(a4RW, serialized, pos);
+      if (!detail::advancePast(a4, serialized, pos)) return R();
       return R(DeserializeInfo<B>(mapper(a1.get().value, a2.get().value, a3.get().value, a4.get().value),
                                   static_cast<std::int32_t>(pos - startIndex)));
     } catch (...) {

@@ -36,6 +36,13 @@ class ICollectionSerializer final : public ISerializer<C> {
     for (const A& a : c) parts.push_back(serializer->serialize(a));
     return detail::join(std::move(parts));
   }
+  void serializeInto(const C& c, std::vector<byte>& out) const override {
+    const auto count = static_cast<std::size_t>(std::distance(std::begin(c), std::end(c)));
+    if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+      throw std::length_error("more elements than an int32 count can hold");
+    detail::appendLE(out, static_cast<std::uint32_t>(count));
+    for (const A& a : c) serializer->serializeInto(a, out);
+  }
 
   const SerializerPtr<A> serializer;
 };

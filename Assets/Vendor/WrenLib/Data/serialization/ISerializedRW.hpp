@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "Assets/Vendor/WrenLib/Collection/Rope.hpp"
 #include "Assets/Vendor/WrenLib/Data/serialization/DeserializeInfo.hpp"
@@ -29,6 +30,13 @@ class ISerializer {
   using value_type = A;
   virtual ~ISerializer() = default;
   virtual ByteRope serialize(const A& a) const = 0;
+  // Appends the bytes serialize gives to `out`, without building a rope; writers that can write
+  // straight into the buffer override it. When it throws, `out` may hold part of the value.
+  virtual void serializeInto(const A& a, std::vector<byte>& out) const {
+    const ByteRope rope = serialize(a);
+    out.insert(out.end(), rope.first.begin(), rope.first.end());
+    for (const auto& arr : rope.rest) out.insert(out.end(), arr.begin(), arr.end());
+  }
 };
 
 template <class A>

@@ -42,9 +42,22 @@ Functional::Option<std::int32_t> countedLength(ByteSpan s, std::int32_t start) {
   return Functional::Option<std::int32_t>(n);
 }
 
-ByteRope counted(std::string_view bytes) {
+void checkCount(std::string_view bytes) {
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
     throw std::length_error("more bytes than an int32 count can hold");
+}
+
+// The count and the bytes, appended; nothing is written when the count does not fit.
+void appendCounted(std::string_view bytes, std::vector<byte>& out) {
+  checkCount(bytes);
+  const std::size_t at = out.size();
+  out.resize(at + 4 + bytes.size());
+  detail::writeLE(out.data() + at, static_cast<std::uint32_t>(bytes.size()));
+  std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(at + 4));
+}
+
+ByteRope counted(std::string_view bytes) {
+  checkCount(bytes);
   std::vector<byte> out(4 + bytes.size());
   detail::writeLE(out.data(), static_cast<std::uint32_t>(bytes.size()));
   std::copy(bytes.begin(), bytes.end(), out.begin() + 4);
@@ -56,6 +69,14 @@ ByteRope counted(std::string_view bytes) {
 ByteRope stringRW::serialize(const std::string& a) const {
   if (detail::isValidUtf8(a)) return counted(a);
   return counted(detail::sanitizeUtf8(a));
+}
+
+void stringRW::serializeInto(const std::string& a, std::vector<byte>& out) const {
+  if (detail::isValidUtf8(a)) {
+    appendCounted(a, out);
+  } else {
+    appendCounted(detail::sanitizeUtf8(a), out);
+  }
 }
 
 DeserializeInfo<std::string> stringRW::tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const {
@@ -70,12 +91,18 @@ DeserializeInfo<std::string> stringRW::tryDeserialize(ByteSpan serialized, std::
 ByteRope intRW::serialize(const std::int32_t& a) const {
   return ropeOf(static_cast<std::uint32_t>(a));
 }
+void intRW::serializeInto(const std::int32_t& a, std::vector<byte>& out) const {
+  detail::appendLE(out, static_cast<std::uint32_t>(a));
+}
 DeserializeInfo<std::int32_t> intRW::tryDeserialize(ByteSpan s, std::int32_t i) const {
   return DeserializeInfo<std::int32_t>(static_cast<std::int32_t>(readAt<std::uint32_t>(s, i)), 4);
 }
 
 ByteRope uintRW::serialize(const std::uint32_t& a) const {
   return ropeOf(a);
+}
+void uintRW::serializeInto(const std::uint32_t& a, std::vector<byte>& out) const {
+  detail::appendLE(out, a);
 }
 DeserializeInfo<std::uint32_t> uintRW::tryDeserialize(ByteSpan s, std::int32_t i) const {
   return DeserializeInfo<std::uint32_t>(readAt<std::uint32_t>(s, i), 4);
@@ -84,12 +111,18 @@ DeserializeInfo<std::uint32_t> uintRW::tryDeserialize(ByteSpan s, std::int32_t i
 ByteRope ulongRW::serialize(const std::uint64_t& a) const {
   return ropeOf(a);
 }
+void ulongRW::serializeInto(const std::uint64_t& a, std::vector<byte>& out) const {
+  detail::appendLE(out, a);
+}
 DeserializeInfo<std::uint64_t> ulongRW::tryDeserialize(ByteSpan s, std::int32_t i) const {
   return DeserializeInfo<std::uint64_t>(readAt<std::uint64_t>(s, i), 8);
 }
 
 ByteRope ushortRW::serialize(const std::uint16_t& a) const {
   return ropeOf(a);
+}
+void ushortRW::serializeInto(const std::uint16_t& a, std::vector<byte>& out) const {
+  detail::appendLE(out, a);
 }
 DeserializeInfo<std::uint16_t> ushortRW::tryDeserialize(ByteSpan s, std::int32_t i) const {
   return DeserializeInfo<std::uint16_t>(readAt<std::uint16_t>(s, i), 2);
@@ -98,6 +131,9 @@ DeserializeInfo<std::uint16_t> ushortRW::tryDeserialize(ByteSpan s, std::int32_t
 ByteRope boolRW::serialize(const bool& a) const {
   return ByteRope::a(std::vector<byte>{a ? byte{1} : byte{0}});
 }
+void boolRW::serializeInto(const bool& a, std::vector<byte>& out) const {
+  out.push_back(a ? byte{1} : byte{0});
+}
 DeserializeInfo<bool> boolRW::tryDeserialize(ByteSpan s, std::int32_t i) const {
   return DeserializeInfo<bool>(readAt<std::uint8_t>(s, i) != 0, 1);
 }
@@ -105,12 +141,18 @@ DeserializeInfo<bool> boolRW::tryDeserialize(ByteSpan s, std::int32_t i) const {
 ByteRope floatRW::serialize(const float& a) const {
   return ropeOf(std::bit_cast<std::uint32_t>(a));
 }
+void floatRW::serializeInto(const float& a, std::vector<byte>& out) const {
+  detail::appendLE(out, std::bit_cast<std::uint32_t>(a));
+}
 DeserializeInfo<float> floatRW::tryDeserialize(ByteSpan s, std::int32_t i) const {
   return DeserializeInfo<float>(std::bit_cast<float>(readAt<std::uint32_t>(s, i)), 4);
 }
 
 ByteRope longRW::serialize(const std::int64_t& a) const {
   return ropeOf(static_cast<std::uint64_t>(a));
+}
+void longRW::serializeInto(const std::int64_t& a, std::vector<byte>& out) const {
+  detail::appendLE(out, static_cast<std::uint64_t>(a));
 }
 DeserializeInfo<std::int64_t> longRW::tryDeserialize(ByteSpan s, std::int32_t i) const {
   return DeserializeInfo<std::int64_t>(static_cast<std::int64_t>(readAt<std::uint64_t>(s, i)), 8);
@@ -147,6 +189,9 @@ DeserializeInfo<system::Guid> GuidRW::tryDeserialize(ByteSpan s, std::int32_t i)
 ByteRope byteRW::serialize(const byte& a) const {
   return ByteRope::a(std::vector<byte>{a});
 }
+void byteRW::serializeInto(const byte& a, std::vector<byte>& out) const {
+  out.push_back(a);
+}
 Functional::Option<DeserializeInfo<byte>> byteRW::deserialize(ByteSpan s, std::int32_t i) const {
   if (detail::remaining(s, i) < 1) return Functional::Option<DeserializeInfo<byte>>();
   return Functional::Option<DeserializeInfo<byte>>(DeserializeInfo<byte>(s[static_cast<std::size_t>(i)], 1));
@@ -154,6 +199,9 @@ Functional::Option<DeserializeInfo<byte>> byteRW::deserialize(ByteSpan s, std::i
 
 ByteRope byteArrayRW::serialize(const std::vector<byte>& a) const {
   return counted(std::string_view(reinterpret_cast<const char*>(a.data()), a.size()));
+}
+void byteArrayRW::serializeInto(const std::vector<byte>& a, std::vector<byte>& out) const {
+  appendCounted(std::string_view(reinterpret_cast<const char*>(a.data()), a.size()), out);
 }
 Functional::Option<DeserializeInfo<std::vector<byte>>> byteArrayRW::deserialize(ByteSpan s,
                                                                                 std::int32_t i) const {

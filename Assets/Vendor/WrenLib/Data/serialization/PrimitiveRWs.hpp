@@ -34,48 +34,56 @@ class stringRW final : public BaseRW<std::string> {
   // (U+FFFD in place of each malformed sequence), so the count always matches the bytes written.
   static constexpr const char* encoding = "UTF-8";
   ByteRope serialize(const std::string& a) const override;
+  void serializeInto(const std::string& a, std::vector<byte>& out) const override;
   DeserializeInfo<std::string> tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const override;
 };
 
 class intRW final : public BaseRW<std::int32_t> {
  public:
   ByteRope serialize(const std::int32_t& a) const override;
+  void serializeInto(const std::int32_t& a, std::vector<byte>& out) const override;
   DeserializeInfo<std::int32_t> tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const override;
 };
 
 class uintRW final : public BaseRW<std::uint32_t> {
  public:
   ByteRope serialize(const std::uint32_t& a) const override;
+  void serializeInto(const std::uint32_t& a, std::vector<byte>& out) const override;
   DeserializeInfo<std::uint32_t> tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const override;
 };
 
 class ulongRW final : public BaseRW<std::uint64_t> {
  public:
   ByteRope serialize(const std::uint64_t& a) const override;
+  void serializeInto(const std::uint64_t& a, std::vector<byte>& out) const override;
   DeserializeInfo<std::uint64_t> tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const override;
 };
 
 class ushortRW final : public BaseRW<std::uint16_t> {
  public:
   ByteRope serialize(const std::uint16_t& a) const override;
+  void serializeInto(const std::uint16_t& a, std::vector<byte>& out) const override;
   DeserializeInfo<std::uint16_t> tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const override;
 };
 
 class boolRW final : public BaseRW<bool> {
  public:
   ByteRope serialize(const bool& a) const override;
+  void serializeInto(const bool& a, std::vector<byte>& out) const override;
   DeserializeInfo<bool> tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const override;
 };
 
 class floatRW final : public BaseRW<float> {
  public:
   ByteRope serialize(const float& a) const override;
+  void serializeInto(const float& a, std::vector<byte>& out) const override;
   DeserializeInfo<float> tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const override;
 };
 
 class longRW final : public BaseRW<std::int64_t> {
  public:
   ByteRope serialize(const std::int64_t& a) const override;
+  void serializeInto(const std::int64_t& a, std::vector<byte>& out) const override;
   DeserializeInfo<std::int64_t> tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const override;
 };
 
@@ -103,6 +111,7 @@ class GuidRW final : public BaseRW<system::Guid> {
 class byteRW final : public ISerializedRW<byte> {
  public:
   ByteRope serialize(const byte& a) const override;
+  void serializeInto(const byte& a, std::vector<byte>& out) const override;
   Functional::Option<DeserializeInfo<byte>> deserialize(ByteSpan serialized,
                                                         std::int32_t startIndex) const override;
 };
@@ -110,6 +119,7 @@ class byteRW final : public ISerializedRW<byte> {
 class byteArrayRW final : public ISerializedRW<std::vector<byte>> {
  public:
   ByteRope serialize(const std::vector<byte>& a) const override;
+  void serializeInto(const std::vector<byte>& a, std::vector<byte>& out) const override;
   Functional::Option<DeserializeInfo<std::vector<byte>>> deserialize(ByteSpan serialized,
                                                                      std::int32_t startIndex) const override;
 };

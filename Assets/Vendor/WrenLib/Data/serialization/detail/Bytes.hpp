@@ -41,6 +41,13 @@ void writeLE(byte* p, U v) {
 }
 
 template <class U>
+void appendLE(std::vector<byte>& out, U v) {
+  const std::size_t at = out.size();
+  out.resize(at + sizeof(U));
+  writeLE(out.data() + at, v);
+}
+
+template <class U>
 ByteRope ropeOf(U v) {
   std::vector<byte> bytes(sizeof(U));
   writeLE(bytes.data(), v);

@@ -37,15 +37,19 @@ struct GoldenRow {
   std::string expectedHex;
   // Whether reading at `start` gives back the written value, having taken `n` bytes.
   std::function<bool(ws::ByteSpan, std::int32_t, std::int32_t)> readsBack;
+  // serializeInto's output appended to a buffer that held one 0xee byte.
+  std::vector<std::uint8_t> appended;
 };
 
 template <class A, class Eq = std::equal_to<>>
 GoldenRow row(std::string name, const ws::RW<A>& rw, A value, std::string expectedHex, Eq eq = {}) {
-  GoldenRow r{std::move(name), serialization_test::bytesOf(rw, value), std::move(expectedHex), {}};
+  GoldenRow r{std::move(name), serialization_test::bytesOf(rw, value), std::move(expectedHex), {}, {}};
   r.readsBack = [rw, value, eq](ws::ByteSpan s, std::int32_t start, std::int32_t n) {
     auto got = rw->deserialize(s, start);
     return got.isSome() && got.get().bytesRead == n && eq(got.get().value, value);
   };
+  r.appended = {0xee};
+  rw->serializeInto(value, r.appended);
   return r;
 }
 
@@ -176,6 +180,10 @@ TEST_F(GoldenBytes, EveryReaderWriterWritesItsBytesAndReadsThemBack) {
   for (const auto& r : goldenRows()) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(hex(r.written), r.expectedHex);
+    // Writing into a buffer gives the same bytes after what the buffer held.
+    ASSERT_FALSE(r.appended.empty());
+    EXPECT_EQ(r.appended.front(), 0xee);
+    EXPECT_EQ(hex(std::vector<std::uint8_t>(r.appended.begin() + 1, r.appended.end())), r.expectedHex);
     const auto n = static_cast<std::int32_t>(r.written.size());
     EXPECT_TRUE(r.readsBack(r.written, 0, n));
     // Inside a larger buffer: the count is from the start index and the bytes around are left alone.
