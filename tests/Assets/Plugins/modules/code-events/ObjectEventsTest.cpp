@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Assets/Plugins/modules/code-events/Events/BodyEvents.hpp"
 #include "Assets/Plugins/modules/code-events/Events/ObjectEvents.hpp"
 #include "CodeEventsFixture.hpp"
 #include "engine/core/Transform.hpp"
