@@ -6,7 +6,6 @@
 
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoExts.hpp"
-#include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/SimpleSerializedEase.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -114,6 +113,7 @@ void CodeEventCarRigAnimation::fields(engine::FieldVisitor& v) {
   _animationChanges = std::move(unique);
 }
 
+// Also lets the current run follow the camera rotation requests.
 void registerCarStateEventsTypes() {
   static const bool once = [] {
     using engine::registerComponentType;
@@ -124,14 +124,12 @@ void registerCarStateEventsTypes() {
     registerComponentType<CodeEventSetCarAudioActive>("CodeEventSetCarAudioActive");
     registerComponentType<CodeEventSetCarShakeSoundActive>("CodeEventSetCarShakeSoundActive");
     registerComponentType<CodeEventCarRigAnimation>("CodeEventCarRigAnimation");
-    // Followed for the whole process, as the stream itself lives: each request goes to the run of the moment.
-    static com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
-    code_events::Events::CameraRotationOffsetOverTime::onEvent_()->subscribe(
-        tracker, [](code_events::Events::CameraRotationOffsetOverTime* const& e) {
+    code_events::Events::CameraRotationOffsetOverTime::toLevelRun() =
+        [](const code_events::Events::CameraRotationOffsetOverTime& e) {
           if (ICarRun* run = CarRunAccess::instance())
-            run->setRotationOffset(e->rotation, e->duration,
-                                   com::quillbeam::WrenLib::Tween::fun_tween::toEase(e->easeType));
-        });
+            run->setRotationOffset(e.rotation, e.duration,
+                                   com::quillbeam::WrenLib::Tween::fun_tween::toEase(e.easeType));
+        };
     return true;
   }();
   (void)once;

@@ -89,7 +89,7 @@ class CodeEventCarRigAnimation final : public CodeEvent {
   void fields(engine::FieldVisitor& v) override;
 };
 
-// Registers the events above, and lets the current run follow the camera rotation requests.
+// Registers the events above.
 void registerCarStateEventsTypes();
 
 }  // namespace Assets::modules::code_events_vox

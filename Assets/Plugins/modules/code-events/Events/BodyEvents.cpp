@@ -9,7 +9,8 @@
 
 namespace Assets::modules::code_events::Events {
 
-void CodeEventBodyTypeBase::fields(engine::FieldVisitor& v) { v.field("type", type, EventFields::bodyTypes()); }
+// "type" names a component's kind in data, so the field goes by "bodyType" there.
+void CodeEventBodyTypeBase::fields(engine::FieldVisitor& v) { v.field("bodyType", type, EventFields::bodyTypes()); }
 
 void CodeEventBodyType::changeBody() {
   if (body) body->setBodyType(type);

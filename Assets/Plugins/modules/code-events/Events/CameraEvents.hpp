@@ -2,6 +2,7 @@
 // Camera code events. Most only announce themselves on a process-wide stream of their class, which the
 // level run follows to change its camera; the far-clip event changes the main camera itself.
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -57,8 +58,16 @@ class ResetCameraMoveSpeedEvent final : public AnnouncingCodeEvent<ResetCameraMo
 
 // Asks the level run to turn the main camera's local rotation to `rotation` (Euler degrees) over
 // `duration` seconds with the ease; the run stops its previous turn. Without a run nothing happens.
-class CameraRotationOffsetOverTime final : public AnnouncingCodeEvent<CameraRotationOffsetOverTime> {
+class CameraRotationOffsetOverTime final : public CodeEvent {
  public:
+  // Set once by the game: hands the request to the run of the moment, if any.
+  static std::function<void(const CameraRotationOffsetOverTime&)>& toLevelRun() {
+    static std::function<void(const CameraRotationOffsetOverTime&)> f;
+    return f;
+  }
+  void onEvent() override {
+    if (const auto& f = toLevelRun()) f(*this);
+  }
   engine::Vector3 rotation;
   float duration = 1;
   com::quillbeam::WrenLib::Tween::fun_tween::SimpleSerializedEase easeType =

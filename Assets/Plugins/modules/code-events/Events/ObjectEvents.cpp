@@ -100,7 +100,7 @@ void SetTransformParent::onEvent() {
 }
 void SetTransformParent::fields(engine::FieldVisitor& v) {
   v.field("target", target);
-  v.field("type", type);
+  v.field("parentType", type);  // "type" names the component's kind in data
   v.field("parent", parent);
 }
 
