@@ -104,8 +104,9 @@ void CodeEventCarRigAnimation::fields(engine::FieldVisitor& v) {
   CarAnimChangeDict unique;
   for (auto& e : _animationChanges) {
     if (!seen.insert(e.key).second) {
-      const std::string msg = "the rig object " + enumName(e.key) + " appears twice; the later entry is dropped";
-      if (!v.refuse("_animationChanges", msg)) engine::Log::error("CodeEventCarRigAnimation: " + msg, this);
+      engine::Log::error("CodeEventCarRigAnimation: the rig object " + enumName(e.key) +
+                             " appears twice in _animationChanges; the later entry is dropped",
+                         this);
       continue;
     }
     unique.push_back(e);
