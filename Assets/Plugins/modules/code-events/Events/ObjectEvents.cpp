@@ -5,6 +5,7 @@
 
 #include "Assets/Plugins/modules/code-events/Events/EventFields.hpp"
 #include "engine/platform/Handheld.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/log/Log.hpp"
@@ -145,6 +146,8 @@ void SetVelocityToCollidingRigidbody2D::onEvent(engine::SceneObject& obj) {
 std::vector<std::string> ChangeAnimatorParameterBase::restrict() {
   auto* a = animator.get();
   if (a == nullptr) return {};
+  // Outside play the animator may not have read its controller yet.
+  if (engine::Platform::isEditor()) a->rebind();
   return a->parameterNames(type());
 }
 void ChangeAnimatorParameterBase::fields(engine::FieldVisitor& v) {

@@ -7,7 +7,9 @@
 #include "Assets/Plugins/modules/code-events/Events/TransformSetters.hpp"
 #include "CodeEventsFixture.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/animation/AnimatorController.hpp"
 #include "engine/data/DataReport.hpp"
+#include "engine/data/JsonFieldReader.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/platform/Handheld.hpp"
@@ -138,6 +140,35 @@ TEST_F(ObjectEventsTest, ReparentingColliderParticleAndDeviceEvents) {
   const int before = engine::Handheld::vibrationCount();
   object("buzz").addComponent<Ev::VibrateDeviceEvent>().onEvent();
   EXPECT_EQ(engine::Handheld::vibrationCount(), before + 1);
+}
+
+TEST_F(ObjectEventsTest, AnimatorEventsOfferTheParametersOfTheirOwnType) {
+  const auto json = nlohmann::json::parse(R"({
+    "parameters": [{"name": "speed", "type": "Float"}, {"name": "grounded", "type": "Bool"},
+                   {"name": "jump", "type": "Trigger"}, {"name": "lives", "type": "Int", "int": 4},
+                   {"name": "wet", "type": "Bool"}]
+  })");
+  auto controller = std::make_shared<engine::AnimatorController>();
+  engine::DataReport report;
+  engine::JsonFieldReader reader(json, report, "test", "");
+  reader.read(*controller);
+  ASSERT_TRUE(report.ok()) << report.text();
+  auto& animator = object("hopper").addComponent<engine::Animator>();
+  animator.setController(controller);
+
+  auto& lives = object("lives").addComponent<Ev::ChangeAnimatorIntParameter>();
+  auto& flag = object("flag").addComponent<Ev::ChangeAnimatorBoolParameter>();
+  EXPECT_TRUE(flag.restrict().empty());  // no animator yet
+  for (Ev::ChangeAnimatorParameterBase* e : {static_cast<Ev::ChangeAnimatorParameterBase*>(&lives),
+                                             static_cast<Ev::ChangeAnimatorParameterBase*>(&flag)})
+    e->animator = engine::Handle<engine::Animator>(&animator);
+  EXPECT_EQ(flag.restrict(), (std::vector<std::string>{"grounded", "wet"}));
+  EXPECT_EQ(lives.restrict(), (std::vector<std::string>{"lives"}));
+  lives.parameterName = "lives";
+  lives.value = 1;
+  lives.isRelative = true;
+  lives.onEvent();
+  EXPECT_EQ(animator.getInteger("lives"), 5);
 }
 
 TEST_F(ObjectEventsTest, NewEventsLoadFromDataAndBadValuesAreReported) {
