@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/ChainCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/DistanceJoint2D.hpp"
 #include "engine/physics/EdgeCollider2D.hpp"
@@ -26,6 +27,7 @@ void registerPhysics2DTypes() {
     registerComponentType<PolygonCollider2D>("PolygonCollider2D");
     registerComponentType<EdgeCollider2D>("EdgeCollider2D");
     registerComponentType<ChainCollider2D>("ChainCollider2D");
+    registerComponentType<Collider>("Collider");
     registerComponentType<HingeJoint2D>("HingeJoint2D");
     registerComponentType<WheelJoint2D>("WheelJoint2D");
     registerComponentType<SliderJoint2D>("SliderJoint2D");

@@ -1,5 +1,7 @@
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 
+#include "Assets/Code/code_events_vox/CarStateEvents.hpp"
+
 #include "Assets/Code/code_events_vox/CarTriggers.hpp"
 #include "Assets/Plugins/modules/code-events/Events/FlowControl.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
@@ -65,6 +67,7 @@ void registerCodeEventsVoxTypes() {
     registerComponentType<CarEventOnHpChanged>("CarEventOnHpChanged");
     registerComponentType<CarEventOnHpChangeDelayed>("CarEventOnHpChangeDelayed");
     registerComponentType<EventOnCarRevive>("EventOnCarRevive");
+    registerCarStateEventsTypes();
     return true;
   }();
   (void)once;

@@ -1,11 +1,16 @@
 #include "Assets/Plugins/modules/code-events/CodeEventsTypes.hpp"
 
+#include "Assets/Plugins/modules/code-events/Events/BodyEvents.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
 #include "Assets/Plugins/modules/code-events/Events/FlowControl.hpp"
 #include "Assets/Plugins/modules/code-events/Events/ObjectEvents.hpp"
+#include "Assets/Plugins/modules/code-events/Events/RigEvents.hpp"
+#include "Assets/Plugins/modules/code-events/Events/TransformSetters.hpp"
+#include "Assets/Plugins/modules/code-events/Events/TweenEvents.hpp"
 #include "Assets/Plugins/modules/code-events/MoveTowards/MoveTowardsBase.hpp"
 #include "Assets/Plugins/modules/code-events/Triggers/StageEventOnTagBase.hpp"
 #include "Assets/Plugins/modules/code-events/Triggers/TimedTriggers.hpp"
+#include "Assets/Plugins/modules/code-events/Triggers/ViewAndRigTriggers.hpp"
 #include "engine/core/TypeRegistry.hpp"
 
 namespace Assets::modules::code_events {
@@ -83,6 +88,37 @@ void registerCodeEventsTypes() {
     registerComponentType<ChangeAnimatorIntParameter>("ChangeAnimatorIntParameter");
     registerComponentType<ChangeAnimatorFloatParameter>("ChangeAnimatorFloatParameter");
 
+    registerComponentType<EventInOutOfCameraView>("EventInOutOfCameraView");
+    registerComponentType<RigEventInvoke>("RigEventInvoke");
+    registerComponentType<SetEnabledRigEvent>("SetEnabledRigEvent");
+    registerComponentType<CodeEventControlFunTween>("CodeEventControlFunTween");
+    registerComponentType<Callback_CodeEvent>("Callback_CodeEvent");
+    registerComponentType<CameraRotationOffsetOverTime>("CameraRotationOffsetOverTime");
+    registerComponentType<EnableDisableCollider>("EnableDisableCollider");
+    registerComponentType<ChangeRendererSortingLayer>("ChangeRendererSortingLayer");
+    registerComponentType<CodeEventSetNullParent>("CodeEventSetNullParent");
+    registerComponentType<CodeEventSetParentSceneObject>("CodeEventSetParentSceneObject");
+    registerComponentType<CodeEventParticlesGravityModifier>("CodeEventParticlesGravityModifier");
+    registerComponentType<ParticleSystemStartStop>("ParticleSystemStartStop");
+    registerComponentType<VibrateDeviceEvent>("VibrateDeviceEvent");
+    registerComponentType<TransformSetLocalPosition>("TransformSetLocalPosition");
+    registerComponentType<TransformSetWorldPosition>("TransformSetWorldPosition");
+    registerComponentType<TransformSetLocalRotation>("TransformSetLocalRotation");
+    registerComponentType<TransformSetWorldRotation>("TransformSetWorldRotation");
+    registerComponentType<TransformSetScale>("TransformSetScale");
+    registerComponentType<CodeEventBodyTypeMultiple>("CodeEventBodyTypeMultiple");
+    registerComponentType<RandomForceMultiple>("RandomForceMultiple");
+    registerComponentType<InheritVelocityFromOtherRigidbody2D>("InheritVelocityFromOtherRigidbody2D");
+    registerComponentType<ForceToCollidingRigidbody2D>("ForceToCollidingRigidbody2D");
+    registerComponentType<RandomTorque>("RandomTorque");
+    registerComponentType<RotateRigidBody2D>("RotateRigidBody2D");
+    registerComponentType<CodeEventRigAnimationName>("CodeEventRigAnimationName");
+    registerComponentType<CodeEventRigAnimationRandomSkin>("CodeEventRigAnimationRandomSkin");
+    registerComponentType<RigCustomRandomSkin>("RigCustomRandomSkin");
+    registerComponentType<RigTimeScaleBasedOnTransformSpeed>("RigTimeScaleBasedOnTransformSpeed");
+    registerComponentType<Rig_Color>("Rig_Color");
+    registerComponentType<Rig_TimeScale>("Rig_TimeScale");
+
     MoveTowards::registerMoveTowardsTypes();
     engine::EditorMethodTable<engine::SceneObject> so("SceneObject");
     SceneObjectMethods::editorMethods(so);
@@ -90,6 +126,7 @@ void registerCodeEventsTypes() {
     registerEditorMethods<StageEventRunnable>("StageEventRunnable");
     registerEditorMethods<NumericEvent>("NumericEvent");
     registerEditorMethods<ReferenceEvent>("ReferenceEvent");
+    registerEditorMethods<RigEventInvoke>("RigEventInvoke");
     return true;
   }();
   (void)once;

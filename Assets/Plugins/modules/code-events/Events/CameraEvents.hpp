@@ -2,11 +2,13 @@
 // Camera code events. Most only announce themselves on a process-wide stream of their class, which the
 // level run follows to change its camera; the far-clip event changes the main camera itself.
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/SimpleSerializedEase.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOptionTypes.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/core/FieldVisitor.hpp"
@@ -53,6 +55,29 @@ class SetCameraMoveSpeedEvent final : public AnnouncingCodeEvent<SetCameraMoveSp
 };
 
 class ResetCameraMoveSpeedEvent final : public AnnouncingCodeEvent<ResetCameraMoveSpeedEvent> {};
+
+// Asks the level run to turn the main camera's local rotation to `rotation` (Euler degrees) over
+// `duration` seconds with the ease; the run stops its previous turn. Without a run nothing happens.
+class CameraRotationOffsetOverTime final : public CodeEvent {
+ public:
+  // Set once by the game: hands the request to the run of the moment, if any.
+  static std::function<void(const CameraRotationOffsetOverTime&)>& toLevelRun() {
+    static std::function<void(const CameraRotationOffsetOverTime&)> f;
+    return f;
+  }
+  void onEvent() override {
+    if (const auto& f = toLevelRun()) f(*this);
+  }
+  engine::Vector3 rotation;
+  float duration = 1;
+  com::quillbeam::WrenLib::Tween::fun_tween::SimpleSerializedEase easeType =
+      com::quillbeam::WrenLib::Tween::fun_tween::SimpleSerializedEase::Linear;
+  void fields(engine::FieldVisitor& v) override {
+    v.field("rotation", rotation);
+    v.field("duration", duration);
+    v.field("easeType", easeType, com::quillbeam::WrenLib::Tween::fun_tween::enumEntries(easeType));
+  }
+};
 
 // The offset the run keeps while it approaches it.
 struct CameraOffsetData {

@@ -3,7 +3,9 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/core/Random.hpp"
+#include "Assets/Plugins/modules/code-events/Events/EventFields.hpp"
+#include "engine/platform/Handheld.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/log/Log.hpp"
@@ -12,8 +14,6 @@ namespace Assets::modules::code_events::Events {
 
 namespace {
 constexpr std::array<engine::EnumEntry, 3> kParentTypes{{{"Transform", 0}, {"MoveUpParent", 1}, {"NoParent", 2}}};
-constexpr std::array<engine::EnumEntry, 3> kBodyTypes{{{"Dynamic", 0}, {"Kinematic", 1}, {"Static", 2}}};
-constexpr std::array<engine::EnumEntry, 2> kForceModes{{{"Force", 0}, {"Impulse", 1}}};
 }  // namespace
 
 std::span<const engine::EnumEntry> enumEntries(SetTransformParent::Type) { return kParentTypes; }
@@ -101,16 +101,8 @@ void SetTransformParent::onEvent() {
 }
 void SetTransformParent::fields(engine::FieldVisitor& v) {
   v.field("target", target);
-  v.field("type", type);
+  v.field("parentType", type);  // "type" names the component's kind in data
   v.field("parent", parent);
-}
-
-void CodeEventBodyType::onEvent() {
-  if (body) body->setBodyType(type);
-}
-void CodeEventBodyType::fields(engine::FieldVisitor& v) {
-  v.field("type", type, kBodyTypes);
-  v.field("body", body);
 }
 
 void SetBodyVelocity::onEvent() {
@@ -132,24 +124,8 @@ void MomentumForceToRigidbody2D::onEvent() {
 }
 void MomentumForceToRigidbody2D::fields(engine::FieldVisitor& v) {
   v.field("targetBody", targetBody);
-  v.field("mode", mode, kForceModes);
+  v.field("mode", mode, EventFields::forceModes());
   v.field("force", force);
-}
-
-void RandomForce::applyFore() {
-  engine::Rigidbody2D* b = forceToApply.get();
-  if (b == nullptr) b = getComponent<engine::Rigidbody2D>();
-  if (b == nullptr) {
-    engine::Log::error("No RigidBody2D found on object: \n" + objectPath(sceneObject()) + ".", this);
-    return;
-  }
-  auto& r = engine::Random::global();
-  b->addForce({r.range(from.x, to.x), r.range(from.y, to.y)}, engine::ForceMode2D::Force);
-}
-void RandomForce::fields(engine::FieldVisitor& v) {
-  v.field("from", from);
-  v.field("to", to);
-  v.field("forceToApply", forceToApply);
 }
 
 void SetRigidbody2DConstraints::onEvent() {
@@ -167,20 +143,27 @@ void SetVelocityToCollidingRigidbody2D::onEvent(engine::SceneObject& obj) {
   if (auto* b = obj.getComponent<engine::Rigidbody2D>()) b->setVelocity(velocity);
 }
 
-void ChangeAnimatorTriggerParameter::onEvent() {
-  if (animator) animator->setTrigger(parameterName);
+std::vector<std::string> ChangeAnimatorParameterBase::restrict() {
+  auto* a = animator.get();
+  if (a == nullptr) return {};
+  // Outside play the animator may not have read its controller yet.
+  if (engine::Platform::isEditor()) a->rebind();
+  return a->parameterNames(type());
 }
-void ChangeAnimatorTriggerParameter::fields(engine::FieldVisitor& v) {
+void ChangeAnimatorParameterBase::fields(engine::FieldVisitor& v) {
   v.field("animator", animator);
   v.field("parameterName", parameterName);
+}
+
+void ChangeAnimatorTriggerParameter::onEvent() {
+  if (animator) animator->setTrigger(parameterName);
 }
 
 void ChangeAnimatorBoolParameter::onEvent() {
   if (animator) animator->setBool(parameterName, value);
 }
 void ChangeAnimatorBoolParameter::fields(engine::FieldVisitor& v) {
-  v.field("animator", animator);
-  v.field("parameterName", parameterName);
+  ChangeAnimatorParameterBase::fields(v);
   v.field("value", value);
 }
 
@@ -189,8 +172,7 @@ void ChangeAnimatorIntParameter::onEvent() {
   animator->setInteger(parameterName, isRelative ? animator->getInteger(parameterName) + value : value);
 }
 void ChangeAnimatorIntParameter::fields(engine::FieldVisitor& v) {
-  v.field("animator", animator);
-  v.field("parameterName", parameterName);
+  ChangeAnimatorParameterBase::fields(v);
   v.field("value", value);
   v.field("isRelative", isRelative);
 }
@@ -200,10 +182,62 @@ void ChangeAnimatorFloatParameter::onEvent() {
   animator->setFloat(parameterName, isRelative ? animator->getFloat(parameterName) + value : value);
 }
 void ChangeAnimatorFloatParameter::fields(engine::FieldVisitor& v) {
-  v.field("animator", animator);
-  v.field("parameterName", parameterName);
+  ChangeAnimatorParameterBase::fields(v);
   v.field("value", value);
   v.field("isRelative", isRelative);
 }
+
+void EnableDisableCollider::onEvent() {
+  if (Collider) Collider->setEnabled(Enable);
+}
+void EnableDisableCollider::fields(engine::FieldVisitor& v) {
+  v.field("Collider", Collider);
+  v.field("Enable", Enable);
+}
+
+void ChangeRendererSortingLayer::onEvent() {
+  if (target) target->setSortingLayerID(sortingLayer);
+}
+void ChangeRendererSortingLayer::fields(engine::FieldVisitor& v) {
+  v.field("target", target);
+  v.field("sortingLayer", sortingLayer);
+}
+
+void CodeEventSetNullParent::onEvent() {
+  if (target) target->setParent(nullptr, true);
+}
+void CodeEventSetNullParent::onDestroy() {
+  // Handed to the root by this event, the target would otherwise outlive the object it came from.
+  if (!destroyTargetWhenThisGetsDestroyed) return;
+  if (auto* t = target.get(); t != nullptr && !t->sceneObject().pendingDestroy()) t->sceneObject().destroy();
+}
+void CodeEventSetNullParent::fields(engine::FieldVisitor& v) {
+  v.field("target", target);
+  v.field("destroyTargetWhenThisGetsDestroyed", destroyTargetWhenThisGetsDestroyed);
+}
+
+void CodeEventSetParentSceneObject::onEvent(engine::SceneObject& obj) {
+  if (childToReparent) childToReparent->setParent(&obj.transform(), true);
+}
+
+void CodeEventParticlesGravityModifier::onEvent() {
+  if (target) target->main.gravityModifier = value;
+}
+void CodeEventParticlesGravityModifier::fields(engine::FieldVisitor& v) {
+  v.field("target", target);
+  v.field("value", value);
+}
+
+void ParticleSystemStartStop::onEvent() {
+  if (!ParticleSystem) return;
+  if (ShouldStart) ParticleSystem->play();
+  else ParticleSystem->stop();
+}
+void ParticleSystemStartStop::fields(engine::FieldVisitor& v) {
+  v.field("ParticleSystem", ParticleSystem);
+  v.field("ShouldStart", ShouldStart);
+}
+
+void VibrateDeviceEvent::onEvent() { engine::Handheld::vibrate(); }
 
 }  // namespace Assets::modules::code_events::Events

@@ -1,5 +1,6 @@
 #pragma once
-// One-call code events on objects, the hierarchy, draw order, 2D bodies and animator parameters.
+// One-call code events on objects, the hierarchy, draw order, particles, 2D bodies and animator
+// parameters. The body events with a mid-base (body type, random forces) are in BodyEvents.hpp.
 // Re-parenting keeps the world position, rotation and scale.
 
 #include <cstdint>
@@ -8,11 +9,14 @@
 
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorController.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace Assets::modules::code_events::Events {
@@ -91,14 +95,6 @@ class SetTransformParent final : public CodeEvent {
 };
 std::span<const engine::EnumEntry> enumEntries(SetTransformParent::Type);
 
-class CodeEventBodyType final : public CodeEvent {
- public:
-  engine::RigidbodyType2D type = engine::RigidbodyType2D::Dynamic;
-  engine::Handle<engine::Rigidbody2D> body;
-  void onEvent() override;
-  void fields(engine::FieldVisitor& v) override;
-};
-
 class SetBodyVelocity final : public CodeEvent {
  public:
   engine::Handle<engine::Rigidbody2D> body;
@@ -113,16 +109,6 @@ class MomentumForceToRigidbody2D final : public CodeEvent {
   engine::ForceMode2D mode = engine::ForceMode2D::Force;
   float force = 0;
   void onEvent() override;
-  void fields(engine::FieldVisitor& v) override;
-};
-
-class RandomForce final : public CodeEvent {
- public:
-  engine::Vector2 from;
-  engine::Vector2 to;
-  engine::Handle<engine::Rigidbody2D> forceToApply;
-  void onEvent() override { applyFore(); }
-  void applyFore();
   void fields(engine::FieldVisitor& v) override;
 };
 
@@ -141,41 +127,103 @@ class SetVelocityToCollidingRigidbody2D final : public CodeEventSceneObject {
   void fields(engine::FieldVisitor& v) override { v.field("velocity", velocity); }
 };
 
-class ChangeAnimatorTriggerParameter final : public CodeEvent {
+// Animator parameter events: the animator and parameter name are shared, each subclass sets one type.
+class ChangeAnimatorParameterBase : public CodeEvent {
  public:
   engine::Handle<engine::Animator> animator;
   std::string parameterName;
-  void onEvent() override;
+  // The parameter type this event edits.
+  virtual engine::AnimatorParameterType type() const = 0;
+  // For the editor: the animator's parameters of this event's type (none without an animator).
+  std::vector<std::string> restrict();
   void fields(engine::FieldVisitor& v) override;
 };
 
-class ChangeAnimatorBoolParameter final : public CodeEvent {
+class ChangeAnimatorTriggerParameter final : public ChangeAnimatorParameterBase {
  public:
-  engine::Handle<engine::Animator> animator;
-  std::string parameterName;
+  engine::AnimatorParameterType type() const override { return engine::AnimatorParameterType::Trigger; }
+  void onEvent() override;
+};
+
+class ChangeAnimatorBoolParameter final : public ChangeAnimatorParameterBase {
+ public:
   bool value = false;
+  engine::AnimatorParameterType type() const override { return engine::AnimatorParameterType::Bool; }
   void onEvent() override;
   void fields(engine::FieldVisitor& v) override;
 };
 
-class ChangeAnimatorIntParameter final : public CodeEvent {
+class ChangeAnimatorIntParameter final : public ChangeAnimatorParameterBase {
  public:
-  engine::Handle<engine::Animator> animator;
-  std::string parameterName;
   std::int32_t value = 0;
   bool isRelative = false;
+  engine::AnimatorParameterType type() const override { return engine::AnimatorParameterType::Int; }
   void onEvent() override;
   void fields(engine::FieldVisitor& v) override;
 };
 
-class ChangeAnimatorFloatParameter final : public CodeEvent {
+class ChangeAnimatorFloatParameter final : public ChangeAnimatorParameterBase {
  public:
-  engine::Handle<engine::Animator> animator;
-  std::string parameterName;
   float value = 0;
   bool isRelative = false;
+  engine::AnimatorParameterType type() const override { return engine::AnimatorParameterType::Float; }
   void onEvent() override;
   void fields(engine::FieldVisitor& v) override;
+};
+
+class EnableDisableCollider final : public CodeEvent {
+ public:
+  engine::Handle<engine::Collider> Collider;
+  bool Enable = true;
+  void onEvent() override;
+  void fields(engine::FieldVisitor& v) override;
+};
+
+class ChangeRendererSortingLayer final : public CodeEvent {
+ public:
+  engine::Handle<engine::Renderer> target;
+  std::int32_t sortingLayer = 0;  // the layer's id
+  void onEvent() override;
+  void fields(engine::FieldVisitor& v) override;
+};
+
+// Moves `target` to the scene root; with the flag, `target` also goes when this component does.
+class CodeEventSetNullParent final : public CodeEvent {
+ public:
+  engine::Handle<engine::Transform> target;
+  bool destroyTargetWhenThisGetsDestroyed = false;
+  void onEvent() override;
+  void onDestroy() override;
+  void fields(engine::FieldVisitor& v) override;
+};
+
+// Puts `childToReparent` under the object the event is run with.
+class CodeEventSetParentSceneObject final : public CodeEventSceneObject {
+ public:
+  engine::Handle<engine::Transform> childToReparent;
+  void onEvent(engine::SceneObject& obj) override;
+  void fields(engine::FieldVisitor& v) override { v.field("childToReparent", childToReparent); }
+};
+
+class CodeEventParticlesGravityModifier final : public CodeEvent {
+ public:
+  engine::Handle<engine::ParticleSystem> target;
+  float value = 0;
+  void onEvent() override;
+  void fields(engine::FieldVisitor& v) override;
+};
+
+class ParticleSystemStartStop final : public CodeEvent {
+ public:
+  engine::Handle<engine::ParticleSystem> ParticleSystem;
+  bool ShouldStart = true;
+  void onEvent() override;
+  void fields(engine::FieldVisitor& v) override;
+};
+
+class VibrateDeviceEvent final : public CodeEvent {
+ public:
+  void onEvent() override;
 };
 
 // "crate <- props <- level": an object's name, then its parents' up to the root.

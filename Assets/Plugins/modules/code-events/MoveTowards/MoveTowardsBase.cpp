@@ -1,5 +1,7 @@
 #include "Assets/Plugins/modules/code-events/MoveTowards/MoveTowardsBase.hpp"
 
+#include "Assets/Plugins/modules/code-events/MoveTowards/MoveTowardsAnimation.hpp"
+
 #include <algorithm>
 
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
@@ -124,6 +126,7 @@ void registerMoveTowardsTypes() {
   engine::registerComponentType<MoveTowardsAccelerated>("MoveTowardsAccelerated");
   engine::registerComponentType<MoveTowardsTimed>("MoveTowardsTimed");
   engine::registerComponentType<MovePathAnimation>("MovePathAnimation");
+  engine::registerComponentType<MoveTowardsAnimation>("MoveTowardsAnimation");
 }
 
 }  // namespace Assets::modules::code_events::MoveTowards
