@@ -12,6 +12,7 @@
 #include "Assets/Plugins/modules/code-events/Triggers/TimedTriggers.hpp"
 #include "Assets/Plugins/modules/code-events/Triggers/ViewAndRigTriggers.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/physics/Physics2D.hpp"
 
 namespace Assets::modules::code_events {
 
@@ -29,6 +30,8 @@ void registerCodeEventsTypes() {
   using namespace Triggers;
   using engine::registerComponentType;
   using engine::registerEditorMethods;
+  // Body events name bodies and colliders in their data: their types must be known before a level is read.
+  engine::registerPhysics2DTypes();
   static const bool once = [] {
     registerComponentType<StageEventOnTagCollisionEnter>("StageEventOnTagCollisionEnter");
     registerComponentType<StageEventOnTagCollisionExit>("StageEventOnTagCollisionExit");
