@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/PixelBuffer.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
 namespace {
@@ -20,6 +24,13 @@ using namespace Assets::MiniScripts::Util;
 using engine::Particle;
 using engine::Vector3;
 using Kind = engine::ParticleSystemTriggerEventType;
+
+std::string testOut() {
+  const char* out = std::getenv("WREN_TEST_OUT");
+  std::filesystem::path p = out ? out : "test-out";
+  std::filesystem::create_directories(p);
+  return p.string();
+}
 
 struct Case {
   std::string name;
@@ -112,6 +123,62 @@ TEST_F(ParticleTriggersTest, ALifetimeOfZeroEndsTheParticles) {
   ps.emit(3);
   frame(0.02f);
   EXPECT_EQ(ps.particleCount(), 0);
+}
+
+class ParticleTriggerPicture : public wren_test::HeadlessEngineTest {
+ protected:
+  ParticleTriggerPicture()
+      : HeadlessEngineTest(wren_test::HeadlessOptions().withRender().screen(400, 200).withScene("Level")) {
+    registerPropsTypes();
+    engine::PhysicsScene2D::of(eng());
+  }
+  engine::Color32 pixelAt(const engine::PixelBuffer& p, engine::Vector2 world) {
+    const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint({world.x, world.y, 0});
+    const std::uint8_t* q = p.at(static_cast<int>(s.x), render->device().height() - 1 - static_cast<int>(s.y));
+    return engine::Color32{q[0], q[1], q[2], q[3]};
+  }
+};
+
+TEST_F(ParticleTriggerPicture, ParticlesInsideTheAreaTurnRed) {
+  auto& camO = eng().createObject("Main Camera");
+  camO.setTag("MainCamera");
+  camO.transform().setPosition({0, 0, -10});
+  auto& cam = camO.addComponent<engine::Camera>();
+  cam.orthographicSize = 2.5f;
+  cam.backgroundColor = {0.62f, 0.85f, 1.0f, 1};
+  auto& area = eng().createObject("Area");
+  area.transform().setPosition({2, 0, 0});
+  auto& box = area.addComponent<engine::BoxCollider2D>();
+  box.setSize({3, 2});
+  box.setIsTrigger(true);
+  auto& o = eng().createObject("Sparks");
+  auto& ps = o.addComponent<engine::ParticleSystem>();
+  ps.main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+  ps.main.startSpeed = 0.0f;
+  ps.main.startSize = 0.5f;
+  ps.main.startLifetime = 10.0f;
+  ps.emission.rateOverTime = 0.0f;
+  ps.shape.enabled = false;
+  ps.trigger.enabled = true;
+  ps.trigger.colliders = {engine::Handle<engine::Collider2D>(&box)};
+  ps.trigger.inside = engine::ParticleSystemOverlapAction::Callback;
+  auto& h = o.addComponent<OnParticleTriggerChangeColor>();
+  h.eventType = Kind::Inside;
+  h.color = {0.9f, 0.1f, 0.1f, 1};
+  ps.emit(9);
+  std::vector<Particle> parts;
+  ps.getParticles(parts);
+  for (std::size_t i = 0; i < parts.size(); ++i) parts[i].position = {-4 + static_cast<float>(i), 0, 0};
+  ps.setParticles(parts);
+  frame(0.02f);
+  const engine::PixelBuffer shot = render->readScreen();
+  shot.savePng(testOut() + "/particle-trigger-colour.png");
+  const auto inside = pixelAt(shot, {2, 0});
+  EXPECT_GT(inside.r, 180);
+  EXPECT_LT(inside.g, 90);
+  const auto outside = pixelAt(shot, {-2, 0});
+  EXPECT_GT(outside.r, 220);
+  EXPECT_GT(outside.g, 220);
 }
 
 }  // namespace
