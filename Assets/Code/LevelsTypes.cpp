@@ -13,6 +13,7 @@
 #include "Assets/MiniScripts/LevelComponents.hpp"
 #include "Assets/MiniScripts/ObjectHealthManager.hpp"
 #include "Assets/MiniScripts/Util/PropBehaviours.hpp"
+#include "Assets/MiniScripts/Util/PropsTypes.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Plugins/modules/camera-chase/CameraChaseController.hpp"
 #include "Assets/Plugins/modules/code-events/CodeEventsTypes.hpp"
@@ -39,6 +40,7 @@ void registerLevelsTypes() {
     MiniScripts::registerMiniScriptsTypes();
     MiniScripts::registerLevelComponentsTypes();
     MiniScripts::Util::registerPropBehavioursTypes();
+    MiniScripts::Util::registerPropsTypes();
     LevelScripts::registerLevelScriptsTypes();
     LevelEvents::registerLevelEventsTypes();
     // Small engine-side components and the developer step bar.

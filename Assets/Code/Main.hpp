@@ -6,6 +6,7 @@
 
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/LevelScripts/AudioBinding.hpp"
+#include "Assets/Code/LoadingImage.hpp"
 #include "Assets/Code/LevelEffects/TakeScreenshot.hpp"
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/PerformanceTest.hpp"
@@ -18,6 +19,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/RawImage.hpp"
 
 namespace Assets::Code {
 
@@ -34,6 +36,9 @@ class Main final : public engine::Component {
   engine::Handle<engine::AudioSource> backgroundAudio;
   // The template of the shared one-shot player's pooled bindings (none: short sounds stay silent).
   engine::Handle<LevelScripts::AudioBinding> audioBinding;
+  // The loading picture and the slot that shows it.
+  engine::Handle<engine::RawImage> loadingImageSlot;
+  engine::Handle<LoadingImage> loadingImage;
 
   // The edition data, or nullptr when the reference or its data is not set.
   const GameType::DataForGameType* edition() const {
@@ -49,6 +54,7 @@ class Main final : public engine::Component {
     LevelEffects::TestingShortcuts::init();
     LevelEffects::TakeScreenshot::init();
     PerformanceTest::init();
+    LoadingImage::show(loadingImage.get(), loadingImageSlot.get());
   }
 
   void fields(engine::FieldVisitor& v) override {
@@ -61,6 +67,8 @@ class Main final : public engine::Component {
     v.field("gyroBackgroundParent", gyroBackgroundParent);
     v.field("backgroundAudio", backgroundAudio);
     v.field("audioBinding", audioBinding);
+    v.field("loadingImageSlot", loadingImageSlot);
+    v.field("loadingImage", loadingImage);
   }
 
  private:

@@ -30,6 +30,7 @@ void WorldCommonParams::fields(engine::FieldVisitor& v) {
   v.field("_cameraOffset", _cameraOffset);
   v.field("_backgroundMusic", _backgroundMusic);
   v.field("_backgroundImageColorInMenu", _backgroundImageColorInMenu);
+  v.field("_backgroundEither", _backgroundEither);
   v.field("_gyroEnabled", _gyroEnabled);
   v.field("_useTiltControlsColor", _useTiltControlsColor);
   v.field("_tiltControlsColor", _tiltControlsColor);

@@ -12,6 +12,7 @@
 #include "Assets/Code/Models/ExtraLevelId.hpp"
 #include "Assets/Code/Models/IWorldDefinition.hpp"
 #include "Assets/Code/Models/LevelId.hpp"
+#include "Assets/Code/WorldBackgroundBinding.hpp"
 #include "Assets/Code/WorldMenuLooks.hpp"
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "Assets/Vendor/WrenLib/Data/RuntimeSceneRef.hpp"
@@ -53,6 +54,8 @@ struct WorldCommonParams {
   bool _enableCameraShake = true;
   engine::Vector3 _cameraOffset{7, 0, 0};
   engine::Color _backgroundImageColorInMenu{1, 1, 1, 1};
+  // The menu background: a sprite or a background object.
+  WorldBackgroundBinding _backgroundEither;
   bool _gyroEnabled = true;
   bool _useTiltControlsColor = true;
   engine::Color _tiltControlsColor{0, 0, 0, 0};

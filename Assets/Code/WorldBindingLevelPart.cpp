@@ -53,10 +53,15 @@ void WorldBindingLevelPart::Terra2DMatArray::fields(engine::FieldVisitor& v) {
   v.field("key", key);
   engine::assetListField(v, "array", array);
 }
+void WorldBindingLevelPart::SoundInfoArray::fields(engine::FieldVisitor& v) {
+  v.field("key", key);
+  v.field("array", array);
+}
 void WorldBindingLevelPart::fields(engine::FieldVisitor& v) {
   v.field("assetSwapSprites", assetSwapSprites);
   v.field("assetSwapPrefabsWithScale", assetSwapPrefabsWithScale);
   v.field("assetSwapTerraMat", assetSwapTerraMat);
+  v.field("assetSwapSoundInfo", assetSwapSoundInfo);
   v.field("customCoinSound", customCoinSound);
   v.field("carShakeSound", carShakeSound);
   v.field("finishSound", finishSound);
@@ -94,6 +99,8 @@ void SwapBaseSimple<Entry, Element>::awake(const WorldBindingLevelPart& theme) {
 
 template class SwapBaseSimple<WorldBindingLevelPart::Terra2DMatArray, std::shared_ptr<engine::TerrainStyle>>;
 template class SwapBaseSimple<WorldBindingLevelPart::PrefabAndScaleArray, PrefabAndScale>;
+template class SwapBaseSimple<WorldBindingLevelPart::SoundInfoArray,
+                              engine::Handle<Assets::modules::module_sounds::SoundInfo>>;
 
 void TerraMatSwap::awake(const std::shared_ptr<engine::TerrainStyle>& style) {
   if (auto* t = getComponent<engine::Terrain2D>()) t->setStyle(style, false, false);

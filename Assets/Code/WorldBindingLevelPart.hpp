@@ -46,9 +46,16 @@ class WorldBindingLevelPart final : public engine::DataAsset {
     void fields(engine::FieldVisitor& v);
   };
 
+  struct SoundInfoArray {
+    std::string key;
+    std::vector<engine::Handle<Assets::modules::module_sounds::SoundInfo>> array;
+    void fields(engine::FieldVisitor& v);
+  };
+
   std::vector<SpriteArray> assetSwapSprites;
   std::vector<PrefabAndScaleArray> assetSwapPrefabsWithScale;
   std::vector<Terra2DMatArray> assetSwapTerraMat;
+  std::vector<SoundInfoArray> assetSwapSoundInfo;
 
   // The level run's sounds (each optional) and the distance rule of the level's sound effects.
   engine::Handle<Assets::modules::module_sounds::SoundInfo> customCoinSound;

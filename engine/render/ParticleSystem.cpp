@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/Texture2D.hpp"
 
@@ -19,6 +20,7 @@ const EnumEntry kCurveModes[] = {{"Constant", 0}, {"Curve", 1}, {"TwoConstants",
 const EnumEntry kSpaces[] = {{"Local", 0}, {"World", 1}};
 const EnumEntry kShapes[] = {{"Circle", 0}, {"Cone", 1}};
 const EnumEntry kInheritModes[] = {{"Initial", 0}, {"Current", 1}};
+const EnumEntry kOverlapActions[] = {{"Ignore", 0}, {"Kill", 1}, {"Callback", 2}};
 
 // How far through its life a particle is: 0 when born, 1 when it dies.
 float ageOf(const Particle& p) {
@@ -129,6 +131,25 @@ void ParticleSystem::ShapeModule::fields(FieldVisitor& v) {
   v.field("radius", radius);
 }
 
+ParticleSystemOverlapAction ParticleSystem::TriggerModule::action(ParticleSystemTriggerEventType type) const {
+  switch (type) {
+    case ParticleSystemTriggerEventType::Inside: return inside;
+    case ParticleSystemTriggerEventType::Outside: return outside;
+    case ParticleSystemTriggerEventType::Enter: return enter;
+    case ParticleSystemTriggerEventType::Exit: return exit;
+  }
+  return ParticleSystemOverlapAction::Ignore;
+}
+
+void ParticleSystem::TriggerModule::fields(FieldVisitor& v) {
+  v.field("enabled", enabled);
+  v.field("colliders", colliders);
+  v.field("inside", inside, kOverlapActions);
+  v.field("outside", outside, kOverlapActions);
+  v.field("enter", enter, kOverlapActions);
+  v.field("exit", exit, kOverlapActions);
+}
+
 void ParticleSystem::fields(FieldVisitor& v) {
   v.field("main", main);
   v.field("emission", emission);
@@ -136,6 +157,7 @@ void ParticleSystem::fields(FieldVisitor& v) {
   v.field("colorOverLifetime", colorOverLifetime);
   v.field("sizeOverLifetime", sizeOverLifetime);
   v.field("inheritVelocity", inheritVelocity);
+  v.field("trigger", trigger);
   v.field("randomSeed", randomSeed);
 }
 
@@ -242,6 +264,82 @@ void ParticleSystem::setParticles(const std::vector<Particle>& ps, int size) {
     if (ps[i].remainingLifetime > 0.0f) particles_.push_back(ps[i]);
 }
 
+Vector3 ParticleSystem::worldPosition(const Particle& p) const {
+  return main.simulationSpace == ParticleSystemSimulationSpace::World ? p.position
+                                                                       : transform().transformPoint(p.position);
+}
+
+int ParticleSystem::getTriggerParticles(ParticleSystemTriggerEventType type, std::vector<Particle>& out) const {
+  out.clear();
+  if (!reporting_) return 0;
+  for (std::size_t i : triggerIndices_[static_cast<std::size_t>(type)]) out.push_back(particles_[i]);
+  return static_cast<int>(out.size());
+}
+
+void ParticleSystem::setTriggerParticles(ParticleSystemTriggerEventType type, const std::vector<Particle>& ps) {
+  if (!reporting_) return;
+  const auto& idx = triggerIndices_[static_cast<std::size_t>(type)];
+  const std::size_t n = std::min(idx.size(), ps.size());
+  for (std::size_t k = 0; k < n; ++k) {
+    // The module's own bookkeeping stays as the step found it.
+    const bool inside = particles_[idx[k]].insideTrigger;
+    particles_[idx[k]] = ps[k];
+    particles_[idx[k]].insideTrigger = inside;
+  }
+}
+
+void ParticleSystem::runTrigger() {
+  if (!trigger.enabled || particles_.empty()) return;
+  for (auto& v : triggerIndices_) v.clear();
+  bool report = false, killed = false;
+  for (std::size_t i = 0; i < particles_.size(); ++i) {
+    Particle& p = particles_[i];
+    const Vector3 w = worldPosition(p);
+    bool inside = false;
+    for (const auto& c : trigger.colliders)
+      if (c && c->isActiveAndEnabled() && c->overlapPoint({w.x, w.y})) {
+        inside = true;
+        break;
+      }
+    const bool was = std::exchange(p.insideTrigger, inside);
+    using T = ParticleSystemTriggerEventType;
+    T kinds[2] = {inside ? T::Inside : T::Outside, T::Inside};
+    int nKinds = 1;
+    if (inside != was) kinds[nKinds++] = inside ? T::Enter : T::Exit;
+    bool kill = false;
+    for (int k = 0; k < nKinds; ++k) kill = kill || trigger.action(kinds[k]) == ParticleSystemOverlapAction::Kill;
+    if (kill) {
+      // A killed particle is not reported.
+      p.remainingLifetime = 0.0f;
+      killed = true;
+      continue;
+    }
+    for (int k = 0; k < nKinds; ++k) {
+      if (trigger.action(kinds[k]) != ParticleSystemOverlapAction::Callback) continue;
+      triggerIndices_[static_cast<std::size_t>(kinds[k])].push_back(i);
+      report = true;
+    }
+  }
+  if (report) {
+    reporting_ = true;
+    for (IParticleTriggerListener* l : sceneObject().getComponents<IParticleTriggerListener>()) {
+      if (auto* c = dynamic_cast<Component*>(l)) {
+        if (!c->isActiveAndEnabled()) continue;
+        engine().invokeHook(*c, "onParticleTrigger", [&](Component&) { l->onParticleTrigger(*this); });
+      } else {
+        l->onParticleTrigger(*this);
+      }
+    }
+    reporting_ = false;
+    for (auto& v : triggerIndices_) v.clear();
+    killed = true;  // a listener may have ended some
+  }
+  if (killed)
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                    [](const Particle& p) { return p.remainingLifetime <= 0.0f; }),
+                     particles_.end());
+}
+
 void ParticleSystem::spawn(int count) {
   const bool world = main.simulationSpace == ParticleSystemSimulationSpace::World;
   const Matrix4x4 m = transform().localToWorldMatrix();
@@ -300,6 +398,11 @@ float ParticleSystem::currentSize(const Particle& p) const {
 
 void ParticleSystem::advance(float dt) {
   if (paused_ || dt <= 0.0f) return;
+  step(dt);
+  runTrigger();
+}
+
+void ParticleSystem::step(float dt) {
   // The emitter's own movement over game time, for inherited velocity.
   const Vector3 at = transform().position();
   emitterVelocity_ = hasMotionPosition_ ? (at - motionPosition_) / dt : Vector3{};

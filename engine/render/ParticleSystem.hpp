@@ -6,6 +6,13 @@
 //
 // The simulation steps in the system's update on scaled game time. Randomness comes from the system's own
 // seeded generator, so a run is repeatable.
+//
+// Trigger module: after each step every live particle is tested against the module's 2D colliders (a
+// particle is inside when its world position is in any of them). Each of the four kinds (inside, outside,
+// enter, exit) is ignored, kills the particle, or is reported: the components of the object that implement
+// IParticleTriggerListener are then called once for that step, read the reported particles with
+// getTriggerParticles and may write them back, changed, with setTriggerParticles.
+#include <array>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -14,6 +21,7 @@
 #include "engine/core/Color32.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Gradient.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/render/Renderer.hpp"
@@ -46,6 +54,21 @@ struct Particle {
   float startLifetime = 1.0f;
   float remainingLifetime = 1.0f;
   float rotation = 0.0f;  // degrees about z
+  // Kept by the trigger module: whether the particle was inside a trigger collider after the last step.
+  bool insideTrigger = false;
+};
+
+class Collider2D;
+class ParticleSystem;
+
+enum class ParticleSystemTriggerEventType { Inside = 0, Outside = 1, Enter = 2, Exit = 3 };
+enum class ParticleSystemOverlapAction { Ignore = 0, Kill = 1, Callback = 2 };
+
+// Components beside a particle system that want its trigger reports.
+class IParticleTriggerListener {
+ public:
+  virtual ~IParticleTriggerListener() = default;
+  virtual void onParticleTrigger(ParticleSystem& system) = 0;
 };
 
 enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
@@ -120,8 +143,20 @@ class ParticleSystem : public Component {
     void fields(FieldVisitor& v);
   };
 
+  struct TriggerModule {
+    bool enabled = false;
+    std::vector<Handle<Collider2D>> colliders;
+    ParticleSystemOverlapAction inside = ParticleSystemOverlapAction::Ignore;
+    ParticleSystemOverlapAction outside = ParticleSystemOverlapAction::Ignore;
+    ParticleSystemOverlapAction enter = ParticleSystemOverlapAction::Ignore;
+    ParticleSystemOverlapAction exit = ParticleSystemOverlapAction::Ignore;
+    ParticleSystemOverlapAction action(ParticleSystemTriggerEventType type) const;
+    void fields(FieldVisitor& v);
+  };
+
   MainModule main;
   EmissionModule emission;
+  TriggerModule trigger;
   ShapeModule shape;
   ColorOverLifetimeModule colorOverLifetime;
   SizeOverLifetimeModule sizeOverLifetime;
@@ -153,6 +188,13 @@ class ParticleSystem : public Component {
   // remaining lifetime is 0 or less dies.
   void setParticles(const std::vector<Particle>& ps, int size = -1);
 
+  // During a trigger report: copies the particles reported for `type` into `out`; returns their number
+  // (0 outside a report, or for a kind that is not reported).
+  int getTriggerParticles(ParticleSystemTriggerEventType type, std::vector<Particle>& out) const;
+  // During a trigger report: writes back the first `ps.size()` particles reported for `type`, in the order
+  // getTriggerParticles gave them (extra entries are ignored); a remaining lifetime of 0 or less kills one.
+  void setTriggerParticles(ParticleSystemTriggerEventType type, const std::vector<Particle>& ps);
+
   // Steps the simulation by `dt` seconds (the update hook does it with the frame's delta).
   void advance(float dt);
 
@@ -173,6 +215,9 @@ class ParticleSystem : public Component {
   void spawn(int count);
   void fireBursts(float from, float to);
   float random01();
+  void step(float dt);
+  void runTrigger();
+  Vector3 worldPosition(const Particle& p) const;
 
   std::vector<Particle> particles_;
   std::mt19937 rng_{1};
@@ -189,6 +234,9 @@ class ParticleSystem : public Component {
   bool hasMotionPosition_ = false;
   Vector3 motionPosition_;
   Vector3 emitterVelocity_;
+  // Indices into particles_ of each reported kind, during a trigger report.
+  std::array<std::vector<std::size_t>, 4> triggerIndices_;
+  bool reporting_ = false;
 };
 
 // Draws the particles of the ParticleSystem on the same object.
