@@ -11,6 +11,8 @@
 #include "Assets/Code/Tumble/TumbleProjectile.hpp"
 #include "Assets/Code/Tumble/WeaponPreviewBinding.hpp"
 #include "Assets/Code/Tumble/WeaponRewardBinding.hpp"
+#include "Assets/Code/Tumble/WeaponTutorial.hpp"
+#include "Assets/Code/Tumble/WeaponUpgradeAnimationBinding.hpp"
 #include "Assets/Code/Weapons/TriggerAreaReporter.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeBinding.hpp"
 #include "engine/core/TypeRegistry.hpp"
@@ -34,6 +36,8 @@ void registerTumbleTypes() {
     engine::registerEditorMethods<GemRewardBinding>("GemRewardBinding");
     registerComponentType<WeaponPreviewBinding>("WeaponPreviewBinding");
     registerComponentType<WeaponRewardBinding>("WeaponRewardBinding");
+    registerComponentType<WeaponTutorial>("WeaponTutorial");
+    registerComponentType<WeaponUpgradeAnimationBinding>("WeaponUpgradeAnimationBinding");
     registerComponentType<TumbleControlsTutorialLevel>("TumbleControlsTutorialLevel");
     registerComponentType<FirefighterCannon>("FirefighterCannon");
     registerComponentType<FirefighterFire>("FirefighterFire");
