@@ -21,16 +21,9 @@ TumbleRunAccess::Option<Cars::BaseCar*> playScreenCar() {
 }
 
 TumbleRunAccess::Option<IRunnerHeroHud*> playScreenHud() {
-  using Out = TumbleRunAccess::Option<IRunnerHeroHud*>;
   auto run = Screens::PlayScreen::instance();
-  if (run.isNone()) return Out();
-  auto* runtime = dynamic_cast<Screens::PlayUIRuntime*>(&run.get()->playUIInit());
-  auto* hero = runtime ? dynamic_cast<Screens::TumblePlayUI::InitHero*>(&runtime->init()) : nullptr;
-  if (!hero) return Out(nullptr);
-  // The view lives until the next lookup; callers use it at once.
-  static std::unique_ptr<HeroHudView> view;
-  view = std::make_unique<HeroHudView>(*hero);
-  return Out(view.get());
+  if (run.isNone()) return TumbleRunAccess::Option<IRunnerHeroHud*>();
+  return TumbleRunAccess::heroHudOf(run.get()->playUIInit());
 }
 
 TumbleRunAccess::CarLookup& carLookup() {
@@ -45,6 +38,15 @@ TumbleRunAccess::HudLookup& hudLookup() {
 
 TumbleRunAccess::Option<Cars::BaseCar*> TumbleRunAccess::car() {
   return carLookup()();
+}
+
+TumbleRunAccess::Option<IRunnerHeroHud*> TumbleRunAccess::heroHudOf(Screens::PlayUISeam::IPlayUIRuntime& r) {
+  auto* runtime = dynamic_cast<Screens::PlayUIRuntime*>(&r);
+  auto* hero = runtime ? dynamic_cast<Screens::TumblePlayUI::InitHero*>(&runtime->init()) : nullptr;
+  if (!hero) return Option<IRunnerHeroHud*>(nullptr);
+  static std::unique_ptr<HeroHudView> view;
+  view = std::make_unique<HeroHudView>(*hero);
+  return Option<IRunnerHeroHud*>(view.get());
 }
 
 TumbleRunAccess::Option<IRunnerHeroHud*> TumbleRunAccess::hud() {

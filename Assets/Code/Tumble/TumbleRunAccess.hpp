@@ -10,8 +10,8 @@
 namespace Assets::Code::Cars {
 class BaseCar;
 }
-namespace Assets::Code::Screens {
-class TumblePlayUI;
+namespace Assets::Code::Screens::PlayUISeam {
+class IPlayUIRuntime;
 }
 
 namespace Assets::Code::Tumble {
@@ -34,6 +34,9 @@ struct TumbleRunAccess {
   // The current run's car, or none.
   static Option<Cars::BaseCar*> car();
   static Option<IRunnerHeroHud*> hud();
+  // A run's HUD runtime seen that way: Some(nullptr) unless it is the runner hero's HUD. The view lives
+  // until the next call; use it at once.
+  static Option<IRunnerHeroHud*> heroHudOf(Screens::PlayUISeam::IPlayUIRuntime& runtime);
 
   static void installForTests(CarLookup car, HudLookup hud);
   static void resetForTests();
