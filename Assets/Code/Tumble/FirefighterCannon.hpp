@@ -9,6 +9,7 @@
 #include "Assets/Plugins/modules/module-sounds/ContinuousSoundPlayer.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/data/EditorEvent.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -41,6 +42,11 @@ class FirefighterCannon final : public engine::Component {
   void refreshColliders();
   // Only fires count.
   static bool filter(const engine::Collider2D& c);
+
+  // Level events may switch a cannon of their own.
+  static void editorMethods(engine::EditorMethodTable<FirefighterCannon>& m) {
+    m.method("enableCannon", &FirefighterCannon::enableCannon);
+  }
 
   void awake() override;
   void start() override;

@@ -40,6 +40,7 @@ void registerTumbleTypes() {
     registerComponentType<WeaponUpgradeAnimationBinding>("WeaponUpgradeAnimationBinding");
     registerComponentType<TumbleControlsTutorialLevel>("TumbleControlsTutorialLevel");
     registerComponentType<FirefighterCannon>("FirefighterCannon");
+    engine::registerEditorMethods<FirefighterCannon>("FirefighterCannon");
     registerComponentType<FirefighterFire>("FirefighterFire");
     registerComponentType<FirefighterMonkey>("FirefighterMonkey");
     registerComponentType<FirefightersOnLoad>("FirefightersOnLoad");

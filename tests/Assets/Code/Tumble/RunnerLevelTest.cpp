@@ -4,6 +4,8 @@
 
 #include "tests/Assets/Code/Tumble/RunnerFixture.hpp"
 
+#include "Assets/Code/Tumble/FirefighterFire.hpp"
+#include "Assets/Code/Tumble/FirefighterMonkey.hpp"
 #include "Assets/Code/Tumble/TumbleControlsTutorialLevel.hpp"
 #include "Assets/Code/Tumble/TumbleEnemy.hpp"
 #include "Assets/Code/Tumble/TumbleProjectile.hpp"
@@ -134,6 +136,29 @@ TEST_F(RunnerLevelTest, TheHeroReachesShootsAndKillsEachEnemyInTutorialOrder) {
   EXPECT_EQ(level->startIfNotCompleted(isFirstWeapon), nullptr);
   steps(1);
   EXPECT_EQ(eng.scenes().findObject("Tutorial Signs", true), nullptr);
+}
+
+}  // namespace
+}  // namespace tumble_test
+
+namespace tumble_test {
+namespace {
+
+// A firefighting monkey and a fire placed in level data, with real trigger contacts.
+TEST_F(RunnerFixture, AMonkeyFromLevelDataPutsOutItsFireAndWalksBack) {
+  using MState = T::FirefighterMonkey::State;
+  eng.scenes().loadScene("Levels/Tumble/Firefighter Test Level.json", engine::LoadSceneMode::Single);
+  steps(1);
+  ASSERT_EQ(log.count(engine::LogKind::Error), 0u);
+  auto* monkey = eng.scenes().findObject("Monkey")->getComponent<T::FirefighterMonkey>();
+  auto* fire = eng.scenes().findObject("Fire")->getComponent<T::FirefighterFire>();
+  ASSERT_TRUE(monkey && fire);
+  ASSERT_TRUE(stepUntil([&] { return monkey->curState() == MState::ACTIVE; }, 100));
+  ASSERT_TRUE(stepUntil([&] { return fire->finished; }, 200));
+  EXPECT_TRUE(stepUntil([&] { return monkey->curState() == MState::RETURNING; }, 5));
+  steps(50);
+  EXPECT_LT(monkey->body->velocity().x, 0);
+  EXPECT_FALSE(monkey->cannon->waterParticles->emission.enabled);
 }
 
 }  // namespace
