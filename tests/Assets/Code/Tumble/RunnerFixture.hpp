@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -115,6 +117,12 @@ class RunnerFixture : public ::testing::Test {
       eng.tick(0.02f);
     }
     return done();
+  }
+  static std::string testOut() {
+    const char* out = std::getenv("WREN_TEST_OUT");
+    std::filesystem::path p = out ? out : "test-out";
+    std::filesystem::create_directories(p);
+    return p.string();
   }
   float heroX() const { return hero->body()->position().x; }
 

@@ -79,6 +79,7 @@ TEST_F(RunnerLevelTest, TheHeroReachesShootsAndKillsEachEnemyInTutorialOrder) {
   // A switch before its step has begun does not count.
   isFirstWeapon->setValue(false);
   ASSERT_TRUE(stepUntil([&] { return tutorial->state->value() == State::ReachedFirstEnemy; }));
+  render->readScreen().savePng(testOut() + "/runner-level-first-enemy.png");
   EXPECT_NEAR(heroX(), 6, 1);
   EXPECT_FALSE(eng.scenes().findObject("First Enemy Area", true)->activeSelf()) << "its trigger is hidden";
   EXPECT_FALSE(tutorial->goEnabled->value());
@@ -154,6 +155,7 @@ TEST_F(RunnerFixture, AMonkeyFromLevelDataPutsOutItsFireAndWalksBack) {
   auto* fire = eng.scenes().findObject("Fire")->getComponent<T::FirefighterFire>();
   ASSERT_TRUE(monkey && fire);
   ASSERT_TRUE(stepUntil([&] { return monkey->curState() == MState::ACTIVE; }, 100));
+  render->readScreen().savePng(testOut() + "/firefighter-monkey.png");
   ASSERT_TRUE(stepUntil([&] { return fire->finished; }, 200));
   EXPECT_TRUE(stepUntil([&] { return monkey->curState() == MState::RETURNING; }, 5));
   steps(50);
