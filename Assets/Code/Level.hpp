@@ -21,7 +21,7 @@ namespace Assets::Code {
 
 class WorldBindingLevelPart;
 
-class Level final : public com::quillbeam::WrenLib::Components::WrenComponentBehaviour {
+class Level : public com::quillbeam::WrenLib::Components::WrenComponentBehaviour {
  public:
   struct CameraTrackerBoundaries {
     float yMin = 0, yMax = 0, yOffset = 0, xOffset = 0;

@@ -5,6 +5,7 @@
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelScripts/LevelScriptsTypes.hpp"
 #include "Assets/Code/LevelEvents/LevelEventsTypes.hpp"
+#include "Assets/Code/Tumble/TumbleTypes.hpp"
 #include "Assets/Code/LevelBlockBinding.hpp"
 #include "Assets/Code/LevelEffects/LevelEffectsTypes.hpp"
 #include "Assets/Code/WorldBinding.hpp"
@@ -43,6 +44,7 @@ void registerLevelsTypes() {
     MiniScripts::Util::registerPropsTypes();
     LevelScripts::registerLevelScriptsTypes();
     LevelEvents::registerLevelEventsTypes();
+    Tumble::registerTumbleTypes();
     // Small engine-side components and the developer step bar.
     registerEngineSideTypes();
     return true;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Assets/Code/Screens/Events/ScreenEventNeedMorePremiumCurrency.hpp"
+#include "Assets/Code/Tumble/WeaponUpgradeVisit.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeBinding.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "engine/core/FieldVisitor.hpp"
@@ -30,6 +31,9 @@ void WeaponUpgradeScreen::fields(engine::FieldVisitor& v) {
   v.field("popupDescription", popupDescription);
   v.field("tutorial", tutorial);
   v.field("gemForRewardedAdOffer", gemForRewardedAdOffer);
+  v.field("carPreview", carPreview);
+  v.field("upgradeWeaponPreview", upgradeWeaponPreview);
+  v.field("upgradeAnimation", upgradeAnimation);
 }
 
 std::string toString(const WeaponToShow& w) {
@@ -177,9 +181,11 @@ engine::Handle<engine::SceneObject> WeaponUpgradeScreen::Init::sceneObject() con
 
 // --- one visit ------------------------------------------------------------------------------------------
 
-WeaponUpgradeScreen::Init::Refresh::Refresh(std::shared_ptr<WeaponUpgradeScreen::Init> screen, Act<> play)
+WeaponUpgradeScreen::Init::Refresh::Refresh(std::shared_ptr<WeaponUpgradeScreen::Init> screen, Act<> play,
+                                            CarVisit makeCarVisit)
     : ForwardedScreen(std::move(screen)) {
   auto& s = *backing;
+  if (makeCarVisit) carVisit = makeCarVisit(s, backIsDisabled);
   auto* b = s.backing.get();
   if (b) {
     if (auto* t = b->tutorial.get()) t->setActive(false);
@@ -197,16 +203,21 @@ WeaponUpgradeScreen::Init::Refresh::Refresh(std::shared_ptr<WeaponUpgradeScreen:
     s.tutorialWatched->setValue(true);
     s.tutorialWatched->save();
     _tutorialShown = true;
+    if (carVisit)
+      if (auto* a = s.weaponButtons[0]->upgradeBtn())
+        if (auto* c = s.weaponButtons[1]->upgradeBtn()) carVisit->startTutorial(*a, *c);
   }
   if (b)
     if (auto* playBtn = b->playButton.get())
       playBtn->onClick()->subscribe(dt, [play](const Unit&) {
         if (play) play();
       });
-  s.weaponUpgraded->subscribe(dt, [this](const std::shared_ptr<WeaponModel>&) {
-    // Shown as a plain refresh of the new level (the animation's end state).
-    backing->refreshWeapon->push(WeaponToShow{backing->selectedWeapon->value().model, true});
-  });
+  // With a car the visit shows upgrades on it; without one the new level is shown as a plain refresh.
+  if (!carVisit)
+    s.weaponUpgraded->subscribe(dt, [this](const std::shared_ptr<WeaponModel>&) {
+      // Shown as a plain refresh of the new level (the animation's end state).
+      backing->refreshWeapon->push(WeaponToShow{backing->selectedWeapon->value().model, true});
+    });
   s.upgradeClick->subscribe(dt, [this](const std::shared_ptr<WeaponModel>& m) { onUpgradeClick(m); });
 }
 
@@ -225,6 +236,7 @@ void WeaponUpgradeScreen::Init::Refresh::onUpgradeClick(const std::shared_ptr<We
   if (auto* t = b->popupPrice.get()) t->setText(std::to_string(price));
   if (auto* t = b->popupDescription.get()) t->setText(model->getNextLevelDescription());
   auto* popup = b->popupParent.get();
+  if (carVisit) carVisit->showUpgradePreview(model);
   if (popup) popup->setActive(true);
 
   // The first of yes, no or a back press answers; the others are dropped with the answer's tracker.
@@ -262,6 +274,7 @@ void WeaponUpgradeScreen::Init::Refresh::Dispose() {
   dt.Dispose();
   for (auto& a : answers) a->Dispose();
   answers.clear();
+  if (carVisit) carVisit->Dispose();
 }
 
 void registerWeaponScreenTypes() {

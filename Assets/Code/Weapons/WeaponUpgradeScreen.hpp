@@ -8,6 +8,7 @@
 // Stored: "Weapon-upgrade-tutorial-watched" (bool), set the first time the upgrade tutorial shows.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,15 @@
 #include "engine/core/Component.hpp"
 #include "engine/ui/Text.hpp"
 
+namespace Assets::Code::Cars {
+class CarSpritesDisplay;
+}
+namespace Assets::Code::Tumble {
+class WeaponPreviewBinding;
+class WeaponUpgradeAnimationBinding;
+class WeaponUpgradeVisit;
+}  // namespace Assets::Code::Tumble
+
 namespace Assets::Code::Weapons {
 
 class WeaponUpgradeScreen final : public engine::Component {
@@ -43,6 +53,11 @@ class WeaponUpgradeScreen final : public engine::Component {
   engine::Handle<engine::Text> title, popupPrice, popupDescription;
   engine::Handle<engine::SceneObject> tutorial;
   engine::Handle<GemForRewardedAdOfferBinding> gemForRewardedAdOffer;
+  // The chosen car with the shown weapon, the upgrade popup's picture and the upgrade show (a visit
+  // with a car uses them, through Tumble::WeaponUpgradeVisit).
+  engine::Handle<Cars::CarSpritesDisplay> carPreview;
+  engine::Handle<Tumble::WeaponPreviewBinding> upgradeWeaponPreview;
+  engine::Handle<Tumble::WeaponUpgradeAnimationBinding> upgradeAnimation;
 
   void fields(engine::FieldVisitor& v) override;
 
@@ -122,7 +137,11 @@ class WeaponUpgradeScreen::Init::Refresh final : public Screens::ForwardedScreen
                                                  public Screens::GameUsableScreen,
                                                  public Screens::IScreenWithCoinsView {
  public:
-  Refresh(std::shared_ptr<WeaponUpgradeScreen::Init> screen, Act<> play);
+  // `carVisit`, when given, makes what shows the chosen car during the visit (the car, its weapon, the
+  // upgrade show and the tutorial).
+  using CarVisit =
+      std::function<std::unique_ptr<Tumble::WeaponUpgradeVisit>(Init& screen, bool& backIsDisabled)>;
+  Refresh(std::shared_ptr<WeaponUpgradeScreen::Init> screen, Act<> play, CarVisit carVisit = {});
   ~Refresh() override;
 
   bool handleBack() override;
@@ -155,6 +174,7 @@ class WeaponUpgradeScreen::Init::Refresh final : public Screens::ForwardedScreen
       com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(true);
   bool _tutorialShown = false;
   bool disposed = false;
+  std::unique_ptr<Tumble::WeaponUpgradeVisit> carVisit;
   // The open popup's answer subscriptions.
   std::vector<std::shared_ptr<com::quillbeam::WrenLib::Functional::DisposableTracker>> answers;
 };

@@ -1,0 +1,45 @@
+#include "Assets/Code/Tumble/TumbleEvents.hpp"
+
+#include <fmt/format.h>
+
+#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "Assets/Code/Tumble/TumbleRunAccess.hpp"
+#include "engine/core/FieldVisitor.hpp"
+#include "engine/log/Log.hpp"
+
+namespace Assets::Code::Tumble {
+
+void TumbleEventChangeSpeed::onEvent() {
+  auto car = TumbleRunAccess::car();
+  if (car.isNone() || car.get() == nullptr) return;
+  if (auto* hero = dynamic_cast<TumbleHeroCar*>(car.get()))
+    hero->changeSpeed(speed);
+  else
+    engine::Log::error(fmt::format("Wrong car physics, should be {0}", "TumbleHeroCar"), &sceneObject());
+}
+
+void TumbleEventChangeSpeed::resetSpeed() {
+  if (speed < 0) speed = 0;
+}
+
+void TumbleEventChangeSpeed::Reset() {
+  CodeEvent::Reset();
+  resetSpeed();
+}
+
+void TumbleEventChangeSpeed::fields(engine::FieldVisitor& v) {
+  v.field("speed", speed);
+  // What the editor's check does: a negative speed in the data runs as 0.
+  resetSpeed();
+}
+
+void TumbleEventDeath::onEvent() {
+  auto hud = TumbleRunAccess::hud();
+  if (hud.isNone()) return;
+  if (auto* hero = hud.get())
+    hero->initiateDeath();
+  else
+    engine::Log::error(fmt::format("Wrong play UI type, should be {0}", "InitHero"), &sceneObject());
+}
+
+}  // namespace Assets::Code::Tumble

@@ -1,0 +1,138 @@
+#pragma once
+// A headless engine with the level types, in-memory stored values, and the runner hero built as the
+// level run builds it, standing at x = 0 on flat ground; the runner objects see it as the run's car.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "Assets/Code/Cars/CarTriggerStay.hpp"
+#include "Assets/Code/Cars/CarTypes.hpp"
+#include "Assets/Code/Level.hpp"
+#include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Tumble/GemRewardBinding.hpp"
+#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "Assets/Code/Tumble/TumbleRunAccess.hpp"
+#include "Assets/Code/Weapons/WeaponModel.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
+#include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
+#include "SourceDir.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/data/DataModule.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/log/LogCapture.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/PhysicsScene2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/render/RenderModule.hpp"
+
+namespace tumble_test {
+
+namespace C = Assets::Code::Cars;
+namespace T = Assets::Code::Tumble;
+namespace W = com::quillbeam::WrenLib;
+
+class HeroDriver : public engine::Component {
+ public:
+  engine::Handle<T::TumbleHeroCar> hero;
+  void fixedUpdate() override {
+    if (hero) hero->updatePhysics(C::BaseCar::DriveMode::Nothing, 0);
+  }
+};
+
+// The runner hero's HUD as the death event sees it.
+class DeathCounter final : public T::IRunnerHeroHud {
+ public:
+  int deaths = 0;
+  void initiateDeath() override { ++deaths; }
+};
+
+class RunnerFixture : public ::testing::Test {
+ protected:
+  RunnerFixture() {
+    engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
+    Assets::Code::registerLevelsTypes();
+    C::registerCarTypes();
+    Assets::Code::Level::resetForTests();
+    W::Concurrent::ASync::resetForTests();
+    Assets::Code::Weapons::WeaponModel::resetForTests();
+    T::GemRewardBinding::resetForTests();
+    engine::DeviceOptions o;
+    o.headless = true;
+    o.width = 960;
+    o.height = 540;
+    render = &eng.addModule<engine::RenderModule>(o);
+    engine::PhysicsScene2D::of(eng).setGravity({0, -15});
+    eng.addModule<engine::DataModule>(std::string(WREN_SOURCE_DIR) + "/Assets");
+    engine::Resources::instance().setDataRoot(std::string(WREN_SOURCE_DIR) + "/Assets");
+    T::TumbleRunAccess::installForTests(
+        [this] { return W::Functional::Option<C::BaseCar*>(static_cast<C::BaseCar*>(hero)); },
+        [this] { return W::Functional::Option<T::IRunnerHeroHud*>(hud); });
+  }
+  ~RunnerFixture() override {
+    T::TumbleRunAccess::resetForTests();
+    T::GemRewardBinding::resetForTests();
+    Assets::Code::Weapons::WeaponModel::resetForTests();
+    Assets::Code::Level::resetForTests();
+    W::Concurrent::ASync::resetForTests();
+  }
+
+  void buildHero(float x = 0) {
+    auto& obj = eng.createObject("Hero");
+    obj.setLayer(C::CarLayers::Body);
+    obj.transform().setPosition({x, 1, 0});
+    auto& body = obj.addComponent<engine::Rigidbody2D>();
+    body.setFreezeRotation(true);
+    obj.addComponent<engine::BoxCollider2D>().setSize({0.8f, 1.6f});
+    auto& feet = eng.createObject("Feet");
+    feet.transform().setParent(&obj.transform(), false);
+    feet.transform().setLocalPosition({0, -0.8f, 0});
+    auto& fc = feet.addComponent<engine::BoxCollider2D>();
+    fc.setSize({0.6f, 0.2f});
+    fc.setIsTrigger(true);
+    auto& stay = feet.addComponent<C::CarTriggerStay>();
+    stay.layerMask = C::CarLayers::bit(C::CarLayers::Terrain);
+    hero = &obj.addComponent<T::TumbleHeroCar>();
+    hero->_body = &body;
+    hero->centerOfMass = &obj.transform();
+    hero->groundTrigger = &stay;
+    hero->heroSpeed = 6;
+    hero->initHero();
+    obj.addComponent<HeroDriver>().hero = hero;
+  }
+
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) eng.tick(0.02f);
+  }
+  // Steps until `done` holds; false when it never did within `max` steps.
+  bool stepUntil(const std::function<bool()>& done, int max = 1000) {
+    for (int i = 0; i < max; ++i) {
+      if (done()) return true;
+      eng.tick(0.02f);
+    }
+    return done();
+  }
+  static std::string testOut() {
+    const char* out = std::getenv("WREN_TEST_OUT");
+    std::filesystem::path p = out ? out : "test-out";
+    std::filesystem::create_directories(p);
+    return p.string();
+  }
+  float heroX() const { return hero->body()->position().x; }
+
+  engine::LogCapture log;
+  engine::Engine eng;
+  engine::RenderModule* render = nullptr;
+  T::TumbleHeroCar* hero = nullptr;
+  DeathCounter deathCounter;
+  // What the death event finds: the hero HUD by default.
+  T::IRunnerHeroHud* hud = &deathCounter;
+};
+
+}  // namespace tumble_test
