@@ -11,6 +11,7 @@
 #include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUI.hpp"
+#include "Assets/Code/Screens/Seasons/SeasonsTypes.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundTypes.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/AndroidPermissionAsker/AndroidPermissionAskerSettings.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DebugConsoleBinding.hpp"
@@ -38,6 +39,7 @@ void registerGameTypes() {
   // The menus' screens and widgets.
   Assets::Code::Screens::LevelSelect::registerLevelSelectTypes();
   Assets::Code::Screens::registerEconomyScreenTypes();
+  Assets::Code::Screens::Seasons::registerSeasonTypes();
   Assets::Code::Weapons::registerWeaponAttackTypes();
   Assets::Code::Weapons::WeaponUpgradeData::registerType();
   Assets::Code::Weapons::registerWeaponScreenTypes();
