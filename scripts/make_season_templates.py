@@ -124,21 +124,21 @@ def season(file, title, colour, button_art, episodes, start):
     x0 = 245 - (n - 1) * gap / 2
     eps, ep_ids = [], []
     for i, p in enumerate(episodes):
-        o, bid = episode(nid, obj, image, text, i, x0 + i * gap, 95, button_art, p)
+        o, bid = episode(nid, obj, image, text, i, x0 + i * gap, 70, button_art, p)
         eps.append(o)
         ep_ids.append(bid)
-    panel = obj("Panel", (0, -20), (1000, 560), comps=[image(WHITE, rounded=True, raycast=True)], children=[
-        obj("Title", (0, 225), (900, 90), comps=[text(title, 60, INK)]),
-        obj("PreviewFrame", (-245, -30), (430, 330), comps=[image(colour, rounded=True)], children=[
+    panel = obj("Panel", (0, 10), (1000, 520), comps=[image(WHITE, rounded=True, raycast=True)], children=[
+        obj("Title", (0, 200), (900, 90), comps=[text(title, 60, INK)]),
+        obj("PreviewFrame", (-245, -45), (430, 330), comps=[image(colour, rounded=True)], children=[
             obj("Preview", (0, 0), (400, 300), comps=[
                 {"type": "CustomImage", "id": preview, "color": WHITE, "raycastTarget": False}])]),
         obj("Episodes", (0, 0), (1000, 560), comps=[], children=eps),
-        button("Play", (245, -140), (300, 150), GREEN, zone, oid=play_obj, children=[
+        button("Play Episode", (245, -135), (300, 150), GREEN, zone, oid=play_obj, children=[
             obj("Icon", (0, 0), (120, 120), comps=[image(svg="Screens/Art/Play.svg")])]),
-        button("BuyWithCoins", (160, -140), (230, 150), GREEN, coins, oid=coins_obj, active=False, children=[
+        button("BuyWithCoins", (160, -135), (230, 150), GREEN, coins, oid=coins_obj, active=False, children=[
             obj("Coin", (-60, 0), (90, 90), comps=[image(svg="Currency/Coin.svg")]),
             obj("Price", (45, 0), (120, 90), comps=[text("100", 50, WHITE, price)])]),
-        button("WatchAd", (375, -140), (170, 150), PINK, ad, oid=ad_obj, active=False, children=[
+        button("WatchAd", (375, -135), (170, 150), PINK, ad, oid=ad_obj, active=False, children=[
             obj("Icon", (0, 0), (120, 120), comps=[image(svg="Screens/Art/Ad.svg")])]),
     ])
     root = obj("Season" + title.replace(" ", ""), (0, 0), (1000, 600), comps=[

@@ -164,6 +164,12 @@ engine::Handle<engine::SceneObject> Init::sceneObject() const {
   return {};
 }
 
+void Init::onEnter() {
+  DefaultScreen::onEnter();
+  if (auto* b = backing.get())
+    if (auto* c = b->_carousel.get()) c->forceUpdate();
+}
+
 void Init::updateSelectedSeason() {
   const auto* b = backing.get();
   const auto* carousel = b ? b->_carousel.get() : nullptr;

@@ -87,6 +87,8 @@ class SeasonEpisodeSelectScreen : public ScreenBehaviour {
     void handleSwipe(com::quillbeam::WrenLib::Components::SwipeDirection direction);
 
     engine::Handle<engine::SceneObject> sceneObject() const override;
+    // The panels are placed at once: the first frame shows the season in view alone.
+    void onEnter() override;
     bool useBackground() const override { return false; }
     Option<IScreenWithCoinsView*> asScreenWithCoinsView() override { return Option<IScreenWithCoinsView*>(this); }
     RxBool coinsViewEnabled() const override { return on_; }

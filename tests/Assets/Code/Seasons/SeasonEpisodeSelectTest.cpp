@@ -83,7 +83,7 @@ class SeasonSelectTest : public EconomyScreensFixture {
     return *found;
   }
   void tapEpisode(std::size_t season, std::size_t i) { clickAt(episode(season, i)->backing->sceneObject()); }
-  void play(std::size_t season) { clickAt(child(season, "Play")); }
+  void play(std::size_t season) { clickAt(child(season, "Play Episode")); }
   float alpha(const engine::Handle<engine::Image>& i) const { return i->color().a; }
   int needMoreCoins() const {
     int n = 0;
@@ -179,7 +179,7 @@ TEST_F(SeasonSelectTest, APremiumEpisodeIsPlayableOnlyOnceBoughtWithCoins) {
   ASSERT_EQ(selectedLevel(), 2);
   EXPECT_EQ(child(0, "Price").getComponent<engine::Text>()->text(), "150");
   EXPECT_TRUE(child(0, "BuyWithCoins").activeSelf());
-  EXPECT_FALSE(child(0, "Play").activeSelf());
+  EXPECT_FALSE(child(0, "Play Episode").activeSelf());
   // Play is not on screen, and a play request for a locked premium episode gives nothing.
   screen->seasons()[0]->episodeBought->push(W::Functional::Unit{});
   EXPECT_TRUE(played.empty());
@@ -197,7 +197,7 @@ TEST_F(SeasonSelectTest, APremiumEpisodeIsPlayableOnlyOnceBoughtWithCoins) {
   // Buying goes straight on to play it.
   EXPECT_EQ(played, std::vector<int>{2});
   EXPECT_EQ(episode(0, 2)->state->value(), State::SelectedUnlocked);
-  EXPECT_TRUE(child(0, "Play").activeSelf());
+  EXPECT_TRUE(child(0, "Play Episode").activeSelf());
   EXPECT_FALSE(child(0, "BuyWithCoins").activeSelf());
   EXPECT_EQ(needMoreCoins(), 1);
 }
