@@ -39,6 +39,27 @@ TEST(SeasonEdition, PlaysItsFirstEpisodeFromTheSeasonSelectAndGoesOnToTheNext) {
                                       "Level Finished", "Play Meadow Level 2"}));
 }
 
+// The brand edition with the brand HUD and car select: a finished episode leads back to the season select,
+// which has moved on to the next episode.
+TEST(SeasonEdition, TheBrandHudEndsAnEpisodeBackOnTheSeasonSelectAtTheNextEpisode) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "orbit-save";
+  fs::remove_all(save);
+  const std::string events = outDir() + "/orbit-episodes.jsonl";
+  const std::string input = std::string(WREN_SOURCE_DIR) + "/tests/app/data/orbit-episodes.json";
+  ASSERT_EQ(runGame("--headless --frames 520 --edition Orbit --save-dir \"" + save.string() + "\" --input \"" + input +
+                        "\" --events \"" + events + "\" --screenshot-at 24:\"" + outDir() + "/orbit-car-select.png\"",
+                    "game-orbit.log"),
+            0)
+      << gameLog("game-orbit.log");
+  EXPECT_EQ(gameLog("game-orbit.log").find("game: input:"), std::string::npos) << gameLog("game-orbit.log");
+  fs::remove_all(save);
+  EXPECT_EQ(readEvents(events).screens,
+            (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select", "Play Meadow Level 1",
+                                      "Level Finished", "Season Episode Select", "Car Select",
+                                      "Play Meadow Level 2"}));
+}
+
 // Only the bare name of an edition asset of the data tree: not a path, not another kind of asset, not a
 // file that is not there. The error names the editions there are.
 TEST(SeasonEdition, RefusesWhatIsNotTheNameOfAnEdition) {
@@ -49,7 +70,7 @@ TEST(SeasonEdition, RefusesWhatIsNotTheNameOfAnEdition) {
     EXPECT_EQ(WEXITSTATUS(status), 2);
     const auto log = gameLog("game-edition-refused.log");
     EXPECT_NE(log.find("game: --edition: "), std::string::npos) << log;
-    EXPECT_NE(log.find("editions: Demo, Sunnyside"), std::string::npos) << log;
+    EXPECT_NE(log.find("editions: Demo, Orbit, Sunnyside"), std::string::npos) << log;
   }
   EXPECT_EQ(runGame("--headless --frames 2 --edition Demo", "game-edition-demo.log"), 0)
       << gameLog("game-edition-demo.log");

@@ -624,7 +624,11 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     });
   }
   b.carSelect = [st, analytics](const WorldPtr& world) -> std::shared_ptr<ScreensPart::ICarSelectScreen> {
-    auto& o = st->clone("Screens/CarSelectScreen");
+    // A world may bring its own (brand) car select screen.
+    const auto* worldBinding = dynamic_cast<const WorldBinding*>(world->binding.get());
+    auto* carSelectTemplate = worldBinding ? worldBinding->menuLooks()._carSelectScreenPrefab.get() : nullptr;
+    auto& o = carSelectTemplate ? st->clone(carSelectTemplate, "the car select screen of " + world->name())
+                                : st->clone("Screens/CarSelectScreen");
     auto* backing = o.getComponent<FW::CarSelectScreenBase>();
     if (!backing) throw std::runtime_error("GameScreensPart: the car select template has no CarSelectScreen");
     if (!st->carUnlocks) {
