@@ -11,6 +11,7 @@
 #include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUI.hpp"
+#include "Assets/Code/Screens/Bindings/MenuBindingTypes.hpp"
 #include "Assets/Code/Screens/Seasons/SeasonsTypes.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundTypes.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/AndroidPermissionAsker/AndroidPermissionAskerSettings.hpp"
@@ -40,6 +41,7 @@ void registerGameTypes() {
   Assets::Code::Screens::LevelSelect::registerLevelSelectTypes();
   Assets::Code::Screens::registerEconomyScreenTypes();
   Assets::Code::Screens::Seasons::registerSeasonTypes();
+  Assets::Code::Screens::Bindings::registerMenuBindingTypes();
   Assets::Code::Weapons::registerWeaponAttackTypes();
   Assets::Code::Weapons::WeaponUpgradeData::registerType();
   Assets::Code::Weapons::registerWeaponScreenTypes();
