@@ -60,16 +60,7 @@ std::vector<std::string> checkSeasonEdition(const GameType::DataForGameType& e) 
 }  // namespace
 
 void registerSeasonTypes() {
-  auto& types = engine::TypeRegistry::instance();
-  if (types.find("SeasonEpisodeSelectScreen")) return;
-  if (!types.find("SwipeBehaviour"))
-    engine::registerComponentType<com::quillbeam::WrenLib::Components::SwipeBehaviour>("SwipeBehaviour");
-  engine::registerComponentType<EpisodeButtonWithText>("EpisodeButtonWithText");
-  engine::registerComponentType<EpisodeBinding>("EpisodeBinding");
-  engine::registerComponentType<SeasonBinding>("SeasonBinding");
-  engine::registerComponentType<SeasonsCarousel>("SeasonsCarousel");
-  engine::registerComponentType<SeasonEpisodeSelectScreen>("SeasonEpisodeSelectScreen");
-
+  // The editor's checks (adding one again replaces it).
   engine::ObjectChecks::add<SeasonBinding>([](const SeasonBinding& s) {
     std::vector<std::string> out;
     if (s._episodes.empty()) out.push_back("_episodes: a season must hold at least one episode");
@@ -83,6 +74,15 @@ void registerSeasonTypes() {
     return out;
   });
   engine::ObjectChecks::add<GameType::DataForGameType>(checkSeasonEdition);
+  auto& types = engine::TypeRegistry::instance();
+  if (types.find("SeasonEpisodeSelectScreen")) return;
+  if (!types.find("SwipeBehaviour"))
+    engine::registerComponentType<com::quillbeam::WrenLib::Components::SwipeBehaviour>("SwipeBehaviour");
+  engine::registerComponentType<EpisodeButtonWithText>("EpisodeButtonWithText");
+  engine::registerComponentType<EpisodeBinding>("EpisodeBinding");
+  engine::registerComponentType<SeasonBinding>("SeasonBinding");
+  engine::registerComponentType<SeasonsCarousel>("SeasonsCarousel");
+  engine::registerComponentType<SeasonEpisodeSelectScreen>("SeasonEpisodeSelectScreen");
 }
 
 }  // namespace Assets::Code::Screens::Seasons
