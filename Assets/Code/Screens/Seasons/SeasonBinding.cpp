@@ -117,9 +117,11 @@ void SeasonBinding::Init::buyWithCoins() {
   auto* coins = coins_.isSome() ? coins_.get() : nullptr;
   if (coins && sel.isSome() && sel.get()->premiumOpt.isSome()) {
     const auto& premium = sel.get()->premiumOpt.get();
+    // Bought before: nothing is paid twice.
+    if (premium.unlocked->value()) return;
     // Coins are signed and prices unsigned: compared in a type wide enough for both.
     const auto have = static_cast<std::int64_t>(coins->savedValue());
-    if (!premium.unlocked->value() && have >= static_cast<std::int64_t>(premium.price)) {
+    if (have >= static_cast<std::int64_t>(premium.price)) {
       coins->setValue(static_cast<std::int32_t>(have - static_cast<std::int64_t>(premium.price)));
       premium.unlocked->setValue(true);
       episodeBought->push(Unit{});

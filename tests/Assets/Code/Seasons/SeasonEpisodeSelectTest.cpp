@@ -199,6 +199,11 @@ TEST_F(SeasonSelectTest, APremiumEpisodeIsPlayableOnlyOnceBoughtWithCoins) {
   EXPECT_EQ(episode(0, 2)->state->value(), State::SelectedUnlocked);
   EXPECT_TRUE(child(0, "Play Episode").activeSelf());
   EXPECT_FALSE(child(0, "BuyWithCoins").activeSelf());
+  // A bought episode is never paid for again.
+  coins->setValue(500);
+  child(0, "BuyWithCoins").setActive(true);
+  clickAt(child(0, "BuyWithCoins"));
+  EXPECT_EQ(coins->savedValue(), 500);
   EXPECT_EQ(needMoreCoins(), 1);
 }
 
