@@ -47,8 +47,8 @@ std::optional<PixelBuffer> decodeImage(std::span<const std::uint8_t> bytes, std:
     return std::nullopt;
   }
   if (raw->w <= 0 || raw->h <= 0 || raw->w > limits.maxSide || raw->h > limits.maxSide) {
-    error = "the picture is " + std::to_string(raw->w) + " x " + std::to_string(raw->h) + " pixels, more than " +
-            std::to_string(limits.maxSide) + " a side";
+    error = "the picture is " + std::to_string(raw->w) + " x " + std::to_string(raw->h) +
+            " pixels, more than " + std::to_string(limits.maxSide) + " a side";
     return std::nullopt;
   }
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -26,17 +26,18 @@ TEST(SeasonEdition, PlaysItsFirstEpisodeFromTheSeasonSelectAndGoesOnToTheNext) {
   fs::remove_all(save);
   const std::string events = outDir() + "/sunnyside-episode1.jsonl";
   const std::string input = std::string(WREN_SOURCE_DIR) + "/tests/app/data/sunnyside-episode1.json";
-  ASSERT_EQ(runGame("--headless --frames 600 --edition Sunnyside --save-dir \"" + save.string() + "\" --input \"" +
-                        input + "\" --events \"" + events + "\" --screenshot-at 40:\"" + outDir() +
-                        "/sunnyside-seasons.png\"",
+  ASSERT_EQ(runGame("--headless --frames 600 --edition Sunnyside --save-dir \"" + save.string() +
+                        "\" --input \"" + input + "\" --events \"" + events + "\" --screenshot-at 40:\"" +
+                        outDir() + "/sunnyside-seasons.png\"",
                     "game-sunnyside.log"),
             0)
       << gameLog("game-sunnyside.log");
-  EXPECT_EQ(gameLog("game-sunnyside.log").find("game: input:"), std::string::npos) << gameLog("game-sunnyside.log");
+  EXPECT_EQ(gameLog("game-sunnyside.log").find("game: input:"), std::string::npos)
+      << gameLog("game-sunnyside.log");
   fs::remove_all(save);
   EXPECT_EQ(readEvents(events).screens,
-            (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select", "Play Meadow Level 1",
-                                      "Level Finished", "Play Meadow Level 2"}));
+            (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select",
+                                      "Play Meadow Level 1", "Level Finished", "Play Meadow Level 2"}));
 }
 
 // The brand edition with the brand HUD and car select: a finished episode leads back to the season select,
@@ -47,23 +48,25 @@ TEST(SeasonEdition, TheBrandHudEndsAnEpisodeBackOnTheSeasonSelectAtTheNextEpisod
   fs::remove_all(save);
   const std::string events = outDir() + "/orbit-episodes.jsonl";
   const std::string input = std::string(WREN_SOURCE_DIR) + "/tests/app/data/orbit-episodes.json";
-  ASSERT_EQ(runGame("--headless --frames 520 --edition Orbit --save-dir \"" + save.string() + "\" --input \"" + input +
-                        "\" --events \"" + events + "\" --screenshot-at 24:\"" + outDir() + "/orbit-car-select.png\"",
+  ASSERT_EQ(runGame("--headless --frames 520 --edition Orbit --save-dir \"" + save.string() +
+                        "\" --input \"" + input + "\" --events \"" + events + "\" --screenshot-at 24:\"" +
+                        outDir() + "/orbit-car-select.png\"",
                     "game-orbit.log"),
             0)
       << gameLog("game-orbit.log");
   EXPECT_EQ(gameLog("game-orbit.log").find("game: input:"), std::string::npos) << gameLog("game-orbit.log");
   fs::remove_all(save);
   EXPECT_EQ(readEvents(events).screens,
-            (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select", "Play Meadow Level 1",
-                                      "Level Finished", "Season Episode Select", "Car Select",
-                                      "Play Meadow Level 2"}));
+            (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select",
+                                      "Play Meadow Level 1", "Level Finished", "Season Episode Select",
+                                      "Car Select", "Play Meadow Level 2"}));
 }
 
 // Only the bare name of an edition asset of the data tree: not a path, not another kind of asset, not a
 // file that is not there. The error names the editions there are.
 TEST(SeasonEdition, RefusesWhatIsNotTheNameOfAnEdition) {
-  for (const std::string name : {"../Editions/Demo", "/etc/passwd", "Demo.json", "DemoEconomy", "Nowhere", "Demo;ls"}) {
+  for (const std::string name :
+       {"../Editions/Demo", "/etc/passwd", "Demo.json", "DemoEconomy", "Nowhere", "Demo;ls"}) {
     SCOPED_TRACE(name);
     const int status = runGame("--headless --frames 2 --edition '" + name + "'", "game-edition-refused.log");
     ASSERT_TRUE(WIFEXITED(status));

@@ -33,7 +33,9 @@ std::string declaredType(const fs::path& file) {
   return j.value("type", "");
 }
 
-bool isEditionType(const std::string& type) { return type == "DataForGameTypeVOX"; }
+bool isEditionType(const std::string& type) {
+  return type == "DataForGameTypeVOX";
+}
 
 std::string listOf(const std::vector<std::string>& names) {
   std::string out;
@@ -76,7 +78,8 @@ Result chooseEdition(engine::Resources& resources, const std::string& name) {
     ref->data = engine::Handle<DataForGameType>(chosen);
     ++pointed;
   }
-  if (pointed == 0) return Result("no edition reference in " + std::string(kFolder) + " to point at \"" + name + "\"");
+  if (pointed == 0)
+    return Result("no edition reference in " + std::string(kFolder) + " to point at \"" + name + "\"");
   return {};
 }
 

@@ -23,6 +23,6 @@ std::vector<std::string> editionNames(engine::Resources& resources);
 // Points the main scene's edition reference at the named edition. None when done, else the reason, naming
 // the editions there are.
 com::quillbeam::WrenLib::Functional::Option<std::string> chooseEdition(engine::Resources& resources,
-                                                                      const std::string& name);
+                                                                       const std::string& name);
 
 }  // namespace Assets::Code::GameType

@@ -29,7 +29,8 @@ void StarWithParticlesBinding::animate() {
   // On this star: a star gone before its sound is due plays nothing.
   namespace C = com::quillbeam::WrenLib::Concurrent;
   C::ASync::WithDelay(
-      soundEffectDelay, [sound] {
+      soundEffectDelay,
+      [sound] {
         if (auto* s = sound.get()) s->play(1.0f, 0.0f);
       },
       C::ASync::Host(engine::Handle<engine::Component>(*this)));

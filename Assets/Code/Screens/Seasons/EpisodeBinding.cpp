@@ -29,11 +29,16 @@ std::string premiumEpisodeKey(const std::string& levelIdPrefKey) {
 
 std::string toString(State s) {
   switch (s) {
-    case State::Unlocked: return "Unlocked";
-    case State::Locked: return "Locked";
-    case State::LockedPremium: return "LockedPremium";
-    case State::SelectedLockedPremium: return "SelectedLockedPremium";
-    case State::SelectedUnlocked: return "SelectedUnlocked";
+    case State::Unlocked:
+      return "Unlocked";
+    case State::Locked:
+      return "Locked";
+    case State::LockedPremium:
+      return "LockedPremium";
+    case State::SelectedLockedPremium:
+      return "SelectedLockedPremium";
+    case State::SelectedUnlocked:
+      return "SelectedUnlocked";
   }
   return "State(" + std::to_string(static_cast<std::int32_t>(s)) + ")";
 }
@@ -46,7 +51,8 @@ std::string toString(const EpisodeBinding::PremiumContent& p) {
 namespace {
 
 W::Functional::Option<EpisodeBinding::PremiumContent> premiumOf(
-    const EpisodeBinding& b, const std::string& key, const std::shared_ptr<W::Data::PrefValStorage>& storage) {
+    const EpisodeBinding& b, const std::string& key,
+    const std::shared_ptr<W::Data::PrefValStorage>& storage) {
   const auto price = b._priceOpt.value();
   if (price.isNone()) return {};
   auto& s = storage ? *storage : *W::Data::PrefVal<>::player();
@@ -55,7 +61,8 @@ W::Functional::Option<EpisodeBinding::PremiumContent> premiumOf(
 }
 
 State stateOf(bool progressUnlocked, bool selected, bool premium, bool premiumUnlocked) {
-  if (!premium) return !progressUnlocked ? State::Locked : selected ? State::SelectedUnlocked : State::Unlocked;
+  if (!premium)
+    return !progressUnlocked ? State::Locked : selected ? State::SelectedUnlocked : State::Unlocked;
   if (selected) return premiumUnlocked ? State::SelectedUnlocked : State::SelectedLockedPremium;
   if (!premiumUnlocked) return State::LockedPremium;
   return progressUnlocked ? State::Unlocked : State::Locked;

@@ -66,7 +66,8 @@ class EpisodeBinding : public engine::Component {
     const Models::LevelId levelId;
     const RxBool unlocked;
     const com::quillbeam::WrenLib::Functional::Option<PremiumContent> premiumOpt;
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
+    std::shared_ptr<
+        com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
         clicked;
     const std::shared_ptr<engine::Sprite> preview;
     const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> selected;

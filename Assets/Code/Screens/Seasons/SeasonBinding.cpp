@@ -31,7 +31,8 @@ std::vector<EpisodeBinding*> SeasonBinding::episodes() const {
     out.push_back(e.get());
   }
   if (out.empty())
-    throw std::invalid_argument("SeasonBinding '" + sceneObject().name() + "' must hold at least one episode");
+    throw std::invalid_argument("SeasonBinding '" + sceneObject().name() +
+                                "' must hold at least one episode");
   return out;
 }
 
@@ -62,8 +63,10 @@ SeasonBinding::Init::Init(SeasonBinding& backing_, std::shared_ptr<Models::World
       eventStream_(std::move(eventStream)),
       tracker_(tracker) {
   if (episodes.empty())
-    throw std::invalid_argument("SeasonBinding '" + backing_.sceneObject().name() + "' must hold at least one episode");
-  if (!selectedEpisodeOpt_ || !eventStream_) throw std::invalid_argument("SeasonBinding: selection and events needed");
+    throw std::invalid_argument("SeasonBinding '" + backing_.sceneObject().name() +
+                                "' must hold at least one episode");
+  if (!selectedEpisodeOpt_ || !eventStream_)
+    throw std::invalid_argument("SeasonBinding: selection and events needed");
 
   // Play: the play area, or a purchase that has just opened the selected episode.
   auto play = W::Reactive::Subject<Unit>::a();
@@ -88,7 +91,8 @@ SeasonBinding::Init::Init(SeasonBinding& backing_, std::shared_ptr<Models::World
     selectedEpisodeOpt_->subscribe(tracker, [self](const W::Functional::Option<EpisodePtr>& sel) {
       auto* b = self.get();
       if (!b || sel.isNone() || sel.get()->premiumOpt.isNone()) return;
-      if (auto* price = b->_buyWithCoinsPrice.get()) price->setText(std::to_string(sel.get()->premiumOpt.get().price));
+      if (auto* price = b->_buyWithCoinsPrice.get())
+        price->setText(std::to_string(sel.get()->premiumOpt.get().price));
     });
     if (auto* buy = backing_._buyWithCoins.get())
       buy->onClick()->subscribe(tracker, [this](const Unit&) { buyWithCoins(); });
@@ -98,7 +102,8 @@ SeasonBinding::Init::Init(SeasonBinding& backing_, std::shared_ptr<Models::World
                             ads_->rewardedAdAvailable(Ads::RewardedPlacements::UNLOCK_PREMIUM_EPISODE),
                             [](AN::AdAvailability a) { return a == AN::AdAvailability::Available; })
                       : std::shared_ptr<W::Reactive::IRxVal<bool>>(W::Reactive::RxRef<bool>::a(false));
-  if (auto* ad = backing_._buyWithAd.get()) ad->onClick()->subscribe(tracker, [this](const Unit&) { buyWithAd(); });
+  if (auto* ad = backing_._buyWithAd.get())
+    ad->onClick()->subscribe(tracker, [this](const Unit&) { buyWithAd(); });
 
   if (auto* holder = backing_._episodePreviewHolder.get()) holder->setSprite(episodes.front()->preview);
 
@@ -136,8 +141,9 @@ void SeasonBinding::Init::buyWithAd() {
   const auto sel = selectedEpisodeOpt_->value();
   if (sel.isNone() || sel.get()->premiumOpt.isNone()) return;
   const auto premium = sel.get()->premiumOpt.get();
-  auto shown = ads_ ? ads_->showRewarded(analyticsScreenName_, Ads::RewardedPlacements::UNLOCK_PREMIUM_EPISODE)
-                    : W::Functional::Option<AN::RewardedAdResult>();
+  auto shown = ads_
+                   ? ads_->showRewarded(analyticsScreenName_, Ads::RewardedPlacements::UNLOCK_PREMIUM_EPISODE)
+                   : W::Functional::Option<AN::RewardedAdResult>();
   if (shown.isNone()) {
     if (auto* dialogs = dialogFactory_ ? dialogFactory_() : nullptr)
       dialogs->createShortInfo("No video ad available", "Close", Dialog::ButtonType::NEGATIVE);
@@ -172,13 +178,14 @@ void SeasonBinding::Init::applySelection(const EpisodePtr& episode) {
   const bool hasCoins = coins_.isSome();
   engine::Handle<SeasonBinding> self(*b);
   auto adAvailable = adAvailable_;
-  episode->premiumOpt.get().unlocked->subscribe(selectionTracker_, [self, hasCoins, adAvailable](const bool& open) {
-    auto* s = self.get();
-    if (!s) return;
-    if (auto* p = s->_playButton.get()) p->setActive(open);
-    show(s->_buyWithAd, !open && adAvailable->value());
-    show(s->_buyWithCoins, !open && hasCoins);
-  });
+  episode->premiumOpt.get().unlocked->subscribe(selectionTracker_,
+                                                [self, hasCoins, adAvailable](const bool& open) {
+                                                  auto* s = self.get();
+                                                  if (!s) return;
+                                                  if (auto* p = s->_playButton.get()) p->setActive(open);
+                                                  show(s->_buyWithAd, !open && adAvailable->value());
+                                                  show(s->_buyWithCoins, !open && hasCoins);
+                                                });
 }
 
 }  // namespace Assets::Code::Screens::Seasons

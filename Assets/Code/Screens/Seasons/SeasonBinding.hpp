@@ -41,14 +41,15 @@ class SeasonBinding : public engine::Component {
   class Init {
    public:
     using EpisodePtr = std::shared_ptr<EpisodeBinding::Init>;
-    using SelectedEpisode =
-        std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<com::quillbeam::WrenLib::Functional::Option<EpisodePtr>>>;
+    using SelectedEpisode = std::shared_ptr<
+        com::quillbeam::WrenLib::Reactive::RxRef<com::quillbeam::WrenLib::Functional::Option<EpisodePtr>>>;
     using EventObserver =
         std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Events::ScreenEventPtr>>;
     using Unit = com::quillbeam::WrenLib::Functional::Unit;
 
     // `coinsModuleOpt`: the coins, where the edition has them. `dialogFactory`: built on first use.
-    Init(SeasonBinding& backing, std::shared_ptr<Models::WorldModel> worldModel, EpisodePtr::element_type::RxBool unlocked,
+    Init(SeasonBinding& backing, std::shared_ptr<Models::WorldModel> worldModel,
+         EpisodePtr::element_type::RxBool unlocked,
          std::shared_ptr<com::quillbeam::WrenGame::AdNetworks::RewardedAds> ads,
          Fn<Factories::DialogFactory*> dialogFactory, std::string analyticsScreenName,
          com::quillbeam::WrenLib::Functional::Option<Models::CurrencyModel*> coinsModuleOpt,

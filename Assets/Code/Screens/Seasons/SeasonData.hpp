@@ -28,8 +28,8 @@ struct SeasonData {
 
   // Functions have no equality: two seasons are equal on their other fields.
   friend bool operator==(const SeasonData& a, const SeasonData& b) {
-    return a.worldModel == b.worldModel && a.bindingPrefab == b.bindingPrefab && a.isUnlocked == b.isUnlocked &&
-           a.episodesCompleted == b.episodesCompleted;
+    return a.worldModel == b.worldModel && a.bindingPrefab == b.bindingPrefab &&
+           a.isUnlocked == b.isUnlocked && a.episodesCompleted == b.episodesCompleted;
   }
 };
 

@@ -30,7 +30,8 @@ SeasonData SeasonData::ofWorld(const std::shared_ptr<Models::WorldModel>& world,
 
 std::string toString(const SeasonData& s) {
   return fmt::format("SeasonData(worldModel: {0}, isUnlocked: {1}, episodesCompleted: {2})",
-                     s.worldModel ? s.worldModel->name() : "", s.isUnlocked && s.isUnlocked->value() ? "True" : "False",
+                     s.worldModel ? s.worldModel->name() : "",
+                     s.isUnlocked && s.isUnlocked->value() ? "True" : "False",
                      s.episodesCompleted ? s.episodesCompleted->value() : 0u);
 }
 
@@ -49,12 +50,16 @@ std::vector<Init::SeasonPtr> makeSeasons(
     const SeasonBinding::Init::SelectedEpisode& selected, const std::string& screenName,
     const std::shared_ptr<W::Data::PrefValStorage>& storage, W::Functional::IDisposableTracker& tracker) {
   auto* carousel = backing._carousel.get();
-  if (!carousel) throw std::invalid_argument("SeasonEpisodeSelectScreen '" + backing.sceneObject().name() + "' has no carousel");
+  if (!carousel)
+    throw std::invalid_argument("SeasonEpisodeSelectScreen '" + backing.sceneObject().name() +
+                                "' has no carousel");
   std::vector<Init::SeasonPtr> out;
   for (const auto& d : datas) {
     auto* t = d.bindingPrefab.get();
     const std::string world = d.worldModel ? d.worldModel->name() : "?";
-    if (!t) throw std::invalid_argument("SeasonEpisodeSelectScreen: the world " + world + " has no season template");
+    if (!t)
+      throw std::invalid_argument("SeasonEpisodeSelectScreen: the world " + world +
+                                  " has no season template");
     engine::DataReport report;
     auto* o = t->instantiate(backing.sceneObject().scene(), &carousel->sceneObject().transform(), report);
     auto* binding = o ? o->getComponent<SeasonBinding>() : nullptr;
@@ -66,13 +71,15 @@ std::vector<Init::SeasonPtr> makeSeasons(
     std::int32_t level = 0;
     for (auto* e : binding->episodes()) {
       const auto id = Models::LevelId(level++);
-      auto open = W::Reactive::RxValOps::zip(d.isUnlocked, d.episodesCompleted, [id](bool u, std::uint32_t done) {
-        return u && static_cast<std::int64_t>(done) >= id.value();
-      });
-      episodes.push_back(std::make_shared<EpisodeBinding::Init>(*e, id, open, d.episodePrefKeyPrefixFn(id), tracker, storage));
+      auto open = W::Reactive::RxValOps::zip(
+          d.isUnlocked, d.episodesCompleted,
+          [id](bool u, std::uint32_t done) { return u && static_cast<std::int64_t>(done) >= id.value(); });
+      episodes.push_back(std::make_shared<EpisodeBinding::Init>(*e, id, open, d.episodePrefKeyPrefixFn(id),
+                                                                tracker, storage));
     }
-    out.push_back(std::make_shared<SeasonBinding::Init>(*binding, d.worldModel, d.isUnlocked, ads, dialogs, screenName,
-                                                        coins, std::move(episodes), selected, events, tracker));
+    out.push_back(std::make_shared<SeasonBinding::Init>(*binding, d.worldModel, d.isUnlocked, ads, dialogs,
+                                                        screenName, coins, std::move(episodes), selected,
+                                                        events, tracker));
   }
   return out;
 }
@@ -96,7 +103,8 @@ Init::Init(SeasonEpisodeSelectScreen& backing_, const std::vector<SeasonData>& s
   if (seasonDatas.empty()) throw std::invalid_argument("SeasonEpisodeSelectScreen: no seasons");
   for (const auto& d : seasonDatas) {
     if (!d.isUnlocked || !d.episodesCompleted || !d.episodePrefKeyPrefixFn)
-      throw std::invalid_argument("SeasonEpisodeSelectScreen: a season misses its unlock, count or level keys");
+      throw std::invalid_argument(
+          "SeasonEpisodeSelectScreen: a season misses its unlock, count or level keys");
     completed_.push_back(d.episodesCompleted);
   }
   seasons_ = makeSeasons(backing_, seasonDatas, coinsModuleOpt, ads, dialogFactory, eventStream,
@@ -108,7 +116,8 @@ Init::Init(SeasonEpisodeSelectScreen& backing_, const std::vector<SeasonData>& s
     const auto idx = static_cast<std::int32_t>(i);
     auto season = seasons_[i];
     season->unlocked->subscribe(tracker_, [this, season, idx](const bool& open) {
-      if (open && idx > lastUnlockedSeason_->value().idx) lastUnlockedSeason_->setValue(SeasonWithIdx{season, idx});
+      if (open && idx > lastUnlockedSeason_->value().idx)
+        lastUnlockedSeason_->setValue(SeasonWithIdx{season, idx});
     });
   }
 
@@ -198,16 +207,16 @@ void Init::followSelectedSeason(const SeasonWithIdx& s) {
   // The next episode to play (the last one once all are done), for an open season.
   if (season->unlocked->value() && s.idx >= 0 && s.idx < static_cast<std::int32_t>(completed_.size())) {
     std::weak_ptr<SeasonBinding::Init> weak = season;
-    completed_[static_cast<std::size_t>(s.idx)]->subscribe(seasonTracker_, [this, weak](const std::uint32_t& done) {
-      auto se = weak.lock();
-      if (!se) return;
-      const auto last = static_cast<std::uint32_t>(se->episodes.size()) - 1;
-      selectedEpisodeOpt_->setValue(Option<EpisodePtr>(se->episodes[std::min(done, last)]));
-    });
+    completed_[static_cast<std::size_t>(s.idx)]->subscribe(
+        seasonTracker_, [this, weak](const std::uint32_t& done) {
+          auto se = weak.lock();
+          if (!se) return;
+          const auto last = static_cast<std::uint32_t>(se->episodes.size()) - 1;
+          selectedEpisodeOpt_->setValue(Option<EpisodePtr>(se->episodes[std::min(done, last)]));
+        });
   }
-  season->episodeSelected->subscribe(seasonTracker_, [this](const EpisodePtr& e) {
-    selectedEpisodeOpt_->setValue(Option<EpisodePtr>(e));
-  });
+  season->episodeSelected->subscribe(
+      seasonTracker_, [this](const EpisodePtr& e) { selectedEpisodeOpt_->setValue(Option<EpisodePtr>(e)); });
   // Play: the selected episode, unless none is selected or it is premium and not bought.
   season->playEpisode->subscribe(seasonTracker_, [this](const Unit&) {
     const auto sel = selectedEpisodeOpt_->value();

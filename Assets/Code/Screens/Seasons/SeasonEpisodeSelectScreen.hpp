@@ -66,11 +66,13 @@ class SeasonEpisodeSelectScreen : public ScreenBehaviour {
     ~Init() override;
 
     // The level of an episode the player chose to play.
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<Models::LevelId>> episodeClicked() const {
+    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<Models::LevelId>> episodeClicked()
+        const {
       return episodeClicked_;
     }
     // The latest of `episodeClicked`; empty before the first.
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<Option<Models::LevelId>>> pickedEpisodeOpt() const {
+    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<Option<Models::LevelId>>> pickedEpisodeOpt()
+        const {
       return pickedEpisodeOpt_;
     }
     // The season in view.
@@ -78,7 +80,8 @@ class SeasonEpisodeSelectScreen : public ScreenBehaviour {
       return selectedSeason_;
     }
     const std::vector<SeasonPtr>& seasons() const { return seasons_; }
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<Option<EpisodePtr>>> selectedEpisodeOpt() const {
+    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<Option<EpisodePtr>>> selectedEpisodeOpt()
+        const {
       return selectedEpisodeOpt_;
     }
     RxBool canPickPreviousSeason() const { return canPickPreviousSeason_; }
@@ -90,7 +93,9 @@ class SeasonEpisodeSelectScreen : public ScreenBehaviour {
     // The panels are placed at once: the first frame shows the season in view alone.
     void onEnter() override;
     bool useBackground() const override { return false; }
-    Option<IScreenWithCoinsView*> asScreenWithCoinsView() override { return Option<IScreenWithCoinsView*>(this); }
+    Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {
+      return Option<IScreenWithCoinsView*>(this);
+    }
     RxBool coinsViewEnabled() const override { return on_; }
     RxBool expViewEnabled() const override { return off_; }
     RxBool premiumCurrencyViewEnabled() const override { return off_; }
@@ -111,7 +116,8 @@ class SeasonEpisodeSelectScreen : public ScreenBehaviour {
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<Option<EpisodePtr>>> selectedEpisodeOpt_;
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<SeasonWithIdx>> lastUnlockedSeason_;
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<SeasonWithIdx>> selectedSeason_;
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> canPickPreviousSeason_, canPickNextSeason_;
+    std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> canPickPreviousSeason_,
+        canPickNextSeason_;
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<Models::LevelId>> episodeClicked_;
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<Option<Models::LevelId>>> pickedEpisodeOpt_;
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> on_, off_;
@@ -122,7 +128,8 @@ class SeasonEpisodeSelectScreen : public ScreenBehaviour {
 using SeasonEpisodeSelectScreenPrefab = engine::Handle<engine::Template>;
 // The edition's choice of the screen after start: this one (A) or the world select (B).
 using SeasonWorldSelectEither =
-    com::quillbeam::WrenLib::stage_serialization::StageEither<SeasonEpisodeSelectScreenPrefab, engine::Handle<engine::Template>>;
+    com::quillbeam::WrenLib::stage_serialization::StageEither<SeasonEpisodeSelectScreenPrefab,
+                                                              engine::Handle<engine::Template>>;
 
 std::string toString(const SeasonEpisodeSelectScreen::Init::SeasonWithIdx& s);
 

@@ -25,11 +25,14 @@ class SeasonSelect final : public ForwardedScreen<SeasonEpisodeSelectScreen::Ini
                                           })),
         clicks_(W::Reactive::Subject<SP::Unit>::a()) {
     auto clicks = clicks_;
-    backing->episodeClicked()->subscribe(tracker_, [clicks](const Models::LevelId&) { clicks->push(SP::Unit{}); });
+    backing->episodeClicked()->subscribe(tracker_,
+                                         [clicks](const Models::LevelId&) { clicks->push(SP::Unit{}); });
   }
   ~SeasonSelect() override { tracker_.Dispose(); }
 
-  SP::Option<IScreenWithCoinsView*> asScreenWithCoinsView() override { return backing->asScreenWithCoinsView(); }
+  SP::Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {
+    return backing->asScreenWithCoinsView();
+  }
   void Dispose() override { backing->Dispose(); }
   std::string screenText() const override { return backing->screenText(); }
 
@@ -63,8 +66,8 @@ std::shared_ptr<SP::ISeasonEpisodeSelectScreen> buildSeasonSelect(const SeasonSe
   if (!o) throw std::runtime_error("the season select screen did not build: " + report.text());
   auto* backing = o->getComponent<SeasonEpisodeSelectScreen>();
   if (!backing) throw std::runtime_error("the season select template has no SeasonEpisodeSelectScreen");
-  auto screen = std::make_shared<SeasonEpisodeSelectScreen::Init>(*backing, seasons, a.coins, a.ads, a.dialogFactory,
-                                                                   a.eventStream);
+  auto screen = std::make_shared<SeasonEpisodeSelectScreen::Init>(*backing, seasons, a.coins, a.ads,
+                                                                  a.dialogFactory, a.eventStream);
   o->setActive(false);
   return std::make_shared<SeasonSelect>(screen);
 }

@@ -28,6 +28,7 @@ struct SeasonSelectPartArgs {
 engine::Template* seasonTemplateOf(const Models::WorldModel& world);
 
 // Throws, naming what is wrong, when the template or a world's season template is missing or wrong.
-std::shared_ptr<Init::ScreensPart::ISeasonEpisodeSelectScreen> buildSeasonSelect(const SeasonSelectPartArgs& args);
+std::shared_ptr<Init::ScreensPart::ISeasonEpisodeSelectScreen> buildSeasonSelect(
+    const SeasonSelectPartArgs& args);
 
 }  // namespace Assets::Code::Screens::Seasons

@@ -21,7 +21,9 @@ class SeasonsCarousel : public com::quillbeam::WrenLib::Components::ui::Carousel
  public:
   engine::Handle<com::quillbeam::WrenLib::Components::SwipeBehaviour> _swipeBehaviour;
 
-  com::quillbeam::WrenLib::Components::SwipeBehaviour* swipeBehaviour() const { return _swipeBehaviour.get(); }
+  com::quillbeam::WrenLib::Components::SwipeBehaviour* swipeBehaviour() const {
+    return _swipeBehaviour.get();
+  }
   void fields(engine::FieldVisitor& v) override {
     Carousel::fields(v);
     v.field("_swipeBehaviour", _swipeBehaviour);

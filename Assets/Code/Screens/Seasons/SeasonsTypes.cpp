@@ -29,7 +29,8 @@ std::vector<std::string> checkSeasonEdition(const GameType::DataForGameType& e) 
   if (!e._seasonWorldSelectEither.isA()) return out;
   const auto* screen = e._seasonWorldSelectEither.a.get();
   if (!screen || !rootComponent(*screen, "SeasonEpisodeSelectScreen"))
-    out.push_back("_seasonWorldSelectEither: the season select template needs a SeasonEpisodeSelectScreen at its root");
+    out.push_back(
+        "_seasonWorldSelectEither: the season select template needs a SeasonEpisodeSelectScreen at its root");
   for (std::size_t i = 0; i < e.worlds.size(); ++i) {
     const auto* w = e.worlds[i].get();
     const auto* binding = w ? rootComponent(*w, "WorldBinding") : nullptr;
@@ -52,7 +53,8 @@ std::vector<std::string> checkSeasonEdition(const GameType::DataForGameType& e) 
     const auto episodes = s->value("_episodes", nlohmann::json::array()).size();
     const auto levels = binding->value("_numberOfLevels", 12);
     if (static_cast<long long>(episodes) > levels)
-      out.push_back(at + ": " + std::to_string(episodes) + " episodes but " + std::to_string(levels) + " levels");
+      out.push_back(at + ": " + std::to_string(episodes) + " episodes but " + std::to_string(levels) +
+                    " levels");
   }
   return out;
 }

@@ -39,7 +39,8 @@ TEST(SeasonDataCheck, EachWorldOfASeasonEditionNeedsASeasonThatFitsItsLevels) {
   engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
   GT::registerEditionDataTypes();
   Assets::Code::Screens::Seasons::registerSeasonTypes();
-  auto* screen = engine::Resources::instance().load<engine::Template>("Screens/Seasons/SeasonEpisodeSelectScreen");
+  auto* screen =
+      engine::Resources::instance().load<engine::Template>("Screens/Seasons/SeasonEpisodeSelectScreen");
   ASSERT_NE(screen, nullptr);
   auto fits = world("Fits", 3, true), shortWorld = world("Short", 2, true), bare = world("Bare", 3, false);
 
@@ -52,15 +53,17 @@ TEST(SeasonDataCheck, EachWorldOfASeasonEditionNeedsASeasonThatFitsItsLevels) {
   e._seasonWorldSelectEither._isA = true;
   e._seasonWorldSelectEither.a = engine::Handle<engine::Template>(screen);
   e.worlds.push_back(engine::Handle<engine::Template>(shortWorld.get()));
-  EXPECT_EQ(problems(e), (std::vector<std::string>{
-                             "worlds[1]: a world of an edition with seasons needs a season template (seasonBinding)",
-                             "worlds[2]: 3 episodes but 2 levels"}));
+  EXPECT_EQ(problems(e),
+            (std::vector<std::string>{
+                "worlds[1]: a world of an edition with seasons needs a season template (seasonBinding)",
+                "worlds[2]: 3 episodes but 2 levels"}));
 
   // The season select template must be one.
   e._seasonWorldSelectEither.a = engine::Handle<engine::Template>(fits.get());
   e.worlds = {engine::Handle<engine::Template>(fits.get())};
-  EXPECT_EQ(problems(e), (std::vector<std::string>{"_seasonWorldSelectEither: the season select template needs a "
-                                                   "SeasonEpisodeSelectScreen at its root"}));
+  EXPECT_EQ(problems(e),
+            (std::vector<std::string>{"_seasonWorldSelectEither: the season select template needs a "
+                                      "SeasonEpisodeSelectScreen at its root"}));
 }
 
 }  // namespace

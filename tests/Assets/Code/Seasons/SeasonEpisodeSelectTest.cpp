@@ -45,10 +45,10 @@ class SeasonSelectTest : public EconomyScreensFixture {
     const auto prefab = engine::Handle<engine::Template>(
         engine::Resources::instance().load<engine::Template>("Screens/Seasons/SeasonMeadow"));
     for (std::size_t i = 0; i < open.size(); ++i) {
-      auto world = std::make_shared<Models::WorldModel>(std::make_shared<TestWorld>(fmt::format("S{0}", i + 1), 3),
-                                                        analytics, Models::CarsSkinModel::createFactory(
-                                                            W::Reactive::RxVal<bool>::a(false), store.storage()),
-                                                        Models::ModelServices{store.storage()});
+      auto world = std::make_shared<Models::WorldModel>(
+          std::make_shared<TestWorld>(fmt::format("S{0}", i + 1), 3), analytics,
+          Models::CarsSkinModel::createFactory(W::Reactive::RxVal<bool>::a(false), store.storage()),
+          Models::ModelServices{store.storage()});
       if (open[i]) world->unlockTemporary();
       world->levelsCompleted()->setValue(completedInEach);
       worlds.push_back(world);
@@ -60,7 +60,8 @@ class SeasonSelectTest : public EconomyScreensFixture {
         *backing, datas, W::Functional::Option<Models::CurrencyModel*>(coins.get()),
         std::shared_ptr<AN::RewardedAds>(&ads, [](AN::RewardedAds*) {}), [this] { return factory.get(); },
         screens->eventStream(), store.storage());
-    screen->episodeClicked()->subscribe(tracker, [this](const Models::LevelId& l) { played.push_back(l.value()); });
+    screen->episodeClicked()->subscribe(tracker,
+                                        [this](const Models::LevelId& l) { played.push_back(l.value()); });
     screens->goToNextScreen(screen);
     frames(3);
   }
@@ -255,7 +256,8 @@ TEST_F(SeasonSelectTest, OneSelectionAcrossSeasonsAndItIsKeptOverAVisitElsewhere
   EXPECT_EQ(episode(1, 1)->state->value(), State::Unlocked);
   tapEpisode(0, 0);
 
-  auto elsewhere = std::make_shared<dialog_test::MenuScreen>(canvasRect->sceneObject().createChild("Elsewhere"));
+  auto elsewhere =
+      std::make_shared<dialog_test::MenuScreen>(canvasRect->sceneObject().createChild("Elsewhere"));
   screens->goToNextScreen(elsewhere);
   frames(2);
   screens->back();
