@@ -7,7 +7,7 @@
 //
 // Exit status: 0; 1 when the data folder is missing or lists no scene, a screenshot, the event log or the
 // input script cannot be written or read, the data check finds a problem, or the game fails; 2 for bad
-// options.
+// options (an `--edition` that names no edition of the data tree among them).
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -21,6 +21,7 @@
 #include <string>
 #include <variant>
 
+#include "Assets/Code/GameType/EditionChoice.hpp"
 #include "Assets/Code/Init/GameScreensPart.hpp"
 #include "Assets/Code/Models/Clock.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
@@ -41,6 +42,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/data/DataModule.hpp"
+#include "engine/data/Resources.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
@@ -262,6 +264,14 @@ int main(int argc, char** argv) {
     }
     Assets::Code::Init::registerGameTypes();
     auto& dataModule = engine.addModule<engine::DataModule>(data);
+    // The developer setting --edition: another edition of the data tree in place of the main scene's own.
+    if (o.edition && !o.validateData) {
+      const auto why = Assets::Code::GameType::chooseEdition(engine::Resources::instance(), *o.edition);
+      if (why.isSome()) {
+        std::fprintf(stderr, "game: --edition: %s\n", why.get().c_str());
+        return 2;
+      }
+    }
     // This desktop build has no publisher SDK: its simulated stand-in answers the game's calls.
     const auto publisherSdk = KelmarStageWrapper::Sim::FakeKelmarSdk::install();
     // A scripted run plays on the simulated phone, so that the game's ads go through the publisher's

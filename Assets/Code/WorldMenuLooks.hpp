@@ -35,6 +35,8 @@ struct WorldMenuLooks {
   std::shared_ptr<engine::Sprite> _optionalPlayIconWorldSelect;  // may be empty
   std::shared_ptr<engine::Sprite> _lockIcon;
   std::shared_ptr<engine::Sprite> _optionalLockIconLevelSelect;  // may be empty
+  // The world's car select screen (a brand variant); empty: the game's own.
+  engine::Handle<engine::Template> _carSelectScreenPrefab;
 
   void fields(engine::FieldVisitor& v) {
     v.field("_seasonLevelSelectEither", _seasonLevelSelectEither);
@@ -45,6 +47,7 @@ struct WorldMenuLooks {
     engine::assetField(v, "_optionalPlayIconWorldSelect", _optionalPlayIconWorldSelect);
     engine::assetField(v, "_lockIcon", _lockIcon);
     engine::assetField(v, "_optionalLockIconLevelSelect", _optionalLockIconLevelSelect);
+    v.field("_carSelectScreenPrefab", _carSelectScreenPrefab);
   }
 
   com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<engine::Sprite>> optionalLockIconLevelSelect()

@@ -32,6 +32,7 @@
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenInit.hpp"
+#include "Assets/Code/Screens/Seasons/SeasonSelectPart.hpp"
 #include "Assets/Code/Screens/SettingsScreen.hpp"
 #include "Assets/Code/Screens/StartScreen.hpp"
 #include "Assets/Code/Screens/Unlock/WorldUnlockScreen.hpp"
@@ -606,8 +607,28 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     o.setActive(false);
     return std::make_shared<WorldSelect>(screen);
   });
+  // Editions with seasons and episodes: one season select in place of the world and level selects.
+  if (const auto* ed = st->edition(); ed && ed->_seasonWorldSelectEither.isA()) {
+    b.seasonWorldSelect = ScreensBinding::Builders::SeasonWorldSelect::Left([st]() {
+      S::Seasons::SeasonSelectPartArgs s;
+      s.screenTemplate = st->edition()->_seasonWorldSelectEither.a.get();
+      s.scene = &st->scene();
+      s.parent = st->canvas();
+      s.worlds = st->args.commonArgs.modelsInitPart->wModels;
+      if (st->coins) s.coins = Option<Models::CurrencyModel*>(&st->coins->model());
+      s.ads = st->ads ? st->ads->rewardedAds : nullptr;
+      auto dialogs = st->args.dialogFactory;
+      s.dialogFactory = [dialogs]() -> S::Factories::DialogFactory* { return dialogs ? dialogs->strict().get() : nullptr; };
+      s.eventStream = st->args.eventStream;
+      return S::Seasons::buildSeasonSelect(s);
+    });
+  }
   b.carSelect = [st, analytics](const WorldPtr& world) -> std::shared_ptr<ScreensPart::ICarSelectScreen> {
-    auto& o = st->clone("Screens/CarSelectScreen");
+    // A world may bring its own (brand) car select screen.
+    const auto* worldBinding = dynamic_cast<const WorldBinding*>(world->binding.get());
+    auto* carSelectTemplate = worldBinding ? worldBinding->menuLooks()._carSelectScreenPrefab.get() : nullptr;
+    auto& o = carSelectTemplate ? st->clone(carSelectTemplate, "the car select screen of " + world->name())
+                                : st->clone("Screens/CarSelectScreen");
     auto* backing = o.getComponent<FW::CarSelectScreenBase>();
     if (!backing) throw std::runtime_error("GameScreensPart: the car select template has no CarSelectScreen");
     if (!st->carUnlocks) {

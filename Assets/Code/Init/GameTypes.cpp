@@ -11,6 +11,8 @@
 #include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUI.hpp"
+#include "Assets/Code/Screens/Bindings/MenuBindingTypes.hpp"
+#include "Assets/Code/Screens/Seasons/SeasonsTypes.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundTypes.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/AndroidPermissionAsker/AndroidPermissionAskerSettings.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DebugConsoleBinding.hpp"
@@ -38,6 +40,8 @@ void registerGameTypes() {
   // The menus' screens and widgets.
   Assets::Code::Screens::LevelSelect::registerLevelSelectTypes();
   Assets::Code::Screens::registerEconomyScreenTypes();
+  Assets::Code::Screens::Seasons::registerSeasonTypes();
+  Assets::Code::Screens::Bindings::registerMenuBindingTypes();
   Assets::Code::Weapons::registerWeaponAttackTypes();
   Assets::Code::Weapons::WeaponUpgradeData::registerType();
   Assets::Code::Weapons::registerWeaponScreenTypes();

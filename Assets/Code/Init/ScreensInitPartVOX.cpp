@@ -273,8 +273,13 @@ void ScreensInitPartVOX::loadSelectedLevelNormal(bool restarted, const std::stri
 }
 
 void ScreensInitPartVOX::toLevelSelect() {
+  // With seasons the level is the episode already picked: a car that is not customised goes straight to it,
+  // as one leaving customisation does (the car select would otherwise be a dead end).
   screens().seasonLevelSelectEither.voidFold(
-      [](const auto&) {}, [this](const auto& r) { sc().goToNextScreen(r->strict()->value()); });
+      [this](const auto& season) {
+        season->strict()->pickedEpisodeOpt().voidFold([] {}, [this](Models::LevelId id) { tryLoadLevel(id); });
+      },
+      [this](const auto& r) { sc().goToNextScreen(r->strict()->value()); });
 }
 
 void ScreensInitPartVOX::notAvailable(const CarPtr& car) {

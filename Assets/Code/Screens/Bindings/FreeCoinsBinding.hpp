@@ -8,6 +8,8 @@
 #include "engine/core/Handle.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
+#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Screens::Bindings {
 
@@ -24,5 +26,9 @@ class FreeCoinsBinding : public engine::Component {
     v.field("_image", _image);
   }
 };
+
+// The button's template, a FreeCoinsBinding at its root, and the edition's optional choice of one.
+using FreeCoinsBindingPrefab = engine::Handle<engine::Template>;
+using StageOptionFreeCoinsBinding = com::quillbeam::WrenLib::stage_serialization::StageOption<FreeCoinsBindingPrefab>;
 
 }  // namespace Assets::Code::Screens::Bindings

@@ -17,6 +17,8 @@
 #include "engine/data/Template.hpp"
 #include "engine/ui/RectTransform.hpp"
 
+#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
+
 namespace Assets::Code::Screens::Bindings {
 
 // Drifts its rectangle inside its parent, one leg at a time: to a random x on the top edge, then on the
@@ -72,6 +74,9 @@ class KelmarItems {
  private:
   engine::Handle<engine::SceneObject> bubble;
 };
+
+// The edition's optional publisher items.
+using StageOptionKelmarItems = com::quillbeam::WrenLib::stage_serialization::StageOption<KelmarItems>;
 
 class KelmarItems::OfferwallInit {
  public:

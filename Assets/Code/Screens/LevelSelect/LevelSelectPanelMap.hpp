@@ -57,7 +57,7 @@ class LevelSelectPanelMap : public LevelSelectPanelBase {
   engine::Handle<ScreenElements::ExtraLevelButtonBase> _extraButtonPrefabOpt;  // optional
   std::vector<engine::Handle<engine::RectTransform>> _extraLevelsButtonsPositions;
   engine::Handle<engine::Transform> lastUnlockedLevelMarker;                                // optional
-  engine::Handle<ScreenElements::PopupOnExtraLevelSelected> _popupOnExtraLevelSelectedOpt;  // optional
+  ScreenElements::PopupOnExtraLevelSelectedOption _popupOnExtraLevelSelectedOpt;
   bool hideLockedLevels = false;
   Tutorial _tutorialOpt;
 

@@ -11,6 +11,8 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
+#include "engine/data/Template.hpp"
+
 namespace Assets::Code::Screens::RateUs {
 
 class Mascot : public engine::Component {
@@ -30,6 +32,9 @@ class Mascot : public engine::Component {
   }
   void setActive(bool active) { sceneObject().setActive(active); }
 };
+
+// The edition's mascot template, a Mascot at its root.
+using MascotPrefab = engine::Handle<engine::Template>;
 
 class MascotWithSkeletonAnimation final : public Mascot {
  public:

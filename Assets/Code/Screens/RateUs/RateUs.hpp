@@ -28,6 +28,8 @@ class RateUs final : public engine::Component {
   static constexpr const char* RATE_US_COMPLETED = "rate-us-completed";
   // Real seconds between two writes of the total play time.
   static constexpr double saveIntervalSeconds = 60;
+  // Seconds between the mascot's greeting and its question when the conversation is shown.
+  static constexpr float DELAY_BETWEEN_MASCOT_INFOS = 0.7f;
 
   engine::Handle<engine::Transform> mascotPosSmall;
   engine::Handle<engine::Transform> mascotPosBig;

@@ -57,4 +57,7 @@ class PopupOnExtraLevelSelected : public engine::Component {
   };
 };
 
+// A map panel's optional popup, set in the editor: an empty handle means the panel has none.
+using PopupOnExtraLevelSelectedOption = engine::Handle<PopupOnExtraLevelSelected>;
+
 }  // namespace Assets::Code::Screens::ScreenElements

@@ -1,0 +1,82 @@
+// The editions chosen with --edition: the brand edition with seasons and episodes played from its start
+// screen into its first episode and on to the next, and the names the option refuses.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AppRun.hpp"
+#include "SourceDir.hpp"
+
+namespace {
+
+using apptest::gameLog;
+using apptest::outDir;
+using apptest::readEvents;
+using apptest::runGame;
+
+// Start, the season select (its first episode picked for the player), the car, the level; won, its Next
+// plays the second episode.
+TEST(SeasonEdition, PlaysItsFirstEpisodeFromTheSeasonSelectAndGoesOnToTheNext) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "sunnyside-save";
+  fs::remove_all(save);
+  const std::string events = outDir() + "/sunnyside-episode1.jsonl";
+  const std::string input = std::string(WREN_SOURCE_DIR) + "/tests/app/data/sunnyside-episode1.json";
+  ASSERT_EQ(runGame("--headless --frames 600 --edition Sunnyside --save-dir \"" + save.string() +
+                        "\" --input \"" + input + "\" --events \"" + events + "\" --screenshot-at 40:\"" +
+                        outDir() + "/sunnyside-seasons.png\"",
+                    "game-sunnyside.log"),
+            0)
+      << gameLog("game-sunnyside.log");
+  EXPECT_EQ(gameLog("game-sunnyside.log").find("game: input:"), std::string::npos)
+      << gameLog("game-sunnyside.log");
+  fs::remove_all(save);
+  EXPECT_EQ(readEvents(events).screens,
+            (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select",
+                                      "Play Meadow Level 1", "Level Finished", "Play Meadow Level 2"}));
+}
+
+// The brand edition with the brand HUD and car select: a finished episode leads back to the season select,
+// which has moved on to the next episode.
+TEST(SeasonEdition, TheBrandHudEndsAnEpisodeBackOnTheSeasonSelectAtTheNextEpisode) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "orbit-save";
+  fs::remove_all(save);
+  const std::string events = outDir() + "/orbit-episodes.jsonl";
+  const std::string input = std::string(WREN_SOURCE_DIR) + "/tests/app/data/orbit-episodes.json";
+  ASSERT_EQ(runGame("--headless --frames 520 --edition Orbit --save-dir \"" + save.string() +
+                        "\" --input \"" + input + "\" --events \"" + events + "\" --screenshot-at 24:\"" +
+                        outDir() + "/orbit-car-select.png\"",
+                    "game-orbit.log"),
+            0)
+      << gameLog("game-orbit.log");
+  EXPECT_EQ(gameLog("game-orbit.log").find("game: input:"), std::string::npos) << gameLog("game-orbit.log");
+  fs::remove_all(save);
+  EXPECT_EQ(readEvents(events).screens,
+            (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select",
+                                      "Play Meadow Level 1", "Level Finished", "Season Episode Select",
+                                      "Car Select", "Play Meadow Level 2"}));
+}
+
+// Only the bare name of an edition asset of the data tree: not a path, not another kind of asset, not a
+// file that is not there. The error names the editions there are.
+TEST(SeasonEdition, RefusesWhatIsNotTheNameOfAnEdition) {
+  for (const std::string name :
+       {"../Editions/Demo", "/etc/passwd", "Demo.json", "DemoEconomy", "Nowhere", "Demo;ls"}) {
+    SCOPED_TRACE(name);
+    const int status = runGame("--headless --frames 2 --edition '" + name + "'", "game-edition-refused.log");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const auto log = gameLog("game-edition-refused.log");
+    EXPECT_NE(log.find("game: --edition: "), std::string::npos) << log;
+    EXPECT_NE(log.find("editions: Demo, Orbit, Sunnyside"), std::string::npos) << log;
+  }
+  EXPECT_EQ(runGame("--headless --frames 2 --edition Demo", "game-edition-demo.log"), 0)
+      << gameLog("game-edition-demo.log");
+}
+
+}  // namespace
