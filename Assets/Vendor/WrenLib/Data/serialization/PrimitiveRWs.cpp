@@ -50,10 +50,8 @@ void checkCount(std::string_view bytes) {
 // The count and the bytes, appended; nothing is written when the count does not fit.
 void appendCounted(std::string_view bytes, std::vector<byte>& out) {
   checkCount(bytes);
-  const std::size_t at = out.size();
-  out.resize(at + 4 + bytes.size());
-  detail::writeLE(out.data() + at, static_cast<std::uint32_t>(bytes.size()));
-  std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(at + 4));
+  detail::appendLE(out, static_cast<std::uint32_t>(bytes.size()));
+  out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
 ByteRope counted(std::string_view bytes) {
