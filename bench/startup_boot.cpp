@@ -51,8 +51,10 @@ void BM_BootToStartScreen(benchmark::State& state) {
   headlessDrivers();
   const bool draw = state.range(0) != 0;
   const std::filesystem::path data = std::filesystem::path(WREN_SOURCE_DIR) / "Assets";
-  // Every type the game's data names, as the game registers them.
+  // Every type the game's data names, as the game registers them; the render types too, which the data
+  // names even when no renderer runs (without this the run without one only worked after one with it).
   Assets::Code::Init::registerGameTypes();
+  engine::registerRenderComponents();
   int frames = 0;
   for (auto _ : state) {
     {

@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include <fmt/format.h>
@@ -96,9 +95,15 @@ std::shared_ptr<const ClipData> decodeAudio(std::span<const std::uint8_t> bytes,
 }
 
 std::shared_ptr<const ClipData> decodeAudioFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw AudioDecodeError(fmt::format("{}: cannot open the file", path));
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One read of the whole file: a byte-by-byte stream copy was a large part of the game's start-up.
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw AudioDecodeError(fmt::format("{}: cannot read the file", path));
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+    throw AudioDecodeError(fmt::format("{}: cannot read the file", path));
   return decodeAudio(bytes, path);
 }
 

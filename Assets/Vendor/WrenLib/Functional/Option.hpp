@@ -52,6 +52,8 @@ struct PlainStorage {
 
   constexpr PlainStorage() noexcept = default;
   constexpr explicit PlainStorage(A value) noexcept : v(value), has(1) {}
+  template <class... Args>
+  constexpr explicit PlainStorage(std::in_place_t, Args&&... args) : v(std::forward<Args>(args)...), has(1) {}
   constexpr bool has_value() const noexcept { return has != 0; }
   constexpr explicit operator bool() const noexcept { return has != 0; }
   constexpr const A& operator*() const noexcept { return v; }
@@ -91,6 +93,10 @@ class Option final {
   constexpr Option(NoneMarker) noexcept {}  // NOLINT: implicit on purpose, so `F::none_` fits any option
   // A present option holding value (a null pointer included).
   constexpr explicit Option(A value) : value_(std::move(value)) {}
+  // A present option holding the value made in place from args (no move of a finished value).
+  template <class... Args>
+  constexpr explicit Option(std::in_place_t, Args&&... args)
+      : value_(std::in_place, std::forward<Args>(args)...) {}
   // A present shared pointer of a derived type is a present pointer of its base type.
   template <class B>
   requires(!std::is_same_v<A, B> && isSharedPtr<A> && isSharedPtr<B> &&

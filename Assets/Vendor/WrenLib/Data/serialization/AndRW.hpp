@@ -64,8 +64,8 @@ class AndRW2 final : public ISerializedRW<B> {
       Functional::Option<DeserializeInfo<A2>> a2;
       if (!detail::readPart(a1RW, serialized, pos, a1) || !detail::readPart(a2RW, serialized, pos, a2))
         return R();
-      return R(DeserializeInfo<B>(mapper(a1.get().value, a2.get().value),
-                                  static_cast<std::int32_t>(pos - startIndex)));
+      return R(std::in_place, mapper(a1.get().value, a2.get().value),
+               static_cast<std::int32_t>(pos - startIndex));
     } catch (...) {
       return R();
     }
@@ -126,8 +126,8 @@ class AndRW4 final : public ISerializedRW<B> {
       if (!detail::advancePast(a3, serialized, pos)) return R();
       const auto a4 = detail::partAt(a4RW, serialized, pos);
       if (!detail::advancePast(a4, serialized, pos)) return R();
-      return R(DeserializeInfo<B>(mapper(a1.get().value, a2.get().value, a3.get().value, a4.get().value),
-                                  static_cast<std::int32_t>(pos - startIndex)));
+      return R(std::in_place, mapper(a1.get().value, a2.get().value, a3.get().value, a4.get().value),
+               static_cast<std::int32_t>(pos - startIndex));
     } catch (...) {
       return R();
     }

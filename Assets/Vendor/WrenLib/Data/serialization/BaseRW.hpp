@@ -3,6 +3,8 @@
 // The base of most primitive reader-writers: a subclass reads in `tryDeserialize`, throwing on bad
 // input, and `deserialize` turns every such failure into nothing.
 
+#include <utility>
+
 #include "Assets/Vendor/WrenLib/Data/serialization/ISerializedRW.hpp"
 
 namespace com::quillbeam::WrenLib::Data::serialization {
@@ -13,7 +15,7 @@ class BaseRW : public ISerializedRW<A> {
   Functional::Option<DeserializeInfo<A>> deserialize(ByteSpan serialized,
                                                      std::int32_t startIndex) const override {
     try {
-      return Functional::Option<DeserializeInfo<A>>(tryDeserialize(serialized, startIndex));
+      return Functional::Option<DeserializeInfo<A>>(std::in_place, tryDeserialize(serialized, startIndex));
     } catch (...) {
       return Functional::Option<DeserializeInfo<A>>();
     }

@@ -20,6 +20,10 @@ struct DeserializeInfo final {
   // Only for types with a default value (absent options of results ask for one).
   DeserializeInfo() = default;
   DeserializeInfo(A value_, std::int32_t bytesRead_) : value(std::move(value_)), bytesRead(bytesRead_) {}
+  // The value made in place from args.
+  template <class... Args>
+  DeserializeInfo(std::in_place_t, std::int32_t bytesRead_, Args&&... args)
+      : value(std::forward<Args>(args)...), bytesRead(bytesRead_) {}
 
   // The mapped value with the same byte count, or nothing when the mapper throws.
   template <class Mapper>

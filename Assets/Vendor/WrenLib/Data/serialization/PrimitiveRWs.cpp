@@ -50,10 +50,8 @@ void checkCount(std::string_view bytes) {
 // The count and the bytes, appended; nothing is written when the count does not fit.
 void appendCounted(std::string_view bytes, std::vector<byte>& out) {
   checkCount(bytes);
-  const std::size_t at = out.size();
-  out.resize(at + 4 + bytes.size());
-  detail::writeLE(out.data() + at, static_cast<std::uint32_t>(bytes.size()));
-  std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(at + 4));
+  detail::appendLE(out, static_cast<std::uint32_t>(bytes.size()));
+  out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
 ByteRope counted(std::string_view bytes) {
@@ -62,6 +60,19 @@ ByteRope counted(std::string_view bytes) {
   detail::writeLE(out.data(), static_cast<std::uint32_t>(bytes.size()));
   std::copy(bytes.begin(), bytes.end(), out.begin() + 4);
   return ByteRope::a(std::move(out));
+}
+
+// A fixed-width little-endian field as T, or nothing when fewer bytes remain.
+template <class T, class U, class Conv>
+Functional::Option<DeserializeInfo<T>> readFixed(ByteSpan s, std::int32_t start, Conv conv) {
+  if (detail::remaining(s, start) < static_cast<std::int64_t>(sizeof(U))) return {};
+  return Functional::Option<DeserializeInfo<T>>(std::in_place, conv(readLE<U>(s.data() + start)),
+                                                static_cast<std::int32_t>(sizeof(U)));
+}
+
+template <class T, class U>
+Functional::Option<DeserializeInfo<T>> readFixed(ByteSpan s, std::int32_t start) {
+  return readFixed<T, U>(s, start, [](U v) { return static_cast<T>(v); });
 }
 
 }  // namespace
@@ -88,6 +99,19 @@ DeserializeInfo<std::string> stringRW::tryDeserialize(ByteSpan serialized, std::
       detail::sanitizeUtf8(std::string_view(p, static_cast<std::size_t>(len))), 4 + len);
 }
 
+Functional::Option<DeserializeInfo<std::string>> stringRW::deserialize(ByteSpan serialized,
+                                                                      std::int32_t startIndex) const {
+  using R = Functional::Option<DeserializeInfo<std::string>>;
+  const auto n = countedLength(serialized, startIndex);
+  if (n.isNone()) return R();
+  const std::int32_t len = n.unsafeGetValue();
+  const std::string_view text(reinterpret_cast<const char*>(serialized.data() + startIndex + 4),
+                              static_cast<std::size_t>(len));
+  // Checked first, then built once, straight in the result.
+  if (detail::isValidUtf8(text)) return R(std::in_place, std::in_place, 4 + len, text);
+  return R(std::in_place, detail::sanitizeUtf8(text), 4 + len);
+}
+
 ByteRope intRW::serialize(const std::int32_t& a) const {
   return ropeOf(static_cast<std::uint32_t>(a));
 }
@@ -96,6 +120,9 @@ void intRW::serializeInto(const std::int32_t& a, std::vector<byte>& out) const {
 }
 DeserializeInfo<std::int32_t> intRW::tryDeserialize(ByteSpan s, std::int32_t i) const {
   return DeserializeInfo<std::int32_t>(static_cast<std::int32_t>(readAt<std::uint32_t>(s, i)), 4);
+}
+Functional::Option<DeserializeInfo<std::int32_t>> intRW::deserialize(ByteSpan s, std::int32_t i) const {
+  return readFixed<std::int32_t, std::uint32_t>(s, i);
 }
 
 ByteRope uintRW::serialize(const std::uint32_t& a) const {
@@ -107,6 +134,9 @@ void uintRW::serializeInto(const std::uint32_t& a, std::vector<byte>& out) const
 DeserializeInfo<std::uint32_t> uintRW::tryDeserialize(ByteSpan s, std::int32_t i) const {
   return DeserializeInfo<std::uint32_t>(readAt<std::uint32_t>(s, i), 4);
 }
+Functional::Option<DeserializeInfo<std::uint32_t>> uintRW::deserialize(ByteSpan s, std::int32_t i) const {
+  return readFixed<std::uint32_t, std::uint32_t>(s, i);
+}
 
 ByteRope ulongRW::serialize(const std::uint64_t& a) const {
   return ropeOf(a);
@@ -116,6 +146,9 @@ void ulongRW::serializeInto(const std::uint64_t& a, std::vector<byte>& out) cons
 }
 DeserializeInfo<std::uint64_t> ulongRW::tryDeserialize(ByteSpan s, std::int32_t i) const {
   return DeserializeInfo<std::uint64_t>(readAt<std::uint64_t>(s, i), 8);
+}
+Functional::Option<DeserializeInfo<std::uint64_t>> ulongRW::deserialize(ByteSpan s, std::int32_t i) const {
+  return readFixed<std::uint64_t, std::uint64_t>(s, i);
 }
 
 ByteRope ushortRW::serialize(const std::uint16_t& a) const {
@@ -127,6 +160,9 @@ void ushortRW::serializeInto(const std::uint16_t& a, std::vector<byte>& out) con
 DeserializeInfo<std::uint16_t> ushortRW::tryDeserialize(ByteSpan s, std::int32_t i) const {
   return DeserializeInfo<std::uint16_t>(readAt<std::uint16_t>(s, i), 2);
 }
+Functional::Option<DeserializeInfo<std::uint16_t>> ushortRW::deserialize(ByteSpan s, std::int32_t i) const {
+  return readFixed<std::uint16_t, std::uint16_t>(s, i);
+}
 
 ByteRope boolRW::serialize(const bool& a) const {
   return ByteRope::a(std::vector<byte>{a ? byte{1} : byte{0}});
@@ -136,6 +172,9 @@ void boolRW::serializeInto(const bool& a, std::vector<byte>& out) const {
 }
 DeserializeInfo<bool> boolRW::tryDeserialize(ByteSpan s, std::int32_t i) const {
   return DeserializeInfo<bool>(readAt<std::uint8_t>(s, i) != 0, 1);
+}
+Functional::Option<DeserializeInfo<bool>> boolRW::deserialize(ByteSpan s, std::int32_t i) const {
+  return readFixed<bool, std::uint8_t>(s, i, [](std::uint8_t v) { return v != 0; });
 }
 
 ByteRope floatRW::serialize(const float& a) const {
@@ -147,6 +186,9 @@ void floatRW::serializeInto(const float& a, std::vector<byte>& out) const {
 DeserializeInfo<float> floatRW::tryDeserialize(ByteSpan s, std::int32_t i) const {
   return DeserializeInfo<float>(std::bit_cast<float>(readAt<std::uint32_t>(s, i)), 4);
 }
+Functional::Option<DeserializeInfo<float>> floatRW::deserialize(ByteSpan s, std::int32_t i) const {
+  return readFixed<float, std::uint32_t>(s, i, [](std::uint32_t v) { return std::bit_cast<float>(v); });
+}
 
 ByteRope longRW::serialize(const std::int64_t& a) const {
   return ropeOf(static_cast<std::uint64_t>(a));
@@ -156,6 +198,9 @@ void longRW::serializeInto(const std::int64_t& a, std::vector<byte>& out) const 
 }
 DeserializeInfo<std::int64_t> longRW::tryDeserialize(ByteSpan s, std::int32_t i) const {
   return DeserializeInfo<std::int64_t>(static_cast<std::int64_t>(readAt<std::uint64_t>(s, i)), 8);
+}
+Functional::Option<DeserializeInfo<std::int64_t>> longRW::deserialize(ByteSpan s, std::int32_t i) const {
+  return readFixed<std::int64_t, std::uint64_t>(s, i);
 }
 
 ByteRope DateTimeRW::serialize(const system::DateTime& a) const {

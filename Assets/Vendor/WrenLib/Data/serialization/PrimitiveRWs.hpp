@@ -36,6 +36,9 @@ class stringRW final : public BaseRW<std::string> {
   ByteRope serialize(const std::string& a) const override;
   void serializeInto(const std::string& a, std::vector<byte>& out) const override;
   DeserializeInfo<std::string> tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const override;
+  // The read without an exception for bytes that hold no value.
+  Functional::Option<DeserializeInfo<std::string>> deserialize(ByteSpan serialized,
+                                                               std::int32_t startIndex) const override;
 };
 
 class intRW final : public BaseRW<std::int32_t> {
@@ -43,6 +46,9 @@ class intRW final : public BaseRW<std::int32_t> {
   ByteRope serialize(const std::int32_t& a) const override;
   void serializeInto(const std::int32_t& a, std::vector<byte>& out) const override;
   DeserializeInfo<std::int32_t> tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const override;
+  // The read without an exception for bytes that hold no value.
+  Functional::Option<DeserializeInfo<std::int32_t>> deserialize(ByteSpan serialized,
+                                                                std::int32_t startIndex) const override;
 };
 
 class uintRW final : public BaseRW<std::uint32_t> {
@@ -50,6 +56,9 @@ class uintRW final : public BaseRW<std::uint32_t> {
   ByteRope serialize(const std::uint32_t& a) const override;
   void serializeInto(const std::uint32_t& a, std::vector<byte>& out) const override;
   DeserializeInfo<std::uint32_t> tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const override;
+  // The read without an exception for bytes that hold no value.
+  Functional::Option<DeserializeInfo<std::uint32_t>> deserialize(ByteSpan serialized,
+                                                                 std::int32_t startIndex) const override;
 };
 
 class ulongRW final : public BaseRW<std::uint64_t> {
@@ -57,6 +66,9 @@ class ulongRW final : public BaseRW<std::uint64_t> {
   ByteRope serialize(const std::uint64_t& a) const override;
   void serializeInto(const std::uint64_t& a, std::vector<byte>& out) const override;
   DeserializeInfo<std::uint64_t> tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const override;
+  // The read without an exception for bytes that hold no value.
+  Functional::Option<DeserializeInfo<std::uint64_t>> deserialize(ByteSpan serialized,
+                                                                 std::int32_t startIndex) const override;
 };
 
 class ushortRW final : public BaseRW<std::uint16_t> {
@@ -64,6 +76,9 @@ class ushortRW final : public BaseRW<std::uint16_t> {
   ByteRope serialize(const std::uint16_t& a) const override;
   void serializeInto(const std::uint16_t& a, std::vector<byte>& out) const override;
   DeserializeInfo<std::uint16_t> tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const override;
+  // The read without an exception for bytes that hold no value.
+  Functional::Option<DeserializeInfo<std::uint16_t>> deserialize(ByteSpan serialized,
+                                                                 std::int32_t startIndex) const override;
 };
 
 class boolRW final : public BaseRW<bool> {
@@ -71,6 +86,9 @@ class boolRW final : public BaseRW<bool> {
   ByteRope serialize(const bool& a) const override;
   void serializeInto(const bool& a, std::vector<byte>& out) const override;
   DeserializeInfo<bool> tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const override;
+  // The read without an exception for bytes that hold no value.
+  Functional::Option<DeserializeInfo<bool>> deserialize(ByteSpan serialized,
+                                                        std::int32_t startIndex) const override;
 };
 
 class floatRW final : public BaseRW<float> {
@@ -78,6 +96,9 @@ class floatRW final : public BaseRW<float> {
   ByteRope serialize(const float& a) const override;
   void serializeInto(const float& a, std::vector<byte>& out) const override;
   DeserializeInfo<float> tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const override;
+  // The read without an exception for bytes that hold no value.
+  Functional::Option<DeserializeInfo<float>> deserialize(ByteSpan serialized,
+                                                         std::int32_t startIndex) const override;
 };
 
 class longRW final : public BaseRW<std::int64_t> {
@@ -85,6 +106,9 @@ class longRW final : public BaseRW<std::int64_t> {
   ByteRope serialize(const std::int64_t& a) const override;
   void serializeInto(const std::int64_t& a, std::vector<byte>& out) const override;
   DeserializeInfo<std::int64_t> tryDeserialize(ByteSpan serialized, std::int32_t startIndex) const override;
+  // The read without an exception for bytes that hold no value.
+  Functional::Option<DeserializeInfo<std::int64_t>> deserialize(ByteSpan serialized,
+                                                                std::int32_t startIndex) const override;
 };
 
 class DateTimeRW final : public BaseRW<system::DateTime> {

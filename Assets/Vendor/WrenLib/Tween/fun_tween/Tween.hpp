@@ -41,7 +41,9 @@ class Tween {
         isRelative(isRelative),
         ease(std::move(ease)),
         ops(ops),
-        duration(tween_detail::checkedDuration(duration)) {}
+        duration(tween_detail::checkedDuration(duration)),
+        plainEase_(plainFunction(this->ease)),
+        plainLerp_(plainFunction(this->ops.lerp)) {}
 
   const A start;
   const A end;
@@ -56,7 +58,8 @@ class Tween {
   // The value at `time`. At duration 0 the ratio is taken as 1 (the end state).
   A evalAt(float time) const {
     const float ratio = duration == 0.0f ? 1.0f : time / duration;
-    return ops.lerp(start, end, ease(ratio));
+    const float t = plainEase_ ? plainEase_(ratio) : ease(ratio);
+    return plainLerp_ ? plainLerp_(start, end, t) : ops.lerp(start, end, t);
   }
 
   // The value to hand the target for a move from previousTimePassed to timePassed: the value at
@@ -76,6 +79,18 @@ class Tween {
     return "Tween[from " + Functional::text(t.start) + " to " + Functional::text(t.end) + " over " +
            Functional::text(t.duration) + "s]";
   }
+
+ private:
+  // The plain function a std::function holds, else nullptr.
+  template <class R, class... Ps>
+  static auto plainFunction(const std::function<R(Ps...)>& f) -> R (*)(Ps...) {
+    const auto* p = f.template target<R (*)(Ps...)>();
+    return p ? *p : nullptr;
+  }
+  // The ease's and the interpolation's functions when they are plain ones (the standard ones are):
+  // called without the std::function wrapper.
+  float (*const plainEase_)(float);
+  A (*const plainLerp_)(const A&, const A&, float);
 };
 
 template <>

@@ -6,7 +6,7 @@
 #include "Assets/Vendor/WrenLib/Collection/ArgumentOutOfRangeException.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerRunner.hpp"
-#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenSequenceExts.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 
 namespace com::quillbeam::WrenLib::Tween::fun_tween {
 
@@ -49,7 +49,8 @@ TweenManager::TweenManager(std::shared_ptr<ITweenTimeline> timeline, TweenTime t
       time(time),
       context(std::move(context)),
       stopIfDestroyed(stopIfDestroyed),
-      looping(looping) {}
+      looping(looping),
+      concreteTimeline_(dynamic_cast<TweenTimeline*>(this->timeline.get())) {}
 
 TweenManager::~TweenManager() = default;
 
@@ -122,14 +123,6 @@ TweenManager& TweenManager::addOnEndCallback(Act<const Event&> act, Reactive::Ca
   return *this;
 }
 
-bool TweenManager::atStartEdge() const {
-  return forwards_ ? TweenSequenceExts::isAtZero(*timeline) : TweenSequenceExts::isAtDuration(*timeline);
-}
-
-bool TweenManager::atEndEdge() const {
-  return forwards_ ? TweenSequenceExts::isAtDuration(*timeline) : TweenSequenceExts::isAtZero(*timeline);
-}
-
 bool TweenManager::update(float deltaTime) {
   // The shared pointer keeps this manager alive through callbacks that drop the last other reference.
   const auto self = shared_from_this();
@@ -137,6 +130,13 @@ bool TweenManager::update(float deltaTime) {
 }
 
 bool TweenManager::tick(float deltaTime) {
+  // A tick is a handful of calls on the timeline; made on the final class they are direct and inlined.
+  if (concreteTimeline_) return tickOn(*concreteTimeline_, deltaTime);
+  return tickOn(*timeline, deltaTime);
+}
+
+template <class TL>
+bool TweenManager::tickOn(TL& tl, float deltaTime) {
   bool ok = true;
   // Iterations that end within this tick hand their leftover time to the next one. The leftover is kept
   // in unscaled seconds, so the time scale applies to it once.
@@ -145,11 +145,14 @@ bool TweenManager::tick(float deltaTime) {
     const float d = timescale * (forwards_ ? remaining : -remaining);
     if (d == 0.0f) return ok;
 
-    if (currentIteration_ == 0 && atStartEdge() && __onStartSubject) __onStartSubject->push(Event{forwards_});
+    if (currentIteration_ == 0 && __onStartSubject &&
+        tl.timePassed() == (forwards_ ? 0.0f : tl.duration()))
+      __onStartSubject->push(Event{forwards_});
 
-    const float before = timeline->timePassed();
-    ok = TweenSequenceExts::update(*timeline, d) && ok;
-    if (!atEndEdge()) return ok;
+    // TweenSequenceExts::update with a delta known not to be 0.
+    const float before = tl.timePassed();
+    ok = tl.setTimePassed(before + d, true) && ok;
+    if (tl.timePassed() != (forwards_ ? tl.duration() : 0.0f)) return ok;
 
     if (!looping.shouldLoop(currentIteration_)) {
       if (__onEndSubject) __onEndSubject->push(Event{forwards_});
@@ -157,7 +160,7 @@ bool TweenManager::tick(float deltaTime) {
       return ok;
     }
 
-    const float edge = forwards_ ? timeline->duration() : 0.0f;
+    const float edge = forwards_ ? tl.duration() : 0.0f;
     ++currentIteration_;
     switch (looping.mode) {
       case Mode::Normal:
@@ -171,7 +174,7 @@ bool TweenManager::tick(float deltaTime) {
             "mode", "Unknown loop mode: " + std::to_string(static_cast<int>(looping.mode)));
     }
     // A timeline without length would loop without end inside one tick: one iteration per tick.
-    if (timeline->duration() == 0.0f) return ok;
+    if (tl.duration() == 0.0f) return ok;
     remaining = std::fabs(before + d - edge) / std::fabs(timescale);
   }
 }

@@ -30,6 +30,8 @@ class Subject;
 
 namespace com::quillbeam::WrenLib::Tween::fun_tween {
 
+class TweenTimeline;
+
 class TweenManager final : public IDisposable, public std::enable_shared_from_this<TweenManager> {
  public:
   // How often and how a timeline repeats.
@@ -125,12 +127,14 @@ class TweenManager final : public IDisposable, public std::enable_shared_from_th
 
   // update() for a caller that keeps this manager alive throughout (the runner's set does while it ticks).
   bool tick(float deltaTime);
+  // The tick over the timeline seen as TL: for the concrete TweenTimeline its calls are direct.
+  template <class TL>
+  bool tickOn(TL& timeline, float deltaTime);
   TweenManager(std::shared_ptr<ITweenTimeline> timeline, TweenTime time, Loop looping, std::string context,
                bool stopIfDestroyed);
 
-  bool atStartEdge() const;
-  bool atEndEdge() const;
-
+  // `timeline` when it is a TweenTimeline (nearly always), else nullptr.
+  TweenTimeline* const concreteTimeline_;
   std::unique_ptr<Functional::DisposableTracker> _tracker;
   std::shared_ptr<Reactive::Subject<Event>> __onStartSubject;
   std::shared_ptr<Reactive::Subject<Event>> __onEndSubject;

@@ -57,23 +57,24 @@ Quaternion TweenOps::nlerpUnclamped(Quaternion a, Quaternion b, float t) {
   return q.normalized();
 }
 
+// The interpolations are plain functions (the unary plus), which Tween calls without their wrapper.
 const Tween<float>::Ops TweenOps::float_{
-    [](const float& a, const float& b, float t) { return lerpF(a, b, t); },
+    +[](const float& a, const float& b, float t) { return lerpF(a, b, t); },
     [](const float& a, const float& b) { return a - b; }};
-const Tween<Vector2>::Ops TweenOps::vector2{[](const Vector2& a, const Vector2& b, float t) {
+const Tween<Vector2>::Ops TweenOps::vector2{+[](const Vector2& a, const Vector2& b, float t) {
                                               return Vector2{lerpF(a.x, b.x, t), lerpF(a.y, b.y, t)};
                                             },
                                             [](const Vector2& a, const Vector2& b) { return a - b; }};
 const Tween<Vector3>::Ops TweenOps::vector3{
-    [](const Vector3& a, const Vector3& b, float t) {
+    +[](const Vector3& a, const Vector3& b, float t) {
       return Vector3{lerpF(a.x, b.x, t), lerpF(a.y, b.y, t), lerpF(a.z, b.z, t)};
     },
     [](const Vector3& a, const Vector3& b) { return a - b; }};
 const Tween<Quaternion>::Ops TweenOps::quaternion{
-    [](const Quaternion& a, const Quaternion& b, float t) { return nlerpUnclamped(a, b, t); },
+    +[](const Quaternion& a, const Quaternion& b, float t) { return nlerpUnclamped(a, b, t); },
     [](const Quaternion& a, const Quaternion& b) { return a * Quaternion::inverse(b); }};
 const Tween<Color>::Ops TweenOps::color{
-    [](const Color& a, const Color& b, float t) {
+    +[](const Color& a, const Color& b, float t) {
       return Color{lerpF(a.r, b.r, t), lerpF(a.g, b.g, t), lerpF(a.b, b.b, t), lerpF(a.a, b.a, t)};
     },
     [](const Color& a, const Color& b) { return a - b; }};

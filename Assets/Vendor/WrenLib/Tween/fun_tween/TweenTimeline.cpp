@@ -29,12 +29,6 @@ std::shared_ptr<TweenTimeline> TweenTimeline::single(TweenTimelineElementPtr ele
 TweenTimeline::TweenTimeline(float duration, std::vector<Effect> effects)
     : duration_(duration), effects(std::move(effects)) {}
 
-bool TweenTimeline::setTimePassed(float timePassed, bool applyEffectsForRelativeTweens) {
-  if (timePassed == timePassed_) return true;
-  return setRelativeTimePassed(timePassed_, timePassed, timePassed >= timePassed_,
-                               applyEffectsForRelativeTweens);
-}
-
 bool TweenTimeline::setRelativeTimePassed(float previous, float target, bool playingForwards,
                                           bool applyEffectsForRelativeTweens) {
   const float clamped = std::clamp(target, 0.0f, duration_);

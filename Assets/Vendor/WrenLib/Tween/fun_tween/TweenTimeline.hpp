@@ -107,7 +107,11 @@ class TweenTimeline final : public ITweenTimeline {
   bool lastDirectionWasForwards() const { return lastDirectionWasForwards_; }
 
   float timePassed() const override { return timePassed_; }
-  bool setTimePassed(float timePassed, bool applyEffectsForRelativeTweens) override;
+  bool setTimePassed(float timePassed, bool applyEffectsForRelativeTweens) override {
+    if (timePassed == timePassed_) return true;
+    return setRelativeTimePassed(timePassed_, timePassed, timePassed >= timePassed_,
+                                 applyEffectsForRelativeTweens);
+  }
   float duration() const override { return duration_; }
   bool setRelativeTimePassed(float previousTimePassed, float timePassed, bool playingForwards,
                              bool applyEffectsForRelativeTweens) override;

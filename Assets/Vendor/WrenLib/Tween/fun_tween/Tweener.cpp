@@ -79,11 +79,49 @@ Factories::Ptr<float, engine::Handle<engine::Graphic>> Factories::tweenColorAlph
            TweenMutators::graphicColorAlpha);
 }
 
+namespace {
+// What Tweener<float, Unit> would be with a mutator forwarding to the setter, without that mutator: the
+// setter is called directly, one indirect call and one heap block less on every move.
+class FloatSetterTweener final : public TweenTimelineElement, public IApplyStateAt {
+ public:
+  FloatSetterTweener(std::shared_ptr<const Tween<float>> tween, Act<float> setValue)
+      : tween_(std::move(tween)), setValue_(std::move(setValue)) {}
+
+  float duration() const override { return tween_->duration; }
+
+  bool setRelativeTimePassed(float previousTimePassed, float timePassed, bool playingForwards,
+                             bool applyEffectsForRelativeTweens) override {
+    if (tween_->isRelative && !applyEffectsForRelativeTweens) return true;
+    setValue_(tween_->eval(previousTimePassed, timePassed, playingForwards));
+    return true;
+  }
+
+  bool asApplyStateAt(IApplyStateAt*& applier) override {
+    applier = this;
+    return true;
+  }
+
+  bool applyStateAt(float time) override {
+    if (tween_->isRelative) return true;
+    setValue_(tween_->evalAt(time));
+    return true;
+  }
+
+  std::string toString() const override {
+    return std::string("Tweener[") + (tween_->isRelative ? "relative " : "") + "on " +
+           TweenTarget<Functional::Unit>::text(Functional::Unit{}) + ", " + Functional::text(*tween_) + "]";
+  }
+
+ private:
+  const std::shared_ptr<const Tween<float>> tween_;
+  const Act<float> setValue_;
+};
+}  // namespace
+
 std::shared_ptr<TweenTimelineElement> Factories::tweenFloat(float from, float to, Ease ease, float duration,
                                                             Act<float> setValue) {
-  return a<float, Functional::Unit>(
-      TweenOps::tween(TweenOps::float_, from, to, false, std::move(ease), duration), Functional::Unit{},
-      [setValue = std::move(setValue)](const float& v, const Functional::Unit&, bool) { setValue(v); });
+  return std::make_shared<FloatSetterTweener>(
+      TweenOps::tween(TweenOps::float_, from, to, false, std::move(ease), duration), std::move(setValue));
 }
 
 Factories::Ptr<float, TransformH> Factories::tweenTransformByPath(TransformH transform, float from, float to,

@@ -40,11 +40,10 @@ void writeLE(byte* p, U v) {
   for (std::size_t i = 0; i < sizeof(U); ++i) p[i] = static_cast<byte>(v >> (8 * i));
 }
 
+// Byte by byte: push_back stays inline while the buffer has room, where a resize is a call and a fill.
 template <class U>
 void appendLE(std::vector<byte>& out, U v) {
-  const std::size_t at = out.size();
-  out.resize(at + sizeof(U));
-  writeLE(out.data() + at, v);
+  for (std::size_t i = 0; i < sizeof(U); ++i) out.push_back(static_cast<byte>(v >> (8 * i)));
 }
 
 template <class U>

@@ -41,6 +41,10 @@ std::size_t sequenceAt(std::string_view s, std::size_t i, std::size_t& consumed)
 
 bool isValidUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
+    if (static_cast<std::uint8_t>(bytes[i]) < 0x80) {  // most texts are mostly ASCII
+      ++i;
+      continue;
+    }
     std::size_t consumed;
     const std::size_t n = sequenceAt(bytes, i, consumed);
     if (n == 0) return false;
