@@ -53,6 +53,16 @@ void WorldBindingLevelPart::Terra2DMatArray::fields(engine::FieldVisitor& v) {
   v.field("key", key);
   engine::assetListField(v, "array", array);
 }
+void WorldBindingLevelPart::HitSoundData::fields(engine::FieldVisitor& v) {
+  engine::assetField(v, "sprite", sprite);
+  v.field("sound", sound);
+}
+
+void WorldBindingLevelPart::DriveSoundData::fields(engine::FieldVisitor& v) {
+  engine::assetField(v, "sprite", sprite);
+  v.field("sound", sound);
+}
+
 void WorldBindingLevelPart::fields(engine::FieldVisitor& v) {
   v.field("assetSwapSprites", assetSwapSprites);
   v.field("assetSwapPrefabsWithScale", assetSwapPrefabsWithScale);
@@ -61,6 +71,8 @@ void WorldBindingLevelPart::fields(engine::FieldVisitor& v) {
   v.field("carShakeSound", carShakeSound);
   v.field("finishSound", finishSound);
   v.field("startSound", startSound);
+  v.field("hitSoundData", hitSoundData);
+  v.field("driveSoundData", driveSoundData);
   v.field("useSoundEffectPlayerDistance", useSoundEffectPlayerDistance);
   v.field("soundDistanceCurve", soundDistanceCurve);
   v.field("soundMaxDistance", soundMaxDistance);
