@@ -15,6 +15,8 @@
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarAudioPlayer.hpp"
 #include "Assets/Code/LevelBlockChain.hpp"
+#include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
+#include "Assets/Code/Screens/PlayUI/Modules/FinishPlace.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedEpisode.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedRcLevel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedTumbleLevel.hpp"
@@ -365,6 +367,18 @@ LevelInit::SpecificLevelInitData LevelInit::modeSetUp() {
   p.onDeath = [this] { onDeath(); };
   p.tiltControlsColorsBeingUsed = levelParams.worldParams._useTiltControlsColor;
   p.tiltControlsColor = levelParams.worldParams._tiltControlsColor;
+  // The race place, where the level has one: counted against the level's opponents, reported on finishing.
+  p.finishCounterInit = [this](Option<engine::Handle<engine::Component>> display) {
+    if (levelParams.finishPlaceData.isNone() || !level) return;
+    Option<engine::Handle<LevelEffects::FinishPlaceCounter>> counter;
+    if (display.isSome())
+      if (auto* c = dynamic_cast<LevelEffects::FinishPlaceCounter*>(display.get().get()))
+        counter = Option<engine::Handle<LevelEffects::FinishPlaceCounter>>(
+            engine::Handle<LevelEffects::FinishPlaceCounter>(*c));
+    FinishPlace::create(tracker, level->sceneObject(), counter,
+                        levelParams.finishPlaceData.get().minimumPlaceToWinTheLevelOpt, _playState,
+                        [this](const Models::FinishData& d) { finishedPlace = Option<Models::FinishData>(d); });
+  };
 
   // The HUD choice, in the order of the kinds; a kind whose needs are not met falls back to the standard HUD.
   std::unique_ptr<PlayUISeam::IPlayUIRuntime> hud;

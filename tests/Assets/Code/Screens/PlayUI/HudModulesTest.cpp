@@ -7,7 +7,10 @@
 #include "Assets/Code/Screens/PlayUI/BackflipEffectBinding.hpp"
 #include "Assets/Code/Screens/PlayUI/Modules/CarParticles.hpp"
 #include "Assets/Code/Screens/PlayUI/Modules/CooldownModule.hpp"
+#include "Assets/Code/Screens/PlayUI/Modules/FinishPlace.hpp"
+#include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
 #include "engine/input/KeyCode.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/render/SortingLayer.hpp"
 
 namespace hud_test {
@@ -248,6 +251,67 @@ TEST_F(HudModulesTest, FlipFlourishPopsInAndHidesTwoAndAHalfSecondsAfterTheLastT
   EXPECT_TRUE(text.activeSelf());
   for (int i = 0; i < 16; ++i) eng.tick(0.1f);
   EXPECT_FALSE(text.activeSelf());
+}
+
+}  // namespace
+}  // namespace hud_test
+
+namespace hud_test {
+namespace {
+
+// The race place: one opponent finished before the player and one after, of three: place 2 whatever
+// happens later; a winner unless the level asks for first place. Reported to the run once, and to the
+// HUD's place display after it.
+TEST_F(HudModulesTest, FinishPlaceCountsTheOpponentsAheadAndReportsOnce) {
+  using PlayState = S::PlayScreen::PlayState;
+  using Minimum = W::Functional::Option<std::uint32_t>;
+  for (const auto& [minimum, winner] :
+       std::vector<std::pair<Minimum, bool>>{{Minimum(), true}, {Minimum(2u), true}, {Minimum(1u), false}}) {
+    SCOPED_TRACE(minimum.isSome() ? std::to_string(minimum.get()) : std::string("no minimum"));
+    W::Functional::DisposableTracker tracker;
+    auto state = W::Reactive::RxRef<PlayState>::a(PlayState::PLAYING);
+    std::vector<std::shared_ptr<W::Reactive::RxRef<bool>>> opponents;
+    for (int i = 0; i < 3; ++i) opponents.push_back(W::Reactive::RxRef<bool>::a(false));
+    opponents[0]->setValue(true);  // ahead before the run's first frame: counts at once
+    auto& display = canvasRect->sceneObject().createChild("Place");
+    display.addComponent<engine::RectTransform>();
+    auto& counter = display.addComponent<Assets::Code::LevelEffects::FinishPlaceCounter>();
+    auto& digit = display.createChild("Digit");
+    digit.addComponent<engine::RectTransform>();
+    counter.image = digit.addComponent<engine::Image>();
+    for (int i = 0; i < 6; ++i) counter.numbers.push_back(
+        std::make_shared<engine::Sprite>(engine::Texture2D::whiteTexture(), engine::Rect{0, 0, 1, 1}));
+    std::vector<Assets::Code::Models::FinishData> reported;
+    bool displayShownWhenReported = true;
+    S::FinishPlace::create(
+        tracker, canvasRect->sceneObject(),
+        W::Functional::Option<engine::Handle<Assets::Code::LevelEffects::FinishPlaceCounter>>(
+            engine::Handle<Assets::Code::LevelEffects::FinishPlaceCounter>(counter)),
+        minimum, state,
+        [&](const Assets::Code::Models::FinishData& d) {
+          reported.push_back(d);
+          displayShownWhenReported = digit.activeSelf();
+        },
+        [&] {
+          std::vector<std::shared_ptr<W::Reactive::IRxVal<bool>>> flags(opponents.begin(), opponents.end());
+          return flags;
+        });
+    EXPECT_FALSE(digit.activeSelf()) << "hidden until the place is known";
+    frame();
+    frame();
+    state->setValue(PlayState::FINISHED);
+    opponents[1]->setValue(true);  // behind the player
+    state->setValue(PlayState::ENDED);
+    state->setValue(PlayState::FINISHED);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].place, 2u);
+    EXPECT_EQ(reported[0].isWinner, winner);
+    EXPECT_FALSE(displayShownWhenReported) << "the run hears of the place first";
+    EXPECT_TRUE(digit.activeSelf());
+    EXPECT_EQ(counter.image->sprite(), counter.numbers[1]);
+    tracker.Dispose();
+    display.destroyImmediate();
+  }
 }
 
 }  // namespace
