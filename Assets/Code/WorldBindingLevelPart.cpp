@@ -1,6 +1,7 @@
 #include "Assets/Code/WorldBindingLevelPart.hpp"
 
 #include "Assets/Code/Level.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundTypes.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -146,6 +147,8 @@ void SpriteSwap::awake(const WorldBindingLevelPart& theme) {
 }
 
 void registerThemeTypes() {
+  // A theme names its sounds: whoever reads themes can read sound assets.
+  modules::module_sounds::registerSoundTypes();
   engine::registerDataAssetType<WorldBindingLevelPart>("WorldBindingLevelPart");
   engine::registerComponentType<TerraMatSwap>("TerraMatSwap");
   engine::registerComponentType<PrefabSwap>("PrefabSwap");
