@@ -367,6 +367,7 @@ LevelInit::SpecificLevelInitData LevelInit::modeSetUp() {
   p.onDeath = [this] { onDeath(); };
   p.tiltControlsColorsBeingUsed = levelParams.worldParams._useTiltControlsColor;
   p.tiltControlsColor = levelParams.worldParams._tiltControlsColor;
+  p.mainCamera = backing->mainCamera.get();
   // The race place, where the level has one: counted against the level's opponents, reported on finishing.
   p.finishCounterInit = [this](Option<engine::Handle<engine::Component>> display) {
     if (levelParams.finishPlaceData.isNone() || !level) return;

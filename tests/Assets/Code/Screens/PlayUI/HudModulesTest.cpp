@@ -8,8 +8,11 @@
 #include "Assets/Code/Screens/PlayUI/Modules/CarParticles.hpp"
 #include "Assets/Code/Screens/PlayUI/Modules/CooldownModule.hpp"
 #include "Assets/Code/Screens/PlayUI/Modules/FinishPlace.hpp"
+#include "Assets/Code/Screens/PlayUI/SeekingProjectilePlayUI.hpp"
+#include "Assets/Code/Weapons/TriggerAreaReporter.hpp"
 #include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
 #include "engine/input/KeyCode.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/render/SortingLayer.hpp"
 
@@ -312,6 +315,80 @@ TEST_F(HudModulesTest, FinishPlaceCountsTheOpponentsAheadAndReportsOnce) {
     tracker.Dispose();
     display.destroyImmediate();
   }
+}
+
+}  // namespace
+}  // namespace hud_test
+
+namespace hud_test {
+namespace {
+
+// The homing shot's target: none in the car's area gives the point ahead and no marker; a target entering
+// is chosen and marked where the camera shows it; not allowed to shoot hides the marker; the target leaving
+// the area is lost again.
+TEST_F(HudModulesTest, TargetSeekerChoosesMarksAndLosesTheTarget) {
+  namespace Wp = Assets::Code::Weapons;
+  spawnCar();
+  auto& camObject = eng.createObject("Level Camera");
+  camObject.transform().setPosition({0, 0, -10});
+  auto& cam = camObject.addComponent<engine::Camera>();
+  cam.orthographic = true;
+  cam.orthographicSize = 6;
+  auto& area = eng.createObject("Target Area");
+  auto& areaBody = area.addComponent<engine::Rigidbody2D>();
+  areaBody.setBodyType(engine::RigidbodyType2D::Kinematic);
+  auto& ahead = eng.createObject("Ahead");
+  ahead.transform().setPosition({8, 1, 0});
+  auto& markerParent = canvasRect->sceneObject().createChild("Markers");
+  auto& parentRect = markerParent.addComponent<engine::RectTransform>();
+  parentRect.setAnchorMin({0, 0});
+  parentRect.setAnchorMax({1, 1});
+  parentRect.setSizeDelta({0, 0});
+  auto& markerObject = markerParent.createChild("Marker");
+  auto& markerRect = markerObject.addComponent<engine::RectTransform>();
+  markerRect.setAnchorMin({0, 1});
+  markerRect.setAnchorMax({0, 1});
+  auto& marker = markerObject.addComponent<engine::Image>();
+  bool canShoot = true;
+  S::TargetSeeker<Wp::Target> seeker(*car, engine::Handle<engine::Image>(marker), engine::Handle<engine::Camera>(cam),
+                                     [&canShoot] { return canShoot; },
+                                     engine::Handle<engine::Transform>(&ahead.transform()), areaBody);
+  auto aimedAt = [&]() -> std::string {
+    auto aim = seeker.getTarget();
+    if (auto* t = std::get_if<engine::Handle<Wp::Target>>(&aim)) return t->get() ? t->get()->sceneObject().name() : "gone";
+    const auto p = std::get<engine::Vector3>(aim);
+    return p.x == 8 && p.y == 1 ? "ahead" : "elsewhere";
+  };
+  seeker.update();
+  EXPECT_EQ(aimedAt(), "ahead");
+  EXPECT_FALSE(markerObject.activeSelf());
+
+  auto& enemy = eng.createObject("Enemy");
+  enemy.setTag(Wp::kTargetableTag);
+  enemy.transform().setPosition({3, 2, 0});
+  auto& enemyCollider = enemy.addComponent<engine::BoxCollider2D>();
+  enemy.addComponent<Wp::Target>();
+  frame();
+  area.getComponent<Wp::TriggerAreaReporter>()->onTriggerEnter2D(enemyCollider);
+  seeker.update();
+  EXPECT_EQ(aimedAt(), "Enemy");
+  ASSERT_TRUE(markerObject.activeSelf());
+  const engine::Vector3 v = cam.worldToViewportPoint({3, 2, 0});
+  const engine::Rect r = parentRect.rect();
+  EXPECT_NEAR(markerRect.anchoredPosition().x, v.x * r.width, 0.5f);
+  EXPECT_NEAR(markerRect.anchoredPosition().y, (v.y - 1) * r.height, 0.5f);
+  EXPECT_GT(markerRect.anchoredPosition().x, 0.0f);
+  EXPECT_LT(markerRect.anchoredPosition().y, 0.0f);
+
+  canShoot = false;
+  seeker.update();
+  EXPECT_FALSE(markerObject.activeSelf());
+  canShoot = true;
+  area.getComponent<Wp::TriggerAreaReporter>()->onTriggerExit2D(enemyCollider);
+  seeker.update();
+  EXPECT_EQ(aimedAt(), "ahead");
+  EXPECT_FALSE(markerObject.activeSelf());
+  seeker.Dispose();
 }
 
 }  // namespace
