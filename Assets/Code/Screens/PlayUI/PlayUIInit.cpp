@@ -126,8 +126,10 @@ void PlayUI::Init::Dispose() {
 }
 
 void PlayUI::Init::setupTricks(Cars::BaseCar& car, const GraphicStyleOpt& style) {
-  if (!backing || !backing->tricksBindingOpt) return;
-  TricksBinding& tricks = *backing->tricksBindingOpt;
+  if (!backing) return;
+  const auto tricksOpt = backing->tricksBindingOpt.value();
+  if (tricksOpt.isNone() || !tricksOpt.get()) return;
+  TricksBinding& tricks = *tricksOpt.get();
   if (style.isNone() || !style.get()) {
     if (tricks.container) tricks.container->setActive(false);
     return;
