@@ -15,6 +15,7 @@
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarAudioPlayer.hpp"
 #include "Assets/Code/LevelBlockChain.hpp"
+#include "Assets/Code/LevelScripts/AudioPlayer.hpp"
 #include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
 #include "Assets/Code/Screens/PlayUI/Modules/FinishPlace.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedEpisode.hpp"
@@ -928,8 +929,12 @@ void LevelInit::onCarTrigger(engine::Collider2D* collider) {
   tryShowCoinCollectedAnimation(1, o.transform().position());
   o.setActive(false);
   coinsCollected->setValue(coinsCollected->value() + 1);
-  if (level)
-    if (auto* theme = level->worldBindingLp()) playThemeSound(theme->customCoinSound, false);
+  auto* theme = level ? level->worldBindingLp() : nullptr;
+  if (theme != nullptr && theme->customCoinSound) {
+    playThemeSound(theme->customCoinSound, false);
+  } else if (auto* screen = backing->backing.get(); screen != nullptr && screen->coinAudio.clip) {
+    LevelScripts::AudioPlayer::play(screen->coinAudio.clip.get(), screen->coinAudio.volume);
+  }
 }
 
 void LevelInit::setUpCoinCounter() {

@@ -22,6 +22,8 @@
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
 #include "Assets/Code/Screens/PlayUI/RevivePopupBinding.hpp"
+#include "Assets/Code/Screens/PlayUI/SeekingProjectilePlayUI.hpp"
+#include "engine/log/LogCapture.hpp"
 #include "Assets/Code/Screens/PlayUI/WorldUIButton.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
@@ -84,7 +86,8 @@ class LevelRunWithHud : public HudFixture {
     Assets::modules::code_events_vox::PlayScreenSeam::resetForTests();
   }
 
-  void start(W::Functional::Option<Assets::Code::Currency::LevelCoinsData> coinData = {}) {
+  void start(W::Functional::Option<Assets::Code::Currency::LevelCoinsData> coinData = {},
+             const std::string& hudPath = "UI/HUD/StandardHUD") {
     auto* popupTemplate = engine::Resources::instance().load<engine::Template>("UI/HUD/RevivePopup");
     ASSERT_NE(popupTemplate, nullptr);
     popupBinding =
@@ -119,7 +122,7 @@ class LevelRunWithHud : public HudFixture {
     p.playerAdvantage = W::Reactive::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({9});
     p.levelInitParams.carPrefab = engine::Handle<engine::Template>(
         engine::Resources::instance().load<engine::Template>("Cars/DemoJeep"));
-    auto* hudTemplate = engine::Resources::instance().load<engine::Template>("UI/HUD/StandardHUD");
+    auto* hudTemplate = engine::Resources::instance().load<engine::Template>(hudPath);
     ASSERT_NE(hudTemplate, nullptr);
     p.levelInitParams.playUI = engine::Handle<engine::Object>(hudTemplate);
     run = std::make_unique<S::LevelInit>(screen, std::move(p));
@@ -254,6 +257,20 @@ TEST_F(LevelRunWithHud, EachCoinPickedUpFloatsOnePlusOneFromItsPlace) {
   EXPECT_TRUE(wasActive.empty());
   EXPECT_GE(run->coinCollectedAnimationPoolOpt()->freeCount(), 1u);
   EXPECT_LE(run->coinCollectedAnimationPoolOpt()->freeCount(), 3u);
+  lift(1, "Go Zone/Go");
+}
+
+// The seeking-projectile HUD on a car without the homing-shot parts: what is missing is logged and the run
+// drives with the plain standard HUD of the same template.
+TEST_F(LevelRunWithHud, ASeekingHudOnACarWithoutItsPartsRunsAsTheStandardHud) {
+  engine::LogCapture log;
+  start({}, "UI/HUD/SeekingProjectileHUD");
+  EXPECT_NE(dynamic_cast<S::StandardPlayUI::Init*>(&realHud->init()), nullptr);
+  EXPECT_EQ(dynamic_cast<S::SeekingProjectilePlayUI::Init*>(&realHud->init()), nullptr);
+  EXPECT_GE(log.count(engine::LogKind::Error), 2u);
+  hold(1, "Go Zone/Go");
+  for (int i = 0; i < 30; ++i) eng.tick(0.02f);
+  EXPECT_EQ(realHud->carInput().driveMode, DM::AccelerateForward);
   lift(1, "Go Zone/Go");
 }
 
