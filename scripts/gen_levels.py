@@ -203,6 +203,8 @@ class LevelWriter:
         bottom = min(p[1] for p in self.ground) - 6
         level = {"id": self.id(), "name": "Level",
                  "components": [{"type": "Level", "id": self.id(), "bottomLineY": bottom,
+                                 # The run's coin, hit and drive sounds.
+                                 "_worldBindingLp": {"asset": "Levels/Common/DemoTheme.json"},
                                  "_revivePoints": {"ref": revive_ref},
                                  "_coinsRewardOptions": {"_addCoinsForDistance": True,
                                                          "_additionalCoins": extra_coins}}],

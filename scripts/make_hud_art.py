@@ -77,6 +77,23 @@ SVG = {
   <path d="M96 168 C40 124 8 92 8 56 C8 26 30 8 56 8 C74 8 88 18 96 32 C104 18 118 8 136 8 C162 8 184 26 184 56 C184 92 152 124 96 168 Z" fill="#ff4d6a" stroke="#b8233a" stroke-width="8"/>
   <ellipse cx="54" cy="44" rx="20" ry="11" fill="#ffc2cc" transform="rotate(-35 54 44)"/>
 </svg>""",
+    # Homing shot: a round red button with a white star shooting up and right.
+    "HomingShot.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="192" height="192" viewBox="0 0 192 192">
+  <circle cx="96" cy="102" r="88" fill="#b8321f"/>
+  <circle cx="96" cy="94" r="86" fill="#ff5a3c"/>
+  <circle cx="96" cy="94" r="70" fill="#ff7a5c"/>
+  <path d="M52 138 L84 106" fill="none" stroke="#ffe7a0" stroke-width="16" stroke-linecap="round"/>
+  <path d="M112 46 L122 74 L152 76 L128 94 L136 124 L112 106 L86 122 L96 94 L72 76 L102 74 Z" fill="#ffffff" stroke="#ffffff" stroke-width="8" stroke-linejoin="round"/>
+  <ellipse cx="64" cy="44" rx="22" ry="10" fill="#ffd2c8" transform="rotate(-30 64 44)"/>
+</svg>""",
+    # Target marker: a bright yellow ring with four rounded ticks, easy to see over any level.
+    "TargetMarker.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160" viewBox="0 0 160 160">
+  <circle cx="80" cy="80" r="52" fill="none" stroke="#7a3b00" stroke-width="22"/>
+  <circle cx="80" cy="80" r="52" fill="none" stroke="#ffd23c" stroke-width="12"/>
+  <path d="M80 6 L80 36 M80 124 L80 154 M6 80 L36 80 M124 80 L154 80" stroke="#7a3b00" stroke-width="20" stroke-linecap="round"/>
+  <path d="M80 8 L80 34 M80 126 L80 152 M8 80 L34 80 M126 80 L152 80" stroke="#ffd23c" stroke-width="10" stroke-linecap="round"/>
+  <circle cx="80" cy="80" r="10" fill="#ffd23c" stroke="#7a3b00" stroke-width="5"/>
+</svg>""",
     # Jump: a round purple button with a double chevron pointing up.
     "Jump.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="192" height="192" viewBox="0 0 192 192">
   <circle cx="96" cy="102" r="88" fill="#6a2fb8"/>
@@ -159,12 +176,12 @@ def standard_hud(kind="StandardPlayUI", extra=None):
         "controllerActionImages": [],
         "actionGOs": [],
         "uIPosition": {"ref": uipos + 1000},
-        "backButtonOpt": {"_backButton": {"ref": backBtn}},
+        "backButtonOpt": {"_isSome": True, "_value": {"_backButton": {"ref": backBtn}}},
         "goZone": {"ref": goZoneFwd},
         "_goButtonImage": {"ref": goImg},
         "_goButtonImageGO": {"ref": goObj},
         "goControllerImages": [{"ref": hintGo}, {"ref": hintBack}],
-        "tiltPrefab": {"asset": R + "Tilt.json"},
+        "tiltPrefab": {"_isSome": True, "_value": {"asset": R + "Tilt.json"}},
         "_pausePanel": {"asset": R + "PausePanel.json"},
     }
     extra_children = []
@@ -220,6 +237,23 @@ def jump_parts():
                     [image("Jump.svg", color=(1, 1, 1, 0.35)), {"type": "UIClickForwarder", "id": jump}, press()], [
                         obj("Fill", rect(stretch=True), [fill_image]),
                     ], oid=obj_id)]
+    return fields, children
+
+
+def seeking_parts():
+    fire, fill, marker, module, obj_id = nid(), nid(), nid(), nid(), nid()
+    fields = {"seekingProjectileUiModule": {"ref": module}, "actionGOs": [{"ref": obj_id}]}
+    children = [
+        obj("Homing Shot", rect((1, 0), (-180, 520), (170, 170)),
+            [image("HomingShot.svg"), {"type": "UIClickForwarder", "id": fire}, press(),
+             {"type": "SeekingProjectileUIModule", "id": module, "fireButtonClickForwarder": {"ref": fire},
+              "targetImage": {"ref": marker}, "shootingCooldown": 1}], [], oid=obj_id),
+        # The marker is placed from the top-left corner of this full-screen layer.
+        obj("Target Layer", rect(stretch=True), [], [
+            obj("Target Marker", rect((0, 1), (0, 0), (150, 150)), [image("TargetMarker.svg", raycast=False, cid=marker)],
+                active=False),
+        ]),
+    ]
     return fields, children
 
 
@@ -324,6 +358,8 @@ def main():
     write("Tilt.json", tilt())
     write("PausePanel.json", pause_panel())
     write("RevivePopup.json", revive_popup())
+    # Last, so that the ids of the templates above stay as they were.
+    write("SeekingProjectileHUD.json", standard_hud("SeekingProjectilePlayUI", seeking_parts))
 
 
 if __name__ == "__main__":

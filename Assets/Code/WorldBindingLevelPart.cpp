@@ -1,6 +1,7 @@
 #include "Assets/Code/WorldBindingLevelPart.hpp"
 
 #include "Assets/Code/Level.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundTypes.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -57,6 +58,17 @@ void WorldBindingLevelPart::SoundInfoArray::fields(engine::FieldVisitor& v) {
   v.field("key", key);
   v.field("array", array);
 }
+
+void WorldBindingLevelPart::HitSoundData::fields(engine::FieldVisitor& v) {
+  engine::assetField(v, "sprite", sprite);
+  v.field("sound", sound);
+}
+
+void WorldBindingLevelPart::DriveSoundData::fields(engine::FieldVisitor& v) {
+  engine::assetField(v, "sprite", sprite);
+  v.field("sound", sound);
+}
+
 void WorldBindingLevelPart::fields(engine::FieldVisitor& v) {
   v.field("assetSwapSprites", assetSwapSprites);
   v.field("assetSwapPrefabsWithScale", assetSwapPrefabsWithScale);
@@ -66,6 +78,8 @@ void WorldBindingLevelPart::fields(engine::FieldVisitor& v) {
   v.field("carShakeSound", carShakeSound);
   v.field("finishSound", finishSound);
   v.field("startSound", startSound);
+  v.field("hitSoundData", hitSoundData);
+  v.field("driveSoundData", driveSoundData);
   v.field("useSoundEffectPlayerDistance", useSoundEffectPlayerDistance);
   v.field("soundDistanceCurve", soundDistanceCurve);
   v.field("soundMaxDistance", soundMaxDistance);
@@ -141,6 +155,8 @@ void SpriteSwap::awake(const WorldBindingLevelPart& theme) {
 }
 
 void registerThemeTypes() {
+  // A theme names its sounds: whoever reads themes can read sound assets.
+  modules::module_sounds::registerSoundTypes();
   engine::registerDataAssetType<WorldBindingLevelPart>("WorldBindingLevelPart");
   engine::registerComponentType<TerraMatSwap>("TerraMatSwap");
   engine::registerComponentType<PrefabSwap>("PrefabSwap");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Assets/Code/WaterSplash.hpp"
+#include "Assets/Plugins/modules/module-sounds/ContinuousSoundInfo.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "engine/core/AnimationCurve.hpp"
@@ -30,6 +31,18 @@ struct PrefabAndScale {
 
 class WorldBindingLevelPart final : public engine::DataAsset {
  public:
+  // The sound of the car hitting something drawn with `sprite`.
+  struct HitSoundData {
+    std::shared_ptr<engine::Sprite> sprite;
+    engine::Handle<Assets::modules::module_sounds::SoundInfo> sound;
+    void fields(engine::FieldVisitor& v);
+  };
+  // The loop that plays while the car's wheels roll on something drawn with `sprite`.
+  struct DriveSoundData {
+    std::shared_ptr<engine::Sprite> sprite;
+    engine::Handle<Assets::modules::module_sounds::ContinuousSoundInfo> sound;
+    void fields(engine::FieldVisitor& v);
+  };
   struct SpriteArray {
     std::string key;
     std::vector<std::shared_ptr<engine::Sprite>> array;
@@ -62,6 +75,8 @@ class WorldBindingLevelPart final : public engine::DataAsset {
   engine::Handle<Assets::modules::module_sounds::SoundInfo> carShakeSound;
   engine::Handle<Assets::modules::module_sounds::SoundInfo> finishSound;
   engine::Handle<Assets::modules::module_sounds::SoundInfo> startSound;
+  std::vector<HitSoundData> hitSoundData;
+  std::vector<DriveSoundData> driveSoundData;
   // The theme's water splash kinds by water collider tag, installed at the start of every run.
   std::vector<SplashParticleData> splashParticles;
   bool useSoundEffectPlayerDistance = false;

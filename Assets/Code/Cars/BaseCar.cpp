@@ -58,6 +58,8 @@ CarCollision CarCollision::of(const engine::Collision2D& c) {
   CarCollision r;
   r.other = &c.sceneObject();
   r.otherLayer = c.collider().sceneObject().layer();
+  r.collider = engine::Handle<engine::Collider2D>(&c.collider());
+  r.relativeVelocity = c.relativeVelocity();
   if (c.contactCount() > 0) {
     r.hasContact = true;
     r.point = c.getContact(0).point;

@@ -56,6 +56,9 @@ struct CarCollision {
   bool hasContact = false;
   engine::Vector2 point;
   engine::Vector2 normal;
+  // The collider the car hit and the speed of the hit (for the run's hit sounds).
+  engine::Handle<engine::Collider2D> collider;
+  engine::Vector2 relativeVelocity;
 
   static CarCollision of(const engine::Collision2D& c);
 };

@@ -67,6 +67,9 @@ struct LevelCoinsData final : LevelCurrencyData {
 };
 
 struct LevelPremiumCurrencyData final : LevelCurrencyData {};
+// The economy asset's optional premium-currency counter settings, as the editor stores them.
+using LevelPremiumCurrencyDataOpt =
+    com::quillbeam::WrenLib::stage_serialization::StageOption<LevelPremiumCurrencyData>;
 
 class CurrencyModule final : public engine::DataAsset {
  public:
@@ -80,8 +83,7 @@ class CurrencyModule final : public engine::DataAsset {
   com::quillbeam::WrenLib::stage_serialization::StageOption<VirtualPremiumCurrencyModule>
       _premiumCurrencyModuleOpt;
   LevelCoinsData _levelCoinsData;
-  com::quillbeam::WrenLib::stage_serialization::StageOption<LevelPremiumCurrencyData>
-      _levelPremiumCurrencyDataOpt;
+  LevelPremiumCurrencyDataOpt _levelPremiumCurrencyDataOpt;
 
   const VirtualCoinsModule& coinsModule() const { return _coinsModule; }
   com::quillbeam::WrenLib::Functional::Option<VirtualPremiumCurrencyModule> premiumCurrencyModuleOpt() const {

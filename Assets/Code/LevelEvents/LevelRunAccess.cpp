@@ -26,8 +26,9 @@ class PlayScreenRun final : public ILevelRun {
     auto* r = live();
     return r ? r->getCollectibleRx(c) : nullptr;
   }
-  // The run has no pooled "+N" animation yet; the counter still changes.
-  void tryShowCoinCollectedAnimation(std::uint32_t, engine::Vector3) override {}
+  void tryShowCoinCollectedAnimation(std::uint32_t amount, engine::Vector3 worldPosition) override {
+    if (auto* r = live()) r->tryShowCoinCollectedAnimation(amount, worldPosition);
+  }
   void setControlsActive(bool go, bool tilt, bool actions, HealthBindingState health) override {
     if (auto* r = live()) r->setControlsActive(go, tilt, actions, health);
   }

@@ -2,6 +2,7 @@
 
 #include "Assets/Code/Currency/CurrencyModuleInit.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerExts.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include <algorithm>
@@ -14,6 +15,9 @@
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarAudioPlayer.hpp"
 #include "Assets/Code/LevelBlockChain.hpp"
+#include "Assets/Code/LevelScripts/AudioPlayer.hpp"
+#include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
+#include "Assets/Code/Screens/PlayUI/Modules/FinishPlace.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedEpisode.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedRcLevel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedTumbleLevel.hpp"
@@ -182,6 +186,7 @@ void LevelInit::build() {
   CE::SetCameraMoveSpeedEvent::onEvent_()->subscribe(tracker, [this](CE::SetCameraMoveSpeedEvent* const& ev) {
     customCameraMoveSpeed = Option<float>(ev->_speed);
   });
+  setUpCoinCollectedAnimations();
 
   nameSuffix_ = levelParams.levelLabel;
   if (auto* screen = backing->backing.get())
@@ -224,7 +229,8 @@ void LevelInit::build() {
   car_ = engine::Handle<Cars::BaseCar>(carComponent);
   carTarget_ = std::make_unique<CarTarget>(*this);
 
-  modeSetUp();
+  const SpecificLevelInitData specific = modeSetUp();
+  finishAct_ = specific.finishAct;
 
   playUIInit_->home().subscribe(tracker, [this](const PlayUISeam::Unit&) {
     if (levelParams.eventStream) levelParams.eventStream(Events::ScreenEventHomeClicked::instance());
@@ -239,7 +245,7 @@ void LevelInit::build() {
   placeAtStart();
 
   realStartTime = e.time().realtimeSinceStartup();
-  startedDrivingTime = e.time().time();
+  startedDrivingTime = specific.startedDrivingTime;
   currentTime = startedDrivingTime;
   startFrame = e.time().frameCount();
   carLastPos = carBodyPosition();
@@ -262,6 +268,14 @@ void LevelInit::build() {
       tracker, [this](const engine::Handle<engine::Collider2D>& c) { onCarTrigger(c.get()); });
   setUpCoinCounter();
   prevVelocity = {0, 0};
+  // Hit sounds by what the car bumps into, drive loops by what its wheels roll on.
+  if (auto* theme = level->worldBindingLp()) {
+    runSounds_ = std::make_unique<RunSounds>(*theme);
+    const RunSounds* sounds = runSounds_.get();
+    car_->collisionEnters()->subscribe(tracker,
+                                       [sounds](const Cars::CarCollision& hit) { sounds->onCollision(hit); });
+    runSounds_->attachDriveSounds(*car_, tracker);
+  }
 
   if (auto* finishObject = e.scenes().findObject("Level/Finish")) {
     auto p = finishObject->transform().localPosition();
@@ -308,7 +322,7 @@ void LevelInit::build() {
   Assets::modules::code_events_vox::PlayScreenSeam::notifyInitialized(*this);
 }
 
-void LevelInit::modeSetUp() {
+LevelInit::SpecificLevelInitData LevelInit::modeSetUp() {
   const NormalLevelInitParams& normal = levelParams.levelInitParams;
   auto& e = eng();
   // The HUD template copy, under the play screen's HUD parent.
@@ -328,8 +342,10 @@ void LevelInit::modeSetUp() {
   hudKind_ = kindOf->playUIKind();
 
   // Gems are counted only by the brand HUD.
-  if (hudKind_ == PlayUIKind::Tumble)
+  if (hudKind_ == PlayUIKind::Tumble) {
     gemReward_ = Option<std::shared_ptr<RxRef<std::uint32_t>>>(RxRef<std::uint32_t>::a(0));
+    setUpPremiumCounter();
+  }
 
   // Car initialisation: the runner hero has its own; every other car is the real player's.
   if (auto* hero = dynamic_cast<Tumble::TumbleHeroCar*>(car()))
@@ -352,6 +368,19 @@ void LevelInit::modeSetUp() {
   p.onDeath = [this] { onDeath(); };
   p.tiltControlsColorsBeingUsed = levelParams.worldParams._useTiltControlsColor;
   p.tiltControlsColor = levelParams.worldParams._tiltControlsColor;
+  p.mainCamera = backing->mainCamera.get();
+  // The race place, where the level has one: counted against the level's opponents, reported on finishing.
+  p.finishCounterInit = [this](Option<engine::Handle<engine::Component>> display) {
+    if (levelParams.finishPlaceData.isNone() || !level) return;
+    Option<engine::Handle<LevelEffects::FinishPlaceCounter>> counter;
+    if (display.isSome())
+      if (auto* c = dynamic_cast<LevelEffects::FinishPlaceCounter*>(display.get().get()))
+        counter = Option<engine::Handle<LevelEffects::FinishPlaceCounter>>(
+            engine::Handle<LevelEffects::FinishPlaceCounter>(*c));
+    FinishPlace::create(tracker, level->sceneObject(), counter,
+                        levelParams.finishPlaceData.get().minimumPlaceToWinTheLevelOpt, _playState,
+                        [this](const Models::FinishData& d) { finishedPlace = Option<Models::FinishData>(d); });
+  };
 
   // The HUD choice, in the order of the kinds; a kind whose needs are not met falls back to the standard HUD.
   std::unique_ptr<PlayUISeam::IPlayUIRuntime> hud;
@@ -386,13 +415,16 @@ void LevelInit::modeSetUp() {
     if (!*alive || !lv) return;
     if (auto* theme = lv->worldBindingLp()) playThemeSound(theme->startSound, false);
   });
+  return SpecificLevelInitData{car(), playUIInit_.get(), [this](FinishCommonData d) { finishAction(d); },
+                               e.time().time()};
 }
 
-void LevelInit::placeAtStart() {
+LevelInit::CalculateStartAndRevivePositionsResult LevelInit::calculateStartAndRevivePositions() {
   const NormalLevelInitParams& normal = levelParams.levelInitParams;
   auto& e = eng();
-  engine::Handle<engine::Transform> startPosition;
-  Option<std::vector<engine::Vector2>> revivePoints;
+  CalculateStartAndRevivePositionsResult result;
+  engine::Handle<engine::Transform>& startPosition = result.startPosition;
+  Option<std::vector<engine::Vector2>>& revivePoints = result.revivePositions;
   if (normal.blockLevelLoadDataOpt.isSome()) {
     const auto& layout = normal.blockLevelLoadDataOpt.get();
     std::vector<LevelBlockChain::Entry> entries;
@@ -427,12 +459,12 @@ void LevelInit::placeAtStart() {
       auto blocks = placed.blocks;
       auto index = std::make_shared<std::size_t>(0);
       engine::Handle<Level> lv = level;
-      updateBottomY_ = [blocks, index, lv](float carX) {
+      result.updateBottomY = Option<UpdateLevelBottomY>([blocks, index, lv](float carX) {
         if (blocks.empty() || !lv) return;
         *index = LevelBlockChain::blockIndexAt(blocks, *index, carX);
         if (auto* b = blocks[*index].get())
           if (b->startPos) lv->bottomLineY = b->startPos->position().y + b->deathOffset;
-      };
+      });
     }
   } else {
     if (auto* t = level->transform().find("Start Position");
@@ -440,6 +472,15 @@ void LevelInit::placeAtStart() {
       startPosition = engine::Handle<engine::Transform>(t);
     revivePoints = level->getRevivePoints();
   }
+  return result;
+}
+
+void LevelInit::placeAtStart() {
+  auto& e = eng();
+  CalculateStartAndRevivePositionsResult positions = calculateStartAndRevivePositions();
+  const engine::Handle<engine::Transform> startPosition = positions.startPosition;
+  const Option<std::vector<engine::Vector2>>& revivePoints = positions.revivePositions;
+  if (positions.updateBottomY.isSome()) updateBottomY_ = positions.updateBottomY.get();
   if (!startPosition) {
     const std::string sceneName = e.scenes().activeScene() ? e.scenes().activeScene()->name() : std::string();
     throw std::runtime_error(
@@ -491,6 +532,11 @@ void LevelInit::endAction() {
   removeConsoleEntry();
   tracker.Dispose();
   coinsCounter_.reset();
+  premiumCounter_.reset();
+  if (coinCollectedAnimationPool_)
+    coinCollectedAnimationPool_->dispose([](const engine::Handle<Currency::CoinCollectedAnimation>& a) {
+      if (auto* c = a.get()) c->sceneObject().destroy();
+    });
   if (playUIInit_) playUIInit_->dispose();
   if (auto* h = hudCopy_.get()) h->destroy();
   // The level goes with the empty scene; a missing empty scene is logged and the rest of the end still runs.
@@ -880,10 +926,15 @@ void LevelInit::onCarTrigger(engine::Collider2D* collider) {
   if (collider == nullptr) return;
   engine::SceneObject& o = collider->sceneObject();
   if (!o.activeSelf() || !o.compareTag("coin")) return;
+  tryShowCoinCollectedAnimation(1, o.transform().position());
   o.setActive(false);
   coinsCollected->setValue(coinsCollected->value() + 1);
-  if (level)
-    if (auto* theme = level->worldBindingLp()) playThemeSound(theme->customCoinSound, false);
+  auto* theme = level ? level->worldBindingLp() : nullptr;
+  if (theme != nullptr && theme->customCoinSound) {
+    playThemeSound(theme->customCoinSound, false);
+  } else if (auto* screen = backing->backing.get(); screen != nullptr && screen->coinAudio.clip) {
+    LevelScripts::AudioPlayer::play(screen->coinAudio.clip.get(), screen->coinAudio.volume);
+  }
 }
 
 void LevelInit::setUpCoinCounter() {
@@ -934,6 +985,73 @@ void LevelInit::setUpCoinCounter() {
   shown->subscribe(tracker, [make, alive = alive_](const std::uint32_t& n) {
     if (*alive && n != 0) make();
   });
+}
+
+void LevelInit::setUpCoinCollectedAnimations() {
+  if (backing->levelCoinsDataOpt.isNone()) return;
+  engine::Template* prefab = backing->levelCoinsDataOpt.get()._coinCollectedAnimationPrefab.get();
+  if (prefab == nullptr) return;
+  engine::Handle<engine::Template> source(prefab);
+  // Copies live in the level scene and go with it; free ones are destroyed when the run ends.
+  auto create = [source]() -> engine::Handle<Currency::CoinCollectedAnimation> {
+    engine::Engine* en = engine::Engine::current();
+    engine::Scene* scene = en ? en->scenes().activeScene() : nullptr;
+    engine::SceneObject* o = source && scene ? source->instantiate(*scene) : nullptr;
+    auto* a = o ? o->getComponent<Currency::CoinCollectedAnimation>() : nullptr;
+    if (a == nullptr) {
+      if (o != nullptr) o->destroy();
+      throw std::runtime_error("the coin collected animation template has no CoinCollectedAnimation");
+    }
+    return engine::Handle<Currency::CoinCollectedAnimation>(*a);
+  };
+  coinCollectedAnimationPool_ = CoinCollectedAnimationPool::a(
+      CoinCollectedAnimationPool::Init::noReparenting("coin collected animation", create, {}, {}, false));
+}
+
+void LevelInit::setUpPremiumCounter() {
+  auto* module = backing->premiumCurrencyModuleOpt;
+  if (backing->levelPremiumCurrencyDataOpt.isNone() || module == nullptr || gemReward_.isNone()) return;
+  engine::Template* prefab = backing->levelPremiumCurrencyDataOpt.get()._currencyCounterPrefab.get();
+  if (prefab == nullptr) return;
+  std::shared_ptr<R::IRxVal<std::uint32_t>> gems = gemReward_.get();
+  auto sprite = module->currencySprite;
+  auto make = [this, prefab, gems, sprite] {
+    if (premiumCounter_) return;
+    auto* screen = backing->backing.get();
+    auto* o = screen ? prefab->instantiate(screen->sceneObject().transform()) : nullptr;
+    auto* view = o != nullptr ? o->getComponent<Currency::LevelCurrencyCounterView>() : nullptr;
+    if (view == nullptr) {
+      engine::Log::error("the level premium counter template has no LevelCurrencyCounterView");
+      if (o != nullptr) o->destroy();
+      return;
+    }
+    premiumCounter_ = std::make_unique<Currency::LevelCurrencyCounterView::Init>(
+        engine::Handle<Currency::LevelCurrencyCounterView>(*view), gems, sprite);
+  };
+  // Made the first time the run has a gem.
+  gems->subscribe(tracker, [make, alive = alive_](const std::uint32_t& n) {
+    if (*alive && n != 0) make();
+  });
+}
+
+void LevelInit::tryShowCoinCollectedAnimation(std::uint32_t value, engine::Vector3 position) {
+  if (!coinCollectedAnimationPool_) return;
+  engine::Handle<Currency::CoinCollectedAnimation> animation;
+  try {
+    animation = coinCollectedAnimationPool_->borrow();
+  } catch (const std::exception& ex) {
+    engine::Log::error(ex.what());
+    return;
+  }
+  namespace FT = com::quillbeam::WrenLib::Tween::fun_tween;
+  auto manager = FT::TweenManagerExts::managed(animation->showAnimation(position, value, 1).build(),
+                                               FT::TweenTime::OnUpdate);
+  auto pool = std::weak_ptr<CoinCollectedAnimationPool>(coinCollectedAnimationPool_);
+  tracker.track(manager);
+  manager->addOnEndCallback([pool, animation](const FT::TweenManager::Event&) {
+    if (auto p = pool.lock(); p && animation) p->release(animation);
+  });
+  manager->play(true);
 }
 
 std::shared_ptr<LevelInit::RxRef<std::uint32_t>> LevelInit::getCollectibleRx(

@@ -23,7 +23,10 @@
 #include "Assets/Code/Screens/GameUsableScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/HealthManager.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInitParams.hpp"
+#include "Assets/Code/Currency/CoinCollectedAnimation.hpp"
 #include "Assets/Code/Currency/LevelCurrencyCounterView.hpp"
+#include "Assets/Code/Screens/PlayScreen/RunSounds.hpp"
+#include "Assets/Vendor/WrenLib/Pools/SceneObjectPool.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
 #include "Assets/Code/Screens/PlayScreen/RunRules.hpp"
@@ -66,6 +69,22 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
     engine::Vector3 offset;
     float duration = 0;
   };
+  // The death-line updater of a level joined from blocks: called every frame with the car's x.
+  using UpdateLevelBottomY = std::function<void(float carX)>;
+  struct CalculateStartAndRevivePositionsResult {
+    engine::Handle<engine::Transform> startPosition;
+    Option<std::vector<engine::Vector2>> revivePositions;
+    Option<UpdateLevelBottomY> updateBottomY;
+  };
+  // What the mode set-up gives the run.
+  struct SpecificLevelInitData {
+    Cars::BaseCar* car = nullptr;
+    PlayUISeam::IPlayUIRuntime* playUI = nullptr;
+    std::function<void(FinishCommonData)> finishAct;
+    float startedDrivingTime = 0;
+  };
+  using CoinCollectedAnimationPool =
+      com::quillbeam::WrenLib::Pools::SceneObjectPool<engine::Handle<Currency::CoinCollectedAnimation>>;
 
   // Builds the run in the active level scene. Throws std::runtime_error "Can't initialize level. ..." when
   // the scene has no "/Level" with a Level component or no start position, and when the HUD template is of no
@@ -124,6 +143,16 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
   // The debug console's "Finish": ends the run as finished, without the coin multiplier.
   void consoleFinish();
   std::shared_ptr<RxRef<std::uint32_t>> getCollectibleRx(PlayScreen::Collectible c) const;
+  // A floating "+value" at the world position, where the edition has coin data; otherwise nothing.
+  void tryShowCoinCollectedAnimation(std::uint32_t value, engine::Vector3 position);
+  // The "+N" animations of this run (none without coin data).
+  const std::shared_ptr<CoinCollectedAnimationPool>& coinCollectedAnimationPoolOpt() const {
+    return coinCollectedAnimationPool_;
+  }
+  // The gems this run picked up, for brand HUDs (none otherwise).
+  const Option<std::shared_ptr<RxRef<std::uint32_t>>>& gemReward() const { return gemReward_; }
+  // The run's hit and drive sounds (none without a world theme).
+  const RunSounds* runSounds() const { return runSounds_.get(); }
   Assets::modules::code_events_vox::ICarTarget* carInstance() override;
   // The level's stored player advantage, for scripts that adapt to it.
   const Models::LevelDifficulty::AdvantageRef& playerAdvantage() const { return levelParams.playerAdvantage; }
@@ -150,8 +179,11 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
  private:
   class CarTarget;
   void build();
-  void modeSetUp();
+  SpecificLevelInitData modeSetUp();
+  CalculateStartAndRevivePositionsResult calculateStartAndRevivePositions();
   void placeAtStart();
+  void setUpCoinCollectedAnimations();
+  void setUpPremiumCounter();
   void endAction();
   void removeConsoleEntry();
   void restoreVolumeFunction();
@@ -190,9 +222,13 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
   std::unique_ptr<HealthManager> health_;
   // The coins this run collected, counted on screen from the first one (where the edition has coins).
   std::unique_ptr<Currency::LevelCurrencyCounterView::Init> coinsCounter_;
+  std::unique_ptr<Currency::LevelCurrencyCounterView::Init> premiumCounter_;
+  std::shared_ptr<CoinCollectedAnimationPool> coinCollectedAnimationPool_;
+  std::unique_ptr<RunSounds> runSounds_;
+  std::function<void(FinishCommonData)> finishAct_;
   std::unique_ptr<CarTarget> carTarget_;
   Option<CarPathProgressManager> revivePointsManagerOpt_;
-  std::function<void(float)> updateBottomY_;
+  UpdateLevelBottomY updateBottomY_;
   // Each body of the car and its place relative to the main body at the start, for the revive.
   std::vector<std::pair<engine::Handle<engine::Rigidbody2D>, engine::Vector3>> bodyRestOffsets_;
 

@@ -30,6 +30,7 @@ Statics& statics() {
 void PlayScreen::fields(engine::FieldVisitor& v) {
   v.field("cameraShakeMagnitude", cameraShakeMagnitude);
   v.field("cameraShakeThreshold", cameraShakeThreshold);
+  v.field("coinAudio", coinAudio);
   v.field("distanceText", distanceText);
   v.field("playUIParent", playUIParent);
   v.field("reviveParent", reviveParent);

@@ -15,6 +15,7 @@
 #include "Assets/Code/Screens/PlayScreen/RunRules.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
+#include "engine/audio/AudioClip.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
@@ -42,6 +43,16 @@ class PlayScreen final : public engine::Component {
   // ----------------------------------------------------------------------------------------
   float cameraShakeMagnitude = 0.2f;  // radius of the camera's random offset during an impact shake
   float cameraShakeThreshold = 10;    // velocity change within one step (m/s) above which the camera shakes
+  // The coin sound of worlds whose theme has none of its own.
+  struct Audio {
+    engine::Handle<engine::AudioClip> clip;
+    float volume = 1;
+    void fields(engine::FieldVisitor& v) {
+      v.field("clip", clip);
+      v.field("volume", volume);
+    }
+  };
+  Audio coinAudio;
   engine::Handle<engine::SceneObject> distanceText;
   engine::Handle<engine::Transform> playUIParent;
   engine::Handle<engine::Transform> reviveParent;

@@ -10,6 +10,8 @@ PlayScreen::Init::Init(Args args)
       canvasCamera(args.canvasCamera),
       levelCoinsDataOpt(std::move(args.levelCoinsDataOpt)),
       coinsModuleOpt(args.coinsModuleOpt),
+      levelPremiumCurrencyDataOpt(std::move(args.levelPremiumCurrencyDataOpt)),
+      premiumCurrencyModuleOpt(args.premiumCurrencyModuleOpt),
       emptySceneName(std::move(args.emptySceneName)),
       dialogFactory(std::move(args.dialogFactory)) {}
 

@@ -31,6 +31,10 @@ class PlayScreen::Init final : public DefaultScreen {
     // The player's coins, where the edition has them (it outlives the play screen); with the coin data, runs
     // count their coins on an in-level counter.
     Currency::VirtualCurrencyModule::Init* coinsModuleOpt = nullptr;
+    // The premium currency and its in-level counter settings, where the edition has them: brand runs count
+    // the gems they pick up on a counter of their own.
+    Option<Currency::LevelPremiumCurrencyData> levelPremiumCurrencyDataOpt;
+    Currency::VirtualCurrencyModule::Init* premiumCurrencyModuleOpt = nullptr;
     engine::Handle<engine::Camera> canvasCamera;
     // The dialogs for the HUD's home question (the HUD cannot be built without them).
     std::function<Factories::DialogFactory*()> dialogFactory;
@@ -54,6 +58,8 @@ class PlayScreen::Init final : public DefaultScreen {
   const engine::Handle<engine::Camera> canvasCamera;
   const Option<Currency::LevelCoinsData> levelCoinsDataOpt;
   Currency::VirtualCurrencyModule::Init* const coinsModuleOpt;
+  const Option<Currency::LevelPremiumCurrencyData> levelPremiumCurrencyDataOpt;
+  Currency::VirtualCurrencyModule::Init* const premiumCurrencyModuleOpt;
   const std::string emptySceneName;
   const std::function<Factories::DialogFactory*()> dialogFactory;
 };

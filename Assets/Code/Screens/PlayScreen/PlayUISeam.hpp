@@ -131,6 +131,8 @@ struct StandardPlayUIParameters {
       com::quillbeam::WrenLib::Functional::Either<Models::ExtraLevelId, Models::LevelId>::Right(
           Models::LevelId{0});
   bool hasWeaponData = false;
+  // The level's camera (the seeking-projectile HUD places its target marker with it).
+  engine::Camera* mainCamera = nullptr;
 };
 
 // Builds the runtime of one HUD kind, or none when the kind's needs are not met (the choice then falls

@@ -15,6 +15,8 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/data/Template.hpp"
+#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 
 namespace Assets::Code::Screens {
 
@@ -56,6 +58,14 @@ class DualButtonModule::Init {
  private:
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker_;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<float>> leftValue_, rightValue_;
+};
+
+// The editor's optional tilt template of a HUD (a DualButtonModule on its root).
+class DualButtonOption final : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<engine::Template>> {
+  using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<engine::Template>>;
+
+ public:
+  using Base::Base;
 };
 
 }  // namespace Assets::Code::Screens

@@ -11,6 +11,7 @@
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/ISubscription.hpp"
+#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -48,6 +49,14 @@ class HealthBarBinding : public HealthBinding {
   void onHealthUpdate(std::uint32_t health) override;
   void onMaxHealthUpdate(std::uint32_t health) override;
   void fields(engine::FieldVisitor& v) override { v.field("bar", bar); }
+};
+
+// The editor's optional health display of a HUD.
+class StageOptionHealthBinding final : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<HealthBinding>> {
+  using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<HealthBinding>>;
+
+ public:
+  using Base::Base;
 };
 
 }  // namespace Assets::Code::Screens

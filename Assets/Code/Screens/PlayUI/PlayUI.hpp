@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
+#include "Assets/Code/Screens/PlayUI/TricksBinding.hpp"
+#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoOption.hpp"
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
@@ -27,7 +29,13 @@
 
 namespace Assets::Code::Screens {
 
-class TricksBinding;
+// The editor's optional trick display of a HUD.
+class TricksBindingOption final : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<TricksBinding>> {
+  using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<TricksBinding>>;
+
+ public:
+  using Base::Base;
+};
 
 class PlayUI : public com::quillbeam::WrenLib::Components::WrenComponentBehaviour,
                public PlayUISeam::IPlayUITemplate {
@@ -45,7 +53,7 @@ class PlayUI : public com::quillbeam::WrenLib::Components::WrenComponentBehaviou
   static ButtonState decideButtonState(PauseState pauseState, ButtonState fromPlayScreen,
                                        ButtonState fromOverride);
 
-  engine::Handle<TricksBinding> tricksBindingOpt;  // empty: the variant shows no tricks
+  TricksBindingOption tricksBindingOpt;  // none: the variant shows no tricks
   engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder> _pauseButton;
   std::vector<engine::Handle<engine::Image>> controllerActionImages;
   std::vector<engine::Handle<engine::SceneObject>> actionGOs;

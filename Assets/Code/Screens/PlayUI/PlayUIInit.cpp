@@ -13,7 +13,7 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerExts.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
-#include "engine/ui/Outline.hpp"
+#include "Assets/Code/Screens/PlayUI/SuperOutline.hpp"
 
 namespace Assets::Code::Screens {
 
@@ -36,8 +36,9 @@ void styleSceneObjectWithGradientAndOutline(engine::SceneObject& o, const W::Uti
   auto& gradient = W::Extensions::SceneObjectExts::EnsureComponent<W::Components::ui::GradientMultiply>(o);
   gradient.topColor = engine::Color32::fromColor(style.graphicColor);
   gradient.bottomColor = engine::Color32::fromColor(style.gradientColor);
-  auto& outline = W::Extensions::SceneObjectExts::EnsureComponent<engine::Outline>(o);
+  auto& outline = W::Extensions::SceneObjectExts::EnsureComponent<SuperOutline>(o);
   outline.setEffectDistance({5, 5});
+  outline.setCount(20);
   outline.setEffectColor(style.outlineColor);
 }
 
@@ -125,8 +126,10 @@ void PlayUI::Init::Dispose() {
 }
 
 void PlayUI::Init::setupTricks(Cars::BaseCar& car, const GraphicStyleOpt& style) {
-  if (!backing || !backing->tricksBindingOpt) return;
-  TricksBinding& tricks = *backing->tricksBindingOpt;
+  if (!backing) return;
+  const auto tricksOpt = backing->tricksBindingOpt.value();
+  if (tricksOpt.isNone() || !tricksOpt.get()) return;
+  TricksBinding& tricks = *tricksOpt.get();
   if (style.isNone() || !style.get()) {
     if (tricks.container) tricks.container->setActive(false);
     return;

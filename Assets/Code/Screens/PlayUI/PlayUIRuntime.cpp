@@ -1,7 +1,10 @@
 #include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
 
 #include "Assets/Code/Cars/Car.hpp"
+#include "Assets/Code/Screens/PlayUI/SeekingProjectilePlayUI.hpp"
 #include "Assets/Code/Screens/PlayUI/TumblePlayUI.hpp"
+#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Code/Screens/PlayUI/WorldUIButton.hpp"
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
 
@@ -90,6 +93,27 @@ void registerBuilders() {
     auto* backing = templateOf<JumpPlayUI>(run);
     if (backing == nullptr || dynamic_cast<Cars::Car*>(run.car) == nullptr) return nullptr;
     return runtime(std::make_unique<JumpPlayUI::Init>(*backing, parametersFor(run)));
+  };
+  // The homing shot needs the car's seeking module and its projectile binding; without either, the standard HUD.
+  Builders::of(PlayUIKind::SeekingProjectile) = [](const PlayUISeam::StandardPlayUIParameters& run) -> Out {
+    auto* backing = templateOf<SeekingProjectilePlayUI>(run);
+    if (backing == nullptr || run.car == nullptr) return nullptr;
+    auto module = run.car->getComponentInCar<Weapons::SeekingProjectileModule>();
+    auto binding = run.car->getComponentInCar<Weapons::CarSeekingProjectileBinding>();
+    auto* log = W::Logger::Log::d().get();
+    if (module.isLeft()) W::Logger::ILogExts::error(*log, module.leftValue().get());
+    if (binding.isLeft()) W::Logger::ILogExts::error(*log, binding.leftValue().get());
+    if (module.isLeft() || binding.isLeft()) return nullptr;
+    Weapons::SeekingProjectileModule& m = *module.rightValue().get();
+    if (!m.colliderTargetArea) {
+      W::Logger::ILogExts::error(*log, "SeekingProjectileModule has no colliderTargetArea");
+      return nullptr;
+    }
+    auto setControls = run.enableControls;
+    return runtime(std::make_unique<SeekingProjectilePlayUI::Init>(
+        *backing, *binding.rightValue().get(), parametersFor(run), engine::Handle<engine::Camera>(run.mainCamera),
+        [] { return true; }, m.shootingDirection, *m.colliderTargetArea, *run.car,
+        setControls ? setControls : EnableMovementControls([](PlayUI::ButtonState) {})));
   };
   Builders::of(PlayUIKind::Tumble) = [](const PlayUISeam::StandardPlayUIParameters& run) -> Out {
     auto* backing = templateOf<TumblePlayUI>(run);

@@ -19,7 +19,7 @@ namespace Assets::Code::Screens {
 namespace W = com::quillbeam::WrenLib;
 
 bool StandardPlayUI::hasRocketBoostModule() const {
-  return static_cast<bool>(maybeRocketBoostModule);
+  return maybeRocketBoostModule.isSome();
 }
 
 void StandardPlayUI::standardFields(engine::FieldVisitor& v) {
@@ -45,7 +45,8 @@ StandardPlayUI::Init::Init(StandardPlayUI& backing_, const StandardPlayUIParamet
     : StandardPlayUIBase::Init(backing_, p.baseParameters, clonePausePanel(backing_)),
       standardUIBacking(backing_) {
   auto actionsOn = ButtonStateExts::isEnabled(actionsActive);
-  if (auto* rocketModule = backing_.maybeRocketBoostModule.get()) {
+  const auto rocketOpt = backing_.maybeRocketBoostModule.value();
+  if (auto* rocketModule = rocketOpt.isSome() ? rocketOpt.get().get() : nullptr) {
     Cars::BaseCar& car = *p.baseParameters.car;
     if (auto* rocket = car.maybeRocketBoostComponent()) {
       rocketModule->bind(*rocket, p.setControlsActive, actionsOn);
@@ -57,11 +58,14 @@ StandardPlayUI::Init::Init(StandardPlayUI& backing_, const StandardPlayUIParamet
       rocketModule->disable();
     }
   }
-  if (auto* turbo = backing_.maybeTurboBoostModule.get())
+  const auto turboOpt = backing_.maybeTurboBoostModule.value();
+  if (auto* turbo = turboOpt.isSome() ? turboOpt.get().get() : nullptr)
     tracker.track(std::make_shared<TurboBoostModule::Init>(*turbo, p.baseParameters, actionsOn));
   if (p.finishCounterInit)
-    p.finishCounterInit(backing_.finishPlaceCounter ? FinishPlaceCounterOpt(backing_.finishPlaceCounter)
-                                                    : FinishPlaceCounterOpt());
+    p.finishCounterInit(backing_.finishPlaceCounter.value().map(
+        [](const engine::Handle<LevelEffects::FinishPlaceCounter>& c) {
+          return c ? engine::Handle<engine::Component>(*c.get()) : engine::Handle<engine::Component>();
+        }));
 }
 
 StandardPlayUI::Init::~Init() = default;

@@ -6,17 +6,14 @@
 
 #include <memory>
 
+#include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
+#include "Assets/Code/Screens/PlayUI/Modules/CooldownModule.hpp"
 #include "Assets/Code/Screens/PlayUI/StandardPlayUIBase.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
 
 namespace Assets::Code::Screens {
 
-class RocketBoostModule;
-class TurboBoostModule;
-
-// The level run's setter of its go, tilt and action states at once (the health display follows go).
-using EnableMovementControls = Act<PlayUI::ButtonState>;
 
 class StandardPlayUI : public StandardPlayUIBase, public IFinishPlaceCounterHud {
  public:
@@ -32,12 +29,12 @@ class StandardPlayUI : public StandardPlayUIBase, public IFinishPlaceCounterHud 
   };
 
   engine::Handle<engine::Template> _pausePanel;  // a template with a PausePanelBinding on its root
-  engine::Handle<RocketBoostModule> maybeRocketBoostModule;  // optional
-  engine::Handle<TurboBoostModule> maybeTurboBoostModule;    // optional
-  // The race-place display (a FinishPlaceCounter) when the HUD shows the place.
-  engine::Handle<engine::Component> finishPlaceCounter;
+  RocketBoostModuleOption maybeRocketBoostModule;
+  TurboBoostModuleOption maybeTurboBoostModule;
+  // The race-place display when the HUD shows the place.
+  LevelEffects::FinishPlaceCounterOption finishPlaceCounter;
 
-  bool hasFinishPlaceCounter() const override { return static_cast<bool>(finishPlaceCounter); }
+  bool hasFinishPlaceCounter() const override { return finishPlaceCounter.isSome(); }
   bool hasRocketBoostModule() const;
   void fields(engine::FieldVisitor& v) override { standardFields(v); }
 

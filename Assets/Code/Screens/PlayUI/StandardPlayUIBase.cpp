@@ -55,8 +55,8 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
       goHeld_(W::Reactive::RxRef<bool>::a(false)),
       backHeld_(W::Reactive::RxRef<bool>::a(false)) {
   auto& hudTracker = asDisposableTracker(backing_.sceneObject());
-  if (backing_.backButtonOpt._backButton)
-    maybeBack = W::Functional::Option<BackButtonBinding>(backing_.backButtonOpt);
+  if (auto back = backing_.backButtonOpt.value(); back.isSome() && back.get()._backButton)
+    maybeBack = back;
 
   const auto decide = [](PauseState ps, ButtonState run, ButtonState over) {
     return decideButtonState(ps, run, over);
@@ -74,7 +74,9 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
   });
 
   // Health.
-  if (backing_.healthBinding && p.hpOpt.isSome()) {
+  const auto healthOpt = backing_.healthBinding.value();
+  HealthBinding* healthBinding = healthOpt.isSome() ? healthOpt.get().get() : nullptr;
+  if (healthBinding != nullptr && p.hpOpt.isSome()) {
     auto goRx = goActive;
     auto toShown = [goRx](HBS s) -> Rx<bool> {
       switch (s) {
@@ -90,13 +92,13 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
     auto fromRun = RxOps::flatMap(p.healthBindingState, toShown);
     auto fromOverride = RxOps::flatMap(healthBindingStateOverride, toShown);
     healthShown_ = RxOps::zip(fromRun, fromOverride, [](bool a, bool b) { return a && b; });
-    engine::Handle<HealthBinding> hb = backing_.healthBinding;
+    engine::Handle<HealthBinding> hb(*healthBinding);
     healthShown_->subscribe(tracker, [hb](const bool& on) {
       if (auto* h = hb.get()) h->setActive(on);
     });
-    backing_.healthBinding->init(p.hpOpt.get());
-  } else if (backing_.healthBinding) {
-    backing_.healthBinding->setActive(false);
+    healthBinding->init(p.hpOpt.get());
+  } else if (healthBinding != nullptr) {
+    healthBinding->setActive(false);
   } else if (p.hpOpt.isSome()) {
     W::Logger::ILogExts::error(*W::Logger::Log::d(),
                                fmt::format("Initializing {0}({1}) with {2}, ", "StandardPlayUIBase",
@@ -131,7 +133,7 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
   auto tiltRx = tiltActive;
   if (backing_.uIPosition)
     tilt = createTilt(
-        backing_, backing_.tiltPrefab, tiltActive,
+        backing_, backing_.tiltPrefab.value().getOrElse(engine::Handle<engine::Template>()), tiltActive,
         [tiltRx] { return ButtonStateExts::isEnabled(tiltRx->value()); }, *backing_.uIPosition);
   tiltValue_ = tilt ? tilt->outputRx : W::Reactive::RxVal<float>::cached(0.0f);
 

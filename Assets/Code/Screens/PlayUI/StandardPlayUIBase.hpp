@@ -35,6 +35,16 @@ class StandardPlayUIBase : public PlayUI {
       if (_backButton) _backButton->sceneObject().setActive(true);
     }
     void fields(engine::FieldVisitor& v) { v.field("_backButton", _backButton); }
+    friend bool operator==(const BackButtonBinding& a, const BackButtonBinding& b) {
+      return a._backButton == b._backButton;
+    }
+  };
+  // The editor's optional back button.
+  class StageOptionBackButtonBinding final : public com::quillbeam::WrenLib::stage_serialization::StageOption<BackButtonBinding> {
+    using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<BackButtonBinding>;
+
+   public:
+    using Base::Base;
   };
 
   // What the level run hands its HUD.
@@ -53,14 +63,14 @@ class StandardPlayUIBase : public PlayUI {
   };
 
   engine::Handle<engine::Transform> uIPosition;
-  engine::Handle<HealthBinding> healthBinding;  // optional
+  StageOptionHealthBinding healthBinding;
   // Optional: without a back button set, the HUD never reverses.
-  BackButtonBinding backButtonOpt;
+  StageOptionBackButtonBinding backButtonOpt;
   engine::Handle<com::quillbeam::WrenLib::Components::ui::UIDownUpForwarder> goZone;
   engine::Handle<engine::Image> _goButtonImage;
   engine::Handle<engine::SceneObject> _goButtonImageGO;
   std::vector<engine::Handle<engine::Image>> goControllerImages;
-  engine::Handle<engine::Template> tiltPrefab;  // optional
+  DualButtonOption tiltPrefab;
   modules::code_events::Events::CodeEvents goPressed, goReleased;
 
   engine::Image& goButtonImage() const { return *_goButtonImage; }
@@ -100,5 +110,9 @@ class StandardPlayUIBase::Init : public PlayUI::Init {
   Rx<Cars::CarInput> input_;
   Rx<bool> healthShown_;
 };
+
+using StageOptionBackButtonBinding = StandardPlayUIBase::StageOptionBackButtonBinding;
+// The level run's setter of its go, tilt and action states at once (the health display follows go).
+using EnableMovementControls = Act<PlayUI::ButtonState>;
 
 }  // namespace Assets::Code::Screens

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Assets/Code/Cars/BaseCarWithWheels.hpp"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -240,8 +242,11 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
   const auto floats =
       run->car()->sceneObject().getComponentsInChildren<Assets::Code::WaterFloatSimple>(true);
   int floatingSteps = 0, propellerSteps = 0;
+  // Steps on which the theme's plank loop played under the wheels.
+  int plankSteps = 0;
   for (; steps < limit && run->playState() == PlayState::PLAYING; ++steps) {
     frame(kStep);
+    if (run->runSounds() && run->runSounds()->playingDriveSound()) ++plankSteps;
     if (boat) {
       floatingSteps += std::any_of(floats.begin(), floats.end(), [](auto* f) { return f->lastForces().found; });
       propellerSteps += boat->lastForces().motorRan;
@@ -267,6 +272,14 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
     EXPECT_GT(propellerSteps, 25) << label << ": the propeller never pushed in the water";
   }
   EXPECT_GT(run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value(), 0u) << label;
+  // Wheels rolling over a plank bridge clatter; off it they are quiet again.
+  if (dynamic_cast<Assets::Code::Cars::BaseCarWithWheels*>(run->car()) != nullptr) {
+    ASSERT_NE(run->runSounds(), nullptr) << label << ": the level has no theme";
+    if (eng().scenes().findObject("Plank Bridge") != nullptr)
+      EXPECT_GT(plankSteps, 5) << label << ": the plank loop never played on the bridge";
+    else
+      EXPECT_EQ(plankSteps, 0) << label;
+  }
   std::cout << "[ level ] " << label << " in " << car << ": finished in " << run->levelPlayTime() << " s, coins "
             << run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value() << "\n";
 

@@ -6,10 +6,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Currency/CoinCollectedAnimation.hpp"
+#include "Assets/Code/Currency/CurrencyModule.hpp"
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
@@ -18,6 +22,8 @@
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
 #include "Assets/Code/Screens/PlayUI/RevivePopupBinding.hpp"
+#include "Assets/Code/Screens/PlayUI/SeekingProjectilePlayUI.hpp"
+#include "engine/log/LogCapture.hpp"
 #include "Assets/Code/Screens/PlayUI/WorldUIButton.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
@@ -80,7 +86,8 @@ class LevelRunWithHud : public HudFixture {
     Assets::modules::code_events_vox::PlayScreenSeam::resetForTests();
   }
 
-  void start() {
+  void start(W::Functional::Option<Assets::Code::Currency::LevelCoinsData> coinData = {},
+             const std::string& hudPath = "UI/HUD/StandardHUD") {
     auto* popupTemplate = engine::Resources::instance().load<engine::Template>("UI/HUD/RevivePopup");
     ASSERT_NE(popupTemplate, nullptr);
     popupBinding =
@@ -96,6 +103,7 @@ class LevelRunWithHud : public HudFixture {
     args.backing = engine::Handle<S::PlayScreen>(playScreen);
     args.revivePopupOpt = W::Functional::Option<std::shared_ptr<S::PlayUISeam::IRevivePopup>>(revivePopup);
     args.dialogFactory = [this] { return factory.get(); };
+    args.levelCoinsDataOpt = coinData;
     screen = std::make_shared<S::PlayScreen::Init>(args);
 
     S::LevelInitParams p;
@@ -114,7 +122,7 @@ class LevelRunWithHud : public HudFixture {
     p.playerAdvantage = W::Reactive::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({9});
     p.levelInitParams.carPrefab = engine::Handle<engine::Template>(
         engine::Resources::instance().load<engine::Template>("Cars/DemoJeep"));
-    auto* hudTemplate = engine::Resources::instance().load<engine::Template>("UI/HUD/StandardHUD");
+    auto* hudTemplate = engine::Resources::instance().load<engine::Template>(hudPath);
     ASSERT_NE(hudTemplate, nullptr);
     p.levelInitParams.playUI = engine::Handle<engine::Object>(hudTemplate);
     run = std::make_unique<S::LevelInit>(screen, std::move(p));
@@ -189,6 +197,81 @@ TEST_F(LevelRunWithHud, TheGoPedalHeldDrivesTheCarToTheFinishWithOneFinishedEven
   steps(2);
   EXPECT_EQ(eng.scenes().findObject("Level"), nullptr);
   EXPECT_EQ(canvasRect->sceneObject().getComponentInChildren<S::StandardPlayUI>(), nullptr);
+}
+
+// The demo edition's coin data: every coin the car picks up floats one "+1" up from where it was, and the
+// floating texts go back to their pool when they have faded, to be used again.
+TEST_F(LevelRunWithHud, EachCoinPickedUpFloatsOnePlusOneFromItsPlace) {
+  Assets::Code::Currency::CurrencyModule::registerType();
+  auto* economy = engine::Resources::instance().load<Assets::Code::Currency::CurrencyModule>("Editions/DemoEconomy");
+  ASSERT_NE(economy, nullptr);
+  start(W::Functional::Option<Assets::Code::Currency::LevelCoinsData>(economy->levelCoinsData()));
+  ASSERT_TRUE(run->coinCollectedAnimationPoolOpt());
+  std::vector<engine::Vector3> coins;
+  for (auto* t : eng.scenes().findComponentsOfType<engine::Transform>(true))
+    if (t->sceneObject().compareTag("coin")) coins.push_back(t->position());
+  ASSERT_EQ(coins.size(), 3u);
+
+  // Each activation of a "+N" object: where it started and what it said.
+  std::vector<std::pair<engine::Vector3, std::string>> shown;
+  std::vector<engine::SceneObject*> wasActive;
+  auto watch = [&] {
+    for (auto* a : eng.scenes().findComponentsOfType<Assets::Code::Currency::CoinCollectedAnimation>(true)) {
+      engine::SceneObject* o = &a->sceneObject();
+      const bool active = o->activeSelf();
+      const bool before = std::find(wasActive.begin(), wasActive.end(), o) != wasActive.end();
+      if (active && !before) {
+        wasActive.push_back(o);
+        shown.emplace_back(o->transform().position(), a->_text ? a->_text->text() : std::string());
+      } else if (!active && before) {
+        std::erase(wasActive, o);
+      }
+    }
+  };
+  hold(1, "Go Zone/Go");
+  bool saved = false;
+  const auto coinsRx = run->getCollectibleRx(S::PlayScreen::Collectible::COINS);
+  for (int i = 0; i < 3000 && run->playState() == PlayState::PLAYING; ++i) {
+    eng.tick(0.02f);
+    watch();
+    if (!saved && !shown.empty() && coinsRx->value() == 1) {
+      for (int k = 0; k < 12; ++k) eng.tick(0.02f), watch();
+      save("level_run_coin_plus_one");
+      saved = true;
+    }
+  }
+  ASSERT_EQ(coinsRx->value(), 3u);
+  ASSERT_EQ(shown.size(), 3u) << "one \"+1\" for each coin";
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i].second, "+1");
+    // It started where a coin was (it may have risen a little within the frame it was noticed in).
+    const bool atACoin = std::any_of(coins.begin(), coins.end(), [&](const engine::Vector3& c) {
+      return std::abs(c.x - shown[i].first.x) < 1e-3f && shown[i].first.y >= c.y - 1e-3f &&
+             shown[i].first.y < c.y + 1.0f;
+    });
+    EXPECT_TRUE(atACoin) << "\"+1\" " << i << " at " << shown[i].first.x << ", " << shown[i].first.y;
+  }
+  // A second later every one has faded and is back in the pool.
+  for (int i = 0; i < 60; ++i) eng.tick(0.02f);
+  watch();
+  EXPECT_TRUE(wasActive.empty());
+  EXPECT_GE(run->coinCollectedAnimationPoolOpt()->freeCount(), 1u);
+  EXPECT_LE(run->coinCollectedAnimationPoolOpt()->freeCount(), 3u);
+  lift(1, "Go Zone/Go");
+}
+
+// The seeking-projectile HUD on a car without the homing-shot parts: what is missing is logged and the run
+// drives with the plain standard HUD of the same template.
+TEST_F(LevelRunWithHud, ASeekingHudOnACarWithoutItsPartsRunsAsTheStandardHud) {
+  engine::LogCapture log;
+  start({}, "UI/HUD/SeekingProjectileHUD");
+  EXPECT_NE(dynamic_cast<S::StandardPlayUI::Init*>(&realHud->init()), nullptr);
+  EXPECT_EQ(dynamic_cast<S::SeekingProjectilePlayUI::Init*>(&realHud->init()), nullptr);
+  EXPECT_GE(log.count(engine::LogKind::Error), 2u);
+  hold(1, "Go Zone/Go");
+  for (int i = 0; i < 30; ++i) eng.tick(0.02f);
+  EXPECT_EQ(realHud->carInput().driveMode, DM::AccelerateForward);
+  lift(1, "Go Zone/Go");
 }
 
 TEST_F(LevelRunWithHud, ADeathIsRevivedThroughThePopupAndAWatchedAdAndTheRunGoesOn) {

@@ -14,7 +14,8 @@
 #include "Assets/Code/Cars/RocketBoostComponent.hpp"
 #include "Assets/Code/Screens/PlayUI/Modules/CarParticles.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUIButton.hpp"
-#include "Assets/Code/Screens/PlayUI/StandardPlayUI.hpp"
+#include "Assets/Code/Screens/PlayUI/StandardPlayUIBase.hpp"
+#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoOption.hpp"
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
@@ -151,6 +152,20 @@ class RocketBoostModule : public com::quillbeam::WrenLib::Components::WrenCompon
   EnableMovementControls setControlsActive_;
   float rocketCooldown_ = 0;
   bool bound_ = false;
+};
+
+// The editor's optional boost modules of a HUD.
+class TurboBoostModuleOption final : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<TurboBoostModule>> {
+  using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<TurboBoostModule>>;
+
+ public:
+  using Base::Base;
+};
+class RocketBoostModuleOption final : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<RocketBoostModule>> {
+  using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<RocketBoostModule>>;
+
+ public:
+  using Base::Base;
 };
 
 }  // namespace Assets::Code::Screens

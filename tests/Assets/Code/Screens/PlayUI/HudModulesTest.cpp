@@ -7,7 +7,13 @@
 #include "Assets/Code/Screens/PlayUI/BackflipEffectBinding.hpp"
 #include "Assets/Code/Screens/PlayUI/Modules/CarParticles.hpp"
 #include "Assets/Code/Screens/PlayUI/Modules/CooldownModule.hpp"
+#include "Assets/Code/Screens/PlayUI/Modules/FinishPlace.hpp"
+#include "Assets/Code/Screens/PlayUI/SeekingProjectilePlayUI.hpp"
+#include "Assets/Code/Weapons/TriggerAreaReporter.hpp"
+#include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
 #include "engine/input/KeyCode.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/render/SortingLayer.hpp"
 
 namespace hud_test {
@@ -248,6 +254,141 @@ TEST_F(HudModulesTest, FlipFlourishPopsInAndHidesTwoAndAHalfSecondsAfterTheLastT
   EXPECT_TRUE(text.activeSelf());
   for (int i = 0; i < 16; ++i) eng.tick(0.1f);
   EXPECT_FALSE(text.activeSelf());
+}
+
+}  // namespace
+}  // namespace hud_test
+
+namespace hud_test {
+namespace {
+
+// The race place: one opponent finished before the player and one after, of three: place 2 whatever
+// happens later; a winner unless the level asks for first place. Reported to the run once, and to the
+// HUD's place display after it.
+TEST_F(HudModulesTest, FinishPlaceCountsTheOpponentsAheadAndReportsOnce) {
+  using PlayState = S::PlayScreen::PlayState;
+  using Minimum = W::Functional::Option<std::uint32_t>;
+  for (const auto& [minimum, winner] :
+       std::vector<std::pair<Minimum, bool>>{{Minimum(), true}, {Minimum(2u), true}, {Minimum(1u), false}}) {
+    SCOPED_TRACE(minimum.isSome() ? std::to_string(minimum.get()) : std::string("no minimum"));
+    W::Functional::DisposableTracker tracker;
+    auto state = W::Reactive::RxRef<PlayState>::a(PlayState::PLAYING);
+    std::vector<std::shared_ptr<W::Reactive::RxRef<bool>>> opponents;
+    for (int i = 0; i < 3; ++i) opponents.push_back(W::Reactive::RxRef<bool>::a(false));
+    opponents[0]->setValue(true);  // ahead before the run's first frame: counts at once
+    auto& display = canvasRect->sceneObject().createChild("Place");
+    display.addComponent<engine::RectTransform>();
+    auto& counter = display.addComponent<Assets::Code::LevelEffects::FinishPlaceCounter>();
+    auto& digit = display.createChild("Digit");
+    digit.addComponent<engine::RectTransform>();
+    counter.image = digit.addComponent<engine::Image>();
+    for (int i = 0; i < 6; ++i) counter.numbers.push_back(
+        std::make_shared<engine::Sprite>(engine::Texture2D::whiteTexture(), engine::Rect{0, 0, 1, 1}));
+    std::vector<Assets::Code::Models::FinishData> reported;
+    bool displayShownWhenReported = true;
+    S::FinishPlace::create(
+        tracker, canvasRect->sceneObject(),
+        W::Functional::Option<engine::Handle<Assets::Code::LevelEffects::FinishPlaceCounter>>(
+            engine::Handle<Assets::Code::LevelEffects::FinishPlaceCounter>(counter)),
+        minimum, state,
+        [&](const Assets::Code::Models::FinishData& d) {
+          reported.push_back(d);
+          displayShownWhenReported = digit.activeSelf();
+        },
+        [&] {
+          std::vector<std::shared_ptr<W::Reactive::IRxVal<bool>>> flags(opponents.begin(), opponents.end());
+          return flags;
+        });
+    EXPECT_FALSE(digit.activeSelf()) << "hidden until the place is known";
+    frame();
+    frame();
+    state->setValue(PlayState::FINISHED);
+    opponents[1]->setValue(true);  // behind the player
+    state->setValue(PlayState::ENDED);
+    state->setValue(PlayState::FINISHED);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].place, 2u);
+    EXPECT_EQ(reported[0].isWinner, winner);
+    EXPECT_FALSE(displayShownWhenReported) << "the run hears of the place first";
+    EXPECT_TRUE(digit.activeSelf());
+    EXPECT_EQ(counter.image->sprite(), counter.numbers[1]);
+    tracker.Dispose();
+    display.destroyImmediate();
+  }
+}
+
+}  // namespace
+}  // namespace hud_test
+
+namespace hud_test {
+namespace {
+
+// The homing shot's target: none in the car's area gives the point ahead and no marker; a target entering
+// is chosen and marked where the camera shows it; not allowed to shoot hides the marker; the target leaving
+// the area is lost again.
+TEST_F(HudModulesTest, TargetSeekerChoosesMarksAndLosesTheTarget) {
+  namespace Wp = Assets::Code::Weapons;
+  spawnCar();
+  auto& camObject = eng.createObject("Level Camera");
+  camObject.transform().setPosition({0, 0, -10});
+  auto& cam = camObject.addComponent<engine::Camera>();
+  cam.orthographic = true;
+  cam.orthographicSize = 6;
+  auto& area = eng.createObject("Target Area");
+  auto& areaBody = area.addComponent<engine::Rigidbody2D>();
+  areaBody.setBodyType(engine::RigidbodyType2D::Kinematic);
+  auto& ahead = eng.createObject("Ahead");
+  ahead.transform().setPosition({8, 1, 0});
+  auto& markerParent = canvasRect->sceneObject().createChild("Markers");
+  auto& parentRect = markerParent.addComponent<engine::RectTransform>();
+  parentRect.setAnchorMin({0, 0});
+  parentRect.setAnchorMax({1, 1});
+  parentRect.setSizeDelta({0, 0});
+  auto& markerObject = markerParent.createChild("Marker");
+  auto& markerRect = markerObject.addComponent<engine::RectTransform>();
+  markerRect.setAnchorMin({0, 1});
+  markerRect.setAnchorMax({0, 1});
+  auto& marker = markerObject.addComponent<engine::Image>();
+  bool canShoot = true;
+  S::TargetSeeker<Wp::Target> seeker(*car, engine::Handle<engine::Image>(marker), engine::Handle<engine::Camera>(cam),
+                                     [&canShoot] { return canShoot; },
+                                     engine::Handle<engine::Transform>(&ahead.transform()), areaBody);
+  auto aimedAt = [&]() -> std::string {
+    auto aim = seeker.getTarget();
+    if (auto* t = std::get_if<engine::Handle<Wp::Target>>(&aim)) return t->get() ? t->get()->sceneObject().name() : "gone";
+    const auto p = std::get<engine::Vector3>(aim);
+    return p.x == 8 && p.y == 1 ? "ahead" : "elsewhere";
+  };
+  seeker.update();
+  EXPECT_EQ(aimedAt(), "ahead");
+  EXPECT_FALSE(markerObject.activeSelf());
+
+  auto& enemy = eng.createObject("Enemy");
+  enemy.setTag(Wp::kTargetableTag);
+  enemy.transform().setPosition({3, 2, 0});
+  auto& enemyCollider = enemy.addComponent<engine::BoxCollider2D>();
+  enemy.addComponent<Wp::Target>();
+  frame();
+  area.getComponent<Wp::TriggerAreaReporter>()->onTriggerEnter2D(enemyCollider);
+  seeker.update();
+  EXPECT_EQ(aimedAt(), "Enemy");
+  ASSERT_TRUE(markerObject.activeSelf());
+  const engine::Vector3 v = cam.worldToViewportPoint({3, 2, 0});
+  const engine::Rect r = parentRect.rect();
+  EXPECT_NEAR(markerRect.anchoredPosition().x, v.x * r.width, 0.5f);
+  EXPECT_NEAR(markerRect.anchoredPosition().y, (v.y - 1) * r.height, 0.5f);
+  EXPECT_GT(markerRect.anchoredPosition().x, 0.0f);
+  EXPECT_LT(markerRect.anchoredPosition().y, 0.0f);
+
+  canShoot = false;
+  seeker.update();
+  EXPECT_FALSE(markerObject.activeSelf());
+  canShoot = true;
+  area.getComponent<Wp::TriggerAreaReporter>()->onTriggerExit2D(enemyCollider);
+  seeker.update();
+  EXPECT_EQ(aimedAt(), "ahead");
+  EXPECT_FALSE(markerObject.activeSelf());
+  seeker.Dispose();
 }
 
 }  // namespace

@@ -12,6 +12,12 @@
 #include "engine/render/SortingLayer.hpp"
 #include "tests/Assets/Code/Screens/PlayUI/HudFixture.hpp"
 
+#include "Assets/Code/Screens/PlayUI/SeekingProjectilePlayUI.hpp"
+#include "Assets/Code/Weapons/TriggerAreaReporter.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/render/AssetField.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
 namespace hud_test {
 namespace {
 
@@ -133,6 +139,97 @@ TEST_P(HudScreenshotsTest, RevivePopupOverTheMeadow) {
   save("revive-popup");
   expectTargets(*object, 100);
   stop->setActive(false);
+}
+
+// The seeking-projectile HUD from its template over the Meadow, on a car given the homing-shot parts: the
+// marker sits over the crate in the car's target area, and holding the shot button fires once per second.
+TEST_P(HudScreenshotsTest, SeekingProjectileHudMarksItsTarget) {
+  namespace Wp = Assets::Code::Weapons;
+  // The standard HUD of the fixture makes way.
+  run->hud = nullptr;
+  hud.reset();
+  tracker.Dispose();
+  hudObject->destroyImmediate();
+  auto* tmpl = engine::Resources::instance().load<engine::Template>("UI/HUD/SeekingProjectileHUD");
+  ASSERT_NE(tmpl, nullptr);
+  engine::DataReport report;
+  hudObject = tmpl->instantiate(canvasRect->sceneObject().scene(), canvasRect, report);
+  ASSERT_NE(hudObject, nullptr) << report.text();
+  auto* seekingBacking = hudObject->getComponent<S::SeekingProjectilePlayUI>();
+  ASSERT_NE(seekingBacking, nullptr);
+
+  auto& binding = carRoot->addComponent<Wp::CarSeekingProjectileBinding>();
+  binding.cooldown = 1;
+  auto& area = carRoot->createChild("Target Area");
+  auto& areaBody = area.addComponent<engine::Rigidbody2D>();
+  areaBody.setBodyType(engine::RigidbodyType2D::Kinematic);
+  auto& ahead = carRoot->createChild("Shot Direction");
+  ahead.transform().setLocalPosition({10, 0, 0});
+
+  steps(60);
+  follow();
+  const auto p = car->body()->position();
+  // A crate of the level's own kind, held still in the air ahead of the car.
+  engine::DataReport crateReport;
+  auto* crateTemplate = dynamic_cast<engine::Template*>(engine::Resources::instance().loadAsset(
+      "Levels/Meadow/Props/Floating Crate.json", engine::AssetType::of<engine::Template>(), crateReport));
+  ASSERT_NE(crateTemplate, nullptr) << crateReport.text();
+  auto& crate = *crateTemplate->instantiate(eng.scenes().findObject("Level")->scene());
+  crate.setTag(Wp::kTargetableTag);
+  crate.transform().setPosition({p.x + 5, p.y + 1.6f, 0});
+  crate.getComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+  auto& crateCollider = *crate.getComponent<engine::BoxCollider2D>();
+  crate.addComponent<Wp::Target>();
+
+  S::StandardPlayUI::StandardPlayUIParameters params;
+  params.baseParameters.car = car;
+  params.baseParameters.goEnabled = goEnabled;
+  params.baseParameters.tiltEnabled = tiltEnabled;
+  params.baseParameters.actionsEnabled = actionsEnabled;
+  params.baseParameters.healthBindingState = W::Reactive::RxVal<S::StandardPlayUIBase::HealthBindingState>::cached(
+      S::StandardPlayUIBase::HealthBindingState::SameAsGoButton);
+  params.baseParameters.dialogFactory = factory.get();
+  params.setControlsActive = [this](BS s) {
+    goEnabled->setValue(s);
+    tiltEnabled->setValue(s);
+    actionsEnabled->setValue(s);
+  };
+  auto* levelCamera = eng.scenes().findObject("Main Camera")->getComponent<engine::Camera>();
+  auto seeking = std::make_unique<S::SeekingProjectilePlayUI::Init>(
+      *seekingBacking, binding, params, engine::Handle<engine::Camera>(levelCamera), [] { return true; },
+      engine::Handle<engine::Transform>(&ahead.transform()), areaBody, *car, params.setControlsActive);
+  ASSERT_NE(seeking->module, nullptr);
+  run->hud = seeking.get();
+  area.getComponent<Wp::TriggerAreaReporter>()->onTriggerEnter2D(crateCollider);
+  steps(2);
+  auto& marker = named("Target Layer/Target Marker");
+  ASSERT_TRUE(marker.activeSelf());
+  save("hud-seeking-projectile");
+  // The marker's centre is where the camera shows the crate.
+  const engine::Vector3 v = levelCamera->worldToViewportPoint(crate.transform().position());
+  const engine::Vector2 c = centre(marker);
+  EXPECT_NEAR(c.x, v.x * static_cast<float>(GetParam().width), 3.0f);
+  EXPECT_NEAR(c.y, v.y * static_cast<float>(GetParam().height), 3.0f);
+  expectTargets(*hudObject, 140);
+
+  // Held for 2.5 s of game time: three shots, one a second, the first at once.
+  std::vector<float> shots;
+  const float pressedAt = eng.time().time();
+  ASSERT_GT(pressedAt, 1.0f) << "a first shot waits for the first second of the game";
+  input->simulated().touchBegin(3, centre(named("Homing Shot")));
+  for (int i = 0; i < 125; ++i) {
+    eng.tick(0.02f);
+    if (shots.empty() || seeking->module->lastProjectileShotTime != shots.back())
+      if (seeking->module->lastProjectileShotTime > 0) shots.push_back(seeking->module->lastProjectileShotTime);
+  }
+  input->simulated().touchEnd(3, centre(named("Homing Shot")));
+  ASSERT_EQ(shots.size(), 3u);
+  EXPECT_LT(shots[0] - pressedAt, 0.05f);
+  EXPECT_GT(shots[1] - shots[0], 1.0f);
+  EXPECT_LT(shots[1] - shots[0], 1.1f);
+  run->hud = nullptr;
+  seeking.reset();
+  EXPECT_FALSE(marker.activeSelf()) << "the marker goes with the HUD";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudScreenshotsTest,
