@@ -31,6 +31,8 @@ class SoundsFixture : public wren_test::HeadlessEngineTest {
   SoundsFixture() : HeadlessEngineTest(wren_test::HeadlessOptions().withAudio()) {}
   void SetUp() override {
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
+    // The settings keep what they read from the store: read them from this test's fresh one.
+    ms::AudioSettings::resetForTests();
     ms::SoundEffectPlayerBase::volumeFromPosition() = &ms::SoundEffectPlayerBase::fullVolume;
     device().setRecording(true);
   }
