@@ -248,6 +248,18 @@ void CarSprites::fields(engine::FieldVisitor& v) {
   v.field("iconScaleFactor", iconScaleFactor);
   v.field("uiIconOffset", uiIconOffset);
   v.field("uiDemoCarRect", uiDemoCarRect);
+  v.field("_weaponPlacements", _weaponPlacements);
+}
+
+void CarSprites::WeaponPlacement::fields(engine::FieldVisitor& v) {
+  v.field("weapon", weapon);
+  v.field("position", position);
+}
+
+engine::Transform* CarSprites::getWeaponPosition(const Weapons::Weapon& weapon) const {
+  for (const auto& p : _weaponPlacements)
+    if (p.weapon.get() == &weapon) return p.position.get();
+  return nullptr;
 }
 
 }  // namespace Assets::Code::Cars

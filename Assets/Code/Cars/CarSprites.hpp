@@ -14,6 +14,7 @@
 #include "Assets/Code/Cars/CarOption.hpp"
 #include "Assets/Code/Cars/CarSpritesTypes.hpp"
 #include "Assets/Code/Cars/WheelSprite.hpp"
+#include "Assets/Code/Weapons/Weapon.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
@@ -55,6 +56,12 @@ class CarSprites : public engine::Component {
   struct AccessoryPlacement {
     std::string type;  // the accessory type the spots accept
     std::vector<engine::Handle<engine::Transform>> placementSpots;
+    void fields(engine::FieldVisitor& v);
+  };
+  // Where the car carries one weapon.
+  struct WeaponPlacement {
+    engine::Handle<Weapons::Weapon> weapon;
+    engine::Handle<engine::Transform> position;
     void fields(engine::FieldVisitor& v);
   };
   struct AccessoryPlacementGroup {
@@ -107,6 +114,8 @@ class CarSprites : public engine::Component {
   WheelSprite* leftWheelSprite() const { return leftWheelSprite_.get(); }
   WheelSprite* rightWheelSprite() const { return rightWheelSprite_.get(); }
   const std::vector<engine::Handle<engine::SceneObject>>& currentlySpawnedParts() const { return spawned_; }
+  // The spot of the first placement of this very weapon asset; nullptr when the car does not carry it.
+  engine::Transform* getWeaponPosition(const Weapons::Weapon& weapon) const;
 
   void fields(engine::FieldVisitor& v) override;
 
@@ -117,6 +126,7 @@ class CarSprites : public engine::Component {
   float iconScaleFactor = 1.0f;
   engine::Vector2 uiIconOffset;
   engine::Rect uiDemoCarRect{-1, -1, 2, 2};
+  std::vector<WeaponPlacement> _weaponPlacements;
 
  private:
   engine::Handle<BaseCar> car_;
