@@ -173,7 +173,9 @@ CarSpritesTypes::SpawnCarParts CarSprites::loadCarPartsSpawner(std::vector<PartT
     for (auto& s : spawners) {
       engine::SceneObject* o = s.spawnPart();
       if (o == nullptr) continue;
-      for (auto* init : o->getComponentsInChildren<BodyWheelsInitializer>(true)) init->init(left, right);
+      if (auto* sprites = o->getComponent<CarPartSprites>())
+        for (const auto& h : sprites->additionalInitializers())
+          if (auto* init = h.get()) init->init(left, right);
       base = remapSortingOrders(*o, layer, base);
       on.spawned_.emplace_back(o);
     }
