@@ -42,21 +42,43 @@ std::span<const engine::EnumEntry> enumEntries(CarSprites::WheelOrder) {
 }
 
 void CarSprites::BodyPlacement::fields(engine::FieldVisitor& v) {
+  v.field("defaultColor", defaultColor);
   v.field("placementSpot", placementSpot);
+  v.field("defaultPart", defaultPart);
 }
 void CarSprites::WheelPlacement::fields(engine::FieldVisitor& v) {
   v.field("position", position);
   v.field("wheelOrder", wheelOrder);
 }
 void CarSprites::WheelPlacements::fields(engine::FieldVisitor& v) {
+  v.field("defaultColor", defaultColor);
   v.field("wheelPlacements", wheelPlacements);
+  v.field("defaultPart", defaultPart);
 }
 void CarSprites::AccessoryPlacement::fields(engine::FieldVisitor& v) {
   v.field("type", type);
   v.field("placementSpots", placementSpots);
 }
 void CarSprites::AccessoryPlacementGroup::fields(engine::FieldVisitor& v) {
+  v.field("defaultColor", defaultColor);
   v.field("placements", placements);
+  v.field("defaultPart", defaultPart);
+}
+
+PartsForSingleCar CarSprites::defaultCarParts() const {
+  PartsForSingleCar parts;
+  parts.body = PartsForSingleCar::Body::a(bodyPlacement.defaultPart.get(), bodyPlacement.getDefaultColor());
+  const auto wheels = [](const CarOption<WheelPlacements>& side) {
+    return side.isSome() ? PartOption<PartsForSingleCar::Wheel>(PartsForSingleCar::Wheel::a(
+                               side.get().defaultPart.get(), side.get().getDefaultColor()))
+                         : PartOption<PartsForSingleCar::Wheel>();
+  };
+  parts.rightWheels = wheels(rightWheelPlacements);
+  parts.leftWheels = wheels(leftWheelPlacements);
+  for (const auto& g : accessoryPlacementsGroups)
+    if (g.defaultPart.isSome() && g.defaultPart.get())
+      parts.accessories.insert(PartsForSingleCar::Accessory::a(g.defaultPart.get().get(), g.getDefaultColor()));
+  return parts;
 }
 
 engine::SceneObject* CarSprites::spawnPart(const PartToSpawn& part, engine::Transform& spot) {

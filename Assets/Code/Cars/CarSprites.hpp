@@ -13,6 +13,8 @@
 #include "Assets/Code/Cars/BaseCar.hpp"
 #include "Assets/Code/Cars/CarOption.hpp"
 #include "Assets/Code/Cars/CarSpritesTypes.hpp"
+#include "Assets/Code/Cars/CustomizationData.hpp"
+#include "Assets/Code/Cars/PartsForSingleCar.hpp"
 #include "Assets/Code/Cars/WheelSprite.hpp"
 #include "Assets/Code/Weapons/Weapon.hpp"
 #include "engine/core/Color.hpp"
@@ -40,8 +42,14 @@ class CarSprites : public engine::Component {
 
   enum class WheelOrder : std::int32_t { OnTopOfBody = 0, BehindBody = 1 };
 
-  struct BodyPlacement {
+  // What every placement gives its default part: an optional colour.
+  struct Placement {
+    StageOptionColorData defaultColor;
+    PartOption<const ColorData*> getDefaultColor() const { return defaultColor.color(); }
+  };
+  struct BodyPlacement : Placement {
     engine::Handle<engine::Transform> placementSpot;
+    engine::Handle<BodyPartBinding> defaultPart;
     void fields(engine::FieldVisitor& v);
   };
   struct WheelPlacement {
@@ -49,8 +57,9 @@ class CarSprites : public engine::Component {
     WheelOrder wheelOrder = WheelOrder::OnTopOfBody;
     void fields(engine::FieldVisitor& v);
   };
-  struct WheelPlacements {
+  struct WheelPlacements : Placement {
     std::vector<WheelPlacement> wheelPlacements;
+    engine::Handle<WheelPartBinding> defaultPart;
     void fields(engine::FieldVisitor& v);
   };
   struct AccessoryPlacement {
@@ -64,8 +73,9 @@ class CarSprites : public engine::Component {
     engine::Handle<engine::Transform> position;
     void fields(engine::FieldVisitor& v);
   };
-  struct AccessoryPlacementGroup {
+  struct AccessoryPlacementGroup : Placement {
     std::vector<AccessoryPlacement> placements;
+    CarOption<engine::Handle<AccessoryPartBinding>> defaultPart;
     void fields(engine::FieldVisitor& v);
   };
 
@@ -114,6 +124,9 @@ class CarSprites : public engine::Component {
   WheelSprite* leftWheelSprite() const { return leftWheelSprite_.get(); }
   WheelSprite* rightWheelSprite() const { return rightWheelSprite_.get(); }
   const std::vector<engine::Handle<engine::SceneObject>>& currentlySpawnedParts() const { return spawned_; }
+  // The parts the car wears when nothing else was chosen: the placements' default parts with their default
+  // colours; a wheel side without placements has none, an accessory group without a default part adds none.
+  PartsForSingleCar defaultCarParts() const;
   // The spot of the first placement of this very weapon asset; nullptr when the car does not carry it.
   engine::Transform* getWeaponPosition(const Weapons::Weapon& weapon) const;
 

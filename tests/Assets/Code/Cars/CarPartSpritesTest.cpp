@@ -437,3 +437,33 @@ TEST(CarPartSprites, TheRiderAndTheMenuParticlesAreOptionalEditorFields) {
   EXPECT_FLOAT_EQ(ui.get()._rateOverTimeMultiplier, 3);
   EXPECT_EQ(ui.get()._movement, (engine::Vector3{-5, 0, 0})) << "the default push";
 }
+
+TEST(CarSprites, DefaultPartsComeFromThePlacementsWithTheirDefaultColours) {
+  World w;
+  auto& look = w.scene->createObject("Look").addComponent<C::CarSprites>();
+  C::BodyPartBinding body;
+  C::WheelPartBinding wheel;
+  C::AccessoryPartBinding flag;
+  C::DoubleColorData orange, blue;
+  look.bodyPlacement.defaultPart = engine::Handle<C::BodyPartBinding>(&body);
+  look.bodyPlacement.defaultColor.setValue(com::quillbeam::WrenLib::Functional::Option(engine::Handle<C::ColorData>(&orange)));
+  C::CarSprites::WheelPlacements right;
+  right.defaultPart = engine::Handle<C::WheelPartBinding>(&wheel);
+  right.defaultColor.setValue(com::quillbeam::WrenLib::Functional::Option(engine::Handle<C::ColorData>(&blue)));
+  look.rightWheelPlacements.set(right);
+  C::CarSprites::AccessoryPlacementGroup withFlag, empty;
+  withFlag.defaultPart.set(engine::Handle<C::AccessoryPartBinding>(&flag));
+  look.accessoryPlacementsGroups = {empty, withFlag};
+
+  const auto parts = look.defaultCarParts();
+  EXPECT_EQ(parts.body.binding, &body);
+  ASSERT_TRUE(parts.body.colorOpt.isSome());
+  EXPECT_EQ(parts.body.colorOpt.get(), &orange);
+  ASSERT_TRUE(parts.rightWheels.isSome());
+  EXPECT_EQ(parts.rightWheels.get().binding, &wheel);
+  EXPECT_EQ(parts.rightWheels.get().colorOpt.get(), &blue);
+  EXPECT_TRUE(parts.leftWheels.isNone()) << "no placements on that side";
+  ASSERT_EQ(parts.accessories.size(), 1u);
+  EXPECT_EQ(parts.accessories.begin()->binding, &flag);
+  EXPECT_TRUE(parts.accessories.begin()->colorOpt.isNone());
+}
