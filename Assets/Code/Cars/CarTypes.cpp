@@ -14,6 +14,8 @@
 #include "Assets/Code/Cars/RocketBoostComponent.hpp"
 #include "Assets/Code/Cars/WheelParticles.hpp"
 #include "Assets/Code/Cars/WheelSprite.hpp"
+#include "Assets/Code/Rig/RigAnimateOnlyVisible.hpp"
+#include "Assets/Code/Rig/RigAtlasRenderer.hpp"
 #include "Assets/Code/Rig/RigComponents.hpp"
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
 #include "engine/core/TypeRegistry.hpp"
@@ -63,6 +65,8 @@ void registerCarTypes() {
   registerComponentType<Rig::RigRandomSkin>("RigRandomSkin");
   registerComponentType<Rig::RigSpriteColor>("RigSpriteColor");
   registerComponentType<Rig::RigAnimationSecondTrack>("RigAnimationSecondTrack");
+  registerComponentType<Rig::RigAnimateOnlyVisible>("RigAnimateOnlyVisible");
+  Rig::registerRigAtlasTypes();
 }
 
 }  // namespace Assets::Code::Cars
