@@ -97,7 +97,8 @@ float BaseCar::angle360(const engine::Rigidbody2D& body) {
 }
 
 RocketBoostComponent* BaseCar::maybeRocketBoostComponent() const {
-  return _maybeRocketBoostComponent.get();
+  const auto rocket = _maybeRocketBoostComponent.value();
+  return rocket.isSome() ? rocket.get().get() : nullptr;
 }
 
 std::vector<engine::Rigidbody2D*> BaseCar::bodies() const {

@@ -13,6 +13,7 @@
 #include "Assets/Code/Cars/BaseCar.hpp"
 #include "Assets/Code/Cars/CarOption.hpp"
 #include "Assets/Code/Cars/CarSpritesTypes.hpp"
+#include "Assets/Code/Cars/CarPartModels.hpp"
 #include "Assets/Code/Cars/CustomizationData.hpp"
 #include "Assets/Code/Cars/PartsForSingleCar.hpp"
 #include "Assets/Code/Cars/WheelSprite.hpp"
@@ -94,12 +95,34 @@ class CarSprites : public engine::Component {
     engine::Color secondary = engine::Color::white();
     const ColorData* colorData = nullptr;
     ICarMaterialFactory* materialFactory = nullptr;
+    // The scene layer the copy and its descendants go on; none: the template's own layers.
+    PartOption<int> layer{};
+    // Multiplies the copy's local scale (a rider in an open car).
+    PartOption<engine::Vector3> scaleMultiplier{};
   };
 
+  // Spawns one part and answers its root.
+  using SpawnPart = std::function<engine::SceneObject*()>;
   struct OrderedSpawner {
     float orderInCar = 0.0f;
-    std::function<engine::SceneObject*()> spawnPart;
+    SpawnPart spawnPart;
   };
+  // The spawners of some parts on a look.
+  using SpawnersFor = std::function<std::vector<OrderedSpawner>(CarSprites&)>;
+
+  // What a look is built from: the chosen parts with their colours, the layer every spawned object is put
+  // on (none: the templates' own), and the factory of the tint materials.
+  struct LoaderArgs {
+    PartsForSingleCar parts;
+    PartOption<int> layerOpt;
+    ICarMaterialFactory* carMaterialFactory = nullptr;
+    friend bool operator==(const LoaderArgs&, const LoaderArgs&) = default;
+  };
+  // Loads every part's template now (through the part definitions' template loaders) and answers the
+  // spawn step. Throws when a part's template is missing.
+  static CarSpritesTypes::SpawnCarParts loadCarPartsSpawner(const LoaderArgs& args);
+  // The parts of `args` as spawn entries, templates loaded.
+  static std::vector<PartToSpawn> partsToSpawn(const LoaderArgs& args);
 
   // All templates are at hand: the spawn step that places them on a look.
   static CarSpritesTypes::SpawnCarParts loadCarPartsSpawner(std::vector<PartToSpawn> parts);
@@ -127,6 +150,8 @@ class CarSprites : public engine::Component {
   // The parts the car wears when nothing else was chosen: the placements' default parts with their default
   // colours; a wheel side without placements has none, an accessory group without a default part adds none.
   PartsForSingleCar defaultCarParts() const;
+  // The ownership models of the default parts in each of their colours and the placement's default colour.
+  CarPartModels allDefaultPartModels(PartUnlocksForAllCarsCfg cfg) const;
   // The spot of the first placement of this very weapon asset; nullptr when the car does not carry it.
   engine::Transform* getWeaponPosition(const Weapons::Weapon& weapon) const;
 

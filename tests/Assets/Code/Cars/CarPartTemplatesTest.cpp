@@ -12,7 +12,14 @@
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "SourceDir.hpp"
 #include "engine/data/Resources.hpp"
+#include "Assets/Code/Cars/CarBinding.hpp"
+#include "Assets/Code/Cars/CarPartModels.hpp"
+#include "Assets/Code/Cars/CarSprites.hpp"
+#include "CarWorld.hpp"
 #include "engine/log/LogCapture.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
+#include <set>
 
 namespace {
 
@@ -64,6 +71,82 @@ TEST_F(PartTemplates, AMenuLookIsFoundUnderItsOwnGuidAndAMalformedOneIsReported)
   engine::LogCapture log;
   EXPECT_TRUE(CarPartSpritesLoaders::uiOverrideLoader(bad).isNone());
   EXPECT_TRUE(log.contains(engine::LogKind::Error, "Error while setting up UIOverrideData loader "));
+}
+
+// A look built from chosen part definitions: each part's template found by its guid, the colours, the
+// scene layer on every spawned object, the accessory on the group that takes its type.
+TEST(PartsLoader, ALookIsBuiltFromPartDefinitionsThroughTheirTemplateLoaders) {
+  cars_test::CarWorld w;
+  Assets::Code::GameType::registerEditionDataTypes();
+  auto& res = engine::Resources::instance();
+  const auto* body = res.load<BodyPartBinding>("Cars/PartDefinitions/BuggyBody");
+  const auto* wheel = res.load<WheelPartBinding>("Cars/PartDefinitions/RoundWheel");
+  const auto* flag = res.load<AccessoryPartBinding>("Cars/PartDefinitions/Flag");
+  ASSERT_TRUE(body && wheel && flag);
+  ASSERT_FALSE(body->allColors().empty());
+  auto* lookTemplate = res.load<engine::Template>("Cars/Looks/DemoBuggyLook");
+  ASSERT_NE(lookTemplate, nullptr);
+  auto* look = lookTemplate->instantiate(*w.scene)->getComponent<CarSprites>();
+  ASSERT_NE(look, nullptr);
+
+  CarSprites::LoaderArgs args;
+  args.parts.body = PartsForSingleCar::Body::a(body, PartOption<const ColorData*>(body->allColors()[0]));
+  args.parts.rightWheels = PartOption<PartsForSingleCar::Wheel>(PartsForSingleCar::Wheel::a(wheel, {}));
+  args.parts.leftWheels = args.parts.rightWheels;
+  args.parts.accessories.insert(PartsForSingleCar::Accessory::a(flag, {}));
+  args.layerOpt = PartOption<int>(5);
+  const auto spawn = CarSprites::partsToSpawn(args);
+  ASSERT_EQ(spawn.size(), 4u);
+  EXPECT_EQ(spawn[0].kind, CarSprites::PartToSpawn::Kind::Body);
+  EXPECT_EQ(spawn[0].colorData, body->allColors()[0]);
+  EXPECT_EQ(spawn[3].accessoryType, "Flag");
+  CarSprites::loadCarPartsSpawner(args)(*look);
+
+  ASSERT_EQ(look->currentlySpawnedParts().size(), 4u);
+  std::set<std::string> names;
+  for (const auto& p : look->currentlySpawnedParts()) {
+    ASSERT_TRUE(p);
+    names.insert(p->name());
+    for (auto* t : p->getComponentsInChildren<engine::SpriteRenderer>(true))
+      EXPECT_EQ(t->sceneObject().layer(), 5) << t->sceneObject().name();
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"BuggyBody", "RoundWheel", "Flag"}));
+}
+
+TEST(PartsLoader, DefaultPartModelsAndSharedModelsByKind) {
+  cars_test::CarWorld w;
+  Assets::Code::GameType::registerEditionDataTypes();
+  auto& res = engine::Resources::instance();
+  const auto* wheel = res.load<WheelPartBinding>("Cars/PartDefinitions/RoundWheel");
+  const auto* flag = res.load<AccessoryPartBinding>("Cars/PartDefinitions/Flag");
+  const auto* body = res.load<BodyPartBinding>("Cars/PartDefinitions/BuggyBody");
+  ASSERT_TRUE(wheel && flag && body);
+  const PartUnlocksForAllCarsCfg cfg{};
+  const auto shared = CarPartModels::createSharedModels({wheel, flag, body}, cfg);
+  EXPECT_EQ(shared.wheelPartModels.size(), std::max<std::size_t>(1, wheel->allColors().size()));
+  EXPECT_EQ(shared.accessoryPartModels.size(), std::max<std::size_t>(1, flag->allColors().size()));
+  EXPECT_TRUE(shared.bodyPartModels.empty()) << "bodies are each car's own";
+
+  auto& look = w.scene->createObject("Look").addComponent<CarSprites>();
+  look.bodyPlacement.defaultPart = engine::Handle<BodyPartBinding>(const_cast<BodyPartBinding*>(body));
+  const auto defaults = look.allDefaultPartModels(cfg);
+  EXPECT_EQ(defaults.bodyPartModels.size(), std::max<std::size_t>(1, body->allColors().size()));
+  const auto both = shared + defaults;
+  EXPECT_EQ(both.all().size(), shared.all().size() + defaults.all().size());
+  EXPECT_EQ(shared + PartOption<CarPartModels>(), shared);
+}
+
+// The physics template a car definition names in place of the world's default car.
+TEST_F(PartTemplates, EveryDemoCarDefinitionNamesItsPhysicsTemplate) {
+  for (const char* id : {"DemoJeep", "DemoBuggy", "DemoBoat", "DemoRacer", "DemoTruck", "DemoBubble"}) {
+    SCOPED_TRACE(id);
+    auto* def = engine::Resources::instance().load<CarBinding>(std::string("Cars/Definitions/") + id);
+    ASSERT_NE(def, nullptr);
+    ASSERT_NE(def->carPrefabOverride(), nullptr);
+    EXPECT_EQ(def->carPrefabOverride()->name(), id);
+  }
+  CarBinding plain;
+  EXPECT_EQ(plain.carPrefabOverride(), nullptr);
 }
 
 }  // namespace
