@@ -142,9 +142,8 @@ void BaseCar::init(bool realPlayer, F::Option<CarInitData> carInitData) {
       sprites->init(*this);
       player.sprites = sprites;
       for (CarAnimations* a : look->getComponentsInChildren<CarAnimations>(true))
-        for (const auto& e : a->animations)
-          if (e.value)
-            player.animationBindings.push_back(std::make_shared<CarRigBinding::Init>(e.value, e.key));
+        for (const auto& e : a->animations.distinct())
+          player.animationBindings.push_back(std::make_shared<CarRigBinding::Init>(e.value, e.key));
     }
     maybeCarAudioPlayer_ = player.maybeCarAudioPlayer;
     maybePlayerCar_ = F::Option<PlayerCar>(std::move(player));

@@ -8,6 +8,7 @@
 #include "Assets/Code/Cars/CarBinding.hpp"
 #include "Assets/Code/Cars/CarContactObserver.hpp"
 #include "Assets/Code/Cars/CarPhysicsUtilities.hpp"
+#include "Assets/Code/Cars/CarAssetsReference.hpp"
 #include "Assets/Code/Cars/CarRigBinding.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTriggerStay.hpp"
@@ -53,6 +54,7 @@ void registerCarTypes() {
   registerComponentType<CarAnimations>("CarAnimations");
   engine::registerDataAssetType<CarAudioDataSO>("CarAudioDataSO");
   engine::registerDataAssetType<CarAssetsSO>("CarAssetsSO");
+  engine::registerDataAssetType<CarAssetsReference>("CarAssetsReference");
   engine::registerDataAssetType<CarBinding>("CarBinding");
   // The editor's checks, run by the data check.
   engine::ObjectChecks::add<CarBinding>([](const CarBinding& c) { return c.onObjectValidate(); });

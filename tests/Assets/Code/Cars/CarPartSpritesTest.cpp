@@ -7,6 +7,7 @@
 
 #include "Assets/Code/Cars/CarPartInitializer.hpp"
 #include "Assets/Code/Cars/CarPartSprites.hpp"
+#include "Assets/Code/Cars/CarRigBinding.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarSpritesDisplay.hpp"
 #include "Assets/Code/Cars/CarsGroup.hpp"
@@ -466,4 +467,26 @@ TEST(CarSprites, DefaultPartsComeFromThePlacementsWithTheirDefaultColours) {
   ASSERT_EQ(parts.accessories.size(), 1u);
   EXPECT_EQ(parts.accessories.begin()->binding, &flag);
   EXPECT_TRUE(parts.accessories.begin()->colorOpt.isNone());
+}
+
+TEST(CarAnimations, EachObjectTypeNamesOneBindingTheFirstEntryOfItsKey) {
+  World w;
+  auto& o = w.scene->createObject("Riders");
+  auto& a = o.createChild("A").addComponent<C::CarRigBinding>();
+  auto& b = o.createChild("B").addComponent<C::CarRigBinding>();
+  auto& c = o.createChild("C").addComponent<C::CarRigBinding>();
+  using T = C::CarRigObjectType;
+  C::CarAnimationDict dict;
+  dict.entries = {{T::Character1, engine::Handle<C::CarRigBinding>(&a)},
+                  {T::Character2, {}},
+                  {T::Character1, engine::Handle<C::CarRigBinding>(&b)},
+                  {T::Character2, engine::Handle<C::CarRigBinding>(&b)},
+                  {T::Character3, engine::Handle<C::CarRigBinding>(&c)}};
+  EXPECT_EQ(dict.find(T::Character1), &a);
+  EXPECT_EQ(dict.find(T::Character2), nullptr) << "its first entry has no binding";
+  const auto d = dict.distinct();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0].key, T::Character1);
+  EXPECT_EQ(d[0].value.get(), &a);
+  EXPECT_EQ(d[1].key, T::Character3);
 }

@@ -17,6 +17,8 @@
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "CarWorld.hpp"
 #include "engine/log/LogCapture.hpp"
+#include "engine/render/RenderModule.hpp"
+#include "engine/render/SortingLayer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 #include <set>
@@ -30,6 +32,7 @@ class PartTemplates : public ::testing::Test {
   void SetUp() override {
     Assets::Code::GameType::registerEditionDataTypes();
     registerCarPartSpritesTypes();
+    registerCarTypes();
     engine::Resources::instance().clear();
     engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
   }
@@ -78,6 +81,13 @@ TEST_F(PartTemplates, AMenuLookIsFoundUnderItsOwnGuidAndAMalformedOneIsReported)
 TEST(PartsLoader, ALookIsBuiltFromPartDefinitionsThroughTheirTemplateLoaders) {
   cars_test::CarWorld w;
   Assets::Code::GameType::registerEditionDataTypes();
+  // The part templates' renderers.
+  engine::SortingLayer::define({"Default", "Car"});
+  engine::DeviceOptions o;
+  o.headless = true;
+  o.width = 64;
+  o.height = 64;
+  w.engine.addModule<engine::RenderModule>(o);
   auto& res = engine::Resources::instance();
   const auto* body = res.load<BodyPartBinding>("Cars/PartDefinitions/BuggyBody");
   const auto* wheel = res.load<WheelPartBinding>("Cars/PartDefinitions/RoundWheel");
