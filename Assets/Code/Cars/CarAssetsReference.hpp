@@ -7,6 +7,7 @@
 
 namespace Assets::Code::Cars {
 
-class CarAssetsReference final : public com::quillbeam::WrenLib::ResourceReference::ResourceReference<CarAssetsSO> {};
+class CarAssetsReference final
+    : public com::quillbeam::WrenLib::ResourceReference::ResourceReference<CarAssetsSO> {};
 
 }  // namespace Assets::Code::Cars

@@ -20,18 +20,21 @@ namespace {
 template <class Reference>
 TemplateLoader make(const std::string& name, const char* folder) {
   auto holders = std::make_shared<const RR::AssetLoader<Reference>>(
-      name, std::string(folder), com::quillbeam::WrenLib::Filesystem::PathStr(std::string("Assets/Resources/") + folder));
+      name, std::string(folder),
+      com::quillbeam::WrenLib::Filesystem::PathStr(std::string("Assets/Resources/") + folder));
   auto mapper = std::make_shared<const std::function<Item(const engine::Handle<Reference>&)>>(
       [](const engine::Handle<Reference>& h) {
         auto* holder = h.get();
-        return holder ? RR::ResourceReference<void>::getReferenceFromResource<engine::Template>(*holder) : Item();
+        return holder ? RR::ResourceReference<void>::getReferenceFromResource<engine::Template>(*holder)
+                      : Item();
       });
   return RR::AssetLoaderExts::map<engine::Handle<Reference>, Item>(holders, mapper);
 }
 }  // namespace
 
 TemplateLoader partLoader(const CarPartBinding& part) {
-  if (!part.partLoaderCache) part.partLoaderCache = make<CarPartSpritesReference>(part.guid().text(), partsFolder);
+  if (!part.partLoaderCache)
+    part.partLoaderCache = make<CarPartSpritesReference>(part.guid().text(), partsFolder);
   return std::static_pointer_cast<const TemplateLoader::element_type>(part.partLoaderCache);
 }
 
@@ -42,11 +45,11 @@ PartOption<TemplateLoader> uiOverrideLoader(const CarPartBinding& part) {
       part.uiOverrideLoaderCache =
           make<CarPartSpritesUIOverrideReference>(data.get().guid().text(), uiOverrideFolder);
     } catch (const std::exception& e) {
-    com::quillbeam::WrenLib::Logger::ILogExts::error(*com::quillbeam::WrenLib::Logger::Log::d(),
-                                                     std::string("Error while setting up UIOverrideData loader ") +
-                                                         e.what());
-    const auto* eng = engine::Engine::current();
-    if (eng != nullptr && eng->isPlaying()) throw;
+      com::quillbeam::WrenLib::Logger::ILogExts::error(
+          *com::quillbeam::WrenLib::Logger::Log::d(),
+          std::string("Error while setting up UIOverrideData loader ") + e.what());
+      const auto* eng = engine::Engine::current();
+      if (eng != nullptr && eng->isPlaying()) throw;
       return {};
     }
   return PartOption<TemplateLoader>(

@@ -25,8 +25,8 @@ class CarPartSpritesUIOverrideReference final
 
 namespace CarPartSpritesLoaders {
 
-using TemplateLoader =
-    std::shared_ptr<const com::quillbeam::WrenLib::ResourceReference::IAssetLoader<engine::Handle<engine::Template>>>;
+using TemplateLoader = std::shared_ptr<
+    const com::quillbeam::WrenLib::ResourceReference::IAssetLoader<engine::Handle<engine::Template>>>;
 
 inline constexpr const char* partsFolder = "CarParts";
 inline constexpr const char* uiOverrideFolder = "CarPartsUIOverride";

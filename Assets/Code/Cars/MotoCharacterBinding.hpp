@@ -33,7 +33,8 @@ class MotoCharacterBinding final : public engine::Component {
 
 class StageOptionMotoCharacterBinding final
     : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<MotoCharacterBinding>> {
-  using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<MotoCharacterBinding>>;
+  using Base =
+      com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<MotoCharacterBinding>>;
 
  public:
   using Base::Base;

@@ -10,7 +10,8 @@ class RocketBoostComponent;
 
 class RocketBoostComponentOption final
     : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<RocketBoostComponent>> {
-  using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<RocketBoostComponent>>;
+  using Base =
+      com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<RocketBoostComponent>>;
 
  public:
   using Base::Base;

@@ -68,7 +68,9 @@ std::shared_ptr<engine::Material> convertMaterial(const engine::Material& source
   return copy;
 }
 
-void resetForTests() { matCache().clear(); }
+void resetForTests() {
+  matCache().clear();
+}
 }  // namespace RigAttachmentMaterial
 
 void RigAtlasRenderer::awake() {

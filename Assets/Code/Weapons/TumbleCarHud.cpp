@@ -51,7 +51,7 @@ PlayUI::ButtonState shown(bool on) {
 }  // namespace
 
 engine::Transform* TumblePlayUI::InitCar::weaponParent(Cars::BaseCar& car, Cars::CarSprites* sprites,
-                                                        const Weapons::Weapon& weapon) {
+                                                       const Weapons::Weapon& weapon) {
   if (sprites)
     if (auto* spot = sprites->getWeaponPosition(weapon)) return spot;
   auto* body = car.body();
@@ -59,9 +59,9 @@ engine::Transform* TumblePlayUI::InitCar::weaponParent(Cars::BaseCar& car, Cars:
 }
 
 TumblePlayUI::InitCar::InitCar(TumblePlayUI& backing_, const StandardPlayUIParameters& p,
-                               std::vector<std::shared_ptr<Weapons::WeaponModel>> weapons, Cars::BaseCar& car_,
-                               ITumbleControlsTutorial* controlsTutorial, ButtonStateRef goEnabled,
-                               ButtonStateRef tiltEnabled,
+                               std::vector<std::shared_ptr<Weapons::WeaponModel>> weapons,
+                               Cars::BaseCar& car_, ITumbleControlsTutorial* controlsTutorial,
+                               ButtonStateRef goEnabled, ButtonStateRef tiltEnabled,
                                const modules::module_sounds::SoundInfoOption& weaponSelectSound,
                                Models::Storage storage)
     : StandardPlayUI::Init(backing_, p),
@@ -82,9 +82,10 @@ TumblePlayUI::InitCar::InitCar(TumblePlayUI& backing_, const StandardPlayUIParam
   if (auto* o = backing_._goPointer.get()) o->setActive(false);
 
   auto* panel = backing_.weaponPanel.get();
-  if (!panel) throw std::invalid_argument("TumblePlayUI " + backing_.sceneObject().name() + " has no weaponPanel");
-  weaponPanel = std::make_shared<Weapons::WeaponSelectPanel::Init>(*panel, std::move(weapons), weaponSelectSound,
-                                                                   storage_);
+  if (!panel)
+    throw std::invalid_argument("TumblePlayUI " + backing_.sceneObject().name() + " has no weaponPanel");
+  weaponPanel = std::make_shared<Weapons::WeaponSelectPanel::Init>(*panel, std::move(weapons),
+                                                                   weaponSelectSound, storage_);
   tracker.track(weaponPanel);
   raceStarted_ = W::Concurrent::Future<Unit>::async(raceStartedPromise_);
   // With exactly two unlocked weapons this runs now, inside construction.
@@ -107,7 +108,8 @@ TumblePlayUI::InitCar::WeaponInitData TumblePlayUI::InitCar::place(const Weapons
   auto* obj = prefab->instantiate(*parent);
   if (!obj) return slot;
   obj->transform().setLocalPosition({0, 0, 0});
-  slot.weaponBinding = engine::Handle<Weapons::WeaponUpgradeBinding>(obj->getComponent<Weapons::WeaponUpgradeBinding>());
+  slot.weaponBinding =
+      engine::Handle<Weapons::WeaponUpgradeBinding>(obj->getComponent<Weapons::WeaponUpgradeBinding>());
   return slot;
 }
 
@@ -119,7 +121,8 @@ void TumblePlayUI::InitCar::onWeaponsSelected(const Pair& pair) {
 
   auto& backing_ = *tumbleBacking;
   if (auto* module = backing_.weaponButton.get()) {
-    auto& actions = *com::quillbeam::WrenGame::Components::Controller::InputController::instance().playerActions;
+    auto& actions =
+        *com::quillbeam::WrenGame::Components::Controller::InputController::instance().playerActions;
     swapButton = std::make_shared<SimpleCooldownModule>(*module, ButtonStateExts::isEnabled(actionsActive),
                                                         &actions.x, backing_.weaponSwapCoooldown, false);
     tracker.track(swapButton);
@@ -131,7 +134,8 @@ void TumblePlayUI::InitCar::onWeaponsSelected(const Pair& pair) {
     const std::size_t active = first ? 0 : 1;
     activate(active, activatedOnce_ ? tumbleBacking->weaponScaleDuration.seconds() : firstActivationDuration);
     if (auto* module = tumbleBacking->weaponButton.get())
-      if (auto* img = module->_fireImage.get()) img->setSprite(engine::sharedFrom(slots[1 - active].uiIcon.get()));
+      if (auto* img = module->_fireImage.get())
+        img->setSprite(engine::sharedFrom(slots[1 - active].uiIcon.get()));
     activatedOnce_ = true;
   });
 

@@ -34,7 +34,8 @@ class ITumbleControlsTutorial {
   // Removes the tutorial-only objects of the level (the tutorial was done in an earlier run).
   virtual void destroy() = 0;
   // Starts the tutorial's steps, which follow the active weapon; it lives until `tracker` is disposed.
-  virtual Progress start(RxBool isFirstWeapon, com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker) = 0;
+  virtual Progress start(RxBool isFirstWeapon,
+                         com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker) = 0;
 };
 
 class TumblePlayUI::InitCar final : public StandardPlayUI::Init {

@@ -17,7 +17,8 @@ void WeaponSelectPanel::registerType() {
 }
 
 namespace {
-engine::Handle<engine::SceneObject> badge(const engine::Handle<engine::Template>& tmpl, engine::SceneObject& button) {
+engine::Handle<engine::SceneObject> badge(const engine::Handle<engine::Template>& tmpl,
+                                          engine::SceneObject& button) {
   auto* t = tmpl.get();
   if (!t) return {};
   auto* o = t->instantiate(button.transform());
@@ -53,7 +54,8 @@ WeaponSelectPanel::Init::Init(WeaponSelectPanel& backing_, std::vector<Model> we
 
   auto* prefab = backing_.buttonPrefab.get();
   auto* parent = backing_.buttonsParent.get();
-  if (!prefab || !parent) throw std::invalid_argument("The weapon select panel needs its button template and parent");
+  if (!prefab || !parent)
+    throw std::invalid_argument("The weapon select panel needs its button template and parent");
   for (std::size_t i = 0; i < weapons.size(); ++i) {
     const auto& w = weapons[i];
     if (!w) continue;
@@ -114,8 +116,8 @@ void WeaponSelectPanel::Init::playPressed() {
     while (selected_.size() < 2 && !pool.empty()) {
       W::Data::Rng next;
       const auto last = static_cast<std::int32_t>(pool.size()) - 1;
-      const auto draw = static_cast<std::size_t>(
-          std::clamp(rng_.nextIntInRange(W::Data::Range(0, last), next), 0, last));
+      const auto draw =
+          static_cast<std::size_t>(std::clamp(rng_.nextIntInRange(W::Data::Range(0, last), next), 0, last));
       rng_ = next;
       selected_.push_back(pool[draw]);
       pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(draw));

@@ -6,16 +6,16 @@
 
 #include <filesystem>
 
+#include "Assets/Code/Cars/CarBinding.hpp"
+#include "Assets/Code/Cars/CarPartModels.hpp"
 #include "Assets/Code/Cars/CarPartSprites.hpp"
 #include "Assets/Code/Cars/CarPartSpritesReference.hpp"
 #include "Assets/Code/Cars/CarParts.hpp"
+#include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
+#include "CarWorld.hpp"
 #include "SourceDir.hpp"
 #include "engine/data/Resources.hpp"
-#include "Assets/Code/Cars/CarBinding.hpp"
-#include "Assets/Code/Cars/CarPartModels.hpp"
-#include "Assets/Code/Cars/CarSprites.hpp"
-#include "CarWorld.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/render/SortingLayer.hpp"

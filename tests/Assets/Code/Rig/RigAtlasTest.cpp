@@ -24,7 +24,8 @@ class RigAtlasTest : public RenderFixture {
   RigAtlasTest() : RenderFixture(320, 160) {
     engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
     R::RigAttachmentMaterial::resetForTests();
-    atlas = engine::sharedFrom(engine::Resources::instance().load<engine::SpriteSheet>("Cars/Rigs/FaceSheet"));
+    atlas =
+        engine::sharedFrom(engine::Resources::instance().load<engine::SpriteSheet>("Cars/Rigs/FaceSheet"));
   }
   ~RigAtlasTest() override { R::RigAttachmentMaterial::resetForTests(); }
 

@@ -96,8 +96,9 @@ class WeaponSelectHudTest : public HudFixture {
     p.baseParameters.goEnabled = goEnabled;
     p.baseParameters.tiltEnabled = tiltEnabled;
     p.baseParameters.actionsEnabled = actionsEnabled;
-    p.baseParameters.healthBindingState = W::Reactive::RxVal<S::StandardPlayUIBase::HealthBindingState>::cached(
-        S::StandardPlayUIBase::HealthBindingState::SameAsGoButton);
+    p.baseParameters.healthBindingState =
+        W::Reactive::RxVal<S::StandardPlayUIBase::HealthBindingState>::cached(
+            S::StandardPlayUIBase::HealthBindingState::SameAsGoButton);
     p.baseParameters.dialogFactory = factory.get();
     carHud = std::make_unique<InitCar>(*tumble, p, models(), *car, tutorial, goEnabled, tiltEnabled,
                                        Assets::modules::module_sounds::SoundInfoOption(), file.storage());
@@ -132,9 +133,7 @@ class WeaponSelectHudTest : public HudFixture {
     if (v.isNone()) return "none";
     return v.get()._1->data.sku + "," + v.get()._2->data.sku;
   }
-  float scaleOf(std::size_t slot) {
-    return carHud->slots[slot].weaponBinding->scalers[0]->localScale().x;
-  }
+  float scaleOf(std::size_t slot) { return carHud->slots[slot].weaponBinding->scalers[0]->localScale().x; }
 
   game_state_test::StoreFile file;
   const Wp::WeaponUpgradeData* data = nullptr;
