@@ -99,7 +99,8 @@ float BaseCar::angle360(const engine::Rigidbody2D& body) {
 }
 
 RocketBoostComponent* BaseCar::maybeRocketBoostComponent() const {
-  return _maybeRocketBoostComponent.get();
+  const auto rocket = _maybeRocketBoostComponent.value();
+  return rocket.isSome() ? rocket.get().get() : nullptr;
 }
 
 std::vector<engine::Rigidbody2D*> BaseCar::bodies() const {
@@ -143,9 +144,8 @@ void BaseCar::init(bool realPlayer, F::Option<CarInitData> carInitData) {
       sprites->init(*this);
       player.sprites = sprites;
       for (CarAnimations* a : look->getComponentsInChildren<CarAnimations>(true))
-        for (const auto& e : a->animations)
-          if (e.value)
-            player.animationBindings.push_back(std::make_shared<CarRigBinding::Init>(e.value, e.key));
+        for (const auto& e : a->animations.distinct())
+          player.animationBindings.push_back(std::make_shared<CarRigBinding::Init>(e.value, e.key));
     }
     maybeCarAudioPlayer_ = player.maybeCarAudioPlayer;
     maybePlayerCar_ = F::Option<PlayerCar>(std::move(player));

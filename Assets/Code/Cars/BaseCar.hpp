@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Cars/RocketBoostComponentOption.hpp"
 #include "Assets/Code/Cars/CarRigBinding.hpp"
 #include "Assets/Code/Cars/CarSpritesTypes.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Either.hpp"
@@ -176,7 +177,7 @@ class BaseCar : public engine::Component {
   bool _canRevive = true;
   engine::Handle<engine::Rigidbody2D> _body;
   engine::Handle<engine::Transform> centerOfMass;
-  engine::Handle<RocketBoostComponent> _maybeRocketBoostComponent;
+  RocketBoostComponentOption _maybeRocketBoostComponent;
   std::vector<engine::Handle<CarAnimationBase>> carAnimations;
 
   // --- run time -------------------------------------------------------------------------------------------

@@ -20,6 +20,8 @@ struct MotoCharacterSlotsBinding {
   engine::Handle<engine::Transform> _head, _upperLeg, _lowerLeg, _upperArm, _lowerArm, _body;
   void fields(engine::FieldVisitor& v);
 };
+// The editor's optional rider slots of a motorbike.
+struct StageOptionMotoCharacterSlots final : CarOption<MotoCharacterSlotsBinding> {};
 
 class BaseCarWithWheels : public BaseCarStandard {
  public:
@@ -79,7 +81,7 @@ class BaseCarWithWheels : public BaseCarStandard {
   engine::Handle<engine::Rigidbody2D> _leftWheel, _rightWheel;  // rear and front
   bool isMotorcycle = false;
   engine::Handle<engine::Rigidbody2D> bikerHead;
-  CarOption<MotoCharacterSlotsBinding> _motoCharacterSlots;
+  StageOptionMotoCharacterSlots _motoCharacterSlots;
   float _wheelForce = 50.0f;  // the wheel motors' maximum torque, N m
 
   // --- run time -------------------------------------------------------------------------------------------

@@ -49,6 +49,9 @@ class Car : public BaseCarWithWheels {
     void fields(engine::FieldVisitor& v);
     WREN_RECORD(CarAccelerations, _forwards, _backwards)
   };
+  // The editor's optional settings of the two records above.
+  struct StageOptionTiltInertia final : CarOption<TiltInertia> {};
+  struct StageOptionCarAccelerations final : CarOption<CarAccelerations> {};
 
   // What the drive mode and the speed make of the motors in one step, before each joint's own speed.
   struct MotorPlan {
@@ -119,8 +122,8 @@ class Car : public BaseCarWithWheels {
   WhenFlippedOver whenFlippedOver = WhenFlippedOver::Loose;
   bool brakeWhenReleased = false;
   float brakeWheelForce = 50.0f;
-  CarOption<TiltInertia> tiltInertia;
-  CarOption<CarAccelerations> accelerationSettings;
+  StageOptionTiltInertia tiltInertia;
+  StageOptionCarAccelerations accelerationSettings;
 
   // --- run time -------------------------------------------------------------------------------------------
   int framesSinceRBCollision = 0;

@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "Assets/Code/Cars/CarAssetsReference.hpp"
 #include "Assets/Code/Cars/CarAudioPlayer.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/data/Resources.hpp"
@@ -37,7 +38,11 @@ CarAssetsSO* CarBinding::assetLoader() {
       engine::Log::error("CarBinding: the identifier \"" + _uniqueIdentifier + "\" is not a plain name",
                          this);
     } else {
-      assets_ = engine::Resources::instance().load<CarAssetsSO>("CarAssets/" + _uniqueIdentifier);
+      auto holder = com::quillbeam::WrenLib::ResourceReference::ResourceLoader::load<CarAssetsReference>(
+          com::quillbeam::WrenLib::Filesystem::PathStr("CarAssets/" + _uniqueIdentifier));
+      if (holder.isRight())
+        assets_ = com::quillbeam::WrenLib::ResourceReference::ResourceReference<>::getReferenceFromResource<CarAssetsSO>(
+            *holder.unsafeGetRight());
     }
   }
   return assets_.get();

@@ -2,6 +2,7 @@
 // The definition of one car in a world's car list: its title, unique identifier, look template and an
 // optional physics car template used instead of the world's default one.
 
+#include "Assets/Code/Cars/StageOptionBaseCar.hpp"
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ class CarBinding : public engine::DataAsset {
   std::string _title;
   std::string _uniqueIdentifier;
   engine::Handle<engine::Template> _sprites;
-  engine::Handle<engine::Template> _carPrefabOverride;
+  StageOptionBaseCar _carPrefabOverride;
 
  private:
   bool loaded_ = false;

@@ -5,6 +5,10 @@
 #include <functional>
 #include <set>
 
+#include <fmt/format.h>
+
+#include "Assets/Code/Cars/CarAnimationBase.hpp"
+#include "Assets/Code/Cars/CarPartSpritesReference.hpp"
 #include "engine/core/ResetRegistry.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -215,7 +219,32 @@ void CarPartSprites::fields(engine::FieldVisitor& v) {
   v.field("emitWhileOnlyMovingForward", emitWhileOnlyMovingForward);
   v.field("emissionRateBasedOnSpeed", emissionRateBasedOnSpeed);
   v.field("emissionRateModifier", emissionRateModifier);
+  v.field("_particlesUiOverride", _particlesUiOverride);
+  v.field("_motoCharacterBinding", _motoCharacterBinding);
   v.field("_goStateOverrides", _goStateOverrides);
+  v.field("_additionalInitializers", _additionalInitializers);
+}
+
+std::string toString(const CarPartSpritesUIParticlesData& d) {
+  return fmt::format("UIParticlesData(_rateOverTimeMultiplier: {0}, _movement: ({1}, {2}, {3}))",
+                     d._rateOverTimeMultiplier, d._movement.x, d._movement.y, d._movement.z);
+}
+
+void CarPartSprites::inMenuUpdate() {
+  for (auto* a : sceneObject().getComponentsInChildren<CarAnimationBase>()) a->inMenuUpdate();
+  const auto ui = _particlesUiOverride.value();
+  if (ui.isNone()) return;
+  std::vector<engine::Particle> live;
+  for (auto& h : particleSystems) {
+    auto* ps = h.get();
+    if (ps == nullptr) continue;
+    // Exhaust that emits by distance would stop while the car stands: a steady rate in its place.
+    ps->emission.rateOverTime =
+        engine::MinMaxCurve(ui.get()._rateOverTimeMultiplier * ps->emission.rateOverDistance.evaluate(0.7f));
+    const int n = ps->getParticles(live);
+    for (int i = 0; i < n; ++i) live[static_cast<std::size_t>(i)].velocity += ui.get()._movement;
+    ps->setParticles(live, n);
+  }
 }
 
 // --- tinting
@@ -241,6 +270,7 @@ void registerCarPartSpritesTypes() {
     engine::registerComponentType<CarPartSpritesUIOverride>("CarPartSpritesUIOverride");
     engine::registerComponentType<ColorableFragmentsRig>("ColorableFragmentsRig");
     engine::registerDataAssetType<CarMaterialFactory>("CarMaterialFactory");
+    registerCarPartSpritesReferenceTypes();
     return true;
   }();
   (void)registered;

@@ -14,7 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "Assets/Code/Cars/CarPartInitializer.hpp"
 #include "Assets/Code/Cars/CarParts.hpp"
+#include "Assets/Code/Cars/MotoCharacterBinding.hpp"
+#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
+#include "engine/core/Vector3.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
@@ -102,8 +106,30 @@ class CarPartSpritesBase : public engine::Component {
   void fields(engine::FieldVisitor& v) override;
 };
 
+// How a part's particles behave in the menus, where the car stands still: a steady emission rate and a push
+// that carries the particles away as if the car drove.
+struct CarPartSpritesUIParticlesData {
+  float _rateOverTimeMultiplier = 5.0f;
+  engine::Vector3 _movement{-5, 0, 0};  // added to every live particle's velocity once a frame
+  void fields(engine::FieldVisitor& v) {
+    v.field("_rateOverTimeMultiplier", _rateOverTimeMultiplier);
+    v.field("_movement", _movement);
+  }
+  friend bool operator==(const CarPartSpritesUIParticlesData&, const CarPartSpritesUIParticlesData&) = default;
+};
+std::string toString(const CarPartSpritesUIParticlesData& d);
+
+class StageOptionUIParticlesdData final
+    : public com::quillbeam::WrenLib::stage_serialization::StageOption<CarPartSpritesUIParticlesData> {
+  using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<CarPartSpritesUIParticlesData>;
+
+ public:
+  using Base::Base;
+};
+
 class CarPartSprites final : public CarPartSpritesBase {
  public:
+  using UIParticlesData = CarPartSpritesUIParticlesData;
   struct SceneObjectStateHandler {
     engine::Handle<engine::SceneObject> _sceneObject;
     bool _enabledInUI = true, _enabledInCustomization = true, _enabledInPlayscreen = true;
@@ -113,7 +139,15 @@ class CarPartSprites final : public CarPartSpritesBase {
   bool emitWhileOnlyMovingForward = false;
   bool emissionRateBasedOnSpeed = false;
   float emissionRateModifier = 1.0f;
+  StageOptionUIParticlesdData _particlesUiOverride;
+  StageOptionMotoCharacterBinding _motoCharacterBinding;
   std::vector<SceneObjectStateHandler> _goStateOverrides;
+  std::vector<engine::Handle<CarPartInitializer>> _additionalInitializers;
+
+  const StageOptionMotoCharacterBinding& motoCharacterBinding() const { return _motoCharacterBinding; }
+  const std::vector<engine::Handle<CarPartInitializer>>& additionalInitializers() const {
+    return _additionalInitializers;
+  }
 
   // Context set-up, once after the part is cloned onto a car: a level, the customisation screen, the menus.
   // In a level and on the customisation screen the particles start a frame late, from a clean state, so
@@ -123,6 +157,8 @@ class CarPartSprites final : public CarPartSpritesBase {
   void initUi();
   // Each frame in a level: particles follow driving forward and the body's speed, as set.
   void updateParticles(bool drivingForward, float bodySpeed);
+  // Each frame in the menus: the car animations' menu update, and the menu particle behaviour when set.
+  void inMenuUpdate();
 
   void fields(engine::FieldVisitor& v) override;
 

@@ -1,4 +1,5 @@
 #include "Assets/Code/Cars/CarParts.hpp"
+#include "Assets/Code/Cars/CustomizationData.hpp"
 
 #include <fmt/format.h>
 
@@ -158,6 +159,11 @@ const std::vector<const CarPartBinding*>& CarCustomizationPrefabs::carParts() {
   }
   return carParts_;
 }
+std::string toString(const CustomizationData& d) {
+  const auto* p = d.customizationPrefabs();
+  return "CustomizationData(customizationPrefabs: " + (p ? p->name() : std::string("None")) + ")";
+}
+
 void CarCustomizationPrefabs::fields(engine::FieldVisitor& v) {
   v.field("_screenPrefab", _screenPrefab);
   v.field("parts__onlyInEditor", parts__onlyInEditor);

@@ -3,6 +3,7 @@
 // A part or colour is known outside the running game only by its 16-byte guid.
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -165,6 +166,8 @@ class CarPartBinding : public engine::DataAsset {
 
   std::vector<std::int32_t> _guid;
   StageOptionUIOverrideData _uiOverride;
+  // The sprite template loaders, made on first use (CarPartSpritesReference.hpp).
+  mutable std::shared_ptr<const void> partLoaderCache, uiOverrideLoaderCache;
   float _coinPriceMultiplier = 1.0f;
   std::vector<engine::Handle<ColorPalette>> _colorPalettes;
   std::vector<engine::Handle<ColorData>> _additionalColors;

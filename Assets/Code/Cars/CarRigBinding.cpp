@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -58,12 +59,30 @@ std::vector<std::string> CarRigBinding::onObjectValidate() const {
   return {};
 }
 
-void CarAnimations::Entry::fields(engine::FieldVisitor& v) {
+void CarAnimationDict::Entry::fields(engine::FieldVisitor& v) {
   v.field("key", key);
   v.field("value", value);
 }
+
+CarRigBinding* CarAnimationDict::find(CarRigObjectType key) const {
+  for (const auto& e : entries)
+    if (e.key == key) return e.value.get();
+  return nullptr;
+}
+
+std::vector<CarAnimationDict::Entry> CarAnimationDict::distinct() const {
+  std::vector<Entry> out;
+  std::vector<CarRigObjectType> seen;
+  for (const auto& e : entries) {
+    if (std::find(seen.begin(), seen.end(), e.key) != seen.end()) continue;
+    seen.push_back(e.key);
+    if (e.value) out.push_back(e);
+  }
+  return out;
+}
+
 void CarAnimations::fields(engine::FieldVisitor& v) {
-  v.field("animations", animations);
+  v.field("animations", animations.entries);
 }
 
 void CarRigBinding::Init::runAnimation(const std::string& animationName, float timeScale) {

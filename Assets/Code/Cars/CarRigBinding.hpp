@@ -83,15 +83,28 @@ class CarRigBinding : public engine::Component {
   };
 };
 
-// The characters of one car part: object type -> binding.
-class CarAnimations : public engine::Component {
+// Object type -> binding, as the editor stores it: a list of (key, value) entries. A key is held once; an
+// entry repeating an earlier key is ignored.
+class CarAnimationDict {
  public:
   struct Entry {
     CarRigObjectType key = CarRigObjectType::Character1;
     engine::Handle<CarRigBinding> value;
     void fields(engine::FieldVisitor& v);
   };
-  std::vector<Entry> animations;
+  std::vector<Entry> entries;  // editor order
+
+  // The binding of `key`; nullptr when there is none.
+  CarRigBinding* find(CarRigObjectType key) const;
+  // One entry per key (the first), in editor order, left out when its binding is not set.
+  std::vector<Entry> distinct() const;
+};
+
+// The characters of one car part.
+class CarAnimations : public engine::Component {
+ public:
+  using Entry = CarAnimationDict::Entry;
+  CarAnimationDict animations;
   void fields(engine::FieldVisitor& v) override;
 };
 

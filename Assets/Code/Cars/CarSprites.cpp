@@ -7,6 +7,7 @@
 #include "Assets/Code/Cars/BaseCarWithWheels.hpp"
 #include "Assets/Code/Cars/CarAnimationBase.hpp"
 #include "Assets/Code/Cars/CarPartSprites.hpp"
+#include "Assets/Code/Cars/CarPartSpritesReference.hpp"
 #include "Assets/Code/Cars/WheelSprite.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -42,21 +43,119 @@ std::span<const engine::EnumEntry> enumEntries(CarSprites::WheelOrder) {
 }
 
 void CarSprites::BodyPlacement::fields(engine::FieldVisitor& v) {
+  v.field("defaultColor", defaultColor);
   v.field("placementSpot", placementSpot);
+  v.field("defaultPart", defaultPart);
 }
 void CarSprites::WheelPlacement::fields(engine::FieldVisitor& v) {
   v.field("position", position);
   v.field("wheelOrder", wheelOrder);
 }
 void CarSprites::WheelPlacements::fields(engine::FieldVisitor& v) {
+  v.field("defaultColor", defaultColor);
   v.field("wheelPlacements", wheelPlacements);
+  v.field("defaultPart", defaultPart);
 }
 void CarSprites::AccessoryPlacement::fields(engine::FieldVisitor& v) {
   v.field("type", type);
   v.field("placementSpots", placementSpots);
 }
 void CarSprites::AccessoryPlacementGroup::fields(engine::FieldVisitor& v) {
+  v.field("defaultColor", defaultColor);
   v.field("placements", placements);
+  v.field("defaultPart", defaultPart);
+}
+
+PartsForSingleCar CarSprites::defaultCarParts() const {
+  PartsForSingleCar parts;
+  parts.body = PartsForSingleCar::Body::a(bodyPlacement.defaultPart.get(), bodyPlacement.getDefaultColor());
+  const auto wheels = [](const CarOption<WheelPlacements>& side) {
+    return side.isSome() ? PartOption<PartsForSingleCar::Wheel>(PartsForSingleCar::Wheel::a(
+                               side.get().defaultPart.get(), side.get().getDefaultColor()))
+                         : PartOption<PartsForSingleCar::Wheel>();
+  };
+  parts.rightWheels = wheels(rightWheelPlacements);
+  parts.leftWheels = wheels(leftWheelPlacements);
+  for (const auto& g : accessoryPlacementsGroups)
+    if (g.defaultPart.isSome() && g.defaultPart.get())
+      parts.accessories.insert(PartsForSingleCar::Accessory::a(g.defaultPart.get().get(), g.getDefaultColor()));
+  return parts;
+}
+
+namespace {
+void setLayerRecursively(engine::Transform& t, int layer) {
+  t.sceneObject().setLayer(layer);
+  for (std::size_t i = 0; i < t.childCount(); ++i) setLayerRecursively(t.child(i), layer);
+}
+
+std::uint32_t orderOf(const CarPartBinding& part) {
+  const auto* typed = dynamic_cast<const CarPartTypeWithOrder*>(part.type());
+  return typed ? typed->partOrderInCar() : 0;
+}
+}  // namespace
+
+std::vector<CarSprites::PartToSpawn> CarSprites::partsToSpawn(const LoaderArgs& args) {
+  std::vector<PartToSpawn> out;
+  const auto add = [&](const CarPartBinding* binding, PartToSpawn::Kind kind, PartOption<const ColorData*> color) {
+    if (binding == nullptr) return;
+    PartToSpawn p;
+    p.prefab = CarPartSpritesLoaders::partLoader(*binding)->loadSync();
+    p.kind = kind;
+    p.partOrderInCar = orderOf(*binding);
+    if (kind == PartToSpawn::Kind::Accessory && binding->type()) p.accessoryType = binding->type()->name();
+    p.hasColor = color.isSome() && color.get() != nullptr;
+    p.colorData = p.hasColor ? color.get() : nullptr;
+    p.materialFactory = args.carMaterialFactory;
+    p.layer = args.layerOpt;
+    out.push_back(std::move(p));
+  };
+  // Body, right wheel, left wheel, then the accessories.
+  add(args.parts.body.binding, PartToSpawn::Kind::Body, args.parts.body.colorOpt);
+  if (args.parts.rightWheels.isSome())
+    add(args.parts.rightWheels.get().binding, PartToSpawn::Kind::RightWheel, args.parts.rightWheels.get().colorOpt);
+  if (args.parts.leftWheels.isSome())
+    add(args.parts.leftWheels.get().binding, PartToSpawn::Kind::LeftWheel, args.parts.leftWheels.get().colorOpt);
+  // The set has no order of its own: by drawing order, then guid, so that a look is the same every time.
+  std::vector<const PartsForSingleCar::Accessory*> accessories;
+  for (const auto& a : args.parts.accessories) accessories.push_back(&a);
+  std::sort(accessories.begin(), accessories.end(), [](const auto* x, const auto* y) {
+    const auto ox = x->binding ? orderOf(*x->binding) : 0, oy = y->binding ? orderOf(*y->binding) : 0;
+    if (ox != oy) return ox < oy;
+    return (x->binding ? x->binding->guid().text() : "") < (y->binding ? y->binding->guid().text() : "");
+  });
+  const bool openRoof = args.parts.body.binding && args.parts.body.binding->hasOpenRoof();
+  for (const auto* a : accessories) {
+    add(a->binding, PartToSpawn::Kind::Accessory, a->colorOpt);
+    if (a->binding && openRoof)
+      if (const auto* rider = a->binding->asCharacter()) {
+        const float m = rider->scaleMultiplierForOpenCars();
+        out.back().scaleMultiplier = PartOption<engine::Vector3>(engine::Vector3{m, m, 1});
+      }
+  }
+  return out;
+}
+
+CarSpritesTypes::SpawnCarParts CarSprites::loadCarPartsSpawner(const LoaderArgs& args) {
+  return loadCarPartsSpawner(partsToSpawn(args));
+}
+
+CarPartModels CarSprites::allDefaultPartModels(PartUnlocksForAllCarsCfg cfg) const {
+  CarPartModels out;
+  const auto wheels = [&](const CarOption<WheelPlacements>& side) {
+    if (!side.isSome() || !side.get().defaultPart) return;
+    for (auto& m : WheelPartModel::createAllColorModels(*side.get().defaultPart, side.get().getDefaultColor(), cfg))
+      out.wheelPartModels.insert(m);
+  };
+  wheels(rightWheelPlacements);
+  wheels(leftWheelPlacements);
+  for (const auto& g : accessoryPlacementsGroups)
+    if (g.defaultPart.isSome() && g.defaultPart.get())
+      for (auto& m : AccessoryPartModel::createAllColorModels(*g.defaultPart.get(), g.getDefaultColor(), cfg))
+        out.accessoryPartModels.insert(m);
+  if (bodyPlacement.defaultPart)
+    for (auto& m : BodyPartModel::createAllColorModels(*bodyPlacement.defaultPart, bodyPlacement.getDefaultColor(), cfg))
+      out.bodyPartModels.insert(m);
+  return out;
 }
 
 engine::SceneObject* CarSprites::spawnPart(const PartToSpawn& part, engine::Transform& spot) {
@@ -64,6 +163,12 @@ engine::SceneObject* CarSprites::spawnPart(const PartToSpawn& part, engine::Tran
   engine::SceneObject* copy = part.prefab->instantiate(spot);
   if (copy == nullptr) return nullptr;
   copy->transform().setLocalPosition({0, 0, 0});
+  if (part.scaleMultiplier.isSome()) {
+    const auto s = copy->transform().localScale();
+    const auto m = part.scaleMultiplier.get();
+    copy->transform().setLocalScale({s.x * m.x, s.y * m.y, s.z * m.z});
+  }
+  if (part.layer.isSome()) setLayerRecursively(copy->transform(), part.layer.get());
   if (auto* sprites = copy->getComponent<CarPartSpritesBase>()) {
     if (part.colorData != nullptr) {
       applyTo(*part.colorData, *sprites,
@@ -173,7 +278,9 @@ CarSpritesTypes::SpawnCarParts CarSprites::loadCarPartsSpawner(std::vector<PartT
     for (auto& s : spawners) {
       engine::SceneObject* o = s.spawnPart();
       if (o == nullptr) continue;
-      for (auto* init : o->getComponentsInChildren<BodyWheelsInitializer>(true)) init->init(left, right);
+      if (auto* sprites = o->getComponent<CarPartSprites>())
+        for (const auto& h : sprites->additionalInitializers())
+          if (auto* init = h.get()) init->init(left, right);
       base = remapSortingOrders(*o, layer, base);
       on.spawned_.emplace_back(o);
     }
@@ -248,6 +355,18 @@ void CarSprites::fields(engine::FieldVisitor& v) {
   v.field("iconScaleFactor", iconScaleFactor);
   v.field("uiIconOffset", uiIconOffset);
   v.field("uiDemoCarRect", uiDemoCarRect);
+  v.field("_weaponPlacements", _weaponPlacements);
+}
+
+void CarSprites::WeaponPlacement::fields(engine::FieldVisitor& v) {
+  v.field("weapon", weapon);
+  v.field("position", position);
+}
+
+engine::Transform* CarSprites::getWeaponPosition(const Weapons::Weapon& weapon) const {
+  for (const auto& p : _weaponPlacements)
+    if (p.weapon.get() == &weapon) return p.position.get();
+  return nullptr;
 }
 
 }  // namespace Assets::Code::Cars

@@ -13,7 +13,11 @@
 #include "Assets/Code/Cars/BaseCar.hpp"
 #include "Assets/Code/Cars/CarOption.hpp"
 #include "Assets/Code/Cars/CarSpritesTypes.hpp"
+#include "Assets/Code/Cars/CarPartModels.hpp"
+#include "Assets/Code/Cars/CustomizationData.hpp"
+#include "Assets/Code/Cars/PartsForSingleCar.hpp"
 #include "Assets/Code/Cars/WheelSprite.hpp"
+#include "Assets/Code/Weapons/Weapon.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
@@ -39,8 +43,14 @@ class CarSprites : public engine::Component {
 
   enum class WheelOrder : std::int32_t { OnTopOfBody = 0, BehindBody = 1 };
 
-  struct BodyPlacement {
+  // What every placement gives its default part: an optional colour.
+  struct Placement {
+    StageOptionColorData defaultColor;
+    PartOption<const ColorData*> getDefaultColor() const { return defaultColor.color(); }
+  };
+  struct BodyPlacement : Placement {
     engine::Handle<engine::Transform> placementSpot;
+    engine::Handle<BodyPartBinding> defaultPart;
     void fields(engine::FieldVisitor& v);
   };
   struct WheelPlacement {
@@ -48,8 +58,9 @@ class CarSprites : public engine::Component {
     WheelOrder wheelOrder = WheelOrder::OnTopOfBody;
     void fields(engine::FieldVisitor& v);
   };
-  struct WheelPlacements {
+  struct WheelPlacements : Placement {
     std::vector<WheelPlacement> wheelPlacements;
+    engine::Handle<WheelPartBinding> defaultPart;
     void fields(engine::FieldVisitor& v);
   };
   struct AccessoryPlacement {
@@ -57,8 +68,15 @@ class CarSprites : public engine::Component {
     std::vector<engine::Handle<engine::Transform>> placementSpots;
     void fields(engine::FieldVisitor& v);
   };
-  struct AccessoryPlacementGroup {
+  // Where the car carries one weapon.
+  struct WeaponPlacement {
+    engine::Handle<Weapons::Weapon> weapon;
+    engine::Handle<engine::Transform> position;
+    void fields(engine::FieldVisitor& v);
+  };
+  struct AccessoryPlacementGroup : Placement {
     std::vector<AccessoryPlacement> placements;
+    CarOption<engine::Handle<AccessoryPartBinding>> defaultPart;
     void fields(engine::FieldVisitor& v);
   };
 
@@ -77,12 +95,34 @@ class CarSprites : public engine::Component {
     engine::Color secondary = engine::Color::white();
     const ColorData* colorData = nullptr;
     ICarMaterialFactory* materialFactory = nullptr;
+    // The scene layer the copy and its descendants go on; none: the template's own layers.
+    PartOption<int> layer{};
+    // Multiplies the copy's local scale (a rider in an open car).
+    PartOption<engine::Vector3> scaleMultiplier{};
   };
 
+  // Spawns one part and answers its root.
+  using SpawnPart = std::function<engine::SceneObject*()>;
   struct OrderedSpawner {
     float orderInCar = 0.0f;
-    std::function<engine::SceneObject*()> spawnPart;
+    SpawnPart spawnPart;
   };
+  // The spawners of some parts on a look.
+  using SpawnersFor = std::function<std::vector<OrderedSpawner>(CarSprites&)>;
+
+  // What a look is built from: the chosen parts with their colours, the layer every spawned object is put
+  // on (none: the templates' own), and the factory of the tint materials.
+  struct LoaderArgs {
+    PartsForSingleCar parts;
+    PartOption<int> layerOpt;
+    ICarMaterialFactory* carMaterialFactory = nullptr;
+    friend bool operator==(const LoaderArgs&, const LoaderArgs&) = default;
+  };
+  // Loads every part's template now (through the part definitions' template loaders) and answers the
+  // spawn step. Throws when a part's template is missing.
+  static CarSpritesTypes::SpawnCarParts loadCarPartsSpawner(const LoaderArgs& args);
+  // The parts of `args` as spawn entries, templates loaded.
+  static std::vector<PartToSpawn> partsToSpawn(const LoaderArgs& args);
 
   // All templates are at hand: the spawn step that places them on a look.
   static CarSpritesTypes::SpawnCarParts loadCarPartsSpawner(std::vector<PartToSpawn> parts);
@@ -107,6 +147,13 @@ class CarSprites : public engine::Component {
   WheelSprite* leftWheelSprite() const { return leftWheelSprite_.get(); }
   WheelSprite* rightWheelSprite() const { return rightWheelSprite_.get(); }
   const std::vector<engine::Handle<engine::SceneObject>>& currentlySpawnedParts() const { return spawned_; }
+  // The parts the car wears when nothing else was chosen: the placements' default parts with their default
+  // colours; a wheel side without placements has none, an accessory group without a default part adds none.
+  PartsForSingleCar defaultCarParts() const;
+  // The ownership models of the default parts in each of their colours and the placement's default colour.
+  CarPartModels allDefaultPartModels(PartUnlocksForAllCarsCfg cfg) const;
+  // The spot of the first placement of this very weapon asset; nullptr when the car does not carry it.
+  engine::Transform* getWeaponPosition(const Weapons::Weapon& weapon) const;
 
   void fields(engine::FieldVisitor& v) override;
 
@@ -117,6 +164,7 @@ class CarSprites : public engine::Component {
   float iconScaleFactor = 1.0f;
   engine::Vector2 uiIconOffset;
   engine::Rect uiDemoCarRect{-1, -1, 2, 2};
+  std::vector<WeaponPlacement> _weaponPlacements;
 
  private:
   engine::Handle<BaseCar> car_;

@@ -8,12 +8,15 @@
 #include "Assets/Code/Cars/CarBinding.hpp"
 #include "Assets/Code/Cars/CarContactObserver.hpp"
 #include "Assets/Code/Cars/CarPhysicsUtilities.hpp"
+#include "Assets/Code/Cars/CarAssetsReference.hpp"
 #include "Assets/Code/Cars/CarRigBinding.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTriggerStay.hpp"
 #include "Assets/Code/Cars/RocketBoostComponent.hpp"
 #include "Assets/Code/Cars/WheelParticles.hpp"
 #include "Assets/Code/Cars/WheelSprite.hpp"
+#include "Assets/Code/Rig/RigAnimateOnlyVisible.hpp"
+#include "Assets/Code/Rig/RigAtlasRenderer.hpp"
 #include "Assets/Code/Rig/RigComponents.hpp"
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
 #include "engine/core/TypeRegistry.hpp"
@@ -51,6 +54,7 @@ void registerCarTypes() {
   registerComponentType<CarAnimations>("CarAnimations");
   engine::registerDataAssetType<CarAudioDataSO>("CarAudioDataSO");
   engine::registerDataAssetType<CarAssetsSO>("CarAssetsSO");
+  engine::registerDataAssetType<CarAssetsReference>("CarAssetsReference");
   engine::registerDataAssetType<CarBinding>("CarBinding");
   // The editor's checks, run by the data check.
   engine::ObjectChecks::add<CarBinding>([](const CarBinding& c) { return c.onObjectValidate(); });
@@ -63,6 +67,8 @@ void registerCarTypes() {
   registerComponentType<Rig::RigRandomSkin>("RigRandomSkin");
   registerComponentType<Rig::RigSpriteColor>("RigSpriteColor");
   registerComponentType<Rig::RigAnimationSecondTrack>("RigAnimationSecondTrack");
+  registerComponentType<Rig::RigAnimateOnlyVisible>("RigAnimateOnlyVisible");
+  Rig::registerRigAtlasTypes();
 }
 
 }  // namespace Assets::Code::Cars

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "Assets/Code/Cars/CarPartInitializer.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Vector3.hpp"
@@ -52,9 +53,9 @@ class WheelPistonSprite : public WheelSprite {
 };
 
 // Drawn pieces of a body part that turn with the left or right wheel.
-class BodyWheelsInitializer : public engine::Component {
+class BodyWheelsInitializer : public CarPartInitializer {
  public:
-  void init(engine::Transform* leftWheel, engine::Transform* rightWheel);
+  void init(engine::Transform* leftWheel, engine::Transform* rightWheel) override;
   void update() override;
   void fields(engine::FieldVisitor& v) override;
   std::vector<engine::Handle<engine::Transform>> leftWheels, rightWheels;

@@ -60,6 +60,7 @@ void DataForGameTypeVOX::fields(engine::FieldVisitor& v) {
 void registerEditionDataTypes() {
   Currency::CurrencyModule::registerType();
   Cars::registerCarPartDataTypes();
+  Weapons::WeaponUpgradeData::registerType();  // the edition's optional weapon setup
   engine::registerDataAssetType<DataForGameTypeVOX>("DataForGameTypeVOX");
   engine::registerDataAssetType<DataForGameTypeReference>("DataForGameTypeReference");
   engine::registerDataAssetType<TryMoreGamesWrenModule>("TryMoreGamesWrenModule");

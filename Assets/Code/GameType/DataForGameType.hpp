@@ -13,8 +13,10 @@
 
 #include <vector>
 
+#include "Assets/Code/Cars/CustomizationData.hpp"
 #include "Assets/Code/Currency/CurrencyModule.hpp"
 #include "Assets/Code/GameType/EditionFlags.hpp"
+#include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageEither.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
@@ -118,11 +120,11 @@ class DataForGameType : public engine::DataAsset {
   Option<TemplateRef> aboutButtonPrefabOpt() const { return _aboutButtonPrefabOpt.value(); }
   Option<TemplateRef> loadingCoverTipsOpt() const { return _loadingCoverTipsOpt.value(); }
 
-  virtual Option<AssetRef> customizationData() const = 0;
+  virtual Option<Cars::CustomizationData> customizationData() const = 0;
   virtual bool useFirstTimeExperience() const = 0;
   virtual Option<TemplateRef> maybeFreeCoinsPopup() const = 0;
   virtual Option<AssetRef> maybeLevelUpModule() const = 0;
-  virtual Option<AssetRef> maybeWeaponUpgrade() const = 0;
+  virtual Option<engine::Handle<Weapons::WeaponUpgradeData>> maybeWeaponUpgrade() const = 0;
 
   void fields(engine::FieldVisitor& v) override;
 };
@@ -130,14 +132,14 @@ class DataForGameType : public engine::DataAsset {
 class DataForGameTypeVOX final : public DataForGameType {
  public:
   engine::Handle<Currency::CurrencyModule> _currencyModule;
-  StageOption<AssetRef> _customizableCarData;
+  Cars::StageOptionCustomizationData _customizableCarData;
   StageOption<TemplateRef> _kelmarItems;
   bool _useFirstTimeExperience = false;
   bool _dailyCarRewardEnabled = false;
   StageOption<TemplateRef> _freeCoinsButton;
   TemplateRef _freeCoinsPopup;
   StageOption<AssetRef> _levelUpModule;
-  StageOption<AssetRef> _weaponData;
+  Weapons::StageOptionWeaponUpgradeData _weaponData;
   StageOption<TemplateRef> _shopButtonOpt;
 
   const engine::Handle<Currency::CurrencyModule>& currencyModule() const { return _currencyModule; }
@@ -146,12 +148,14 @@ class DataForGameTypeVOX final : public DataForGameType {
   Option<TemplateRef> freeCoinsButton() const { return _freeCoinsButton.value(); }
   Option<TemplateRef> shopButtonOpt() const { return _shopButtonOpt.value(); }
 
-  Option<AssetRef> customizationData() const override { return _customizableCarData.value(); }
+  Option<Cars::CustomizationData> customizationData() const override { return _customizableCarData.value(); }
   bool useFirstTimeExperience() const override { return _useFirstTimeExperience; }
   // Always present, even when the template is not set.
   Option<TemplateRef> maybeFreeCoinsPopup() const override { return Option<TemplateRef>(_freeCoinsPopup); }
   Option<AssetRef> maybeLevelUpModule() const override { return _levelUpModule.value(); }
-  Option<AssetRef> maybeWeaponUpgrade() const override { return _weaponData.value(); }
+  Option<engine::Handle<Weapons::WeaponUpgradeData>> maybeWeaponUpgrade() const override {
+    return _weaponData.value();
+  }
 
   void fields(engine::FieldVisitor& v) override;
 };

@@ -1,4 +1,5 @@
 #include "Assets/Code/Weapons/Attacks.hpp"
+#include "Assets/Code/Weapons/TransformingModule.hpp"
 
 #include <fmt/format.h>
 #include <cmath>
@@ -37,10 +38,15 @@ void PlayerMovementData::fields(engine::FieldVisitor& v) {
   durationField(v, "duration", duration);
 }
 
+std::string toString(const PlayerMovementData& d) {
+  return fmt::format("PlayerMovementData(xSpeed: {0}, ySpeed: {1}, delay: {2}, duration: {3})", d.xSpeed.ToString(),
+                     d.ySpeed.ToString(), toString(d.delay), toString(d.duration));
+}
+
 // --- attack base --------------------------------------------------------------------------------------
 
 std::optional<std::string> AttackBaseBinding::validateDash(const Cars::IDash* dash) const {
-  if (movePlayerWithAttack && dash == nullptr)
+  if (movePlayerWithAttack.isSome() && dash == nullptr)
     return fmt::format("Dash is set on {0}, but car doesn't support it!", sceneObject().name());
   return std::nullopt;
 }
@@ -64,11 +70,7 @@ engine::Steps AttackBaseBinding::unlockAfter(float seconds, MovementControls con
 void AttackBaseBinding::fields(engine::FieldVisitor& v) {
   v.field("onAttack", onAttack);
   v.field("disableMovementWhileAttacking", disableMovementWhileAttacking);
-  bool dash = movePlayerWithAttack.has_value();
-  v.field("movePlayerWithAttack_isSome", dash);
-  if (dash && !movePlayerWithAttack) movePlayerWithAttack.emplace();
-  if (!dash) movePlayerWithAttack.reset();
-  if (movePlayerWithAttack) v.field("movePlayerWithAttack", *movePlayerWithAttack);
+  v.field("movePlayerWithAttack", movePlayerWithAttack);
 }
 
 // --- plain attack ----------------------------------------------------------------------------------------
@@ -263,7 +265,13 @@ void CarSeekingProjectileBinding::fields(engine::FieldVisitor& v) {
   durationField(v, "delay", delay);
 }
 
+void registerTransformingTypes() {
+  engine::registerComponentType<TransformingModule>("TransformingModule");
+  engine::registerComponentType<TransformingSprite>("TransformingSprite");
+}
+
 void registerWeaponAttackTypes() {
+  registerTransformingTypes();
   engine::registerComponentType<Target>("Target");
   engine::registerComponentType<BasicAttack>("BasicAttack");
   engine::registerComponentType<CarProjectileBinding>("CarProjectileBinding");

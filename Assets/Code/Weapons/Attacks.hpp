@@ -44,6 +44,18 @@ struct PlayerMovementData {
   com::quillbeam::WrenLib::stage_serialization::StageOptionFloat xSpeed, ySpeed;
   com::quillbeam::WrenLib::Data::Duration delay{0}, duration{0};
   void fields(engine::FieldVisitor& v);
+  friend bool operator==(const PlayerMovementData&, const PlayerMovementData&) = default;
+};
+// "PlayerMovementData(xSpeed: Some(4), ySpeed: None, delay: 0s, duration: 1s)"
+std::string toString(const PlayerMovementData& d);
+
+// The optional dash of an attack as the editor stores it ({"_isSome": ..., "_value": {...}}).
+class StageOptionPlayerMovementData final
+    : public com::quillbeam::WrenLib::stage_serialization::StageOption<PlayerMovementData> {
+  using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<PlayerMovementData>;
+
+ public:
+  using Base::Base;
 };
 
 class BasicAttack;
@@ -53,7 +65,7 @@ class AttackBaseBinding : public engine::Component {
  public:
   modules::code_events::Events::CodeEvents onAttack;
   com::quillbeam::WrenLib::Data::StageOptionDuration disableMovementWhileAttacking;
-  std::optional<PlayerMovementData> movePlayerWithAttack;
+  StageOptionPlayerMovementData movePlayerWithAttack;
   bool movementDisabledByAttack = false;
 
   using SubType = std::variant<BasicAttack*, CarSeekingProjectileBinding*>;

@@ -12,6 +12,7 @@
 #include "Assets/Code/Experience/WeaponRewardSeams.hpp"
 #include "Assets/Code/Weapons/Weapon.hpp"
 #include "Assets/Code/Weapons/WeaponModel.hpp"
+#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "engine/data/DataAsset.hpp"
 #include "engine/data/Template.hpp"
 
@@ -34,6 +35,15 @@ class WeaponUpgradeData final : public engine::DataAsset {
   static void registerType();
 
   class Init;
+};
+
+// The edition's optional weapon setup, as the edition data holds it.
+class StageOptionWeaponUpgradeData final
+    : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<WeaponUpgradeData>> {
+  using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<WeaponUpgradeData>>;
+
+ public:
+  using Base::Base;
 };
 
 class WeaponUpgradeData::Init final : public Experience::IWeaponUpgradeData {

@@ -12,6 +12,7 @@ using W::Functional::Unit;
 namespace {
 [[maybe_unused]] const bool registered = [] {
   engine::registerComponentType<TumblePlayUI>("TumblePlayUI");
+  Weapons::WeaponSelectPanel::registerType();
   return true;
 }();
 
@@ -52,7 +53,7 @@ TumblePlayUI::InitHero::InitHero(TumblePlayUI& backing_, const StandardPlayUIPar
       tutorialCompleted(storage->boolean("runner-tutorial-completed", false)) {
   setAll(backing_.heroSpecificUI, true);
   setAll(backing_.carSpecificUI, false);
-  if (auto* o = backing_.weaponPanel.get()) o->setActive(false);
+  if (auto* o = backing_.weaponPanel.get()) o->sceneObject().setActive(false);
   if (auto* o = backing_._runnerTutorial.get()) o->setActive(false);
 
   std::vector<engine::SceneObject*> objects;

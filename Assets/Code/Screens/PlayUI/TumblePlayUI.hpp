@@ -1,6 +1,6 @@
 #pragma once
 // TumblePlayUI: the brand edition's HUD template, a standard HUD with extra controls for two kinds of
-// runs: a car race (weapons, built elsewhere) and a bonus level played by the runner hero. This file has
+// runs: a car race with two weapons (`InitCar`, in its own file) and a bonus level played by the runner hero. This file has
 // the template and the runner hero's runtime, `InitHero`: one jump control, every standard control off, a
 // one-time runner tutorial, and the hero's death handed to the run after `deathDelay` of game time.
 
@@ -11,6 +11,7 @@
 #include "Assets/Code/Screens/PlayUI/Modules/CooldownModule.hpp"
 #include "Assets/Code/Screens/PlayUI/StandardPlayUI.hpp"
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "Assets/Code/Weapons/WeaponSelectPanel.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Coroutine.hpp"
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
@@ -22,7 +23,7 @@ class TumblePlayUI : public StandardPlayUI {
   engine::Handle<engine::Template> _heroCarPrefab;  // the runner hero, for bonus levels
   engine::Handle<com::quillbeam::WrenLib::Components::ui::UIDownUpForwarder> jumpClick;
   std::vector<engine::Handle<engine::SceneObject>> heroSpecificUI, carSpecificUI;
-  engine::Handle<engine::SceneObject> weaponPanel;  // the weapon picker's object
+  engine::Handle<Weapons::WeaponSelectPanel> weaponPanel;
   engine::Handle<CooldownModule> weaponButton;
   engine::Handle<engine::SceneObject> _runnerTutorial, _weaponSwitchPointer, _goPointer;
   com::quillbeam::WrenLib::Data::Duration deathDelay{1000};
@@ -34,6 +35,7 @@ class TumblePlayUI : public StandardPlayUI {
   PlayUISeam::PlayUIKind playUIKind() const override { return PlayUISeam::PlayUIKind::Tumble; }
 
   class InitHero;
+  class InitCar;  // Assets/Code/Weapons/TumbleCarHud.hpp
 };
 
 class TumblePlayUI::InitHero final : public StandardPlayUI::Init {

@@ -46,9 +46,9 @@ TEST(CarLookParts, DrawingOrderAndSortingRemap) {
     return &o.transform();
   };
   sprites.bodyPlacement.placementSpot = spot("Body");
-  sprites.leftWheelPlacements.set({{{spot("Behind"), C::CarSprites::WheelOrder::BehindBody}}});
-  sprites.rightWheelPlacements.set({{{spot("OnTop"), C::CarSprites::WheelOrder::OnTopOfBody}}});
-  sprites.accessoryPlacementsGroups.push_back({{{"Hat", {spot("HatSpot")}}}});
+  sprites.leftWheelPlacements.set({{}, {{spot("Behind"), C::CarSprites::WheelOrder::BehindBody}}, {}});
+  sprites.rightWheelPlacements.set({{}, {{spot("OnTop"), C::CarSprites::WheelOrder::OnTopOfBody}}, {}});
+  sprites.accessoryPlacementsGroups.push_back({{}, {{"Hat", {spot("HatSpot")}}}, {}});
   Part body{tmpl(w.engine, "body", {0, 1, 2, 3}), Part::Kind::Body, 5, ""};
   Part hat{tmpl(w.engine, "hat", {10, 11, 12}), Part::Kind::Accessory, 5, "Hat"};
   Part wheel{tmpl(w.engine, "wheel", {0}), Part::Kind::RightWheel, 0, ""};

@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Assets/Code/Cars/CarPartInitializer.hpp"
 #include "Assets/Code/Cars/CarPartSprites.hpp"
+#include "Assets/Code/Cars/CarRigBinding.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarSpritesDisplay.hpp"
 #include "Assets/Code/Cars/CarsGroup.hpp"
@@ -18,6 +20,7 @@
 #include "engine/render/RenderModule.hpp"
 #include "engine/render/SortingLayer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/core/TypeRegistry.hpp"
 #include "engine/skeleton/SkeletonRenderer.hpp"
 
 using namespace cars_test;
@@ -326,3 +329,164 @@ TEST(CustomizationBackgroundData, DefaultsTextAndEquality) {
 }
 
 }  // namespace
+
+// --- part initializers, menu particles, rider binding, template references
+
+namespace {
+
+// Writes down the wheels it was given and the drawing order its part had at that moment.
+class RecordingInitializer final : public C::CarPartInitializer {
+ public:
+  void init(engine::Transform* left, engine::Transform* right) override {
+    ++calls;
+    leftSeen = left;
+    rightSeen = right;
+    if (auto* r = sceneObject().getComponentInChildren<engine::SpriteRenderer>()) orderSeen = r->sortingOrder();
+  }
+  int calls = 0;
+  engine::Transform* leftSeen = nullptr;
+  engine::Transform* rightSeen = nullptr;
+  int orderSeen = -1;
+};
+
+}  // namespace
+
+TEST(CarPartSprites, ListedInitializersGetTheLooksWheelsBeforeTheOrderRemap) {
+  World w;
+  engine::registerComponentType<RecordingInitializer>("RecordingInitializer");
+  auto& lookObject = w.scene->createObject("Look");
+  auto& look = lookObject.addComponent<C::CarSprites>();
+  look.bodyPlacement.placementSpot = engine::Handle<engine::Transform>(&lookObject.createChild("Body").transform());
+  look.leftWheelOpt = lookObject.createChild("Left");
+  look.rightWheelOpt = lookObject.createChild("Right");
+  // The part lists one of its two initializers; the other is not called.
+  const nlohmann::json root = {
+      {"id", 1}, {"name", "Body"},
+      {"components", {{{"type", "CarPartSprites"}, {"_additionalInitializers", {{{"ref", 3}}}}},
+                      {{"type", "RecordingInitializer"}, {"id", 3}},
+                      {{"type", "RecordingInitializer"}, {"id", 4}},
+                      {{"type", "SpriteRenderer"}, {"sortingOrder", 7}}}}};
+  engine::Template part("Body", "memory", root);
+  C::CarSprites::PartToSpawn p;
+  p.prefab = engine::Handle<engine::Template>(&part);
+  p.kind = C::CarSprites::PartToSpawn::Kind::Body;
+  C::CarSprites::loadCarPartsSpawner({p})(look);
+
+  ASSERT_EQ(look.currentlySpawnedParts().size(), 1u);
+  auto inits = look.currentlySpawnedParts()[0]->getComponents<RecordingInitializer>();
+  ASSERT_EQ(inits.size(), 2u);
+  EXPECT_EQ(inits[0]->calls, 1);
+  EXPECT_EQ(inits[0]->leftSeen, &look.leftWheelOpt->transform());
+  EXPECT_EQ(inits[0]->rightSeen, &look.rightWheelOpt->transform());
+  EXPECT_EQ(inits[0]->orderSeen, 7) << "called before the remap";
+  EXPECT_EQ(inits[1]->calls, 0);
+  EXPECT_EQ(look.currentlySpawnedParts()[0]->getComponent<engine::SpriteRenderer>()->sortingOrder(), 0);
+}
+
+TEST(CarPartSprites, MenuParticlesEmitSteadilyAndArePushedAwayEachFrame) {
+  World w;
+  auto part = makePart(*w.scene, "Exhaust");
+  auto& smoke = part.root->createChild("Smoke").addComponent<engine::ParticleSystem>();
+  smoke.emission.rateOverDistance = engine::MinMaxCurve(4.0f);
+  part.sprites->particleSystems.emplace_back(&smoke);
+  smoke.play();
+  smoke.emit(3);
+  std::vector<engine::Particle> before;
+  ASSERT_EQ(smoke.getParticles(before), 3);
+
+  part.sprites->inMenuUpdate();  // no menu override: nothing changes
+  std::vector<engine::Particle> same;
+  smoke.getParticles(same);
+  EXPECT_EQ(same[0].velocity.x, before[0].velocity.x);
+
+  C::CarPartSprites::UIParticlesData ui;
+  ui._rateOverTimeMultiplier = 5;
+  ui._movement = {-5, 1, 0};
+  part.sprites->_particlesUiOverride.setValue(com::quillbeam::WrenLib::Functional::Option(ui));
+  part.sprites->inMenuUpdate();
+  part.sprites->inMenuUpdate();
+  EXPECT_FLOAT_EQ(smoke.emission.rateOverTime.constant(), 20);
+  std::vector<engine::Particle> after;
+  ASSERT_EQ(smoke.getParticles(after), 3);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(after[i].velocity.x, before[i].velocity.x - 10);  // once a frame, not scaled by time
+    EXPECT_FLOAT_EQ(after[i].velocity.y, before[i].velocity.y + 2);
+  }
+}
+
+TEST(CarPartSprites, TheRiderAndTheMenuParticlesAreOptionalEditorFields) {
+  World w;
+  const nlohmann::json root = {
+      {"id", 1}, {"name", "Rider"},
+      {"components",
+       {{{"type", "CarPartSprites"},
+         {"_motoCharacterBinding", {{"_isSome", true}, {"_value", {{"ref", 2}}}}},
+         {"_particlesUiOverride", {{"_isSome", true}, {"_value", {{"_rateOverTimeMultiplier", 3}}}}}},
+        {{"type", "MotoCharacterBinding"}, {"id", 2}, {"_head", {{"ref", 10}}}, {"_body", {{"ref", 11}}}}}},
+      {"children", {{{"id", 10}, {"name", "Head"}}, {{"id", 11}, {"name", "Torso"}}}}};
+  engine::Template t("Rider", "memory", root);
+  auto* o = t.instantiate(*w.scene);
+  ASSERT_NE(o, nullptr);
+  auto& sprites = *o->getComponent<C::CarPartSprites>();
+  const auto rider = sprites.motoCharacterBinding().value();
+  ASSERT_TRUE(rider.isSome());
+  EXPECT_EQ(rider.get()->head()->sceneObject().name(), "Head");
+  EXPECT_EQ(rider.get()->body()->sceneObject().name(), "Torso");
+  EXPECT_EQ(rider.get()->upperArm(), nullptr);
+  const auto ui = sprites._particlesUiOverride.value();
+  ASSERT_TRUE(ui.isSome());
+  EXPECT_FLOAT_EQ(ui.get()._rateOverTimeMultiplier, 3);
+  EXPECT_EQ(ui.get()._movement, (engine::Vector3{-5, 0, 0})) << "the default push";
+}
+
+TEST(CarSprites, DefaultPartsComeFromThePlacementsWithTheirDefaultColours) {
+  World w;
+  auto& look = w.scene->createObject("Look").addComponent<C::CarSprites>();
+  C::BodyPartBinding body;
+  C::WheelPartBinding wheel;
+  C::AccessoryPartBinding flag;
+  C::DoubleColorData orange, blue;
+  look.bodyPlacement.defaultPart = engine::Handle<C::BodyPartBinding>(&body);
+  look.bodyPlacement.defaultColor.setValue(com::quillbeam::WrenLib::Functional::Option(engine::Handle<C::ColorData>(&orange)));
+  C::CarSprites::WheelPlacements right;
+  right.defaultPart = engine::Handle<C::WheelPartBinding>(&wheel);
+  right.defaultColor.setValue(com::quillbeam::WrenLib::Functional::Option(engine::Handle<C::ColorData>(&blue)));
+  look.rightWheelPlacements.set(right);
+  C::CarSprites::AccessoryPlacementGroup withFlag, empty;
+  withFlag.defaultPart.set(engine::Handle<C::AccessoryPartBinding>(&flag));
+  look.accessoryPlacementsGroups = {empty, withFlag};
+
+  const auto parts = look.defaultCarParts();
+  EXPECT_EQ(parts.body.binding, &body);
+  ASSERT_TRUE(parts.body.colorOpt.isSome());
+  EXPECT_EQ(parts.body.colorOpt.get(), &orange);
+  ASSERT_TRUE(parts.rightWheels.isSome());
+  EXPECT_EQ(parts.rightWheels.get().binding, &wheel);
+  EXPECT_EQ(parts.rightWheels.get().colorOpt.get(), &blue);
+  EXPECT_TRUE(parts.leftWheels.isNone()) << "no placements on that side";
+  ASSERT_EQ(parts.accessories.size(), 1u);
+  EXPECT_EQ(parts.accessories.begin()->binding, &flag);
+  EXPECT_TRUE(parts.accessories.begin()->colorOpt.isNone());
+}
+
+TEST(CarAnimations, EachObjectTypeNamesOneBindingTheFirstEntryOfItsKey) {
+  World w;
+  auto& o = w.scene->createObject("Riders");
+  auto& a = o.createChild("A").addComponent<C::CarRigBinding>();
+  auto& b = o.createChild("B").addComponent<C::CarRigBinding>();
+  auto& c = o.createChild("C").addComponent<C::CarRigBinding>();
+  using T = C::CarRigObjectType;
+  C::CarAnimationDict dict;
+  dict.entries = {{T::Character1, engine::Handle<C::CarRigBinding>(&a)},
+                  {T::Character2, {}},
+                  {T::Character1, engine::Handle<C::CarRigBinding>(&b)},
+                  {T::Character2, engine::Handle<C::CarRigBinding>(&b)},
+                  {T::Character3, engine::Handle<C::CarRigBinding>(&c)}};
+  EXPECT_EQ(dict.find(T::Character1), &a);
+  EXPECT_EQ(dict.find(T::Character2), nullptr) << "its first entry has no binding";
+  const auto d = dict.distinct();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0].key, T::Character1);
+  EXPECT_EQ(d[0].value.get(), &a);
+  EXPECT_EQ(d[1].key, T::Character3);
+}

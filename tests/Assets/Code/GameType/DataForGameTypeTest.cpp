@@ -132,3 +132,36 @@ TEST_F(EditionData, AnUnknownEnumerationValueIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditionData, TheOptionalCustomisationAndWeaponSetupsAreReadAsTheirOwnTypes) {
+  write("Resources/Editions/Prefabs.json", R"({"kind": "asset", "type": "CarCustomizationPrefabs"})");
+  write("Resources/Weapons/Cannon.json", R"({"kind": "asset", "type": "Weapon", "sku": "cannon"})");
+  write("Resources/Weapons/Setup.json", R"({"kind": "asset", "type": "WeaponUpgradeData",
+    "weapons": [{"asset": "Resources/Weapons/Cannon.json"}]})");
+  write("Resources/Editions/Brand.json", R"({"kind": "asset", "type": "DataForGameTypeVOX",
+    "_customizableCarData": {"_isSome": true,
+      "_value": {"_customizationPrefabs": {"asset": "Resources/Editions/Prefabs.json"}}},
+    "_weaponData": {"_isSome": true, "_value": {"asset": "Resources/Weapons/Setup.json"}}})");
+  const auto* data = engine::Resources::instance().load<G::DataForGameTypeVOX>("Editions/Brand");
+  ASSERT_NE(data, nullptr);
+  const auto customization = data->customizationData();
+  ASSERT_TRUE(customization.isSome());
+  ASSERT_NE(customization.get().customizationPrefabs(), nullptr);
+  const auto weapons = data->maybeWeaponUpgrade();
+  ASSERT_TRUE(weapons.isSome());
+  ASSERT_EQ(weapons.get()->weapons.size(), 1u);
+  EXPECT_EQ(weapons.get()->weapons[0]->sku, "cannon");
+
+  // Weapon data that is some other asset is reported, not taken.
+  write("Resources/Editions/Wrong.json", R"({"kind": "asset", "type": "DataForGameTypeVOX",
+    "_weaponData": {"_isSome": true, "_value": {"asset": "Resources/Editions/Prefabs.json"}}})");
+  engine::DataReport report;
+  EXPECT_EQ(engine::Resources::instance().loadAsset("Resources/Editions/Wrong.json",
+                                                    engine::AssetType::of<G::DataForGameTypeVOX>(), report),
+            nullptr);
+  EXPECT_TRUE(report.mentions("_weaponData._value")) << report.text();
+}
+
+}  // namespace

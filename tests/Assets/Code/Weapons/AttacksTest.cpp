@@ -61,7 +61,7 @@ TEST_F(AttacksTest, TheMovementLockLastsItsTimeAndTheDashIsOnlyChecked) {
       com::quillbeam::WrenLib::Functional::Option(Duration(500)));
   frame();
   EXPECT_FALSE(attack.validateDash(nullptr).has_value());
-  attack.movePlayerWithAttack.emplace();
+  attack.movePlayerWithAttack.setValue(com::quillbeam::WrenLib::Functional::Option(PlayerMovementData{}));
   EXPECT_EQ(attack.validateDash(nullptr), "Dash is set on swing, but car doesn't support it!");
 
   attack.attackBase(controls, nullptr);
