@@ -31,7 +31,7 @@ std::string readFile(const std::filesystem::path& file) {
 // One scripted run on a fresh save folder (holding that many coins, when given; or after a first plain start
 // of the game on it); its event log.
 RunLog run(const std::string& name, int frames, const std::string& extra = {}, int coins = -1,
-           bool secondSession = false, std::string* savedPrefs = nullptr) {
+           bool secondSession = false, std::string* savedPrefs = nullptr, const std::string& morePrefs = {}) {
   namespace fs = std::filesystem;
   const fs::path save = fs::path(outDir()) / (name + "-save");
   fs::remove_all(save);
@@ -41,7 +41,7 @@ RunLog run(const std::string& name, int frames, const std::string& extra = {}, i
   if (coins >= 0) {
     fs::create_directories(save);
     std::ofstream(save / "prefs.json") << R"({"format": 1, "prefs": [{"key": "currency-total", "type": "int", "value": )"
-                                       << coins << "}]}\n";
+                                       << coins << "}" << morePrefs << "]}\n";
   }
   const std::string events = outDir() + "/" + name + ".jsonl";
   const std::string log = "game-" + name + ".log";
@@ -106,6 +106,23 @@ TEST(EconomyRoad, TheSecondSessionsPlayButtonShowsTheDailyRewardsWhoseCollectGoe
 
   const RunLog first = run("daily-rewards-first", 80);
   EXPECT_EQ(first.screens, (std::vector<std::string>{"Loading", "Start", "World Select"}));
+}
+
+// A chosen car opens its customisation: a body colour bought with coins goes on the car, is saved under the
+// car's id, and the play button goes on to level select and a level with the car in that colour.
+TEST(EconomyRoad, AChosenCarOpensItsCustomisationWhoseBoughtColourIsSavedAndDrivenOnToTheLevel) {
+  std::string prefs;
+  const RunLog r = run("car-customization", 330, "--screenshot-at 220:\"" + outDir() + "/car-customization.png\"", 1000,
+                       false, &prefs, R"(, {"key": "customization-tutorial-watched", "type": "int", "value": 1})");
+  EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Car Customization",
+                                                 "Level Select", "Play Meadow Level 1"}));
+  // The second body colour costs 40 coins.
+  EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"Coins Counter/Amount", "960"}}));
+  const auto at = prefs.find("\"DemoJeep\"");
+  ASSERT_NE(at, std::string::npos) << prefs;
+  // Nothing saved reads "_bg==" (none); a choice is the list of its parts' keys.
+  EXPECT_EQ(prefs.substr(at, 120).find("\"_bg==\""), std::string::npos) << prefs.substr(at, 120);
+  EXPECT_NE(prefs.substr(at, 200).find("\"value\": \"_c"), std::string::npos) << prefs.substr(at, 200);
 }
 
 }  // namespace

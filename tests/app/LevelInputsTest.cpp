@@ -62,7 +62,9 @@ TEST_P(LevelInput, FinishesItsLevelWon) {
   nlohmann::json prefs = {{"format", 1},
                           {"prefs",
                            {{{"key", "completed|" + world}, {"type", "int"}, {"value", number - 1}},
-                            {{"key", "permanent|" + world}, {"type", "int"}, {"value", 1}}}}};
+                            {{"key", "permanent|" + world}, {"type", "int"}, {"value", 1}},
+                            // The customisation screen's first-visit tour was seen: its play button goes on.
+                            {{"key", "customization-tutorial-watched"}, {"type", "int"}, {"value", 1}}}}};
   std::ofstream(save / "prefs.json") << prefs.dump();
 
   const fs::path events = fs::path(outDir()) / ("level-input-" + name + ".jsonl");

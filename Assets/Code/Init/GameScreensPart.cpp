@@ -10,6 +10,7 @@
 
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Init/DemoCars.hpp"
+#include "Assets/Code/Init/CarCustomizationPart.hpp"
 #include "Assets/Code/Init/CoinsPart.hpp"
 #include "Assets/Code/Init/RevivePopupPart.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
@@ -224,7 +225,7 @@ engine::Template* loadTemplate(const std::string& path) {
 
 // The demo cars' physics and looks by car id (stands in for the per-car asset loading).
 Option<Cars::BaseCar::CarInitData> carLook(const Models::ICarDefinition& car) {
-  return DemoCars::look(car.uniqueIdentifier());
+  return CarCustomization::look(car.uniqueIdentifier());
 }
 
 // The screens part's record of a run, as the run reads it.
@@ -637,7 +638,7 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
         look.title = d->title;
         look.picture = DemoCars::picture(d->id);
         // The car drawn from its parts in their colours, as in a level.
-        DemoCars::look(d->id).voidFold([] {}, [&look](const Cars::BaseCar::CarInitData& data) {
+        CarCustomization::look(d->id).voidFold([] {}, [&look](const Cars::BaseCar::CarInitData& data) {
           look.prefab = data.carSpritesPrefab;
           look.spawnParts = data.spawnCarParts;
         });
@@ -897,6 +898,26 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
       auto screen = std::make_shared<Daily::DailyRewards::Init>(*backing, d);
       o.setActive(false);
       return std::make_shared<ScreensPart::DailyRewardsSeam>(screen);
+    };
+  }
+  if (auto coins = st->coins) {
+    // Between car select and level select: the car's parts and colours, paid with coins.
+    vox.customizationScreen = Option<Fn<std::shared_ptr<ScreensPart::ICarCustomizationScreen>>>(
+        [st, coins, analytics]() -> std::shared_ptr<ScreensPart::ICarCustomizationScreen> {
+          CarCustomization::ScreenArgs c;
+          c.parent = st->canvas();
+          c.coins = coins->modelPtr();
+          auto dialogs = st->args.dialogFactory;
+          c.dialogFactory = [dialogs]() -> S::Factories::DialogFactory& { return *dialogs->strict(); };
+          c.everythingUnlocked = st->args.unlockedFeatures.unlockedAllWorldsAndCars;
+          c.carTitle = [](const Models::CarsSkinModel& car) -> std::string {
+            if (const auto* d = DemoCars::find(car.binding->uniqueIdentifier())) return d->title;
+            return car.binding->uniqueIdentifier();
+          };
+          return CarCustomization::buildScreen(c);
+        });
+    vox.updateCar = [](const ScreensPart::CarPtr& car, const ScreensPart::CustomizationResult& r) {
+      CarCustomization::updateCar(car, r);
     };
   }
   if (auto coins = st->coins) {
