@@ -65,6 +65,9 @@ TEST_P(LevelInput, FinishesItsLevelWon) {
                             {{"key", "permanent|" + world}, {"type", "int"}, {"value", 1}},
                             // The customisation screen's first-visit tour was seen: its play button goes on.
                             {{"key", "customization-tutorial-watched"}, {"type", "int"}, {"value", 1}}}}};
+  // Every car is the player's: each level is played with the car that suits it.
+  for (const char* car : {"DemoJeep", "DemoBubble", "DemoTruck", "DemoRacer", "DemoBuggy", "DemoBoat"})
+    prefs["prefs"].push_back({{"key", std::string("car-permanent|") + car}, {"type", "int"}, {"value", 1}});
   std::ofstream(save / "prefs.json") << prefs.dump();
 
   const fs::path events = fs::path(outDir()) / ("level-input-" + name + ".jsonl");

@@ -10,7 +10,6 @@
 #include "Assets/Code/Init/DemoCars.hpp"
 #include "Assets/Code/Init/EconomyScreensSeams.hpp"
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
-#include "Assets/Code/Screens/Coins/BuyBoxScreen.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
@@ -237,16 +236,9 @@ class Screen final : public ScreensPart::EconomySeam<CC::CarCustomizationScreen:
     a.initialParts = savedParts(id).getOrElse(setup.defaults);
     a.hasRightWheels = a.hasLeftWheels = setup.defaults.rightWheels.isSome();
     a.everythingUnlocked = args_.everythingUnlocked ? args_.everythingUnlocked : W::Reactive::RxVal<bool>::a(false);
-    auto coins = args_.coins;
-    auto dialogs = args_.dialogFactory;
-    a.services.unlockPartWithCoins = [coins, dialogs](const CC::UnlockPartData& d) {
-      if (coins && coins->savedValue() >= d.price) {
-        coins->setValue(coins->savedValue() - d.price);
-        coins->saveOnDisk();
-        if (d.unlock) d.unlock();
-      } else if (dialogs) {
-        Screens::Coins::BuyBoxScreen::notEnoughCoinsInfo(dialogs());
-      }
+    auto buy = args_.buyPart;
+    a.services.unlockPartWithCoins = [buy](const CC::UnlockPartData& d) {
+      if (buy) buy(d.uniqueId, d.price, d.unlock);
     };
     auto pref = prefOf(id, setup);
     a.services.flushPrefs = [pref] { pref->save(); };

@@ -3,6 +3,7 @@
 // in every colour of their palettes), the player's saved choice (under the car's id), the car's look from
 // that choice, and the customisation screen the screens part opens between car select and level select.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,9 +11,7 @@
 #include "Assets/Code/Cars/BaseCar.hpp"
 #include "Assets/Code/Cars/PartsForSingleCar.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
-#include "Assets/Code/Models/CurrencyModel.hpp"
 #include "Assets/Code/Screens/CarCustomization/FittingPartsData.hpp"
-#include "Assets/Code/Screens/Factories/DialogFactory.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 
 namespace Assets::Code::Init {
@@ -44,8 +43,8 @@ com::quillbeam::WrenLib::Functional::Option<Cars::BaseCar::CarInitData> lookWith
 
 struct ScreenArgs {
   engine::Transform* parent = nullptr;
-  std::shared_ptr<Models::CurrencyModel> coins;
-  std::function<Screens::Factories::DialogFactory&()> dialogFactory;
+  // Pays a part's price with coins and unlocks it; tells the player when the coins are not enough.
+  std::function<void(const std::string& uniqueId, std::int32_t price, std::function<void()> unlock)> buyPart;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> everythingUnlocked;
   std::function<std::string(const Models::CarsSkinModel&)> carTitle;
 };

@@ -903,12 +903,12 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   if (auto coins = st->coins) {
     // Between car select and level select: the car's parts and colours, paid with coins.
     vox.customizationScreen = Option<Fn<std::shared_ptr<ScreensPart::ICarCustomizationScreen>>>(
-        [st, coins, analytics]() -> std::shared_ptr<ScreensPart::ICarCustomizationScreen> {
+        [st]() -> std::shared_ptr<ScreensPart::ICarCustomizationScreen> {
           CarCustomization::ScreenArgs c;
           c.parent = st->canvas();
-          c.coins = coins->modelPtr();
-          auto dialogs = st->args.dialogFactory;
-          c.dialogFactory = [dialogs]() -> S::Factories::DialogFactory& { return *dialogs->strict(); };
+          c.buyPart = [st](const std::string& id, std::int32_t price, std::function<void()> unlock) {
+            if (auto* purchases = st->purchasesPart()) purchases->buyPart(id, price, std::move(unlock));
+          };
           c.everythingUnlocked = st->args.unlockedFeatures.unlockedAllWorldsAndCars;
           c.carTitle = [](const Models::CarsSkinModel& car) -> std::string {
             if (const auto* d = DemoCars::find(car.binding->uniqueIdentifier())) return d->title;
