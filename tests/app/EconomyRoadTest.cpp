@@ -125,4 +125,27 @@ TEST(EconomyRoad, AChosenCarOpensItsCustomisationWhoseBoughtColourIsSavedAndDriv
   EXPECT_NE(prefs.substr(at, 200).find("\"value\": \"_c"), std::string::npos) << prefs.substr(at, 200);
 }
 
+// The box button over the car select screen opens the surprise box offer; its box leads to the lottery,
+// which takes the box price and gives one of the world's locked cars for good; its great button goes back to
+// the cars.
+TEST(EconomyRoad, TheCarSelectsBoxButtonOpensTheSurpriseBoxWhoseLotteryGivesALockedCarForTheBoxPrice) {
+  std::string prefs;
+  const RunLog r = run("lottery", 620, "--screenshot-at 110:\"" + outDir() + "/surprise-box.png\" --screenshot-at 425:\"" +
+                                           outDir() + "/lottery.png\"",
+                       1000, false, &prefs);
+  EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Buy Box", "Lottery",
+                                                 "Car Select"}));
+  EXPECT_NE(r.analytics.find("Lottery button clicked"), std::string::npos) << r.analytics;
+  auto stored = [&prefs](const std::string& key) -> std::string {
+    const auto at = prefs.find("\"" + key + "\"");
+    if (at == std::string::npos) return {};
+    const auto value = prefs.find("\"value\": ", at);
+    return prefs.substr(value + 9, prefs.find_first_of(",\n}", value + 9) - value - 9);
+  };
+  EXPECT_EQ(stored("currency-total"), "500");
+  // The meadow's two locked cars: exactly one of them is won.
+  const bool bubble = stored("car-permanent|DemoBubble") == "1", truck = stored("car-permanent|DemoTruck") == "1";
+  EXPECT_NE(bubble, truck) << prefs;
+}
+
 }  // namespace

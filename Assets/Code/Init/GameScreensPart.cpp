@@ -11,6 +11,7 @@
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Init/DemoCars.hpp"
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
+#include "Assets/Code/Init/LotteryPart.hpp"
 #include "Assets/Code/Init/CoinsPart.hpp"
 #include "Assets/Code/Init/RevivePopupPart.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
@@ -228,6 +229,24 @@ Option<Cars::BaseCar::CarInitData> carLook(const Models::ICarDefinition& car) {
   return CarCustomization::look(car.uniqueIdentifier());
 }
 
+// The cars in the menus: their titles and their looks from their chosen parts.
+Cars::CarMenuLooks menuLooks() {
+  return [](const Models::CarsSkinModel& car) {
+    Cars::CarMenuLook look;
+    if (const auto* d = DemoCars::find(car.binding->uniqueIdentifier())) {
+      look.title = d->title;
+      look.picture = DemoCars::picture(d->id);
+      // The car drawn from its parts in their colours, as in a level.
+      CarCustomization::look(d->id).voidFold([] {}, [&look](const Cars::BaseCar::CarInitData& data) {
+        look.prefab = data.carSpritesPrefab;
+        look.spawnParts = data.spawnCarParts;
+      });
+    }
+    if (look.title.empty()) look.title = car.binding->uniqueIdentifier();
+    return look;
+  };
+}
+
 // The screens part's record of a run, as the run reads it.
 S::LevelInitParams runParams(const LevelInitParams& p) {
   S::LevelInitParams r;
@@ -320,6 +339,8 @@ struct GameScreensPart::State {
   std::shared_ptr<CoinsPart> coins;
   // The coin and video unlock flows, made with the first screen that needs them (editions with coins only).
   std::unique_ptr<PurchasesInitPartVOXs> purchases;
+  // The lottery box button, its offer and the lottery (editions with coins and a lottery only).
+  std::unique_ptr<LotteryPart> lottery;
 
   // Back from the unlock offer to the world choice, then on to the selected world's cars; only while the
   // offer is still the screen shown.
@@ -437,6 +458,7 @@ GameScreensPart::GameScreensPart(const MainControllerInitArgs& args,
 
 GameScreensPart::~GameScreensPart() {
   state_->part = nullptr;
+  if (state_->lottery) state_->lottery->leave();
   state_->purchases.reset();
   part_.reset();
   if (state_->carUnlocks) state_->carUnlocks->Dispose();
@@ -632,20 +654,7 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     c.carUnlocksControllerOpt = Option<FW::CarSelectScreenBase::LazyController>(
         std::make_shared<W::Functional::LazyValImpl<std::shared_ptr<FW::CarUnlocksController>>>(
             [unlocks] { return unlocks; }));
-    c.looks = [](const Models::CarsSkinModel& car) {
-      Cars::CarMenuLook look;
-      if (const auto* d = DemoCars::find(car.binding->uniqueIdentifier())) {
-        look.title = d->title;
-        look.picture = DemoCars::picture(d->id);
-        // The car drawn from its parts in their colours, as in a level.
-        CarCustomization::look(d->id).voidFold([] {}, [&look](const Cars::BaseCar::CarInitData& data) {
-          look.prefab = data.carSpritesPrefab;
-          look.spawnParts = data.spawnCarParts;
-        });
-      }
-      if (look.title.empty()) look.title = car.binding->uniqueIdentifier();
-      return look;
-    };
+    c.looks = menuLooks();
     c.selectedCar = st->selectedCar;
     auto screen = backing->createScreen(c);
     State::initWorldBound(o, world);
@@ -853,6 +862,24 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   if (auto coins = st->coins) {
     // The daily rewards: shown on the way from the start screen from the second session on.
     vox.freeBoxes = std::make_shared<Models::GameFreeBoxesModel>();
+    LotteryPart::Args l;
+    l.canvas = st->canvas();
+    l.buttonParent = st->main().canvasForeground.get();
+    l.economy = st->economy();
+    l.coins = coins->modelPtr();
+    l.showCoins = [coins](bool show) { coins->showCounter(show); };
+    l.freeBoxes = vox.freeBoxes;
+    l.eventStream = st->args.eventStream;
+    l.selectedWorld = st->selectedWorld;
+    l.looks = menuLooks();
+    l.analytics = analytics;
+    const auto* vx = dynamic_cast<const GameType::DataForGameTypeVOX*>(st->edition());
+    l.dailyCarReward = vx && vx->dailyCarRewardEnabled().value;
+    st->lottery = LotteryPart::create(std::move(l));
+    if (auto* lottery = st->lottery.get()) {
+      vox.lotteryScreen = lottery->lotteryBuilder();
+      vox.buyBoxScreen = lottery->buyBoxBuilder();
+    }
     vox.dailyRewardsModel = std::make_shared<Models::DailyRewardsModel>(analytics);
     auto freeBoxes = vox.freeBoxes;
     auto daily = vox.dailyRewardsModel;
@@ -924,11 +951,13 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     vox.coins = coins->modelPtr();
     vox.showCoinsCounter = [coins](bool show) { coins->showCounter(show); };
   }
-  part_ = std::make_unique<ScreensInitPartVOX>(std::move(vox));
+  auto* voxPart = new ScreensInitPartVOX(std::move(vox));
+  part_.reset(voxPart);
   st->part = part_.get();
   part_->init({initArgs.cmcInScreens, initArgs.cameraBackgroundScale, {},
                Option<std::shared_ptr<W::Concurrent::Promise<Fn<com::quillbeam::WrenGame::Analytics::CurrentScreenInfo>>>>(
                    initArgs.screenDataP)});
+  if (auto* lottery = st->lottery.get()) lottery->join(*voxPart);
 }
 
 }  // namespace Assets::Code::Init
