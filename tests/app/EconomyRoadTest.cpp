@@ -28,6 +28,14 @@ std::string readFile(const std::filesystem::path& file) {
   return text.str();
 }
 
+// The value a saved preferences file holds under `key`, as written ("" when it has none).
+std::string stored(const std::string& prefs, const std::string& key) {
+  const auto at = prefs.find("\"" + key + "\"");
+  if (at == std::string::npos) return {};
+  const auto value = prefs.find("\"value\": ", at);
+  return prefs.substr(value + 9, prefs.find_first_of(",\n}", value + 9) - value - 9);
+}
+
 // One scripted run on a fresh save folder (holding that many coins, when given; or after a first plain start
 // of the game on it); its event log.
 RunLog run(const std::string& name, int frames, const std::string& extra = {}, int coins = -1,
@@ -136,16 +144,25 @@ TEST(EconomyRoad, TheCarSelectsBoxButtonOpensTheSurpriseBoxWhoseLotteryGivesALoc
   EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Buy Box", "Lottery",
                                                  "Car Select"}));
   EXPECT_NE(r.analytics.find("Lottery button clicked"), std::string::npos) << r.analytics;
-  auto stored = [&prefs](const std::string& key) -> std::string {
-    const auto at = prefs.find("\"" + key + "\"");
-    if (at == std::string::npos) return {};
-    const auto value = prefs.find("\"value\": ", at);
-    return prefs.substr(value + 9, prefs.find_first_of(",\n}", value + 9) - value - 9);
-  };
-  EXPECT_EQ(stored("currency-total"), "500");
+  EXPECT_EQ(stored(prefs, "currency-total"), "500");
   // The meadow's two locked cars: exactly one of them is won.
-  const bool bubble = stored("car-permanent|DemoBubble") == "1", truck = stored("car-permanent|DemoTruck") == "1";
+  const bool bubble = stored(prefs, "car-permanent|DemoBubble") == "1", truck = stored(prefs, "car-permanent|DemoTruck") == "1";
   EXPECT_NE(bubble, truck) << prefs;
+}
+
+// A won level grants the experience of its place (20 for the first): 90 of the first level's 100 and the win
+// make the player level 2 with 10 over, kept in the save and shown on the start screen's badge.
+TEST(EconomyRoad, AWonLevelGrantsItsExperienceWhichRaisesThePlayerLevelShownOnTheStartScreen) {
+  std::string prefs;
+  const RunLog r = run("level-up", 1000, "--screenshot-at 640:\"" + outDir() + "/level-up.png\"", 0, false, &prefs,
+                       R"(, {"key": "current-experience", "type": "int", "value": 90},)"
+                       R"( {"key": "customization-tutorial-watched", "type": "int", "value": 1})");
+  ASSERT_GE(r.screens.size(), 2u);
+  EXPECT_EQ(r.screens[r.screens.size() - 2], "Level Finished");
+  EXPECT_EQ(r.screens.back(), "Start");
+  EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"Badge/Number", "2"}}));
+  EXPECT_EQ(stored(prefs, "player-level"), "1");
+  EXPECT_EQ(stored(prefs, "current-experience"), "10");
 }
 
 }  // namespace

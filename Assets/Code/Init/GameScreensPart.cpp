@@ -12,6 +12,7 @@
 #include "Assets/Code/Init/DemoCars.hpp"
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
 #include "Assets/Code/Init/LotteryPart.hpp"
+#include "Assets/Code/Init/ExperiencePart.hpp"
 #include "Assets/Code/Init/CoinsPart.hpp"
 #include "Assets/Code/Init/RevivePopupPart.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
@@ -189,16 +190,22 @@ class LevelFinished final : public Seamed<FW::LevelFinishedScreenNormal::Init, S
 class LevelFinishedWithCoins final
     : public Seamed<FW::LevelFinishedScreenWithCoins::Init, ScreensPart::ILevelFinishedScreenWithCoins> {
  public:
-  using Seamed::Seamed;
+  LevelFinishedWithCoins(std::shared_ptr<FW::LevelFinishedScreenWithCoins::Init> screen,
+                         std::shared_ptr<ExperiencePart> experience)
+      : Seamed(std::move(screen)), experience_(std::move(experience)) {}
   void prepareForShowingBase(const Models::LevelCompletedNormalData& data) override {
     backing->prepareForShowingBase(data);
   }
   void prepareForShowing(const ScreensPart::LevelChoice& level, const Models::LevelCompletedVoxData& data,
                          bool skipTimeAndStarsAnimation) override {
     backing->prepareForShowingCoins(level, data, skipTimeAndStarsAnimation);
+    if (experience_) experience_->levelFinished(level, data);
   }
   ScreensPart::Obs<ScreensPart::Unit> showInterstitial() override { return backing->showInterstitial(); }
   ScreensPart::Obs<ScreensPart::Unit> showRateUs() override { return backing->showRateUs(); }
+
+ private:
+  std::shared_ptr<ExperiencePart> experience_;
 };
 
 // The offer to unlock a locked world.
@@ -339,6 +346,8 @@ struct GameScreensPart::State {
   std::shared_ptr<CoinsPart> coins;
   // The coin and video unlock flows, made with the first screen that needs them (editions with coins only).
   std::unique_ptr<PurchasesInitPartVOXs> purchases;
+  // The player's level and experience, where the edition has a level-up module.
+  std::shared_ptr<ExperiencePart> experience;
   // The lottery box button, its offer and the lottery (editions with coins and a lottery only).
   std::unique_ptr<LotteryPart> lottery;
 
@@ -501,6 +510,7 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   if (auto* canvas = st->canvas()) {
     auto* over = st->main().canvasForeground.get();
     st->coins = CoinsPart::create(st->edition(), over ? *over : *canvas, *canvas);
+    st->experience = ExperiencePart::create(st->edition(), over ? *over : *canvas);
   }
 
 
@@ -691,7 +701,7 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
       if (!screen) throw std::runtime_error("GameScreensPart: the result screen with coins did not build");
       State::initWorldBound(o, world);
       o.setActive(false);
-      return std::make_shared<LevelFinishedWithCoins>(screen);
+      return std::make_shared<LevelFinishedWithCoins>(screen, st->experience);
     }
     auto& o = st->clone(loadTemplate("Screens/LevelFinishedScreenNoCoins"), "the result screen");
     auto* backing = o.getComponent<FW::LevelFinishedScreenNormal>();
@@ -946,6 +956,10 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     vox.updateCar = [](const ScreensPart::CarPtr& car, const ScreensPart::CustomizationResult& r) {
       CarCustomization::updateCar(car, r);
     };
+  }
+  if (auto experience = st->experience) {
+    vox.levelUpModule = Option<std::shared_ptr<ScreensPart::ILevelUpModule>>(experience);
+    vox.showExpBar = Option<Act<bool>>([experience](bool show) { experience->show(show); });
   }
   if (auto coins = st->coins) {
     vox.coins = coins->modelPtr();
