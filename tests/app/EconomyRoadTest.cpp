@@ -1,12 +1,16 @@
-// The economy screens reached from the start screen in the running game, checked through its event log.
+// The meta-game around the races in the running game (economy screens, customisation, lottery, experience,
+// the loading cover), checked through its event log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "AppRun.hpp"
 #include "SourceDir.hpp"
@@ -163,6 +167,18 @@ TEST(EconomyRoad, AWonLevelGrantsItsExperienceWhichRaisesThePlayerLevelShownOnTh
   EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"Badge/Number", "2"}}));
   EXPECT_EQ(stored(prefs, "player-level"), "1");
   EXPECT_EQ(stored(prefs, "current-experience"), "10");
+}
+
+// A level load lies under the cover, which shows one of the edition's tips.
+TEST(EconomyRoad, ALevelLoadsUnderTheCoverShowingOneOfTheEditionsTips) {
+  const RunLog r = run("loading-tip", 200, "--screenshot-at 33:\"" + outDir() + "/loading-tip.png\"", 0, false, nullptr,
+                       R"(, {"key": "customization-tutorial-watched", "type": "int", "value": 1})");
+  EXPECT_EQ(r.screens.back(), "Play Meadow Level 1");
+  ASSERT_EQ(r.texts.size(), 1u);
+  EXPECT_EQ(r.texts[0].first, "Loading Tip");
+  const auto tips = nlohmann::json::parse(
+      readFile(std::string(WREN_SOURCE_DIR) + "/Assets/Resources/Screens/LoadingTips.json"))["tips"];
+  EXPECT_NE(std::find(tips.begin(), tips.end(), r.texts[0].second), tips.end()) << r.texts[0].second;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
 #include "Assets/Code/Init/LotteryPart.hpp"
 #include "Assets/Code/Init/ExperiencePart.hpp"
+#include "Assets/Code/Init/LoadingCoverPart.hpp"
 #include "Assets/Code/Init/CoinsPart.hpp"
 #include "Assets/Code/Init/RevivePopupPart.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
@@ -215,7 +216,7 @@ class WorldUnlock final : public Seamed<S::Unlock::WorldUnlockScreen::Init, Scre
   bool hasActiveButtons() override { return backing->hasActiveButtons(); }
 };
 
-// No cover over level loads yet: the load goes on under the last menu.
+// Without a cover template the load goes on under the last menu.
 class NoLoadingCover final : public ScreensPart::ILoadingCover {
  public:
   void startedLoading(bool, bool) override { active_->setValue(true); }
@@ -534,7 +535,9 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   };
   a.dialogs = std::make_shared<ScreensPart::DialogFactoryDialogs>(factory);
   a.ignoreBackPresses = st->args.ignoreBackPresses;
-  a.loading = std::make_shared<NoLoadingCover>();
+  // The cover over level loads lies over everything, the counters too.
+  if (auto* over = st->main().canvasForeground.get()) a.loading = createLoadingCover(st->edition(), *over);
+  if (!a.loading) a.loading = std::make_shared<NoLoadingCover>();
   a.carSkinModelFactory =
       std::make_shared<const Models::CarsSkinModel::Factory>(st->args.commonArgs.carSkinModelFactory);
   if (const auto* ed = st->edition()) {
