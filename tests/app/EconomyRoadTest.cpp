@@ -50,11 +50,11 @@ RunLog run(const std::string& name, int frames, const std::string& extra = {}, i
   if (secondSession) {
     EXPECT_EQ(runGame("--headless --frames 30 --save-dir \"" + save.string() + "\"", "game-" + name + "-first.log"), 0);
   }
-  if (coins >= 0) {
-    fs::create_directories(save);
-    std::ofstream(save / "prefs.json") << R"({"format": 1, "prefs": [{"key": "currency-total", "type": "int", "value": )"
-                                       << coins << "}" << morePrefs << "]}\n";
-  }
+  if (!secondSession)
+    apptest::seedReturningPlayer(
+        save, (coins >= 0 ? R"(, {"key": "currency-total", "type": "int", "value": )" + std::to_string(coins) + "}"
+                          : std::string()) +
+                  morePrefs);
   const std::string events = outDir() + "/" + name + ".jsonl";
   const std::string log = "game-" + name + ".log";
   EXPECT_EQ(runGame("--headless --frames " + std::to_string(frames) + " --save-dir \"" + save.string() +
@@ -125,7 +125,7 @@ TEST(EconomyRoad, TheSecondSessionsPlayButtonShowsTheDailyRewardsWhoseCollectGoe
 TEST(EconomyRoad, AChosenCarOpensItsCustomisationWhoseBoughtColourIsSavedAndDrivenOnToTheLevel) {
   std::string prefs;
   const RunLog r = run("car-customization", 330, "--screenshot-at 220:\"" + outDir() + "/car-customization.png\"", 1000,
-                       false, &prefs, R"(, {"key": "customization-tutorial-watched", "type": "int", "value": 1})");
+                       false, &prefs, {});
   EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Car Customization",
                                                  "Level Select", "Play Meadow Level 1"}));
   // The second body colour costs 40 coins.
@@ -159,8 +159,7 @@ TEST(EconomyRoad, TheCarSelectsBoxButtonOpensTheSurpriseBoxWhoseLotteryGivesALoc
 TEST(EconomyRoad, AWonLevelGrantsItsExperienceWhichRaisesThePlayerLevelShownOnTheStartScreen) {
   std::string prefs;
   const RunLog r = run("level-up", 1000, "--screenshot-at 640:\"" + outDir() + "/level-up.png\"", 0, false, &prefs,
-                       R"(, {"key": "current-experience", "type": "int", "value": 90},)"
-                       R"( {"key": "customization-tutorial-watched", "type": "int", "value": 1})");
+                       R"(, {"key": "current-experience", "type": "int", "value": 90})");
   ASSERT_GE(r.screens.size(), 2u);
   EXPECT_EQ(r.screens[r.screens.size() - 2], "Level Finished");
   EXPECT_EQ(r.screens.back(), "Start");
@@ -171,14 +170,36 @@ TEST(EconomyRoad, AWonLevelGrantsItsExperienceWhichRaisesThePlayerLevelShownOnTh
 
 // A level load lies under the cover, which shows one of the edition's tips.
 TEST(EconomyRoad, ALevelLoadsUnderTheCoverShowingOneOfTheEditionsTips) {
-  const RunLog r = run("loading-tip", 200, "--screenshot-at 33:\"" + outDir() + "/loading-tip.png\"", 0, false, nullptr,
-                       R"(, {"key": "customization-tutorial-watched", "type": "int", "value": 1})");
+  const RunLog r = run("loading-tip", 200, "--screenshot-at 33:\"" + outDir() + "/loading-tip.png\"");
   EXPECT_EQ(r.screens.back(), "Play Meadow Level 1");
   ASSERT_EQ(r.texts.size(), 1u);
   EXPECT_EQ(r.texts[0].first, "Loading Tip");
   const auto tips = nlohmann::json::parse(
       readFile(std::string(WREN_SOURCE_DIR) + "/Assets/Resources/Screens/LoadingTips.json"))["tips"];
   EXPECT_NE(std::find(tips.begin(), tips.end(), r.texts[0].second), tips.end()) << r.texts[0].second;
+}
+
+// A new player: the play button starts the first world's first level with its first car at once; the other
+// cars wait to be won, and this week's free world (the second) is open for a while.
+TEST(EconomyRoad, ANewPlayersFirstPlayStartsTheFirstLevelAndTheWeeksFreeWorldIsTheSecond) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "first-time-save";
+  fs::remove_all(save);
+  const std::string events = outDir() + "/first-time.jsonl";
+  ASSERT_EQ(runGame("--headless --frames 200 --save-dir \"" + save.string() + "\" --input \"" + input("first-time.json") +
+                        "\" --events \"" + events + "\"",
+                    "game-first-time.log"),
+            0)
+      << gameLog("game-first-time.log");
+  const RunLog r = readEvents(events);
+  EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "Play Meadow Level 1"}));
+  const std::string prefs = readFile(save / "prefs.json");
+  for (const char* car : {"DemoBubble", "DemoTruck", "DemoRacer", "DemoBoat", "DemoBuggy"})
+    EXPECT_EQ(stored(prefs, std::string("car-permanent|") + car), "0") << car;
+  EXPECT_EQ(stored(prefs, "unlocked-world-idx"), "1");
+  EXPECT_EQ(stored(prefs, "permanent|Beach"), "0");
+  EXPECT_NE(stored(prefs, "time|Beach"), "");
+  fs::remove_all(save);
 }
 
 }  // namespace

@@ -128,21 +128,13 @@ namespace {
 using apptest::readEvents;
 using apptest::RunLog;
 
-// A save folder whose player has seen the customisation screen's first-visit tour, so the road goes from the
-// car straight through that screen's play button.
-void seedCustomizationTourSeen(const std::filesystem::path& save) {
-  std::filesystem::create_directories(save);
-  std::ofstream(save / "prefs.json")
-      << R"({"format": 1, "prefs": [{"key": "customization-tutorial-watched", "type": "int", "value": 1}]})" << "\n";
-}
+using apptest::seedReturningPlayer;
 
-// Start screen, world, car, level 1 driven to the finish, the result screen with the coins won, its next
-// button to level 2; then a second start on the same save folder shows those coins and opens level 2.
 TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelWithCoinsAndTheNextLevelAndTheCoinsKeptForTheNextRun) {
   namespace fs = std::filesystem;
   const fs::path save = fs::path(outDir()) / "main-road-save";
   fs::remove_all(save);
-  seedCustomizationTourSeen(save);
+  seedReturningPlayer(save);
   const std::string data = std::string(WREN_SOURCE_DIR) + "/tests/app/data/";
   const std::string first = outDir() + "/main-road-1.jsonl";
   ASSERT_EQ(runGame("--headless --frames 900 --save-dir \"" + save.string() + "\" --input \"" + data +
@@ -210,7 +202,7 @@ TEST(Game, ADeathRevivesAfterAWatchedRewardedAdAndThenFinishesElseTheLevelIsLost
     SCOPED_TRACE(c.answer);
     const fs::path save = fs::path(outDir()) / (std::string("revive-save-") + c.answer);
     fs::remove_all(save);
-    seedCustomizationTourSeen(save);
+    seedReturningPlayer(save);
     std::string variant = script;
     variant.replace(variant.find("\"watched\""), 9, std::string("\"") + c.answer + "\"");
     const std::string input = outDir() + "/revive-" + c.answer + ".json";
@@ -245,6 +237,7 @@ TEST(Game, ALockedWorldOffersItsUnlockAndAWatchedVideoOpensIt) {
   namespace fs = std::filesystem;
   const fs::path save = fs::path(outDir()) / "world-unlock-save";
   fs::remove_all(save);
+  seedReturningPlayer(save);
   const std::string events = outDir() + "/world-unlock.jsonl";
   ASSERT_EQ(runGame("--headless --frames 120 --save-dir \"" + save.string() + "\" --input \"" +
                         std::string(WREN_SOURCE_DIR) + "/tests/app/data/world-unlock.json\" --events \"" + events +

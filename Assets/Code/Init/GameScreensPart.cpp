@@ -14,6 +14,7 @@
 #include "Assets/Code/Init/LotteryPart.hpp"
 #include "Assets/Code/Init/ExperiencePart.hpp"
 #include "Assets/Code/Init/LoadingCoverPart.hpp"
+#include "Assets/Code/WorldUnlocker.hpp"
 #include "Assets/Code/Init/CoinsPart.hpp"
 #include "Assets/Code/Init/RevivePopupPart.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
@@ -514,6 +515,9 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     st->experience = ExperiencePart::create(st->edition(), over ? *over : *canvas);
   }
 
+
+  // The week's free world opens before any screen shows the worlds.
+  if (st->args.unlockedFeatures.weeklyWorldUnlock) WorldUnlocker::instance().unlockWorldIfNeeded(models.wModels);
 
   ScreensInitPartArgs a;
   a.wModels = models.wModels;
