@@ -179,6 +179,20 @@ TEST(EconomyRoad, ALevelLoadsUnderTheCoverShowingOneOfTheEditionsTips) {
   EXPECT_NE(std::find(tips.begin(), tips.end(), r.texts[0].second), tips.end()) << r.texts[0].second;
 }
 
+// Car select's unlock page sells the next car's wait for its coin price: the player says yes, the page is
+// ready, and its tap gives the car for good beside the first one.
+TEST(EconomyRoad, CarSelectsUnlockPageSellsTheNextCarForCoinsAndItsTapGivesTheCar) {
+  std::string prefs;
+  const RunLog r = run("car-unlock-coins", 900, "--screenshot-at 890:\"" + outDir() + "/car-unlocked.png\"", 2000, false,
+                       &prefs);
+  EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select"}));
+  EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{
+                         {"CarUnlockPage/Background/BuyWithCoins/Price", "1500"}, {"Coins Counter/Amount", "500"}}));
+  EXPECT_EQ(stored(prefs, "currency-total"), "500");
+  EXPECT_EQ(stored(prefs, "car-permanent|DemoBubble"), "1");
+  EXPECT_EQ(stored(prefs, "car-permanent|DemoTruck"), "0");
+}
+
 // A new player: the play button starts the first world's first level with its first car at once; the other
 // cars wait to be won, and this week's free world (the second) is open for a while.
 TEST(EconomyRoad, ANewPlayersFirstPlayStartsTheFirstLevelAndTheWeeksFreeWorldIsTheSecond) {

@@ -350,6 +350,9 @@ struct GameScreensPart::State {
   std::unique_ptr<PurchasesInitPartVOXs> purchases;
   // The player's level and experience, where the edition has a level-up module.
   std::shared_ptr<ExperiencePart> experience;
+  // The selected world's car select screen, for the coin and video unlocks of its cars.
+  std::shared_ptr<W::Reactive::RxRef<PurchasesInitPartVOXs::CarSelectPtr>> carSelectScreen =
+      W::Reactive::RxRef<PurchasesInitPartVOXs::CarSelectPtr>::a(nullptr);
   // The lottery box button, its offer and the lottery (editions with coins and a lottery only).
   std::unique_ptr<LotteryPart> lottery;
 
@@ -372,6 +375,7 @@ struct GameScreensPart::State {
       p.dialogFactory = [dialogs]() -> S::Factories::DialogFactory& { return *dialogs->strict(); };
       p.selectedWorld = selectedWorld;
       p.goToSelectedWorldCarSelect = [this] { goToSelectedWorldCarSelect(); };
+      p.carSelectScreen = carSelectScreen;
       purchases = std::make_unique<PurchasesInitPartVOXs>(std::move(p), Configuration::DefaultGameConfigs::voxs(),
                                                            coins->model());
       purchases->init();
@@ -676,6 +680,9 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     auto screen = backing->createScreen(c);
     State::initWorldBound(o, world);
     o.setActive(false);
+    // Its locked cars are sold for coins through the unlock flows.
+    st->carSelectScreen->setValue(screen);
+    st->purchasesPart();
     return std::make_shared<CarSelect>(screen);
   };
   auto events = st->args.eventStream;
