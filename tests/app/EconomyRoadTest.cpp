@@ -179,18 +179,38 @@ TEST(EconomyRoad, ALevelLoadsUnderTheCoverShowingOneOfTheEditionsTips) {
   EXPECT_NE(std::find(tips.begin(), tips.end(), r.texts[0].second), tips.end()) << r.texts[0].second;
 }
 
-// Car select's unlock page sells the next car's wait for its coin price: the player says yes, the page is
-// ready, and its tap gives the car for good beside the first one.
-TEST(EconomyRoad, CarSelectsUnlockPageSellsTheNextCarForCoinsAndItsTapGivesTheCar) {
-  std::string prefs;
-  const RunLog r = run("car-unlock-coins", 900, "--screenshot-at 890:\"" + outDir() + "/car-unlocked.png\"", 2000, false,
-                       &prefs);
-  EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select"}));
-  EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{
-                         {"CarUnlockPage/Background/BuyWithCoins/Price", "1500"}, {"Coins Counter/Amount", "500"}}));
-  EXPECT_EQ(stored(prefs, "currency-total"), "500");
-  EXPECT_EQ(stored(prefs, "car-permanent|DemoBubble"), "1");
-  EXPECT_EQ(stored(prefs, "car-permanent|DemoTruck"), "0");
+// Car select's unlock page ends the next car's wait for its coin price (the player says yes) or for a watched
+// video; the page is then ready, and its tap gives the offered car for good beside the first one.
+TEST(EconomyRoad, CarSelectsUnlockPageEndsTheNextCarsWaitForCoinsOrAVideoAndItsTapGivesTheCar) {
+  struct Case {
+    const char* script;
+    int coins;
+    std::vector<std::string> ads;
+    std::vector<std::pair<std::string, std::string>> texts;
+    const char* coinsAfter;
+  };
+  const Case cases[] = {
+      {"car-unlock-coins",
+       2000,
+       {},
+       {{"CarUnlockPage/Background/BuyWithCoins/Price", "1500"}, {"Coins Counter/Amount", "500"}},
+       "500"},
+      {"car-unlock-video", 0, {"isVideoAdAvailable", "showAdMobRewardedVideo"}, {}, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    std::string prefs;
+    const RunLog r = run(c.script, 900, "--screenshot-at 890:\"" + outDir() + "/" + c.script + ".png\"", c.coins,
+                         false, &prefs);
+    EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select"}));
+    EXPECT_EQ(r.ads, c.ads);
+    EXPECT_EQ(r.texts, c.texts);
+    EXPECT_EQ(stored(prefs, "currency-total"), c.coinsAfter);
+    // One of the meadow's two locked cars is offered and given.
+    const bool bubble = stored(prefs, "car-permanent|DemoBubble") == "1";
+    const bool truck = stored(prefs, "car-permanent|DemoTruck") == "1";
+    EXPECT_NE(bubble, truck) << prefs;
+  }
 }
 
 // A new player: the play button starts the first world's first level with its first car at once; the other
