@@ -36,8 +36,8 @@ run() {
   fi
 }
 
-run main-road Assets "" "Level Finished" 200:start 280:world-select 360:car-select 440:level-select 545:run 760:result
-run settings Assets "" Settings 290:settings
+run main-road Assets "$in/returning" "Level Finished" 200:start 280:world-select 360:car-select 440:level-select 545:run 760:result
+run settings Assets "$in/returning" Settings 290:settings
 
 # A level of each world. Worlds the edition does not list yet are played from a copy of the data that lists
 # them (with the Meadow cars), so that their levels can be shown before their menus are there.

@@ -61,4 +61,19 @@ inline RunLog readEvents(const std::string& eventsFile) {
   return log;
 }
 
+// The saved preferences of a player who has raced before (so play goes through the menus, not straight into
+// the first level), whose week's free world is not due yet (so the second world stays locked), and who has
+// seen the customisation screen's first-visit tour; `more` adds entries (each starting with ", ").
+inline std::string returningPlayerPrefs(const std::string& more = {}) {
+  return R"({"format": 1, "prefs": [{"key": "races-since-installation", "type": "int", "value": 1},)"
+         R"( {"key": "unlocked-world-idx", "type": "int", "value": 1},)"
+         R"( {"key": "world-unlocked-till", "type": "string", "value": "-8552469988854775808"},)"
+         R"( {"key": "customization-tutorial-watched", "type": "int", "value": 1})" +
+         more + "]}\n";
+}
+inline void seedReturningPlayer(const std::filesystem::path& save, const std::string& more = {}) {
+  std::filesystem::create_directories(save);
+  std::ofstream(save / "prefs.json") << returningPlayerPrefs(more);
+}
+
 }  // namespace apptest

@@ -1,12 +1,16 @@
-// The economy screens reached from the start screen in the running game, checked through its event log.
+// The meta-game around the races in the running game (economy screens, customisation, lottery, experience,
+// the loading cover), checked through its event log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "AppRun.hpp"
 #include "SourceDir.hpp"
@@ -28,21 +32,29 @@ std::string readFile(const std::filesystem::path& file) {
   return text.str();
 }
 
+// The value a saved preferences file holds under `key`, as written ("" when it has none).
+std::string stored(const std::string& prefs, const std::string& key) {
+  const auto at = prefs.find("\"" + key + "\"");
+  if (at == std::string::npos) return {};
+  const auto value = prefs.find("\"value\": ", at);
+  return prefs.substr(value + 9, prefs.find_first_of(",\n}", value + 9) - value - 9);
+}
+
 // One scripted run on a fresh save folder (holding that many coins, when given; or after a first plain start
 // of the game on it); its event log.
 RunLog run(const std::string& name, int frames, const std::string& extra = {}, int coins = -1,
-           bool secondSession = false, std::string* savedPrefs = nullptr) {
+           bool secondSession = false, std::string* savedPrefs = nullptr, const std::string& morePrefs = {}) {
   namespace fs = std::filesystem;
   const fs::path save = fs::path(outDir()) / (name + "-save");
   fs::remove_all(save);
   if (secondSession) {
     EXPECT_EQ(runGame("--headless --frames 30 --save-dir \"" + save.string() + "\"", "game-" + name + "-first.log"), 0);
   }
-  if (coins >= 0) {
-    fs::create_directories(save);
-    std::ofstream(save / "prefs.json") << R"({"format": 1, "prefs": [{"key": "currency-total", "type": "int", "value": )"
-                                       << coins << "}]}\n";
-  }
+  if (!secondSession)
+    apptest::seedReturningPlayer(
+        save, (coins >= 0 ? R"(, {"key": "currency-total", "type": "int", "value": )" + std::to_string(coins) + "}"
+                          : std::string()) +
+                  morePrefs);
   const std::string events = outDir() + "/" + name + ".jsonl";
   const std::string log = "game-" + name + ".log";
   EXPECT_EQ(runGame("--headless --frames " + std::to_string(frames) + " --save-dir \"" + save.string() +
@@ -106,6 +118,122 @@ TEST(EconomyRoad, TheSecondSessionsPlayButtonShowsTheDailyRewardsWhoseCollectGoe
 
   const RunLog first = run("daily-rewards-first", 80);
   EXPECT_EQ(first.screens, (std::vector<std::string>{"Loading", "Start", "World Select"}));
+}
+
+// A chosen car opens its customisation: a body colour bought with coins goes on the car, is saved under the
+// car's id, and the play button goes on to level select and a level with the car in that colour.
+TEST(EconomyRoad, AChosenCarOpensItsCustomisationWhoseBoughtColourIsSavedAndDrivenOnToTheLevel) {
+  std::string prefs;
+  const RunLog r = run("car-customization", 330, "--screenshot-at 220:\"" + outDir() + "/car-customization.png\"", 1000,
+                       false, &prefs, {});
+  EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Car Customization",
+                                                 "Level Select", "Play Meadow Level 1"}));
+  // The second body colour costs 40 coins.
+  EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"Coins Counter/Amount", "960"}}));
+  const auto at = prefs.find("\"DemoJeep\"");
+  ASSERT_NE(at, std::string::npos) << prefs;
+  // Nothing saved reads "_bg==" (none); a choice is the list of its parts' keys.
+  EXPECT_EQ(prefs.substr(at, 120).find("\"_bg==\""), std::string::npos) << prefs.substr(at, 120);
+  EXPECT_NE(prefs.substr(at, 200).find("\"value\": \"_c"), std::string::npos) << prefs.substr(at, 200);
+}
+
+// The box button over the car select screen opens the surprise box offer; its box leads to the lottery,
+// which takes the box price and gives one of the world's locked cars for good; its great button goes back to
+// the cars.
+TEST(EconomyRoad, TheCarSelectsBoxButtonOpensTheSurpriseBoxWhoseLotteryGivesALockedCarForTheBoxPrice) {
+  std::string prefs;
+  const RunLog r = run("lottery", 620, "--screenshot-at 110:\"" + outDir() + "/surprise-box.png\" --screenshot-at 425:\"" +
+                                           outDir() + "/lottery.png\"",
+                       1000, false, &prefs);
+  EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Buy Box", "Lottery",
+                                                 "Car Select"}));
+  EXPECT_NE(r.analytics.find("Lottery button clicked"), std::string::npos) << r.analytics;
+  EXPECT_EQ(stored(prefs, "currency-total"), "500");
+  // The meadow's two locked cars: exactly one of them is won.
+  const bool bubble = stored(prefs, "car-permanent|DemoBubble") == "1", truck = stored(prefs, "car-permanent|DemoTruck") == "1";
+  EXPECT_NE(bubble, truck) << prefs;
+}
+
+// A won level grants the experience of its place (20 for the first): 90 of the first level's 100 and the win
+// make the player level 2 with 10 over, kept in the save and shown on the start screen's badge.
+TEST(EconomyRoad, AWonLevelGrantsItsExperienceWhichRaisesThePlayerLevelShownOnTheStartScreen) {
+  std::string prefs;
+  const RunLog r = run("level-up", 1000, "--screenshot-at 640:\"" + outDir() + "/level-up.png\"", 0, false, &prefs,
+                       R"(, {"key": "current-experience", "type": "int", "value": 90})");
+  ASSERT_GE(r.screens.size(), 2u);
+  EXPECT_EQ(r.screens[r.screens.size() - 2], "Level Finished");
+  EXPECT_EQ(r.screens.back(), "Start");
+  EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"Badge/Number", "2"}}));
+  EXPECT_EQ(stored(prefs, "player-level"), "1");
+  EXPECT_EQ(stored(prefs, "current-experience"), "10");
+}
+
+// A level load lies under the cover, which shows one of the edition's tips.
+TEST(EconomyRoad, ALevelLoadsUnderTheCoverShowingOneOfTheEditionsTips) {
+  const RunLog r = run("loading-tip", 200, "--screenshot-at 33:\"" + outDir() + "/loading-tip.png\"");
+  EXPECT_EQ(r.screens.back(), "Play Meadow Level 1");
+  ASSERT_EQ(r.texts.size(), 1u);
+  EXPECT_EQ(r.texts[0].first, "Loading Tip");
+  const auto tips = nlohmann::json::parse(
+      readFile(std::string(WREN_SOURCE_DIR) + "/Assets/Resources/Screens/LoadingTips.json"))["tips"];
+  EXPECT_NE(std::find(tips.begin(), tips.end(), r.texts[0].second), tips.end()) << r.texts[0].second;
+}
+
+// Car select's unlock page ends the next car's wait for its coin price (the player says yes) or for a watched
+// video; the page is then ready, and its tap gives the offered car for good beside the first one.
+TEST(EconomyRoad, CarSelectsUnlockPageEndsTheNextCarsWaitForCoinsOrAVideoAndItsTapGivesTheCar) {
+  struct Case {
+    const char* script;
+    int coins;
+    std::vector<std::string> ads;
+    std::vector<std::pair<std::string, std::string>> texts;
+    const char* coinsAfter;
+  };
+  const Case cases[] = {
+      {"car-unlock-coins",
+       2000,
+       {},
+       {{"CarUnlockPage/Background/BuyWithCoins/Price", "1500"}, {"Coins Counter/Amount", "500"}},
+       "500"},
+      {"car-unlock-video", 0, {"isVideoAdAvailable", "showAdMobRewardedVideo"}, {}, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    std::string prefs;
+    const RunLog r = run(c.script, 900, "--screenshot-at 890:\"" + outDir() + "/" + c.script + ".png\"", c.coins,
+                         false, &prefs);
+    EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select"}));
+    EXPECT_EQ(r.ads, c.ads);
+    EXPECT_EQ(r.texts, c.texts);
+    EXPECT_EQ(stored(prefs, "currency-total"), c.coinsAfter);
+    // One of the meadow's two locked cars is offered and given.
+    const bool bubble = stored(prefs, "car-permanent|DemoBubble") == "1";
+    const bool truck = stored(prefs, "car-permanent|DemoTruck") == "1";
+    EXPECT_NE(bubble, truck) << prefs;
+  }
+}
+
+// A new player: the play button starts the first world's first level with its first car at once; the other
+// cars wait to be won, and this week's free world (the second) is open for a while.
+TEST(EconomyRoad, ANewPlayersFirstPlayStartsTheFirstLevelAndTheWeeksFreeWorldIsTheSecond) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "first-time-save";
+  fs::remove_all(save);
+  const std::string events = outDir() + "/first-time.jsonl";
+  ASSERT_EQ(runGame("--headless --frames 200 --save-dir \"" + save.string() + "\" --input \"" + input("first-time.json") +
+                        "\" --events \"" + events + "\"",
+                    "game-first-time.log"),
+            0)
+      << gameLog("game-first-time.log");
+  const RunLog r = readEvents(events);
+  EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "Play Meadow Level 1"}));
+  const std::string prefs = readFile(save / "prefs.json");
+  for (const char* car : {"DemoBubble", "DemoTruck", "DemoRacer", "DemoBoat", "DemoBuggy"})
+    EXPECT_EQ(stored(prefs, std::string("car-permanent|") + car), "0") << car;
+  EXPECT_EQ(stored(prefs, "unlocked-world-idx"), "1");
+  EXPECT_EQ(stored(prefs, "permanent|Beach"), "0");
+  EXPECT_NE(stored(prefs, "time|Beach"), "");
+  fs::remove_all(save);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "AppRun.hpp"
 #include "SourceDir.hpp"
 
 namespace {
@@ -63,6 +64,12 @@ TEST_P(LevelInput, FinishesItsLevelWon) {
                           {"prefs",
                            {{{"key", "completed|" + world}, {"type", "int"}, {"value", number - 1}},
                             {{"key", "permanent|" + world}, {"type", "int"}, {"value", 1}}}}};
+  // A player who has raced and seen the customisation tour: play goes through the menus.
+  const auto returning = nlohmann::json::parse(apptest::returningPlayerPrefs());
+  for (const auto& p : returning["prefs"]) prefs["prefs"].push_back(p);
+  // Every car is the player's: each level is played with the car that suits it.
+  for (const char* car : {"DemoJeep", "DemoBubble", "DemoTruck", "DemoRacer", "DemoBuggy", "DemoBoat"})
+    prefs["prefs"].push_back({{"key", std::string("car-permanent|") + car}, {"type", "int"}, {"value", 1}});
   std::ofstream(save / "prefs.json") << prefs.dump();
 
   const fs::path events = fs::path(outDir()) / ("level-input-" + name + ".jsonl");

@@ -128,12 +128,13 @@ namespace {
 using apptest::readEvents;
 using apptest::RunLog;
 
-// Start screen, world, car, level 1 driven to the finish, the result screen with the coins won, its next
-// button to level 2; then a second start on the same save folder shows those coins and opens level 2.
+using apptest::seedReturningPlayer;
+
 TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelWithCoinsAndTheNextLevelAndTheCoinsKeptForTheNextRun) {
   namespace fs = std::filesystem;
   const fs::path save = fs::path(outDir()) / "main-road-save";
   fs::remove_all(save);
+  seedReturningPlayer(save);
   const std::string data = std::string(WREN_SOURCE_DIR) + "/tests/app/data/";
   const std::string first = outDir() + "/main-road-1.jsonl";
   ASSERT_EQ(runGame("--headless --frames 900 --save-dir \"" + save.string() + "\" --input \"" + data +
@@ -143,8 +144,8 @@ TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelWithCoinsAndTheNextLevelAndTh
             0)
       << gameLog("game-main-road-1.log");
   const RunLog run1 = readEvents(first);
-  EXPECT_EQ(run1.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Level Select",
-                                                     "Play Meadow Level 1", "Level Finished", "Play Meadow Level 2"}));
+  EXPECT_EQ(run1.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Car Customization",
+                                                     "Level Select", "Play Meadow Level 1", "Level Finished", "Play Meadow Level 2"}));
   EXPECT_NE(run1.analytics.find("level_finished, {level=Meadow Level 1, won=True"), std::string::npos)
       << run1.analytics;
   EXPECT_EQ(gameLog("game-main-road-1.log").find("game: input:"), std::string::npos) << gameLog("game-main-road-1.log");
@@ -201,6 +202,7 @@ TEST(Game, ADeathRevivesAfterAWatchedRewardedAdAndThenFinishesElseTheLevelIsLost
     SCOPED_TRACE(c.answer);
     const fs::path save = fs::path(outDir()) / (std::string("revive-save-") + c.answer);
     fs::remove_all(save);
+    seedReturningPlayer(save);
     std::string variant = script;
     variant.replace(variant.find("\"watched\""), 9, std::string("\"") + c.answer + "\"");
     const std::string input = outDir() + "/revive-" + c.answer + ".json";
@@ -235,6 +237,7 @@ TEST(Game, ALockedWorldOffersItsUnlockAndAWatchedVideoOpensIt) {
   namespace fs = std::filesystem;
   const fs::path save = fs::path(outDir()) / "world-unlock-save";
   fs::remove_all(save);
+  seedReturningPlayer(save);
   const std::string events = outDir() + "/world-unlock.jsonl";
   ASSERT_EQ(runGame("--headless --frames 120 --save-dir \"" + save.string() + "\" --input \"" +
                         std::string(WREN_SOURCE_DIR) + "/tests/app/data/world-unlock.json\" --events \"" + events +

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "AppRun.hpp"
 #include "SourceDir.hpp"
 #include "engine/render/PixelBuffer.hpp"
 
@@ -45,6 +46,7 @@ TEST(Window, TheGameOpensAWindowOnAnXDisplayAndDrawsItsScreens) {
   fs::remove(shot);
   fs::remove(later);
   fs::remove_all(save);
+  apptest::seedReturningPlayer(save);
   // The test environment's dummy drivers are dropped: the game picks its drivers as on a player's machine.
   // Leak checking is off in this one run: the system's display and sound drivers, loaded and unloaded by
   // the libraries, leave blocks no stack can name; the headless runs check the game's own.

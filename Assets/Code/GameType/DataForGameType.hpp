@@ -99,7 +99,8 @@ class DataForGameType : public engine::DataAsset {
   StageOption<TemplateRef> _aboutButtonPrefabOpt;
   TemplateRef _settingsSreen;
   TemplateRef _aboutScreen;
-  StageOption<TemplateRef> _loadingCoverTipsOpt;
+  // The loading tips, a LoadingCoverTipsBinding asset.
+  StageOption<AssetRef> _loadingCoverTipsOpt;
   // A: the season-and-episode select screen; B: the world select screen.
   StageEither<TemplateRef, TemplateRef> _seasonWorldSelectEither;
 
@@ -118,7 +119,7 @@ class DataForGameType : public engine::DataAsset {
   bool weeklyWorldUnlockEnabled() const { return _weeklyWorldUnlockEnabled; }
   Option<SpriteRef> promoImage() const { return _promoImage.value(); }
   Option<TemplateRef> aboutButtonPrefabOpt() const { return _aboutButtonPrefabOpt.value(); }
-  Option<TemplateRef> loadingCoverTipsOpt() const { return _loadingCoverTipsOpt.value(); }
+  Option<AssetRef> loadingCoverTipsOpt() const { return _loadingCoverTipsOpt.value(); }
 
   virtual Option<Cars::CustomizationData> customizationData() const = 0;
   virtual bool useFirstTimeExperience() const = 0;

@@ -14,14 +14,15 @@ std::unique_ptr<CoinsPart> CoinsPart::create(const GameType::DataForGameType* ed
   std::unique_ptr<CoinsPart> part(new CoinsPart());
   part->model_ = std::make_shared<Models::GameCoinsModel>(part->tracker_);
   part->levelCoinsData_ = economy->levelCoinsData();
-  // The counter sits in the bottom right corner of the menus, over them, clear of their buttons.
+  // The counter sits in the top right corner of the menus, over them: the bottom corners hold the menus'
+  // page, play and back buttons.
   auto& corner = viewParent.sceneObject().createChild("Coins Counter Corner");
   auto& rect = corner.addComponent<engine::RectTransform>();
-  rect.setAnchorMin({1, 0});
-  rect.setAnchorMax({1, 0});
+  rect.setAnchorMin({1, 1});
+  rect.setAnchorMax({1, 1});
   rect.setPivot({0.5f, 0.5f});
   rect.setSizeDelta({240, 88});
-  rect.setAnchoredPosition({-170, 74});
+  rect.setAnchoredPosition({-170, -64});
   // The menu counter takes no clicks: the shop is not in this game's menus.
   part->module_ = Currency::VirtualCurrencyModule::Init::coins(economy->coinsModule(), corner.transform(),
                                                                 transferParent,

@@ -10,6 +10,11 @@
 
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Init/DemoCars.hpp"
+#include "Assets/Code/Init/CarCustomizationPart.hpp"
+#include "Assets/Code/Init/LotteryPart.hpp"
+#include "Assets/Code/Init/ExperiencePart.hpp"
+#include "Assets/Code/Init/LoadingCoverPart.hpp"
+#include "Assets/Code/WorldUnlocker.hpp"
 #include "Assets/Code/Init/CoinsPart.hpp"
 #include "Assets/Code/Init/RevivePopupPart.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
@@ -188,16 +193,22 @@ class LevelFinished final : public Seamed<FW::LevelFinishedScreenNormal::Init, S
 class LevelFinishedWithCoins final
     : public Seamed<FW::LevelFinishedScreenWithCoins::Init, ScreensPart::ILevelFinishedScreenWithCoins> {
  public:
-  using Seamed::Seamed;
+  LevelFinishedWithCoins(std::shared_ptr<FW::LevelFinishedScreenWithCoins::Init> screen,
+                         std::shared_ptr<ExperiencePart> experience)
+      : Seamed(std::move(screen)), experience_(std::move(experience)) {}
   void prepareForShowingBase(const Models::LevelCompletedNormalData& data) override {
     backing->prepareForShowingBase(data);
   }
   void prepareForShowing(const ScreensPart::LevelChoice& level, const Models::LevelCompletedVoxData& data,
                          bool skipTimeAndStarsAnimation) override {
     backing->prepareForShowingCoins(level, data, skipTimeAndStarsAnimation);
+    if (experience_) experience_->levelFinished(level, data);
   }
   ScreensPart::Obs<ScreensPart::Unit> showInterstitial() override { return backing->showInterstitial(); }
   ScreensPart::Obs<ScreensPart::Unit> showRateUs() override { return backing->showRateUs(); }
+
+ private:
+  std::shared_ptr<ExperiencePart> experience_;
 };
 
 // The offer to unlock a locked world.
@@ -207,7 +218,7 @@ class WorldUnlock final : public Seamed<S::Unlock::WorldUnlockScreen::Init, Scre
   bool hasActiveButtons() override { return backing->hasActiveButtons(); }
 };
 
-// No cover over level loads yet: the load goes on under the last menu.
+// Without a cover template the load goes on under the last menu.
 class NoLoadingCover final : public ScreensPart::ILoadingCover {
  public:
   void startedLoading(bool, bool) override { active_->setValue(true); }
@@ -225,7 +236,25 @@ engine::Template* loadTemplate(const std::string& path) {
 
 // The demo cars' physics and looks by car id (stands in for the per-car asset loading).
 Option<Cars::BaseCar::CarInitData> carLook(const Models::ICarDefinition& car) {
-  return DemoCars::look(car.uniqueIdentifier());
+  return CarCustomization::look(car.uniqueIdentifier());
+}
+
+// The cars in the menus: their titles and their looks from their chosen parts.
+Cars::CarMenuLooks menuLooks() {
+  return [](const Models::CarsSkinModel& car) {
+    Cars::CarMenuLook look;
+    if (const auto* d = DemoCars::find(car.binding->uniqueIdentifier())) {
+      look.title = d->title;
+      look.picture = DemoCars::picture(d->id);
+      // The car drawn from its parts in their colours, as in a level.
+      CarCustomization::look(d->id).voidFold([] {}, [&look](const Cars::BaseCar::CarInitData& data) {
+        look.prefab = data.carSpritesPrefab;
+        look.spawnParts = data.spawnCarParts;
+      });
+    }
+    if (look.title.empty()) look.title = car.binding->uniqueIdentifier();
+    return look;
+  };
 }
 
 // The screens part's record of a run, as the run reads it.
@@ -320,6 +349,13 @@ struct GameScreensPart::State {
   std::shared_ptr<CoinsPart> coins;
   // The coin and video unlock flows, made with the first screen that needs them (editions with coins only).
   std::unique_ptr<PurchasesInitPartVOXs> purchases;
+  // The player's level and experience, where the edition has a level-up module.
+  std::shared_ptr<ExperiencePart> experience;
+  // The selected world's car select screen, for the coin and video unlocks of its cars.
+  std::shared_ptr<W::Reactive::RxRef<PurchasesInitPartVOXs::CarSelectPtr>> carSelectScreen =
+      W::Reactive::RxRef<PurchasesInitPartVOXs::CarSelectPtr>::a(nullptr);
+  // The lottery box button, its offer and the lottery (editions with coins and a lottery only).
+  std::unique_ptr<LotteryPart> lottery;
 
   // Back from the unlock offer to the world choice, then on to the selected world's cars; only while the
   // offer is still the screen shown.
@@ -340,6 +376,7 @@ struct GameScreensPart::State {
       p.dialogFactory = [dialogs]() -> S::Factories::DialogFactory& { return *dialogs->strict(); };
       p.selectedWorld = selectedWorld;
       p.goToSelectedWorldCarSelect = [this] { goToSelectedWorldCarSelect(); };
+      p.carSelectScreen = carSelectScreen;
       purchases = std::make_unique<PurchasesInitPartVOXs>(std::move(p), Configuration::DefaultGameConfigs::voxs(),
                                                            coins->model());
       purchases->init();
@@ -437,6 +474,7 @@ GameScreensPart::GameScreensPart(const MainControllerInitArgs& args,
 
 GameScreensPart::~GameScreensPart() {
   state_->part = nullptr;
+  if (state_->lottery) state_->lottery->leave();
   state_->purchases.reset();
   part_.reset();
   if (state_->carUnlocks) state_->carUnlocks->Dispose();
@@ -479,8 +517,12 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   if (auto* canvas = st->canvas()) {
     auto* over = st->main().canvasForeground.get();
     st->coins = CoinsPart::create(st->edition(), over ? *over : *canvas, *canvas);
+    st->experience = ExperiencePart::create(st->edition(), over ? *over : *canvas);
   }
 
+
+  // The week's free world opens before any screen shows the worlds.
+  if (st->args.unlockedFeatures.weeklyWorldUnlock) WorldUnlocker::instance().unlockWorldIfNeeded(models.wModels);
 
   ScreensInitPartArgs a;
   a.wModels = models.wModels;
@@ -502,7 +544,9 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   };
   a.dialogs = std::make_shared<ScreensPart::DialogFactoryDialogs>(factory);
   a.ignoreBackPresses = st->args.ignoreBackPresses;
-  a.loading = std::make_shared<NoLoadingCover>();
+  // The cover over level loads lies over everything, the counters too.
+  if (auto* over = st->main().canvasForeground.get()) a.loading = createLoadingCover(st->edition(), *over);
+  if (!a.loading) a.loading = std::make_shared<NoLoadingCover>();
   a.carSkinModelFactory =
       std::make_shared<const Models::CarsSkinModel::Factory>(st->args.commonArgs.carSkinModelFactory);
   if (const auto* ed = st->edition()) {
@@ -652,24 +696,14 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     c.carUnlocksControllerOpt = Option<FW::CarSelectScreenBase::LazyController>(
         std::make_shared<W::Functional::LazyValImpl<std::shared_ptr<FW::CarUnlocksController>>>(
             [unlocks] { return unlocks; }));
-    c.looks = [](const Models::CarsSkinModel& car) {
-      Cars::CarMenuLook look;
-      if (const auto* d = DemoCars::find(car.binding->uniqueIdentifier())) {
-        look.title = d->title;
-        look.picture = DemoCars::picture(d->id);
-        // The car drawn from its parts in their colours, as in a level.
-        DemoCars::look(d->id).voidFold([] {}, [&look](const Cars::BaseCar::CarInitData& data) {
-          look.prefab = data.carSpritesPrefab;
-          look.spawnParts = data.spawnCarParts;
-        });
-      }
-      if (look.title.empty()) look.title = car.binding->uniqueIdentifier();
-      return look;
-    };
+    c.looks = menuLooks();
     c.selectedCar = st->selectedCar;
     auto screen = backing->createScreen(c);
     State::initWorldBound(o, world);
     o.setActive(false);
+    // Its locked cars are sold for coins through the unlock flows.
+    st->carSelectScreen->setValue(screen);
+    st->purchasesPart();
     return std::make_shared<CarSelect>(screen);
   };
   auto events = st->args.eventStream;
@@ -702,7 +736,7 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
       if (!screen) throw std::runtime_error("GameScreensPart: the result screen with coins did not build");
       State::initWorldBound(o, world);
       o.setActive(false);
-      return std::make_shared<LevelFinishedWithCoins>(screen);
+      return std::make_shared<LevelFinishedWithCoins>(screen, st->experience);
     }
     auto& o = st->clone(loadTemplate("Screens/LevelFinishedScreenNoCoins"), "the result screen");
     auto* backing = o.getComponent<FW::LevelFinishedScreenNormal>();
@@ -873,6 +907,24 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   if (auto coins = st->coins) {
     // The daily rewards: shown on the way from the start screen from the second session on.
     vox.freeBoxes = std::make_shared<Models::GameFreeBoxesModel>();
+    LotteryPart::Args l;
+    l.canvas = st->canvas();
+    l.buttonParent = st->main().canvasForeground.get();
+    l.economy = st->economy();
+    l.coins = coins->modelPtr();
+    l.showCoins = [coins](bool show) { coins->showCounter(show); };
+    l.freeBoxes = vox.freeBoxes;
+    l.eventStream = st->args.eventStream;
+    l.selectedWorld = st->selectedWorld;
+    l.looks = menuLooks();
+    l.analytics = analytics;
+    const auto* vx = dynamic_cast<const GameType::DataForGameTypeVOX*>(st->edition());
+    l.dailyCarReward = vx && vx->dailyCarRewardEnabled().value;
+    st->lottery = LotteryPart::create(std::move(l));
+    if (auto* lottery = st->lottery.get()) {
+      vox.lotteryScreen = lottery->lotteryBuilder();
+      vox.buyBoxScreen = lottery->buyBoxBuilder();
+    }
     vox.dailyRewardsModel = std::make_shared<Models::DailyRewardsModel>(analytics);
     auto freeBoxes = vox.freeBoxes;
     auto daily = vox.dailyRewardsModel;
@@ -921,14 +973,40 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     };
   }
   if (auto coins = st->coins) {
+    // Between car select and level select: the car's parts and colours, paid with coins.
+    vox.customizationScreen = Option<Fn<std::shared_ptr<ScreensPart::ICarCustomizationScreen>>>(
+        [st]() -> std::shared_ptr<ScreensPart::ICarCustomizationScreen> {
+          CarCustomization::ScreenArgs c;
+          c.parent = st->canvas();
+          c.buyPart = [st](const std::string& id, std::int32_t price, std::function<void()> unlock) {
+            if (auto* purchases = st->purchasesPart()) purchases->buyPart(id, price, std::move(unlock));
+          };
+          c.everythingUnlocked = st->args.unlockedFeatures.unlockedAllWorldsAndCars;
+          c.carTitle = [](const Models::CarsSkinModel& car) -> std::string {
+            if (const auto* d = DemoCars::find(car.binding->uniqueIdentifier())) return d->title;
+            return car.binding->uniqueIdentifier();
+          };
+          return CarCustomization::buildScreen(c);
+        });
+    vox.updateCar = [](const ScreensPart::CarPtr& car, const ScreensPart::CustomizationResult& r) {
+      CarCustomization::updateCar(car, r);
+    };
+  }
+  if (auto experience = st->experience) {
+    vox.levelUpModule = Option<std::shared_ptr<ScreensPart::ILevelUpModule>>(experience);
+    vox.showExpBar = Option<Act<bool>>([experience](bool show) { experience->show(show); });
+  }
+  if (auto coins = st->coins) {
     vox.coins = coins->modelPtr();
     vox.showCoinsCounter = [coins](bool show) { coins->showCounter(show); };
   }
-  part_ = std::make_unique<ScreensInitPartVOX>(std::move(vox));
+  auto* voxPart = new ScreensInitPartVOX(std::move(vox));
+  part_.reset(voxPart);
   st->part = part_.get();
   part_->init({initArgs.cmcInScreens, initArgs.cameraBackgroundScale, {},
                Option<std::shared_ptr<W::Concurrent::Promise<Fn<com::quillbeam::WrenGame::Analytics::CurrentScreenInfo>>>>(
                    initArgs.screenDataP)});
+  if (auto* lottery = st->lottery.get()) lottery->join(*voxPart);
 }
 
 }  // namespace Assets::Code::Init

@@ -3,11 +3,13 @@
 // screens part (ScreensInitPartVOX) with a builder for every screen the game has: the world select, the
 // world-bound car select and level select, settings, about, the parental gate and the finished-all-levels
 // screen from their templates under the main canvas; the play screen over a PlayScreen object of its own,
-// making one level run per level start. The start screen is a plain screen over the main scene's
-// "StartScreen" object (its "PlayButton" starts; back quits); the result, world unlock and loading cover
-// screens are plain ones too until their own are joined. Where the edition has an economy asset, the coins are
-// the player's (CoinsPart): counted over the start screen, won on the result screen with coins; the play
-// screen offers the edition's revive popup (RevivePopupPart).
+// making one level run per level start. The start screen is the game's own from its template (a plain screen
+// over the main scene's "StartScreen" where there is none: its "PlayButton" starts; back quits). Where the
+// edition has an economy asset, the coins are the player's (CoinsPart): counted over the menus, won on the
+// result screen with coins, spent in the shop's flows, the customisation between car and level select
+// (CarCustomizationPart) and the lottery behind car select's box button (LotteryPart); the play screen offers
+// the edition's revive popup (RevivePopupPart). The edition's level-up module (ExperiencePart) takes the
+// experience of won levels; level loads lie under the loading cover with the edition's tips.
 //
 // Clones of the menus' buttons are named for their scripted clicks: "World <name>", "Car <id>",
 // "Level <n>" (n counted from 1).

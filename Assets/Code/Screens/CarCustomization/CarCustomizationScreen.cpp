@@ -30,8 +30,10 @@ namespace {
 engine::Color partSwatchColor(const Cars::CarPartModel<>& part) {
   if (part.colorOpt().isNone()) return engine::Color(0.55f, 0.75f, 1.0f, 1);
   const Cars::ColorData* c = part.colorOpt().get();
-  if (const auto* s = dynamic_cast<const Cars::SingleColorData*>(c)) return s->color().overlay();
-  if (const auto* d = dynamic_cast<const Cars::DoubleColorData*>(c)) return d->primaryColor().overlay();
+  // A tint is either an overlay or a multiply colour: the swatch shows the one that is there.
+  auto shown = [](const Cars::MaterialColorData& m) { return m.overlay().a > 0 ? m.overlay() : m.multiply(); };
+  if (const auto* s = dynamic_cast<const Cars::SingleColorData*>(c)) return shown(s->color());
+  if (const auto* d = dynamic_cast<const Cars::DoubleColorData*>(c)) return shown(d->primaryColor());
   return engine::Color::white();
 }
 

@@ -24,6 +24,7 @@
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "tests/Assets/Code/Init/MenuDriver.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
 namespace {
@@ -66,13 +67,15 @@ std::string testOut(const std::string& file) {
   return (p / file).string();
 }
 
-class MenuFlow : public wren_test::HeadlessEngineTest {
+class MenuFlow : public menu_test::MenuDriverTest {
  protected:
   MenuFlow()
-      : HeadlessEngineTest(
+      : MenuDriverTest(
             wren_test::HeadlessOptions().withInput().withRender().withUi().withAudio().screen(1280, 720)) {
-    // A first run on a new device, and none of it left for the next test.
-    engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
+    // A returning player's device, and none of it left for the next test.
+    auto prefs = engine::PlayerPrefs::inMemory();
+    menu_test::seedReturningPlayer(*prefs);
+    engine::PlayerPrefs::setShared(std::move(prefs));
   }
   ~MenuFlow() override {
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
@@ -103,44 +106,8 @@ class MenuFlow : public wren_test::HeadlessEngineTest {
     ASSERT_TRUE(waitFor("StartScreen")) << logText();
   }
 
-  // The first active object of that name in any scene.
-  engine::SceneObject* active(const std::string& name) {
-    engine::SceneObject* found = nullptr;
-    auto visit = [&](engine::SceneObject& o) {
-      if (!found && o.activeInHierarchy() && o.name() == name) found = &o;
-    };
-    for (std::size_t i = 0; i < eng().scenes().sceneCount(); ++i)
-      for (auto* root : eng().scenes().sceneAt(i).rootObjects()) root->forEachInTree(visit);
-    for (auto* root : eng().scenes().survivorsScene().rootObjects()) root->forEachInTree(visit);
-    return found;
-  }
-  // Frames until the object is there and active (at most 10 s).
-  bool waitFor(const std::string& name) {
-    for (int i = 0; i < 600; ++i) {
-      if (active(name)) return true;
-      frame();
-    }
-    return false;
-  }
-  // A click in the middle of the named object, as the scripted input makes it.
-  void click(const std::string& name) {
-    ASSERT_TRUE(waitFor(name)) << "no active \"" << name << "\"\n" << logText();
-    auto* rect = dynamic_cast<engine::RectTransform*>(&active(name)->transform());
-    ASSERT_NE(rect, nullptr) << name;
-    const auto c = rect->worldCorners();
-    sim().moveMouse({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
-    frame();
-    sim().mouseButtonDown(0);
-    frame();
-    sim().mouseButtonUp(0);
-    frame();
-  }
-  void back() {
-    sim().keyDown(engine::KeyCode::Escape);
-    frame();
-    sim().keyUp(engine::KeyCode::Escape);
-    for (int i = 0; i < 30; ++i) frame();
-  }
+  std::string failureDetail() const override { return logText(); }
+  void back() { MenuDriverTest::back(30); }
   void settle(int n = 40) {
     for (int i = 0; i < n; ++i) frame();
   }
@@ -179,6 +146,9 @@ TEST_F(MenuFlow, ClicksLeadFromTheStartScreenToARunOfTheMeadowLevel) {
   save("3_CarSelect");
 
   click("Car DemoJeep");
+  // The car's customisation, then on to play.
+  ASSERT_TRUE(waitFor("CarCustomizationScreen")) << logText();
+  click("Play");
   ASSERT_TRUE(waitFor("LevelSelectScreen")) << logText();
   EXPECT_FALSE(active("CarSelectScreen"));
   settle();
@@ -202,11 +172,16 @@ TEST_F(MenuFlow, BackLeadsFromEachMenuToTheOneBefore) {
   click("PlayButton");
   click("World Meadow");
   click("Car DemoJeep");
+  ASSERT_TRUE(waitFor("CarCustomizationScreen")) << logText();
+  click("Play");
   ASSERT_TRUE(waitFor("LevelSelectScreen")) << logText();
   settle();
 
-  // The level select's own back button, then the back key on car select and on world select.
+  // The level select's own back button, the back key on the customisation, on car select and on world select.
   click("BackButton");
+  ASSERT_TRUE(waitFor("CarCustomizationScreen")) << logText();
+  settle();
+  back();
   EXPECT_TRUE(waitFor("CarSelectScreen")) << logText();
   EXPECT_FALSE(active("LevelSelectScreen"));
   settle();

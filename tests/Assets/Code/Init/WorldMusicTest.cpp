@@ -18,19 +18,21 @@
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "tests/Assets/Code/Init/MenuDriver.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class WorldMusic : public wren_test::HeadlessEngineTest {
+class WorldMusic : public menu_test::MenuDriverTest {
  protected:
   WorldMusic()
-      : HeadlessEngineTest(
+      : MenuDriverTest(
             wren_test::HeadlessOptions().withInput().withRender().withUi().withAudio().screen(640, 360)) {
     // Every world open, so that each can be chosen.
     auto prefs = engine::PlayerPrefs::inMemory();
+    menu_test::seedReturningPlayer(*prefs);
     prefs->setInt("permanent|Beach", 1);
     prefs->setInt("permanent|Snow", 1);
     engine::PlayerPrefs::setShared(std::move(prefs));
@@ -51,41 +53,9 @@ class WorldMusic : public wren_test::HeadlessEngineTest {
     ASSERT_TRUE(waitFor("StartScreen"));
   }
 
-  engine::SceneObject* active(const std::string& name) {
-    engine::SceneObject* found = nullptr;
-    auto visit = [&](engine::SceneObject& o) {
-      if (!found && o.activeInHierarchy() && o.name() == name) found = &o;
-    };
-    for (std::size_t i = 0; i < eng().scenes().sceneCount(); ++i)
-      for (auto* root : eng().scenes().sceneAt(i).rootObjects()) root->forEachInTree(visit);
-    for (auto* root : eng().scenes().survivorsScene().rootObjects()) root->forEachInTree(visit);
-    return found;
-  }
-  bool waitFor(const std::string& name) {
-    for (int i = 0; i < 600; ++i) {
-      if (active(name)) return true;
-      frame();
-    }
-    return false;
-  }
-  void click(const std::string& name) {
-    ASSERT_TRUE(waitFor(name)) << name;
-    auto* rect = dynamic_cast<engine::RectTransform*>(&active(name)->transform());
-    ASSERT_NE(rect, nullptr) << name;
-    const auto c = rect->worldCorners();
-    sim().moveMouse({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
-    frame();
-    sim().mouseButtonDown(0);
-    frame();
-    sim().mouseButtonUp(0);
-    for (int i = 0; i < 40; ++i) frame();
-  }
-  void back() {
-    sim().keyDown(engine::KeyCode::Escape);
-    frame();
-    sim().keyUp(engine::KeyCode::Escape);
-    for (int i = 0; i < 40; ++i) frame();
-  }
+  // Each click and back lets the menus settle for 40 frames.
+  void click(const std::string& name) { MenuDriverTest::click(name, 40); }
+  void back() { MenuDriverTest::back(40); }
   // The clip of the main scene's music source ("Main" holds it).
   std::string playing() {
     auto* main = active("Main");

@@ -1,0 +1,53 @@
+#include "Assets/Code/Init/ExperiencePart.hpp"
+
+#include "engine/ui/RectTransform.hpp"
+
+namespace Assets::Code::Init {
+
+std::shared_ptr<ExperiencePart> ExperiencePart::create(const GameType::DataForGameType* edition,
+                                                       engine::Transform& parent) {
+  if (!edition) return nullptr;
+  const auto asset = edition->maybeLevelUpModule();
+  if (asset.isNone()) return nullptr;
+  // The brand module comes with its own screens.
+  const auto* data = dynamic_cast<const Experience::LevelUpModule*>(asset.unsafeGetValue().get());
+  if (!data || data->experienceModule().playerLevelExp().empty()) return nullptr;
+  std::shared_ptr<ExperiencePart> part(new ExperiencePart());
+  auto& corner = parent.sceneObject().createChild("Experience Corner");
+  auto& rect = corner.addComponent<engine::RectTransform>();
+  rect.setAnchorMin({0, 0});
+  rect.setAnchorMax({1, 1});
+  rect.setSizeDelta({0, 0});
+  part->corner_ = engine::Handle<engine::SceneObject>(&corner);
+  part->module_ = std::make_unique<Experience::LevelUpModule::Init>(*data, corner.transform());
+  corner.setActive(false);
+  return part;
+}
+
+ExperiencePart::~ExperiencePart() {
+  if (module_) module_->Dispose();
+}
+
+void ExperiencePart::show(bool shown) {
+  auto* c = corner_.get();
+  if (!c) return;
+  c->setActive(shown);
+  // Made before the canvas had its size: laid out again over it as it shows.
+  if (shown)
+    for (std::size_t i = 0; i < c->childCount(); ++i)
+      if (auto* r = dynamic_cast<engine::RectTransform*>(&c->child(i).transform())) {
+        const auto size = r->sizeDelta();
+        r->setSizeDelta({size.x + 1, size.y});
+        r->setSizeDelta(size);
+      }
+}
+
+void ExperiencePart::levelFinished(const ScreensPart::LevelChoice& level, const Models::LevelCompletedVoxData& data) {
+  const auto& common = data.levelCompleteData.commonData;
+  if (!common || common->state == Models::LevelCompleteState::Failed || !level.isRight()) return;
+  const auto& gains = module_->expModule().levelExpGain();
+  const auto index = static_cast<std::size_t>(level.unsafeGetRight().value());
+  if (index < gains.size()) module_->addExperience(gains[index]);
+}
+
+}  // namespace Assets::Code::Init
