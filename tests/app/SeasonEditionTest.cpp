@@ -18,12 +18,13 @@ using apptest::outDir;
 using apptest::readEvents;
 using apptest::runGame;
 
-// Start, the season select (its first episode picked for the player), the car, the level; won, its Next
+// Start, the season select (its first episode picked for the player), the car and its colours, the level; won, its Next
 // plays the second episode.
 TEST(SeasonEdition, PlaysItsFirstEpisodeFromTheSeasonSelectAndGoesOnToTheNext) {
   namespace fs = std::filesystem;
   const fs::path save = fs::path(outDir()) / "sunnyside-save";
   fs::remove_all(save);
+  apptest::seedReturningPlayer(save);  // past the customisation's first-visit tour
   const std::string events = outDir() + "/sunnyside-episode1.jsonl";
   const std::string input = std::string(WREN_SOURCE_DIR) + "/tests/app/data/sunnyside-episode1.json";
   ASSERT_EQ(runGame("--headless --frames 600 --edition Sunnyside --save-dir \"" + save.string() +
@@ -37,7 +38,8 @@ TEST(SeasonEdition, PlaysItsFirstEpisodeFromTheSeasonSelectAndGoesOnToTheNext) {
   fs::remove_all(save);
   EXPECT_EQ(readEvents(events).screens,
             (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select",
-                                      "Play Meadow Level 1", "Level Finished", "Play Meadow Level 2"}));
+                                      "Car Customization", "Play Meadow Level 1", "Level Finished",
+                                      "Play Meadow Level 2"}));
 }
 
 // The brand edition with the brand HUD and car select: a finished episode leads back to the season select,
@@ -46,6 +48,7 @@ TEST(SeasonEdition, TheBrandHudEndsAnEpisodeBackOnTheSeasonSelectAtTheNextEpisod
   namespace fs = std::filesystem;
   const fs::path save = fs::path(outDir()) / "orbit-save";
   fs::remove_all(save);
+  apptest::seedReturningPlayer(save);
   const std::string events = outDir() + "/orbit-episodes.jsonl";
   const std::string input = std::string(WREN_SOURCE_DIR) + "/tests/app/data/orbit-episodes.json";
   ASSERT_EQ(runGame("--headless --frames 520 --edition Orbit --save-dir \"" + save.string() +
@@ -58,8 +61,9 @@ TEST(SeasonEdition, TheBrandHudEndsAnEpisodeBackOnTheSeasonSelectAtTheNextEpisod
   fs::remove_all(save);
   EXPECT_EQ(readEvents(events).screens,
             (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select",
-                                      "Play Meadow Level 1", "Level Finished", "Season Episode Select",
-                                      "Car Select", "Play Meadow Level 2"}));
+                                      "Car Customization", "Play Meadow Level 1", "Level Finished",
+                                      "Season Episode Select", "Car Select", "Car Customization",
+                                      "Play Meadow Level 2"}));
 }
 
 // Only the bare name of an edition asset of the data tree: not a path, not another kind of asset, not a
