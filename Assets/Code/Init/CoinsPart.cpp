@@ -28,10 +28,19 @@ std::unique_ptr<CoinsPart> CoinsPart::create(const GameType::DataForGameType* ed
                                                                 transferParent,
                                                                 com::quillbeam::WrenLib::Reactive::RxVal<bool>::a(false),
                                                                 *part->model_);
+  // The gems, where the economy has them: brand runs add their pickups to them.
+  if (auto premium = economy->premiumCurrencyModuleOpt(); premium.isSome()) {
+    part->premiumModel_ = std::make_unique<Models::PremiumCurrencyModel>();
+    part->premiumModule_ = Currency::VirtualCurrencyModule::Init::premium(
+        premium.get(), corner.transform(), transferParent, com::quillbeam::WrenLib::Reactive::RxVal<bool>::a(false),
+        *part->premiumModel_);
+    part->levelPremiumData_ = economy->levelPremiumCurrencyDataOpt();
+  }
   return part;
 }
 
 CoinsPart::~CoinsPart() {
+  premiumModule_.reset();
   module_.reset();
   tracker_.Dispose();
 }

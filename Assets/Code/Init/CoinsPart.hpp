@@ -9,6 +9,7 @@
 #include "Assets/Code/Currency/CurrencyModuleInit.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Models/GameCoinsModel.hpp"
+#include "Assets/Code/Models/PremiumCurrencyModel.hpp"
 #include "Assets/Code/Screens/Forwarded/ResultScreenSupport.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
@@ -32,6 +33,11 @@ class CoinsPart {
   const Currency::LevelCoinsData& levelCoinsData() const { return levelCoinsData_; }
   // What the result screens take of the module.
   Screens::Forwarded::CurrencyView resultView() const;
+  // The player's gems and their in-level counter settings, where the economy has them (else none).
+  Currency::VirtualCurrencyModule::Init* premiumModule() const { return premiumModule_.get(); }
+  const com::quillbeam::WrenLib::Functional::Option<Currency::LevelPremiumCurrencyData>& levelPremiumData() const {
+    return levelPremiumData_;
+  }
   // Shows or hides the menu's counter (it is built on the first call).
   void showCounter(bool show);
 
@@ -41,6 +47,9 @@ class CoinsPart {
   std::shared_ptr<Models::GameCoinsModel> model_;
   std::unique_ptr<Currency::VirtualCurrencyModule::Init> module_;
   Currency::LevelCoinsData levelCoinsData_;
+  std::unique_ptr<Models::PremiumCurrencyModel> premiumModel_;
+  std::unique_ptr<Currency::VirtualCurrencyModule::Init> premiumModule_;
+  com::quillbeam::WrenLib::Functional::Option<Currency::LevelPremiumCurrencyData> levelPremiumData_;
 };
 
 }  // namespace Assets::Code::Init

@@ -51,6 +51,7 @@
 #include "Assets/Code/Screens/WorldSelectScreen.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Code/WorldButton.hpp"
+#include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotifications.hpp"
 #include "Assets/Vendor/WrenLib/Data/ScreenPosition.hpp"
 #include "Assets/Vendor/WrenLib/Functional/LazyValImpl.hpp"
@@ -257,6 +258,27 @@ Cars::CarMenuLooks menuLooks() {
   };
 }
 
+// The edition's weapons as the screens part carries them to each run.
+class EditionWeapons final : public ScreensPart::IWeaponUpgradeData {
+ public:
+  explicit EditionWeapons(std::shared_ptr<Weapons::WeaponUpgradeData::Init> d) : data(std::move(d)) {}
+  const std::shared_ptr<Weapons::WeaponUpgradeData::Init> data;
+};
+
+Option<std::shared_ptr<ScreensPart::IWeaponUpgradeData>> editionWeapons(const GameType::DataForGameType* ed) {
+  if (!ed) return {};
+  const auto asset = ed->maybeWeaponUpgrade();
+  if (asset.isNone() || !asset.get()) return {};
+  try {
+    return Option<std::shared_ptr<ScreensPart::IWeaponUpgradeData>>(
+        std::make_shared<EditionWeapons>(std::make_shared<Weapons::WeaponUpgradeData::Init>(*asset.get())));
+  } catch (const std::invalid_argument& e) {
+    // A broken weapon setup: the runs go on with the standard HUD.
+    W::Logger::ILogExts::error(*W::Logger::Log::d(), e.what());
+    return {};
+  }
+}
+
 // The screens part's record of a run, as the run reads it.
 S::LevelInitParams runParams(const LevelInitParams& p) {
   S::LevelInitParams r;
@@ -282,6 +304,9 @@ S::LevelInitParams runParams(const LevelInitParams& p) {
   r.levelInitParams.maybePlayerHp = n.maybePlayerHp;
   r.levelInitParams.levelId = n.levelId;
   r.levelInitParams.hasWeaponData = n.weaponData.isSome();
+  if (n.weaponData.isSome())
+    if (auto* w = dynamic_cast<const EditionWeapons*>(n.weaponData.get().get()))
+      r.levelInitParams.weaponModels = w->data->weaponModels;
   return r;
 }
 
@@ -292,8 +317,12 @@ class PlayScreenPart final : public ScreensPart::IPlayScreen {
                  std::function<S::Factories::DialogFactory*()> dialogFactory,
                  Option<std::shared_ptr<S::PlayUISeam::IRevivePopup>> revivePopup = {},
                  Option<Currency::LevelCoinsData> levelCoins = {},
-                 Currency::VirtualCurrencyModule::Init* coins = nullptr)
-      : object_(&object),
+                 Currency::VirtualCurrencyModule::Init* coins = nullptr,
+                 Option<Currency::LevelPremiumCurrencyData> levelGems = {},
+                 Currency::VirtualCurrencyModule::Init* gems = nullptr)
+      : levelGems_(std::move(levelGems)),
+        gems_(gems),
+        object_(&object),
         canvasCamera_(std::move(canvasCamera)),
         dialogFactory_(std::move(dialogFactory)),
         revivePopup_(std::move(revivePopup)),
@@ -310,6 +339,8 @@ class PlayScreenPart final : public ScreensPart::IPlayScreen {
     args.revivePopupOpt = revivePopup_;
     args.levelCoinsDataOpt = levelCoins_;
     args.coinsModuleOpt = coins_;
+    args.levelPremiumCurrencyDataOpt = levelGems_;
+    args.premiumCurrencyModuleOpt = gems_;
     if (auto* e = engine::Engine::current())
       if (auto* scene = e->scenes().activeScene())
         if (auto* cam = scene->findObject("/Main Camera", true))
@@ -319,6 +350,8 @@ class PlayScreenPart final : public ScreensPart::IPlayScreen {
   }
 
  private:
+  Option<Currency::LevelPremiumCurrencyData> levelGems_;
+  Currency::VirtualCurrencyModule::Init* gems_;
   engine::Handle<engine::SceneObject> object_;
   engine::Handle<engine::Camera> canvasCamera_;
   std::function<S::Factories::DialogFactory*()> dialogFactory_;
@@ -557,6 +590,7 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     a.flags.unlockNextWorldAfterCompletingAllLevels =
         ed->unlockNextWorldUponFinishingLastLevelOfCurrentWorld().value;
   }
+  a.weaponUpgradeData = editionWeapons(st->edition());
   // Links go through the parental gate: the players are young children.
   a.flags.showExternalLinks = false;
   a.quitGame = [] {
@@ -853,7 +887,9 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
         },
         popup,
         st->coins ? Option<Currency::LevelCoinsData>(st->coins->levelCoinsData()) : Option<Currency::LevelCoinsData>(),
-        st->coins ? &st->coins->module() : nullptr);
+        st->coins ? &st->coins->module() : nullptr,
+        st->coins ? st->coins->levelPremiumData() : Option<Currency::LevelPremiumCurrencyData>(),
+        st->coins ? st->coins->premiumModule() : nullptr);
   };
   b.parentalGate = [st, analytics, factory, events]() -> std::shared_ptr<ScreensPart::IParentalGate> {
     auto& o = st->clone("Screens/ParentalGateScreen");

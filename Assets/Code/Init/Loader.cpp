@@ -355,6 +355,7 @@ engine::Steps initialize(RunPtr run) {
 
 void Loader::awake() {
   if (auto* s = slider.get()) s->sceneObject().setActive(false);
+  LoadingImage::show(loadingImage.get(), loadingImageSlot.get());
 }
 
 void Loader::start() {

@@ -24,6 +24,7 @@
 
 #include "Assets/Code/Init/InitStageName.hpp"
 #include "Assets/Code/Init/SessionNumber.hpp"
+#include "Assets/Code/LoadingImage.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
@@ -78,6 +79,9 @@ class Loader final : public engine::Component {
   // The part of the bar filled while the main scene loads.
   float sceneLoadStart = 0.2f;
   float sceneLoadEnd = 0.7f;
+  // The loading picture and the slot that shows it from the first frame.
+  engine::Handle<LoadingImage> loadingImage;
+  engine::Handle<engine::RawImage> loadingImageSlot;
 
   static constexpr int REST_TOTAL_STEPS = static_cast<int>(kInitStageNames.size());
 
@@ -103,6 +107,8 @@ class Loader final : public engine::Component {
     v.field("texts", texts);
     v.field("sceneLoadStart", sceneLoadStart);
     v.field("sceneLoadEnd", sceneLoadEnd);
+    v.field("loadingImage", loadingImage);
+    v.field("loadingImageSlot", loadingImageSlot);
   }
 
   struct Run;

@@ -1,10 +1,12 @@
 #include "Assets/Code/Init/MainController.hpp"
 
+#include "Assets/Code/WorldBackgroundBinding.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
 #include "Assets/Vendor/WrenLib/Components/Misc/GyroOffset.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Functional/F.hpp"
+#include "Assets/Vendor/WrenLib/Functional/UnpooledDisposable.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "engine/core/SceneObject.hpp"
 
@@ -86,6 +88,21 @@ void setUpBackground(const MainControllerCommonArgs& commonArgs,
           if (auto* b = background.get()) b->color = play ? engine::Color{1, 1, 1, 1} : menuColor;
           gyroControlledBackgScale->setValue(play || !gyroEnabled ? 1.0f : 1.3f);
         });
+    // The world's own background, where it sets one (else the main scene's stays); a background object
+    // goes with the world and hears when the play screen comes and goes.
+    const WorldBackgroundBinding& own = p->_backgroundEither;
+    auto* b = background.get();
+    if (b == nullptr || (own.isA() ? !own.a.get() : !own.b.get())) return;
+    auto* copy = WorldBackground::show(own, *b);
+    if (copy == nullptr) return;
+    const engine::Handle<engine::SceneObject> shown(copy);
+    bgTracker->current.track(W::Functional::Disposable::unpooled<engine::Handle<engine::SceneObject>>(
+        shown, [](engine::Handle<engine::SceneObject> o) {
+          if (auto* so = o.get()) so->destroy();
+        }));
+    isPlayScreenRx->subscribe(bgTracker->current, [shown](const bool& play) {
+      if (auto* so = shown.get()) WorldBackground::playScreenChanged(*so, play);
+    });
   });
 }
 

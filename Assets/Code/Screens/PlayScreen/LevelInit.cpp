@@ -24,6 +24,7 @@
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventHomeClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventRestartClicked.hpp"
+#include "Assets/Code/Tumble/GemRewardBinding.hpp"
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
 #include "Assets/Code/WaterSplash.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
@@ -344,6 +345,18 @@ LevelInit::SpecificLevelInitData LevelInit::modeSetUp() {
   // Gems are counted only by the brand HUD.
   if (hudKind_ == PlayUIKind::Tumble) {
     gemReward_ = Option<std::shared_ptr<RxRef<std::uint32_t>>>(RxRef<std::uint32_t>::a(0));
+    // Each gem picked up goes to the player's gems at once and to this run's count.
+    if (auto* premium = backing->premiumCurrencyModuleOpt) {
+      auto gems = gemReward_.get();
+      Tumble::GemRewardBinding::initEnabledGems(tracker, normal.levelId, levelParams.worldId.value,
+                                                [premium, gems, alive = alive_] {
+                                                  if (!*alive) return;
+                                                  const std::int32_t owned = premium->model.value();
+                                                  if (owned < std::numeric_limits<std::int32_t>::max())
+                                                    premium->model.setValue(owned + 1);
+                                                  gems->setValue(gems->value() + 1);
+                                                });
+    }
     setUpPremiumCounter();
   }
 
@@ -363,6 +376,9 @@ LevelInit::SpecificLevelInitData LevelInit::modeSetUp() {
   p.enableControls = [this](ButtonState s) { setControlsState(s, s, s, HealthBindingState::SameAsGoButton); };
   p.levelId = normal.levelId;
   p.hasWeaponData = normal.hasWeaponData;
+  p.weaponModels = normal.weaponModels;
+  p.weaponSelectSound = backing->weaponSelectSound;
+  p.level = level.get();
   if (health_) p.hpOpt = Option<std::shared_ptr<R::IRxVal<std::uint32_t>>>(health_->currentHealth());
   p.dialogFactory = backing->dialogFactory ? backing->dialogFactory() : nullptr;
   p.onDeath = [this] { onDeath(); };

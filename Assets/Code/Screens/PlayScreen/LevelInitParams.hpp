@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Assets/Code/Cars/BaseCar.hpp"
 #include "Assets/Code/Models/ExtraLevelId.hpp"
@@ -20,6 +21,10 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/data/Template.hpp"
+
+namespace Assets::Code::Weapons {
+class WeaponModel;
+}
 
 namespace Assets::Code::Screens {
 
@@ -37,6 +42,8 @@ struct NormalLevelInitParams {
   Option<WorldBinding::PlayerHp> maybePlayerHp;
   LevelIdEither levelId = LevelIdEither::Right(Models::LevelId{0});
   bool hasWeaponData = false;
+  // The edition's weapons, when it has weapon data.
+  std::vector<std::shared_ptr<Weapons::WeaponModel>> weaponModels;
 };
 
 struct LevelInitParams {

@@ -13,7 +13,8 @@ PlayScreen::Init::Init(Args args)
       levelPremiumCurrencyDataOpt(std::move(args.levelPremiumCurrencyDataOpt)),
       premiumCurrencyModuleOpt(args.premiumCurrencyModuleOpt),
       emptySceneName(std::move(args.emptySceneName)),
-      dialogFactory(std::move(args.dialogFactory)) {}
+      dialogFactory(std::move(args.dialogFactory)),
+      weaponSelectSound(std::move(args.weaponSelectSound)) {}
 
 engine::Handle<engine::SceneObject> PlayScreen::Init::sceneObject() const {
   if (auto* b = backing.get()) return engine::Handle<engine::SceneObject>(&b->sceneObject());

@@ -11,6 +11,7 @@
 #include "Assets/Code/Screens/DefaultScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundInfoOption.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/render/Camera.hpp"
@@ -40,6 +41,8 @@ class PlayScreen::Init final : public DefaultScreen {
     std::function<Factories::DialogFactory*()> dialogFactory;
     // The scene loaded in place of all others when a run ends.
     std::string emptySceneName = "Empty";
+    // Played when the brand HUD's weapon picker answers.
+    Assets::modules::module_sounds::SoundInfoOption weaponSelectSound;
   };
 
   explicit Init(Args args);
@@ -62,6 +65,7 @@ class PlayScreen::Init final : public DefaultScreen {
   Currency::VirtualCurrencyModule::Init* const premiumCurrencyModuleOpt;
   const std::string emptySceneName;
   const std::function<Factories::DialogFactory*()> dialogFactory;
+  const Assets::modules::module_sounds::SoundInfoOption weaponSelectSound;
 };
 
 }  // namespace Assets::Code::Screens

@@ -11,10 +11,12 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "Assets/Code/Cars/CarInput.hpp"
 #include "Assets/Code/Models/ExtraLevelId.hpp"
 #include "Assets/Code/Models/LevelId.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundInfoOption.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Either.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
@@ -29,6 +31,12 @@
 
 namespace Assets::Code::Cars {
 class BaseCar;
+}
+namespace Assets::Code::Weapons {
+class WeaponModel;
+}
+namespace Assets::Code {
+class Level;
 }
 namespace Assets::Code::Screens::Factories {
 class DialogFactory;
@@ -131,6 +139,11 @@ struct StandardPlayUIParameters {
       com::quillbeam::WrenLib::Functional::Either<Models::ExtraLevelId, Models::LevelId>::Right(
           Models::LevelId{0});
   bool hasWeaponData = false;
+  // The edition's weapons, in its order (empty without weapon data), and the sound of their picker.
+  std::vector<std::shared_ptr<Weapons::WeaponModel>> weaponModels;
+  Assets::modules::module_sounds::SoundInfoOption weaponSelectSound;
+  // The level's settings object (the brand's controls tutorial level is one kind).
+  Level* level = nullptr;
   // The level's camera (the seeking-projectile HUD places its target marker with it).
   engine::Camera* mainCamera = nullptr;
 };

@@ -6,14 +6,17 @@
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Code/Screens/PlayUI/WorldUIButton.hpp"
+#include "Assets/Code/Tumble/TumbleControlsTutorialHud.hpp"
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "Assets/Code/Weapons/TumbleCarHud.hpp"
 
 namespace Assets::Code::Screens {
 
 namespace W = com::quillbeam::WrenLib;
 using PlayUISeam::PlayUIKind;
 
-PlayUIRuntime::PlayUIRuntime(std::unique_ptr<PlayUI::Init> init) : init_(std::move(init)) {}
+PlayUIRuntime::PlayUIRuntime(std::unique_ptr<PlayUI::Init> init, std::shared_ptr<void> keepAlive)
+    : keepAlive_(std::move(keepAlive)), init_(std::move(init)) {}
 
 PlayUIRuntime::~PlayUIRuntime() {
   dispose();
@@ -117,10 +120,19 @@ void registerBuilders() {
   };
   Builders::of(PlayUIKind::Tumble) = [](const PlayUISeam::StandardPlayUIParameters& run) -> Out {
     auto* backing = templateOf<TumblePlayUI>(run);
-    auto* hero = dynamic_cast<Tumble::TumbleHeroCar*>(run.car);
-    if (backing == nullptr || hero == nullptr) return nullptr;
-    Act<> onDeath = run.onDeath ? Act<>(run.onDeath) : Act<>([] {});
-    return runtime(std::make_unique<TumblePlayUI::InitHero>(*backing, parametersFor(run), *hero, onDeath));
+    if (backing == nullptr || run.car == nullptr) return nullptr;
+    if (auto* hero = dynamic_cast<Tumble::TumbleHeroCar*>(run.car)) {
+      Act<> onDeath = run.onDeath ? Act<>(run.onDeath) : Act<>([] {});
+      return runtime(std::make_unique<TumblePlayUI::InitHero>(*backing, parametersFor(run), *hero, onDeath));
+    }
+    if (run.weaponModels.empty()) return nullptr;
+    std::shared_ptr<Tumble::TumbleControlsTutorialHud> tutorial;
+    if (auto* level = Tumble::TumbleControlsTutorialLevel::of(run.level))
+      tutorial = std::make_shared<Tumble::TumbleControlsTutorialHud>(*level);
+    auto init = std::make_unique<TumblePlayUI::InitCar>(*backing, parametersFor(run), run.weaponModels, *run.car,
+                                                        tutorial.get(), run.goEnabled, run.tiltEnabled,
+                                                        run.weaponSelectSound);
+    return std::make_unique<PlayUIRuntime>(std::move(init), tutorial);
   };
 }
 

@@ -4,8 +4,8 @@
 // HUD's own; the run's states are the HUD's (one definition, in PlayUISeam).
 //
 // Kinds: Standard, ORB and Jump build over their template component; Tumble builds the runner hero's HUD
-// when the car is the runner hero and nothing otherwise (the run then falls back to the standard HUD).
-// SeekingProjectile has no HUD here yet, so it falls back too.
+// when the car is the runner hero, the weapon car HUD when the run has the edition's weapons, and nothing
+// otherwise (the run then falls back to the standard HUD).
 
 #include <memory>
 
@@ -16,7 +16,8 @@ namespace Assets::Code::Screens {
 
 class PlayUIRuntime final : public PlayUISeam::IPlayUIRuntime {
  public:
-  explicit PlayUIRuntime(std::unique_ptr<PlayUI::Init> init);
+  // `keepAlive`: what the HUD points at and this runtime owns for it (the tutorial's adapter).
+  explicit PlayUIRuntime(std::unique_ptr<PlayUI::Init> init, std::shared_ptr<void> keepAlive = {});
   ~PlayUIRuntime() override;
 
   Cars::CarInput carInput() override { return init_->carInput(); }
@@ -38,6 +39,8 @@ class PlayUIRuntime final : public PlayUISeam::IPlayUIRuntime {
   PlayUI::Init& init() const { return *init_; }
 
  private:
+  // Declared first: it outlives the HUD.
+  std::shared_ptr<void> keepAlive_;
   std::unique_ptr<PlayUI::Init> init_;
   bool started_ = false, disposed_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "Assets/Code/Init/MainController.hpp"
 #include "Assets/Code/Init/ScreensInitPartStandIn.hpp"
+#include "Assets/Code/WorldBackgroundBinding.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/Timing.hpp"
 #include "Assets/Vendor/WrenLib/Components/Misc/GyroOffset.hpp"
@@ -13,6 +14,8 @@
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
+#include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "tests/Assets/Code/TestDefinitions.hpp"
 #include "tests/support/HeadlessEngine.hpp"
@@ -50,6 +53,14 @@ class Screens final : public I::IScreensInitPart {
   I::ScreensInitPartStandIn inner;
 };
 using Controller = I::MainControllerT<Ads, Screens, Purchases>;
+
+// Writes its name down when run.
+class NotedEvent final : public Assets::modules::code_events::Events::CodeEvent {
+ public:
+  std::vector<std::string>* log = nullptr;
+  std::string name;
+  void onEvent() override { log->push_back(name); }
+};
 
 class MainControllerTest : public wren_test::HeadlessEngineTest {
  protected:
@@ -144,6 +155,11 @@ TEST_F(MainControllerTest, TheGyroscopeAndTheMenuBackgroundFollowTheScreenAndThe
   world._numberOfLevels = 2;
   world._commonParams._gyroEnabled = true;
   world._commonParams._backgroundImageColorInMenu = engine::Color{0.5f, 0.6f, 0.7f, 1};
+  // The world's own background object, made beside the menu background.
+  auto backgroundTemplate = std::make_shared<engine::Template>(
+      "World Background", "test background", nlohmann::json::parse(R"({"id": 1, "name": "World Background"})"));
+  world._commonParams._backgroundEither._isA = false;
+  world._commonParams._backgroundEither.b = engine::Handle<engine::Template>(backgroundTemplate.get());
   args.modelsInitPart = std::make_shared<I::ModelsInitPart>(
       std::vector<I::ModelsInitPart::WorldDefinition>{
           std::shared_ptr<const Assets::Code::Models::IWorldDefinition>(std::shared_ptr<void>(), &world)},
@@ -163,6 +179,17 @@ TEST_F(MainControllerTest, TheGyroscopeAndTheMenuBackgroundFollowTheScreenAndThe
   for (int i = 0; i < 6; ++i) step();
   finished.value().unsafeGetValue()();  // the start screen
 
+  auto* shown = eng().scenes().findObject("World Background");
+  ASSERT_NE(shown, nullptr);
+  std::vector<std::string> heard;
+  auto& binding = shown->addComponent<Assets::Code::BackgroundBinding>();
+  for (bool toPlay : {true, false}) {
+    auto& e = shown->addComponent<NotedEvent>();
+    e.log = &heard;
+    e.name = toPlay ? "play" : "menus";
+    (toPlay ? binding.onPlayScreen : binding.outOfPlayScreen).emplace_back(&e);
+  }
+
   auto& gyro = W::Components::GyroOffset::instance();
   EXPECT_TRUE(gyro.enabled());
   EXPECT_EQ(bg.color, (engine::Color{0.5f, 0.6f, 0.7f, 1}));
@@ -180,6 +207,7 @@ TEST_F(MainControllerTest, TheGyroscopeAndTheMenuBackgroundFollowTheScreenAndThe
   screens->sc()->back();
   EXPECT_TRUE(gyro.enabled());
   EXPECT_FLOAT_EQ(gyroParent.transform().localScale().x, 1.3f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"play", "menus"}));
   tracker.Dispose();
   Assets::Code::WorldBinding::carsGroupLoader() = savedLoader;
 }

@@ -24,6 +24,8 @@
 #include "Assets/Code/Currency/CurrencyModuleInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
+#include "Assets/Code/Models/PremiumCurrencyModel.hpp"
+#include "Assets/Code/Tumble/GemRewardBinding.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
@@ -228,6 +230,8 @@ class LevelRun : public wren_test::HeadlessEngineTest {
     S::PlayScreen::Init::Args args;
     args.levelCoinsDataOpt = coinData;
     args.coinsModuleOpt = coins;
+    args.levelPremiumCurrencyDataOpt = premiumData;
+    args.premiumCurrencyModuleOpt = premium;
     args.mainCamera = engine::Handle<engine::Camera>(mainCamera());
     args.backing = engine::Handle<S::PlayScreen>(playScreen);
     if (popup) args.revivePopupOpt = F::Option<std::shared_ptr<Seam::IRevivePopup>>(popup);
@@ -273,6 +277,9 @@ class LevelRun : public wren_test::HeadlessEngineTest {
   std::vector<S::Events::ScreenEventPtr> events;
   Assets::Code::Models::LevelDifficulty::AdvantageRef advantage;
   F::Option<Assets::Code::Models::WorldModel::BlockLevelData> blockLayout;
+  // The edition's gems, for brand runs.
+  F::Option<Assets::Code::Currency::LevelPremiumCurrencyData> premiumData;
+  Assets::Code::Currency::VirtualCurrencyModule::Init* premium = nullptr;
 };
 
 TEST_F(LevelRun, GoHeldReachesTheFinishWithOneFinishedEventAndItsResult) {
@@ -559,6 +566,55 @@ TEST_F(LevelRunCoins, CollectedCoinsAreCountedFromTheFirstAndGoToThePlayerAtOnce
 
 TEST_F(LevelRunCoins, CoinsCollectedForTheRewardAreCountedButLeaveThePlayersCoinsAlone) {
   collectThreeCoins(Assets::Code::Currency::LevelCoinsData::CoinsCollectOptions::CollectedForLevelReward, 40);
+}
+
+// A brand run with the edition's gems: a gem of the level pays once, into the player's gems and the run's
+// count; the run's gem counter comes with it, and the result carries the count.
+TEST_F(LevelRun, AGemPaysOnceAndTheRunsGemCounterShowsIt) {
+  namespace C = Assets::Code::Currency;
+  namespace Tb = Assets::Code::Tumble;
+  engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
+  Tb::GemRewardBinding::resetForTests();
+  auto counter = std::make_shared<engine::Template>(
+      "Counter", "test counter",
+      nlohmann::json::parse(
+          R"({"id": 1, "name": "Level Gems Counter", "components": [{"type": "LevelCurrencyCounterView", "id": 2}]})"));
+  Assets::Code::Models::PremiumCurrencyModel model;
+  auto& parent = eng().createObject("Gem Parent");
+  C::VirtualPremiumCurrencyModule settings;
+  auto module = C::VirtualCurrencyModule::Init::premium(settings, parent.transform(), parent.transform(),
+                                                        R::RxRef<bool>::a(false), model);
+  C::LevelPremiumCurrencyData data;
+  data._currencyCounterPrefab = engine::Handle<engine::Template>(counter.get());
+  premiumData = F::Option<C::LevelPremiumCurrencyData>(data);
+  premium = module.get();
+  auto& gemObject = eng().createObject("Gem");
+  auto& gem = gemObject.addComponent<Tb::GemRewardBinding>();
+  hudTemplate = hudOfKind(Seam::PlayUIKind::Tumble);
+  start();
+
+  auto& screen = playScreen->sceneObject().transform();
+  EXPECT_EQ(screen.find("Level Gems Counter"), nullptr);  // none before the first gem
+  ASSERT_TRUE(gem.initialised());
+  gem.collect();
+  gem.collect();
+  frame(0.02f);
+  ASSERT_TRUE(run->gemReward().isSome());
+  EXPECT_EQ(run->gemReward().get()->value(), 1u);
+  EXPECT_EQ(model.value(), 1);
+  EXPECT_NE(screen.find("Level Gems Counter"), nullptr);
+  run->finish();
+  stepUntil([&] { return !events.empty(); }, 100);
+  ASSERT_EQ(events.size(), 1u);
+  auto* t = dynamic_cast<const S::Events::ScreenEventFinishedTumbleLevel*>(events[0].get());
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->levelData.gemsCollected, 1u);
+  run->Dispose();
+  run.reset();
+  premium = nullptr;
+  module.reset();
+  Tb::GemRewardBinding::resetForTests();
+  engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
 }
 
 // The finished event by HUD kind and reported race place, with the result state it carries.

@@ -10,6 +10,8 @@
 
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
+#include "Assets/Code/Tumble/TumbleControlsTutorialLevel.hpp"
 #include "Assets/Code/Weapons/TumbleCarHud.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
@@ -408,6 +410,72 @@ TEST_F(WeaponSelectHudTest, ControlsTutorialGatesTheControlsUntilCompleted) {
   EXPECT_EQ(again.started, 0);
   EXPECT_EQ(carHud->actionsActiveOverride->value(), BS::Enabled);
   EXPECT_EQ(tiltEnabled->value(), BS::Enabled);
+}
+
+// The level run's way in: the brand HUD kind's builder, given the edition's weapons and the level's
+// settings object, makes the weapon car HUD; in the controls tutorial level the level's own steps gate it.
+TEST_F(WeaponSelectHudTest, RunBuilderMakesTheCarHudWithTheEditionsWeaponsAndTheLevelsTutorial) {
+  namespace Seam = S::PlayUISeam;
+  unlock({0, 1});
+  Seam::PlayUIBuilders::resetForTests();
+  S::PlayUIRuntimes::registerBuilders();
+  auto& levelObject = eng.createObject("Level");
+  auto& tutorialLevel = levelObject.addComponent<Assets::Code::Tumble::TumbleControlsTutorialLevel>();
+  auto& tutorialOnly = levelObject.createChild("Tutorial only");
+  const engine::Handle<engine::SceneObject> tutorialOnlyHandle(&tutorialOnly);
+  tutorialLevel.destroyOnInactiveTutorial = tutorialOnlyHandle;
+  auto completed = Assets::Code::Models::StoredValues::player()->boolean(InitCar::tutorialCompletedKey, false);
+  completed->setValue(false);
+
+  auto* tmpl = engine::Resources::instance().load<engine::Template>("UI/HUD/TumbleHUD");
+  ASSERT_NE(tmpl, nullptr);
+  auto build = [&](bool withWeapons) {
+    engine::DataReport report;
+    hudObject = tmpl->instantiate(canvasRect->sceneObject().scene(), canvasRect, report);
+    Seam::StandardPlayUIParameters p;
+    p.templateCopy = engine::Handle<engine::SceneObject>(hudObject);
+    p.car = car;
+    p.goEnabled = goEnabled;
+    p.tiltEnabled = tiltEnabled;
+    p.actionsEnabled = actionsEnabled;
+    p.healthBindingEnabled = W::Reactive::RxRef<Seam::HealthBindingState>::a(Seam::HealthBindingState::SameAsGoButton);
+    p.dialogFactory = factory.get();
+    p.level = &tutorialLevel;
+    if (withWeapons) p.weaponModels = models();
+    return Seam::PlayUIBuilders::of(Seam::PlayUIKind::Tumble)(p);
+  };
+
+  // Without the edition's weapons there is no brand HUD for a car (the run falls back to the standard one).
+  EXPECT_EQ(build(false), nullptr);
+  hudObject->destroyImmediate();
+
+  engine::LogCapture logs;  // the bare tutorial level has no triggers nor enemies: its first steps pass
+  auto runtime = build(true);
+  ASSERT_NE(runtime, nullptr);
+  auto* hud = dynamic_cast<InitCar*>(&dynamic_cast<S::PlayUIRuntime&>(*runtime).init());
+  ASSERT_NE(hud, nullptr);
+  ASSERT_EQ(hud->slots.size(), 2u);
+  EXPECT_TRUE(hud->slots[0].weaponBinding && hud->slots[1].weaponBinding);
+  EXPECT_TRUE(runtime->raceStarted().value().isSome());
+  // The level's steps stand at the first kill: only the weapon switch is offered.
+  tumble = hudObject->getComponent<S::TumblePlayUI>();
+  EXPECT_TRUE(tumble->_weaponSwitchPointer->activeSelf());
+  EXPECT_FALSE(tumble->_goPointer->activeSelf());
+  EXPECT_EQ(goEnabled->value(), BS::DisabledWithVisuals);
+  runtime->dispose();
+  runtime.reset();
+  hudObject->destroyImmediate();
+
+  // Once done, the next run removes the tutorial's objects instead.
+  completed->setValue(true);
+  runtime = build(true);
+  ASSERT_NE(runtime, nullptr);
+  frame();
+  EXPECT_FALSE(tutorialOnlyHandle.alive());
+  runtime->dispose();
+  runtime.reset();
+  completed->setValue(false);
+  Seam::PlayUIBuilders::resetForTests();
 }
 
 }  // namespace
