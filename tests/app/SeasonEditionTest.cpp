@@ -66,6 +66,32 @@ TEST(SeasonEdition, TheBrandHudEndsAnEpisodeBackOnTheSeasonSelectAtTheNextEpisod
                                       "Play Meadow Level 2"}));
 }
 
+// The third season is the runner's: its episode is played by the runner hero with the jump HUD. The first tap
+// starts the run (and jumps), two more jump the two enemies, and the hero runs past the gem to a won finish.
+TEST(SeasonEdition, TheRunnerSeasonIsPlayedByTheHeroJumpingItsEnemiesToAWonFinish) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "sunnyside-runner-save";
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(save);
+  const std::string events = outDir() + "/sunnyside-runner.jsonl";
+  const std::string input = std::string(WREN_SOURCE_DIR) + "/tests/app/data/sunnyside-runner.json";
+  ASSERT_EQ(runGame("--headless --frames 740 --edition Sunnyside --save-dir \"" + save.string() +
+                        "\" --input \"" + input + "\" --events \"" + events + "\" --screenshot-at 370:\"" +
+                        outDir() + "/sunnyside-runner.png\"",
+                    "game-sunnyside-runner.log"),
+            0)
+      << gameLog("game-sunnyside-runner.log");
+  const auto log = gameLog("game-sunnyside-runner.log");
+  fs::remove_all(save);
+  EXPECT_EQ(log.find("game: input:"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Init is none."), std::string::npos) << log;
+  EXPECT_EQ(log.find("Wrong play UI type"), std::string::npos) << log;
+  const auto run = readEvents(events);
+  EXPECT_EQ(run.screens, (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select",
+                                                   "Car Customization", "Play Run Level 1", "Level Finished"}));
+  EXPECT_NE(run.analytics.find("level_finished, {level=Run Level 1, won=True"), std::string::npos) << run.analytics;
+}
+
 // Only the bare name of an edition asset of the data tree: not a path, not another kind of asset, not a
 // file that is not there. The error names the editions there are.
 TEST(SeasonEdition, RefusesWhatIsNotTheNameOfAnEdition) {

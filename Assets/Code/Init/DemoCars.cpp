@@ -26,6 +26,9 @@ constexpr Car kCars[] = {
      "Cars/Colours/BerryRed"},
     {"DemoBoat", "Boat", "Cars/DemoBoat", "Cars/Looks/DemoBoatLook", "Cars/Parts/BoatBody", "Cars/Colours/SunnyOrange",
      nullptr, nullptr, nullptr, nullptr, nullptr},
+    // The runner levels' hero: its look is in its physics template, this body is for the menus.
+    {"RunnerHero", "Runner", "Cars/RunnerHero", "Cars/Looks/RunnerHeroLook", "Cars/Parts/RunnerBody",
+     "Cars/Colours/SunnyOrange", nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
 engine::Handle<engine::Template> templateAt(const char* path) {

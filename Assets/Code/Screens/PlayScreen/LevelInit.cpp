@@ -405,7 +405,9 @@ LevelInit::SpecificLevelInitData LevelInit::modeSetUp() {
   };
   switch (hudKind_) {
     case PlayUIKind::Tumble:
-      if (normal.levelId.isLeft() && dynamic_cast<Tumble::TumbleHeroCar*>(car()) != nullptr)
+      // The runner hero only answers the jump button: it gets its own HUD on a bonus level and on an
+      // edition's normal (episode) level alike, never the standard one it cannot be driven with.
+      if (dynamic_cast<Tumble::TumbleHeroCar*>(car()) != nullptr)
         tryKind(PlayUIKind::Tumble);
       else if (normal.hasWeaponData)
         tryKind(PlayUIKind::Tumble);
