@@ -11,6 +11,17 @@ import os
 OUT = "Assets/Resources/UI/HUD"
 R = "Resources/UI/HUD/"
 
+
+def round_button(dark, base, light, face):
+    """A 192 px round button: a dark rim below, the base colour, a lighter middle, and the face drawn on it."""
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="192" height="192" viewBox="0 0 192 192">
+  <circle cx="96" cy="102" r="88" fill="{dark}"/>
+  <circle cx="96" cy="94" r="86" fill="{base}"/>
+  <circle cx="96" cy="94" r="70" fill="{light}"/>
+{face}
+</svg>"""
+
+
 SVG = {
     # Go: a big green pedal with a fat arrow pointing forward.
     "Go.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
@@ -21,31 +32,16 @@ SVG = {
   <ellipse cx="86" cy="60" rx="30" ry="13" fill="#b8ffca" transform="rotate(-30 86 60)"/>
 </svg>""",
     # Back: an orange pedal with an arrow pointing back.
-    "Back.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="192" height="192" viewBox="0 0 192 192">
-  <circle cx="96" cy="102" r="88" fill="#c25a00"/>
-  <circle cx="96" cy="94" r="86" fill="#ff9a1f"/>
-  <circle cx="96" cy="94" r="70" fill="#ffb54d"/>
-  <path d="M140 74 H96 V46 L46 94 L96 142 V114 H140 Z" fill="#ffffff" stroke="#c25a00" stroke-width="7" stroke-linejoin="round"/>
-  <ellipse cx="64" cy="46" rx="22" ry="10" fill="#ffe2b8" transform="rotate(-30 64 46)"/>
-</svg>""",
+    "Back.svg": round_button("#c25a00", "#ff9a1f", "#ffb54d", """  <path d="M140 74 H96 V46 L46 94 L96 142 V114 H140 Z" fill="#ffffff" stroke="#c25a00" stroke-width="7" stroke-linejoin="round"/>
+  <ellipse cx="64" cy="46" rx="22" ry="10" fill="#ffe2b8" transform="rotate(-30 64 46)"/>"""),
     # Tilt back (nose up): a round blue button with an arrow turning left.
-    "TiltBack.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="192" height="192" viewBox="0 0 192 192">
-  <circle cx="96" cy="102" r="88" fill="#2456b8"/>
-  <circle cx="96" cy="94" r="86" fill="#3f86ff"/>
-  <circle cx="96" cy="94" r="70" fill="#66a1ff"/>
-  <path d="M136 120 A48 48 0 1 0 56 88" fill="none" stroke="#ffffff" stroke-width="18" stroke-linecap="round"/>
+    "TiltBack.svg": round_button("#2456b8", "#3f86ff", "#66a1ff", """  <path d="M136 120 A48 48 0 1 0 56 88" fill="none" stroke="#ffffff" stroke-width="18" stroke-linecap="round"/>
   <path d="M30 80 L62 56 L74 100 Z" fill="#ffffff" stroke="#ffffff" stroke-width="8" stroke-linejoin="round"/>
-  <ellipse cx="64" cy="44" rx="22" ry="10" fill="#c9ddff" transform="rotate(-30 64 44)"/>
-</svg>""",
+  <ellipse cx="64" cy="44" rx="22" ry="10" fill="#c9ddff" transform="rotate(-30 64 44)"/>"""),
     # Tilt forward (nose down): the mirror image, turning right.
-    "TiltForward.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="192" height="192" viewBox="0 0 192 192">
-  <circle cx="96" cy="102" r="88" fill="#2456b8"/>
-  <circle cx="96" cy="94" r="86" fill="#3f86ff"/>
-  <circle cx="96" cy="94" r="70" fill="#66a1ff"/>
-  <path d="M56 120 A48 48 0 1 1 136 88" fill="none" stroke="#ffffff" stroke-width="18" stroke-linecap="round"/>
+    "TiltForward.svg": round_button("#2456b8", "#3f86ff", "#66a1ff", """  <path d="M56 120 A48 48 0 1 1 136 88" fill="none" stroke="#ffffff" stroke-width="18" stroke-linecap="round"/>
   <path d="M162 80 L130 56 L118 100 Z" fill="#ffffff" stroke="#ffffff" stroke-width="8" stroke-linejoin="round"/>
-  <ellipse cx="128" cy="44" rx="22" ry="10" fill="#c9ddff" transform="rotate(30 128 44)"/>
-</svg>""",
+  <ellipse cx="128" cy="44" rx="22" ry="10" fill="#c9ddff" transform="rotate(30 128 44)"/>"""),
     # Pause: a round yellow button with two bars.
     "Pause.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160" viewBox="0 0 160 160">
   <circle cx="80" cy="86" r="72" fill="#c99400"/>
@@ -78,14 +74,9 @@ SVG = {
   <ellipse cx="54" cy="44" rx="20" ry="11" fill="#ffc2cc" transform="rotate(-35 54 44)"/>
 </svg>""",
     # Homing shot: a round red button with a white star shooting up and right.
-    "HomingShot.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="192" height="192" viewBox="0 0 192 192">
-  <circle cx="96" cy="102" r="88" fill="#b8321f"/>
-  <circle cx="96" cy="94" r="86" fill="#ff5a3c"/>
-  <circle cx="96" cy="94" r="70" fill="#ff7a5c"/>
-  <path d="M52 138 L84 106" fill="none" stroke="#ffe7a0" stroke-width="16" stroke-linecap="round"/>
+    "HomingShot.svg": round_button("#b8321f", "#ff5a3c", "#ff7a5c", """  <path d="M52 138 L84 106" fill="none" stroke="#ffe7a0" stroke-width="16" stroke-linecap="round"/>
   <path d="M112 46 L122 74 L152 76 L128 94 L136 124 L112 106 L86 122 L96 94 L72 76 L102 74 Z" fill="#ffffff" stroke="#ffffff" stroke-width="8" stroke-linejoin="round"/>
-  <ellipse cx="64" cy="44" rx="22" ry="10" fill="#ffd2c8" transform="rotate(-30 64 44)"/>
-</svg>""",
+  <ellipse cx="64" cy="44" rx="22" ry="10" fill="#ffd2c8" transform="rotate(-30 64 44)"/>"""),
     # Target marker: a bright yellow ring with four rounded ticks, easy to see over any level.
     "TargetMarker.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160" viewBox="0 0 160 160">
   <circle cx="80" cy="80" r="52" fill="none" stroke="#7a3b00" stroke-width="22"/>
@@ -95,13 +86,8 @@ SVG = {
   <circle cx="80" cy="80" r="10" fill="#ffd23c" stroke="#7a3b00" stroke-width="5"/>
 </svg>""",
     # Jump: a round purple button with a double chevron pointing up.
-    "Jump.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="192" height="192" viewBox="0 0 192 192">
-  <circle cx="96" cy="102" r="88" fill="#6a2fb8"/>
-  <circle cx="96" cy="94" r="86" fill="#a05cff"/>
-  <circle cx="96" cy="94" r="70" fill="#b985ff"/>
-  <path d="M50 104 L96 58 L142 104 M50 140 L96 94 L142 140" fill="none" stroke="#ffffff" stroke-width="20" stroke-linecap="round" stroke-linejoin="round"/>
-  <ellipse cx="64" cy="44" rx="22" ry="10" fill="#e6d6ff" transform="rotate(-30 64 44)"/>
-</svg>""",
+    "Jump.svg": round_button("#6a2fb8", "#a05cff", "#b985ff", """  <path d="M50 104 L96 58 L142 104 M50 140 L96 94 L142 140" fill="none" stroke="#ffffff" stroke-width="20" stroke-linecap="round" stroke-linejoin="round"/>
+  <ellipse cx="64" cy="44" rx="22" ry="10" fill="#e6d6ff" transform="rotate(-30 64 44)"/>"""),
     # The gamepad hint next to a control, shown only while a controller is connected.
     "PadHint.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="96" height="64" viewBox="0 0 96 64">
   <path d="M22 8 H74 C88 8 94 22 94 38 C94 54 86 60 76 56 L62 44 H34 L20 56 C10 60 2 54 2 38 C2 22 8 8 22 8 Z" fill="#3a3a5a"/>

@@ -3,73 +3,19 @@
 a bright rounded panel per season with its episode buttons, the picture of the chosen episode and a big
 play button (or, for an episode still to buy, a coin button and a watch-an-ad button), between two big
 arrows. Touch targets are at least 120 px at the 1280 x 720 reference size."""
-import json
 import os
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "Assets", "Resources", "Screens", "Seasons")
-ROUNDED = {"spriteSheet": {"asset": "Resources/UI/Rounded.json"}, "spriteName": "rounded", "imageType": "Sliced"}
+import ui_templates
+from ui_templates import INK, WHITE
 
-WHITE = [1, 1, 1, 1]
-INK = [0.22, 0.2, 0.42, 1]
+OUT = os.path.join(os.path.dirname(__file__), "..", "Assets", "Resources", "Screens", "Seasons")
+
 SKY = [0.45, 0.8, 1.0, 1]
 GREEN = [0.3, 0.78, 0.35, 1]
 ORANGE = [1.0, 0.62, 0.2, 1]
 GOLD = [1.0, 0.84, 0.3, 1]
 GREY = [0.78, 0.8, 0.86, 1]
 PINK = [1.0, 0.86, 0.92, 1]
-
-
-class Ids:
-    def __init__(self, start):
-        self.n = start
-
-    def __call__(self):
-        self.n += 1
-        return self.n
-
-
-def make(start):
-    nid = Ids(start)
-
-    def obj(name, pos=(0, 0), size=(100, 100), comps=(), children=(), active=True, stretch=False,
-            anchor=(0.5, 0.5), oid=None, scale=None):
-        t = {"type": "RectTransform", "id": nid(), "anchorMin": [0, 0] if stretch else list(anchor),
-             "anchorMax": [1, 1] if stretch else list(anchor), "pivot": [0.5, 0.5],
-             "anchoredPosition": list(pos), "sizeDelta": [0, 0] if stretch else list(size)}
-        o = {"id": oid or nid(), "name": name, "layer": 5, "transform": t, "components": list(comps),
-             "children": list(children)}
-        if scale:
-            t["scale"] = list(scale)
-        if not active:
-            o["active"] = False
-        return o
-
-    def image(color=WHITE, svg=None, rounded=False, raycast=False, cid=None):
-        c = {"type": "Image", "id": cid or nid(), "color": list(color), "raycastTarget": raycast}
-        if svg:
-            c["sprite"] = {"asset": "Resources/" + svg}
-            c["preserveAspect"] = True
-        if rounded:
-            c.update(ROUNDED)
-        return c
-
-    def text(s, size, color=INK, cid=None):
-        return {"type": "Text", "id": cid or nid(), "text": s, "fontSize": size, "color": list(color),
-                "alignment": "MiddleCenter", "raycastTarget": False}
-
-    def button(name, pos, size, color, fid, children=(), oid=None, active=True):
-        return obj(name, pos, size, comps=[image(color, rounded=True, raycast=True),
-                                           {"type": "UIClickForwarder", "id": fid}, {"type": "UIDownScale"}],
-                   children=children, oid=oid, active=active)
-
-    return nid, obj, image, text, button
-
-
-def write(name, root):
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, name), "w") as f:
-        json.dump({"kind": "template", "root": root}, f, indent=1)
-        f.write("\n")
 
 
 def episode(nid, obj, image, text, i, x, y, button_art, price=None):
@@ -116,7 +62,7 @@ PREVIEWS = ["Screens/Seasons/Art/Episode1.svg", "Screens/Seasons/Art/Episode2.sv
 
 def season(file, title, colour, button_art, episodes, start):
     """`episodes`: a price (or None) per episode."""
-    nid, obj, image, text, button = make(start)
+    nid, obj, image, text, button = ui_templates.make(start)
     play, coins, ad, zone, price, preview = nid(), nid(), nid(), nid(), nid(), nid()
     play_obj, coins_obj, ad_obj = nid(), nid(), nid()
     n = len(episodes)
@@ -145,11 +91,11 @@ def season(file, title, colour, button_art, episodes, start):
         {"type": "SeasonBinding", "_episodes": [{"ref": b} for b in ep_ids], "_buyWithCoins": {"ref": coins},
          "_buyWithAd": {"ref": ad}, "_clickZone": {"ref": zone}, "_buyWithCoinsPrice": {"ref": price},
          "_playButton": {"ref": play_obj}, "_episodePreviewHolder": {"ref": preview}}], children=[panel])
-    write(file, root)
+    ui_templates.write(OUT, file, root)
 
 
 def screen():
-    nid, obj, image, text, button = make(100)
+    nid, obj, image, text, button = ui_templates.make(100)
     left, right, left_img, right_img, carousel, swipe = nid(), nid(), nid(), nid(), nid(), nid()
 
     def arrow(name, x, fid, iid, flip):
@@ -174,7 +120,7 @@ def screen():
             arrow("Left", -565, left, left_img, True),
             arrow("Right", 565, right, right_img, False),
         ])
-    write("SeasonEpisodeSelectScreen.json", root)
+    ui_templates.write(OUT, "SeasonEpisodeSelectScreen.json", root)
 
 
 if __name__ == "__main__":

@@ -2,69 +2,18 @@
 """Writes the templates of the world unlock offer, the daily rewards, the lottery and the surprise box
 (Assets/Resources/Screens/...): bright rounded panels over a soft backdrop, pictures from the SVG art, and
 touch targets of at least 120 px at the 1280 x 720 reference size."""
-import json
 import os
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "Assets", "Resources", "Screens")
-ROUNDED = {"spriteSheet": {"asset": "Resources/UI/Rounded.json"}, "spriteName": "rounded", "imageType": "Sliced"}
+import ui_templates
+from ui_templates import INK, WHITE
 
-WHITE = [1, 1, 1, 1]
-INK = [0.22, 0.2, 0.42, 1]
+OUT = os.path.join(os.path.dirname(__file__), "..", "Assets", "Resources", "Screens")
+
 SKY = [0.45, 0.8, 1.0, 1]
 
 
-class Ids:
-    def __init__(self, start):
-        self.n = start
-
-    def __call__(self):
-        self.n += 1
-        return self.n
-
-
-def make(start):
-    nid = Ids(start)
-
-    def obj(name, pos=(0, 0), size=(100, 100), comps=(), children=(), active=True, stretch=False,
-            anchor=(0.5, 0.5), oid=None, tid=None):
-        t = {"type": "RectTransform", "id": tid or nid(), "anchorMin": [0, 0] if stretch else list(anchor),
-             "anchorMax": [1, 1] if stretch else list(anchor), "pivot": [0.5, 0.5],
-             "anchoredPosition": list(pos), "sizeDelta": [0, 0] if stretch else list(size)}
-        o = {"id": oid or nid(), "name": name, "components": [t] + list(comps), "children": list(children)}
-        if not active:
-            o["active"] = False
-        return o
-
-    def image(color=WHITE, svg=None, rounded=False, raycast=False, cid=None, preserve=True):
-        c = {"type": "Image", "id": cid or nid(), "color": list(color), "raycastTarget": raycast}
-        if svg:
-            c["sprite"] = {"asset": "Resources/" + svg}
-            if preserve:
-                c["preserveAspect"] = True
-        if rounded:
-            c.update(ROUNDED)
-        return c
-
-    def text(s, size, color=INK, cid=None, align="MiddleCenter"):
-        return {"type": "Text", "id": cid or nid(), "text": s, "fontSize": size, "color": list(color),
-                "alignment": align, "raycastTarget": False}
-
-    def button(name, pos, size, color, fid, children=(), oid=None, active=True):
-        return obj(name, pos, size, comps=[image(color, rounded=True, raycast=True),
-                                           {"type": "UIClickForwarder", "id": fid}, {"type": "UIDownScale"}],
-                   children=children, oid=oid, active=active)
-
-    return nid, obj, image, text, button
-
-
-def write(name, root):
-    with open(os.path.join(OUT, name), "w") as f:
-        json.dump({"kind": "template", "root": root}, f, indent=1)
-        f.write("\n")
-
-
 def world_unlock():
-    nid, obj, image, text, button = make(5000)
+    nid, obj, image, text, button = ui_templates.make(5000, transform_first_component=True)
     watch, coins, price, title, back = nid(), nid(), nid(), nid(), nid()
     panel = obj("Panel", (0, -10), (900, 560), comps=[image(WHITE, rounded=True, raycast=True)], children=[
         obj("Title", (0, 205), (760, 100), comps=[text("World", 64, INK, title)]),
@@ -87,11 +36,11 @@ def world_unlock():
          "_watchAd": {"ref": watch}, "_buyWithCoins": {"ref": coins}, "_coinPrice": {"ref": price},
          "_worldName": {"ref": title}, "_back": {"ref": back}}],
         children=[obj("Backdrop", stretch=True, comps=[image(SKY, raycast=True)]), panel, close])
-    write("WorldUnlockScreen.json", root)
+    ui_templates.write(OUT, "WorldUnlockScreen.json", root)
 
 
 def daily_rewards():
-    nid, obj, image, text, button = make(6000)
+    nid, obj, image, text, button = ui_templates.make(6000, transform_first_component=True)
     # The day tile template.
     active_bg, passive_bg, check, check_box, day_text, day_amount = (nid() for _ in range(6))
     coins = [nid() for _ in range(3)]
@@ -139,11 +88,11 @@ def daily_rewards():
         children=[obj("Backdrop", stretch=True, comps=[image(SKY, raycast=True)]),
                   obj("Week", (0, 270), (600, 90), comps=[text("Week 1", 60, WHITE, week)]),
                   line, collect_button, tile, box])
-    write("DailyRewards.json", root)
+    ui_templates.write(OUT, "DailyRewards.json", root)
 
 
 def lottery():
-    nid, obj, image, text, button = make(7000)
+    nid, obj, image, text, button = ui_templates.make(7000, transform_first_component=True)
     # The box template.
     glide_obj, glide_anim, glide_tw = nid(), nid(), nid()
     box_obj, shake_anim, shake_tw = nid(), nid(), nid()
@@ -199,11 +148,11 @@ def lottery():
             obj("Star", (-95, 0), (100, 100), comps=[image(svg="Screens/Art/Star.svg")]),
             obj("Text", (45, 0), (200, 100), comps=[text("Great!", 52, WHITE)])]),
         box_root])
-    write("LotteryScreen.json", root)
+    ui_templates.write(OUT, "LotteryScreen.json", root)
 
 
 def buy_box():
-    nid, obj, image, text, button = make(8000)
+    nid, obj, image, text, button = ui_templates.make(8000, transform_first_component=True)
     buy, close, box, extras, glitter, price, binding = (nid() for _ in range(7))
     offer = obj("Offer", stretch=True, comps=[
         {"type": "BuySupriseBoxBinding", "id": binding, "buyBoxButton": {"ref": buy}, "closeButton": {"ref": close},
@@ -227,7 +176,7 @@ def buy_box():
     root = obj("BuyBoxScreen", stretch=True, comps=[
         {"type": "BuyBoxScreen", "buySupriseBoxBinding": {"ref": binding}}], children=[
         obj("Backdrop", stretch=True, comps=[image([0.62, 0.5, 0.95, 1], raycast=True)]), offer])
-    write("BuyBoxScreen.json", root)
+    ui_templates.write(OUT, "BuyBoxScreen.json", root)
 
 
 if __name__ == "__main__":

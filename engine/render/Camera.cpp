@@ -1,6 +1,7 @@
 #include "engine/render/Camera.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -15,6 +16,7 @@ namespace engine {
 namespace {
 Camera* currentCamera = nullptr;
 const EnumEntry kClearFlags[] = {{"Skybox", 1}, {"SolidColor", 2}, {"Depth", 3}, {"Nothing", 4}};
+const EnumEntry kSortModes[] = {{"Default", 0}, {"Perspective", 1}, {"Orthographic", 2}, {"CustomAxis", 3}};
 }  // namespace
 
 Camera::Camera() = default;
@@ -100,6 +102,23 @@ void Camera::render() {
   m->renderCamera(*this);
 }
 
+float Camera::transparencySortKey(const CameraProjection& projection, Vector3 world) const {
+  TransparencySortMode mode = transparencySortMode;
+  if (mode == TransparencySortMode::Default)
+    mode = orthographic ? TransparencySortMode::Orthographic : TransparencySortMode::Perspective;
+  switch (mode) {
+    case TransparencySortMode::Perspective: {
+      const Vector3 local = projection.worldToCamera(world);
+      return std::sqrt(local.x * local.x + local.y * local.y + local.z * local.z);
+    }
+    case TransparencySortMode::CustomAxis:
+      return world.x * transparencySortAxis.x + world.y * transparencySortAxis.y +
+             world.z * transparencySortAxis.z;
+    default:
+      return projection.worldToCamera(world).z;
+  }
+}
+
 void Camera::fields(FieldVisitor& v) {
   v.field("orthographic", orthographic);
   v.field("orthographicSize", orthographicSize);
@@ -111,6 +130,8 @@ void Camera::fields(FieldVisitor& v) {
   v.field("backgroundColor", backgroundColor);
   v.field("clearFlags", clearFlags, kClearFlags);
   v.field("rect", rect);
+  v.field("transparencySortMode", transparencySortMode, kSortModes);
+  v.field("transparencySortAxis", transparencySortAxis);
 }
 
 }  // namespace engine

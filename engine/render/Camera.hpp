@@ -18,6 +18,11 @@ namespace engine {
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
+// How a camera orders renderers of one sorting layer and order: by straight-line distance from the camera
+// (Perspective), by depth along the view (Orthographic), or along `transparencySortAxis`, the larger
+// coordinate drawn first (CustomAxis). Default follows the camera's projection.
+enum class TransparencySortMode { Default = 0, Perspective = 1, Orthographic = 2, CustomAxis = 3 };
+
 class Camera : public Component {
  public:
   Camera();
@@ -34,6 +39,11 @@ class Camera : public Component {
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
   Rect rect{0, 0, 1, 1};  // normalised part of the target drawn into
   std::shared_ptr<RenderTexture> targetTexture;
+  TransparencySortMode transparencySortMode = TransparencySortMode::Default;
+  Vector3 transparencySortAxis{0, 0, 1};
+
+  // The key renderers at one sorting layer and order are drawn by, larger first, for a world point.
+  float transparencySortKey(const CameraProjection& projection, Vector3 world) const;
 
   // The first enabled camera tagged "MainCamera" of the current engine (or of `engine`), or nullptr.
   static Camera* main();

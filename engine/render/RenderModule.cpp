@@ -198,7 +198,7 @@ void RenderModule::renderCamera(Camera& camera) {
     const int objLayer = r.sceneObject().layer();
     if ((camera.cullingMask & (1u << (objLayer & 31))) == 0) return;
     items.push_back(Item{&r, SortingLayer::getLayerValueFromID(r.sortingLayerID()), r.sortingOrder(),
-                         proj.worldToCamera(r.sortingPosition()).z, r.enableSerial()});
+                         camera.transparencySortKey(proj, r.sortingPosition()), r.enableSerial()});
   });
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;

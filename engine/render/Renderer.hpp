@@ -2,7 +2,8 @@
 // Base of everything a camera draws: materials, sorting layer and order, property block, visibility.
 //
 // Drawing order within a camera: sorting layer (SortingLayer order), then sorting order, then distance from
-// the camera (farther first), then the order renderers were enabled in.
+// the camera as its transparency sort mode measures it (farther first), then the order renderers were
+// enabled in.
 #include <memory>
 #include <string>
 #include <vector>

@@ -2,9 +2,6 @@
 // Two small developer components: the sprite sort order of a camera, and a drag handle that only the
 // editor uses (nothing in a game build).
 
-#include <cstdint>
-#include <span>
-
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
@@ -13,14 +10,8 @@
 
 namespace Assets::Code::LevelEffects {
 
-// How a camera orders overlapping transparent sprites.
-enum class TransparencySortMode : std::uint8_t {
-  Default = 0,
-  Perspective = 1,
-  Orthographic = 2,
-  CustomAxis = 3
-};
-std::span<const engine::EnumEntry> enumEntries(TransparencySortMode);
+// How a camera orders overlapping transparent sprites (the camera's own setting).
+using TransparencySortMode = engine::TransparencySortMode;
 
 class SetCameraTransparencySortMode : public engine::Component {
  public:
@@ -28,8 +19,8 @@ class SetCameraTransparencySortMode : public engine::Component {
   TransparencySortMode sortMode = TransparencySortMode::Default;
   engine::Vector3 sortAxis{0, 0, 1};  // for CustomAxis
 
-  // The mode set on each camera by this component (Default for one never set).
-  static TransparencySortMode modeOf(const engine::Camera& camera);
+  // The camera's mode (Default for one never set).
+  static TransparencySortMode modeOf(const engine::Camera& camera) { return camera.transparencySortMode; }
 
   void start() override;
   void fields(engine::FieldVisitor& v) override;

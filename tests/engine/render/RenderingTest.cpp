@@ -88,6 +88,41 @@ TEST_F(Rendering, SortsByLayerThenOrderThenDistance) {
   SortingLayer::define({});
 }
 
+TEST_F(Rendering, TransparencySortModeMeasuresTheDistance) {
+  // A wide red square straight ahead and a green one off to the side slightly nearer in view depth but
+  // farther in straight-line distance: the mode decides which one is drawn over the other.
+  struct Case {
+    const char* what;
+    bool orthographic;
+    TransparencySortMode mode;
+    Vector3 axis;
+    bool greenOnTop;
+  };
+  const Case cases[] = {
+      {"default on an orthographic camera: view depth", true, TransparencySortMode::Default, {0, 0, 1}, true},
+      {"orthographic: view depth", true, TransparencySortMode::Orthographic, {0, 0, 1}, true},
+      {"perspective: straight-line distance", true, TransparencySortMode::Perspective, {0, 0, 1}, false},
+      {"custom axis: the larger x drawn first", true, TransparencySortMode::CustomAxis, {1, 0, 0}, false},
+      {"custom axis reversed", true, TransparencySortMode::CustomAxis, {-1, 0, 0}, true},
+      {"default on a perspective camera: distance", false, TransparencySortMode::Default, {0, 0, 1}, false},
+  };
+  Camera& cam = addCamera();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cam.orthographic = c.orthographic;
+    cam.transparencySortMode = c.mode;
+    cam.transparencySortAxis = c.axis;
+    auto& wide = addSquare("Wide", {0, 0, 1}, Color::red(), 12.0f);
+    auto& side = addSquare("Side", {5, 0, 0.5f}, Color::green(), 4.0f);
+    frame();
+    const Vector3 s = cam.worldToScreenPoint({5, 0, 0.5f});
+    EXPECT_EQ(pixel(static_cast<int>(s.x), render->device().height() - 1 - static_cast<int>(s.y)),
+              c.greenOnTop ? (Color32{0, 255, 0, 255}) : (Color32{255, 0, 0, 255}));
+    wide.sceneObject().destroyImmediate();
+    side.sceneObject().destroyImmediate();
+  }
+}
+
 TEST_F(Rendering, CullingMaskAndCameraDepthOrder) {
   Camera& low = addCamera(6.0f, Color{0, 0, 1, 1});
   low.cullingMask = 1u << 0;

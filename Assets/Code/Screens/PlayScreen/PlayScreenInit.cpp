@@ -1,5 +1,7 @@
 #include "Assets/Code/Screens/PlayScreen/PlayScreenInit.hpp"
 
+#include "engine/render/Camera.hpp"
+
 namespace Assets::Code::Screens {
 
 PlayScreen::Init::Init(Args args)
@@ -14,7 +16,10 @@ PlayScreen::Init::Init(Args args)
       premiumCurrencyModuleOpt(args.premiumCurrencyModuleOpt),
       emptySceneName(std::move(args.emptySceneName)),
       dialogFactory(std::move(args.dialogFactory)),
-      weaponSelectSound(std::move(args.weaponSelectSound)) {}
+      weaponSelectSound(std::move(args.weaponSelectSound)) {
+  // Level sprites overlap by their depth along the view, whatever the camera's projection.
+  if (auto* camera = mainCamera.get()) camera->transparencySortMode = engine::TransparencySortMode::Orthographic;
+}
 
 engine::Handle<engine::SceneObject> PlayScreen::Init::sceneObject() const {
   if (auto* b = backing.get()) return engine::Handle<engine::SceneObject>(&b->sceneObject());

@@ -31,20 +31,13 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/RenderModule.hpp"
+#include "tests/support/RunnerHero.hpp"
 
 namespace tumble_test {
 
 namespace C = Assets::Code::Cars;
 namespace T = Assets::Code::Tumble;
 namespace W = com::quillbeam::WrenLib;
-
-class HeroDriver : public engine::Component {
- public:
-  engine::Handle<T::TumbleHeroCar> hero;
-  void fixedUpdate() override {
-    if (hero) hero->updatePhysics(C::BaseCar::DriveMode::Nothing, 0);
-  }
-};
 
 // The runner hero's HUD as the death event sees it.
 class DeathCounter final : public T::IRunnerHeroHud {
@@ -84,27 +77,8 @@ class RunnerFixture : public ::testing::Test {
   }
 
   void buildHero(float x = 0) {
-    auto& obj = eng.createObject("Hero");
-    obj.setLayer(C::CarLayers::Body);
-    obj.transform().setPosition({x, 1, 0});
-    auto& body = obj.addComponent<engine::Rigidbody2D>();
-    body.setFreezeRotation(true);
-    obj.addComponent<engine::BoxCollider2D>().setSize({0.8f, 1.6f});
-    auto& feet = eng.createObject("Feet");
-    feet.transform().setParent(&obj.transform(), false);
-    feet.transform().setLocalPosition({0, -0.8f, 0});
-    auto& fc = feet.addComponent<engine::BoxCollider2D>();
-    fc.setSize({0.6f, 0.2f});
-    fc.setIsTrigger(true);
-    auto& stay = feet.addComponent<C::CarTriggerStay>();
-    stay.layerMask = C::CarLayers::bit(C::CarLayers::Terrain);
-    hero = &obj.addComponent<T::TumbleHeroCar>();
-    hero->_body = &body;
-    hero->centerOfMass = &obj.transform();
-    hero->groundTrigger = &stay;
-    hero->heroSpeed = 6;
-    hero->initHero();
-    obj.addComponent<HeroDriver>().hero = hero;
+    hero = &test_support::buildRunnerHero(eng, x);
+    hero->sceneObject().addComponent<test_support::RunnerHeroDriver>().hero = hero;
   }
 
   void steps(int n) {

@@ -16,6 +16,7 @@
 #include "engine/physics/ChainCollider2D.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "tests/support/RunnerHero.hpp"
 
 namespace C = Assets::Code::Cars;
 namespace T = Assets::Code::Tumble;
@@ -23,43 +24,14 @@ using JS = T::TumbleHeroCar::JumpState;
 
 namespace {
 
-class HeroDriver : public engine::Component {
- public:
-  engine::Handle<T::TumbleHeroCar> hero;
-  void fixedUpdate() override {
-    if (hero) hero->updatePhysics(C::BaseCar::DriveMode::Nothing, 0);
-  }
-};
-
 struct HeroWorld {
   HeroWorld() {
     C::registerCarTypes();
     engine::PhysicsScene2D::of(eng).setGravity({0, -15});
-    auto& ground = eng.createObject("Ground");
-    ground.setLayer(C::CarLayers::Terrain);
-    ground.addComponent<engine::ChainCollider2D>().setPoints({{-20, 0}, {2000, 0}});
-    auto& obj = eng.createObject("Hero");
-    obj.setLayer(C::CarLayers::Body);
-    obj.transform().setPosition({0, 1, 0});
-    auto& body = obj.addComponent<engine::Rigidbody2D>();
-    body.setFreezeRotation(true);
-    obj.addComponent<engine::BoxCollider2D>().setSize({0.8f, 1.6f});
-    auto& feet = eng.createObject("Feet");
-    feet.transform().setParent(&obj.transform(), false);
-    feet.transform().setLocalPosition({0, -0.8f, 0});
-    auto& fc = feet.addComponent<engine::BoxCollider2D>();
-    fc.setSize({0.6f, 0.2f});
-    fc.setIsTrigger(true);
-    auto& stay = feet.addComponent<C::CarTriggerStay>();
-    stay.layerMask = C::CarLayers::bit(C::CarLayers::Terrain);
-    hero = &obj.addComponent<T::TumbleHeroCar>();
-    hero->_body = &body;
-    hero->centerOfMass = &obj.transform();
-    hero->groundTrigger = &stay;
-    hero->heroSpeed = 6;
+    test_support::addRunnerGround(eng);
+    hero = &test_support::buildRunnerHero(eng);
     hero->jumpForce = 10;
-    hero->initHero();
-    obj.addComponent<HeroDriver>().hero = hero;
+    hero->sceneObject().addComponent<test_support::RunnerHeroDriver>().hero = hero;
   }
   void steps(int n) {
     for (int i = 0; i < n; ++i) eng.tick(0.02f);

@@ -93,15 +93,7 @@ class WeaponSelectHudTest : public HudFixture {
     ASSERT_NE(hudObject, nullptr) << report.text();
     tumble = hudObject->getComponent<S::TumblePlayUI>();
     ASSERT_NE(tumble, nullptr);
-    S::StandardPlayUI::StandardPlayUIParameters p;
-    p.baseParameters.car = car;
-    p.baseParameters.goEnabled = goEnabled;
-    p.baseParameters.tiltEnabled = tiltEnabled;
-    p.baseParameters.actionsEnabled = actionsEnabled;
-    p.baseParameters.healthBindingState =
-        W::Reactive::RxVal<S::StandardPlayUIBase::HealthBindingState>::cached(
-            S::StandardPlayUIBase::HealthBindingState::SameAsGoButton);
-    p.baseParameters.dialogFactory = factory.get();
+    auto p = hudParameters();
     carHud = std::make_unique<InitCar>(*tumble, p, models(), *car, tutorial, goEnabled, tiltEnabled,
                                        Assets::modules::module_sounds::SoundInfoOption(), file.storage());
     run->hud = carHud.get();

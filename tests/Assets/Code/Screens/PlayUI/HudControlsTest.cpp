@@ -219,15 +219,8 @@ TEST_F(HealthSliderTest, HealthWithoutADisplayIsLoggedAndTheRunGoesOn) {
   ASSERT_NE(tmpl, nullptr);
   hudObject = tmpl->instantiate(canvasRect->transform());
   backing = hudObject->getComponent<S::StandardPlayUI>();
-  S::StandardPlayUI::StandardPlayUIParameters p;
-  p.baseParameters.car = car;
+  auto p = hudParameters(S::StandardPlayUIBase::HealthBindingState::Enabled);
   p.baseParameters.hpOpt = W::Functional::Option<std::shared_ptr<W::Reactive::IRxVal<std::uint32_t>>>(hp);
-  p.baseParameters.goEnabled = goEnabled;
-  p.baseParameters.tiltEnabled = tiltEnabled;
-  p.baseParameters.actionsEnabled = actionsEnabled;
-  p.baseParameters.healthBindingState = W::Reactive::RxVal<S::StandardPlayUIBase::HealthBindingState>::cached(
-      S::StandardPlayUIBase::HealthBindingState::Enabled);
-  p.baseParameters.dialogFactory = factory.get();
   hud = std::make_unique<S::StandardPlayUI::Init>(*backing, p);
   EXPECT_TRUE(log_.contains(
       engine::LogKind::Error,

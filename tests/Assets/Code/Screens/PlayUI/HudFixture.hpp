@@ -96,6 +96,21 @@ class HudFixture : public dialog_test::DialogFixture {
     run->car = engine::Handle<C::BaseCar>(car);
   }
 
+  // What the level run hands every HUD: this fixture's car, its control switches and dialogs.
+  S::StandardPlayUI::StandardPlayUIParameters hudParameters(
+      S::StandardPlayUIBase::HealthBindingState health = S::StandardPlayUIBase::HealthBindingState::SameAsGoButton) {
+    S::StandardPlayUI::StandardPlayUIParameters p;
+    p.baseParameters.car = car;
+    p.baseParameters.goEnabled = goEnabled;
+    p.baseParameters.tiltEnabled = tiltEnabled;
+    p.baseParameters.actionsEnabled = actionsEnabled;
+    p.baseParameters.healthBindingState =
+        W::Reactive::RxVal<S::StandardPlayUIBase::HealthBindingState>::cached(health);
+    p.baseParameters.tiltControlsColorsBeingUsed = false;
+    p.baseParameters.dialogFactory = factory.get();
+    return p;
+  }
+
   // The HUD template cloned under the canvas and its runtime built, as the level run does.
   void buildHud() {
     if (!car) spawnCar();
@@ -106,16 +121,7 @@ class HudFixture : public dialog_test::DialogFixture {
     ASSERT_NE(hudObject, nullptr) << report.text();
     backing = hudObject->getComponent<S::StandardPlayUI>();
     ASSERT_NE(backing, nullptr);
-    S::StandardPlayUI::StandardPlayUIParameters p;
-    p.baseParameters.car = car;
-    p.baseParameters.goEnabled = goEnabled;
-    p.baseParameters.tiltEnabled = tiltEnabled;
-    p.baseParameters.actionsEnabled = actionsEnabled;
-    p.baseParameters.healthBindingState =
-        W::Reactive::RxVal<S::StandardPlayUIBase::HealthBindingState>::cached(
-            S::StandardPlayUIBase::HealthBindingState::SameAsGoButton);
-    p.baseParameters.tiltControlsColorsBeingUsed = false;
-    p.baseParameters.dialogFactory = factory.get();
+    auto p = hudParameters();
     p.setControlsActive = [this](BS s) {
       goEnabled->setValue(s);
       tiltEnabled->setValue(s);

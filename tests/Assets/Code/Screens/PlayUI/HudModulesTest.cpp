@@ -136,14 +136,7 @@ TEST_F(HudModulesTest, JumpHudJumpsOncePerCooldownWithoutTheFallSpeed) {
   hudObject = tmpl->instantiate(canvasRect->transform());
   auto* jumpUi = hudObject->getComponent<S::JumpPlayUI>();
   ASSERT_NE(jumpUi, nullptr);
-  S::StandardPlayUI::StandardPlayUIParameters p;
-  p.baseParameters.car = car;
-  p.baseParameters.goEnabled = goEnabled;
-  p.baseParameters.tiltEnabled = tiltEnabled;
-  p.baseParameters.actionsEnabled = actionsEnabled;
-  p.baseParameters.healthBindingState = W::Reactive::RxVal<S::StandardPlayUIBase::HealthBindingState>::cached(
-      S::StandardPlayUIBase::HealthBindingState::SameAsGoButton);
-  p.baseParameters.dialogFactory = factory.get();
+  auto p = hudParameters();
   p.finishCounterInit = [this](const S::StandardPlayUI::FinishPlaceCounterOpt& c) {
     asked.push_back(c.isSome() ? "race place with counter" : "race place without counter");
   };

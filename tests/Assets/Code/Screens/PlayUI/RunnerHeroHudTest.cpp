@@ -10,6 +10,7 @@
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "tests/support/RunnerHero.hpp"
 
 namespace hud_test {
 namespace {
@@ -20,31 +21,10 @@ class RunnerHeroHudTest : public HudFixture {
  protected:
   RunnerHeroHudTest() {
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
-    auto& ground = eng.createObject("Ground");
-    ground.setLayer(C::CarLayers::Terrain);
-    ground.addComponent<engine::ChainCollider2D>().setPoints({{-20, 0}, {2000, 0}});
-    auto& o = eng.createObject("Hero");
-    o.setLayer(C::CarLayers::Body);
-    o.transform().setPosition({0, 1, 0});
-    auto& body = o.addComponent<engine::Rigidbody2D>();
-    body.setFreezeRotation(true);
-    o.addComponent<engine::BoxCollider2D>().setSize({0.8f, 1.6f});
-    auto& feet = eng.createObject("Feet");
-    feet.transform().setParent(&o.transform(), false);
-    feet.transform().setLocalPosition({0, -0.8f, 0});
-    auto& fc = feet.addComponent<engine::BoxCollider2D>();
-    fc.setSize({0.6f, 0.2f});
-    fc.setIsTrigger(true);
-    auto& stay = feet.addComponent<C::CarTriggerStay>();
-    stay.layerMask = C::CarLayers::bit(C::CarLayers::Terrain);
-    hero = &o.addComponent<T::TumbleHeroCar>();
-    hero->_body = &body;
-    hero->centerOfMass = &o.transform();
-    hero->groundTrigger = &stay;
-    hero->heroSpeed = 6;
+    test_support::addRunnerGround(eng);
+    hero = &test_support::buildRunnerHero(eng);
     hero->jumpForce = 10;
-    hero->initHero();
-    run = &o.addComponent<RunStandIn>();
+    run = &hero->sceneObject().addComponent<RunStandIn>();
     run->car = engine::Handle<C::BaseCar>(hero);
     storage = W::Data::PrefVal<>::player();
   }
@@ -57,15 +37,8 @@ class RunnerHeroHudTest : public HudFixture {
     hudObject = tmpl->instantiate(canvasRect->transform());
     tumble = hudObject->getComponent<S::TumblePlayUI>();
     ASSERT_NE(tumble, nullptr);
-    S::StandardPlayUI::StandardPlayUIParameters p;
+    auto p = hudParameters(S::StandardPlayUIBase::HealthBindingState::Enabled);
     p.baseParameters.car = hero;
-    p.baseParameters.goEnabled = goEnabled;
-    p.baseParameters.tiltEnabled = tiltEnabled;
-    p.baseParameters.actionsEnabled = actionsEnabled;
-    p.baseParameters.healthBindingState =
-        W::Reactive::RxVal<S::StandardPlayUIBase::HealthBindingState>::cached(
-            S::StandardPlayUIBase::HealthBindingState::Enabled);
-    p.baseParameters.dialogFactory = factory.get();
     heroHud = std::make_unique<S::TumblePlayUI::InitHero>(
         *tumble, p, *hero, [this] { ++deaths; }, storage);
     run->hud = heroHud.get();
