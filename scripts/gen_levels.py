@@ -331,7 +331,7 @@ class LevelWriter:
                                   "letterPopDuration": 0.05, "delayBeforeClose": 1.5}],
                   "children": [bubble]})
 
-    def windy(self, kind, xs):
+    def windy(self, kind, xs, grow=1.5):
         """Decorations that sway in the wind, drawn as wind meshes, with the level's one wind."""
         asset, base_dy, base_scale, _ = self.theme[kind]
         if not any(o.get("name") == "Wind" for o in self.objects):
@@ -341,8 +341,8 @@ class LevelWriter:
                                       "windDirection": [1, 0]}]})
         for x in xs:
             self.add({"id": self.id(), "name": f"Windy {kind.capitalize()} {len(self.objects)}",
-                      "transform": {"position": [round(x, 3), round(self.on_ground(x, base_dy), 3), 0.5],
-                                    "scale": [base_scale, base_scale, 1]},
+                      "transform": {"position": [round(x, 3), round(self.on_ground(x, base_dy * grow), 3), 0.5],
+                                    "scale": [base_scale * grow, base_scale * grow, 1]},
                       "components": [{"type": "WindySprite", "id": self.id(), "sprite": {"asset": asset}}]})
 
     def write(self, start_x, revive_xs, extra_coins):
@@ -705,8 +705,8 @@ def camera_follows_the_jump(L, ramp, landing):
 # jeep's): a rival close behind the player stays a little slower, so a player who keeps going wins; one far
 # behind catches up, so the race stays close; one ahead (the player stopped) is slower again, so the player
 # can win it back. Red is the quicker one.
-RED_BANDS = [(-15, 0, 0.97), (0, 1000, 0.92), (-1000, -15, 1.3)]
-BLUE_BANDS = [(-15, 0, 0.94), (0, 1000, 0.88), (-1000, -15, 1.25)]
+RED_BANDS = [(-15, 0, 0.97), (0, 1000, 0.95), (-1000, -15, 1.3)]
+BLUE_BANDS = [(-15, 0, 0.92), (0, 1000, 0.84), (-1000, -15, 1.2)]
 
 
 def race_start_and_finish(L, finish_x):
