@@ -583,7 +583,12 @@ def meadow_coin_hill(c):
 
 @level("Meadow", 5, MEADOW)
 def meadow_first_jump(c):
-    return c.flat(10).hills(2).jump().flat(10).hills(2, 1.0).jump().flat(8).finish()
+    # The first jumps: a bubble says so, the camera looks ahead over each, and the flowers sway.
+    c.flat(10).then(lambda L, x: L.bubble(3, "Big jumps ahead! Hold on tight!"))
+    c.hills(2).jump().then(lambda L, x: camera_follows_the_jump(L, x - 30, x))
+    c.flat(10).then(lambda L, x: L.windy("flower", [x - 8, x - 7.1, x - 3], grow=1.0))
+    c.hills(2, 1.0).jump().then(lambda L, x: camera_follows_the_jump(L, x - 30, x))
+    return c.flat(8).finish()
 
 
 @level("Meadow", 6, MEADOW, extra_coins=6)
@@ -697,7 +702,7 @@ def snow_race(c):
 
 def camera_follows_the_jump(L, ramp, landing):
     """The camera looks ahead over the jump and comes back after the landing."""
-    L.zone("Jump Camera", ramp + 6, [{"type": "MoveCameraOffsetOverTime", "_offset": [3, 1.2, 0], "_duration": 0.8}])
+    L.zone("Jump Camera", ramp + 6, [{"type": "MoveCameraOffsetOverTime", "_offset": [2, 0.8, 0], "_duration": 0.8}])
     L.zone("Landing Camera", landing, [{"type": "MoveCameraOffsetOverTime", "_offset": [0, 0, 0], "_duration": 1.0}])
 
 
