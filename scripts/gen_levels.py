@@ -331,6 +331,40 @@ class LevelWriter:
                                   "letterPopDuration": 0.05, "delayBeforeClose": 1.5}],
                   "children": [bubble]})
 
+    def breakable(self, x, asset, pieces_asset, hp=1):
+        """A prop standing on the road with `hp` health: each bump of the player's car takes one, and at none
+        it pops into pieces with a sound. It is not solid, so the car never gets stuck on it."""
+        prop, body, pieces, health = self.id(), self.id(), self.id(), self.id()
+        damage, hide, show, sound, bump = (self.id() for _ in range(5))
+        self.add({"id": prop, "name": "Snowman Prop",
+                  "transform": {"position": [x, round(self.on_ground(x), 3), 0]},
+                  "components": [
+                      {"type": "BoxCollider2D", "id": self.id(), "isTrigger": True, "size": [1.2, 2.2],
+                       "offset": [0, 1.1]},
+                      # Each bump thuds (the trigger runs only with an event of its own) and takes a hit point.
+                      {"type": "StageEventOnTrigger", "id": self.id(), "onlyOnce": False, "codeEvents": [{"ref": bump}],
+                       "codeEventCollision": [{"ref": damage}]},
+                      {"type": "CodeEventPlaySound", "id": bump, "sound": {"asset": "Levels/Common/Sounds/CrateBump.json"},
+                       "volume": 0.8},
+                      {"type": "DealDamageObjectHealthManager", "id": damage, "damageToDeal": 1, "ohm": {"ref": health}},
+                      {"type": "ObjectHealthManager", "id": health, "maxHp": hp, "delayBetweenHits": 0.5,
+                       "onDeath": [{"ref": hide}, {"ref": show}, {"ref": sound}]},
+                      {"type": "EnableDisableSceneObject", "id": hide, "_sceneObject": {"ref": body}, "_enabled": False},
+                      {"type": "EnableDisableSceneObject", "id": show, "_sceneObject": {"ref": pieces}, "_enabled": True},
+                      {"type": "CodeEventPlaySound", "id": sound, "sound": {"asset": "Levels/Common/Sounds/Pop.json"},
+                       "volume": 1}],
+                  "children": [
+                      {"id": body, "name": "Snowman", "transform": {"position": [0, 1.2, 0], "scale": [2, 2, 1]},
+                       "components": [{"type": "SpriteRenderer", "id": self.id(), "sprite": {"asset": asset},
+                                       "sortingOrder": 3}]},
+                      {"id": pieces, "name": "Pieces", "active": False,
+                       "children": [{"id": self.id(), "name": f"Piece {i + 1}",
+                                     "transform": {"position": [dx, dy, 0], "scale": [sc, sc, 1]},
+                                     "components": [{"type": "SpriteRenderer", "id": self.id(),
+                                                     "sprite": {"asset": pieces_asset}, "sortingOrder": 3}]}
+                                    for i, (dx, dy, sc) in enumerate(((-0.9, 0.3, 2.8), (0.2, 0.25, 2.2),
+                                                                       (1.1, 0.35, 3.0)))]}]})
+
     def windy(self, kind, xs, grow=1.5):
         """Decorations that sway in the wind, drawn as wind meshes, with the level's one wind."""
         asset, base_dy, base_scale, _ = self.theme[kind]
@@ -694,7 +728,8 @@ def snow_race(c):
     # the start, keep close by their distance to the player and cheer the player home.
     c.flat(14).then(lambda L, x: L.bubble(4, "Race your friends to the flag!"))
     c.hills(3).then(lambda L, x: L.windy("tree", [x - 30, x - 16]))
-    c.flat(10).jump().then(lambda L, x: camera_follows_the_jump(L, x - 30, x))
+    c.flat(10).then(lambda L, x: L.breakable(x - 4, "Levels/Snow/snowman.svg", "Levels/Snow/snowball.svg"))
+    c.jump().then(lambda L, x: camera_follows_the_jump(L, x - 30, x))
     c.valley(2.4, 30).then(lambda L, x: L.windy("tree", [x - 26, x - 6]))
     c.hills(2).then(lambda L, x: race_start_and_finish(L, x + 8))
     return c.finish()
