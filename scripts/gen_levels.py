@@ -4,7 +4,9 @@ lists them in Assets/SceneList.json, sets each world's number of levels, and wri
 scripted player that finishes it (<World> Level <n>.input, for `game --input`).
 
 A layout is the ground's key points plus features placed along it: coins, ponds with a plank bridge and
-floating crates, open water for the boat, trees, flowers, clouds, revive points and the finish. The cars'
+floating crates, open water for the boat, trees, flowers, clouds, revive points and the finish; some levels
+add level scripts (speech bubbles, camera moves, swaying plants, a breakable snowman) and the snow race its
+two computer-driven rivals. The cars'
 lists ("World Cars/<World>.json", from scripts/make_cars.py) must be there first. Run from the repository root:
     python3 scripts/gen_levels.py
 Meadow Level 1 is hand-written and left as it is."""
