@@ -4,7 +4,9 @@ lists them in Assets/SceneList.json, sets each world's number of levels, and wri
 scripted player that finishes it (<World> Level <n>.input, for `game --input`).
 
 A layout is the ground's key points plus features placed along it: coins, ponds with a plank bridge and
-floating crates, open water for the boat, trees, flowers, clouds, revive points and the finish. The cars'
+floating crates, open water for the boat, trees, flowers, clouds, revive points and the finish; some levels
+add level scripts (speech bubbles, camera moves, swaying plants, a breakable snowman) and the snow race its
+two computer-driven rivals. The cars'
 lists ("World Cars/<World>.json", from scripts/make_cars.py) must be there first. Run from the repository root:
     python3 scripts/gen_levels.py
 Meadow Level 1 is hand-written and left as it is."""
@@ -18,6 +20,9 @@ ASSETS = ROOT / "Assets"
 
 WATER_LAYER = 4
 BRIDGE_LAYER = 11
+# The computer-driven cars' bodies and wheels: apart from the player's car (9 and 8).
+RIVAL_BODY_LAYER = 16
+RIVAL_WHEEL_LAYER = 17
 
 
 def ground_y(points, x):
@@ -196,6 +201,185 @@ class LevelWriter:
                                   "sprite": {"asset": "Levels/Meadow/finish_flag.png"}, "sortingOrder": 3},
                                  # Tall, so a car in the air over the flag finishes too.
                                  {"type": "BoxCollider2D", "id": self.id(), "isTrigger": True, "size": [0.6, 4]}]})
+
+    # --- race and level-script pieces ---------------------------------------------------------------------
+
+    def rival(self, name, x, colours, bands, go=False):
+        """A computer-driven jeep at x: its physics as the demo jeep's, drawn in its own colours, on the
+        rivals' layers (the player's trigger zones do not see it); `bands` are its speed settings by its
+        distance ahead of the player, (from, to, share of the jeep's speed). Returns its CarAutoPlay component id."""
+        primary, secondary = colours
+        car, auto, body, rear, front, com = (self.id() for _ in range(6))
+        rear_sprite, front_sprite, rear_wheel_sprite, front_wheel_sprite = (self.id() for _ in range(4))
+        jeep = {"maxSpeed": 14, "wheelSpeed": 1200, "wheelForce": 40, "forceRight": 40, "rotationForce": 0,
+                "relativeForce": [0, 0]}
+        # The wheels' turning speed is what holds the jeep back on the flat: both scale with the band.
+        configs = [{"minDist": lo, "maxDist": hi,
+                    "parameters": dict(jeep, maxSpeed=round(14 * share, 2), wheelSpeed=round(1200 * share))}
+                   for lo, hi, share in bands]
+
+        def wheel_sprite(sid, cid, sx):
+            return {"id": sid, "name": "Rear Wheel Sprite" if sx < 0 else "Front Wheel Sprite",
+                    "transform": {"position": [sx, -0.4, 0]},
+                    "components": [{"type": "WheelSprite", "id": cid}],
+                    "children": [{"id": self.id(), "name": "Tyre",
+                                  "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 9,
+                                                  "sprite": {"asset": "Resources/Cars/Art/RoundWheelTyre.svg"},
+                                                  "color": [0.22, 0.22, 0.28, 1]}]},
+                                 {"id": self.id(), "name": "Hub",
+                                  "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 10,
+                                                  "sprite": {"asset": "Resources/Cars/Art/RoundWheelHub.svg"},
+                                                  "color": secondary}]}]}
+
+        def wheel(oid, rb, wx, wname):
+            return {"id": oid, "name": wname, "layer": RIVAL_WHEEL_LAYER,
+                    "transform": {"position": [wx, 0.6, 0]},
+                    "components": [{"type": "Rigidbody2D", "id": rb, "mass": 1, "collisionDetection": "Continuous"},
+                                   {"type": "CircleCollider2D", "id": self.id(), "radius": 0.45,
+                                    "sharedMaterial": {"asset": "Resources/Cars/Rubber.json"}}]}
+
+        suspension = {"dampingRatio": 0.7, "frequency": 5, "angle": 90}
+        y = round(self.on_ground(x), 3)
+        self.add({"id": self.id(), "name": name, "transform": {"position": [x, y, 0]},
+                  "components": [
+                      {"type": "Car", "id": car, "_body": {"ref": body}, "centerOfMass": {"ref": com},
+                       "_leftWheel": {"ref": rear}, "_rightWheel": {"ref": front}, "_maxSpeed": 14,
+                       "_wheelForce": 40, "wheelSpeed": 1200, "forceRight": 40, "tiltStrength": 60,
+                       "maxTiltSpeed": 150},
+                      {"type": "CarAutoPlayWithCustomCar", "id": auto, "car": {"ref": car}, "go": go,
+                       "leftWheel": {"_isSome": True, "_value": {"ref": rear_wheel_sprite}},
+                       "rightWheel": {"_isSome": True, "_value": {"ref": front_wheel_sprite}}},
+                      {"type": "EnemySpeedByDistance", "id": self.id(), "configs": configs}],
+                  "children": [
+                      {"id": self.id(), "name": "Chassis", "layer": RIVAL_BODY_LAYER,
+                       "transform": {"position": [0, 1.0, 0]},
+                       "components": [
+                           {"type": "Rigidbody2D", "id": body, "mass": 8, "collisionDetection": "Continuous"},
+                           {"type": "BoxCollider2D", "id": self.id(), "size": [2.4, 0.6]},
+                           {"type": "WheelJoint2D", "id": self.id(), "connectedBody": {"ref": rear},
+                            "anchor": [-0.85, -0.4], "suspension": suspension, "useMotor": True,
+                            "motor": {"motorSpeed": 0, "maxMotorTorque": 40}},
+                           {"type": "WheelJoint2D", "id": self.id(), "connectedBody": {"ref": front},
+                            "anchor": [0.85, -0.4], "suspension": suspension, "useMotor": True,
+                            "motor": {"motorSpeed": 0, "maxMotorTorque": 40}}],
+                       "children": [
+                           {"id": com, "name": "CenterOfMass", "transform": {"position": [0, -0.2, 0]}},
+                           {"id": self.id(), "name": "Body", "transform": {"position": [0, 0.35, 0]},
+                            "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 6,
+                                            "sprite": {"asset": "Resources/Cars/Art/JeepBodyPrimary.svg"},
+                                            "color": primary}]},
+                           {"id": self.id(), "name": "Trim", "transform": {"position": [0, 0.35, 0]},
+                            "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 7,
+                                            "sprite": {"asset": "Resources/Cars/Art/JeepBodySecondary.svg"},
+                                            "color": secondary}]},
+                           {"id": self.id(), "name": "Face", "transform": {"position": [0.5, 0.25, 0]},
+                            "components": [{"type": "SkeletonRenderer", "id": self.id(), "sortingOrder": 8,
+                                            "skeletonData": {"asset": "Resources/Cars/Rigs/Face.json"}},
+                                           {"type": "SkeletonAnimation", "id": self.id(), "animationName": "idle",
+                                            "loop": True}]},
+                           wheel_sprite(rear_sprite, rear_wheel_sprite, -0.85),
+                           wheel_sprite(front_sprite, front_wheel_sprite, 0.85)]},
+                      wheel(self.id(), rear, -0.85, "RearWheel"), wheel(self.id(), front, 0.85, "FrontWheel")]})
+        return auto
+
+    def zone(self, name, x, codes, size=(1.5, 8), stage=None):
+        """A trigger zone at x, across the road, that runs its code events (each a component dict given its
+        id here) once, when the player's car drives into it."""
+        comps = []
+        for c in codes:
+            c.setdefault("id", self.id())
+            comps.append(c)
+        trigger = {"type": "StageEventOnTrigger", "id": self.id(), "onlyOnce": True,
+                   "codeEvents": [{"ref": c["id"]} for c in comps]}
+        if stage:
+            trigger["stageEvent"] = {"listeners": stage}
+        return self.add({"id": self.id(), "name": name,
+                         "transform": {"position": [x, round(self.on_ground(x, size[1] / 2 - 1), 3), 0]},
+                         "components": [{"type": "BoxCollider2D", "id": self.id(), "isTrigger": True,
+                                         "size": list(size)}, trigger] + comps})
+
+    def bubble(self, x, message, height=3.2):
+        """A trigger zone at x that pops up a speech bubble over the road, typed letter by letter; the car
+        keeps its controls."""
+        root, binding, text, anim, scale = (self.id() for _ in range(5))
+        bubble = {"id": root, "name": "Text Bubble", "active": False,
+                  "transform": {"type": "RectTransform", "anchoredPosition": [9, height], "sizeDelta": [400, 200],
+                                "scale": [0, 0, 0]},
+                  "components": [
+                      {"type": "Canvas", "id": self.id(), "renderMode": "WorldSpace", "sortingOrder": 100},
+                      {"type": "TextBubbleBinding", "id": binding, "text": {"ref": text}, "popupAnim": {"ref": anim}},
+                      {"type": "Transform_LocalScale", "id": scale, "_start": [0, 0, 0],
+                       "_end": [0.015, 0.015, 0.015], "_duration": 0.3, "_ease": {"_simple": "BackOut"},
+                       "_targets": [{"ref": root}]},
+                      {"type": "FunTweenManager", "id": anim, "_autoplay": "Disabled",
+                       "_timeline": {"_elements": [{"_element": {"ref": scale}}]}}],
+                  "children": [
+                      {"id": self.id(), "name": "Background",
+                       "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                     "sizeDelta": [0, 0]},
+                       "components": [{"type": "Image", "id": self.id(), "raycastTarget": False,
+                                       "sprite": {"asset": "Levels/Common/bubble.svg"}}]},
+                      {"id": self.id(), "name": "Bubble Text",
+                       "transform": {"type": "RectTransform", "anchoredPosition": [0, 18], "sizeDelta": [350, 140]},
+                       "components": [{"type": "Text", "id": text, "text": message, "fontSize": 38,
+                                       "fontStyle": "Bold", "verticalOverflow": "Overflow",
+                                       "alignment": "MiddleCenter", "color": [0.17, 0.3, 0.61, 1],
+                                       "raycastTarget": False}]}]}
+        self.add({"id": self.id(), "name": "Bubble Zone",
+                  "transform": {"position": [x, round(self.on_ground(x, 1.5), 3), 0]},
+                  "components": [{"type": "BoxCollider2D", "id": self.id(), "isTrigger": True, "size": [1.5, 5]},
+                                 {"type": "TextBubbleOnTrigger", "id": self.id(), "textBubble": {"ref": binding},
+                                  "turnOffControlsDuringText": False, "breakingDuration": 0,
+                                  "letterPopDuration": 0.05, "delayBeforeClose": 1.5}],
+                  "children": [bubble]})
+
+    def breakable(self, x, asset, pieces_asset, hp=1):
+        """A prop standing on the road with `hp` health: each bump of the player's car takes one, and at none
+        it pops into pieces with a sound. It is not solid, so the car never gets stuck on it."""
+        prop, body, pieces, health = self.id(), self.id(), self.id(), self.id()
+        damage, hide, show, sound, bump = (self.id() for _ in range(5))
+        self.add({"id": prop, "name": "Snowman Prop",
+                  "transform": {"position": [x, round(self.on_ground(x), 3), 0]},
+                  "components": [
+                      {"type": "BoxCollider2D", "id": self.id(), "isTrigger": True, "size": [1.2, 2.2],
+                       "offset": [0, 1.1]},
+                      # Each bump thuds (the trigger runs only with an event of its own) and takes a hit point.
+                      {"type": "StageEventOnTrigger", "id": self.id(), "onlyOnce": False, "codeEvents": [{"ref": bump}],
+                       "codeEventCollision": [{"ref": damage}]},
+                      {"type": "CodeEventPlaySound", "id": bump, "sound": {"asset": "Levels/Common/Sounds/CrateBump.json"},
+                       "volume": 0.8},
+                      {"type": "DealDamageObjectHealthManager", "id": damage, "damageToDeal": 1, "ohm": {"ref": health}},
+                      {"type": "ObjectHealthManager", "id": health, "maxHp": hp, "delayBetweenHits": 0.5,
+                       "onDeath": [{"ref": hide}, {"ref": show}, {"ref": sound}]},
+                      {"type": "EnableDisableSceneObject", "id": hide, "_sceneObject": {"ref": body}, "_enabled": False},
+                      {"type": "EnableDisableSceneObject", "id": show, "_sceneObject": {"ref": pieces}, "_enabled": True},
+                      {"type": "CodeEventPlaySound", "id": sound, "sound": {"asset": "Levels/Common/Sounds/Pop.json"},
+                       "volume": 1}],
+                  "children": [
+                      {"id": body, "name": "Snowman", "transform": {"position": [0, 1.2, 0], "scale": [2, 2, 1]},
+                       "components": [{"type": "SpriteRenderer", "id": self.id(), "sprite": {"asset": asset},
+                                       "sortingOrder": 3}]},
+                      {"id": pieces, "name": "Pieces", "active": False,
+                       "children": [{"id": self.id(), "name": f"Piece {i + 1}",
+                                     "transform": {"position": [dx, dy, 0], "scale": [sc, sc, 1]},
+                                     "components": [{"type": "SpriteRenderer", "id": self.id(),
+                                                     "sprite": {"asset": pieces_asset}, "sortingOrder": 3}]}
+                                    for i, (dx, dy, sc) in enumerate(((-0.9, 0.3, 2.8), (0.2, 0.25, 2.2),
+                                                                       (1.1, 0.35, 3.0)))]}]})
+
+    def windy(self, kind, xs, grow=1.5):
+        """Decorations that sway in the wind, drawn as wind meshes, with the level's one wind."""
+        asset, base_dy, base_scale, _ = self.theme[kind]
+        if not any(o.get("name") == "Wind" for o in self.objects):
+            self.add({"id": self.id(), "name": "Wind",
+                      "components": [{"type": "WindySpriteManager", "id": self.id(), "speed": 1.2,
+                                      "constantStrength": 0.15, "sideWave": 0.1, "amplitude": 0.2,
+                                      "windDirection": [1, 0]}]})
+        for x in xs:
+            self.add({"id": self.id(), "name": f"Windy {kind.capitalize()} {len(self.objects)}",
+                      "transform": {"position": [round(x, 3), round(self.on_ground(x, base_dy * grow), 3), 0.5],
+                                    "scale": [base_scale * grow, base_scale * grow, 1]},
+                      "components": [{"type": "WindySprite", "id": self.id(), "sprite": {"asset": asset}}]})
 
     def write(self, start_x, revive_xs, extra_coins):
         label = f"{self.world} Level {self.number}"
@@ -379,6 +563,12 @@ class Course:
         self.later.append(lambda L: L.deco("tree", [x0 + 3, x0 + length - 3]))
         return self
 
+    def then(self, place):
+        """Something placed once the ground is known: `place(level, course)`, with the course's x so far."""
+        x = self.x
+        self.later.append(lambda L: place(L, x))
+        return self
+
     def finish(self):
         self.flat(8, flowers=3, tree=False)
         finish_x = self.x
@@ -388,6 +578,7 @@ class Course:
                   for i, x in enumerate(range(6, int(finish_x) + 10, 18))]
         self.L.sky(clouds)
         self.L.deco("tree", [-4])
+        self.finish_x = finish_x
         for place in self.later:
             place(self.L)
         self.L.finish(finish_x)
@@ -396,7 +587,7 @@ class Course:
 
 LEVELS = []
 # The car of a level's scripted player where it is not the world's next car in turn.
-INPUT_CARS = {("Beach", 4): "DemoBoat", ("Beach", 8): "DemoBoat"}
+INPUT_CARS = {("Beach", 4): "DemoBoat", ("Beach", 8): "DemoBoat", ("Snow", 8): "DemoJeep"}
 
 
 def level(world, number, theme, extra_coins=5):
@@ -428,7 +619,12 @@ def meadow_coin_hill(c):
 
 @level("Meadow", 5, MEADOW)
 def meadow_first_jump(c):
-    return c.flat(10).hills(2).jump().flat(10).hills(2, 1.0).jump().flat(8).finish()
+    # The first jumps: a bubble says so, the camera looks ahead over each, and the flowers sway.
+    c.flat(10).then(lambda L, x: L.bubble(3, "Big jumps ahead! Hold on tight!"))
+    c.hills(2).jump().then(lambda L, x: camera_follows_the_jump(L, x - 30, x))
+    c.flat(10).then(lambda L, x: L.windy("flower", [x - 8, x - 7.1, x - 3], grow=1.0))
+    c.hills(2, 1.0).jump().then(lambda L, x: camera_follows_the_jump(L, x - 30, x))
+    return c.flat(8).finish()
 
 
 @level("Meadow", 6, MEADOW, extra_coins=6)
@@ -529,8 +725,80 @@ def snow_snowdrifts(c):
 
 
 @level("Snow", 8, SNOW, extra_coins=8)
-def snow_grand_tour(c):
-    return c.flat(8).hills(2).pond(12, 2).coin_hill(3.4, 32).jump().valley(2.4, 30).finish()
+def snow_race(c):
+    # The race: two computer-driven jeeps against the player, over hills, a jump and a valley. They wait for
+    # the start, keep close by their distance to the player and cheer the player home.
+    c.flat(14).then(lambda L, x: L.bubble(4, "Race your friends to the flag!"))
+    c.hills(3).then(lambda L, x: L.windy("tree", [x - 30, x - 16]))
+    c.flat(10).then(lambda L, x: L.breakable(x - 4, "Levels/Snow/snowman.svg", "Levels/Snow/snowball.svg"))
+    c.jump().then(lambda L, x: camera_follows_the_jump(L, x - 30, x))
+    c.valley(2.4, 30).then(lambda L, x: L.windy("tree", [x - 26, x - 6]))
+    c.hills(2).then(lambda L, x: race_start_and_finish(L, x + 8))
+    return c.finish()
+
+
+def camera_follows_the_jump(L, ramp, landing):
+    """The camera looks ahead over the jump and comes back after the landing."""
+    L.zone("Jump Camera", ramp + 6, [{"type": "MoveCameraOffsetOverTime", "_offset": [2, 0.8, 0], "_duration": 0.8}])
+    L.zone("Landing Camera", landing, [{"type": "MoveCameraOffsetOverTime", "_offset": [0, 0, 0], "_duration": 1.0}])
+
+
+# Speed bands of the two rivals by their distance ahead of the player (from, to, speed as a share of the demo
+# jeep's): a rival close behind the player stays a little slower, so a player who keeps going wins; one far
+# behind catches up, so the race stays close; one ahead (the player stopped) is slower again, so the player
+# can win it back. Red is the quicker one.
+RED_BANDS = [(-15, 0, 0.97), (0, 1000, 0.95), (-1000, -15, 1.3)]
+BLUE_BANDS = [(-15, 0, 0.92), (0, 1000, 0.84), (-1000, -15, 1.2)]
+
+
+def race_start_and_finish(L, finish_x):
+    # On the grid ahead of the player, who has to catch them.
+    red = L.rival("Rival Red", 4, ([0.95, 0.32, 0.3, 1], [1.0, 0.84, 0.25, 1]), RED_BANDS)
+    blue = L.rival("Rival Blue", 8, ([0.3, 0.56, 0.96, 1], [0.92, 0.96, 1.0, 1]), BLUE_BANDS)
+    L.add({"id": L.id(), "name": "Rival Cars",
+           "components": [{"type": "RivalCarsPassThrough", "id": L.id(), "rivalLayers": [RIVAL_BODY_LAYER, RIVAL_WHEEL_LAYER],
+                           "passThrough": [8, 9]}]})
+    # Ready, steady: the rivals set off a moment after the level starts.
+    L.add({"id": L.id(), "name": "Race Start",
+           "components": [{"type": "StageEventDelayed", "id": L.id(), "delaySeconds": 0.8,
+                           "stageEvent": {"listeners": [
+                               {"target": {"ref": auto}, "method": "setGo", "argument": {"kind": "Bool", "bool": True}}
+                               for auto in (red, blue)]}}]})
+    # The last stretch: a cheer, the riders laugh and the car drives itself over the line.
+    L.zone("Cheer Zone", finish_x - 12, [
+        {"type": "CodeEventPlaySound", "sound": {"asset": "Levels/Common/Sounds/Cheer.json"}, "volume": 1},
+        {"type": "CodeEventCarRigAnimation",
+         "_animationChanges": [{"key": "Character1", "value": {"_animType": "Laugh", "_timeScale": 1, "_times": 2}}]},
+        {"type": "CodeEventSetAutoMovement", "autoMovement": "FullSpeed", "turnOffGoButton": True,
+         "turnOffTiltButtons": False, "turnOffActions": False}])
+    # Balloons by the flag bob again and again; the snowman past the line hops when the player gets there.
+    for i, dx in enumerate((-1.6, 1.6)):
+        pop(L, f"Finish Balloon {i + 1}", "Levels/Meadow/balloon.png", finish_x + dx, 3.4, 2.2, repeat=1.4 + 0.3 * i)
+    hop = pop(L, "Finish Snowman", "Levels/Snow/snowman.svg", finish_x + 6, 0.55, 1.0)
+    L.zone("Snowman Zone", finish_x - 3, [{"type": "CodeEventControlFunTween", "_manager": {"ref": hop},
+                                           "_action": "PlayForwards"}])
+
+
+def pop(L, name, asset, x, dy, scale, repeat=None):
+    """A decoration that grows a little and settles back each time its tween plays: every `repeat` seconds
+    when given, else when something plays it. Returns the tween's id."""
+    obj, tween, grow = L.id(), L.id(), L.id()
+    comps = [{"type": "SpriteRenderer", "id": L.id(), "sprite": {"asset": asset}, "sortingOrder": 2},
+             {"type": "Transform_LocalScale", "id": grow, "_start": [scale * 1.25, scale * 0.8, 1],
+              "_end": [scale, scale, 1], "_duration": 0.5, "_ease": {"_simple": "BackOut"}, "_targets": [{"ref": obj}]},
+             {"type": "FunTweenManager", "id": tween, "_autoplay": "Disabled",
+              "_timeline": {"_elements": [{"_element": {"ref": grow}}]}}]
+    if repeat:
+        play, repeater = L.id(), L.id()
+        comps += [{"type": "CodeEventControlFunTween", "id": play, "_manager": {"ref": tween}, "_action": "PlayForwards"},
+                  {"type": "StageEventRepeatedly", "id": repeater, "codeEvent": [{"ref": play}], "intervals": [repeat],
+                   "loop": True, "invokeBeforeDelay": False},
+                  {"type": "StageEventOnStart", "id": L.id(),
+                   "stageEvent": {"listeners": [{"target": {"ref": repeater}, "method": "start"}]}}]
+    L.add({"id": obj, "name": name,
+           "transform": {"position": [round(x, 3), round(L.on_ground(x, dy), 3), 0], "scale": [scale, scale, 1]},
+           "components": comps})
+    return tween
 
 
 def main():
@@ -544,7 +812,9 @@ def main():
     listed = json.loads(scene_list.read_text())["scenes"]
     levels = ["Levels/Meadow Level 1.json"] + [p for w in ("Meadow", "Beach", "Snow") for p in written.get(w, [])]
     others = [s for s in listed if not s.startswith("Levels/")]
-    scene_list.write_text(json.dumps({"scenes": others + levels}) + "\n")
+    # Levels of other editions listed there stay, after these.
+    kept = [s for s in listed if s.startswith("Levels/") and s not in levels]
+    scene_list.write_text(json.dumps({"scenes": others + levels + kept}) + "\n")
 
     counts = {"Meadow": 1 + len(written.get("Meadow", [])), "Beach": len(written.get("Beach", [])),
               "Snow": len(written.get("Snow", []))}
@@ -564,6 +834,7 @@ def main():
                 {"frame": 10, "click": "PlayButton"},
                 {"frame": 11, "click": f"World {world}"},
                 {"frame": 12, "click": f"Car {car}"},
+                {"frame": 12, "click": "Bottom Buttons/Play"},
                 {"frame": 13, "click": f"Level {n}"},
                 {"frame": 14, "when": "Pause Button", "control": "go", "action": "hold"},
                 {"frame": 15, "when": "Won", "quit": True}]}

@@ -52,7 +52,8 @@ void WindySprite::regenerate(bool force) {
 
 void WindySprite::fields(engine::FieldVisitor& v) {
   engine::spriteField(v, sprite, "WindySprite", *this);
-  v.field("type", type);
+  // "type" names the component in the data; the sway kind goes under its own key.
+  v.field("swayType", type);
   v.field("mr", mr);
   v.field("mf", mf);
 }

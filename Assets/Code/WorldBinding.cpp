@@ -1,5 +1,7 @@
 #include "Assets/Code/WorldBinding.hpp"
 
+#include "engine/data/Template.hpp"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -183,7 +185,19 @@ WorldBinding::Option<WorldBinding::FinishPlaceData> WorldBinding::maybeFinishPla
     if (auto* o = dynamic_cast<const engine::SceneObject*>(_playUIPrefab.get()))
       hud = o->getComponent<IFinishPlaceCounterHud>();
   }
-  if (hud == nullptr || !hud->hasFinishPlaceCounter()) return {};
+  bool counted = hud != nullptr && hud->hasFinishPlaceCounter();
+  // A HUD template from the data is not built until a level runs: its root's HUD component says whether
+  // it has a place counter, as the built HUD would.
+  if (hud == nullptr)
+    if (auto* t = dynamic_cast<const engine::Template*>(_playUIPrefab.get())) {
+      const auto& root = t->root();
+      if (auto cs = root.find("components"); cs != root.end() && cs->is_array())
+        for (const auto& c : *cs) {
+          const auto counter = c.find("finishPlaceCounter");
+          if (counter != c.end() && counter->is_object() && counter->value("_isSome", false)) counted = true;
+        }
+    }
+  if (!counted) return {};
   return Option<FinishPlaceData>(FinishPlaceData{_minimumPlaceToWinTheLevel.value()});
 }
 

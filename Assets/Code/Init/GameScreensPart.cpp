@@ -25,6 +25,7 @@
 #include "Assets/Code/Screens/Events/ScreenEventOpenBuyCoinsScreen.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_MainMenu.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
+#include "Assets/Code/Screens/Forwarded/LevelFinishedScreenRC.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenWithCoins.hpp"
 #include "Assets/Code/Init/ScreensPartAdapters.hpp"
 #include "Assets/Code/Screens/AboutScreen.hpp"
@@ -210,6 +211,36 @@ class LevelFinishedWithCoins final
 
  private:
   std::shared_ptr<ExperiencePart> experience_;
+};
+
+// The result screen of a race world: the place the player finished in, then the winnings as with coins.
+class LevelFinishedRace final
+    : public Seamed<FW::LevelFinishedScreenRC::Init, ScreensPart::ILevelFinishedScreenRC> {
+ public:
+  LevelFinishedRace(std::shared_ptr<FW::LevelFinishedScreenRC::Init> screen, std::shared_ptr<ExperiencePart> experience,
+                    std::shared_ptr<const Assets::Code::Init::IGamePrefs> prefs)
+      : Seamed(std::move(screen)), experience_(std::move(experience)), prefs_(std::move(prefs)) {}
+  void prepareForShowingBase(const Models::LevelCompletedNormalData& data) override {
+    backing->prepareForShowingBase(data);
+  }
+  void prepareForShowing(const ScreensPart::LevelChoice& level, const Models::LevelCompletedVoxData& data,
+                         bool skipTimeAndStarsAnimation) override {
+    backing->prepareForShowingCoins(level, data, skipTimeAndStarsAnimation);
+    if (experience_) experience_->levelFinished(level, data);
+  }
+  void prepareForShowingRace(const ScreensPart::LevelChoice& level, const Models::LevelCompletedRcData& data,
+                             const Models::GamePrefs& prefs, const Assets::Code::Init::RaceEventData& race) override {
+    // The game's own preferences object outlives every screen; a borrowed one is only used for this call.
+    auto p = prefs_ ? prefs_ : std::shared_ptr<const Assets::Code::Init::IGamePrefs>(std::shared_ptr<void>(), &prefs);
+    backing->prepareForShowingRace(level, data, std::move(p), race, false);
+    if (experience_) experience_->levelFinished(level, data.voxData);
+  }
+  ScreensPart::Obs<ScreensPart::Unit> showInterstitial() override { return backing->showInterstitial(); }
+  ScreensPart::Obs<ScreensPart::Unit> showRateUs() override { return backing->showRateUs(); }
+
+ private:
+  std::shared_ptr<ExperiencePart> experience_;
+  std::shared_ptr<const Assets::Code::Init::IGamePrefs> prefs_;
 };
 
 // The offer to unlock a locked world.
@@ -753,7 +784,28 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     o.setActive(false);
     return std::make_shared<LevelSelect>(screen);
   };
-  b.levelFinished = [st, events, analytics](const WorldPtr& world) -> std::shared_ptr<ScreensPart::ILevelFinishedScreen> {
+  std::shared_ptr<const Assets::Code::Init::IGamePrefs> racePrefs = models.gamePrefs;
+  b.levelFinished = [st, events, analytics, racePrefs](const WorldPtr& world) -> std::shared_ptr<ScreensPart::ILevelFinishedScreen> {
+    // A world whose HUD counts the race place shows that place on its result screen.
+    const auto* raceWorld = dynamic_cast<const WorldBinding*>(world->binding.get());
+    if (st->coins && raceWorld && raceWorld->maybeFinishPlace().isSome()) {
+      auto& o = st->clone(loadTemplate("Screens/LevelFinishedScreenRC"), "the race result screen");
+      auto* backing = o.getComponent<FW::LevelFinishedScreenRC>();
+      if (!backing) throw std::runtime_error("GameScreensPart: the race result template has no race result screen");
+      FW::ResultScreenArgs a;
+      a.eventStream = events;
+      a.world = world;
+      a.analytics = analytics;
+      a.ads = st->ads ? st->ads->rewardedAds : nullptr;
+      a.coinsModuleOpt = Option<FW::CurrencyView>(st->coins->resultView());
+      if (const auto seed = winningsSeed())
+        a.rng = Option<W::Data::Rng>(W::Data::Rng(W::Data::Rng::Seed(*seed)));
+      auto screen = std::dynamic_pointer_cast<FW::LevelFinishedScreenRC::Init>(backing->createScreen(a));
+      if (!screen) throw std::runtime_error("GameScreensPart: the race result screen did not build");
+      State::initWorldBound(o, world);
+      o.setActive(false);
+      return std::make_shared<LevelFinishedRace>(screen, st->experience, racePrefs);
+    }
     if (st->coins) {
       auto& o = st->clone(loadTemplate("Screens/LevelFinishedScreenWithCoins"), "the result screen");
       auto* backing = o.getComponent<FW::LevelFinishedScreenWithCoins>();

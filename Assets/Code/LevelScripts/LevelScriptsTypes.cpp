@@ -7,6 +7,7 @@
 #include "Assets/Code/LevelScripts/ContactStreams.hpp"
 #include "Assets/Code/LevelScripts/MovingProps.hpp"
 #include "Assets/Code/LevelScripts/RandomProps.hpp"
+#include "Assets/Code/LevelScripts/RivalCars.hpp"
 #include "Assets/Code/LevelScripts/SoundModule.hpp"
 #include "Assets/Code/LevelScripts/SoundReferences.hpp"
 #include "Assets/Code/LevelScripts/TriggerBehaviours.hpp"
@@ -19,6 +20,7 @@ void registerLevelScriptsTypes() {
   using engine::registerComponentType;
   using engine::registerEditorMethods;
   static const bool once = [] {
+    registerRivalCarsTypes();
     registerComponentType<CarFunctions>("CarFunctions");
     registerComponentType<CameraShake>("CameraShake");
     registerComponentType<CarSpritesFade>("CarSpritesFade");

@@ -47,6 +47,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/render/SortingLayer.hpp"
+#include "engine/ui/UIModule.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
 namespace {
@@ -136,6 +137,8 @@ class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::Wit
 
   void SetUp() override {
     engine::Resources::instance().clear();
+    // Levels carry world-space UI too (speech bubbles).
+    engine::registerUIComponents();
     Assets::Code::registerLevelsTypes();
     Assets::Code::Cars::registerCarTypes();
     Assets::Code::Cars::registerCarPartDataTypes();

@@ -4,12 +4,15 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelBlockBinding.hpp"
 #include "Assets/Code/LevelBlockChain.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -110,6 +113,16 @@ TEST_F(LevelsTest, WorldHitPointsFinishPlaceAndCars) {
   w._minimumPlaceToWinTheLevel.setValue({});
   ASSERT_TRUE(w.maybeFinishPlace().isSome());
   EXPECT_FALSE(w.maybeFinishPlace().get().minimumPlaceToWinTheLevelOpt.isSome());
+  // A HUD template from the data, not yet built: its HUD component's counter field decides.
+  for (const bool counted : {true, false}) {
+    engine::Template hudTemplate(
+        "HUD", "test HUD",
+        nlohmann::json::parse(std::string(R"({"id": 1, "name": "HUD", "components": [{"type": "StandardPlayUI", "id": 2,)") +
+                              R"( "finishPlaceCounter": {"_isSome": )" + (counted ? "true" : "false") + "}}]}"));
+    w._playUIPrefab = engine::Handle<engine::Object>(&hudTemplate);
+    EXPECT_EQ(w.maybeFinishPlace().isSome(), counted);
+  }
+  w._playUIPrefab = engine::Handle<engine::Object>(&hudObject);
 
   w._prefix = "Snow";
   auto saved = WorldBinding::carsGroupLoader();
