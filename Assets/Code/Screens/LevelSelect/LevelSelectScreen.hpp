@@ -19,6 +19,7 @@
 #include "Assets/Vendor/WrenLib/Functional/Either.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObserver.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Screens::LevelSelect {
 
@@ -73,5 +74,8 @@ class LevelSelectScreen : public ScreenBehaviour {
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<LevelStart>> levelStart_;
   };
 };
+
+// A template with a LevelSelectScreen at its root.
+using LevelSelectScreenPrefab = engine::Handle<engine::Template>;
 
 }  // namespace Assets::Code::Screens::LevelSelect

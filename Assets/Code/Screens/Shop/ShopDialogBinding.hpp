@@ -33,6 +33,7 @@
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Screens::Shop {
 
@@ -168,5 +169,8 @@ class ShopDialogBinding::Init {
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
   std::unique_ptr<BuyCoinsDialogBinding::Init> buyCoins;
 };
+
+// A template with a ShopDialogBinding at its root.
+using ShopDialogBindingPrefab = engine::Handle<engine::Template>;
 
 }  // namespace Assets::Code::Screens::Shop
