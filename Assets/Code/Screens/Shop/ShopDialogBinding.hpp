@@ -34,6 +34,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/data/Template.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/StageOptionUIClickForwarder.hpp"
 
 namespace Assets::Code::Screens::Shop {
 
@@ -129,7 +130,7 @@ class BuyCoinsDialogBinding::Init {
 // The shop dialog: optional coins tab button, the coins page, optional close and own back buttons.
 class ShopDialogBinding : public engine::Component {
  public:
-  ClickForwarder _coinsButton;
+  com::quillbeam::WrenLib::Components::ui::StageOptionUIClickForwarder _coinsButton;
   engine::Handle<BuyCoinsDialogBinding> _buyCoinsDialogBinding;
   ClickForwarder closeButtonOpt;
   ClickForwarder _overridenBackButtonOpt;
