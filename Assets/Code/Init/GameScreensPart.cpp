@@ -587,6 +587,16 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     return *dialogFactory->strict();
   };
   a.dialogs = std::make_shared<ScreensPart::DialogFactoryDialogs>(factory);
+  // The rate-us conversation of the main scene, with the edition's mascot and the game's dialogs.
+  if (auto* rateUs = st->main().rateUs.get()) {
+    const auto* ed = st->edition();
+    rateUs->init(ed ? ed->_mascot.get() : static_cast<const engine::Template*>(nullptr),
+                 [dialogFactory]() -> S::Factories::DialogFactory* {
+                   return dialogFactory ? dialogFactory->strict().get() : nullptr;
+                 });
+    a.rateUs = Option<std::shared_ptr<ScreensPart::IRateUs>>(
+        std::make_shared<ScreensPart::RateUsBubble>(engine::Handle<S::RateUs::RateUs>(*rateUs)));
+  }
   a.ignoreBackPresses = st->args.ignoreBackPresses;
   // The cover over level loads lies over everything, the counters too.
   if (auto* over = st->main().canvasForeground.get()) a.loading = createLoadingCover(st->edition(), *over);
@@ -608,6 +618,7 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   a.openUrl = [](const std::string& url) {
     W::Logger::ILogExts::info(*W::Logger::Log::d(), fmt::format("Open link: {0}", url));
   };
+  if (auto* rateUs = st->main().rateUs.get()) rateUs->openUrl = a.openUrl;
 
   // A world without its own HUD plays with the standard one; a HUD set for every world wins.
   a.worldData = [](const Models::WorldModel& world) {
@@ -652,8 +663,9 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
         Option<engine::Handle<engine::SceneObject>>(), nullptr, Option<S::StartScreen::LeaderboardsAchievements>(),
         analytics, settingsButton, about, st->shopButton(), /*enableCoinsView*/ st->coins != nullptr);
     st->joinShopButton(*screen);
-    if (ed && st->coins && st->ads) {
-      ed->freeCoinsButton().voidFold([] {}, [&](const engine::Handle<engine::Template>& prefab) {
+    const auto* vox = dynamic_cast<const GameType::DataForGameTypeVOX*>(ed);
+    if (vox && st->coins && st->ads) {
+      vox->freeCoinsButton().voidFold([] {}, [&](const engine::Handle<engine::Template>& prefab) {
         FreeCoinsButtonArgs f;
         f.prefab = prefab.get();
         f.holder = screen->freeCoinsHolder();
@@ -674,8 +686,8 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     const bool dialogs = ed && ed->gamePrefabs.dialogPrefab.alive() && st->main().canvasForeground.alive();
     // The publisher's items, when the edition has them, once the publisher API is ready.
     std::shared_ptr<PublisherItemsPart> publisherItems;
-    if (ed && st->ads)
-      ed->kelmarItems().voidFold([] {}, [&](const S::Bindings::KelmarItems& items) {
+    if (vox && st->ads)
+      vox->kelmarItems().voidFold([] {}, [&](const S::Bindings::KelmarItems& items) {
         publisherItems = std::make_shared<PublisherItemsPart>(items, o.transform(),
                                                               st->coins ? &st->coins->model() : nullptr);
         st->ads->ads().onComplete(

@@ -61,6 +61,22 @@ void RateUs::init(const Mascot* mascot, std::function<Factories::DialogFactory*(
   initialise();
 }
 
+void RateUs::init(const engine::Template* mascot, std::function<Factories::DialogFactory*()> factory) {
+  if (factory) dialogFactory = std::move(factory);
+  if (mascot && mascotPosSmall.get() && !mascot_.alive()) {
+    if (auto* o = mascot->instantiate(*mascotPosSmall)) {
+      if (auto* m = o->getComponent<Mascot>()) {
+        mascot_ = engine::Handle<Mascot>(*m);
+      } else {
+        W::Logger::ILogExts::error(log ? *log : *W::Logger::Log::d(),
+                                   "RateUs: the mascot template has no Mascot at its root");
+        o->destroy();
+      }
+    }
+  }
+  initialise();
+}
+
 void RateUs::initialise() {
   if (inited_) return;
   inited_ = true;

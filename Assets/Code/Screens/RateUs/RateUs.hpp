@@ -27,6 +27,7 @@
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace Assets::Code::Screens::RateUs {
@@ -64,6 +65,8 @@ class RateUs final : public engine::Component {
 
   // Clones `mascot` under `mascotPosSmall` (hidden) and initialises.
   void init(const Mascot* mascot, std::function<Factories::DialogFactory*()> dialogFactory = {});
+  // The same from the edition's mascot template (a Mascot at its root); none: no mascot.
+  void init(const engine::Template* mascot, std::function<Factories::DialogFactory*()> dialogFactory);
   // The configuration step: the play time an unforced show waits for, and the store page to rate on.
   // Builds the two speech bubbles and the tap receivers, and hides the component's object.
   void onCfgLoad(com::quillbeam::WrenLib::Data::Duration rateUsDelay, std::string rateUrl);

@@ -101,6 +101,7 @@ TEST_F(FreeCoinsButtonTest, AWatchedAdGivesTheCoinsAndAnUnwatchedOneNothing) {
   coins->setValue(40);
   auto* button = I::createFreeCoinsButton(args);
   ASSERT_NE(button, nullptr);
+  frame();  // laid out over the canvas
   for (bool watched : {false, true}) {
     SCOPED_TRACE(watched);
     clickAt(*button);
