@@ -41,10 +41,11 @@ engine::SceneObject* createFreeCoinsButton(const FreeCoinsButtonArgs& args) {
   });
 
   auto adsDisabled = args.adsDisabled ? args.adsDisabled : W::Reactive::RxVal<bool>::a(false);
-  auto visible = W::Reactive::RxValOps::zip(adsDisabled, rewardedAds->rewardedAdAvailable(placement),
-                                            [](bool disabled, Ads::AdAvailability availability) {
-                                              return !disabled && availability == Ads::AdAvailability::Available;
-                                            });
+  auto visible =
+      W::Reactive::RxValOps::zip(adsDisabled, rewardedAds->rewardedAdAvailable(placement),
+                                 [](bool disabled, Ads::AdAvailability availability) {
+                                   return !disabled && availability == Ads::AdAvailability::Available;
+                                 });
   auto* binding = clone->getComponent<Screens::Bindings::FreeCoinsBinding>();
   const engine::Handle<engine::SceneObject> object(*clone);
   visible->subscribe(tracker, [object, binding, amount](const bool& show) {

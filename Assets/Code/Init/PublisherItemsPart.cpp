@@ -28,6 +28,8 @@ void PublisherItemsPart::startScreenActive() {
   if (offerwall_) offerwall_->enableButtonIfOfferwallAvailable();
 }
 
-void PublisherItemsPart::startScreenCovered() { items_.hideBubble(); }
+void PublisherItemsPart::startScreenCovered() {
+  items_.hideBubble();
+}
 
 }  // namespace Assets::Code::Init

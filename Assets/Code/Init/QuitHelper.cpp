@@ -25,7 +25,8 @@ void AN_Exit() {
   try {
     const auto instance = engine::java::JavaClass::forName(kClassName)->callStatic("Instance");
     const auto object = engine::java::as<std::shared_ptr<engine::java::JavaObject>>(instance);
-    if (!object) throw engine::java::JavaException("java.lang.NullPointerException", "AN_QuitHelper.Instance");
+    if (!object)
+      throw engine::java::JavaException("java.lang.NullPointerException", "AN_QuitHelper.Instance");
     object->call("AN_Exit");
   } catch (const engine::java::JavaException& e) {
     com::quillbeam::WrenLib::Logger::ILogExts::error(

@@ -5,30 +5,30 @@
 
 #include <fmt/format.h>
 
-#include "Assets/Vendor/WrenLib/Components/ui/UIExts.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/UIExts.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/ObservableOps.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerExts.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
-#include "engine/ui/Image.hpp"
-#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/ui/Image.hpp"
 
 namespace Assets::Code::Screens::RateUs {
 
 namespace W = com::quillbeam::WrenLib;
 namespace FT = W::Tween::fun_tween;
-using W::Data::Duration;
 using Dialog::BA_Code;
 using Dialog::ButtonData;
 using Dialog::ButtonType;
 using Dialog::ModalDialog;
 using Dialog::ModalInputDialog;
+using W::Data::Duration;
 
 namespace {
 // The layer the UI cameras draw.
@@ -113,9 +113,9 @@ Duration RateUs::getTotalPlayTime() const {
 void RateUs::show(bool forceShow) {
   auto& logger = log ? *log : *W::Logger::Log::d();
   auto returning = [&](const char* why) {
-    W::Logger::ILogExts::debug(logger, fmt::format("{0}#{1}({2}={3}) ", "RateUs", "show", "forceShow",
-                                                   forceShow ? "True" : "False") +
-                                           why);
+    W::Logger::ILogExts::debug(
+        logger,
+        fmt::format("{0}#{1}({2}={3}) ", "RateUs", "show", "forceShow", forceShow ? "True" : "False") + why);
   };
   try {
     initialise();
@@ -237,12 +237,12 @@ void RateUs::animateIn() {
   if (auto* m = mascot_.get()) {
     const engine::Handle<engine::Transform> t(m->transform());
     const auto place = t->localPosition();
-    steps.push_back({{}, FT::Tweener<>::tweenLocalPosition(t, {-300, place.y, place.z}, place,
-                                                          FT::Eases::linear, 0.3f)});
+    steps.push_back(
+        {{}, FT::Tweener<>::tweenLocalPosition(t, {-300, place.y, place.z}, place, FT::Eases::linear, 0.3f)});
   }
   steps.push_back({{}, FT::Tweener<>::tweenScale(bubble, zero, one, FT::Eases::bounceOut, 0.5f)});
-  steps.push_back({{}, FT::Tweener<>::tweenFloat(0, 1, FT::Eases::linear, DELAY_BETWEEN_MASCOT_INFOS,
-                                                 [](float) {})});
+  steps.push_back(
+      {{}, FT::Tweener<>::tweenFloat(0, 1, FT::Eases::linear, DELAY_BETWEEN_MASCOT_INFOS, [](float) {})});
   steps.push_back({[this, bubble, zero] {
                      mascotInfoWindow_->sceneObject().setActive(false);
                      mascotInfoWindow2_->sceneObject().setActive(true);
@@ -268,8 +268,8 @@ void RateUs::moveToBig() {
            if (auto* ms = mascot.get()) ms->runMascotAnimation(ms->movedOutAnimation());
          },
          nullptr},
-        {{}, FT::Tweener<>::tweenLocalPosition(t, {-400, at.y, at.z}, {0, at.y, at.z}, FT::Eases::linear,
-                                               0.5f)},
+        {{},
+         FT::Tweener<>::tweenLocalPosition(t, {-400, at.y, at.z}, {0, at.y, at.z}, FT::Eases::linear, 0.5f)},
         {[mascot] {
            if (auto* ms = mascot.get()) ms->runMascotAnimation(ms->movedInAnimation());
          },
@@ -278,12 +278,12 @@ void RateUs::moveToBig() {
 
 void RateUs::askDoYouLike() {
   if (auto* m = mascot_.get()) m->runMascotAnimation(m->talkingAnimation());
-  ModalDialog::run("Do you like this game?",
-                   ModalDialog::Buttons(ButtonData("No", ButtonType::NEGATIVE,
-                                                   std::make_shared<BA_Code>([this] { feedbackForm(); })),
-                                        ButtonData("Yes", ButtonType::POSITIVE,
-                                                   std::make_shared<BA_Code>([this] { askToRate(); }))),
-                   pool(), closeAction_);
+  ModalDialog::run(
+      "Do you like this game?",
+      ModalDialog::Buttons(
+          ButtonData("No", ButtonType::NEGATIVE, std::make_shared<BA_Code>([this] { feedbackForm(); })),
+          ButtonData("Yes", ButtonType::POSITIVE, std::make_shared<BA_Code>([this] { askToRate(); }))),
+      pool(), closeAction_);
 }
 
 void RateUs::askToRate() {
@@ -311,20 +311,20 @@ void RateUs::feedbackForm() {
   using Input = Dialog::InputButtonData;
   ModalInputDialog::runInput(
       "Where can we improve?", "Write all your thoughts here...",
-      ModalInputDialog::Buttons(Input("Close", ButtonType::NEGATIVE,
-                                      [close](const std::string&) -> Dialog::ButtonActionPtr { return close; }),
-                                // The text goes nowhere yet: Submit only closes the form.
-                                Input("Submit", ButtonType::POSITIVE,
-                                      [](const std::string&) -> Dialog::ButtonActionPtr {
-                                        return Dialog::BA_NoOp::instance();
-                                      })),
+      ModalInputDialog::Buttons(
+          Input("Close", ButtonType::NEGATIVE,
+                [close](const std::string&) -> Dialog::ButtonActionPtr { return close; }),
+          // The text goes nowhere yet: Submit only closes the form.
+          Input("Submit", ButtonType::POSITIVE,
+                [](const std::string&) -> Dialog::ButtonActionPtr { return Dialog::BA_NoOp::instance(); })),
       pool(), closeAction_, true);
 }
 
 void RateUs::thanks() {
   if (auto* m = mascot_.get()) m->runMascotAnimation(m->thankYouAnimation());
-  ModalDialog::run("Thank you!", ModalDialog::Buttons(ButtonData("Close", ButtonType::POSITIVE, closeAction_)),
-                   pool(), closeAction_, false);
+  ModalDialog::run("Thank you!",
+                   ModalDialog::Buttons(ButtonData("Close", ButtonType::POSITIVE, closeAction_)), pool(),
+                   closeAction_, false);
 }
 
 void RateUs::finishHide() {
@@ -347,9 +347,8 @@ void RateUs::play(std::vector<Step> steps, std::size_t from) {
     const std::weak_ptr<bool> alive = alive_;
     auto rest = std::make_shared<std::vector<Step>>(std::move(steps));
     manager->onEnd()->subscribe(
-        animations_,
-        [this, alive, rest, next = from + 1, weak = std::weak_ptr<FT::TweenManager>(manager)](
-            const FT::TweenManager::Event&) {
+        animations_, [this, alive, rest, next = from + 1,
+                      weak = std::weak_ptr<FT::TweenManager>(manager)](const FT::TweenManager::Event&) {
           if (auto a = alive.lock(); !a || !*a) return;
           if (running_ != weak.lock()) return;  // replaced by a newer animation
           play(std::move(*rest), next);

@@ -37,8 +37,8 @@ class ScriptedAds final : public Ads::RewardedAds {
       const Ads::RewardedPlacement&) override {
     return availability;
   }
-  W::Functional::Option<Ads::RewardedAdResult> showRewarded(const std::string& screen,
-                                                            const Ads::RewardedPlacement& placement) override {
+  W::Functional::Option<Ads::RewardedAdResult> showRewarded(
+      const std::string& screen, const Ads::RewardedPlacement& placement) override {
     shows.push_back(screen + " " + placement.value());
     return W::Functional::Option<Ads::RewardedAdResult>(
         Ads::RewardedAdResult{W::Concurrent::Future<bool>::async(watched)});
@@ -86,11 +86,11 @@ TEST_F(FreeCoinsButtonTest, ShownOnlyWhileAnAdCanBeWatchedWithAdsOn) {
     Ads::AdAvailability availability;
     bool shown;
   };
-  for (const auto& r : {Row{false, Ads::AdAvailability::Available, true},
-                        Row{false, Ads::AdAvailability::NotAvailable, false},
-                        Row{false, Ads::AdAvailability::LimitReached, false},
-                        Row{true, Ads::AdAvailability::Available, false},
-                        Row{false, Ads::AdAvailability::Available, true}}) {
+  for (const auto& r :
+       {Row{false, Ads::AdAvailability::Available, true},
+        Row{false, Ads::AdAvailability::NotAvailable, false},
+        Row{false, Ads::AdAvailability::LimitReached, false},
+        Row{true, Ads::AdAvailability::Available, false}, Row{false, Ads::AdAvailability::Available, true}}) {
     adsDisabled->setValue(r.disabled);
     ads->availability->setValue(r.availability);
     EXPECT_EQ(button->activeSelf(), r.shown) << r.disabled << " " << toString(r.availability);

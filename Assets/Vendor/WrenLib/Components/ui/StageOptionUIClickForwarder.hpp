@@ -8,7 +8,8 @@
 
 namespace com::quillbeam::WrenLib::Components::ui {
 
-class StageOptionUIClickForwarder final : public stage_serialization::StageOption<engine::Handle<UIClickForwarder>> {
+class StageOptionUIClickForwarder final
+    : public stage_serialization::StageOption<engine::Handle<UIClickForwarder>> {
   using Base = stage_serialization::StageOption<engine::Handle<UIClickForwarder>>;
 
  public:
