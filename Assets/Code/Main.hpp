@@ -11,6 +11,7 @@
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/PerformanceTest.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
+#include "Assets/Code/Screens/RateUs/RateUs.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
@@ -39,6 +40,8 @@ class Main final : public engine::Component {
   // The loading picture and the slot that shows it.
   engine::Handle<engine::RawImage> loadingImageSlot;
   engine::Handle<LoadingImage> loadingImage;
+  // The rate-us conversation with the edition's mascot.
+  engine::Handle<Screens::RateUs::RateUs> rateUs;
 
   // The edition data, or nullptr when the reference or its data is not set.
   const GameType::DataForGameType* edition() const {
@@ -69,6 +72,7 @@ class Main final : public engine::Component {
     v.field("audioBinding", audioBinding);
     v.field("loadingImageSlot", loadingImageSlot);
     v.field("loadingImage", loadingImage);
+    v.field("rateUs", rateUs);
   }
 
  private:

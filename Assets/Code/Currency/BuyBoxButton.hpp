@@ -19,6 +19,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Currency {
 
@@ -82,5 +83,8 @@ class BuySupriseBoxBinding : public engine::Component {
     v.field("boxPriceText", boxPriceText);
   }
 };
+
+// A template with a BuyBoxButton at its root.
+using BuyBoxButtonPrefab = engine::Handle<engine::Template>;
 
 }  // namespace Assets::Code::Currency

@@ -11,6 +11,7 @@
 #include "engine/core/Vector3.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Currency {
 
@@ -27,5 +28,8 @@ class CoinCollectedAnimation : public engine::Component {
                                                                                   std::uint32_t coinValue,
                                                                                   float animationDuration);
 };
+
+// A template with a CoinCollectedAnimation at its root.
+using CoinCollectedAnimationPrefab = engine::Handle<engine::Template>;
 
 }  // namespace Assets::Code::Currency

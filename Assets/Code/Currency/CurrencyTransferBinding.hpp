@@ -19,6 +19,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Currency {
 
@@ -101,5 +102,8 @@ class CurrencyTransferBinding : public engine::Component {
     std::shared_ptr<Run> current;
   };
 };
+
+// A template with a CurrencyTransferBinding at its root.
+using CurrencyTransferBindingPrefab = engine::Handle<engine::Template>;
 
 }  // namespace Assets::Code::Currency

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Currency {
 
@@ -45,5 +46,8 @@ class LevelCurrencyCounterView : public engine::Component {
     bool disposed = false;
   };
 };
+
+// A template with a LevelCurrencyCounterView at its root.
+using LevelCurrencyCounterViewPrefab = engine::Handle<engine::Template>;
 
 }  // namespace Assets::Code::Currency

@@ -196,7 +196,7 @@ void DailyRewards::Init::onEnter() {
     const auto growCollect = [this, live] {
       if (live.expired()) return;
       auto& b = *backing;
-      tween(b.collect->transform(), true, engine::Vector3::zero(), {1, 1, 1}, Ease::SineIn, 0.25f,
+      tween(b.collect->transform(), true, engine::Vector3::zero(), {1, 1, 1}, Ease::InSine, 0.25f,
             [this, live] {
               if (live.expired()) return;
               if (auto* s = backing->collectSinusoidScale.get()) s->setEnabled(true);
@@ -206,7 +206,7 @@ void DailyRewards::Init::onEnter() {
     if (!check) return growCollect();
     check->transform().setLocalScale(engine::Vector3::zero());
     check->setActive(true);
-    tween(check->transform(), true, engine::Vector3::zero(), {1, 1, 1}, Ease::SineIn, 0.25f, growCollect);
+    tween(check->transform(), true, engine::Vector3::zero(), {1, 1, 1}, Ease::InSine, 0.25f, growCollect);
   });
 }
 

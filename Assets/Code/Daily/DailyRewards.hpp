@@ -52,11 +52,11 @@ class DailyRewards : public Screens::ScreenBehaviour {
   engine::Handle<engine::SceneObject> boxPrefab;
   NotificationTextsLists localNotificationTexts;
   float scaleDownDuration = 0.25f;  // seconds
-  Ease scaleDownEase = Ease::CubicIn;
+  Ease scaleDownEase = Ease::InCubic;
   float outroCurrentDayScaleDownDuration = 0.25f;  // seconds
   Ease outroCurrentDayScaleDownEase = Ease::Linear;
   float moveDayToCenterDuration = 0.5f;  // seconds
-  Ease moveDayToCenterEase = Ease::BounceInOut;
+  Ease moveDayToCenterEase = Ease::InOutBounce;
   engine::Handle<engine::Text> _maybeWeekText;  // optional
 
   engine::Text* maybeWeekText() const { return _maybeWeekText.get(); }
@@ -89,7 +89,7 @@ class DailyRewards : public Screens::ScreenBehaviour {
           eventStream;
       std::shared_ptr<Screens::Coins::CoinTransferAnimation::Pool> coinPool;
       std::shared_ptr<com::quillbeam::WrenGame::AdNetworks::RewardedAds> ads;
-      engine::Handle<engine::Template> freeCoinsPopupPrefab;
+      Screens::LevelFinish::FreeCoinsPopupPrefab freeCoinsPopupPrefab;
       std::vector<WorldPtr> worlds;
       std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics;
       bool dailyCarRewardEnabled = false;
@@ -154,5 +154,8 @@ class DailyRewards : public Screens::ScreenBehaviour {
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   };
 };
+
+// A template with a DailyRewards at its root.
+using DailyRewardsPrefab = engine::Handle<engine::Template>;
 
 }  // namespace Assets::Code::Daily

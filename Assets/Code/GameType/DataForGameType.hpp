@@ -20,6 +20,7 @@
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageEither.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
+#include "Assets/Code/Screens/Bindings/KelmarItems.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"
@@ -134,7 +135,7 @@ class DataForGameTypeVOX final : public DataForGameType {
  public:
   engine::Handle<Currency::CurrencyModule> _currencyModule;
   Cars::StageOptionCustomizationData _customizableCarData;
-  StageOption<TemplateRef> _kelmarItems;
+  Screens::Bindings::StageOptionKelmarItems _kelmarItems;
   bool _useFirstTimeExperience = false;
   bool _dailyCarRewardEnabled = false;
   StageOption<TemplateRef> _freeCoinsButton;
@@ -145,7 +146,7 @@ class DataForGameTypeVOX final : public DataForGameType {
 
   const engine::Handle<Currency::CurrencyModule>& currencyModule() const { return _currencyModule; }
   DailyCarRewardEnabled dailyCarRewardEnabled() const { return {_dailyCarRewardEnabled}; }
-  Option<TemplateRef> kelmarItems() const { return _kelmarItems.value(); }
+  Option<Screens::Bindings::KelmarItems> kelmarItems() const { return _kelmarItems.value(); }
   Option<TemplateRef> freeCoinsButton() const { return _freeCoinsButton.value(); }
   Option<TemplateRef> shopButtonOpt() const { return _shopButtonOpt.value(); }
 

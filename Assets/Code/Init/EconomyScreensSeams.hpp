@@ -1,7 +1,7 @@
 #pragma once
 // The daily rewards, the lottery and the surprise box offer as the screens part sees them (its seams in
 // ScreensInitPartVOX.hpp): each screen's own runtime behind the part's interface, every screen operation
-// forwarded to it. For the builders of ScreensInitPartVOX::ArgsVOX once the edition has its coin module.
+// forwarded to it. For the builders of ScreensInitPartVOX::ScreensInitPartArgsVOX once the edition has its coin module.
 
 #include <memory>
 

@@ -1,4 +1,8 @@
 #include "Assets/Code/Init/GameScreensPart.hpp"
+#include "Assets/Code/Init/FreeCoinsButtonPart.hpp"
+#include "Assets/Code/Init/PublisherItemsPart.hpp"
+#include "Assets/Code/Init/QuitHelper.hpp"
+#include "Assets/Plugins/modules/screen-controller/IScreenExts.hpp"
 
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreen.hpp"
 #include "Assets/Code/Screens/Forwarded/ResultScreenSupport.hpp"
@@ -96,8 +100,13 @@ class Seamed : public S::ForwardedScreen<Inner>, public Seam {
 // at once.
 class Start final : public Seamed<S::StartScreen::Init, ScreensPart::IStartScreen> {
  public:
-  Start(std::shared_ptr<S::StartScreen::Init> screen, Act<> quitAtOnce)
-      : Seamed(std::move(screen)), quitAtOnce_(std::move(quitAtOnce)) {}
+  Start(std::shared_ptr<S::StartScreen::Init> screen, Act<> quitAtOnce,
+        std::shared_ptr<PublisherItemsPart> publisherItems = nullptr)
+      : Seamed(std::move(screen)), quitAtOnce_(std::move(quitAtOnce)), publisherItems_(std::move(publisherItems)) {}
+  void onLeave() override {
+    if (publisherItems_) publisherItems_->startScreenCovered();
+    Seamed::onLeave();
+  }
   // The button clones were laid out before the canvas had its size: they are laid out again over it.
   void onEnter() override {
     if (auto* o = sceneObject().get())
@@ -108,6 +117,7 @@ class Start final : public Seamed<S::StartScreen::Init, ScreensPart::IStartScree
           r->setSizeDelta(size);
         }
     Seamed::onEnter();
+    if (publisherItems_) publisherItems_->startScreenActive();
   }
   bool handleBack() override {
     if (!quitAtOnce_) return backing->handleBack();
@@ -138,6 +148,7 @@ class Start final : public Seamed<S::StartScreen::Init, ScreensPart::IStartScree
   }
   std::shared_ptr<W::Reactive::Subject<ScreensPart::Unit>> never_ = W::Reactive::Subject<ScreensPart::Unit>::a();
   Act<> quitAtOnce_;
+  std::shared_ptr<PublisherItemsPart> publisherItems_;
 };
 
 class WorldSelect final : public Seamed<S::WorldSelectScreen::Init, ScreensPart::IWorldSelectScreen> {
@@ -434,7 +445,7 @@ struct GameScreensPart::State {
   PurchasesInitPartVOXs* purchasesPart() {
     if (!coins) return nullptr;
     if (!purchases) {
-      PurchasesInitPartVOXs::Args p;
+      PurchasesInitPartArgs p;
       p.analytics = args.analytics;
       auto dialogs = args.dialogFactory;
       p.dialogFactory = [dialogs]() -> S::Factories::DialogFactory& { return *dialogs->strict(); };
@@ -607,6 +618,16 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     return *dialogFactory->strict();
   };
   a.dialogs = std::make_shared<ScreensPart::DialogFactoryDialogs>(factory);
+  // The rate-us conversation of the main scene, with the edition's mascot and the game's dialogs.
+  if (auto* rateUs = st->main().rateUs.get()) {
+    const auto* ed = st->edition();
+    rateUs->init(ed ? ed->_mascot.get() : static_cast<const engine::Template*>(nullptr),
+                 [dialogFactory]() -> S::Factories::DialogFactory* {
+                   return dialogFactory ? dialogFactory->strict().get() : nullptr;
+                 });
+    a.rateUs = Option<std::shared_ptr<ScreensPart::IRateUs>>(
+        std::make_shared<ScreensPart::RateUsBubble>(engine::Handle<S::RateUs::RateUs>(*rateUs)));
+  }
   a.ignoreBackPresses = st->args.ignoreBackPresses;
   // The cover over level loads lies over everything, the counters too.
   if (auto* over = st->main().canvasForeground.get()) a.loading = createLoadingCover(st->edition(), *over);
@@ -624,12 +645,11 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   a.weaponUpgradeData = editionWeapons(st->edition());
   // Links go through the parental gate: the players are young children.
   a.flags.showExternalLinks = false;
-  a.quitGame = [] {
-    if (auto* e = engine::Engine::current()) e->requestQuit();
-  };
+  a.quitGame = [] { QuitHelper::AN_Exit(); };
   a.openUrl = [](const std::string& url) {
     W::Logger::ILogExts::info(*W::Logger::Log::d(), fmt::format("Open link: {0}", url));
   };
+  if (auto* rateUs = st->main().rateUs.get()) rateUs->openUrl = a.openUrl;
 
   // A world without its own HUD plays with the standard one; a HUD set for every world wins.
   a.worldData = [](const Models::WorldModel& world) {
@@ -674,9 +694,40 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
         Option<engine::Handle<engine::SceneObject>>(), nullptr, Option<S::StartScreen::LeaderboardsAchievements>(),
         analytics, settingsButton, about, st->shopButton(), /*enableCoinsView*/ st->coins != nullptr);
     st->joinShopButton(*screen);
+    const auto* vox = dynamic_cast<const GameType::DataForGameTypeVOX*>(ed);
+    if (vox && st->coins && st->ads) {
+      vox->freeCoinsButton().voidFold([] {}, [&](const engine::Handle<engine::Template>& prefab) {
+        FreeCoinsButtonArgs f;
+        f.prefab = prefab.get();
+        f.holder = screen->freeCoinsHolder();
+        f.rewardedAds = st->ads->rewardedAds;
+        f.adsDisabled = st->args.adsDisabled;
+        f.coins = &st->coins->model();
+        f.coinsToGive = Configuration::DefaultGameConfigs::voxs()->coins().coinsToGiveForWatchedRewardedAd.value;
+        f.analytics = analytics;
+        f.screenName = [weak = std::weak_ptr<S::StartScreen::Init>(screen)] {
+          auto s = weak.lock();
+          return s ? Assets::modules::screen_controller::IScreenExts::analyticsScreenName(*s)
+                   : std::string("Start");
+        };
+        createFreeCoinsButton(f);
+      });
+    }
     o.setActive(false);
     const bool dialogs = ed && ed->gamePrefabs.dialogPrefab.alive() && st->main().canvasForeground.alive();
-    auto start = std::make_shared<Start>(screen, dialogs ? Act<>() : a.quitGame);
+    // The publisher's items, when the edition has them, once the publisher API is ready.
+    std::shared_ptr<PublisherItemsPart> publisherItems;
+    if (vox && st->ads)
+      vox->kelmarItems().voidFold([] {}, [&](const S::Bindings::KelmarItems& items) {
+        publisherItems = std::make_shared<PublisherItemsPart>(items, o.transform(),
+                                                              st->coins ? &st->coins->model() : nullptr);
+        st->ads->ads().onComplete(
+            [weak = std::weak_ptr<PublisherItemsPart>(publisherItems)](
+                const std::shared_ptr<com::quillbeam::WrenGame::kelmar::IKelmarAPI>& api) {
+              if (auto p = weak.lock()) p->apiReady(api);
+            });
+      });
+    auto start = std::make_shared<Start>(screen, dialogs ? Act<>() : a.quitGame, publisherItems);
     st->start = start;
     b.start = [start] { return start; };
   } else {
@@ -989,7 +1040,7 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   };
 
   // The edition's economy screens are not joined: their builders stay empty.
-  ScreensInitPartVOX::ArgsVOX vox;
+  ScreensInitPartVOX::ScreensInitPartArgsVOX vox;
   vox.baseArgs = std::move(a);
   if (st->hasShop()) vox.shopScreen = [st] { return st->buildShop(); };
   if (auto coins = st->coins) {

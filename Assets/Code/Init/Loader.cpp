@@ -401,9 +401,13 @@ void Loader::afterGeocoding() {
   LevelScripts::AnalyticsOnTrigger::analytics() = analytics;
   run->initData = InitData{analytics};
   // This build asks for permissions through the publisher's SDK: no asker settings.
-  WG::WrenGame::gameStart(*analytics, nullptr).onComplete([run](W::Functional::Unit) {
-    W::Concurrent::ASync::StartCoroutine(std::make_shared<engine::Steps>(initialize(run)));
-  });
+  WG::WrenGame::gameStart(*analytics, nullptr)
+      .onComplete([run, fill = sliderFill, style = loaderStyle](W::Functional::Unit) {
+        W::Concurrent::ASync::StartCoroutine(std::make_shared<engine::Steps>(initialize(run)));
+        const auto* s = style.get();
+        const auto* barStyle = s ? s->loadingBarStyle.get() : nullptr;
+        if (auto* f = fill.get(); f && barStyle) barStyle->applyStyle(*f);
+      });
 }
 
 void registerStartupTypes() {
@@ -414,6 +418,8 @@ void registerStartupTypes() {
     engine::registerComponentType<Main>("Main");
     engine::registerComponentType<Screens::LoadingCoverBinding>("LoadingCoverBinding");
     engine::registerDataAssetType<Screens::LoadingCoverTipsBinding>("LoadingCoverTipsBinding");
+    engine::registerDataAssetType<LoaderStyle>("LoaderStyle");
+    engine::registerDataAssetType<LoaderLogo>("LoaderLogo");
     return true;
   }();
   (void)done;

@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "Assets/Code/Init/InitStageName.hpp"
+#include "Assets/Code/Init/LoaderLogo.hpp"
+#include "Assets/Code/Init/LoaderStyle.hpp"
 #include "Assets/Code/Init/SessionNumber.hpp"
 #include "Assets/Code/LoadingImage.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
@@ -35,6 +37,7 @@
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -70,9 +73,14 @@ class Loader final : public engine::Component {
 
   // The main scene, by name or path.
   std::string mainScene;
+  engine::Handle<engine::Transform> logoContainer;  // placed by the scene; no code reads it
   engine::Handle<engine::Slider> slider;
   engine::Handle<engine::Canvas> canvas;
+  // The bar's fill, styled with loaderStyle's bar style.
+  engine::Handle<engine::Image> sliderFill;
   engine::Handle<engine::Text> status;
+  engine::Handle<LoaderStyle> loaderStyle;
+  engine::Handle<LoaderLogo> loaderLogo;
   // Switched off when the main scene starts to load (it brings its own).
   engine::Handle<engine::AudioListener> loaderAudioListener;
   Texts texts;
@@ -100,9 +108,13 @@ class Loader final : public engine::Component {
   void start() override;
   void fields(engine::FieldVisitor& v) override {
     v.field("mainScene", mainScene);
+    v.field("logoContainer", logoContainer);
     v.field("slider", slider);
     v.field("canvas", canvas);
+    v.field("sliderFill", sliderFill);
     v.field("status", status);
+    v.field("loaderStyle", loaderStyle);
+    v.field("loaderLogo", loaderLogo);
     v.field("loaderAudioListener", loaderAudioListener);
     v.field("texts", texts);
     v.field("sceneLoadStart", sceneLoadStart);

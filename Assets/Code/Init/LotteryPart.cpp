@@ -75,7 +75,7 @@ void LotteryPart::join(ScreensInitPartVOX& part) {
   auto* binding = o.getComponent<Currency::BuyBoxButton>();
   if (!binding) throw std::runtime_error("GameScreensPart: the lottery button template has no BuyBoxButton");
   button_ = std::make_unique<Currency::BuyBoxButton::Init>(engine::Handle<Currency::BuyBoxButton>(binding),
-                                                           args_.coins->rx(), ScreensInitPartVOX::ArgsVOX{}.boxPrice,
+                                                           args_.coins->rx(), ScreensInitPartVOX::ScreensInitPartArgsVOX{}.boxPrice,
                                                            args_.freeBoxes->rxBoxes());
   auto* button = button_.get();
   auto* vox = &part;

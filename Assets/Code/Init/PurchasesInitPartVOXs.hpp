@@ -26,6 +26,20 @@
 
 namespace Assets::Code::Init {
 
+// What the unlock flows use of the screens part: its analytics, its dialogs, the selected world and its
+// car select screens, and the way back to that car select screen.
+struct PurchasesInitPartArgs {
+  std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics;
+  std::function<Screens::Factories::DialogFactory&()> dialogFactory;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::shared_ptr<Models::WorldModel>>>
+      selectedWorld;
+  // The selected world's current car select screen (rebuilt when the world changes).
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::shared_ptr<Screens::Forwarded::CarSelectScreenBase::Init>>> carSelectScreen;
+  // Back to the edition's select screen, then on to the selected world's car select screen.
+  std::function<void()> goToSelectedWorldCarSelect;
+  bool developerShortcuts = false;
+};
+
 class PurchasesInitPartVOXs {
  public:
   using Unit = com::quillbeam::WrenLib::Functional::Unit;
@@ -48,20 +62,9 @@ class PurchasesInitPartVOXs {
     std::function<void()> unlock;
   };
 
-  // What the flows use of the screens part.
-  struct Args {
-    std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics;
-    std::function<DialogFactory&()> dialogFactory;
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::shared_ptr<Models::WorldModel>>>
-        selectedWorld;
-    // The selected world's current car select screen (rebuilt when the world changes).
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<CarSelectPtr>> carSelectScreen;
-    // Back to the edition's select screen, then on to the selected world's car select screen.
-    std::function<void()> goToSelectedWorldCarSelect;
-    bool developerShortcuts = false;
-  };
+  using Args = PurchasesInitPartArgs;
 
-  PurchasesInitPartVOXs(Args args, std::shared_ptr<const Configuration::VOXsGameConfig> gameConfig,
+  PurchasesInitPartVOXs(PurchasesInitPartArgs args, std::shared_ptr<const Configuration::VOXsGameConfig> gameConfig,
                         Models::CurrencyModel& coins);
   ~PurchasesInitPartVOXs();
 

@@ -142,7 +142,7 @@ void ScreensInitPart::init(InitArgs initArgs) {
                                     com::quillbeam::WrenGame::Analytics::CurrentScreenInfo info;
                                     if (auto c = weak.lock()) {
                                       const auto active = c->active()->value();
-                                      info.name = Screens::toString(active->screenType());
+                                      info.name = Screens::ScreensEnumExts::str().asString(active->screenType());
                                       info.additionalData = active->analyticsAdditionalData();
                                     }
                                     return info;

@@ -57,7 +57,7 @@ ScreensBinding::Lazy<T> built(const std::string& name, Fn<T> build) {
   });
 }
 
-std::shared_ptr<ScreensInitPartVOX::Lazies> makeLazies(const ScreensInitPartVOX::ArgsVOX& a) {
+std::shared_ptr<ScreensInitPartVOX::Lazies> makeLazies(const ScreensInitPartVOX::ScreensInitPartArgsVOX& a) {
   auto l = std::make_shared<ScreensInitPartVOX::Lazies>();
   l->lottery = built<std::shared_ptr<ScreensPart::ILotteryScreen>>("LotteryScreen", a.lotteryScreen);
   l->shop = built<std::shared_ptr<ScreensPart::IShopScreen>>("ShopScreen", a.shopScreen);
@@ -81,9 +81,9 @@ std::shared_ptr<ScreensInitPartVOX::Lazies> makeLazies(const ScreensInitPartVOX:
 
 }  // namespace
 
-ScreensInitPartVOX::ScreensInitPartVOX(ArgsVOX args) : ScreensInitPartVOX(args, makeLazies(args)) {}
+ScreensInitPartVOX::ScreensInitPartVOX(ScreensInitPartArgsVOX args) : ScreensInitPartVOX(args, makeLazies(args)) {}
 
-ScreensInitPartVOX::ScreensInitPartVOX(ArgsVOX args, std::shared_ptr<Lazies> l)
+ScreensInitPartVOX::ScreensInitPartVOX(ScreensInitPartArgsVOX args, std::shared_ptr<Lazies> l)
     : ScreensInitPart(args.baseArgs, l->additional()),
       lotteryScreen(l->lottery),
       shopScreen(l->shop),
@@ -126,7 +126,7 @@ void ScreensInitPartVOX::init(InitArgs initArgs) {
   // Every level start of the current level select is announced.
   vox_.voiceOver.voidFold(
       [] {},
-      [this](const ArgsVOX::VoiceOver& voice) {
+      [this](const ScreensInitPartArgsVOX::VoiceOver& voice) {
         screens().seasonLevelSelectEither.voidFold(
             [](const auto&) {},
             [this, voice](const auto& lazy) {
@@ -169,7 +169,7 @@ void ScreensInitPartVOX::init(InitArgs initArgs) {
 void ScreensInitPartVOX::screenChanged(const Screen& screen) {
   ScreensInitPart::screenChanged(screen);
   vox_.voiceOver.voidFold([] {},
-                          [&](const ArgsVOX::VoiceOver& voice) {
+                          [&](const ScreensInitPartArgsVOX::VoiceOver& voice) {
                             switch (screen->screenType()) {
                               case ScreensEnum::Start:
                                 if (!startSoundRequested_ && voice.startScreenSound) {

@@ -72,7 +72,7 @@ class IWeaponUpgradeScreen : public Screens::GameUsableScreen {
 
 class ScreensInitPartVOX : public ScreensInitPart {
  public:
-  struct ArgsVOX {
+  struct ScreensInitPartArgsVOX {
     ScreensInitPartArgs baseArgs;
     std::shared_ptr<Models::GameCoinsModel> coins;
     std::shared_ptr<Models::GameFreeBoxesModel> freeBoxes;
@@ -108,7 +108,7 @@ class ScreensInitPartVOX : public ScreensInitPart {
     Option<VoiceOver> voiceOver;
   };
 
-  explicit ScreensInitPartVOX(ArgsVOX args);
+  explicit ScreensInitPartVOX(ScreensInitPartArgsVOX args);
   ~ScreensInitPartVOX() override;
 
   void init(InitArgs initArgs) override;
@@ -135,12 +135,12 @@ class ScreensInitPartVOX : public ScreensInitPart {
   Option<ScreensBinding::Lazy<std::shared_ptr<ScreensPart::IWeaponUpgradeScreen>>> weaponUpgradeScreenOpt;
 
  private:
-  ScreensInitPartVOX(ArgsVOX args, std::shared_ptr<Lazies> lazies);
+  ScreensInitPartVOX(ScreensInitPartArgsVOX args, std::shared_ptr<Lazies> lazies);
   void notAvailable(const ScreensPart::CarPtr& car);
   void toLevelSelect();
   void openWeaponUpgrade(const ScreensPart::CarPtr& car);
 
-  const ArgsVOX vox_;
+  const ScreensInitPartArgsVOX vox_;
   com::quillbeam::WrenLib::Functional::DisposableTracker carSelectTracker_, countersTracker_,
       levelSoundTracker_;
   // The start screen's voice-over plays once per run.

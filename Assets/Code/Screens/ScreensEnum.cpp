@@ -50,4 +50,10 @@ std::string toString(ScreensEnum s) {
   return std::to_string(static_cast<std::int32_t>(s));
 }
 
+const com::quillbeam::WrenLib::Functional::Str<ScreensEnum>& ScreensEnumExts::str() {
+  static const com::quillbeam::WrenLib::Functional::LambdaStr<ScreensEnum> instance(
+      [](const ScreensEnum& s) { return toString(s); });
+  return instance;
+}
+
 }  // namespace Assets::Code::Screens

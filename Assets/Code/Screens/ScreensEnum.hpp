@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "Assets/Vendor/WrenLib/Functional/Str.hpp"
+
 namespace Assets::Code::Screens {
 
 enum class ScreensEnum : std::int32_t {
@@ -36,5 +38,11 @@ std::string toString(ScreensEnum s);
 inline std::ostream& operator<<(std::ostream& o, ScreensEnum s) {
   return o << toString(s);
 }
+
+// The display text of screen types as an object, for code that takes a Str (the analytics of the
+// active screen names it by this).
+namespace ScreensEnumExts {
+const com::quillbeam::WrenLib::Functional::Str<ScreensEnum>& str();
+}  // namespace ScreensEnumExts
 
 }  // namespace Assets::Code::Screens

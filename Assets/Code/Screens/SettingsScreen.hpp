@@ -13,6 +13,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Screens {
 
@@ -48,5 +49,8 @@ class SettingsScreen : public engine::Component {
     const engine::Handle<SettingsScreen> backing;
   };
 };
+
+// A template with a SettingsScreen at its root.
+using SettingsScreenPrefab = engine::Handle<engine::Template>;
 
 }  // namespace Assets::Code::Screens

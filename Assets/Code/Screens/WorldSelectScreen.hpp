@@ -17,6 +17,7 @@
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
+#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Screens {
 
@@ -76,5 +77,8 @@ class WorldSelectScreen : public ScreenBehaviour {
     std::unique_ptr<ScreenElements::ControllerScrollingSceneObject::Init> scrolling_;
   };
 };
+
+// A template with a WorldSelectScreen at its root.
+using WorldSelectScreenPrefab = engine::Handle<engine::Template>;
 
 }  // namespace Assets::Code::Screens

@@ -1,5 +1,6 @@
 #include "Assets/Code/Screens/Bindings/MenuBindingTypes.hpp"
 
+#include "Assets/Code/Screens/Bindings/FreeCoinsBinding.hpp"
 #include "Assets/Code/Screens/Bindings/SmallStarBinding.hpp"
 #include "Assets/Code/Screens/Bindings/StarWithParticlesBinding.hpp"
 #include "Assets/Code/Screens/MoreGames/GamePlaceBinding.hpp"
@@ -14,6 +15,7 @@ void registerMenuBindingTypes() {
   engine::registerComponentType<StarWithParticlesBinding>("StarWithParticlesBinding");
   engine::registerComponentType<MoreGames::ImageFromWWW>("ImageFromWWW");
   engine::registerComponentType<MoreGames::GamePlaceBinding>("GamePlaceBinding");
+  engine::registerComponentType<FreeCoinsBinding>("FreeCoinsBinding");
 }
 
 }  // namespace Assets::Code::Screens::Bindings

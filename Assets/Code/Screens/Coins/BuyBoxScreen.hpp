@@ -18,6 +18,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObserver.hpp"
+#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Screens::Coins {
 
@@ -72,5 +73,8 @@ class BuyBoxScreen : public ScreenBehaviour {
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   };
 };
+
+// A template with a BuyBoxScreen at its root.
+using BuyBoxScreenPrefab = engine::Handle<engine::Template>;
 
 }  // namespace Assets::Code::Screens::Coins

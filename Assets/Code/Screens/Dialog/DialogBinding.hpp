@@ -32,8 +32,8 @@ class DialogBinding : public engine::Component {
   // Editor fields.
   engine::Handle<engine::Text> _text;
   engine::Handle<engine::SceneObject> _closeButton;
-  engine::Handle<DialogButton> _positiveButton;  // the templates of the two button kinds
-  engine::Handle<DialogButton> _negativeButton;
+  DialogButtonPrefab _positiveButton;  // the templates of the two button kinds
+  DialogButtonPrefab _negativeButton;
   engine::Handle<engine::Transform> _buttonsContainer;
   engine::Handle<engine::InputField> _input;
   engine::Handle<engine::SceneObject> _overlay;

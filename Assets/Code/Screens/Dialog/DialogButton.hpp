@@ -20,4 +20,7 @@ class DialogButton : public engine::Component {
   }
 };
 
+// A dialog button's template, by its root component: the dialog clones one per button it shows.
+using DialogButtonPrefab = engine::Handle<DialogButton>;
+
 }  // namespace Assets::Code::Screens

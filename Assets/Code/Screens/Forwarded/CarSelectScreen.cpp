@@ -255,7 +255,10 @@ CarSelectScreen::Init::Init(CarSelectScreen& backing_, const CreateArgs& args,
   carUnlocksData_ = std::make_shared<WorldCarUnlocksController>(
       args.world->carsSkinModelsWithoutDefaultCars, carToUnlockForWorld, *unlockPage_, args.ads,
       baseScreenName(), [this](const CarPtr& car) { unlockedNewCar(car); }, args.analytics,
-      std::move(controller), args.looks, args.promotedCarId, args.pick, args.clock);
+      std::move(controller), args.looks,
+      CarSelectScreen::greedyGameCarSelectData(args, backing_.transform())
+          .map([](const CarSelectScreen::GreedyGameCarSelectData& d) { return d.promoCarData.carBinding(); }),
+      args.pick, args.clock);
 
   pageInstantiator_ = std::make_unique<PageInstantiator>(
       itemsPerPage, gridPool_, buttonPool_, carouselTransform, [this](std::int32_t i) { buttonClicked(i); },
@@ -540,6 +543,13 @@ void CarSelectScreen::Init::onLeave() {
 bool CarSelectScreen::Init::handleBack() {
   if (turnOffControls->value()) return true;
   return CarSelectScreenPaged::Init::handleBack();
+}
+
+W::Functional::Option<CarSelectScreen::GreedyGameCarSelectData> CarSelectScreen::greedyGameCarSelectData(
+    const CreateArgs& args, engine::Transform& backing) {
+  if (args.promoCarData.isNone()) return {};
+  return W::Functional::Option<GreedyGameCarSelectData>(
+      GreedyGameCarSelectData{args.promoCarData.get(), engine::Handle<engine::Transform>(&backing)});
 }
 
 }  // namespace Assets::Code::Screens::Forwarded

@@ -28,6 +28,7 @@
 #include "Assets/Code/Screens/IScreenWithCoinsView.hpp"
 #include "Assets/Code/Screens/WorldBoundedScreen.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
+#include "Assets/Plugins/KelmarFeatures/GreedyGame/GreedyGamePromotion.hpp"
 #include "Assets/Plugins/modules/legacy-block-bar/BlockBarLegacy.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "Assets/Vendor/WrenLib/Components/Swipe/SwipeBehaviour.hpp"
@@ -78,8 +79,9 @@ class CarSelectScreenBase : public engine::Component {
     std::shared_ptr<com::quillbeam::WrenGame::AdNetworks::RewardedAds> ads;
     std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics;
     com::quillbeam::WrenLib::Functional::Option<LazyController> carUnlocksControllerOpt;
-    // The promoted car's id, when a promotion offers one.
-    com::quillbeam::WrenLib::Functional::Option<std::string> promotedCarId;
+    // The promoted car, when a promotion offers one.
+    com::quillbeam::WrenLib::Functional::Option<Ads::GreedyGame::GreedyGamePromotion::PromoCarData>
+        promoCarData;
     // Pictures and titles of the cars (in place of the car material factory and look loader).
     Cars::CarMenuLooks looks;
     // The game's selected car, owned by the screens part.
@@ -157,6 +159,22 @@ class CarSelectScreen final : public CarSelectScreenPaged {
                                                 const std::string& lastUniqueId, std::int32_t itemsPerPage);
 
   std::shared_ptr<CarSelectScreenBase::Init> createScreen(const CreateArgs& args) override;
+
+  // A promoted car and where its promotion overlay opens (the template's own transform).
+  struct GreedyGameCarSelectData {
+    Ads::GreedyGame::GreedyGamePromotion::PromoCarData promoCarData;
+    engine::Handle<engine::Transform> promoOverlayParent;
+
+    friend bool operator==(const GreedyGameCarSelectData& a, const GreedyGameCarSelectData& b) {
+      return a.promoCarData._carBinding == b.promoCarData._carBinding &&
+             a.promoCarData._carUnlockPromoScreen == b.promoCarData._carUnlockPromoScreen &&
+             a.promoCarData._carUnlockButton == b.promoCarData._carUnlockButton &&
+             a.promoOverlayParent == b.promoOverlayParent;
+    }
+  };
+  // The promotion data of a screen over `backing`: none without a promoted car.
+  static com::quillbeam::WrenLib::Functional::Option<GreedyGameCarSelectData> greedyGameCarSelectData(
+      const CreateArgs& args, engine::Transform& backing);
 
   class Init;
   class PageInstantiator;

@@ -29,6 +29,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Screens::LevelFinish {
 
@@ -145,5 +146,10 @@ class DoubleCoinsAndExperiencePopup : public FreeCoinsPopup {
     v.field("rightXpCount", rightXpCount);
   }
 };
+
+// A template with a FreeCoinsPopup at its root.
+using FreeCoinsPopupPrefab = engine::Handle<engine::Template>;
+// A template with a DoubleCoinsAndExperiencePopup at its root.
+using DoubleCoinsAndExperiencePopupPrefab = engine::Handle<engine::Template>;
 
 }  // namespace Assets::Code::Screens::LevelFinish

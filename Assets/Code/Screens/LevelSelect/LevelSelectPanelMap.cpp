@@ -59,7 +59,7 @@ void LevelSelectPanelMap::fields(engine::FieldVisitor& v) {
   v.field("_tutorialOpt", _tutorialOpt);
 }
 
-void LevelSelectPanelMap::TutorialInit::show(engine::RectTransform& button,
+void LevelSelectPanelMapTutorial::Init::show(engine::RectTransform& button,
                                              engine::Handle<engine::Transform> buttonParent,
                                              std::shared_ptr<W::Reactive::IRxObservable<Unit>> clicked,
                                              W::Functional::IDisposableTracker& tracker) {
@@ -86,11 +86,11 @@ void LevelSelectPanelMap::init(const WorldPtr& w) {
   const std::int32_t levels = w->binding->numberOfLevels();
   auto completed = w->levelsCompleted();
 
-  if (auto* tint = _tutorialOpt._tint.get()) {
+  if (auto* tint = _tutorialOpt.tint()) {
     tint->setActive(false);
-    levelTutorial = std::make_shared<TutorialInit>(
+    levelTutorial = std::make_shared<LevelSelectPanelMapTutorial::Init>(
         _tutorialOpt, storage->boolean("level-select-map-level-tutorial-completed", false));
-    extraLevelTutorial = std::make_shared<TutorialInit>(
+    extraLevelTutorial = std::make_shared<LevelSelectPanelMapTutorial::Init>(
         _tutorialOpt, storage->boolean("level-select-map-extra-level-tutorial-completed", false));
   }
   if (auto* popup = _popupOnExtraLevelSelectedOpt.get())
@@ -100,7 +100,7 @@ void LevelSelectPanelMap::init(const WorldPtr& w) {
   const std::size_t extraCount = binding ? binding->extraLevels().size() : 0;
   if (_extraLevelsButtonsPositions.size() < extraCount)
     engine::Log::error(notEnoughPositions("extra"), this);
-  else if (!_extraButtonPrefabOpt.get()) {
+  else if (!extraButtonPrefabOpt().get()) {
     if (extraCount > 0)
       engine::Log::error(fmt::format("World contains extra levels, but {0} is none", "extraButtonPrefabOpt"),
                          this);

@@ -19,6 +19,8 @@
 #include "Assets/Vendor/WrenLib/Functional/Either.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObserver.hpp"
 #include "engine/render/Camera.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/StageOptionUIClickForwarder.hpp"
+#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Screens::LevelSelect {
 
@@ -31,9 +33,9 @@ class LevelSelectScreen : public ScreenBehaviour {
       com::quillbeam::WrenLib::Reactive::IRxVal<com::quillbeam::WrenLib::Data::ScreenPosition>>;
 
   engine::Handle<LevelSelectPanelBase> levelSelectPanel;
-  engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder> _backOverride;  // optional
+  com::quillbeam::WrenLib::Components::ui::StageOptionUIClickForwarder _backOverride;
 
-  const engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder>& backOverride() const {
+  const com::quillbeam::WrenLib::Components::ui::StageOptionUIClickForwarder& backOverride() const {
     return _backOverride;
   }
 
@@ -73,5 +75,8 @@ class LevelSelectScreen : public ScreenBehaviour {
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<LevelStart>> levelStart_;
   };
 };
+
+// A template with a LevelSelectScreen at its root.
+using LevelSelectScreenPrefab = engine::Handle<engine::Template>;
 
 }  // namespace Assets::Code::Screens::LevelSelect

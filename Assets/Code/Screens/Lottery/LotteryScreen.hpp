@@ -24,6 +24,7 @@
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Screens::Lottery {
 
@@ -112,5 +113,8 @@ class LotteryScreen : public ScreenBehaviour {
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   };
 };
+
+// A template with a LotteryScreen at its root.
+using LotteryScreenPrefab = engine::Handle<engine::Template>;
 
 }  // namespace Assets::Code::Screens::Lottery

@@ -107,4 +107,8 @@ class ExtraLevelButtonTumble : public ExtraLevelButtonBase {
   std::shared_ptr<bool> flight_;
 };
 
+// The bonus-level button's template, by its root component; a map panel may have none (an empty handle).
+using ExtraLevelButtonPrefab = engine::Handle<ExtraLevelButtonBase>;
+using ExtraLevelButtonPrefabOption = ExtraLevelButtonPrefab;
+
 }  // namespace Assets::Code::Screens::ScreenElements

@@ -33,6 +33,8 @@
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/data/Template.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/StageOptionUIClickForwarder.hpp"
 
 namespace Assets::Code::Screens::Shop {
 
@@ -128,7 +130,7 @@ class BuyCoinsDialogBinding::Init {
 // The shop dialog: optional coins tab button, the coins page, optional close and own back buttons.
 class ShopDialogBinding : public engine::Component {
  public:
-  ClickForwarder _coinsButton;
+  com::quillbeam::WrenLib::Components::ui::StageOptionUIClickForwarder _coinsButton;
   engine::Handle<BuyCoinsDialogBinding> _buyCoinsDialogBinding;
   ClickForwarder closeButtonOpt;
   ClickForwarder _overridenBackButtonOpt;
@@ -168,5 +170,8 @@ class ShopDialogBinding::Init {
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
   std::unique_ptr<BuyCoinsDialogBinding::Init> buyCoins;
 };
+
+// A template with a ShopDialogBinding at its root.
+using ShopDialogBindingPrefab = engine::Handle<engine::Template>;
 
 }  // namespace Assets::Code::Screens::Shop

@@ -23,6 +23,7 @@
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Screens::Shop {
 
@@ -106,5 +107,8 @@ class ShopScreen::Init::InitEphemeral final : public ForwardedScreen<ShopScreen:
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
   bool disposed = false;
 };
+
+// A template with a ShopScreen at its root.
+using ShopScreenPrefab = engine::Handle<engine::Template>;
 
 }  // namespace Assets::Code::Screens::Shop

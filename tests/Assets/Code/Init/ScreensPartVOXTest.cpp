@@ -109,7 +109,7 @@ class Edition : public ScreensPartTest {
   ~Edition() override { coinsTracker.Dispose(); }
 
   void buildVox() {
-    Init::ScreensInitPartVOX::ArgsVOX a;
+    Init::ScreensInitPartVOX::ScreensInitPartArgsVOX a;
     a.baseArgs = makeArgs();
     a.baseArgs.analytics = raceStarts;
     a.baseArgs.currentCarParts = [](const Models::CarsSkinModel&) {
@@ -132,13 +132,13 @@ class Edition : public ScreensPartTest {
       updatedCars.push_back(car->binding->uniqueIdentifier() + (r.goToPlay ? " play" : " leave"));
     };
     if (withVoiceOver) {
-      Init::ScreensInitPartVOX::ArgsVOX::VoiceOver voice;
+      Init::ScreensInitPartVOX::ScreensInitPartArgsVOX::VoiceOver voice;
       voice.startSoundDelay = 1.5f;
       voice.startScreenSound = [this] { sounds.push_back("start"); };
       voice.carScreenSound = [this] { sounds.push_back("car screen"); };
       voice.levelScreenSound = [this] { sounds.push_back("level screen"); };
       voice.levelSelectedSound = [this] { sounds.push_back("level selected"); };
-      a.voiceOver = F::Option<Init::ScreensInitPartVOX::ArgsVOX::VoiceOver>(voice);
+      a.voiceOver = F::Option<Init::ScreensInitPartVOX::ScreensInitPartArgsVOX::VoiceOver>(voice);
     }
     a.showCoinsCounter = [this](bool on) { counters.push_back(on ? "coins on" : "coins off"); };
     plusIconsOffValue = nullptr;

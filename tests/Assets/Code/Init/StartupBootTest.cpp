@@ -11,6 +11,7 @@
 #include "Assets/Code/LevelScripts/AudioPlayer.hpp"
 #include "Assets/Code/Init/GameTypes.hpp"
 #include "Assets/Code/Screens/Dialog/DialogBinding.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "Assets/Code/Init/Loader.hpp"
@@ -206,6 +207,8 @@ TEST_F(StartupBoot, MissingEditionDataStopsOnTheLoaderScreenWithItsError) {
   fs::remove_all(root);
   fs::create_directories(root / "Scenes");
   fs::copy_file(fs::path(WREN_SOURCE_DIR) / "Assets/Scenes/Loader.json", root / "Scenes/Loader.json");
+  fs::create_directories(root / "Resources/UI");
+  fs::copy(fs::path(WREN_SOURCE_DIR) / "Assets/Resources/UI/Loader", root / "Resources/UI/Loader");
   std::ofstream(root / "Scenes/Main.json") << R"({"kind": "scene", "objects": [
       {"name": "Main", "components": [{"type": "Main"}]}]})";
   std::ofstream(root / "SceneList.json") << R"({"scenes": ["Scenes/Loader.json", "Scenes/Main.json"]})";
@@ -217,6 +220,12 @@ TEST_F(StartupBoot, MissingEditionDataStopsOnTheLoaderScreenWithItsError) {
   EXPECT_EQ(log_.count(engine::LogKind::Exception), 0u);
   EXPECT_TRUE(stageLines().empty());
   EXPECT_NE(find("/Loader Canvas"), nullptr);
+  // The framework had started: the bar's fill wears the loader style's colour, not the scene's own.
+  auto* fill = find("/Loader Canvas/Loading Bar/Fill");
+  ASSERT_NE(fill, nullptr);
+  auto* image = fill->getComponent<engine::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->color(), engine::Color(1.0f, 0.62f, 0.1f, 1));
   fs::remove_all(root);
 }
 

@@ -214,7 +214,7 @@ TEST_F(PurchasesFlowsTest, OneTableOverKindCoinsAndAnswer) {
 
     auto selectedWorld = W::Reactive::RxRef<std::shared_ptr<Models::WorldModel>>::a(w.model);
     auto carSelect = W::Reactive::RxRef<I::PurchasesInitPartVOXs::CarSelectPtr>::a(nullptr);
-    I::PurchasesInitPartVOXs::Args args;
+    I::PurchasesInitPartArgs args;
     args.analytics = analytics;
     args.dialogFactory = [this]() -> I::PurchasesInitPartVOXs::DialogFactory& { return *factory; };
     args.selectedWorld = selectedWorld;
@@ -312,7 +312,7 @@ TEST_F(PurchasesFlowsTest, OneTableOverKindCoinsAndAnswer) {
 TEST_F(PurchasesFlowsTest, OnlyTheCurrentCarSelectScreenIsServed) {
   auto w = world(3, 1, "w");
   auto carSelect = W::Reactive::RxRef<I::PurchasesInitPartVOXs::CarSelectPtr>::a(nullptr);
-  I::PurchasesInitPartVOXs::Args args;
+  I::PurchasesInitPartArgs args;
   args.analytics = analytics;
   args.dialogFactory = [this]() -> I::PurchasesInitPartVOXs::DialogFactory& { return *factory; };
   args.carSelectScreen = carSelect;

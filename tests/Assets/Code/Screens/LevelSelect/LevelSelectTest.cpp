@@ -152,7 +152,7 @@ TEST_F(LevelSelectTest, BackButtonOfTheTemplateAndTheBackKeyBothLeaveLevelSelect
   enterWorld(0);
   ASSERT_EQ(activeName(), "Level Select");
   EXPECT_FALSE(levelSelect->backButtonEnabled()) << "the template brings its own back button";
-  clickAt(levelSelect->backing->_backOverride->sceneObject());
+  clickAt(levelSelect->backing->_backOverride.get()->sceneObject());
   frame();
   EXPECT_EQ(activeName(), "World Select");
   clickAt(worldButton(0));
@@ -291,6 +291,13 @@ TEST_F(LevelSelectTest, ScreenTagsAndThePlaceholderScreen) {
   EXPECT_TRUE(T::tagsFor(S::ScreensEnum::SeasonEpisodeSelect)
                   .Contains(ScreenTag::GoBackToWhenRestartingWithSeasonEpisodeSelect));
   EXPECT_EQ(T::tagsFor(S::ScreensEnum::Settings).Count(), 0);
+  // The display text of a screen type is its name; the analytics of the active screen use it.
+  for (const auto& [type, text] : std::vector<std::pair<S::ScreensEnum, std::string>>{
+           {S::ScreensEnum::CarSelect, "CarSelect"},
+           {S::ScreensEnum::LevelFinished, "LevelFinished"},
+           {S::ScreensEnum::SeasonEpisodeSelect, "SeasonEpisodeSelect"},
+           {static_cast<S::ScreensEnum>(99), "99"}})
+    EXPECT_EQ(S::ScreensEnumExts::str().asString(type), text);
 
   auto placeholder = std::make_shared<S::InitialScreen>();
   auto object = placeholder->sceneObject();

@@ -2,6 +2,7 @@
 // two, tapped away) and its drift, and the offerwall button.
 #include <nlohmann/json.hpp>
 
+#include "Assets/Code/Init/PublisherItemsPart.hpp"
 #include "Assets/Code/Screens/Bindings/KelmarItems.hpp"
 #include "Assets/Plugins/KelmarFeatures/Kelmar/NoOpKelmarMediation.hpp"
 #include "engine/core/Random.hpp"
@@ -127,6 +128,35 @@ TEST_F(KelmarItemsTest, OfferwallButton) {
   clickAt(*offerwall.instance());
   ASSERT_EQ(results.size(), 1u);
   EXPECT_NE(results[0].find("25"), std::string::npos);
+}
+
+// On the start screen, once the publisher API is ready: the offerwall button, whose coins are stored and
+// shown, and a bubble that lives only while the start screen is the active one.
+TEST_F(KelmarItemsTest, StartScreenItemsOnceTheApiIsReady) {
+  Assets::Code::Init::PublisherItemsPart part(items, *parent, coins.get());
+  kelmar.crossPromo = true;
+  kelmar.offerwall = true;
+  part.startScreenActive();
+  EXPECT_EQ(parent->childCount(), 0u) << "nothing before the API is ready";
+
+  const std::shared_ptr<K::IKelmarAPI> api(std::shared_ptr<void>(), &kelmar);
+  part.apiReady(api);
+  ASSERT_NE(part.offerwall(), nullptr);
+  part.apiReady(api);
+  EXPECT_EQ(parent->childCount(), 1u) << "one offerwall button, hidden until the start screen shows";
+  EXPECT_FALSE(part.offerwall()->instance()->activeSelf());
+
+  part.startScreenActive();
+  EXPECT_TRUE(part.offerwall()->instance()->activeSelf());
+  EXPECT_NE(part.items().bubbleObject(), nullptr);
+  part.startScreenCovered();
+  frame();
+  EXPECT_EQ(part.items().bubbleObject(), nullptr);
+
+  const auto before = coins->savedValue();
+  clickAt(*part.offerwall()->instance());
+  EXPECT_EQ(coins->savedValue(), before + 25);
+  EXPECT_EQ(coins->viewValue(), before + 25);
 }
 
 }  // namespace

@@ -68,11 +68,18 @@ const SimpleEntry* findSimple(E e) {
 }  // namespace
 
 std::span<const engine::EnumEntry> enumEntries(SimpleSerializedEase) {
+  static constexpr std::array<engine::EnumEntry, 4> kAliases{{
+      {"InQuad", static_cast<std::int64_t>(E::InQuad)},
+      {"InCubic", static_cast<std::int64_t>(E::InCubic)},
+      {"InSine", static_cast<std::int64_t>(E::InSine)},
+      {"InOutBounce", static_cast<std::int64_t>(E::InOutBounce)},
+  }};
   static const auto kEntries = [] {
-    std::array<engine::EnumEntry, 31> out{};
-    for (std::size_t i = 0; i < out.size(); ++i) {
+    std::array<engine::EnumEntry, 31 + kAliases.size()> out{};
+    for (std::size_t i = 0; i < 31; ++i) {
       out[i] = {simpleTable()[i].name, static_cast<std::int64_t>(simpleTable()[i].value)};
     }
+    for (std::size_t i = 0; i < kAliases.size(); ++i) out[31 + i] = kAliases[i];
     return out;
   }();
   return kEntries;

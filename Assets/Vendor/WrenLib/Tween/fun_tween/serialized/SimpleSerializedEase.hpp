@@ -43,8 +43,16 @@ enum class SimpleSerializedEase : std::uint16_t {
   BounceIn = 100,
   BounceOut = 101,
   BounceInOut = 102,
+
+  // The same curves under the "direction first" spelling that screen data and timings are written in.
+  // They are aliases, not new values: stored numbers and texts stay the names above.
+  InQuad = QuadIn,
+  InCubic = CubicIn,
+  InSine = SineIn,
+  InOutBounce = BounceInOut,
 };
 
+// Editor data may name a value by its alias too; the canonical name comes first for every value.
 std::span<const engine::EnumEntry> enumEntries(SimpleSerializedEase);
 // The value's name, or its number for a value outside the table.
 std::string toString(SimpleSerializedEase e);

@@ -399,7 +399,9 @@ TEST(SerializedEaseTest, StoredNumbersNamesAndEases) {
       {E::BounceOut, 101, "BounceOut", &Eases::bounceOut},
       {E::BounceInOut, 102, "BounceInOut", &Eases::bounceInOut},
   };
-  EXPECT_EQ(enumEntries(E{}).size(), cases.size());
+  // The canonical names come first; the aliases follow them.
+  ASSERT_GE(enumEntries(E{}).size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_STREQ(enumEntries(E{})[i].name, cases[i].name);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(static_cast<unsigned>(c.value), c.number);
@@ -407,6 +409,37 @@ TEST(SerializedEaseTest, StoredNumbersNamesAndEases) {
     e._simple = c.value;
     EXPECT_EQ(toString(e), c.name);
     for (float p : {0.13f, 0.5f, 0.77f}) EXPECT_EQ(e.ease()(p), (*c.ease)(p));
+  }
+}
+
+TEST(SerializedEaseTest, DirectionFirstAliasesAreTheStandardCurves) {
+  using E = SimpleSerializedEase;
+  struct Case {
+    const char* alias;
+    E value;
+    const char* canonical;
+    float atHalf;  // the standard curve's value at 0.5
+  };
+  const std::vector<Case> cases{
+      {"InQuad", E::InQuad, "QuadIn", 0.25f},
+      {"InCubic", E::InCubic, "CubicIn", 0.125f},
+      {"InSine", E::InSine, "SineIn", 1.0f - std::sqrt(0.5f)},
+      {"InOutBounce", E::InOutBounce, "BounceInOut", 0.5f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alias);
+    SerializedEase e;
+    // Read by the alias; written and shown by the canonical name, so stored data does not change.
+    engine::DataReport report;
+    const nlohmann::json j{{"_isComplex", false}, {"_simple", c.alias}};
+    engine::JsonFieldReader(j, report, "t.json", "t").read(e);
+    ASSERT_TRUE(report.ok()) << report.text();
+    EXPECT_EQ(e._simple, c.value);
+    EXPECT_EQ(toString(e), c.canonical);
+    const auto& f = e.ease();
+    EXPECT_NEAR(f(0.0f), 0.0f, 1e-6f);
+    EXPECT_NEAR(f(0.5f), c.atHalf, 1e-6f);
+    EXPECT_NEAR(f(1.0f), 1.0f, 1e-6f);
   }
 }
 
