@@ -12,6 +12,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
@@ -141,6 +142,20 @@ TEST_F(CarUnlockCard, TheCountDownAndLaterChanges) {
   EXPECT_FALSE(init->remainingUnlockTime().isSome());
   EXPECT_EQ(buttons(), "- coins video");
   EXPECT_EQ(card->newCarInTextField->text(), "READY!");
+}
+
+TEST_F(CarUnlockCard, TheUnlockAnimationStartsWithItsParticles) {
+  auto& fx = eng().scenes().activeScene()->createObject("Confetti");
+  auto& particles = fx.addComponent<engine::ParticleSystem>();
+  particles.main.playOnAwake = false;
+  particles.stop();
+  card->onUnlockParticles = engine::Handle<engine::ParticleSystem>(particles);
+  frame();
+  ASSERT_FALSE(particles.isPlaying());
+  card->play(card->playUnlockAnimation());
+  frame();
+  EXPECT_TRUE(particles.isPlaying());
+  EXPECT_TRUE(card->isPlaying()) << "the shake runs on for two seconds";
 }
 
 }  // namespace

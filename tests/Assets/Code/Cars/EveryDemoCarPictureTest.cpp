@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Cars/CarPartSprites.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
+#include "Assets/Code/GroundTypes.hpp"
 #include "Assets/Code/Init/DemoCars.hpp"
 #include "CarWorld.hpp"
 #include "engine/render/Camera.hpp"
@@ -34,6 +36,7 @@ TEST(EveryDemoCar, AssembledAndDrawnSideBySide) {
   const std::vector<std::string> ids = {"DemoJeep",  "DemoBubble", "DemoTruck", "DemoRacer",
                                         "DemoBuggy", "DemoBoat",   "RunnerHero"};
   CarWorld w;
+  Assets::Code::registerGroundTypes();  // the boat's float points
   engine::SortingLayer::define({"Default", "Car"});
   engine::DeviceOptions o;
   o.headless = true;
@@ -42,14 +45,14 @@ TEST(EveryDemoCar, AssembledAndDrawnSideBySide) {
   auto& render = w.engine.addModule<engine::RenderModule>(o);
   auto& cam = w.engine.createObject("Camera");
   cam.setTag("MainCamera");
-  cam.transform().setPosition({16.5f, 1.2f, -10});
+  cam.transform().setPosition({17.9f, 1.2f, -10});
   auto& c = cam.addComponent<engine::Camera>();
   c.orthographicSize = 3.0f;
   c.backgroundColor = engine::Color{0.62f, 0.86f, 1.0f, 1};
   w.flatGround(-20, 400);
 
   std::vector<std::pair<std::string, engine::SceneObject*>> spawned;
-  float x = 0;
+  float x = 2.0f;
   for (const auto& id : ids) {
     SCOPED_TRACE(id);
     const auto* def = Assets::Code::Init::DemoCars::find(id);
@@ -67,7 +70,7 @@ TEST(EveryDemoCar, AssembledAndDrawnSideBySide) {
     ASSERT_NE(car, nullptr);
     car->init(true, look);
     spawned.emplace_back(id, root);
-    x += 5.5f;
+    x += 5.3f;
   }
   for (int i = 0; i < 40; ++i) w.engine.tick(1.0f / 50);
 
@@ -79,11 +82,17 @@ TEST(EveryDemoCar, AssembledAndDrawnSideBySide) {
     ASSERT_TRUE(player.sprites);
     const auto& parts = player.sprites->currentlySpawnedParts();
     ASSERT_GE(parts.size(), 1u);
-    // The body is drawn in its two colours.
-    bool tinted = false;
-    for (auto* r : parts[0]->getComponentsInChildren<engine::SpriteRenderer>())
-      tinted = tinted || (r->sharedMaterial() && r->sharedMaterial()->hasProperty("_Color2"));
-    EXPECT_TRUE(tinted) << "no fragment of the body carries the two-colour tint";
+    // The body's colour fragments are drawn in its colour pair (the runner's body art has none: it keeps
+    // its own colours).
+    auto* body = parts[0]->getComponent<C::CarPartSprites>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->_primaryColorFragments.empty(), id == "RunnerHero");
+    for (const auto& set : {body->_primaryColorFragments, body->_secondaryColorFragments})
+      for (const auto& f : set) {
+        ASSERT_NE(f.get(), nullptr);
+        ASSERT_NE(f->sharedMaterial(), nullptr);
+        EXPECT_TRUE(f->sharedMaterial()->hasProperty("_Color2"));
+      }
     const auto* def = Assets::Code::Init::DemoCars::find(id);
     const std::size_t want = 1u + (def->wheel != nullptr ? 2u : 0u) + (def->accessory != nullptr ? 1u : 0u);
     EXPECT_EQ(parts.size(), want) << "body, wheels, accessory";

@@ -21,6 +21,7 @@
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/log/LogCapture.hpp"
+#include "engine/render/RenderModule.hpp"
 
 namespace {
 
@@ -32,6 +33,14 @@ class WorldFromData : public ::testing::Test {
   WorldFromData() {
     engine::Resources::instance().clear();
     registerLevelsTypes();
+    static const bool styles =
+        engine::registerDataAssetType<com::quillbeam::WrenLib::Utilities::GraphicStyle>("GraphicStyle");
+    (void)styles;
+    engine::DeviceOptions o;
+    o.headless = true;
+    o.width = 16;
+    o.height = 16;
+    eng.addModule<engine::RenderModule>(o);  // the terrain look's pictures
     eng.addModule<engine::DataModule>(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
     eng.scenes().createScene("Worlds");
   }
@@ -43,6 +52,7 @@ class WorldFromData : public ::testing::Test {
     tmpl = std::make_unique<engine::Template>(
         "Test", "test-world.json", nlohmann::json{{"name", "Test"}, {"components", {fields}}});
     auto* o = tmpl->instantiate(*eng.scenes().activeScene());
+    for (const auto& r : log_.records()) ADD_FAILURE() << r.message;
     return o ? o->getComponent<WorldBinding>() : nullptr;
   }
   engine::Engine eng;

@@ -61,7 +61,8 @@ class ControlsTutorial : public wren_test::HeadlessEngineTest {
   }
 
   // Events: "1:body", "1:wheel", "1:prop", "2:body" (an entry into the first or second area), "kill1",
-  // "kill2", "switch", "wait:0.4" (seconds of game time, in frames of 0.05 s).
+  // "kill2", "switch", "wait:0.4" (seconds of game time, in frames of 0.05 s). Every event is followed by
+  // one frame of 0.05 s.
   void play(const std::string& events) {
     std::istringstream in(events);
     std::string e;
@@ -108,7 +109,7 @@ TEST_F(ControlsTutorial, EventsToStates) {
       {"1:body kill1", State::FirstEnemyKilled, false, true},
       {"kill1 1:body", State::FirstEnemyKilled, false, true},  // already dead: on at once
       {"switch 1:body kill1 wait:1", State::FirstEnemyKilled, false, true},
-      {"1:body kill1 switch wait:0.4", State::FirstEnemyKilled, false, true},
+      {"1:body kill1 switch wait:0.3", State::FirstEnemyKilled, false, true},  // 0.4 s after the switch
       {"1:body kill1 switch wait:0.6", State::WeaponSwitched, true, false},
       {"1:body kill1 switch switch wait:0.6", State::WeaponSwitched, true, false},
       {"2:body 1:body kill1 switch wait:0.6", State::WeaponSwitched, true, false},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -64,13 +65,13 @@ TEST_F(CannonBurst, DelayRateAndCount) {
     int delayMs;
     float rate;
     int count;
-    std::vector<int> steps;  // of the shots; one step of slack each, the waits meet the steps at their edges
+    int firstStep;  // the step of the first shot, then one shot every rate / 0.02 steps
   };
   const std::vector<Row> rows = {
-      {"one shot without a delay", 0, 0.4f, 1, {1}},
-      {"three shots, 0.3 s delay, 0.4 s apart", 300, 0.4f, 3, {15, 35, 55}},
-      {"two shots 0.2 s apart after 0.1 s", 100, 0.2f, 2, {5, 15}},
-      {"no shots", 0, 0.4f, 0, {}},
+      {"one shot without a delay", 0, 0.4f, 1, 1},
+      {"three shots, 0.3 s delay, 0.4 s apart", 300, 0.4f, 3, 15},
+      {"two shots 0.2 s apart after 0.1 s", 100, 0.2f, 2, 5},
+      {"no shots", 0, 0.4f, 0, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -83,8 +84,15 @@ TEST_F(CannonBurst, DelayRateAndCount) {
     ASSERT_NE(car, nullptr);
     gun->attack(*car, controls, nullptr);
     const auto at = shotSteps(100);
-    ASSERT_EQ(at.size(), r.steps.size());
-    for (std::size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(at[i], r.steps[i], 1) << "shot " << i;
+    ASSERT_EQ(at.size(), static_cast<std::size_t>(r.count));
+    if (at.empty()) continue;
+    // A wait ends on the first step at or past its time, so each may take one step more.
+    EXPECT_NEAR(at[0], r.firstStep, 1);
+    const int steps = static_cast<int>(std::lround(r.rate / 0.02f));
+    for (std::size_t i = 1; i < at.size(); ++i) {
+      EXPECT_GE(at[i] - at[i - 1], steps) << "shot " << i;
+      EXPECT_LE(at[i] - at[i - 1], steps + 1) << "shot " << i;
+    }
   }
 }
 
