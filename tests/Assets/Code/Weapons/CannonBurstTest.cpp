@@ -10,6 +10,8 @@
 
 #include "Assets/Code/Weapons/Attacks.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/RenderModule.hpp"
 #include "tests/Assets/Code/Cars/CarWorld.hpp"
 
 namespace cannon_burst_test {
@@ -112,6 +114,34 @@ TEST_F(CannonBurst, EachShotPushesTheCarBackAndAPauseHoldsTheBurst) {
   w.engine.time().setTimeScale(1);
   w.steps(22);
   EXPECT_EQ(shells(), 2);
+}
+
+TEST_F(CannonBurst, TheMuzzleParticlesAreClonedOnceAndRestartedForEachBurst) {
+  engine::DeviceOptions o;
+  o.headless = true;
+  o.width = 32;
+  o.height = 32;
+  w.engine.addModule<engine::RenderModule>(o);  // the particle system type
+  engine::Template flash("Flash", "test",
+                         nlohmann::json{{"name", "Flash"}, {"components", {{{"type", "ParticleSystem"}}}}});
+  gun->particlesPrefab = engine::Handle<engine::Template>(flash);
+  ASSERT_NE(car, nullptr);
+  gun->attack(*car, controls, nullptr);
+  w.steps(2);
+  auto* ps = gun->muzzleParticles();
+  ASSERT_NE(ps, nullptr);
+  EXPECT_TRUE(ps->isPlaying());
+  EXPECT_TRUE(ps->sceneObject().activeInHierarchy());
+  EXPECT_EQ(ps->transform().parent(), gun->shotPosition.get());
+  EXPECT_EQ(ps->transform().position(), gun->shotPosition->position());
+
+  ps->stop();
+  w.steps(30);
+  gun->attack(*car, controls, nullptr);
+  w.steps(2);
+  EXPECT_EQ(gun->muzzleParticles(), ps) << "one clone for every burst";
+  EXPECT_TRUE(ps->isPlaying());
+  EXPECT_EQ(gun->shotPosition->childCount(), 1u);
 }
 
 }  // namespace
