@@ -37,6 +37,7 @@ TEST(EveryDemoCar, AssembledAndDrawnSideBySide) {
                                         "DemoBuggy", "DemoBoat",   "RunnerHero"};
   CarWorld w;
   Assets::Code::registerGroundTypes();  // the boat's float points
+  C::registerCarPartDataTypes();  // the colour pairs
   engine::SortingLayer::define({"Default", "Car"});
   engine::DeviceOptions o;
   o.headless = true;
