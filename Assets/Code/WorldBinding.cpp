@@ -6,6 +6,8 @@
 #include <array>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/FieldVisitor.hpp"
@@ -38,6 +40,21 @@ void WorldCommonParams::fields(engine::FieldVisitor& v) {
   v.field("_tiltControlsColor", _tiltControlsColor);
   v.field("_disableGyroBackground", _disableGyroBackground);
   engine::assetField(v, "_playIcon", _playIcon);
+  v.field("_backgroundMusicForExtraLevelsOpt", _backgroundMusicForExtraLevelsOpt);
+  v.field("_optionalBackgroundAudioGroup", _optionalBackgroundAudioGroup);
+  v.field("_tricksGraphicStyleOpt", _tricksGraphicStyleOpt);
+  v.field("_customizationBackgroundData", _customizationBackgroundData);
+  engine::assetField(v, "_terrain", _terrain);
+}
+
+void WorldBinding::BackgroundColors::fields(engine::FieldVisitor& v) {
+  v.field("blackBackgroundColor", blackBackgroundColor);
+  v.field("whiteBackgroundColor", whiteBackgroundColor);
+}
+
+void WorldBinding::OptionalBackgroundColors::fields(engine::FieldVisitor& v) {
+  v.field("_isSome", _isSome);
+  v.field("_value", _value);
 }
 
 void WorldBinding::PlayerHp::fields(engine::FieldVisitor& v) {
@@ -98,6 +115,9 @@ void WorldBinding::fields(engine::FieldVisitor& v) {
   v.field("_levelsFromBlocks", _levelsFromBlocks);
   v.field("localNotificationTexts", localNotificationTexts);
   v.field("_playUIPrefab", _playUIPrefab);
+  v.field("_finishScreenPrefab", _finishScreenPrefab);
+  v.field("_backgroundColors", _backgroundColors);
+  v.field("_carPhysics", _carPhysics);
   v.field("_unlockedCars", _unlockedCars);
   v.field("_menuCameraPosition", _menuCameraPosition);
   v.field("_alwaysUnlocked", _alwaysUnlocked);
@@ -199,6 +219,20 @@ WorldBinding::Option<WorldBinding::FinishPlaceData> WorldBinding::maybeFinishPla
     }
   if (!counted) return {};
   return Option<FinishPlaceData>(FinishPlaceData{_minimumPlaceToWinTheLevel.value()});
+}
+
+bool WorldBinding::finishScreenIsRc() const {
+  const auto* t = _finishScreenPrefab.get();
+  if (t == nullptr) return false;
+  const auto& components = t->root().value("components", nlohmann::json::array());
+  if (!components.is_array()) return false;
+  for (const auto& c : components)
+    if (c.is_object() && c.value("type", std::string()) == "LevelFinishedScreenRC") return true;
+  return false;
+}
+
+void WorldBinding::inspectorPrintTitleToConsole() const {
+  engine::Log::info("world: " + sceneObject().name() + ", title: " + _worldName, this);
 }
 
 WorldBinding::Option<WorldBinding::PlayerHp> WorldBinding::playerHp() const {

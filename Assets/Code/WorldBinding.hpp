@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Cars/CarsGroup.hpp"
 #include "Assets/Code/Models/ExtraLevelId.hpp"
 #include "Assets/Code/Models/IWorldDefinition.hpp"
 #include "Assets/Code/Models/LevelId.hpp"
@@ -21,6 +22,8 @@
 #include "engine/core/Color.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
+#include "engine/audio/AudioMixerGroup.hpp"
+#include "engine/terrain/TerrainStyle.hpp"
 
 namespace Assets::Code {
 
@@ -63,6 +66,21 @@ struct WorldCommonParams {
   std::shared_ptr<engine::Sprite> _playIcon;
   // The world's music in its menus and levels; the edition's default music when not set.
   com::quillbeam::WrenLib::stage_serialization::StageOptionAudioClip _backgroundMusic;
+  com::quillbeam::WrenLib::stage_serialization::StageOptionAudioClip _backgroundMusicForExtraLevelsOpt;
+  engine::Handle<engine::AudioMixerGroup> _optionalBackgroundAudioGroup;  // may be empty
+  engine::Handle<com::quillbeam::WrenLib::Utilities::GraphicStyle> _tricksGraphicStyleOpt;  // may be empty
+  Cars::StageOptionCustomizationBackgroundData _customizationBackgroundData;
+  // The menu terrain's look while this world is selected; the menu terrain shows only when it is set.
+  std::shared_ptr<engine::TerrainStyle> _terrain;
+
+  com::quillbeam::WrenLib::Functional::Option<engine::AudioMixerGroup*> backgroundAudioGroup() const {
+    return _optionalBackgroundAudioGroup ? com::quillbeam::WrenLib::Functional::Option(_optionalBackgroundAudioGroup.get())
+                                         : com::quillbeam::WrenLib::Functional::Option<engine::AudioMixerGroup*>();
+  }
+  com::quillbeam::WrenLib::Functional::Option<Cars::CustomizationBackgroundData> customizationBackgroundData()
+      const {
+    return _customizationBackgroundData.value();
+  }
 
   void fields(engine::FieldVisitor& v);
 };
@@ -98,6 +116,17 @@ class WorldBinding final : public com::quillbeam::WrenLib::Components::WrenCompo
     friend bool operator==(const SceneWithGems& a, const SceneWithGems& b) {
       return a.sceneName.name == b.sceneName.name && a.maybeRequiredGems == b.maybeRequiredGems;
     }
+  };
+  // Menu background colours.
+  struct BackgroundColors {
+    engine::Color blackBackgroundColor{1, 1, 1, 0.6f};
+    engine::Color whiteBackgroundColor{1, 1, 1, 1};
+    void fields(engine::FieldVisitor& v);
+  };
+  struct OptionalBackgroundColors {
+    bool _isSome = true;
+    BackgroundColors _value;
+    void fields(engine::FieldVisitor& v);
   };
   struct TextWithColor {
     std::string _text;
@@ -150,6 +179,10 @@ class WorldBinding final : public com::quillbeam::WrenLib::Components::WrenCompo
   LevelsFromBlocks _levelsFromBlocks;
   NotificationTextsLists localNotificationTexts;
   engine::Handle<engine::Object> _playUIPrefab;
+  engine::Handle<engine::Template> _finishScreenPrefab;
+  OptionalBackgroundColors _backgroundColors;
+  // The physics car of the world's levels.
+  engine::Handle<engine::Template> _carPhysics;
   std::int32_t _unlockedCars = 4;
   engine::Vector3 _menuCameraPosition{0, 0, -20};
   bool _alwaysUnlocked = false;
@@ -180,6 +213,15 @@ class WorldBinding final : public com::quillbeam::WrenLib::Components::WrenCompo
   std::vector<SceneWithGems> getAllLevelLabels() const;
   const std::vector<Models::ExtraLevelId>& extraLevels() const;
   Option<FinishPlaceData> maybeFinishPlace() const;
+  // Whether the world's level-finished screen is the race result screen.
+  bool finishScreenIsRc() const;
+  Option<BackgroundColors> backgroundColors() const {
+    return _backgroundColors._isSome ? Option<BackgroundColors>(_backgroundColors._value) : Option<BackgroundColors>();
+  }
+  engine::Template* carPhysics() const { return _carPhysics.get(); }
+  engine::Template* finishScreenPrefab() const { return _finishScreenPrefab.get(); }
+  // Logs the world's object name and display name (an editor command).
+  void inspectorPrintTitleToConsole() const;
   // Hit points of 0 are raised to 1, with an error each time.
   Option<PlayerHp> playerHp() const;
   NotificationTexts notificationTexts() const;

@@ -84,6 +84,8 @@ void WorldBindingLevelPart::fields(engine::FieldVisitor& v) {
   v.field("soundDistanceCurve", soundDistanceCurve);
   v.field("soundMaxDistance", soundMaxDistance);
   v.field("splashParticles", splashParticles);
+  v.field("carAudioGroup", carAudioGroup);
+  v.field("_screenDirtOpt", _screenDirtOpt);
 }
 
 void SwapBase::awake() {

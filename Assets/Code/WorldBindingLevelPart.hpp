@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/ScreenDirtData.hpp"
 #include "Assets/Code/WaterSplash.hpp"
 #include "Assets/Plugins/modules/module-sounds/ContinuousSoundInfo.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
+#include "engine/audio/AudioMixerGroup.hpp"
 #include "engine/core/AnimationCurve.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"
@@ -82,6 +84,12 @@ class WorldBindingLevelPart final : public engine::DataAsset {
   bool useSoundEffectPlayerDistance = false;
   engine::AnimationCurve soundDistanceCurve;
   float soundMaxDistance = 50;  // world units
+  engine::Handle<engine::AudioMixerGroup> carAudioGroup;
+  // Mud splatter on the screen when the car splashes into mud; may be empty.
+  engine::Handle<ScreenDirtData> _screenDirtOpt;
+
+  bool useSoundEffectDistance() const { return useSoundEffectPlayerDistance; }
+  ScreenDirtData* screenDirtOpt() const { return _screenDirtOpt.get(); }
 
   void fields(engine::FieldVisitor& v) override;
 };

@@ -204,6 +204,12 @@ void CarPartSprites::updateParticles(bool drivingForward, float bodySpeed) {
 
 void CarPartSprites::customizationUiInit() {
   restartParticlesNextFrame(false);
+  for (auto& t : _trailDrawerDatas) {
+    if (auto* trail = t._trailDrawer.get()) {
+      trail->sceneObject().setActive(true);
+      trail->setForcedWorldSpeed(t._uiTrailWorldSpeed);
+    }
+  }
   for (auto& h : _goStateOverrides)
     if (auto* o = h._sceneObject.get()) o->setActive(h._enabledInCustomization);
 }
@@ -213,13 +219,20 @@ void CarPartSprites::initUi() {
     if (auto* o = h._sceneObject.get()) o->setActive(h._enabledInUI);
 }
 
+void CarPartSprites::UITrailData::fields(engine::FieldVisitor& v) {
+  v.field("_uiTrailWorldSpeed", _uiTrailWorldSpeed);
+  v.field("_trailDrawer", _trailDrawer);
+}
+
 void CarPartSprites::fields(engine::FieldVisitor& v) {
   CarPartSpritesBase::fields(v);
+  v.field("carAnimations", carAnimations);
   v.field("particleSystems", particleSystems);
   v.field("emitWhileOnlyMovingForward", emitWhileOnlyMovingForward);
   v.field("emissionRateBasedOnSpeed", emissionRateBasedOnSpeed);
   v.field("emissionRateModifier", emissionRateModifier);
   v.field("_particlesUiOverride", _particlesUiOverride);
+  v.field("_trailDrawerDatas", _trailDrawerDatas);
   v.field("_motoCharacterBinding", _motoCharacterBinding);
   v.field("_goStateOverrides", _goStateOverrides);
   v.field("_additionalInitializers", _additionalInitializers);
@@ -230,8 +243,16 @@ std::string toString(const CarPartSpritesUIParticlesData& d) {
                      d._rateOverTimeMultiplier, d._movement.x, d._movement.y, d._movement.z);
 }
 
+std::vector<CarAnimationBase*> CarPartSprites::animations() const {
+  if (carAnimations.empty()) return sceneObject().getComponentsInChildren<CarAnimationBase>();
+  std::vector<CarAnimationBase*> out;
+  for (const auto& h : carAnimations)
+    if (auto* a = h.get()) out.push_back(a);
+  return out;
+}
+
 void CarPartSprites::inMenuUpdate() {
-  for (auto* a : sceneObject().getComponentsInChildren<CarAnimationBase>()) a->inMenuUpdate();
+  for (auto* a : animations()) a->inMenuUpdate();
   const auto ui = _particlesUiOverride.value();
   if (ui.isNone()) return;
   std::vector<engine::Particle> live;

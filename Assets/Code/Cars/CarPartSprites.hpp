@@ -17,6 +17,7 @@
 #include "Assets/Code/Cars/CarPartInitializer.hpp"
 #include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Cars/MotoCharacterBinding.hpp"
+#include "Assets/Vendor/WrenLib/Components/Trails/TrailDrawerBase.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/core/Component.hpp"
@@ -127,6 +128,8 @@ class StageOptionUIParticlesdData final
   using Base::Base;
 };
 
+class CarAnimationBase;
+
 class CarPartSprites final : public CarPartSpritesBase {
  public:
   using UIParticlesData = CarPartSpritesUIParticlesData;
@@ -135,11 +138,21 @@ class CarPartSprites final : public CarPartSpritesBase {
     bool _enabledInUI = true, _enabledInCustomization = true, _enabledInPlayscreen = true;
     void fields(engine::FieldVisitor& v);
   };
+  // A trail that streams on the customisation screen as if the car drove.
+  struct UITrailData {
+    engine::Vector3 _uiTrailWorldSpeed{-30, 0, 0};
+    engine::Handle<com::quillbeam::WrenLib::Components::TrailDrawerBase> _trailDrawer;
+    void fields(engine::FieldVisitor& v);
+  };
+  // The part's car animations; a template that lists none has those of its objects.
+  std::vector<engine::Handle<CarAnimationBase>> carAnimations;
   std::vector<engine::Handle<engine::ParticleSystem>> particleSystems;
   bool emitWhileOnlyMovingForward = false;
   bool emissionRateBasedOnSpeed = false;
   float emissionRateModifier = 1.0f;
+  bool useEmissionRateBasedOnSpeed() const { return emissionRateBasedOnSpeed; }
   StageOptionUIParticlesdData _particlesUiOverride;
+  std::vector<UITrailData> _trailDrawerDatas;
   StageOptionMotoCharacterBinding _motoCharacterBinding;
   std::vector<SceneObjectStateHandler> _goStateOverrides;
   std::vector<engine::Handle<CarPartInitializer>> _additionalInitializers;
@@ -159,6 +172,9 @@ class CarPartSprites final : public CarPartSpritesBase {
   void updateParticles(bool drivingForward, float bodySpeed);
   // Each frame in the menus: the car animations' menu update, and the menu particle behaviour when set.
   void inMenuUpdate();
+
+  // The listed car animations, else every car animation under the part.
+  std::vector<CarAnimationBase*> animations() const;
 
   void fields(engine::FieldVisitor& v) override;
 

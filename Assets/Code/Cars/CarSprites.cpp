@@ -339,9 +339,10 @@ void CarSprites::lateUpdate(bool locked, ICarAudioPlayer* audio, BaseCar::DriveM
   const float speed = car_->body() != nullptr ? car_->body()->velocity().magnitude() : 0.0f;
   for (auto& p : spawned_)
     if (p) {
-      if (auto* sprites = p->getComponent<CarPartSprites>())
-        sprites->updateParticles(mode == BaseCar::DriveMode::AccelerateForward, speed);
-      for (auto* a : p->getComponentsInChildren<CarAnimationBase>()) a->update(*car_, audio, mode, frames);
+      auto* sprites = p->getComponent<CarPartSprites>();
+      if (sprites) sprites->updateParticles(mode == BaseCar::DriveMode::AccelerateForward, speed);
+      for (auto* a : sprites ? sprites->animations() : p->getComponentsInChildren<CarAnimationBase>())
+        a->update(*car_, audio, mode, frames);
     }
 }
 

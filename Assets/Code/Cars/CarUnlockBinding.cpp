@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "Assets/Plugins/modules/module-sounds/AudioSettings.hpp"
 #include "engine/core/Engine.hpp"
 
 #include "engine/core/TypeRegistry.hpp"
@@ -40,6 +41,8 @@ void CarUnlockBinding::fields(engine::FieldVisitor& v) {
   v.field("normalBackgroundColor", normalBackgroundColor);
   v.field("background", background);
   v.field("fingerPointer", fingerPointer);
+  v.field("onCarUnlock", onCarUnlock);
+  v.field("onUnlockParticles", onUnlockParticles);
 }
 
 void CarUnlockBinding::onEnable() {
@@ -87,8 +90,13 @@ CarUnlockBinding::Sequence CarUnlockBinding::playUnlockAnimation() {
   engine::Handle<CarUnlockBinding> self(*this);
   Sequence s;
   s.push_back({0, {}, [self] {
-                 if (auto* b = self.get())
-                   if (auto* bg = b->background.get()) bg->setColor(b->unlockBackgroundColor);
+                 auto* b = self.get();
+                 if (!b) return;
+                 if (auto* sound = b->onCarUnlock.get();
+                     sound && Assets::modules::module_sounds::AudioSettings::soundsEnabled()->value())
+                   sound->play(1.0f, 0.0f);
+                 if (auto* bg = b->background.get()) bg->setColor(b->unlockBackgroundColor);
+                 if (auto* particles = b->onUnlockParticles.get()) particles->play();
                }});
   // A rotation shake that fades out over 2 seconds.
   s.push_back({2.0f,

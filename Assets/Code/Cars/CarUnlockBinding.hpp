@@ -14,6 +14,7 @@
 
 #include "Assets/Code/Cars/CarSpritesDisplay.hpp"
 #include "Assets/Code/Models/Clock.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
@@ -27,6 +28,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -56,6 +58,9 @@ class CarUnlockBinding : public engine::Component {
   engine::Color normalBackgroundColor{1, 1, 1, 1};
   engine::Handle<engine::Image> background;
   engine::Handle<engine::SceneObject> fingerPointer;
+  // Played as the unlock animation starts (the sound only while sounds are on).
+  engine::Handle<Assets::modules::module_sounds::SoundInfo> onCarUnlock;
+  engine::Handle<engine::ParticleSystem> onUnlockParticles;
 
   void fields(engine::FieldVisitor& v) override;
   void onEnable() override;

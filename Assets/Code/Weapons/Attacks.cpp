@@ -115,8 +115,32 @@ void CarProjectileBinding::attack(Cars::BaseCar& car, const MovementControls& co
   startRoutine(burst(engine::Handle<engine::Rigidbody2D>(car.body())));
 }
 
+namespace {
+// The muzzle particles: on first use a clone of `prefab` under the muzzle, at its position, inactive; then
+// for each shot switched on, rewound and played.
+void playMuzzleParticles(const engine::Handle<engine::Template>& prefab, engine::Transform* muzzle,
+                         engine::Handle<engine::ParticleSystem>& particles) {
+  auto* ps = particles.get();
+  if (ps == nullptr) {
+    auto* t = prefab.get();
+    if (t == nullptr || muzzle == nullptr) return;
+    auto* o = t->instantiate(*muzzle);
+    if (o == nullptr) return;
+    o->transform().setPosition(muzzle->position());
+    o->setActive(false);
+    ps = o->getComponent<engine::ParticleSystem>();
+    if (ps == nullptr) return;
+    particles = engine::Handle<engine::ParticleSystem>(*ps);
+  }
+  ps->sceneObject().setActive(true);
+  ps->simulate(0, true, true);
+  ps->play();
+}
+}  // namespace
+
 engine::Steps CarProjectileBinding::burst(engine::Handle<engine::Rigidbody2D> carBody) {
   co_yield engine::WaitForSeconds{delay.seconds()};
+  playMuzzleParticles(particlesPrefab, shotPosition.get(), muzzleParticles_);
   tryPlaySound();
   for (std::int32_t i = 0; i < projectileCount; ++i) {
     if (auto* b = carBody.get()) shoot(*b);
@@ -153,6 +177,7 @@ void CarProjectileBinding::fields(engine::FieldVisitor& v) {
   v.field("inheritCarVelocity", inheritCarVelocity);
   v.field("shotPosition", shotPosition);
   durationField(v, "delay", delay);
+  v.field("particlesPrefab", particlesPrefab);
 }
 
 // --- homing shot -----------------------------------------------------------------------------------------
@@ -235,6 +260,7 @@ void CarSeekingProjectileBinding::launch(SeekingProjectileMovement::Aim aim) {
   retired.clear();
   if (auto* s = shootingSound.get(); s && modules::module_sounds::AudioSettings::soundsEnabled()->value())
     s->play(1.0f, 0.0f);
+  playMuzzleParticles(particlesPrefab, shotPosition.get(), muzzleParticles_);
   auto* muzzle = shotPosition.get();
   auto* prefab = projectilePrefab.get();
   if (!muzzle || !prefab) return;
@@ -263,6 +289,7 @@ void CarSeekingProjectileBinding::fields(engine::FieldVisitor& v) {
   v.field("projectilePrefab", projectilePrefab);
   v.field("cooldown", cooldown);
   durationField(v, "delay", delay);
+  v.field("particlesPrefab", particlesPrefab);
 }
 
 void registerTransformingTypes() {

@@ -24,6 +24,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/ParticleSystem.hpp"
 
 namespace Assets::Code::Cars {
 class BaseCar;
@@ -118,8 +119,11 @@ class CarProjectileBinding final : public BasicAttack {
   bool inheritCarVelocity = false;
   engine::Handle<engine::Transform> shotPosition;
   com::quillbeam::WrenLib::Data::Duration delay{0};
+  // Muzzle particles: cloned under the muzzle on the first burst, restarted for each one.
+  engine::Handle<engine::Template> particlesPrefab;
 
   void attack(Cars::BaseCar& car, const MovementControls& controls, const Cars::IDash* dash) override;
+  engine::ParticleSystem* muzzleParticles() const { return muzzleParticles_.get(); }
   // One shot from the muzzle, pushing `carBody` back. Returns the projectile.
   ProjectileMovement* shoot(engine::Rigidbody2D& carBody);
 
@@ -127,6 +131,7 @@ class CarProjectileBinding final : public BasicAttack {
 
  private:
   engine::Steps burst(engine::Handle<engine::Rigidbody2D> carBody);
+  engine::Handle<engine::ParticleSystem> muzzleParticles_;
 };
 
 // A homing projectile; its flight is an Init.
@@ -177,6 +182,8 @@ class CarSeekingProjectileBinding final : public AttackBaseBinding {
   engine::Handle<engine::Template> projectilePrefab;
   float cooldown = 0;
   com::quillbeam::WrenLib::Data::Duration delay{0};
+  // Muzzle particles: cloned under the muzzle on the first launch, restarted for each one.
+  engine::Handle<engine::Template> particlesPrefab;
 
   SubType asSubType() override { return this; }
   float attackCooldown() const override { return cooldown; }
@@ -197,6 +204,7 @@ class CarSeekingProjectileBinding final : public AttackBaseBinding {
   std::vector<std::unique_ptr<SeekingProjectileMovement::Init>> flights;
   // Ended flights, kept until the next launch: a flight ends from inside its own report.
   std::vector<std::unique_ptr<SeekingProjectileMovement::Init>> retired;
+  engine::Handle<engine::ParticleSystem> muzzleParticles_;
 };
 
 // The car part of homing shots, read by the HUD.

@@ -1,0 +1,107 @@
+// Every car of the demo edition assembled as a level assembles it (its physics template, its look, its
+// parts in their colour pairs and its face rig), settled on flat ground and drawn side by side; the
+// picture is saved for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Assets/Code/Cars/CarPartSprites.hpp"
+#include "Assets/Code/Cars/CarSprites.hpp"
+#include "Assets/Code/GroundTypes.hpp"
+#include "Assets/Code/Init/DemoCars.hpp"
+#include "CarWorld.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/RenderModule.hpp"
+#include "engine/render/SortingLayer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/skeleton/SkeletonAnimation.hpp"
+
+using namespace cars_test;
+
+namespace {
+
+std::string testOut() {
+  const char* out = std::getenv("WREN_TEST_OUT");
+  std::filesystem::path p = out ? out : "test-out";
+  std::filesystem::create_directories(p);
+  return p.string();
+}
+
+TEST(EveryDemoCar, AssembledAndDrawnSideBySide) {
+  const std::vector<std::string> ids = {"DemoJeep",  "DemoBubble", "DemoTruck", "DemoRacer",
+                                        "DemoBuggy", "DemoBoat",   "RunnerHero"};
+  CarWorld w;
+  Assets::Code::registerGroundTypes();  // the boat's float points
+  C::registerCarPartDataTypes();  // the colour pairs
+  engine::SortingLayer::define({"Default", "Car"});
+  engine::DeviceOptions o;
+  o.headless = true;
+  o.width = 1400;
+  o.height = 240;
+  auto& render = w.engine.addModule<engine::RenderModule>(o);
+  auto& cam = w.engine.createObject("Camera");
+  cam.setTag("MainCamera");
+  cam.transform().setPosition({17.9f, 1.2f, -10});
+  auto& c = cam.addComponent<engine::Camera>();
+  c.orthographicSize = 3.0f;
+  c.backgroundColor = engine::Color{0.62f, 0.86f, 1.0f, 1};
+  w.flatGround(-20, 400);
+
+  std::vector<std::pair<std::string, engine::SceneObject*>> spawned;
+  float x = 2.0f;
+  for (const auto& id : ids) {
+    SCOPED_TRACE(id);
+    const auto* def = Assets::Code::Init::DemoCars::find(id);
+    ASSERT_NE(def, nullptr);
+    auto look = Assets::Code::Init::DemoCars::look(id);
+    ASSERT_TRUE(look.isSome());
+    // Placed by hand: the rows below read the look, not the driving.
+    auto* tmpl = Assets::Code::Init::DemoCars::physics(id);
+    ASSERT_NE(tmpl, nullptr);
+    auto& holder = w.scene->createObject("Spawn " + id);
+    holder.transform().setPosition({x, 0.2f, 0});
+    auto* root = tmpl->instantiate(holder.transform());
+    ASSERT_NE(root, nullptr);
+    auto* car = root->getComponent<C::BaseCar>();
+    ASSERT_NE(car, nullptr);
+    car->init(true, look);
+    spawned.emplace_back(id, root);
+    x += 5.3f;
+  }
+  for (int i = 0; i < 40; ++i) w.engine.tick(1.0f / 50);
+
+  for (const auto& [id, root] : spawned) {
+    SCOPED_TRACE(id);
+    auto* car = root->getComponent<C::BaseCar>();
+    ASSERT_TRUE(car->maybePlayerCar().isSome());
+    const auto& player = car->maybePlayerCar().get();
+    ASSERT_TRUE(player.sprites);
+    const auto& parts = player.sprites->currentlySpawnedParts();
+    ASSERT_GE(parts.size(), 1u);
+    // The body's colour fragments are drawn in its colour pair (the runner's body art has none: it keeps
+    // its own colours).
+    auto* body = parts[0]->getComponent<C::CarPartSprites>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->_primaryColorFragments.empty(), id == "RunnerHero");
+    for (const auto& set : {body->_primaryColorFragments, body->_secondaryColorFragments})
+      for (const auto& f : set) {
+        ASSERT_NE(f.get(), nullptr);
+        ASSERT_NE(f->sharedMaterial(), nullptr);
+        EXPECT_TRUE(f->sharedMaterial()->hasProperty("_Color2"));
+      }
+    const auto* def = Assets::Code::Init::DemoCars::find(id);
+    const std::size_t want = 1u + (def->wheel != nullptr ? 2u : 0u) + (def->accessory != nullptr ? 1u : 0u);
+    EXPECT_EQ(parts.size(), want) << "body, wheels, accessory";
+    // Each renderer of the look is on the car layer.
+    for (auto* r : player.sprites->sceneObject().getComponentsInChildren<engine::Renderer>())
+      EXPECT_EQ(r->sortingLayerID(), engine::SortingLayer::nameToID("Car"));
+  }
+  render.screenshot(testOut() + "/cars-every-demo-car.png");
+}
+
+}  // namespace
