@@ -1,0 +1,69 @@
+#include "Assets/Code/Init/WeaponUpgradePart.hpp"
+
+#include <stdexcept>
+#include <utility>
+
+#include "Assets/Code/LevelScripts/SoundModule.hpp"
+#include "Assets/Code/Screens/ForwardedScreen.hpp"
+#include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
+#include "engine/core/SceneObject.hpp"
+
+namespace Assets::Code::Init {
+
+namespace F = com::quillbeam::WrenLib::Functional;
+using Weapons::WeaponUpgradeScreen;
+
+namespace {
+
+// The long-lived screen as the screens part sees it: each visit is one for the chosen car.
+class WeaponScreen final : public Screens::ForwardedScreen<WeaponUpgradeScreen::Init>,
+                           public ScreensPart::IWeaponUpgradeScreen {
+ public:
+  using ForwardedScreen::ForwardedScreen;
+  F::Option<Screens::IScreenWithCoinsView*> asScreenWithCoinsView() override {
+    return backing->asScreenWithCoinsView();
+  }
+  void Dispose() override { backing->Dispose(); }
+  std::string screenText() const override { return backing->screenText(); }
+  ScreensPart::Screen visit(const ScreensPart::CarPtr&, Act<> play) override {
+    return std::make_shared<WeaponUpgradeScreen::Init::Refresh>(backing, std::move(play));
+  }
+};
+
+}  // namespace
+
+F::Option<Fn<std::shared_ptr<ScreensPart::IWeaponUpgradeScreen>>> weaponUpgradeScreenBuilder(
+    WeaponUpgradePartArgs args) {
+  using Builder = Fn<std::shared_ptr<ScreensPart::IWeaponUpgradeScreen>>;
+  if (!args.weapons || args.gems == nullptr || !args.clone || !args.weapons->weaponUpgradeScreen.get())
+    return {};
+  return F::Option<Builder>(Builder([args]() -> std::shared_ptr<ScreensPart::IWeaponUpgradeScreen> {
+    auto& o = args.clone(args.weapons->weaponUpgradeScreen.get());
+    auto* backing = o.getComponent<WeaponUpgradeScreen>();
+    if (!backing) throw std::runtime_error("The weapon screen template has no WeaponUpgradeScreen");
+    WeaponUpgradeScreen::Init::Deps d;
+    d.weapons = args.weapons->weaponModels;
+    d.gems = args.gems;
+    d.showInfo = args.showInfo;
+    d.screenEvents = args.screenEvents;
+    d.ads = args.ads;
+    auto screen = std::make_shared<WeaponUpgradeScreen::Init>(*backing, std::move(d));
+    o.setActive(false);
+    return std::make_shared<WeaponScreen>(screen);
+  }));
+}
+
+void unlockWeaponsWithoutLevelUp(const Weapons::WeaponUpgradeData::Init& weapons) {
+  for (const auto& w : weapons.weaponModels)
+    if (w->isLocked()) w->unlock();
+}
+
+modules::module_sounds::SoundInfoOption weaponSelectSound(const GameType::DataForGameType* edition) {
+  if (!edition) return {};
+  const auto voice = edition->voiceOver();
+  if (voice.isNone()) return {};
+  const auto* sounds = dynamic_cast<const LevelScripts::SoundModule*>(voice.get().get());
+  return sounds ? sounds->weaponSelectSound() : modules::module_sounds::SoundInfoOption();
+}
+
+}  // namespace Assets::Code::Init

@@ -1,0 +1,60 @@
+#include "Assets/Code/Weapons/WeaponAutoFire.hpp"
+
+#include <algorithm>
+
+#include "Assets/Code/Cars/BaseCar.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/FieldVisitor.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/TypeRegistry.hpp"
+
+namespace Assets::Code::Weapons {
+
+namespace {
+// A cooldown of zero in the data would fire every frame.
+constexpr float kShortestCooldown = 0.05f;
+}  // namespace
+
+void WeaponAutoFire::setFiring(bool on) {
+  if (on && !firing_) untilNextShot_ = std::max(firstShotDelay, 0.0f);
+  firing_ = on;
+}
+
+void WeaponAutoFire::update() {
+  if (!firing_) return;
+  auto* a = attack.get();
+  if (a == nullptr) return;
+  untilNextShot_ -= engine().time().deltaTime();
+  if (untilNextShot_ > 0) return;
+  untilNextShot_ = std::max(a->attackCooldown(), kShortestCooldown);
+  // The weapon rides on its car: in a menu preview there is no car and nothing to fire from.
+  auto* car = sceneObject().getComponentInParent<Cars::BaseCar>();
+  if (car == nullptr || car->body() == nullptr) return;
+  a->attack(*car, [](ButtonState) {}, nullptr);
+  ++shots_;
+}
+
+void WeaponAutoFire::fields(engine::FieldVisitor& v) {
+  v.field("attack", attack);
+  v.field("firstShotDelay", firstShotDelay);
+}
+
+void WeaponAutoFireSwitch::onEvent() {
+  if (auto* f = autoFire.get()) f->setFiring(on);
+}
+
+void WeaponAutoFireSwitch::fields(engine::FieldVisitor& v) {
+  v.field("autoFire", autoFire);
+  v.field("on", on);
+}
+
+void registerAutoFireTypes() {
+  static const bool once = [] {
+    engine::registerComponentType<WeaponAutoFire>("WeaponAutoFire");
+    engine::registerComponentType<WeaponAutoFireSwitch>("WeaponAutoFireSwitch");
+    return true;
+  }();
+  (void)once;
+}
+
+}  // namespace Assets::Code::Weapons
