@@ -1,0 +1,104 @@
+// The edition whose cars carry weapons, played by the executable: the weapon screen after the car select
+// sells the cannon's next level for gems (kept in the saved progress), the weapon picker opens before the
+// race, and the cannon fires by itself at the range's targets on the way to a won finish.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AppRun.hpp"
+#include "SourceDir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using apptest::gameLog;
+using apptest::outDir;
+using apptest::readEvents;
+using apptest::runGame;
+
+// The saved whole numbers of a save folder, by key.
+std::map<std::string, long long> savedInts(const fs::path& save) {
+  std::map<std::string, long long> out;
+  std::ifstream in(save / "prefs.json");
+  const auto prefs = nlohmann::json::parse(in, nullptr, false);
+  if (prefs.is_discarded()) return out;
+  for (const auto& p : prefs.at("prefs"))
+    if (p.value("type", "") == "int") out[p.at("key").get<std::string>()] = p.at("value").get<long long>();
+  return out;
+}
+
+struct Run {
+  std::string log;
+  apptest::RunLog events;
+  std::map<std::string, long long> saved;
+};
+
+Run play(const std::string& name, const fs::path& input, int gems, const std::string& screenshots = {}) {
+  const fs::path save = fs::path(outDir()) / (name + "-save");
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(save, R"(, {"key": "premium-currency-amount", "type": "int", "value": )" +
+                                         std::to_string(gems) + "}");
+  const std::string events = outDir() + "/" + name + ".jsonl";
+  const std::string logName = "game-" + name + ".log";
+  const int status = runGame("--headless --frames 1500 --edition Orbit --save-dir \"" + save.string() +
+                                 "\" --input \"" + input.string() + "\" --events \"" + events + "\"" + screenshots,
+                             logName);
+  Run r;
+  r.log = gameLog(logName);
+  EXPECT_EQ(status, 0) << r.log;
+  r.events = readEvents(events);
+  r.saved = savedInts(save);
+  fs::remove_all(save);
+  return r;
+}
+
+std::string shot(int frame, const std::string& file) {
+  return " --screenshot-at " + std::to_string(frame) + ":\"" + outDir() + "/" + file + "\"";
+}
+
+int hits(const std::string& log) {
+  int n = 0;
+  for (const char* t : {"Target 1 hit", "Target 2 hit", "Target 3 hit"}) n += log.find(t) != std::string::npos;
+  return n;
+}
+
+TEST(WeaponsEdition, BuysTheCannonsNextLevelWithGemsThenShootsTheTargetsToAWonFinish) {
+  auto run = play("orbit-weapons", fs::path(WREN_SOURCE_DIR) / "tests/app/data/orbit-weapons.json", 10,
+                        shot(95, "orbit-weapon-upgrade.png") + shot(145, "orbit-weapon-select.png") +
+                            shot(250, "orbit-weapons-run.png"));
+  EXPECT_EQ(run.log.find("game: input:"), std::string::npos) << run.log;
+  EXPECT_EQ(run.events.screens,
+            (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select", "Weapons Upgrade",
+                                      "Car Customization", "Play Range Level 1", "Level Finished"}));
+  // The popup asked the cannon's first price; after yes the counter and the save show one gem less.
+  EXPECT_EQ(run.events.texts,
+            (std::vector<std::pair<std::string, std::string>>{{"Upgrade Popup/Panel/Price", "1"},
+                                                              {"Gems Counter/Below The Coins/Amount", "9"}}));
+  EXPECT_EQ(run.saved["weapon-level|cannon"], 1);
+  EXPECT_EQ(run.saved["weapon-level|saw"], 0);
+  EXPECT_EQ(run.saved["premium-currency-amount"], 9);
+  // Every weapon is the player's (stored as not locked).
+  for (const char* sku : {"cannon", "saw", "spring"})
+    EXPECT_EQ(run.saved[std::string("weapon-unlocked|") + sku], 0) << sku;
+  EXPECT_EQ(hits(run.log), 3) << run.log;
+  EXPECT_NE(run.events.analytics.find("level_finished, {level=Range Level 1, won=True"), std::string::npos)
+      << run.events.analytics;
+}
+
+// The range's own scripted input (checked in beside the level) plays it from the menus without buying.
+TEST(WeaponsEdition, TheRangeLevelsInputFinishesItWonWithTheCannonFiring) {
+  auto run = play("orbit-range-input", fs::path(WREN_SOURCE_DIR) / "Assets/Levels/Range Level 1.input", 0);
+  EXPECT_EQ(run.log.find("game: input:"), std::string::npos) << run.log;
+  EXPECT_EQ(run.saved["weapon-level|cannon"], 0);
+  EXPECT_EQ(hits(run.log), 3) << run.log;
+  EXPECT_NE(run.events.analytics.find("level_finished, {level=Range Level 1, won=True"), std::string::npos)
+      << run.events.analytics;
+}
+
+}  // namespace
