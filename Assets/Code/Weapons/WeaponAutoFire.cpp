@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "Assets/Code/Cars/BaseCar.hpp"
+#include "Assets/Code/Tumble/TumbleProjectile.hpp"
+#include "Assets/Code/Weapons/TriggerAreaReporter.hpp"
+#include "Assets/Plugins/modules/code-events/CodeEventsTypes.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -52,6 +55,18 @@ void registerAutoFireTypes() {
   static const bool once = [] {
     engine::registerComponentType<WeaponAutoFire>("WeaponAutoFire");
     engine::registerComponentType<WeaponAutoFireSwitch>("WeaponAutoFireSwitch");
+    return true;
+  }();
+  (void)once;
+}
+
+void registerWeaponTemplateTypes() {
+  static const bool once = [] {
+    registerWeaponAttackTypes();
+    registerAutoFireTypes();
+    engine::registerComponentType<TriggerAreaReporter>("TriggerAreaReporter");
+    engine::registerComponentType<Tumble::TumbleProjectile>("TumbleProjectile");
+    modules::code_events::registerCodeEventsTypes();
     return true;
   }();
   (void)once;

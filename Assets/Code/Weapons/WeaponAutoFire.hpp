@@ -43,5 +43,8 @@ class WeaponAutoFireSwitch final : public modules::code_events::Events::CodeEven
 };
 
 void registerAutoFireTypes();
+// Everything the weapons' templates on cars and their projectiles are made of (attacks, auto-fire, runner
+// projectiles, trigger reporters, code events): loading a weapon setup needs them.
+void registerWeaponTemplateTypes();
 
 }  // namespace Assets::Code::Weapons
