@@ -39,11 +39,12 @@ struct Run {
   std::map<std::string, long long> saved;
 };
 
-Run play(const std::string& name, const fs::path& input, int gems, const std::string& screenshots = {}) {
+Run play(const std::string& name, const fs::path& input, int gems, const std::string& morePrefs = {},
+         const std::string& screenshots = {}) {
   const fs::path save = fs::path(outDir()) / (name + "-save");
   fs::remove_all(save);
   apptest::seedReturningPlayer(save, R"(, {"key": "premium-currency-amount", "type": "int", "value": )" +
-                                         std::to_string(gems) + "}");
+                                         std::to_string(gems) + "}" + morePrefs);
   const std::string events = outDir() + "/" + name + ".jsonl";
   const std::string logName = "game-" + name + ".log";
   const int status = runGame("--headless --frames 1500 --edition Orbit --save-dir \"" + save.string() +
@@ -62,6 +63,7 @@ std::string shot(int frame, const std::string& file) {
   return " --screenshot-at " + std::to_string(frame) + ":\"" + outDir() + "/" + file + "\"";
 }
 
+// The range's free-shooting level logs each target it knocks over.
 int hits(const std::string& log) {
   int n = 0;
   for (const char* t : {"Target 1 hit", "Target 2 hit", "Target 3 hit"}) n += log.find(t) != std::string::npos;
@@ -69,8 +71,8 @@ int hits(const std::string& log) {
 }
 
 TEST(WeaponsEdition, BuysTheCannonsNextLevelWithGemsThenShootsTheTargetsToAWonFinish) {
-  auto run = play("orbit-weapons", fs::path(WREN_SOURCE_DIR) / "tests/app/data/orbit-weapons.json", 10,
-                        shot(95, "orbit-weapon-upgrade.png") + shot(145, "orbit-weapon-select.png") +
+  auto run = play("orbit-weapons", fs::path(WREN_SOURCE_DIR) / "tests/app/data/orbit-weapons.json", 10, "",
+                  shot(95, "orbit-weapon-upgrade.png") + shot(145, "orbit-weapon-select.png") +
                             shot(250, "orbit-weapons-run.png"));
   EXPECT_EQ(run.log.find("game: input:"), std::string::npos) << run.log;
   EXPECT_EQ(run.events.screens,
@@ -91,14 +93,33 @@ TEST(WeaponsEdition, BuysTheCannonsNextLevelWithGemsThenShootsTheTargetsToAWonFi
       << run.events.analytics;
 }
 
-// The range's own scripted input (checked in beside the level) plays it from the menus without buying.
-TEST(WeaponsEdition, TheRangeLevelsInputFinishesItWonWithTheCannonFiring) {
-  auto run = play("orbit-range-input", fs::path(WREN_SOURCE_DIR) / "Assets/Levels/Range Level 1.input", 0);
-  EXPECT_EQ(run.log.find("game: input:"), std::string::npos) << run.log;
-  EXPECT_EQ(run.saved["weapon-level|cannon"], 0);
-  EXPECT_EQ(hits(run.log), 3) << run.log;
-  EXPECT_NE(run.events.analytics.find("level_finished, {level=Range Level 1, won=True"), std::string::npos)
-      << run.events.analytics;
+// Each range level's own scripted input (checked in beside it) plays it from the menus without buying: the
+// free shooting, and the weapon swap lesson, which the player finishes by swapping when the pointer asks.
+TEST(WeaponsEdition, EachRangeLevelsInputFinishesItWonWithItsTargetsShot) {
+  struct Case {
+    std::string level, seed;
+    std::vector<std::string> targets;
+    long long lessonDone;
+  };
+  const std::vector<Case> cases = {
+      {"Range Level 1", "", {"Target 1", "Target 2", "Target 3"}, 0},
+      {"Range Level 2", R"(, {"key": "completed|OrbitRange", "type": "int", "value": 1})",
+       {"First Target", "Second Target"}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    auto name = c.level;
+    for (char& ch : name)
+      if (ch == ' ') ch = '-';
+    auto run = play("orbit-" + name, fs::path(WREN_SOURCE_DIR) / "Assets/Levels" / (c.level + ".input"), 0,
+                    c.seed, shot(320, "orbit-" + name + ".png"));
+    EXPECT_EQ(run.log.find("game: input:"), std::string::npos) << run.log;
+    EXPECT_EQ(run.saved["weapon-level|cannon"], 0);
+    for (const auto& t : c.targets) EXPECT_NE(run.log.find(t + " hit"), std::string::npos) << t;
+    EXPECT_EQ(run.saved["controls-tutorial-completed"], c.lessonDone);
+    EXPECT_NE(run.events.analytics.find("level_finished, {level=" + c.level + ", won=True"), std::string::npos)
+        << run.events.analytics;
+  }
 }
 
 }  // namespace
