@@ -94,17 +94,18 @@ TEST(WeaponsEdition, BuysTheCannonsNextLevelWithGemsThenShootsTheTargetsToAWonFi
 }
 
 // Each range level's own scripted input (checked in beside it) plays it from the menus without buying: the
-// free shooting, and the weapon swap lesson, which the player finishes by swapping when the pointer asks.
+// free shooting (where a firefighter monkey puts out a fire by the road), and the weapon swap lesson, which
+// the player finishes by swapping when the pointer asks.
 TEST(WeaponsEdition, EachRangeLevelsInputFinishesItWonWithItsTargetsShot) {
   struct Case {
     std::string level, seed;
-    std::vector<std::string> targets;
+    std::vector<std::string> logged;  // what the level logs as its targets fall (and its fire goes out)
     long long lessonDone;
   };
   const std::vector<Case> cases = {
-      {"Range Level 1", "", {"Target 1", "Target 2", "Target 3"}, 0},
+      {"Range Level 1", "", {"Target 1 hit", "Target 2 hit", "Target 3 hit", "Fire put out"}, 0},
       {"Range Level 2", R"(, {"key": "completed|OrbitRange", "type": "int", "value": 1})",
-       {"First Target", "Second Target"}, 1},
+       {"First Target hit", "Second Target hit"}, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
@@ -115,7 +116,7 @@ TEST(WeaponsEdition, EachRangeLevelsInputFinishesItWonWithItsTargetsShot) {
                     c.seed, shot(320, "orbit-" + name + ".png"));
     EXPECT_EQ(run.log.find("game: input:"), std::string::npos) << run.log;
     EXPECT_EQ(run.saved["weapon-level|cannon"], 0);
-    for (const auto& t : c.targets) EXPECT_NE(run.log.find(t + " hit"), std::string::npos) << t;
+    for (const auto& line : c.logged) EXPECT_NE(run.log.find(line), std::string::npos) << line;
     EXPECT_EQ(run.saved["controls-tutorial-completed"], c.lessonDone);
     EXPECT_NE(run.events.analytics.find("level_finished, {level=" + c.level + ", won=True"), std::string::npos)
         << run.events.analytics;
