@@ -47,9 +47,10 @@ Run play(const std::string& name, const fs::path& input, int gems, const std::st
                                          std::to_string(gems) + "}" + morePrefs);
   const std::string events = outDir() + "/" + name + ".jsonl";
   const std::string logName = "game-" + name + ".log";
-  const int status = runGame("--headless --frames 1500 --edition Orbit --save-dir \"" + save.string() +
-                                 "\" --input \"" + input.string() + "\" --events \"" + events + "\"" + screenshots,
-                             logName);
+  const int status =
+      runGame("--headless --frames 1500 --edition Orbit --save-dir \"" + save.string() + "\" --input \"" +
+                  input.string() + "\" --events \"" + events + "\"" + screenshots,
+              logName);
   Run r;
   r.log = gameLog(logName);
   EXPECT_EQ(status, 0) << r.log;
@@ -66,18 +67,20 @@ std::string shot(int frame, const std::string& file) {
 // The range's free-shooting level logs each target it knocks over.
 int hits(const std::string& log) {
   int n = 0;
-  for (const char* t : {"Target 1 hit", "Target 2 hit", "Target 3 hit"}) n += log.find(t) != std::string::npos;
+  for (const char* t : {"Target 1 hit", "Target 2 hit", "Target 3 hit"})
+    n += log.find(t) != std::string::npos;
   return n;
 }
 
 TEST(WeaponsEdition, BuysTheCannonsNextLevelWithGemsThenShootsTheTargetsToAWonFinish) {
   auto run = play("orbit-weapons", fs::path(WREN_SOURCE_DIR) / "tests/app/data/orbit-weapons.json", 10, "",
                   shot(95, "orbit-weapon-upgrade.png") + shot(145, "orbit-weapon-select.png") +
-                            shot(250, "orbit-weapons-run.png"));
+                      shot(250, "orbit-weapons-run.png"));
   EXPECT_EQ(run.log.find("game: input:"), std::string::npos) << run.log;
-  EXPECT_EQ(run.events.screens,
-            (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select", "Weapons Upgrade",
-                                      "Car Customization", "Play Range Level 1", "Level Finished"}));
+  EXPECT_EQ(
+      run.events.screens,
+      (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select", "Weapons Upgrade",
+                                "Car Customization", "Play Range Level 1", "Level Finished"}));
   // The popup asked the cannon's first price; after yes the counter and the save show one gem less.
   EXPECT_EQ(run.events.texts,
             (std::vector<std::pair<std::string, std::string>>{{"Upgrade Popup/Panel/Price", "1"},
@@ -93,6 +96,17 @@ TEST(WeaponsEdition, BuysTheCannonsNextLevelWithGemsThenShootsTheTargetsToAWonFi
       << run.events.analytics;
 }
 
+// Without the price in gems the upgrade opens no popup: the player is told, and nothing is spent or bought.
+TEST(WeaponsEdition, WithoutGemsAnUpgradeIsRefusedWithAMessage) {
+  auto run = play("orbit-weapons-no-gems",
+                  fs::path(WREN_SOURCE_DIR) / "tests/app/data/orbit-weapons-no-gems.json", 0);
+  EXPECT_EQ(run.log.find("game: input:"), std::string::npos) << run.log;
+  EXPECT_EQ(run.events.texts,
+            (std::vector<std::pair<std::string, std::string>>{{"Dialog/Text", "Not enough gems."}}));
+  EXPECT_EQ(run.saved["weapon-level|cannon"], 0);
+  EXPECT_EQ(run.saved["premium-currency-amount"], 0);
+}
+
 // Each range level's own scripted input (checked in beside it) plays it from the menus without buying: the
 // free shooting (where a firefighter monkey puts out a fire by the road), and the weapon swap lesson, which
 // the player finishes by swapping when the pointer asks.
@@ -104,8 +118,10 @@ TEST(WeaponsEdition, EachRangeLevelsInputFinishesItWonWithItsTargetsShot) {
   };
   const std::vector<Case> cases = {
       {"Range Level 1", "", {"Target 1 hit", "Target 2 hit", "Target 3 hit", "Fire put out"}, 0},
-      {"Range Level 2", R"(, {"key": "completed|OrbitRange", "type": "int", "value": 1})",
-       {"First Target hit", "Second Target hit"}, 1},
+      {"Range Level 2",
+       R"(, {"key": "completed|OrbitRange", "type": "int", "value": 1})",
+       {"First Target hit", "Second Target hit"},
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
@@ -118,7 +134,8 @@ TEST(WeaponsEdition, EachRangeLevelsInputFinishesItWonWithItsTargetsShot) {
     EXPECT_EQ(run.saved["weapon-level|cannon"], 0);
     for (const auto& line : c.logged) EXPECT_NE(run.log.find(line), std::string::npos) << line;
     EXPECT_EQ(run.saved["controls-tutorial-completed"], c.lessonDone);
-    EXPECT_NE(run.events.analytics.find("level_finished, {level=" + c.level + ", won=True"), std::string::npos)
+    EXPECT_NE(run.events.analytics.find("level_finished, {level=" + c.level + ", won=True"),
+              std::string::npos)
         << run.events.analytics;
   }
 }

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "Assets/Code/LevelScripts/SoundModule.hpp"
+#include "Assets/Code/Screens/Events/ScreenEventNeedMorePremiumCurrency.hpp"
 #include "Assets/Code/Screens/ForwardedScreen.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
+#include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "engine/core/SceneObject.hpp"
 
 namespace Assets::Code::Init {
@@ -19,15 +21,29 @@ namespace {
 class WeaponScreen final : public Screens::ForwardedScreen<WeaponUpgradeScreen::Init>,
                            public ScreensPart::IWeaponUpgradeScreen {
  public:
-  using ForwardedScreen::ForwardedScreen;
+  WeaponScreen(std::shared_ptr<WeaponUpgradeScreen::Init> screen, const WeaponUpgradePartArgs& args)
+      : ForwardedScreen(std::move(screen)) {
+    if (!args.screenEvents || !args.showInfo) return;
+    args.screenEvents->subscribe(tracker, [show = args.showInfo](const Screens::Events::ScreenEventPtr& e) {
+      if (dynamic_cast<const Screens::Events::ScreenEventNeedMorePremiumCurrency*>(e.get()))
+        show("Not enough gems.");
+    });
+  }
+  ~WeaponScreen() override { tracker.Dispose(); }
   F::Option<Screens::IScreenWithCoinsView*> asScreenWithCoinsView() override {
     return backing->asScreenWithCoinsView();
   }
-  void Dispose() override { backing->Dispose(); }
+  void Dispose() override {
+    tracker.Dispose();
+    backing->Dispose();
+  }
   std::string screenText() const override { return backing->screenText(); }
   ScreensPart::Screen visit(const ScreensPart::CarPtr&, Act<> play) override {
     return std::make_shared<WeaponUpgradeScreen::Init::Refresh>(backing, std::move(play));
   }
+
+ private:
+  F::DisposableTracker tracker;
 };
 
 }  // namespace
@@ -49,7 +65,7 @@ F::Option<Fn<std::shared_ptr<ScreensPart::IWeaponUpgradeScreen>>> weaponUpgradeS
     d.ads = args.ads;
     auto screen = std::make_shared<WeaponUpgradeScreen::Init>(*backing, std::move(d));
     o.setActive(false);
-    return std::make_shared<WeaponScreen>(screen);
+    return std::make_shared<WeaponScreen>(screen, args);
   }));
 }
 

@@ -9,10 +9,11 @@
 
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
-#include "Assets/Plugins/modules/module-sounds/SoundInfoOption.hpp"
 #include "Assets/Code/Models/CurrencyModel.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundInfoOption.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "engine/data/Template.hpp"
 
 namespace Assets::Code::Init {
@@ -23,11 +24,13 @@ struct WeaponUpgradePartArgs {
   std::function<engine::SceneObject&(engine::Template*)> clone;
   Models::CurrencyModel* gems = nullptr;
   Act<const std::string&> showInfo;
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Screens::Events::ScreenEventPtr>> screenEvents;
+  // The screens' events: the weapon screen asks through them for more gems.
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<Screens::Events::ScreenEventPtr>> screenEvents;
   com::quillbeam::WrenGame::AdNetworks::RewardedAds* ads = nullptr;
 };
 
-// None without gems or without the screen's template (the edition check reports those).
+// None without gems or without the screen's template (the edition check reports those). A tap on an upgrade
+// the player cannot pay for answers "Not enough gems.".
 com::quillbeam::WrenLib::Functional::Option<Fn<std::shared_ptr<ScreensPart::IWeaponUpgradeScreen>>>
 weaponUpgradeScreenBuilder(WeaponUpgradePartArgs args);
 

@@ -33,7 +33,9 @@ void WeaponAutoFire::update() {
   // The weapon rides on its car: in a menu preview there is no car and nothing to fire from.
   auto* car = sceneObject().getComponentInParent<Cars::BaseCar>();
   if (car == nullptr || car->body() == nullptr) return;
-  a->attack(*car, [](ButtonState) {}, nullptr);
+  // Shooting never holds the car here: the race's controls stay the player's.
+  const MovementControls keepControls = [](ButtonState) {};
+  a->attack(*car, keepControls, nullptr);
   ++shots_;
 }
 
