@@ -74,14 +74,18 @@ int hits(const std::string& log) {
 
 TEST(WeaponsEdition, BuysTheCannonsNextLevelWithGemsThenShootsTheTargetsToAWonFinish) {
   auto run = play("orbit-weapons", fs::path(WREN_SOURCE_DIR) / "tests/app/data/orbit-weapons.json", 10, "",
-                  shot(95, "orbit-weapon-upgrade.png") + shot(145, "orbit-weapon-select.png") +
+                  shot(85, "orbit-weapon-tutorial.png") + shot(95, "orbit-weapon-popup.png") +
+                      shot(112, "orbit-weapon-upgraded.png") + shot(145, "orbit-weapon-select.png") +
                       shot(250, "orbit-weapons-run.png"));
   EXPECT_EQ(run.log.find("game: input:"), std::string::npos) << run.log;
   EXPECT_EQ(
       run.events.screens,
       (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select", "Weapons Upgrade",
                                 "Car Customization", "Play Range Level 1", "Level Finished"}));
-  // The popup asked the cannon's first price; after yes the counter and the save show one gem less.
+  // The first visit with gems for both first weapons explains the upgrade buttons (the script taps the cannon's
+  // only once the cannon is on the car picture); the popup asked its first price; after yes the counter and
+  // the save show one gem less.
+  EXPECT_EQ(run.saved["Weapon-upgrade-tutorial-watched"], 1);
   EXPECT_EQ(run.events.texts,
             (std::vector<std::pair<std::string, std::string>>{{"Upgrade Popup/Panel/Price", "1"},
                                                               {"Gems Counter/Below The Coins/Amount", "9"}}));

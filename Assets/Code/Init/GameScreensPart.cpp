@@ -958,6 +958,7 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
       wa.showInfo = [dialogs](const std::string& text) { dialogs->shortInfo(text, "Close"); };
       wa.screenEvents = st->args.eventStream;
       wa.ads = st->ads ? st->ads->rewardedAds.get() : nullptr;
+      wa.looks = menuLooks();
       vox.weaponUpgradeScreen = weaponUpgradeScreenBuilder(std::move(wa));
       // The weapon screen shows the gems it is paid with.
       if (auto* gems = st->coins ? st->coins->premiumModule() : nullptr)

@@ -3,9 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/LevelScripts/SoundModule.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventNeedMorePremiumCurrency.hpp"
 #include "Assets/Code/Screens/ForwardedScreen.hpp"
+#include "Assets/Code/Tumble/WeaponUpgradeVisit.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -22,7 +24,7 @@ class WeaponScreen final : public Screens::ForwardedScreen<WeaponUpgradeScreen::
                            public ScreensPart::IWeaponUpgradeScreen {
  public:
   WeaponScreen(std::shared_ptr<WeaponUpgradeScreen::Init> screen, const WeaponUpgradePartArgs& args)
-      : ForwardedScreen(std::move(screen)) {
+      : ForwardedScreen(std::move(screen)), looks_(args.looks) {
     if (!args.screenEvents || !args.showInfo) return;
     args.screenEvents->subscribe(tracker, [show = args.showInfo](const Screens::Events::ScreenEventPtr& e) {
       if (dynamic_cast<const Screens::Events::ScreenEventNeedMorePremiumCurrency*>(e.get()))
@@ -38,11 +40,24 @@ class WeaponScreen final : public Screens::ForwardedScreen<WeaponUpgradeScreen::
     backing->Dispose();
   }
   std::string screenText() const override { return backing->screenText(); }
-  ScreensPart::Screen visit(const ScreensPart::CarPtr&, Act<> play) override {
-    return std::make_shared<WeaponUpgradeScreen::Init::Refresh>(backing, std::move(play));
+  ScreensPart::Screen visit(const ScreensPart::CarPtr& car, Act<> play) override {
+    WeaponUpgradeScreen::Init::Refresh::CarVisit carVisit;
+    if (car && looks_)
+      carVisit = [car, looks = looks_](WeaponUpgradeScreen::Init& s, bool& backIsDisabled) {
+        Tumble::WeaponUpgradeVisit::Car c;
+        c.car = car;
+        c.looks = looks;
+        c.placement = [](Cars::CarSprites& sprites, const Weapons::Weapon& w) {
+          return sprites.getWeaponPosition(w);
+        };
+        return std::make_unique<Tumble::WeaponUpgradeVisit>(s, std::move(c), backIsDisabled);
+      };
+    return std::make_shared<WeaponUpgradeScreen::Init::Refresh>(backing, std::move(play),
+                                                                std::move(carVisit));
   }
 
  private:
+  Cars::CarMenuLooks looks_;
   F::DisposableTracker tracker;
 };
 

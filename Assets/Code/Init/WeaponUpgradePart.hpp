@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Assets/Code/Cars/CarSpritesDisplay.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
 #include "Assets/Code/Models/CurrencyModel.hpp"
@@ -27,6 +28,8 @@ struct WeaponUpgradePartArgs {
   // The screens' events: the weapon screen asks through them for more gems.
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<Screens::Events::ScreenEventPtr>> screenEvents;
   com::quillbeam::WrenGame::AdNetworks::RewardedAds* ads = nullptr;
+  // How the chosen car looks in the menus: the screen shows it with the selected weapon.
+  Cars::CarMenuLooks looks;
 };
 
 // None without gems or without the screen's template (the edition check reports those). A tap on an upgrade
