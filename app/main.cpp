@@ -199,7 +199,8 @@ int main(int argc, char** argv) {
     dev.hooks.control = [&inputModule, &engine, held = std::make_shared<std::map<int, std::pair<float, float>>>()](
                             const std::string& control, bool down) {
       static const std::pair<const char*, const char*> buttons[] = {
-          {"go", "Go"}, {"back", "Back Button"}, {"tiltBack", "Tilt Back"}, {"tiltForward", "Tilt Forward"}};
+          {"go", "Go"}, {"back", "Back Button"}, {"tiltBack", "Tilt Back"}, {"tiltForward", "Tilt Forward"},
+          {"weaponSwap", "Weapon Swap"}};
       for (std::size_t i = 0; i < std::size(buttons); ++i) {
         if (control != buttons[i].first || inputModule == nullptr) continue;
         const int finger = 20 + static_cast<int>(i);

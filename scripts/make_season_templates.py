@@ -18,7 +18,7 @@ GREY = [0.78, 0.8, 0.86, 1]
 PINK = [1.0, 0.86, 0.92, 1]
 
 
-def episode(nid, obj, image, text, i, x, y, button_art, price=None):
+def episode(nid, obj, image, text, i, x, y, button_art, price=None, previews=None):
     """One episode button: five looks over one click zone."""
     size = 140
     ids = {k: nid() for k in ("unlocked", "locked", "selected", "lockedPremium", "selectedLockedPremium",
@@ -48,7 +48,7 @@ def episode(nid, obj, image, text, i, x, y, button_art, price=None):
                "locked": {"ref": ids["locked"]}, "selectedUnlocked": {"ref": ids["selected"]},
                "lockedPremium": {"ref": ids["lockedPremium"]},
                "selectedLockedPremium": {"ref": ids["selectedLockedPremium"]},
-               "_clickZone": {"ref": ids["zone"]}, "_preview": {"asset": "Resources/" + PREVIEWS[i % len(PREVIEWS)]}}
+               "_clickZone": {"ref": ids["zone"]}, "_preview": {"asset": "Resources/" + (previews or PREVIEWS)[i % len(previews or PREVIEWS)]}}
     if price is not None:
         binding["_priceOpt"] = {"_isSome": True, "_value": price}
     return obj("Episode%d" % (i + 1), (x, y), (size, size), comps=[
@@ -60,8 +60,8 @@ PREVIEWS = ["Screens/Seasons/Art/Episode1.svg", "Screens/Seasons/Art/Episode2.sv
             "Screens/Seasons/Art/Episode3.svg", "Screens/Seasons/Art/Episode4.svg"]
 
 
-def season(file, title, colour, button_art, episodes, start):
-    """`episodes`: a price (or None) per episode."""
+def season(file, title, colour, button_art, episodes, start, previews=None):
+    """`episodes`: a price (or None) per episode; `previews`: their pictures, where not the common ones."""
     nid, obj, image, text, button = ui_templates.make(start)
     play, coins, ad, zone, price, preview = nid(), nid(), nid(), nid(), nid(), nid()
     play_obj, coins_obj, ad_obj = nid(), nid(), nid()
@@ -70,7 +70,7 @@ def season(file, title, colour, button_art, episodes, start):
     x0 = 245 - (n - 1) * gap / 2
     eps, ep_ids = [], []
     for i, p in enumerate(episodes):
-        o, bid = episode(nid, obj, image, text, i, x0 + i * gap, 70, button_art, p)
+        o, bid = episode(nid, obj, image, text, i, x0 + i * gap, 70, button_art, p, previews)
         eps.append(o)
         ep_ids.append(bid)
     panel = obj("Panel", (0, 10), (1000, 520), comps=[image(WHITE, rounded=True, raycast=True)], children=[
@@ -129,3 +129,6 @@ if __name__ == "__main__":
            [None, None, 150], 1000)
     season("SeasonBeach.json", "Sandy Beach", [1.0, 0.88, 0.6, 1], "LevelSelect/LevelButtonBeach.svg",
            [None, None, 200], 2000)
+    # The target range of the edition whose cars carry weapons: free shooting, then the weapon swap lesson.
+    season("SeasonOrbitRange.json", "Target Range", [0.62, 0.88, 0.5, 1], "LevelSelect/LevelButtonMeadow.svg",
+           [None, None], 3000, ["UI/Weapons/Cannon.svg", "UI/Weapons/Saw.svg"])

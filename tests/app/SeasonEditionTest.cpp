@@ -43,7 +43,7 @@ TEST(SeasonEdition, PlaysItsFirstEpisodeFromTheSeasonSelectAndGoesOnToTheNext) {
 }
 
 // The brand edition with the brand HUD and car select: a finished episode leads back to the season select,
-// which has moved on to the next episode.
+// which has moved on to the next episode. Its cars carry weapons, so the weapon screen comes after the car.
 TEST(SeasonEdition, TheBrandHudEndsAnEpisodeBackOnTheSeasonSelectAtTheNextEpisode) {
   namespace fs = std::filesystem;
   const fs::path save = fs::path(outDir()) / "orbit-save";
@@ -52,7 +52,7 @@ TEST(SeasonEdition, TheBrandHudEndsAnEpisodeBackOnTheSeasonSelectAtTheNextEpisod
   const std::string events = outDir() + "/orbit-episodes.jsonl";
   const std::string input = std::string(WREN_SOURCE_DIR) + "/tests/app/data/orbit-episodes.json";
   ASSERT_EQ(runGame("--headless --frames 520 --edition Orbit --save-dir \"" + save.string() +
-                        "\" --input \"" + input + "\" --events \"" + events + "\" --screenshot-at 24:\"" +
+                        "\" --input \"" + input + "\" --events \"" + events + "\" --screenshot-at 61:\"" +
                         outDir() + "/orbit-car-select.png\"",
                     "game-orbit.log"),
             0)
@@ -61,9 +61,9 @@ TEST(SeasonEdition, TheBrandHudEndsAnEpisodeBackOnTheSeasonSelectAtTheNextEpisod
   fs::remove_all(save);
   EXPECT_EQ(readEvents(events).screens,
             (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select",
-                                      "Car Customization", "Play Meadow Level 1", "Level Finished",
-                                      "Season Episode Select", "Car Select", "Car Customization",
-                                      "Play Meadow Level 2"}));
+                                      "Weapons Upgrade", "Car Customization", "Play Meadow Level 1",
+                                      "Level Finished", "Season Episode Select", "Car Select",
+                                      "Weapons Upgrade", "Car Customization", "Play Meadow Level 2"}));
 }
 
 // The third season is the runner's: its episode is played by the runner hero with the jump HUD. The first tap

@@ -22,6 +22,7 @@
 #include "Assets/Code/Init/CoinsPart.hpp"
 #include "Assets/Code/Init/RevivePopupPart.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
+#include "Assets/Code/Init/WeaponUpgradePart.hpp"
 #include "Assets/Code/Init/PurchasesInitPartVOXs.hpp"
 #include "Assets/Code/Init/ShopScreenPart.hpp"
 #include "Assets/Code/Init/EconomyScreensSeams.hpp"
@@ -383,6 +384,7 @@ class PlayScreenPart final : public ScreensPart::IPlayScreen {
     args.coinsModuleOpt = coins_;
     args.levelPremiumCurrencyDataOpt = levelGems_;
     args.premiumCurrencyModuleOpt = gems_;
+    args.weaponSelectSound = weaponSound_;
     if (auto* e = engine::Engine::current())
       if (auto* scene = e->scenes().activeScene())
         if (auto* cam = scene->findObject("/Main Camera", true))
@@ -400,6 +402,10 @@ class PlayScreenPart final : public ScreensPart::IPlayScreen {
   Option<std::shared_ptr<S::PlayUISeam::IRevivePopup>> revivePopup_;
   Option<Currency::LevelCoinsData> levelCoins_;
   Currency::VirtualCurrencyModule::Init* coins_;
+
+ public:
+  // The sound of the weapon picker before a race, where the edition's cars carry weapons.
+  Assets::modules::module_sounds::SoundInfoOption weaponSound_;
 };
 
 }  // namespace
@@ -979,7 +985,7 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     o.setActive(false);
     // None where the edition cannot make dialogs (the HUD then reports it).
     auto lazy = st->args.dialogFactory;
-    return std::make_shared<PlayScreenPart>(
+    auto screenPart = std::make_shared<PlayScreenPart>(
         o, st->canvasCamera,
         [lazy]() -> S::Factories::DialogFactory* {
           try {
@@ -993,6 +999,8 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
         st->coins ? &st->coins->module() : nullptr,
         st->coins ? st->coins->levelPremiumData() : Option<Currency::LevelPremiumCurrencyData>(),
         st->coins ? st->coins->premiumModule() : nullptr);
+    screenPart->weaponSound_ = weaponSelectSound(st->edition());
+    return screenPart;
   };
   b.parentalGate = [st, analytics, factory, events]() -> std::shared_ptr<ScreensPart::IParentalGate> {
     auto& o = st->clone("Screens/ParentalGateScreen");
@@ -1041,6 +1049,26 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
 
   // The edition's economy screens are not joined: their builders stay empty.
   ScreensInitPartVOX::ScreensInitPartArgsVOX vox;
+  // Cars with weapons: the weapon screen after the car select, paid with gems.
+  if (a.weaponUpgradeData.isSome())
+    if (auto* w = dynamic_cast<const EditionWeapons*>(a.weaponUpgradeData.get().get())) {
+      if (st->edition()->maybeLevelUpModule().isNone()) unlockWeaponsWithoutLevelUp(*w->data);
+      WeaponUpgradePartArgs wa;
+      wa.weapons = w->data;
+      wa.clone = [st](engine::Template* t) -> engine::SceneObject& { return st->clone(t, "the weapon screen"); };
+      wa.gems = st->coins && st->coins->premiumModule() ? &st->coins->premiumModule()->model : nullptr;
+      auto dialogs = a.dialogs;
+      wa.showInfo = [dialogs](const std::string& text) { dialogs->shortInfo(text, "Close"); };
+      wa.screenEvents = st->args.eventStream;
+      wa.ads = st->ads ? st->ads->rewardedAds.get() : nullptr;
+      wa.looks = menuLooks();
+      vox.weaponUpgradeScreen = weaponUpgradeScreenBuilder(std::move(wa));
+      // The weapon screen shows the gems it is paid with.
+      if (auto* gems = st->coins ? st->coins->premiumModule() : nullptr)
+        vox.showPremiumCounter = Option<Act<bool>>([gems](bool show) {
+          if (auto view = gems->view->strict()) view->setActive(show);
+        });
+    }
   vox.baseArgs = std::move(a);
   if (st->hasShop()) vox.shopScreen = [st] { return st->buildShop(); };
   if (auto coins = st->coins) {

@@ -55,10 +55,11 @@ void WeaponPreviewBinding::Init::show(const std::shared_ptr<Models::CarsSkinMode
   display->setCarWithCurrentParts(car, looks, scale);
   if (auto* t = b->weaponName.get()) t->setText(weapon->data.label);
 
-  // A newer show replaces a wait still pending.
+  // A newer show replaces a wait still pending. The wait runs on the game's helper: the popup is shown only
+  // after its preview is asked for, and a hidden display runs nothing.
   waitTracker.Dispose();
   const engine::Handle<Cars::CarSpritesDisplay> displayH(display);
-  waitTracker.track(W::Concurrent::ASync::EveryFrame(*display, [this, displayH, weapon]() {
+  waitTracker.track(W::Concurrent::ASync::EveryFrame([this, displayH, weapon]() {
     auto* d = displayH.get();
     if (!d) return false;
     auto* sprites = d->carSprites();

@@ -25,8 +25,9 @@ WeaponUpgradeVisit::WeaponUpgradeVisit(Weapons::WeaponUpgradeScreen::Init& scree
   d->showCarSprite->setValue(true);
   d->setCarWithCurrentParts(car.car, car.looks, kCarScale);
 
-  // Once the car's look exists: the selected weapon on it, then every refresh and upgrade.
-  tracker.track(W::Concurrent::ASync::EveryFrame(*d, [this]() {
+  // Once the car's look exists: the selected weapon on it, then every refresh and upgrade. The wait runs on
+  // the game's helper: a visit starts before its screen is shown, and a hidden display runs nothing.
+  tracker.track(W::Concurrent::ASync::EveryFrame([this]() {
     auto* disp = display.get();
     if (!disp) return false;
     if (!disp->carSprites()) return true;

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "Assets/Code/Weapons/WeaponAutoFire.hpp"
+
 namespace Assets::Code::Weapons {
 
 std::vector<std::string> WeaponUpgradeData::onObjectValidate() const {
@@ -21,6 +23,7 @@ std::vector<std::string> WeaponUpgradeData::onObjectValidate() const {
 
 void WeaponUpgradeData::registerType() {
   Weapon::registerType();
+  registerWeaponTemplateTypes();
   engine::registerDataAssetType<WeaponUpgradeData>("WeaponUpgradeData");
 }
 

@@ -1,7 +1,7 @@
 // The brand HUD in a race with weapons, from its template: the weapon picker (answered at once with two
 // unlocked weapons; marking, the oldest mark dropped, random fill on play, the "new" badges stored across
 // runs), the pair's placement on the car, the swap button's activation events and scale tweens, and the
-// controls tutorial's gating.
+// controls tutorial's gating, and the weapons firing by themselves only while they are the active one.
 
 #include "tests/Assets/Code/Screens/PlayUI/HudFixture.hpp"
 
@@ -13,6 +13,7 @@
 #include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
 #include "Assets/Code/Tumble/TumbleControlsTutorialLevel.hpp"
 #include "Assets/Code/Weapons/TumbleCarHud.hpp"
+#include "Assets/Code/Weapons/WeaponAutoFire.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
@@ -352,6 +353,34 @@ TEST_F(WeaponSelectHudTest, SwappingRunsActivationEventsInSlotOrderAndScalesOver
   for (int i = 0; i < 20; ++i) frame();
   EXPECT_FLOAT_EQ(scaleOf(1), 1.0f);
   EXPECT_FLOAT_EQ(scaleOf(0), 0.0f);
+}
+
+// The edition's weapons fire by themselves while they are the one on show, on the game clock: the saw (active
+// first) shoots and the cannon does not; a paused race holds fire; after a swap only the cannon shoots.
+TEST_F(WeaponSelectHudTest, OnlyTheActiveWeaponFiresAndAPausedRaceHoldsFire) {
+  unlock({0, 1});
+  buildCarHud();
+  auto shots = [this](std::size_t slot) {
+    auto* fire = carHud->slots[slot].weaponBinding->sceneObject().getComponent<Wp::WeaponAutoFire>();
+    return fire ? fire->shots() : 9999u;
+  };
+  for (int i = 0; i < 90; ++i) frame();
+  const auto sawShots = shots(0);
+  EXPECT_GE(sawShots, 2u);
+  EXPECT_EQ(shots(1), 0u);
+  EXPECT_NE(eng.scenes().findObject("Saw Blade", true), nullptr);
+
+  eng.time().setTimeScale(0);
+  for (int i = 0; i < 90; ++i) frame();
+  EXPECT_EQ(shots(0), sawShots);
+  eng.time().setTimeScale(1);
+
+  clickAt(tumble->weaponButton->sceneObject());
+  ASSERT_FALSE(carHud->isFirstWeapon->value());
+  const auto afterSwap = shots(0);
+  for (int i = 0; i < 90; ++i) frame();
+  EXPECT_EQ(shots(0), afterSwap);
+  EXPECT_GE(shots(1), 2u);
 }
 
 TEST_F(WeaponSelectHudTest, ControlsTutorialGatesTheControlsUntilCompleted) {
