@@ -550,7 +550,8 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   if (auto* canvas = st->canvas()) {
     auto* over = st->main().canvasForeground.get();
     st->coins = CoinsPart::create(st->edition(), over ? *over : *canvas, *canvas);
-    st->experience = ExperiencePart::create(st->edition(), over ? *over : *canvas);
+    st->experience =
+        ExperiencePart::create(st->edition(), over ? *over : *canvas, st->coins ? &st->coins->model() : nullptr);
   }
 
 

@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Cars/CarsGroup.hpp"
 #include "Assets/Code/Screens/Bindings/SettingsToggles.hpp"
+#include "Assets/Code/Screens/CarCustomization/CarCustomizationGarageBinding.hpp"
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationVisit.hpp"
+#include "Assets/Code/Screens/CarCustomization/CarTitle.hpp"
 #include "Assets/Code/Screens/DefaultScreen.hpp"
 #include "Assets/Code/Screens/ForwardedScreen.hpp"
 #include "Assets/Code/Screens/GameUsableScreen.hpp"
@@ -79,8 +82,10 @@ class CarCustomizationScreen final : public engine::Component {
   engine::Handle<CarPartListItemRemove> removeLayoutItemPrefab;
   engine::Handle<VerticalLayoutSeparator> separatorPrefab;
   engine::Handle<engine::RectTransform> partsLayout;
-  engine::Handle<engine::Text> _carTitleOpt;
+  CarTitleOpt _carTitleOpt;
   engine::Handle<engine::RectTransform> carDisplayParent;
+  // Where the world's garage background goes.
+  engine::Handle<engine::Transform> bgParent;
   engine::Handle<engine::SceneObject> loadingSpinner, _carShadow, mainPanel, bottomButtonsParent, tint;
   engine::Handle<com::quillbeam::WrenLib::Binding::ToggleBinding> resetButtonToggle;
   // Layout of the part list, in list units per tile row.
@@ -133,7 +138,8 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
     PartModelsForSingleCar defaultParts;
     bool hasRightWheels = true, hasLeftWheels = true;
     RxBool everythingUnlocked;
-    bool showShadow = true;
+    // The world's garage background (none: the screen's own backdrop) and whether the car casts a shadow.
+    Cars::CustomizationBackgroundData backgroundData;
     CarCustomizationVisit::Services services;
     ShowCar showCar;
     // The stored "watched" flag (none: no tutorial) and the developer's override of the configuration.
@@ -144,6 +150,9 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
   ~RefreshInit() override;
 
   static int refreshCount;
+
+  // The world's garage background shown behind the car, when it has one.
+  CarCustomizationGarageBinding* garageBg() const { return garageBg_.get(); }
 
   CarCustomizationVisit& visit() { return *visit_; }
   bool handleBack() override { return visit_->handleBack(); }
@@ -180,8 +189,6 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
   com::quillbeam::WrenLib::Functional::DisposableTracker dt;
   com::quillbeam::WrenLib::Functional::DisposableTracker listDt;
   com::quillbeam::WrenLib::Functional::DisposableTracker tutorialDt;
-  std::function<ButtonStateData(const CarPartData&)> tileState_;
-  std::function<void(const CarPartData&, ButtonAction)> tileClick_;
   std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>> tutorialWatched_;
   std::vector<TutorialItem> tutorialSteps_;
   bool tutorialRunning_ = false;
@@ -194,6 +201,8 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
   std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> entrance_;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> coinsAndBackPressEnabled_ =
       com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(true);
+  engine::Handle<CarCustomizationGarageBinding> garageBg_;
+  engine::Handle<engine::SceneObject> garageObject_;
   bool disposed_ = false;
 };
 

@@ -86,7 +86,7 @@ class CustomisationScreen : public dialog_test::DialogFixture, public PartsWorld
   std::vector<engine::SceneObject*> tilesOf(PanelEntry::Kind kind) {
     std::vector<engine::SceneObject*> out;
     for (const auto& t : visitScreen->placedTiles())
-      if (t.entry.kind == kind) out.push_back(t.object);
+      if (t.entry.kind() == kind) out.push_back(t.object);
     return out;
   }
   Assets::Code::Screens::CarCustomization::CarPartListItemSelect& partTile(std::size_t i) {
