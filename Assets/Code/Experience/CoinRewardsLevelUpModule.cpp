@@ -41,9 +41,11 @@ CoinRewardsLevelUpModule::Init::Init(const CoinRewardsLevelUpModule& backing_, e
         storeCoins(previous, l);
         previous = std::max<std::int64_t>(previous, l);
       });
-  // The counter catches up as the animation shows the level.
+  // The counter shows each level's coins as the animation shows that level.
   playerLevelModel->rx()->subscribeWithoutEmit(own, [this](const std::int32_t& l) {
-    if (rewards.coinsForLevel(l) > 0) coins.setViewValue(coins.savedValue());
+    if (const std::uint32_t n = rewards.coinsForLevel(l); n > 0)
+      coins.setViewValue(static_cast<std::int32_t>(
+          std::min<std::int64_t>(coins.savedValue(), static_cast<std::int64_t>(coins.viewValue()) + n)));
   });
 }
 

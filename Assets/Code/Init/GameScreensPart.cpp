@@ -1036,6 +1036,8 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   if (auto coins = st->coins) {
     vox.coins = coins->modelPtr();
     vox.showCoinsCounter = [coins](bool show) { coins->showCounter(show); };
+    if (coins->premiumModule())
+      vox.showPremiumCounter = Option<Act<bool>>([coins](bool show) { coins->showPremiumCounter(show); });
   }
   auto* voxPart = new ScreensInitPartVOX(std::move(vox));
   part_.reset(voxPart);

@@ -153,6 +153,7 @@ CarCustomizationScreen::Init::RefreshInit::RefreshInit(std::shared_ptr<CarCustom
   if (garage.isSome() && garage.get().alive()) {
     engine::Transform* parent = b.bgParent.get() ? b.bgParent.get() : &b.transform();
     if (auto* o = garage.get()->instantiate(*parent)) {
+      o->setActive(true);
       garageBg_ = engine::Handle<CarCustomizationGarageBinding>(o->getComponent<CarCustomizationGarageBinding>());
       // The background lives as long as the visit.
       garageObject_ = engine::Handle<engine::SceneObject>(o);
