@@ -1,6 +1,8 @@
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
 
+#include "Assets/Code/RectScaleHelpers.hpp"
 #include "Assets/Code/Screens/CarCustomization/NpcCarPartInitializer.hpp"
+#include "engine/log/Log.hpp"
 
 #include <stdexcept>
 
@@ -69,11 +71,81 @@ void CarPartListItemSelect::fields(engine::FieldVisitor& v) {
   v.field("lockedGO", lockedGO);
   v.field("lockedSelectedGO", lockedSelectedGO);
   v.field("_unlockWithAdGO", _unlockWithAdGO);
+  v.field("_visualsParentShadowed", _visualsParentShadowed);
   v.field("_visualsParentBig", _visualsParentBig);
   v.field("_selectClick", _selectClick);
   v.field("_unlockWithCoins", _unlockWithCoins);
   v.field("_unlockWithAd", _unlockWithAd);
   v.field("priceText", priceText);
+}
+
+std::string toString(const CarPartListItemSelect::LoaderData& d) {
+  const std::string loader = d.loader ? d.loader->ToString() : std::string("null");
+  const std::string color = d.maybeColorData.isSome() && d.maybeColorData.get() != nullptr
+                                ? "Some(" + d.maybeColorData.get()->name() + ")"
+                                : std::string("None");
+  return "LoaderData(loader: " + loader + ", maybeColorData: " + color + ")";
+}
+
+void CarPartListItemSelect::destroyPicture() {
+  if (auto* p = currentSprites_.get()) p->sceneObject().destroy();
+  currentSprites_ = nullptr;
+}
+
+void CarPartListItemSelect::setLoader(const W::Functional::Option<LoaderData>& data,
+                                      Cars::ICarMaterialFactory* materialFactory) {
+  materialFactory_ = materialFactory;
+  currentLoader_ = data;
+  destroyPicture();
+  spritesPrefabToInitialize_ = nullptr;
+  if (data.isNone() || !data.get().loader) return;
+  try {
+    spritesPrefabToInitialize_ = data.get().loader->loadSync();
+  } catch (const std::exception& e) {
+    // A part without a picture keeps the tile's swatch.
+    engine::Log::error(std::string("no picture for a part tile: ") + e.what());
+  }
+}
+
+bool CarPartListItemSelect::tryInitElement() {
+  const engine::Template* templ = spritesPrefabToInitialize_.get();
+  if (templ == nullptr) return false;
+  spritesPrefabToInitialize_ = nullptr;
+  engine::RectTransform* shadowed = _visualsParentShadowed.get();
+  engine::RectTransform* big = _visualsParentBig.get();
+  // The template's own flag picks the place; the copy is made first to read it.
+  engine::RectTransform* parent = big != nullptr ? big : shadowed;
+  if (parent == nullptr) return true;
+  engine::SceneObject* copy = templ->instantiate(*parent);
+  auto* sprites = copy != nullptr ? copy->getComponent<Cars::CarPartSpritesBase>() : nullptr;
+  if (sprites == nullptr) {
+    if (copy != nullptr) copy->destroy();
+    return true;
+  }
+  if (sprites->enableUiShadow() && shadowed != nullptr && shadowed != parent) {
+    copy->transform().setParent(shadowed, false);
+    parent = shadowed;
+  }
+  if (shadowed != nullptr) shadowed->sceneObject().setActive(parent == shadowed);
+  if (big != nullptr) big->sceneObject().setActive(parent == big);
+  copy->setActive(true);
+  copy->forEachInTree([](engine::SceneObject& x) { x.setLayer(5); });
+  copy->transform().setLocalPosition({0, 0, 0});
+  RectScaleHelpers::fitRescaleUIElement(parent->rect(), sprites->uiPositioningRect(), *copy,
+                                        RectScaleHelpers::Alignment::Center);
+  if (currentLoader_.isSome() && currentLoader_.get().maybeColorData.isSome() &&
+      currentLoader_.get().maybeColorData.get() != nullptr)
+    Cars::applyTo(*currentLoader_.get().maybeColorData.get(), *sprites,
+                  materialFactory_ != nullptr ? *materialFactory_ : Cars::CarMaterialFactory::standard());
+  currentSprites_ = sprites;
+  return true;
+}
+
+void CarPartListItemSelect::reset() {
+  currentLoader_ = {};
+  spritesPrefabToInitialize_ = nullptr;
+  destroyPicture();
+  if (auto* r = baseRect.get()) r->setLocalScale({1, 1, 0});
 }
 
 void CarPartListItemRemove::fields(engine::FieldVisitor& v) {
@@ -188,6 +260,8 @@ CarCustomizationScreen::Init::RefreshInit::RefreshInit(std::shared_ptr<CarCustom
       if (!tutorialRunning_) visit_->play();
     });
   visit_->onReevaluated = [this] { refreshTiles(); };
+  // Part pictures are placed in the late frame, within a time budget.
+  b.onLateUpdate->subscribe(dt, [this](const Unit&) { placedPartItemContainers_.onLateUpdate(); });
   tutorialWatched_ = std::move(args.tutorialWatched);
   const bool tutorial =
       tutorialWatched_ &&
@@ -498,6 +572,7 @@ void CarCustomizationScreen::Init::RefreshInit::placeEntries(const std::vector<P
             if (auto* v = s->_visualsParentBig.get())
               if (auto* img = v->sceneObject().getComponent<engine::Image>())
                 img->setColor(partSwatchColor(*data->part));
+            showPartPicture(*s, *data);
             data->usable->subscribeWithoutEmit(listDt, [this](const bool&) { refreshTiles(); });
             o = &s->sceneObject();
             r = s->baseRect.get();
@@ -521,6 +596,32 @@ void CarCustomizationScreen::Init::RefreshInit::placeEntries(const std::vector<P
     }
     y += rowHeight;
   }
+}
+
+void CarCustomizationScreen::Init::RefreshInit::showPartPicture(CarPartListItemSelect& tile, const CarPartData& data) {
+  const auto& binding = data.part->binding();
+  Cars::CarPartSpritesLoaders::TemplateLoader loader;
+  try {
+    const auto menuLook = Cars::CarPartSpritesLoaders::uiOverrideLoader(binding);
+    loader = menuLook.isSome() ? menuLook.get() : Cars::CarPartSpritesLoaders::partLoader(binding);
+  } catch (const std::exception& e) {
+    engine::Log::error(std::string("no picture for a part tile: ") + e.what());
+  }
+  if (!loader) return;
+  tile.setLoader(W::Functional::Option<CarPartListItemSelect::LoaderData>({loader, data.part->colorOpt()}));
+  if (!tile.pictureWaiting()) return;
+  const engine::Handle<CarPartListItemSelect> h(tile);
+  placedPartItemContainers_.push({[h] { return !h.alive(); },
+                                  [h, this] {
+                                    auto* t = h.get();
+                                    if (t == nullptr || !t->tryInitElement()) return t == nullptr;
+                                    // The picture replaces the colour swatch.
+                                    if (auto* v = t->_visualsParentBig.get())
+                                      if (auto* img = v->sceneObject().getComponent<engine::Image>())
+                                        img->setEnabled(t->currentSprites() == nullptr);
+                                    (void)this;
+                                    return true;
+                                  }});
 }
 
 void CarCustomizationScreen::Init::RefreshInit::refreshTiles() {

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "Assets/Code/Cars/CarPartSprites.hpp"
+#include "Assets/Code/Cars/CarTypes.hpp"
+#include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
 #include "Assets/Code/Screens/CarCustomization/NpcCarPartInitializer.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/StoredPrefsBackend.hpp"
@@ -24,6 +26,7 @@ namespace customise_screen_test {
 namespace {
 
 using namespace customise_test;
+namespace W = com::quillbeam::WrenLib;
 using Screen = Assets::Code::Screens::CarCustomization::CarCustomizationScreen;
 
 class CustomisationScreen : public dialog_test::DialogFixture, public PartsWorld {
@@ -347,6 +350,47 @@ TEST_F(CustomisationScreen, APartPlacedInASceneTakesItsColourWhenItFirstRuns) {
   ASSERT_NE(tinted->sharedMaterial(), nullptr);
   EXPECT_EQ(tinted->sharedMaterial()->getColor("_Color"), red._color._overlay);
   EXPECT_EQ(plain->sharedMaterial(), before);
+}
+
+// A part tile shows the part's picture in its colour: loaded when the tile asks, placed only when the late
+// frame gets to it, gone with the next request.
+TEST_F(CustomisationScreen, APartTileLoadsThePartsPictureAndPlacesItOnlyWhenAsked) {
+  using Tile = Assets::Code::Screens::CarCustomization::CarPartListItemSelect;
+  namespace Cars = Assets::Code::Cars;
+  Assets::Code::GameType::registerEditionDataTypes();
+  Cars::registerCarTypes();
+  auto* group = engine::Resources::instance().load<Cars::CarPartGroup>(Cars::CarCustomizationPrefabs::kPartsResource);
+  ASSERT_NE(group, nullptr);
+  const Cars::CarPartBinding* part = group->parts().at(0);
+  ASSERT_FALSE(part->allColors().empty());
+  const auto* colour = dynamic_cast<const Cars::DoubleColorData*>(part->allColors()[0]);
+  ASSERT_NE(colour, nullptr);
+  auto* tile = engine::instantiate(*backing->partLayoutItemPrefab, canvasRect);
+  ASSERT_NE(tile, nullptr);
+  EXPECT_FALSE(tile->tryInitElement()) << "nothing asked yet";
+
+  const Tile::LoaderData data{Cars::CarPartSpritesLoaders::partLoader(*part), Cars::PartOption<const Cars::ColorData*>(colour)};
+  EXPECT_EQ(data, (Tile::LoaderData{Cars::CarPartSpritesLoaders::partLoader(*part), Cars::PartOption<const Cars::ColorData*>(colour)}));
+  EXPECT_EQ(toString(data).rfind("LoaderData(loader: ", 0), 0u);
+  EXPECT_NE(toString(data).find(", maybeColorData: Some(" + colour->name() + ")"), std::string::npos) << toString(data);
+  tile->setLoader(W::Functional::Option<Tile::LoaderData>(data));
+  EXPECT_TRUE(tile->pictureWaiting());
+  EXPECT_EQ(tile->currentSprites(), nullptr) << "placed only by tryInitElement";
+  ASSERT_TRUE(tile->tryInitElement());
+  auto* picture = tile->currentSprites();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->transform().isChildOf(*tile->_visualsParentBig));
+  EXPECT_EQ(picture->sceneObject().layer(), 5);
+  auto* primary = picture->_primaryColorFragments.at(0).get();
+  ASSERT_NE(primary, nullptr);
+  EXPECT_EQ(primary->sharedMaterial(), Cars::CarMaterialFactory::standard().getMaterial(colour->primaryColor()));
+  EXPECT_FALSE(tile->tryInitElement()) << "placed once";
+
+  const engine::Handle<engine::SceneObject> shown(picture->sceneObject());
+  tile->reset();
+  frame();
+  EXPECT_FALSE(shown.alive());
+  EXPECT_TRUE(tile->currentLoader().isNone());
 }
 
 TEST_F(CustomisationScreen, NoConfigurationSectionFailsToBuild) {
