@@ -37,9 +37,9 @@ TEST(GemsEdition, TheRunnersGemIsSavedAndTheStartScreensGemCounterShowsItNextSes
   apptest::seedReturningPlayer(save);
   const std::string data = std::string(WREN_SOURCE_DIR) + "/tests/app/data/";
   const std::string runEvents = outDir() + "/sunnyside-gems-run.jsonl";
-  ASSERT_EQ(runGame("--headless --frames 740 --edition Sunnyside --save-dir \"" + save.string() + "\" --input \"" +
-                        data + "sunnyside-runner.json\" --events \"" + runEvents + "\" --screenshot-at 370:\"" +
-                        outDir() + "/sunnyside-gems-run.png\"",
+  ASSERT_EQ(runGame("--headless --frames 740 --edition Sunnyside --save-dir \"" + save.string() +
+                        "\" --input \"" + data + "sunnyside-runner.json\" --events \"" + runEvents +
+                        "\" --screenshot-at 370:\"" + outDir() + "/sunnyside-gems-run.png\"",
                     "game-sunnyside-gems-run.log"),
             0)
       << gameLog("game-sunnyside-gems-run.log");
@@ -48,9 +48,9 @@ TEST(GemsEdition, TheRunnersGemIsSavedAndTheStartScreensGemCounterShowsItNextSes
   EXPECT_EQ(stored(save / "prefs.json", "gem-collected|SunnyRun|0|1"), "1");
 
   const std::string startEvents = outDir() + "/sunnyside-gems-start.jsonl";
-  ASSERT_EQ(runGame("--headless --frames 40 --edition Sunnyside --save-dir \"" + save.string() + "\" --input \"" +
-                        data + "sunnyside-gems-start.json\" --events \"" + startEvents + "\" --screenshot-at 30:\"" +
-                        outDir() + "/sunnyside-gems-start.png\"",
+  ASSERT_EQ(runGame("--headless --frames 40 --edition Sunnyside --save-dir \"" + save.string() +
+                        "\" --input \"" + data + "sunnyside-gems-start.json\" --events \"" + startEvents +
+                        "\" --screenshot-at 30:\"" + outDir() + "/sunnyside-gems-start.png\"",
                     "game-sunnyside-gems-start.log"),
             0)
       << gameLog("game-sunnyside-gems-start.log");

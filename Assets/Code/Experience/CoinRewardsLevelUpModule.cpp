@@ -17,20 +17,22 @@ namespace {
 }  // namespace
 
 std::uint32_t CoinRewardsLevelUpModule::coinsForLevel(std::int64_t level) const {
-  const auto r = std::find_if(_coinRewards.begin(), _coinRewards.end(),
-                              [level](const CoinReward& c) { return c._unlockAtPlayerLevel.levelId() == level; });
+  const auto r = std::find_if(_coinRewards.begin(), _coinRewards.end(), [level](const CoinReward& c) {
+    return c._unlockAtPlayerLevel.levelId() == level;
+  });
   return r == _coinRewards.end() ? 0 : r->_count;
 }
 
 std::vector<std::string> CoinRewardsLevelUpModule::onObjectValidate() const {
   const bool zero = std::any_of(_coinRewards.begin(), _coinRewards.end(),
                                 [](const CoinReward& r) { return r._unlockAtPlayerLevel._level == 0; });
-  return zero ? std::vector<std::string>{"Reward unlock levels should start at 1"} : std::vector<std::string>{};
+  return zero ? std::vector<std::string>{"Reward unlock levels should start at 1"}
+              : std::vector<std::string>{};
 }
 
-CoinRewardsLevelUpModule::Init::Init(const CoinRewardsLevelUpModule& backing_, engine::Transform& bindingParent,
-                                     Models::CurrencyModel& coins_, bool developerConsolePages,
-                                     Models::Storage storage)
+CoinRewardsLevelUpModule::Init::Init(const CoinRewardsLevelUpModule& backing_,
+                                     engine::Transform& bindingParent, Models::CurrencyModel& coins_,
+                                     bool developerConsolePages, Models::Storage storage)
     : LevelUpModule::Init(backing_, bindingParent, developerConsolePages, std::move(storage)),
       rewards(backing_),
       coins(coins_) {

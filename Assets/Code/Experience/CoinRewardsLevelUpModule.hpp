@@ -46,8 +46,9 @@ class CoinRewardsLevelUpModule : public LevelUpModule,
 
 class CoinRewardsLevelUpModule::Init final : public LevelUpModule::Init {
  public:
-  Init(const CoinRewardsLevelUpModule& backing, engine::Transform& bindingParent, Models::CurrencyModel& coins,
-       bool developerConsolePages = false, Models::Storage storage = Models::StoredValues::player());
+  Init(const CoinRewardsLevelUpModule& backing, engine::Transform& bindingParent,
+       Models::CurrencyModel& coins, bool developerConsolePages = false,
+       Models::Storage storage = Models::StoredValues::player());
   ~Init() override;
   void Dispose() override;
 

@@ -7,8 +7,8 @@ namespace Assets::Code::Screens::CarCustomization {
 
 namespace FT = com::quillbeam::WrenLib::Tween::fun_tween;
 
-std::shared_ptr<FT::TweenTimelineElement> CarCustomizationGarageBinding::createIntroAnimation(FT::Ease ease,
-                                                                                            float duration) const {
+std::shared_ptr<FT::TweenTimelineElement> CarCustomizationGarageBinding::createIntroAnimation(
+    FT::Ease ease, float duration) const {
   auto b = FT::TweenTimeline::builder();
   const auto fromLeft = [&](const engine::Handle<engine::Transform>& t, engine::Vector3 start) {
     if (t.get() != nullptr) b.insert(0, FT::Tweener<>::tweenLocalPositionFrom(t, start, ease, duration));

@@ -38,7 +38,9 @@ engine::Color partSwatchColor(const Cars::CarPartModel<>& part) {
   if (part.colorOpt().isNone()) return engine::Color(0.55f, 0.75f, 1.0f, 1);
   const Cars::ColorData* c = part.colorOpt().get();
   // A tint is either an overlay or a multiply colour: the swatch shows the one that is there.
-  auto shown = [](const Cars::MaterialColorData& m) { return m.overlay().a > 0 ? m.overlay() : m.multiply(); };
+  auto shown = [](const Cars::MaterialColorData& m) {
+    return m.overlay().a > 0 ? m.overlay() : m.multiply();
+  };
   if (const auto* s = dynamic_cast<const Cars::SingleColorData*>(c)) return shown(s->color());
   if (const auto* d = dynamic_cast<const Cars::DoubleColorData*>(c)) return shown(d->primaryColor());
   return engine::Color::white();
@@ -226,7 +228,8 @@ CarCustomizationScreen::Init::RefreshInit::RefreshInit(std::shared_ptr<CarCustom
     engine::Transform* parent = b.bgParent.get() ? b.bgParent.get() : &b.transform();
     if (auto* o = garage.get()->instantiate(*parent)) {
       o->setActive(true);
-      garageBg_ = engine::Handle<CarCustomizationGarageBinding>(o->getComponent<CarCustomizationGarageBinding>());
+      garageBg_ =
+          engine::Handle<CarCustomizationGarageBinding>(o->getComponent<CarCustomizationGarageBinding>());
       // The background lives as long as the visit.
       garageObject_ = engine::Handle<engine::SceneObject>(o);
     }
@@ -322,8 +325,11 @@ void CarCustomizationScreen::Init::RefreshInit::tutorialStep(std::size_t index) 
     entries.push_back({SeparatorItem{step.type->partTitle()}});
     const bool special = step.type->isSpecial();
     for (const auto* d : step.others)
-      entries.push_back({CarPartItem{d, group, [] { return ButtonStateData{false, false, true}; }, nullptr,
-                                     [](ButtonAction) {}, 0, special}});
+      entries.push_back({CarPartItem{d, group,
+                                     [] {
+                                       return ButtonStateData{false, false, true};
+                                     },
+                                     nullptr, [](ButtonAction) {}, 0, special}});
     entries.push_back({CarPartItem{step.item, group, [taps] { return tutorialTileState(*taps); }, nullptr,
                                    [this, step, taps, index](ButtonAction) {
                                      ++*taps;
@@ -429,8 +435,8 @@ void CarCustomizationScreen::Init::RefreshInit::runAnimations() {
                         FT::Tweener<>::tweenScaleFrom(self, {2, 2, 2}, FT::Eases::quadOut, step.duration));
         if (auto* tint = b.tint.get())
           if (auto* g = tint->getComponent<engine::Graphic>())
-            timeline.insert(step.start, FT::Tweener<>::tweenColorAlpha(engine::Handle<engine::Graphic>(g), 1, 0,
-                                                                       FT::Eases::quadOut, step.duration));
+            timeline.insert(step.start, FT::Tweener<>::tweenColorAlpha(engine::Handle<engine::Graphic>(g), 1,
+                                                                       0, FT::Eases::quadOut, step.duration));
         if (auto* garage = garageBg_.get())
           timeline.insert(step.start, garage->createIntroAnimation(FT::Eases::quadOut, step.duration));
         break;
@@ -444,7 +450,8 @@ void CarCustomizationScreen::Init::RefreshInit::runAnimations() {
                     auto& bb = *backing->backing;
                     setActive(bb.tint, false);
                     const auto t = bb._carTitleOpt.value();
-                    if (t.isSome() && t.get().text() != nullptr) t.get().text()->sceneObject().setActive(true);
+                    if (t.isSome() && t.get().text() != nullptr)
+                      t.get().text()->sceneObject().setActive(true);
                   }));
   // The title fades in as the back key comes back.
   if (title.isSome())
@@ -563,9 +570,10 @@ void CarCustomizationScreen::Init::RefreshInit::placeEntries(const std::vector<P
             if (auto* t = s->priceText.get()) t->setText(std::to_string(item.price));
             // The ad button only while an ad can be shown.
             if (item.adAvailable)
-              item.adAvailable->subscribe(listDt, [this, h = engine::Handle<CarPartListItemSelect>(s)](const bool& on) {
-                if (auto* tile = h.get()) setActive(tile->_unlockWithAdGO, on);
-              });
+              item.adAvailable->subscribe(
+                  listDt, [this, h = engine::Handle<CarPartListItemSelect>(s)](const bool& on) {
+                    if (auto* tile = h.get()) setActive(tile->_unlockWithAdGO, on);
+                  });
             else
               setActive(s->_unlockWithAdGO, false);
             // Until part pictures are loaded into tiles, the tile shows the part's colour.
@@ -598,7 +606,8 @@ void CarCustomizationScreen::Init::RefreshInit::placeEntries(const std::vector<P
   }
 }
 
-void CarCustomizationScreen::Init::RefreshInit::showPartPicture(CarPartListItemSelect& tile, const CarPartData& data) {
+void CarCustomizationScreen::Init::RefreshInit::showPartPicture(CarPartListItemSelect& tile,
+                                                                const CarPartData& data) {
   const auto& binding = data.part->binding();
   Cars::CarPartSpritesLoaders::TemplateLoader loader;
   try {

@@ -83,7 +83,9 @@ class CarPartListItemSelect final : public CarPartListItemBase {
   void reset();
   bool pictureWaiting() const { return spritesPrefabToInitialize_.alive(); }
   Cars::CarPartSpritesBase* currentSprites() const { return currentSprites_.get(); }
-  const com::quillbeam::WrenLib::Functional::Option<LoaderData>& currentLoader() const { return currentLoader_; }
+  const com::quillbeam::WrenLib::Functional::Option<LoaderData>& currentLoader() const {
+    return currentLoader_;
+  }
 
  private:
   void destroyPicture();
@@ -127,7 +129,8 @@ class CarCustomizationScreen final : public engine::Component {
   float rowUnit = 1.0f;
   // Pushed once a frame, in the late phase.
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
-      onLateUpdate = com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
+      onLateUpdate =
+          com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
 
   void fields(engine::FieldVisitor& v) override;
   void lateUpdate() override { onLateUpdate->push({}); }

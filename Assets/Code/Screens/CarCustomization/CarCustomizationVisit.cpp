@@ -290,10 +290,9 @@ std::vector<PanelEntry> CarCustomizationVisit::panelEntries(const TabData& tab) 
                                       [self, g] { self->onRemoveTileClick(*g); }, special}});
     for (const auto& d : g->dataGroup) {
       const CarPartData* data = &d;
-      out.push_back({CarPartItem{data, g, [self, data] { return self->partTileState(*data); },
-                                 services_.adAvailable,
-                                 [self, data](ButtonAction a) { self->onPartTileClick(*data, a); }, d.price,
-                                 special}});
+      out.push_back(
+          {CarPartItem{data, g, [self, data] { return self->partTileState(*data); }, services_.adAvailable,
+                       [self, data](ButtonAction a) { self->onPartTileClick(*data, a); }, d.price, special}});
     }
   }
   out.push_back({EmptyElement{}});

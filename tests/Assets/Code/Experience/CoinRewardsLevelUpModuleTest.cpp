@@ -9,10 +9,10 @@
 
 #include "Assets/Code/Experience/CoinRewardsLevelUpModule.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerRunner.hpp"
+#include "SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/ui/Text.hpp"
-#include "SourceDir.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"
 #include "tests/Assets/Vendor/WrenLib/Components/UIFixture.hpp"
 

@@ -273,7 +273,8 @@ std::unique_ptr<engine::Template> garageTemplate(engine::SceneObject& scratch) {
   g._chains = part("Chains", 100);
   g._chains2 = part("Chains 2", 140);
   g._hook = part("Hook", 120);
-  auto t = std::make_unique<engine::Template>("World Garage", "test:WorldGarage", engine::writeObjectTree(root));
+  auto t =
+      std::make_unique<engine::Template>("World Garage", "test:WorldGarage", engine::writeObjectTree(root));
   root.destroy();
   return t;
 }
@@ -359,7 +360,8 @@ TEST_F(CustomisationScreen, APartTileLoadsThePartsPictureAndPlacesItOnlyWhenAske
   namespace Cars = Assets::Code::Cars;
   Assets::Code::GameType::registerEditionDataTypes();
   Cars::registerCarTypes();
-  auto* group = engine::Resources::instance().load<Cars::CarPartGroup>(Cars::CarCustomizationPrefabs::kPartsResource);
+  auto* group =
+      engine::Resources::instance().load<Cars::CarPartGroup>(Cars::CarCustomizationPrefabs::kPartsResource);
   ASSERT_NE(group, nullptr);
   const Cars::CarPartBinding* part = group->parts().at(0);
   ASSERT_FALSE(part->allColors().empty());
@@ -369,10 +371,13 @@ TEST_F(CustomisationScreen, APartTileLoadsThePartsPictureAndPlacesItOnlyWhenAske
   ASSERT_NE(tile, nullptr);
   EXPECT_FALSE(tile->tryInitElement()) << "nothing asked yet";
 
-  const Tile::LoaderData data{Cars::CarPartSpritesLoaders::partLoader(*part), Cars::PartOption<const Cars::ColorData*>(colour)};
-  EXPECT_EQ(data, (Tile::LoaderData{Cars::CarPartSpritesLoaders::partLoader(*part), Cars::PartOption<const Cars::ColorData*>(colour)}));
+  const Tile::LoaderData data{Cars::CarPartSpritesLoaders::partLoader(*part),
+                              Cars::PartOption<const Cars::ColorData*>(colour)};
+  EXPECT_EQ(data, (Tile::LoaderData{Cars::CarPartSpritesLoaders::partLoader(*part),
+                                    Cars::PartOption<const Cars::ColorData*>(colour)}));
   EXPECT_EQ(toString(data).rfind("LoaderData(loader: ", 0), 0u);
-  EXPECT_NE(toString(data).find(", maybeColorData: Some(" + colour->name() + ")"), std::string::npos) << toString(data);
+  EXPECT_NE(toString(data).find(", maybeColorData: Some(" + colour->name() + ")"), std::string::npos)
+      << toString(data);
   tile->setLoader(W::Functional::Option<Tile::LoaderData>(data));
   EXPECT_TRUE(tile->pictureWaiting());
   EXPECT_EQ(tile->currentSprites(), nullptr) << "placed only by tryInitElement";
@@ -383,7 +388,8 @@ TEST_F(CustomisationScreen, APartTileLoadsThePartsPictureAndPlacesItOnlyWhenAske
   EXPECT_EQ(picture->sceneObject().layer(), 5);
   auto* primary = picture->_primaryColorFragments.at(0).get();
   ASSERT_NE(primary, nullptr);
-  EXPECT_EQ(primary->sharedMaterial(), Cars::CarMaterialFactory::standard().getMaterial(colour->primaryColor()));
+  EXPECT_EQ(primary->sharedMaterial(),
+            Cars::CarMaterialFactory::standard().getMaterial(colour->primaryColor()));
   EXPECT_FALSE(tile->tryInitElement()) << "placed once";
 
   const engine::Handle<engine::SceneObject> shown(picture->sceneObject());
