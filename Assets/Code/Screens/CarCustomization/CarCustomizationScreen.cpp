@@ -570,10 +570,10 @@ void CarCustomizationScreen::Init::RefreshInit::placeEntries(const std::vector<P
             if (auto* t = s->priceText.get()) t->setText(std::to_string(item.price));
             // The ad button only while an ad can be shown.
             if (item.adAvailable)
-              item.adAvailable->subscribe(
-                  listDt, [this, h = engine::Handle<CarPartListItemSelect>(s)](const bool& on) {
-                    if (auto* tile = h.get()) setActive(tile->_unlockWithAdGO, on);
-                  });
+              item.adAvailable->subscribe(listDt,
+                                          [h = engine::Handle<CarPartListItemSelect>(s)](const bool& on) {
+                                            if (auto* tile = h.get()) setActive(tile->_unlockWithAdGO, on);
+                                          });
             else
               setActive(s->_unlockWithAdGO, false);
             // Until part pictures are loaded into tiles, the tile shows the part's colour.
@@ -621,14 +621,13 @@ void CarCustomizationScreen::Init::RefreshInit::showPartPicture(CarPartListItemS
   if (!tile.pictureWaiting()) return;
   const engine::Handle<CarPartListItemSelect> h(tile);
   placedPartItemContainers_.push({[h] { return !h.alive(); },
-                                  [h, this] {
+                                  [h] {
                                     auto* t = h.get();
                                     if (t == nullptr || !t->tryInitElement()) return t == nullptr;
                                     // The picture replaces the colour swatch.
                                     if (auto* v = t->_visualsParentBig.get())
                                       if (auto* img = v->sceneObject().getComponent<engine::Image>())
                                         img->setEnabled(t->currentSprites() == nullptr);
-                                    (void)this;
                                     return true;
                                   }});
 }
