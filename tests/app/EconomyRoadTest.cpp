@@ -155,7 +155,8 @@ TEST(EconomyRoad, TheCarSelectsBoxButtonOpensTheSurpriseBoxWhoseLotteryGivesALoc
 }
 
 // A won level grants the experience of its place (20 for the first): 90 of the first level's 100 and the win
-// make the player level 2 with 10 over, kept in the save and shown on the start screen's badge.
+// make the player level 2 with 10 over, kept in the save and shown on the start screen's badge; reaching the
+// second level pays its 50 coins on top of the level's 12.
 TEST(EconomyRoad, AWonLevelGrantsItsExperienceWhichRaisesThePlayerLevelShownOnTheStartScreen) {
   std::string prefs;
   const RunLog r = run("level-up", 1000, "--screenshot-at 640:\"" + outDir() + "/level-up.png\"", 0, false, &prefs,
@@ -166,6 +167,7 @@ TEST(EconomyRoad, AWonLevelGrantsItsExperienceWhichRaisesThePlayerLevelShownOnTh
   EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"Badge/Number", "2"}}));
   EXPECT_EQ(stored(prefs, "player-level"), "1");
   EXPECT_EQ(stored(prefs, "current-experience"), "10");
+  EXPECT_EQ(stored(prefs, "currency-total"), "62");
 }
 
 // A level load lies under the cover, which shows one of the edition's tips.

@@ -1,5 +1,7 @@
 #include "Assets/Code/Cars/CarSpritesDisplay.hpp"
 
+#include <fmt/format.h>
+
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/render/Renderer.hpp"
@@ -34,12 +36,30 @@ void CarSpritesDisplay::onDestroy() {
   clearSpawned();
 }
 
+std::string toString(const CarSpritesDisplay::CarData& d) {
+  const std::string model = d.model ? d.model->binding->uniqueIdentifier() : "null";
+  return "CarData(model: " + model + ", materialFactory: " +
+         (d.materialFactory != nullptr ? fmt::format("{}", static_cast<const void*>(d.materialFactory))
+                                       : std::string("standard")) +
+         ")";
+}
+
+std::string toString(const CarSpritesDisplay::CarToSpawn& s) {
+  const auto* prefab = s.prefab.get();
+  return "CarToSpawn(spawnParts: " + std::string(s.spawnParts ? "SpawnCarParts" : "null") +
+         ", prefab: " + (prefab != nullptr ? prefab->name() : std::string("null")) + ")";
+}
+
 void CarSpritesDisplay::setCarWithCurrentParts(const std::shared_ptr<Models::CarsSkinModel>& carModel,
-                                               const CarMenuLooks& looks, float scale) {
+                                               const CarMenuLooks& looks, float scale,
+                                               ICarMaterialFactory* carMaterialFactory) {
   scale_ = scale;
-  if (carModel != car_) {
-    car_ = carModel;
-    look_ = car_ && looks ? looks(*car_) : CarMenuLook{};
+  const CarData data{carModel, carMaterialFactory};
+  // The same car again keeps its look; only the scale changes.
+  if (!carModel || currentCar_.isNone() || !(currentCar_.get() == data)) {
+    currentCar_ = carModel ? com::quillbeam::WrenLib::Functional::Option<CarData>(data)
+                           : com::quillbeam::WrenLib::Functional::Option<CarData>();
+    look_ = carModel && looks ? looks(*carModel) : CarMenuLook{};
     for (auto& t : carNames)
       if (auto* text = t.get()) text->setText(look_.title);
     clearSpawned();
@@ -48,7 +68,7 @@ void CarSpritesDisplay::setCarWithCurrentParts(const std::shared_ptr<Models::Car
 }
 
 bool CarSpritesDisplay::showsPicture() const {
-  return car_ && showCarSprite->value();
+  return currentCar_.isSome() && showCarSprite->value();
 }
 
 CarSprites* CarSpritesDisplay::carSprites() const {
@@ -83,21 +103,21 @@ void CarSpritesDisplay::refresh() {
       image->sceneObject().transform().setLocalScale({s, s, s});
     }
   }
-  if (shown && hasLook && !spawned_) spawn();
+  if (shown && hasLook && !spawned_) spawn(CarToSpawn{look_.spawnParts, look_.prefab});
 }
 
-void CarSpritesDisplay::spawn() {
+void CarSpritesDisplay::spawn(const CarToSpawn& toSpawn) {
   if (auto* l = loading.get()) l->setActive(true);
   engine::Transform* parent = iconParent.get();
   if (parent == nullptr && icon.get() != nullptr) parent = &icon->transform();
   if (parent == nullptr) parent = &transform();
-  engine::SceneObject* copy = look_.prefab->instantiate(*parent);
+  engine::SceneObject* copy = toSpawn.prefab->instantiate(*parent);
   CarSprites* sprites = copy ? copy->getComponent<CarSprites>() : nullptr;
   if (sprites == nullptr) {
     if (copy) copy->destroy();
     return;
   }
-  if (look_.spawnParts) sprites->applySpawnCarParts(look_.spawnParts);
+  if (toSpawn.spawnParts) sprites->applySpawnCarParts(toSpawn.spawnParts);
   setLayerRecursively(*copy, kUiLayer);
   const float s = scale_ * sprites->iconScaleFactor;
   const engine::Vector2 offset = useIconOffset ? sprites->uiIconOffset : engine::Vector2{};

@@ -32,6 +32,7 @@
 namespace Assets::Code::Cars {
 
 class CarSprites;
+class ICarMaterialFactory;
 
 // A car's menu look: its title; for a car without a look template, a picture (none: the icon's own
 // drawing) with a tint; and its look template with the spawn step of its chosen parts.
@@ -46,6 +47,18 @@ using CarMenuLooks = std::function<CarMenuLook(const Models::CarsSkinModel&)>;
 
 class CarSpritesDisplay : public engine::Component {
  public:
+  // The shown car: its model and the factory that tints its parts. Two are the same car when both are the
+  // same objects.
+  struct CarData {
+    std::shared_ptr<Models::CarsSkinModel> model;
+    ICarMaterialFactory* materialFactory = nullptr;  // none: the standard factory
+    friend bool operator==(const CarData&, const CarData&) = default;
+  };
+  // A loaded car look ready to spawn: the step that puts the chosen parts on a copy of `prefab`.
+  struct CarToSpawn {
+    CarSpritesTypes::SpawnCarParts spawnParts;
+    engine::Handle<engine::Template> prefab;
+  };
   struct LayerOffset {
     std::string sortingLayer = "Car";
     std::int32_t sortingOrderOffset = 0;
@@ -72,7 +85,8 @@ class CarSpritesDisplay : public engine::Component {
   // Shows `carModel`; the same model again only keeps the new scale (applied to a picture at once, to a
   // spawned car at its next spawn).
   void setCarWithCurrentParts(const std::shared_ptr<Models::CarsSkinModel>& carModel,
-                              const CarMenuLooks& looks, float scale);
+                              const CarMenuLooks& looks, float scale,
+                              ICarMaterialFactory* carMaterialFactory = nullptr);
 
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> showCarSprite =
       com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(false);
@@ -81,7 +95,10 @@ class CarSpritesDisplay : public engine::Component {
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<LayerOffset>> layerOffsetRef =
       com::quillbeam::WrenLib::Reactive::RxRef<LayerOffset>::a(LayerOffset{});
 
-  std::shared_ptr<Models::CarsSkinModel> currentCar() const { return car_; }
+  std::shared_ptr<Models::CarsSkinModel> currentCar() const {
+    return currentCar_.isSome() ? currentCar_.get().model : nullptr;
+  }
+  const com::quillbeam::WrenLib::Functional::Option<CarData>& currentCarData() const { return currentCar_; }
   // The car is on screen (a car is set and may be shown).
   bool showsPicture() const;
   float scale() const { return scale_; }
@@ -93,15 +110,18 @@ class CarSpritesDisplay : public engine::Component {
  private:
   void refresh();
   void clearSpawned();
-  void spawn();
+  void spawn(const CarToSpawn& toSpawn);
   void shiftTo(const LayerOffset& offset);
 
-  std::shared_ptr<Models::CarsSkinModel> car_;
+  com::quillbeam::WrenLib::Functional::Option<CarData> currentCar_;
   CarMenuLook look_;
   float scale_ = 1;
   engine::Handle<CarSprites> spawned_;
   std::int32_t currentSortingOrderOffset_ = 0;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker_;
 };
+
+std::string toString(const CarSpritesDisplay::CarData& d);
+std::string toString(const CarSpritesDisplay::CarToSpawn& s);
 
 }  // namespace Assets::Code::Cars

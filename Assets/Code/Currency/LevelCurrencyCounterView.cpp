@@ -7,6 +7,7 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace Assets::Code::Currency {
 
@@ -23,6 +24,8 @@ LevelCurrencyCounterView::Init::Init(engine::Handle<LevelCurrencyCounterView> ba
                                      std::shared_ptr<engine::Sprite> currencySprite)
     : backing(std::move(backing_)) {
   LevelCurrencyCounterView& view = *backing;
+  // Placed by its anchors in its parent as it is now (a counter made after the screen was laid out).
+  if (auto* r = dynamic_cast<engine::RectTransform*>(&view.transform())) r->setAnchoredPosition(r->anchoredPosition());
   if (view._image) {
     view._image->setSprite(std::move(currencySprite));
     view._image->setPreserveAspect(true);

@@ -23,6 +23,7 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManager.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimelineElement.hpp"
+#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Transform.hpp"
@@ -46,6 +47,15 @@ class LevelUpModule : public engine::DataAsset {
   }
 
   class Init;
+};
+
+// An edition's level-up module, when it has one (a brand module is one too).
+class LevelUpModuleOption final
+    : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<LevelUpModule>> {
+  using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<LevelUpModule>>;
+
+ public:
+  using Base::Base;
 };
 
 class LevelUpModule::Init : public ::IDisposable {

@@ -19,10 +19,12 @@
 #include "Assets/Code/Experience/WeaponRewardSeams.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
+#include "Assets/Vendor/WrenLib/stage_serialization/OnObjectValidate.hpp"
 
 namespace Assets::Code::Experience {
 
-class TumbleLevelUpModule : public LevelUpModule {
+class TumbleLevelUpModule : public LevelUpModule,
+                            public com::quillbeam::WrenLib::stage_serialization::OnObjectValidate {
  public:
   // A 1-based player level.
   struct Level {
@@ -62,7 +64,7 @@ class TumbleLevelUpModule : public LevelUpModule {
   // At most one gem reward, then at most one weapon reward: the first of each at the 0-based `level`.
   std::vector<Reward> getRewardForLevel(std::int64_t level) const;
   // "Reward unlock levels should start at 1" when any reward is at level 0.
-  std::vector<std::string> onObjectValidate() const;
+  std::vector<std::string> onObjectValidate() const override;
 
   void fields(engine::FieldVisitor& v) override {
     LevelUpModule::fields(v);

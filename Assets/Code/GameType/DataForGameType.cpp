@@ -1,6 +1,7 @@
 #include "Assets/Code/GameType/DataForGameType.hpp"
 
 #include "Assets/Code/Cars/CarParts.hpp"
+#include "Assets/Code/Experience/ExperienceTypes.hpp"
 
 namespace Assets::Code::GameType {
 
@@ -61,6 +62,7 @@ void registerEditionDataTypes() {
   Currency::CurrencyModule::registerType();
   Cars::registerCarPartDataTypes();
   Weapons::WeaponUpgradeData::registerType();  // the edition's optional weapon setup
+  Experience::registerLevelUpModuleTypes();    // the edition's optional level-up module
   engine::registerDataAssetType<DataForGameTypeVOX>("DataForGameTypeVOX");
   engine::registerDataAssetType<DataForGameTypeReference>("DataForGameTypeReference");
   engine::registerDataAssetType<TryMoreGamesWrenModule>("TryMoreGamesWrenModule");

@@ -15,6 +15,7 @@
 
 #include "Assets/Code/Cars/CustomizationData.hpp"
 #include "Assets/Code/Currency/CurrencyModule.hpp"
+#include "Assets/Code/Experience/LevelUpModule.hpp"
 #include "Assets/Code/GameType/EditionFlags.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
@@ -140,7 +141,7 @@ class DataForGameTypeVOX final : public DataForGameType {
   bool _dailyCarRewardEnabled = false;
   StageOption<TemplateRef> _freeCoinsButton;
   TemplateRef _freeCoinsPopup;
-  StageOption<AssetRef> _levelUpModule;
+  Experience::LevelUpModuleOption _levelUpModule;
   Weapons::StageOptionWeaponUpgradeData _weaponData;
   StageOption<TemplateRef> _shopButtonOpt;
 
@@ -154,7 +155,10 @@ class DataForGameTypeVOX final : public DataForGameType {
   bool useFirstTimeExperience() const override { return _useFirstTimeExperience; }
   // Always present, even when the template is not set.
   Option<TemplateRef> maybeFreeCoinsPopup() const override { return Option<TemplateRef>(_freeCoinsPopup); }
-  Option<AssetRef> maybeLevelUpModule() const override { return _levelUpModule.value(); }
+  Option<AssetRef> maybeLevelUpModule() const override {
+    const auto m = _levelUpModule.value();
+    return m.isSome() ? Option<AssetRef>(AssetRef(m.get())) : Option<AssetRef>();
+  }
   Option<engine::Handle<Weapons::WeaponUpgradeData>> maybeWeaponUpgrade() const override {
     return _weaponData.value();
   }

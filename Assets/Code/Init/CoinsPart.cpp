@@ -30,9 +30,17 @@ std::unique_ptr<CoinsPart> CoinsPart::create(const GameType::DataForGameType* ed
                                                                 *part->model_);
   // The gems, where the economy has them: brand runs add their pickups to them.
   if (auto premium = economy->premiumCurrencyModuleOpt(); premium.isSome()) {
+    // The gem counter sits under the coins counter.
+    auto& gemsCorner = viewParent.sceneObject().createChild("Gems Counter Corner");
+    auto& gemsRect = gemsCorner.addComponent<engine::RectTransform>();
+    gemsRect.setAnchorMin({1, 1});
+    gemsRect.setAnchorMax({1, 1});
+    gemsRect.setPivot({0.5f, 0.5f});
+    gemsRect.setSizeDelta({240, 88});
+    gemsRect.setAnchoredPosition({-170, -160});
     part->premiumModel_ = std::make_unique<Models::PremiumCurrencyModel>();
     part->premiumModule_ = Currency::VirtualCurrencyModule::Init::premium(
-        premium.get(), corner.transform(), transferParent, com::quillbeam::WrenLib::Reactive::RxVal<bool>::a(false),
+        premium.get(), gemsCorner.transform(), transferParent, com::quillbeam::WrenLib::Reactive::RxVal<bool>::a(false),
         *part->premiumModel_);
     part->levelPremiumData_ = economy->levelPremiumCurrencyDataOpt();
   }
@@ -51,6 +59,11 @@ Screens::Forwarded::CurrencyView CoinsPart::resultView() const {
 
 void CoinsPart::showCounter(bool show) {
   if (auto view = module_->view->strict()) view->setActive(show);
+}
+
+void CoinsPart::showPremiumCounter(bool show) {
+  if (!premiumModule_) return;
+  if (auto view = premiumModule_->view->strict()) view->setActive(show);
 }
 
 }  // namespace Assets::Code::Init

@@ -40,6 +40,8 @@ class CoinsPart {
   }
   // Shows or hides the menu's counter (it is built on the first call).
   void showCounter(bool show);
+  // The same for the gem counter, where the economy has gems.
+  void showPremiumCounter(bool show);
 
  private:
   CoinsPart() = default;

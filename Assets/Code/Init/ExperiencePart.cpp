@@ -1,11 +1,13 @@
 #include "Assets/Code/Init/ExperiencePart.hpp"
 
+#include "Assets/Code/Experience/CoinRewardsLevelUpModule.hpp"
+
 #include "engine/ui/RectTransform.hpp"
 
 namespace Assets::Code::Init {
 
 std::shared_ptr<ExperiencePart> ExperiencePart::create(const GameType::DataForGameType* edition,
-                                                       engine::Transform& parent) {
+                                                       engine::Transform& parent, Models::CurrencyModel* coins) {
   if (!edition) return nullptr;
   const auto asset = edition->maybeLevelUpModule();
   if (asset.isNone()) return nullptr;
@@ -19,7 +21,11 @@ std::shared_ptr<ExperiencePart> ExperiencePart::create(const GameType::DataForGa
   rect.setAnchorMax({1, 1});
   rect.setSizeDelta({0, 0});
   part->corner_ = engine::Handle<engine::SceneObject>(&corner);
-  part->module_ = std::make_unique<Experience::LevelUpModule::Init>(*data, corner.transform());
+  const auto* rewarding = dynamic_cast<const Experience::CoinRewardsLevelUpModule*>(data);
+  if (rewarding && coins)
+    part->module_ = std::make_unique<Experience::CoinRewardsLevelUpModule::Init>(*rewarding, corner.transform(), *coins);
+  else
+    part->module_ = std::make_unique<Experience::LevelUpModule::Init>(*data, corner.transform());
   corner.setActive(false);
   return part;
 }

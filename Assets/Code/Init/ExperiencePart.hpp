@@ -14,8 +14,10 @@ namespace Assets::Code::Init {
 
 class ExperiencePart final : public ScreensPart::ILevelUpModule {
  public:
-  // None unless the edition names a level-up module of the main kind.
-  static std::shared_ptr<ExperiencePart> create(const GameType::DataForGameType* edition, engine::Transform& parent);
+  // None unless the edition names a level-up module of the main kind. `coins` takes the coin rewards of a
+  // module that has them.
+  static std::shared_ptr<ExperiencePart> create(const GameType::DataForGameType* edition, engine::Transform& parent,
+                                                Models::CurrencyModel* coins = nullptr);
   ~ExperiencePart() override;
 
   Experience::LevelUpModule::Init& module() { return *module_; }

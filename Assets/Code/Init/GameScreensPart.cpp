@@ -598,7 +598,8 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   if (auto* canvas = st->canvas()) {
     auto* over = st->main().canvasForeground.get();
     st->coins = CoinsPart::create(st->edition(), over ? *over : *canvas, *canvas);
-    st->experience = ExperiencePart::create(st->edition(), over ? *over : *canvas);
+    st->experience =
+        ExperiencePart::create(st->edition(), over ? *over : *canvas, st->coins ? &st->coins->model() : nullptr);
   }
 
 
@@ -1166,6 +1167,8 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   if (auto coins = st->coins) {
     vox.coins = coins->modelPtr();
     vox.showCoinsCounter = [coins](bool show) { coins->showCounter(show); };
+    if (coins->premiumModule())
+      vox.showPremiumCounter = Option<Act<bool>>([coins](bool show) { coins->showPremiumCounter(show); });
   }
   auto* voxPart = new ScreensInitPartVOX(std::move(vox));
   part_.reset(voxPart);

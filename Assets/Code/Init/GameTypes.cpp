@@ -3,6 +3,7 @@
 #include "Assets/Code/Screens/EconomyScreenTypes.hpp"
 
 #include "Assets/Code/Cars/CarTypes.hpp"
+#include "Assets/Code/Currency/GemBinding.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Init/GameScreensPart.hpp"
 #include "Assets/Code/Init/Loader.hpp"
@@ -29,6 +30,7 @@ void registerGameTypes() {
   // Terrain, level objects, triggers and code events.
   Assets::Code::registerLevelsTypes();
   Assets::Code::Cars::registerCarTypes();
+  Assets::Code::Currency::registerGemTypes();
   // The edition's data: worlds, cars, parts, the economy.
   Assets::Code::GameType::registerEditionDataTypes();
   // The start-up's loader and main-scene objects, and the edition data they read.

@@ -1,5 +1,9 @@
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
 
+#include "Assets/Code/RectScaleHelpers.hpp"
+#include "Assets/Code/Screens/CarCustomization/NpcCarPartInitializer.hpp"
+#include "engine/log/Log.hpp"
+
 #include <stdexcept>
 
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
@@ -11,6 +15,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace Assets::Code::Screens::CarCustomization {
@@ -24,6 +29,8 @@ namespace {
   engine::registerComponentType<CarPartListItemSelect>("CarPartListItemSelect");
   engine::registerComponentType<CarPartListItemRemove>("CarPartListItemRemove");
   engine::registerComponentType<VerticalLayoutSeparator>("VerticalLayoutSeparator");
+  engine::registerComponentType<CarCustomizationGarageBinding>("CarCustomizationGarageBinding");
+  engine::registerComponentType<NpcCarPartInitializer>("NpcCarPartInitializer");
   return true;
 }();
 
@@ -31,7 +38,9 @@ engine::Color partSwatchColor(const Cars::CarPartModel<>& part) {
   if (part.colorOpt().isNone()) return engine::Color(0.55f, 0.75f, 1.0f, 1);
   const Cars::ColorData* c = part.colorOpt().get();
   // A tint is either an overlay or a multiply colour: the swatch shows the one that is there.
-  auto shown = [](const Cars::MaterialColorData& m) { return m.overlay().a > 0 ? m.overlay() : m.multiply(); };
+  auto shown = [](const Cars::MaterialColorData& m) {
+    return m.overlay().a > 0 ? m.overlay() : m.multiply();
+  };
   if (const auto* s = dynamic_cast<const Cars::SingleColorData*>(c)) return shown(s->color());
   if (const auto* d = dynamic_cast<const Cars::DoubleColorData*>(c)) return shown(d->primaryColor());
   return engine::Color::white();
@@ -64,11 +73,81 @@ void CarPartListItemSelect::fields(engine::FieldVisitor& v) {
   v.field("lockedGO", lockedGO);
   v.field("lockedSelectedGO", lockedSelectedGO);
   v.field("_unlockWithAdGO", _unlockWithAdGO);
+  v.field("_visualsParentShadowed", _visualsParentShadowed);
   v.field("_visualsParentBig", _visualsParentBig);
   v.field("_selectClick", _selectClick);
   v.field("_unlockWithCoins", _unlockWithCoins);
   v.field("_unlockWithAd", _unlockWithAd);
   v.field("priceText", priceText);
+}
+
+std::string toString(const CarPartListItemSelect::LoaderData& d) {
+  const std::string loader = d.loader ? d.loader->ToString() : std::string("null");
+  const std::string color = d.maybeColorData.isSome() && d.maybeColorData.get() != nullptr
+                                ? "Some(" + d.maybeColorData.get()->name() + ")"
+                                : std::string("None");
+  return "LoaderData(loader: " + loader + ", maybeColorData: " + color + ")";
+}
+
+void CarPartListItemSelect::destroyPicture() {
+  if (auto* p = currentSprites_.get()) p->sceneObject().destroy();
+  currentSprites_ = nullptr;
+}
+
+void CarPartListItemSelect::setLoader(const W::Functional::Option<LoaderData>& data,
+                                      Cars::ICarMaterialFactory* materialFactory) {
+  materialFactory_ = materialFactory;
+  currentLoader_ = data;
+  destroyPicture();
+  spritesPrefabToInitialize_ = nullptr;
+  if (data.isNone() || !data.get().loader) return;
+  try {
+    spritesPrefabToInitialize_ = data.get().loader->loadSync();
+  } catch (const std::exception& e) {
+    // A part without a picture keeps the tile's swatch.
+    engine::Log::error(std::string("no picture for a part tile: ") + e.what());
+  }
+}
+
+bool CarPartListItemSelect::tryInitElement() {
+  const engine::Template* templ = spritesPrefabToInitialize_.get();
+  if (templ == nullptr) return false;
+  spritesPrefabToInitialize_ = nullptr;
+  engine::RectTransform* shadowed = _visualsParentShadowed.get();
+  engine::RectTransform* big = _visualsParentBig.get();
+  // The template's own flag picks the place; the copy is made first to read it.
+  engine::RectTransform* parent = big != nullptr ? big : shadowed;
+  if (parent == nullptr) return true;
+  engine::SceneObject* copy = templ->instantiate(*parent);
+  auto* sprites = copy != nullptr ? copy->getComponent<Cars::CarPartSpritesBase>() : nullptr;
+  if (sprites == nullptr) {
+    if (copy != nullptr) copy->destroy();
+    return true;
+  }
+  if (sprites->enableUiShadow() && shadowed != nullptr && shadowed != parent) {
+    copy->transform().setParent(shadowed, false);
+    parent = shadowed;
+  }
+  if (shadowed != nullptr) shadowed->sceneObject().setActive(parent == shadowed);
+  if (big != nullptr) big->sceneObject().setActive(parent == big);
+  copy->setActive(true);
+  copy->forEachInTree([](engine::SceneObject& x) { x.setLayer(5); });
+  copy->transform().setLocalPosition({0, 0, 0});
+  RectScaleHelpers::fitRescaleUIElement(parent->rect(), sprites->uiPositioningRect(), *copy,
+                                        RectScaleHelpers::Alignment::Center);
+  if (currentLoader_.isSome() && currentLoader_.get().maybeColorData.isSome() &&
+      currentLoader_.get().maybeColorData.get() != nullptr)
+    Cars::applyTo(*currentLoader_.get().maybeColorData.get(), *sprites,
+                  materialFactory_ != nullptr ? *materialFactory_ : Cars::CarMaterialFactory::standard());
+  currentSprites_ = sprites;
+  return true;
+}
+
+void CarPartListItemSelect::reset() {
+  currentLoader_ = {};
+  spritesPrefabToInitialize_ = nullptr;
+  destroyPicture();
+  if (auto* r = baseRect.get()) r->setLocalScale({1, 1, 0});
 }
 
 void CarPartListItemRemove::fields(engine::FieldVisitor& v) {
@@ -97,6 +176,7 @@ void CarCustomizationScreen::fields(engine::FieldVisitor& v) {
   v.field("partsLayout", partsLayout);
   v.field("_carTitleOpt", _carTitleOpt);
   v.field("carDisplayParent", carDisplayParent);
+  v.field("bgParent", bgParent);
   v.field("loadingSpinner", loadingSpinner);
   v.field("_carShadow", _carShadow);
   v.field("mainPanel", mainPanel);
@@ -143,8 +223,21 @@ CarCustomizationScreen::Init::RefreshInit::RefreshInit(std::shared_ptr<CarCustom
   ++refreshCount;
   auto& b = *backing->backing;
   setActive(b.tint, false);
-  setActive(b._carShadow, args.showShadow);
-  if (auto* t = b._carTitleOpt.get()) t->setText(args.carTitle);
+  const auto garage = args.backgroundData.customizationScreenBackground();
+  if (garage.isSome() && garage.get().alive()) {
+    engine::Transform* parent = b.bgParent.get() ? b.bgParent.get() : &b.transform();
+    if (auto* o = garage.get()->instantiate(*parent)) {
+      o->setActive(true);
+      garageBg_ =
+          engine::Handle<CarCustomizationGarageBinding>(o->getComponent<CarCustomizationGarageBinding>());
+      // The background lives as long as the visit.
+      garageObject_ = engine::Handle<engine::SceneObject>(o);
+    }
+  }
+  setActive(b._carShadow, args.backgroundData.showCustomizationShadow());
+  const auto title = b._carTitleOpt.value();
+  if (title.isSome())
+    if (auto* t = title.get().text()) t->setText(args.carTitle);
   visit_ = std::make_unique<CarCustomizationVisit>(
       args.carId, backing->cfg, std::move(args.fitting), std::move(args.initialParts),
       std::move(args.defaultParts), args.hasRightWheels, args.hasLeftWheels,
@@ -170,6 +263,8 @@ CarCustomizationScreen::Init::RefreshInit::RefreshInit(std::shared_ptr<CarCustom
       if (!tutorialRunning_) visit_->play();
     });
   visit_->onReevaluated = [this] { refreshTiles(); };
+  // Part pictures are placed in the late frame, within a time budget.
+  b.onLateUpdate->subscribe(dt, [this](const Unit&) { placedPartItemContainers_.onLateUpdate(); });
   tutorialWatched_ = std::move(args.tutorialWatched);
   const bool tutorial =
       tutorialWatched_ &&
@@ -224,44 +319,29 @@ void CarCustomizationScreen::Init::RefreshInit::tutorialStep(std::size_t index) 
     toggle->setEnabled(true);
     setActive(backing->backing->mainPanel, true);
     auto taps = std::make_shared<std::uint32_t>(0);
-    tileState_ = [step, taps](const CarPartData& d) {
-      return &d == step.item ? tutorialTileState(*taps) : ButtonStateData{false, false, true};
-    };
-    tileClick_ = [this, step, taps, index](const CarPartData& d, ButtonAction) {
-      if (&d != step.item) return;
-      ++*taps;
-      refreshTiles();
-      if (*taps == 2) {
-        visit_->unlockTutorialItem(d);
-        tutorialListShown_ = false;
-        tutorialStep(index + 1);
-      }
-    };
+    // The tutorial's tiles follow its own tap counter instead of the visit's selection.
+    const CarPartLayoutDataGroup* group = nullptr;
     std::vector<PanelEntry> entries;
-    PanelEntry sep;
-    sep.kind = PanelEntry::Kind::Separator;
-    sep.height = 100;
-    sep.width = 1;
-    sep.title = step.type->partTitle();
-    entries.push_back(sep);
-    auto tile = [&](const CarPartData* d) {
-      PanelEntry e;
-      e.kind = PanelEntry::Kind::PartTile;
-      e.isSpecial = step.type->isSpecial();
-      e.height = e.isSpecial ? 300.0f : 150.0f;
-      e.width = e.isSpecial ? 2 * PART_LAYOUT_ITEM_WIDTH : PART_LAYOUT_ITEM_WIDTH;
-      e.data = d;
-      return e;
-    };
-    for (const auto* d : step.others) entries.push_back(tile(d));
-    entries.push_back(tile(step.item));
+    entries.push_back({SeparatorItem{step.type->partTitle()}});
+    const bool special = step.type->isSpecial();
+    for (const auto* d : step.others)
+      entries.push_back({CarPartItem{d, group,
+                                     [] {
+                                       return ButtonStateData{false, false, true};
+                                     },
+                                     nullptr, [](ButtonAction) {}, 0, special}});
+    entries.push_back({CarPartItem{step.item, group, [taps] { return tutorialTileState(*taps); }, nullptr,
+                                   [this, step, taps, index](ButtonAction) {
+                                     ++*taps;
+                                     refreshTiles();
+                                     if (*taps == 2) {
+                                       visit_->unlockTutorialItem(*step.item);
+                                       tutorialListShown_ = false;
+                                       tutorialStep(index + 1);
+                                     }
+                                   },
+                                   0, special}});
     placeEntries(entries);
-    // tutorial tiles are free: no price, no ad
-    for (auto& t : tiles_)
-      if (auto* s = t.object->getComponent<CarPartListItemSelect>()) {
-        if (auto* p = s->priceText.get()) p->setText("0");
-        setActive(s->_unlockWithAdGO, false);
-      }
     refreshTiles();
   });
 }
@@ -287,7 +367,9 @@ void CarCustomizationScreen::Init::RefreshInit::runAnimations() {
     coinsAndBackPressEnabled_->setValue(on);
   };
   setBack(false);
-  if (auto* t = b._carTitleOpt.get()) t->sceneObject().setActive(false);
+  const auto title = b._carTitleOpt.value();
+  engine::Text* titleText = title.isSome() ? title.get().text() : nullptr;
+  if (titleText != nullptr) titleText->sceneObject().setActive(false);
   setActive(b.mainPanel, false);
   std::vector<engine::Transform*> tabs, buttons;
   for (auto* t : {b.wheelsButton.get(), b.accessoriesButton.get(), b.characterButton.get(),
@@ -306,8 +388,10 @@ void CarCustomizationScreen::Init::RefreshInit::runAnimations() {
   for (auto* t : buttons) t->setLocalScale({0, 0, 1});
   if (bottom != nullptr) bottom->setLocalScale({0, 0, 1});
 
-  // No world garage background is shown yet, so there is no garage intro.
-  const EntranceSchedule schedule = entranceSchedule(tabs.size(), buttons.size(), false);
+  // The garage swings in only on the first visit of the run.
+  const bool garageIntro = refreshCount <= 1 && garageBg_.get() != nullptr;
+  if (garageIntro) setActive(b.tint, true);
+  const EntranceSchedule schedule = entranceSchedule(tabs.size(), buttons.size(), garageIntro);
   auto timeline = FT::TweenTimeline::builder();
   for (const auto& step : schedule.steps) {
     switch (step.target) {
@@ -342,8 +426,21 @@ void CarCustomizationScreen::Init::RefreshInit::runAnimations() {
         }
         break;
       }
-      case T::GarageIntro:
+      case T::GarageIntro: {
+        const engine::Handle<engine::Transform> self(b.transform());
+        const engine::Vector3 at = b.transform().localPosition();
+        timeline.insert(step.start, FT::Tweener<>::tweenLocalPositionFrom(self, {at.x - 800, at.y, at.z},
+                                                                          FT::Eases::quadOut, step.duration));
+        timeline.insert(step.start,
+                        FT::Tweener<>::tweenScaleFrom(self, {2, 2, 2}, FT::Eases::quadOut, step.duration));
+        if (auto* tint = b.tint.get())
+          if (auto* g = tint->getComponent<engine::Graphic>())
+            timeline.insert(step.start, FT::Tweener<>::tweenColorAlpha(engine::Handle<engine::Graphic>(g), 1,
+                                                                       0, FT::Eases::quadOut, step.duration));
+        if (auto* garage = garageBg_.get())
+          timeline.insert(step.start, garage->createIntroAnimation(FT::Eases::quadOut, step.duration));
         break;
+      }
     }
   }
   timeline.insert(schedule.end,
@@ -352,8 +449,18 @@ void CarCustomizationScreen::Init::RefreshInit::runAnimations() {
                     setBack(true);
                     auto& bb = *backing->backing;
                     setActive(bb.tint, false);
-                    if (auto* t = bb._carTitleOpt.get()) t->sceneObject().setActive(true);
+                    const auto t = bb._carTitleOpt.value();
+                    if (t.isSome() && t.get().text() != nullptr)
+                      t.get().text()->sceneObject().setActive(true);
                   }));
+  // The title fades in as the back key comes back.
+  if (title.isSome())
+    if (auto* g = title.get().gradient()) {
+      const engine::Handle<W::Components::ui::GradientSimple> h(g);
+      timeline.insert(schedule.end, FT::Tweener<>::tweenFloat(0, 1, FT::Eases::linear, 2.0f, [h](float a) {
+                        if (auto* x = h.get()) x->setAlpha(a);
+                      }));
+    }
   entrance_ = FT::TweenManagerExts::managed(timeline.build(), FT::TweenTime::OnUpdate);
   entrance_->play(true);
 }
@@ -401,12 +508,6 @@ void CarCustomizationScreen::Init::RefreshInit::clearList() {
 
 void CarCustomizationScreen::Init::RefreshInit::openTabList(CarPartSelectionTab tab) {
   openTab_ = tab;
-  tileState_ = [this](const CarPartData& d) { return visit_->partTileState(d); };
-  tileClick_ = [this](const CarPartData& d, ButtonAction a) {
-    if (a == ButtonAction::Select && !selectClickPasses(visit_->partTileState(d))) return;
-    visit_->onPartTileClick(d, a);
-    refreshTiles();
-  };
   placeEntries(visit_->panelEntries(visit_->tabData(tab)));
   visit_->reevaluateLayout();
   refreshTiles();
@@ -423,15 +524,15 @@ void CarCustomizationScreen::Init::RefreshInit::placeEntries(const std::vector<P
     float x = 0, rowHeight = 0;
     for (std::size_t i : row) {
       const PanelEntry& e = entries[i];
-      rowHeight = std::max(rowHeight, e.height * b.rowUnit);
+      rowHeight = std::max(rowHeight, e.height() * b.rowUnit);
       engine::SceneObject* o = nullptr;
-      const float w = std::min(e.width, 1.0f) * rowWidth;
+      const float w = std::min(e.width(), 1.0f) * rowWidth;
       engine::RectTransform* r = nullptr;
-      switch (e.kind) {
+      switch (e.kind()) {
         case PanelEntry::Kind::Separator:
           if (auto* p = b.separatorPrefab.get()) {
             auto* s = engine::instantiate(*p, content);
-            if (auto* t = s->text.get()) t->setText(e.title);
+            if (auto* t = s->text.get()) t->setText(e.separator()->title);
             o = &s->sceneObject();
             r = s->baseTransform.get();
           }
@@ -439,10 +540,10 @@ void CarCustomizationScreen::Init::RefreshInit::placeEntries(const std::vector<P
         case PanelEntry::Kind::RemoveTile:
           if (auto* p = b.removeLayoutItemPrefab.get()) {
             auto* s = engine::instantiate(*p, content);
-            const auto* group = e.group;
+            auto click = e.removeTile()->onClick;
             if (auto* f = s->_selectButton.get())
-              f->onClick()->subscribe(listDt, [this, group](const Unit&) {
-                visit_->onRemoveTileClick(*group);
+              f->onClick()->subscribe(listDt, [this, click](const Unit&) {
+                if (click) click();
                 refreshTiles();
               });
             o = &s->sceneObject();
@@ -452,19 +553,34 @@ void CarCustomizationScreen::Init::RefreshInit::placeEntries(const std::vector<P
         case PanelEntry::Kind::PartTile:
           if (auto* p = b.partLayoutItemPrefab.get()) {
             auto* s = engine::instantiate(*p, content);
-            const CarPartData* data = e.data;
-            auto click = [this, data](ButtonAction a) { tileClick_(*data, a); };
+            const CarPartItem& item = *e.partTile();
+            const CarPartData* data = item.data;
+            // The tile body only reacts while its tile is not the selected one.
+            auto click = [this, onClick = item.onClick, state = item.buttonState](ButtonAction a) {
+              if (a == ButtonAction::Select && state && !selectClickPasses(state())) return;
+              if (onClick) onClick(a);
+              refreshTiles();
+            };
             if (auto* f = s->_selectClick.get())
               f->onClick()->subscribe(listDt, [click](const Unit&) { click(ButtonAction::Select); });
             if (auto* f = s->_unlockWithCoins.get())
               f->onClick()->subscribe(listDt, [click](const Unit&) { click(ButtonAction::BuyWithCoins); });
             if (auto* f = s->_unlockWithAd.get())
               f->onClick()->subscribe(listDt, [click](const Unit&) { click(ButtonAction::BuyWithAd); });
-            if (auto* t = s->priceText.get()) t->setText(std::to_string(data->price));
+            if (auto* t = s->priceText.get()) t->setText(std::to_string(item.price));
+            // The ad button only while an ad can be shown.
+            if (item.adAvailable)
+              item.adAvailable->subscribe(listDt,
+                                          [h = engine::Handle<CarPartListItemSelect>(s)](const bool& on) {
+                                            if (auto* tile = h.get()) setActive(tile->_unlockWithAdGO, on);
+                                          });
+            else
+              setActive(s->_unlockWithAdGO, false);
             // Until part pictures are loaded into tiles, the tile shows the part's colour.
             if (auto* v = s->_visualsParentBig.get())
               if (auto* img = v->sceneObject().getComponent<engine::Image>())
                 img->setColor(partSwatchColor(*data->part));
+            showPartPicture(*s, *data);
             data->usable->subscribeWithoutEmit(listDt, [this](const bool&) { refreshTiles(); });
             o = &s->sceneObject();
             r = s->baseRect.get();
@@ -479,7 +595,7 @@ void CarCustomizationScreen::Init::RefreshInit::placeEntries(const std::vector<P
           r->setAnchorMin({0, 1});
           r->setAnchorMax({0, 1});
           r->setPivot({0, 1});
-          r->setSizeDelta({w, e.height * b.rowUnit});
+          r->setSizeDelta({w, e.height() * b.rowUnit});
           r->setAnchoredPosition({x, -y});
         }
         tiles_.push_back({e, o});
@@ -490,19 +606,45 @@ void CarCustomizationScreen::Init::RefreshInit::placeEntries(const std::vector<P
   }
 }
 
+void CarCustomizationScreen::Init::RefreshInit::showPartPicture(CarPartListItemSelect& tile,
+                                                                const CarPartData& data) {
+  const auto& binding = data.part->binding();
+  Cars::CarPartSpritesLoaders::TemplateLoader loader;
+  try {
+    const auto menuLook = Cars::CarPartSpritesLoaders::uiOverrideLoader(binding);
+    loader = menuLook.isSome() ? menuLook.get() : Cars::CarPartSpritesLoaders::partLoader(binding);
+  } catch (const std::exception& e) {
+    engine::Log::error(std::string("no picture for a part tile: ") + e.what());
+  }
+  if (!loader) return;
+  tile.setLoader(W::Functional::Option<CarPartListItemSelect::LoaderData>({loader, data.part->colorOpt()}));
+  if (!tile.pictureWaiting()) return;
+  const engine::Handle<CarPartListItemSelect> h(tile);
+  placedPartItemContainers_.push({[h] { return !h.alive(); },
+                                  [h] {
+                                    auto* t = h.get();
+                                    if (t == nullptr || !t->tryInitElement()) return t == nullptr;
+                                    // The picture replaces the colour swatch.
+                                    if (auto* v = t->_visualsParentBig.get())
+                                      if (auto* img = v->sceneObject().getComponent<engine::Image>())
+                                        img->setEnabled(t->currentSprites() == nullptr);
+                                    return true;
+                                  }});
+}
+
 void CarCustomizationScreen::Init::RefreshInit::refreshTiles() {
   for (auto& t : tiles_) {
     if (t.object == nullptr) continue;
-    if (t.entry.kind == PanelEntry::Kind::PartTile) {
+    if (const auto* item = t.entry.partTile()) {
       auto* s = t.object->getComponent<CarPartListItemSelect>();
-      const ButtonStateData st = tileState_(*t.entry.data);
+      const ButtonStateData st = item->buttonState ? item->buttonState() : ButtonStateData{};
       const TileLook look = partTileLook(st);
       s->applyLook(look);
       setActive(s->lockedGO, look.lockedGO);
       setActive(s->lockedSelectedGO, look.lockedSelectedGO);
-    } else if (t.entry.kind == PanelEntry::Kind::RemoveTile) {
+    } else if (const auto* remove = t.entry.removeTile()) {
       auto* s = t.object->getComponent<CarPartListItemRemove>();
-      s->applyLook(removeTileLook(visit_->removeTileState(*t.entry.group)));
+      s->applyLook(removeTileLook(remove->buttonState ? remove->buttonState() : ButtonStateData{}));
     }
   }
 }
@@ -510,6 +652,7 @@ void CarCustomizationScreen::Init::RefreshInit::refreshTiles() {
 void CarCustomizationScreen::Init::RefreshInit::Dispose() {
   if (disposed_) return;
   disposed_ = true;
+  if (auto* g = garageObject_.get()) g->destroy();
   tutorialDt.Dispose();
   if (entrance_) entrance_->stop();
   entrance_.reset();

@@ -11,8 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Cars/CarPartSprites.hpp"
+#include "Assets/Code/Cars/CarPartSpritesReference.hpp"
+#include "Assets/Code/Cars/CarsGroup.hpp"
 #include "Assets/Code/Screens/Bindings/SettingsToggles.hpp"
+#include "Assets/Code/Screens/CarCustomization/CarCustomizationGarageBinding.hpp"
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationVisit.hpp"
+#include "Assets/Code/Screens/CarCustomization/CarTitle.hpp"
 #include "Assets/Code/Screens/DefaultScreen.hpp"
 #include "Assets/Code/Screens/ForwardedScreen.hpp"
 #include "Assets/Code/Screens/GameUsableScreen.hpp"
@@ -22,6 +27,8 @@
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Unit.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManager.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
@@ -50,11 +57,44 @@ class CarPartListItemSelect final : public CarPartListItemBase {
   engine::Handle<engine::SceneObject> lockedGO;
   engine::Handle<engine::SceneObject> lockedSelectedGO;
   engine::Handle<engine::SceneObject> _unlockWithAdGO;
-  engine::Handle<engine::RectTransform> _visualsParentBig;
+  // Where the part's picture goes: with the menu shadow, or without it (the shadowed place is optional).
+  engine::Handle<engine::RectTransform> _visualsParentShadowed, _visualsParentBig;
   engine::Handle<ClickForwarder> _selectClick, _unlockWithCoins, _unlockWithAd;
   engine::Handle<engine::Text> priceText;
   void fields(engine::FieldVisitor& v) override;
+
+  // What the tile shows: the loader of the part's picture template and the colour to tint it with.
+  struct LoaderData {
+    Cars::CarPartSpritesLoaders::TemplateLoader loader;
+    Cars::PartOption<const Cars::ColorData*> maybeColorData;
+    friend bool operator==(const LoaderData& a, const LoaderData& b) {
+      const bool sameLoader = a.loader == b.loader || (a.loader && b.loader && *a.loader == *b.loader);
+      return sameLoader && a.maybeColorData == b.maybeColorData;
+    }
+  };
+
+  // A new picture request: the shown picture goes at once; the template is loaded now and waits to be
+  // placed by `tryInitElement`. None forgets the request.
+  void setLoader(const com::quillbeam::WrenLib::Functional::Option<LoaderData>& data,
+                 Cars::ICarMaterialFactory* materialFactory = nullptr);
+  // Places a waiting template in the tile; false when none waits.
+  bool tryInitElement();
+  // Forgets the picture and the request.
+  void reset();
+  bool pictureWaiting() const { return spritesPrefabToInitialize_.alive(); }
+  Cars::CarPartSpritesBase* currentSprites() const { return currentSprites_.get(); }
+  const com::quillbeam::WrenLib::Functional::Option<LoaderData>& currentLoader() const {
+    return currentLoader_;
+  }
+
+ private:
+  void destroyPicture();
+  com::quillbeam::WrenLib::Functional::Option<LoaderData> currentLoader_;
+  engine::Handle<engine::Template> spritesPrefabToInitialize_;
+  engine::Handle<Cars::CarPartSpritesBase> currentSprites_;
+  Cars::ICarMaterialFactory* materialFactory_ = nullptr;
 };
+std::string toString(const CarPartListItemSelect::LoaderData& d);
 
 class CarPartListItemRemove final : public CarPartListItemBase {
  public:
@@ -79,14 +119,21 @@ class CarCustomizationScreen final : public engine::Component {
   engine::Handle<CarPartListItemRemove> removeLayoutItemPrefab;
   engine::Handle<VerticalLayoutSeparator> separatorPrefab;
   engine::Handle<engine::RectTransform> partsLayout;
-  engine::Handle<engine::Text> _carTitleOpt;
+  CarTitleOpt _carTitleOpt;
   engine::Handle<engine::RectTransform> carDisplayParent;
+  // Where the world's garage background goes.
+  engine::Handle<engine::Transform> bgParent;
   engine::Handle<engine::SceneObject> loadingSpinner, _carShadow, mainPanel, bottomButtonsParent, tint;
   engine::Handle<com::quillbeam::WrenLib::Binding::ToggleBinding> resetButtonToggle;
   // Layout of the part list, in list units per tile row.
   float rowUnit = 1.0f;
+  // Pushed once a frame, in the late phase.
+  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
+      onLateUpdate =
+          com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
 
   void fields(engine::FieldVisitor& v) override;
+  void lateUpdate() override { onLateUpdate->push({}); }
 
   // Whether the tutorial was watched, and the developer's override of the configuration's tutorial flag.
   static std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>> tutorialWatched(
@@ -133,7 +180,8 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
     PartModelsForSingleCar defaultParts;
     bool hasRightWheels = true, hasLeftWheels = true;
     RxBool everythingUnlocked;
-    bool showShadow = true;
+    // The world's garage background (none: the screen's own backdrop) and whether the car casts a shadow.
+    Cars::CustomizationBackgroundData backgroundData;
     CarCustomizationVisit::Services services;
     ShowCar showCar;
     // The stored "watched" flag (none: no tutorial) and the developer's override of the configuration.
@@ -144,6 +192,9 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
   ~RefreshInit() override;
 
   static int refreshCount;
+
+  // The world's garage background shown behind the car, when it has one.
+  CarCustomizationGarageBinding* garageBg() const { return garageBg_.get(); }
 
   CarCustomizationVisit& visit() { return *visit_; }
   bool handleBack() override { return visit_->handleBack(); }
@@ -171,6 +222,7 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
   void refreshTiles();
   void clearList();
   void placeEntries(const std::vector<PanelEntry>& entries);
+  void showPartPicture(CarPartListItemSelect& tile, const CarPartData& data);
   void initPanels();
   void runAnimations();
   bool runTutorial();
@@ -180,8 +232,6 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
   com::quillbeam::WrenLib::Functional::DisposableTracker dt;
   com::quillbeam::WrenLib::Functional::DisposableTracker listDt;
   com::quillbeam::WrenLib::Functional::DisposableTracker tutorialDt;
-  std::function<ButtonStateData(const CarPartData&)> tileState_;
-  std::function<void(const CarPartData&, ButtonAction)> tileClick_;
   std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>> tutorialWatched_;
   std::vector<TutorialItem> tutorialSteps_;
   bool tutorialRunning_ = false;
@@ -194,6 +244,10 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
   std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> entrance_;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> coinsAndBackPressEnabled_ =
       com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(true);
+  // Part tiles whose pictures wait to be placed, a few each late frame.
+  PlacedTileQueue placedPartItemContainers_{[] { return std::chrono::steady_clock::now(); }};
+  engine::Handle<CarCustomizationGarageBinding> garageBg_;
+  engine::Handle<engine::SceneObject> garageObject_;
   bool disposed_ = false;
 };
 

@@ -49,8 +49,8 @@ std::vector<std::vector<std::size_t>> layoutRows(const std::vector<PanelEntry>& 
   std::vector<std::vector<std::size_t>> rows;
   float used = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const float w =
-        std::min(entries[i].width, entries[i].kind == PanelEntry::Kind::Blank ? entries[i].width : 1.0f);
+    const float w = std::min(entries[i].width(),
+                             entries[i].kind() == PanelEntry::Kind::Blank ? entries[i].width() : 1.0f);
     if (rows.empty() || used + w > 1.0f + 1e-5f) {
       rows.emplace_back();
       used = 0;
@@ -273,7 +273,7 @@ void CarCustomizationVisit::reevaluateLayout() {
   if (onReevaluated) onReevaluated();
 }
 
-std::vector<PanelEntry> CarCustomizationVisit::panelEntries(const TabData& tab) const {
+std::vector<PanelEntry> CarCustomizationVisit::panelEntries(const TabData& tab) {
   std::vector<const CarPartLayoutDataGroup*> groups;
   for (const auto& g : tab.groups)
     if (g.shouldBeShownInUI()) groups.push_back(&g);
@@ -281,16 +281,21 @@ std::vector<PanelEntry> CarCustomizationVisit::panelEntries(const TabData& tab) 
     return a->type->isSpecial() && !b->type->isSpecial();
   });
   std::vector<PanelEntry> out;
+  auto* self = this;
   for (const auto* g : groups) {
     const bool special = g->type->isSpecial();
-    const float h = special ? 300.0f : 150.0f;
-    const float w = std::min(1.0f, special ? 2 * PART_LAYOUT_ITEM_WIDTH : PART_LAYOUT_ITEM_WIDTH);
-    out.push_back({PanelEntry::Kind::Separator, 100.0f, 1.0f, false, g->type->partTitle(), g, nullptr});
+    out.push_back({SeparatorItem{g->type->partTitle()}});
     if (g->removablePartFns && g->type->removable())
-      out.push_back({PanelEntry::Kind::RemoveTile, h, w, special, {}, g, nullptr});
-    for (const auto& d : g->dataGroup) out.push_back({PanelEntry::Kind::PartTile, h, w, special, {}, g, &d});
+      out.push_back({CarPartItemEmpty{g, [self, g] { return self->removeTileState(*g); },
+                                      [self, g] { self->onRemoveTileClick(*g); }, special}});
+    for (const auto& d : g->dataGroup) {
+      const CarPartData* data = &d;
+      out.push_back(
+          {CarPartItem{data, g, [self, data] { return self->partTileState(*data); }, services_.adAvailable,
+                       [self, data](ButtonAction a) { self->onPartTileClick(*data, a); }, d.price, special}});
+    }
   }
-  out.push_back({PanelEntry::Kind::Blank, 150.0f, 100.0f, false, {}, nullptr, nullptr});
+  out.push_back({EmptyElement{}});
   return out;
 }
 

@@ -43,23 +43,6 @@ struct UnlockPartData final {
 // The last clicked tile: a part, or the remove tile of a part type.
 using SelectedPart = std::variant<const Cars::CarPartModel<>*, const Cars::CarPartType*>;
 
-// One entry of a tab's list, with the sizes the list lays out.
-struct PanelEntry final {
-  enum class Kind : std::uint8_t { Separator, RemoveTile, PartTile, Blank };
-  Kind kind = Kind::Blank;
-  float height = 0;
-  float width = 0;  // a fraction of the row; the blank end is far wider, so it starts its own row
-  bool isSpecial = false;
-  std::string title;                              // separators
-  const CarPartLayoutDataGroup* group = nullptr;  // remove and part tiles
-  const CarPartData* data = nullptr;              // part tiles
-};
-
-inline constexpr float PART_LAYOUT_ITEM_WIDTH = 0.25f;
-
-// Entries in rows: how the list places tiles; a row takes entries while their widths add up to at most 1.
-std::vector<std::vector<std::size_t>> layoutRows(const std::vector<PanelEntry>& entries);
-
 // The tutorial's picks from the tabs: the part to unlock, up to three usable others, its tab and type.
 struct TutorialItem final {
   const CarPartData* item = nullptr;
@@ -127,6 +110,8 @@ class CarCustomizationVisit final {
     std::function<void(const std::string&)> logError;
     // Uniform in 0..n-1 (n > 0): the game's shared generator, for picks that need not be replayable.
     std::function<std::size_t(std::size_t)> engineRandom;
+    // Whether a rewarded ad for a part can be shown now; null: never.
+    RxBool adAvailable;
   };
 
   CarCustomizationVisit(std::string carId, CarCustomizationCfg cfg, FittingPartsData fitting,
@@ -171,7 +156,9 @@ class CarCustomizationVisit final {
   // Called after each reevaluation: the shown tiles redraw.
   std::function<void()> onReevaluated;
   std::uint64_t reevaluations() const { return reevaluations_; }
-  std::vector<PanelEntry> panelEntries(const TabData& tab) const;
+  // The entries of a tab's list: its shown groups, special types first, each a title, the remove tile of a
+  // removable type and its part tiles, then the blank end. The tiles follow this visit's state and clicks.
+  std::vector<PanelEntry> panelEntries(const TabData& tab);
   ButtonStateData partTileState(const CarPartData& data) const;
   ButtonStateData removeTileState(const CarPartLayoutDataGroup& group) const;
   void onPartTileClick(const CarPartData& data, ButtonAction action);

@@ -2,11 +2,15 @@
 // The tiles of the customisation part list as state: what a tile shows for its state, the click kinds of a
 // part tile, and the per-part-type sounds. The scene widgets apply these.
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <variant>
 
 #include "Assets/Code/Cars/CarParts.hpp"
+#include "Assets/Code/Screens/CarCustomization/CarPartGroups.hpp"
 
 namespace Assets::Code::Screens::CarCustomization {
 
@@ -62,5 +66,82 @@ struct CarPartListItemSounds final {
     return it != _overriddenSounds.end() ? it->second : _defaultSound;
   }
 };
+
+inline constexpr float PART_LAYOUT_ITEM_WIDTH = 0.25f;
+
+// The entries of a tab's part list. Each knows its size in the list: a height in list units and a width
+// as a fraction of the row.
+
+// The title of a part group; always a whole row.
+struct SeparatorItem final {
+  std::string title;
+  float height() const { return 100; }
+  float width() const { return 1; }
+  bool isSpecial() const { return false; }
+};
+
+// Sizes of the tiles of a group: special types get tiles twice as wide and twice as tall.
+inline float tileHeight(bool special) {
+  return special ? 300.0f : 150.0f;
+}
+inline float tileWidth(bool special) {
+  return std::min(1.0f, special ? 2 * PART_LAYOUT_ITEM_WIDTH : PART_LAYOUT_ITEM_WIDTH);
+}
+
+// The remove tile of a removable part type: takes the car's part of that type off.
+struct CarPartItemEmpty final {
+  const CarPartLayoutDataGroup* group = nullptr;
+  std::function<ButtonStateData()> buttonState;
+  std::function<void()> onClick;
+  bool special = false;
+  float height() const { return tileHeight(special); }
+  float width() const { return tileWidth(special); }
+  bool isSpecial() const { return special; }
+};
+
+// The tile of one part in one colour. Its state and clicks are the caller's: the visit's selection, or
+// the tutorial's own tap counter.
+struct CarPartItem final {
+  const CarPartData* data = nullptr;
+  const CarPartLayoutDataGroup* group = nullptr;
+  std::function<ButtonStateData()> buttonState;
+  RxBool adAvailable;  // null: no ad offered
+  std::function<void(ButtonAction)> onClick;
+  std::int32_t price = 0;
+  bool special = false;
+  float height() const { return tileHeight(special); }
+  float width() const { return tileWidth(special); }
+  bool isSpecial() const { return special; }
+};
+
+// The blank end of a list: far wider than a row, so it always starts a row of its own.
+struct EmptyElement final {
+  float height() const { return 150; }
+  float width() const { return 100; }
+  bool isSpecial() const { return false; }
+};
+
+// One entry of a tab's list.
+struct PanelEntry final {
+  enum class Kind : std::uint8_t { Separator, RemoveTile, PartTile, Blank };
+  std::variant<SeparatorItem, CarPartItemEmpty, CarPartItem, EmptyElement> item;
+
+  Kind kind() const { return static_cast<Kind>(item.index()); }
+  float height() const {
+    return std::visit([](const auto& i) { return i.height(); }, item);
+  }
+  float width() const {
+    return std::visit([](const auto& i) { return i.width(); }, item);
+  }
+  bool isSpecial() const {
+    return std::visit([](const auto& i) { return i.isSpecial(); }, item);
+  }
+  const SeparatorItem* separator() const { return std::get_if<SeparatorItem>(&item); }
+  const CarPartItemEmpty* removeTile() const { return std::get_if<CarPartItemEmpty>(&item); }
+  const CarPartItem* partTile() const { return std::get_if<CarPartItem>(&item); }
+};
+
+// Entries in rows: how the list places tiles; a row takes entries while their widths add up to at most 1.
+std::vector<std::vector<std::size_t>> layoutRows(const std::vector<PanelEntry>& entries);
 
 }  // namespace Assets::Code::Screens::CarCustomization

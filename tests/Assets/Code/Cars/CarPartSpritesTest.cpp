@@ -261,6 +261,19 @@ TEST(CarSpritesDisplay, SpawnsTheLookFromItsPartsOnlyWhileShown) {
   ASSERT_NE(display.carSprites(), nullptr);
   EXPECT_EQ(display.carSprites()->currentlySpawnedParts().size(), 4u) << "body, two wheels, roof light";
   EXPECT_EQ(title.text(), "DemoTruck");
+
+  // The shown car is its model and material factory: the same model with another factory is another car.
+  const auto truck = display.currentCar();
+  C::CarMaterialFactory other;
+  built = 0;
+  display.setCarWithCurrentParts(truck, looks, 30, &other);
+  EXPECT_EQ(built, 1);
+  ASSERT_TRUE(display.currentCarData().isSome());
+  EXPECT_EQ(display.currentCarData().get(), (C::CarSpritesDisplay::CarData{truck, &other}));
+  EXPECT_EQ(toString(display.currentCarData().get()).rfind("CarData(model: DemoTruck, materialFactory: 0x", 0), 0u);
+  EXPECT_EQ(toString(C::CarSpritesDisplay::CarData{truck, nullptr}),
+            "CarData(model: DemoTruck, materialFactory: standard)");
+  EXPECT_EQ(toString(C::CarSpritesDisplay::CarToSpawn{}), "CarToSpawn(spawnParts: null, prefab: null)");
 }
 
 TEST(CarSpritesDisplay, LayerOffsetMovesTheWholeLookAndBack) {

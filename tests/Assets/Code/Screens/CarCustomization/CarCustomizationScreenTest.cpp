@@ -5,13 +5,19 @@
 
 #include <filesystem>
 
+#include "Assets/Code/Cars/CarPartSprites.hpp"
+#include "Assets/Code/Cars/CarTypes.hpp"
+#include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
+#include "Assets/Code/Screens/CarCustomization/NpcCarPartInitializer.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/StoredPrefsBackend.hpp"
 #include "SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/render/AssetField.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "tests/Assets/Code/Screens/CarCustomization/CustomizationFixture.hpp"
 #include "tests/Assets/Code/Screens/Dialog/DialogFixture.hpp"
@@ -20,6 +26,7 @@ namespace customise_screen_test {
 namespace {
 
 using namespace customise_test;
+namespace W = com::quillbeam::WrenLib;
 using Screen = Assets::Code::Screens::CarCustomization::CarCustomizationScreen;
 
 class CustomisationScreen : public dialog_test::DialogFixture, public PartsWorld {
@@ -50,6 +57,7 @@ class CustomisationScreen : public dialog_test::DialogFixture, public PartsWorld
     a.initialParts = defaults();
     a.defaultParts = defaults();
     a.everythingUnlocked = everything;
+    a.backgroundData = background;
     a.services.playSetSound = [this](const CarPartType* t) { sounds.push_back("set " + t->partTitle()); };
     a.services.playLockedSound = [this](const CarPartType* t) {
       sounds.push_back("locked " + t->partTitle());
@@ -86,7 +94,7 @@ class CustomisationScreen : public dialog_test::DialogFixture, public PartsWorld
   std::vector<engine::SceneObject*> tilesOf(PanelEntry::Kind kind) {
     std::vector<engine::SceneObject*> out;
     for (const auto& t : visitScreen->placedTiles())
-      if (t.entry.kind == kind) out.push_back(t.object);
+      if (t.entry.kind() == kind) out.push_back(t.object);
     return out;
   }
   Assets::Code::Screens::CarCustomization::CarPartListItemSelect& partTile(std::size_t i) {
@@ -105,6 +113,7 @@ class CustomisationScreen : public dialog_test::DialogFixture, public PartsWorld
           com::quillbeam::WrenLib::Data::StoredPrefsBackend::instance());
   std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>> watched = Screen::tutorialWatched(*store);
   std::optional<bool> devForceTutorial = false;
+  Assets::Code::Cars::CustomizationBackgroundData background;
   engine::Image* carImage = nullptr;
   int carShown = 0;
 };
@@ -245,6 +254,149 @@ TEST_F(CustomisationScreen, TutorialOnlyWhileUnwatchedAndNotSwitchedOff) {
   watched->setValue(true);
   enter();
   EXPECT_FALSE(visitScreen->tutorialRunning());
+}
+
+// A world's garage background: a backdrop with two chains and a hook.
+std::unique_ptr<engine::Template> garageTemplate(engine::SceneObject& scratch) {
+  using Assets::Code::Screens::CarCustomization::CarCustomizationGarageBinding;
+  auto& root = scratch.createChild("World Garage");
+  root.addComponent<engine::RectTransform>().setSizeDelta({800, 480});
+  auto& g = root.addComponent<CarCustomizationGarageBinding>();
+  auto part = [&](const char* name, float x) {
+    auto& o = root.createChild(name);
+    auto& r = o.addComponent<engine::RectTransform>();
+    r.setSizeDelta({20, 120});
+    r.setLocalPosition({x, 150, 0});
+    o.addComponent<engine::Image>().setColor(engine::Color(0.4f, 0.4f, 0.45f, 1));
+    return engine::Handle<engine::Transform>(r);
+  };
+  g._chains = part("Chains", 100);
+  g._chains2 = part("Chains 2", 140);
+  g._hook = part("Hook", 120);
+  auto t =
+      std::make_unique<engine::Template>("World Garage", "test:WorldGarage", engine::writeObjectTree(root));
+  root.destroy();
+  return t;
+}
+
+TEST_F(CustomisationScreen, TheWorldsGarageSwingsInOnTheFirstVisitOfTheRunOnlyAndGoesWithTheVisit) {
+  auto templ = garageTemplate(canvasRect->sceneObject());
+  Assets::Code::Cars::StageOptionGarageBackground bg;
+  bg._isSome = true;
+  bg._value = templ.get();
+  background = Assets::Code::Cars::CustomizationBackgroundData(bg);
+  background._showCustomizationShadow = false;
+  Screen::Init::RefreshInit::refreshCount = 0;
+  waitForEntrance = false;
+  enter();
+  auto* garage = visitScreen->garageBg();
+  ASSERT_NE(garage, nullptr);
+  EXPECT_TRUE(garage->transform().isChildOf(*backing->bgParent));
+  EXPECT_FALSE(backing->_carShadow->activeSelf());
+  const auto title = backing->_carTitleOpt.value();
+  ASSERT_TRUE(title.isSome());
+  EXPECT_EQ(title.get().text()->text(), "Jeep");
+  frame();
+  // the chains come from 220 units to the left, the second chain from 60 left of the first, the hook from 95
+  EXPECT_LT(garage->_chains->localPosition().x, 100 - 200);
+  EXPECT_LT(garage->_chains2->localPosition().x, 100 - 50);
+  EXPECT_LT(garage->_hook->localPosition().x, 120 - 80);
+  EXPECT_TRUE(backing->tint->activeSelf());
+  auto coins = visitScreen->asScreenWithCoinsView().get()->coinsViewEnabled();
+  frames(130);  // past the garage's 2 s, the pop-in still runs
+  EXPECT_FLOAT_EQ(garage->_chains->localPosition().x, 100);
+  EXPECT_FLOAT_EQ(garage->_hook->localPosition().x, 120);
+  EXPECT_FALSE(coins->value());
+  frames(70);  // 3.2 s: the back key, the coins and the title come back; the title fades in over 2 s
+  EXPECT_TRUE(coins->value());
+  EXPECT_FALSE(backing->tint->activeSelf());
+  EXPECT_TRUE(title.get().text()->sceneObject().activeSelf());
+  frames(60);
+  const int halfway = title.get().gradient()->topColor.a;
+  EXPECT_GT(halfway, 60);
+  EXPECT_LT(halfway, 200);
+  frames(70);
+  EXPECT_EQ(title.get().gradient()->topColor.a, 255);
+
+  const engine::Handle<engine::SceneObject> garageObject(garage->sceneObject());
+  visitScreen.reset();
+  frame();  // destroyed at the end of the frame
+  EXPECT_FALSE(garageObject.alive());
+
+  // A later visit shows the garage without its intro: only the 1.2 s pop-in.
+  enter();
+  ASSERT_NE(visitScreen->garageBg(), nullptr);
+  frames(80);
+  EXPECT_TRUE(visitScreen->asScreenWithCoinsView().get()->coinsViewEnabled()->value());
+}
+
+// A part placed straight in a scene takes its colour when it first runs; without a colour it keeps its own.
+TEST_F(CustomisationScreen, APartPlacedInASceneTakesItsColourWhenItFirstRuns) {
+  using Assets::Code::Screens::CarCustomization::NpcCarPartInitializer;
+  auto place = [&](const char* name, Assets::Code::Cars::ColorData* color) {
+    auto& o = canvasRect->sceneObject().createChild(name);
+    auto& part = o.addComponent<Assets::Code::Cars::CarPartSprites>();
+    auto& r = o.createChild("Fragment").addComponent<engine::SpriteRenderer>();
+    part._primaryColorFragments.emplace_back(&r);
+    auto& init = o.addComponent<NpcCarPartInitializer>();
+    init._part = &part;
+    init._colorData = color;
+    return &r;
+  };
+  auto* tinted = place("Parked Car Part", &red);
+  auto* plain = place("Plain Part", nullptr);
+  const auto before = plain->sharedMaterial();
+  EXPECT_EQ(tinted->sharedMaterial(), before);  // nothing before the first frame
+  frame();
+  ASSERT_NE(tinted->sharedMaterial(), nullptr);
+  EXPECT_EQ(tinted->sharedMaterial()->getColor("_Color"), red._color._overlay);
+  EXPECT_EQ(plain->sharedMaterial(), before);
+}
+
+// A part tile shows the part's picture in its colour: loaded when the tile asks, placed only when the late
+// frame gets to it, gone with the next request.
+TEST_F(CustomisationScreen, APartTileLoadsThePartsPictureAndPlacesItOnlyWhenAsked) {
+  using Tile = Assets::Code::Screens::CarCustomization::CarPartListItemSelect;
+  namespace Cars = Assets::Code::Cars;
+  Assets::Code::GameType::registerEditionDataTypes();
+  Cars::registerCarTypes();
+  auto* group =
+      engine::Resources::instance().load<Cars::CarPartGroup>(Cars::CarCustomizationPrefabs::kPartsResource);
+  ASSERT_NE(group, nullptr);
+  const Cars::CarPartBinding* part = group->parts().at(0);
+  ASSERT_FALSE(part->allColors().empty());
+  const auto* colour = dynamic_cast<const Cars::DoubleColorData*>(part->allColors()[0]);
+  ASSERT_NE(colour, nullptr);
+  auto* tile = engine::instantiate(*backing->partLayoutItemPrefab, canvasRect);
+  ASSERT_NE(tile, nullptr);
+  EXPECT_FALSE(tile->tryInitElement()) << "nothing asked yet";
+
+  const Tile::LoaderData data{Cars::CarPartSpritesLoaders::partLoader(*part),
+                              Cars::PartOption<const Cars::ColorData*>(colour)};
+  EXPECT_EQ(data, (Tile::LoaderData{Cars::CarPartSpritesLoaders::partLoader(*part),
+                                    Cars::PartOption<const Cars::ColorData*>(colour)}));
+  EXPECT_EQ(toString(data).rfind("LoaderData(loader: ", 0), 0u);
+  EXPECT_NE(toString(data).find(", maybeColorData: Some(" + colour->name() + ")"), std::string::npos)
+      << toString(data);
+  tile->setLoader(W::Functional::Option<Tile::LoaderData>(data));
+  EXPECT_TRUE(tile->pictureWaiting());
+  EXPECT_EQ(tile->currentSprites(), nullptr) << "placed only by tryInitElement";
+  ASSERT_TRUE(tile->tryInitElement());
+  auto* picture = tile->currentSprites();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->transform().isChildOf(*tile->_visualsParentBig));
+  EXPECT_EQ(picture->sceneObject().layer(), 5);
+  auto* primary = picture->_primaryColorFragments.at(0).get();
+  ASSERT_NE(primary, nullptr);
+  EXPECT_EQ(primary->sharedMaterial(),
+            Cars::CarMaterialFactory::standard().getMaterial(colour->primaryColor()));
+  EXPECT_FALSE(tile->tryInitElement()) << "placed once";
+
+  const engine::Handle<engine::SceneObject> shown(picture->sceneObject());
+  tile->reset();
+  frame();
+  EXPECT_FALSE(shown.alive());
+  EXPECT_TRUE(tile->currentLoader().isNone());
 }
 
 TEST_F(CustomisationScreen, NoConfigurationSectionFailsToBuild) {

@@ -88,7 +88,8 @@ TEST_F(Customisation, RandomiseWithoutAUsableBodyLogsAndKeepsTheChoice) {
                                       {},
                                       {},
                                       [this](const std::string& e) { errors.push_back(e); },
-                                      [](std::size_t) { return std::size_t{0}; }},
+                                      [](std::size_t) { return std::size_t{0}; },
+                                      {}},
       W::Data::Rng(W::Data::Rng::Seed(3)));
   w->randomize();
   EXPECT_EQ(errors, std::vector<std::string>{"randomBodyOpt is none. This should not happen"});
@@ -101,15 +102,15 @@ TEST_F(Customisation, TabListPutsSpecialGroupsFirstAndLaysOutRows) {
   const auto entries = v->panelEntries(v->tabData(CarPartSelectionTab::Accessories));
   std::vector<std::string> shape;
   for (const auto& e : entries) {
-    switch (e.kind) {
+    switch (e.kind()) {
       case PanelEntry::Kind::Separator:
-        shape.push_back("# " + e.title);
+        shape.push_back("# " + e.separator()->title);
         break;
       case PanelEntry::Kind::RemoveTile:
-        shape.push_back(e.isSpecial ? "X2" : "X");
+        shape.push_back(e.isSpecial() ? "X2" : "X");
         break;
       case PanelEntry::Kind::PartTile:
-        shape.push_back(e.isSpecial ? "P2" : "P");
+        shape.push_back(e.isSpecial() ? "P2" : "P");
         break;
       case PanelEntry::Kind::Blank:
         shape.push_back("_");
@@ -118,23 +119,17 @@ TEST_F(Customisation, TabListPutsSpecialGroupsFirstAndLaysOutRows) {
   }
   EXPECT_EQ(shape, (std::vector<std::string>{"# Flags", "X2", "P2", "# Hats", "X", "P", "P", "# Caps", "X",
                                              "P", "_"}));
-  EXPECT_EQ(entries[1].height, 300.0f);
-  EXPECT_EQ(entries[1].width, 0.5f);
-  EXPECT_EQ(entries[4].height, 150.0f);
+  EXPECT_EQ(entries[1].height(), 300.0f);
+  EXPECT_EQ(entries[1].width(), 0.5f);
+  EXPECT_EQ(entries[4].height(), 150.0f);
 
   // a single non-removable part makes no entry at all
   const auto body = v->panelEntries(v->tabData(CarPartSelectionTab::Character));
   EXPECT_EQ(body.size(), 1u);
 
-  auto sized = [](PanelEntry::Kind k, float w) {
-    PanelEntry e;
-    e.kind = k;
-    e.width = w;
-    return e;
-  };
-  std::vector<PanelEntry> tiles(6, sized(PanelEntry::Kind::PartTile, 0.25f));
-  tiles.insert(tiles.begin() + 5, sized(PanelEntry::Kind::Separator, 1.0f));
-  tiles.push_back(sized(PanelEntry::Kind::Blank, 100.0f));
+  std::vector<PanelEntry> tiles(6, PanelEntry{CarPartItem{}});
+  tiles.insert(tiles.begin() + 5, PanelEntry{SeparatorItem{}});
+  tiles.push_back(PanelEntry{EmptyElement{}});
   const auto rows = layoutRows(tiles);
   ASSERT_EQ(rows.size(), 5u);  // four, one, the separator, one, the blank end
   EXPECT_EQ(rows[0].size(), 4u);

@@ -1,0 +1,63 @@
+// Gems in the edition with a runner season: the gem the runner picks up is the player's for good, and the
+// menus' gem counter shows it in the next session.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AppRun.hpp"
+#include "SourceDir.hpp"
+
+namespace {
+
+using apptest::gameLog;
+using apptest::outDir;
+using apptest::readEvents;
+using apptest::runGame;
+
+std::string stored(const std::filesystem::path& prefsFile, const std::string& key) {
+  std::ifstream in(prefsFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string prefs = text.str();
+  const auto at = prefs.find("\"" + key + "\"");
+  if (at == std::string::npos) return {};
+  const auto value = prefs.find("\"value\": ", at);
+  return prefs.substr(value + 9, prefs.find_first_of(",\n}", value + 9) - value - 9);
+}
+
+TEST(GemsEdition, TheRunnersGemIsSavedAndTheStartScreensGemCounterShowsItNextSession) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "sunnyside-gems-save";
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(save);
+  const std::string data = std::string(WREN_SOURCE_DIR) + "/tests/app/data/";
+  const std::string runEvents = outDir() + "/sunnyside-gems-run.jsonl";
+  ASSERT_EQ(runGame("--headless --frames 740 --edition Sunnyside --save-dir \"" + save.string() +
+                        "\" --input \"" + data + "sunnyside-runner.json\" --events \"" + runEvents +
+                        "\" --screenshot-at 370:\"" + outDir() + "/sunnyside-gems-run.png\"",
+                    "game-sunnyside-gems-run.log"),
+            0)
+      << gameLog("game-sunnyside-gems-run.log");
+  EXPECT_EQ(readEvents(runEvents).screens.back(), "Level Finished");
+  EXPECT_EQ(stored(save / "prefs.json", "premium-currency-amount"), "1");
+  EXPECT_EQ(stored(save / "prefs.json", "gem-collected|SunnyRun|0|1"), "1");
+
+  const std::string startEvents = outDir() + "/sunnyside-gems-start.jsonl";
+  ASSERT_EQ(runGame("--headless --frames 40 --edition Sunnyside --save-dir \"" + save.string() +
+                        "\" --input \"" + data + "sunnyside-gems-start.json\" --events \"" + startEvents +
+                        "\" --screenshot-at 30:\"" + outDir() + "/sunnyside-gems-start.png\"",
+                    "game-sunnyside-gems-start.log"),
+            0)
+      << gameLog("game-sunnyside-gems-start.log");
+  fs::remove_all(save);
+  const auto start = readEvents(startEvents);
+  EXPECT_EQ(start.screens.back(), "Start");
+  EXPECT_EQ(start.texts, (std::vector<std::pair<std::string, std::string>>{{"Gems Counter/Amount", "1"}}));
+}
+
+}  // namespace
