@@ -844,12 +844,8 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   };
   std::shared_ptr<const Assets::Code::Init::IGamePrefs> racePrefs = models.gamePrefs;
   b.levelFinished = [st, events, analytics, racePrefs](const WorldPtr& world) -> std::shared_ptr<ScreensPart::ILevelFinishedScreen> {
-    // A world whose HUD counts the race place shows that place on its result screen.
-    const auto* raceWorld = dynamic_cast<const WorldBinding*>(world->binding.get());
-    if (st->coins && raceWorld && raceWorld->maybeFinishPlace().isSome()) {
-      auto& o = st->clone(loadTemplate("Screens/LevelFinishedScreenRC"), "the race result screen");
-      auto* backing = o.getComponent<FW::LevelFinishedScreenRC>();
-      if (!backing) throw std::runtime_error("GameScreensPart: the race result template has no race result screen");
+    // What the result screens that pay coins are built with.
+    auto coinResultArgs = [&] {
       FW::ResultScreenArgs a;
       a.eventStream = events;
       a.world = world;
@@ -858,6 +854,15 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
       a.coinsModuleOpt = Option<FW::CurrencyView>(st->coins->resultView());
       if (const auto seed = winningsSeed())
         a.rng = Option<W::Data::Rng>(W::Data::Rng(W::Data::Rng::Seed(*seed)));
+      return a;
+    };
+    // A world whose HUD counts the race place shows that place on its result screen.
+    const auto* raceWorld = dynamic_cast<const WorldBinding*>(world->binding.get());
+    if (st->coins && raceWorld && raceWorld->maybeFinishPlace().isSome()) {
+      auto& o = st->clone(loadTemplate("Screens/LevelFinishedScreenRC"), "the race result screen");
+      auto* backing = o.getComponent<FW::LevelFinishedScreenRC>();
+      if (!backing) throw std::runtime_error("GameScreensPart: the race result template has no race result screen");
+      const FW::ResultScreenArgs a = coinResultArgs();
       auto screen = std::dynamic_pointer_cast<FW::LevelFinishedScreenRC::Init>(backing->createScreen(a));
       if (!screen) throw std::runtime_error("GameScreensPart: the race result screen did not build");
       State::initWorldBound(o, world);
@@ -868,14 +873,7 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
       auto& o = st->clone(loadTemplate("Screens/LevelFinishedScreenWithCoins"), "the result screen");
       auto* backing = o.getComponent<FW::LevelFinishedScreenWithCoins>();
       if (!backing) throw std::runtime_error("GameScreensPart: the result template has no result screen with coins");
-      FW::ResultScreenArgs a;
-      a.eventStream = events;
-      a.world = world;
-      a.analytics = analytics;
-      a.ads = st->ads ? st->ads->rewardedAds : nullptr;
-      a.coinsModuleOpt = Option<FW::CurrencyView>(st->coins->resultView());
-      if (const auto seed = winningsSeed())
-        a.rng = Option<W::Data::Rng>(W::Data::Rng(W::Data::Rng::Seed(*seed)));
+      const FW::ResultScreenArgs a = coinResultArgs();
       auto screen = std::dynamic_pointer_cast<FW::LevelFinishedScreenWithCoins::Init>(backing->createScreen(a));
       if (!screen) throw std::runtime_error("GameScreensPart: the result screen with coins did not build");
       State::initWorldBound(o, world);

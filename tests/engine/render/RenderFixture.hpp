@@ -17,15 +17,11 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "tests/support/HeadlessEngine.hpp"
+#include "tests/support/TestOut.hpp"
 
 namespace engine::testing {
 
-inline std::string testOut() {
-  const char* out = std::getenv("WREN_TEST_OUT");
-  std::filesystem::path p = out ? out : "test-out";
-  std::filesystem::create_directories(p);
-  return p.string();
-}
+using test_support::testOut;
 
 inline std::shared_ptr<Texture2D> solidTexture(int w, int h, Color c) {
   auto t = std::make_shared<Texture2D>(w, h);

@@ -15,18 +15,14 @@
 #include "engine/ui/Text.hpp"
 #include "tests/engine/ui/UIFixture.hpp"
 #include "tests/support/HeadlessEngine.hpp"
+#include "tests/support/TestOut.hpp"
 
 namespace engine::testing {
 namespace {
 
 const std::string kGoldenDir = std::string(WREN_SOURCE_DIR) + "/tests/engine/ui/golden";
 
-std::string testOut() {
-  const char* out = std::getenv("WREN_TEST_OUT");
-  std::filesystem::path p = out ? out : "test-out";
-  std::filesystem::create_directories(p);
-  return p.string();
-}
+using test_support::testOut;
 
 class GoldenUi : public wren_test::HeadlessEngineTest {
  protected:

@@ -18,18 +18,14 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/skeleton/AnimationState.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
+#include "tests/support/TestOut.hpp"
 
 using namespace cars_test;
 using Part = C::CarSprites::PartToSpawn;
 
 namespace {
 
-std::string testOut() {
-  const char* out = std::getenv("WREN_TEST_OUT");
-  std::filesystem::path p = out ? out : "test-out";
-  std::filesystem::create_directories(p);
-  return p.string();
-}
+using test_support::testOut;
 
 struct DemoCar {
   const char* physics;

@@ -20,17 +20,13 @@
 #include "engine/render/SortingLayer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
+#include "tests/support/TestOut.hpp"
 
 using namespace cars_test;
 
 namespace {
 
-std::string testOut() {
-  const char* out = std::getenv("WREN_TEST_OUT");
-  std::filesystem::path p = out ? out : "test-out";
-  std::filesystem::create_directories(p);
-  return p.string();
-}
+using test_support::testOut;
 
 TEST(EveryDemoCar, AssembledAndDrawnSideBySide) {
   const std::vector<std::string> ids = {"DemoJeep",  "DemoBubble", "DemoTruck", "DemoRacer",

@@ -22,18 +22,14 @@
 #include "engine/render/RenderModule.hpp"
 #include "engine/render/SortingLayer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "tests/support/TestOut.hpp"
 
 using namespace cars_test;
 using Part = C::CarSprites::PartToSpawn;
 
 namespace {
 
-std::string testOut() {
-  const char* out = std::getenv("WREN_TEST_OUT");
-  std::filesystem::path p = out ? out : "test-out";
-  std::filesystem::create_directories(p);
-  return p.string();
-}
+using test_support::testOut;
 
 class Jeep final : public Assets::Code::Models::ICarDefinition {
  public:

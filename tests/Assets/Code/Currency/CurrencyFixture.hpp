@@ -29,6 +29,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIModule.hpp"
+#include "tests/support/TestOut.hpp"
 
 namespace currency_test {
 
@@ -92,12 +93,7 @@ class CurrencyFixture : public ::testing::Test {
   }
 
 public:
-  static std::string testOut() {
-    const char* out = std::getenv("WREN_TEST_OUT");
-    std::filesystem::path p = out ? out : "test-out";
-    std::filesystem::create_directories(p);
-    return p.string();
-  }
+  static std::string testOut() { return test_support::testOut(); }
 
  protected:
 

@@ -36,6 +36,7 @@
 #include "engine/render/Texture2D.hpp"
 #include "engine/ui/Text.hpp"
 #include "tests/support/HeadlessEngine.hpp"
+#include "tests/support/TestOut.hpp"
 
 namespace {
 
@@ -71,12 +72,7 @@ class Count final : public Assets::modules::code_events::Events::CodeEvent {
   void onEvent() override { ++*n; }
 };
 
-std::string testOut() {
-  const char* out = std::getenv("WREN_TEST_OUT");
-  std::filesystem::path p = out ? out : "test-out";
-  std::filesystem::create_directories(p);
-  return p.string();
-}
+using test_support::testOut;
 
 class TextBubbleTest : public wren_test::HeadlessEngineTest {
  protected:

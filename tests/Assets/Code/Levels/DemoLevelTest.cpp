@@ -22,15 +22,11 @@
 #include "engine/render/RenderModule.hpp"
 #include "engine/terrain/Terrain2D.hpp"
 #include "SourceDir.hpp"
+#include "tests/support/TestOut.hpp"
 
 namespace {
 
-std::string testOut() {
-  const char* out = std::getenv("WREN_TEST_OUT");
-  std::filesystem::path p = out ? out : "test-out";
-  std::filesystem::create_directories(p);
-  return p.string();
-}
+using test_support::testOut;
 
 class DemoLevel : public ::testing::Test {
  protected:

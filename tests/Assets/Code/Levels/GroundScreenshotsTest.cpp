@@ -33,6 +33,7 @@
 #include "engine/render/Texture2D.hpp"
 #include "engine/terrain/Terrain2D.hpp"
 #include "tests/Assets/Code/Cars/CarWorld.hpp"
+#include "tests/support/TestOut.hpp"
 
 namespace {
 
@@ -43,12 +44,7 @@ using engine::Vector2;
 using engine::Vector3;
 namespace C = Assets::Code::Cars;
 
-std::string testOut() {
-  const char* out = std::getenv("WREN_TEST_OUT");
-  std::filesystem::path p = out ? out : "test-out";
-  std::filesystem::create_directories(p);
-  return p.string();
-}
+using test_support::testOut;
 
 std::shared_ptr<engine::Sprite> solid(Color c, float w, float h) {
   const int pw = static_cast<int>(w * 20), ph = static_cast<int>(h * 20);

@@ -32,6 +32,7 @@
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "tests/support/RunnerHero.hpp"
+#include "tests/support/TestOut.hpp"
 
 namespace tumble_test {
 
@@ -92,12 +93,7 @@ class RunnerFixture : public ::testing::Test {
     }
     return done();
   }
-  static std::string testOut() {
-    const char* out = std::getenv("WREN_TEST_OUT");
-    std::filesystem::path p = out ? out : "test-out";
-    std::filesystem::create_directories(p);
-    return p.string();
-  }
+  static std::string testOut() { return test_support::testOut(); }
   float heroX() const { return hero->body()->position().x; }
 
   engine::LogCapture log;

@@ -17,6 +17,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/PixelBuffer.hpp"
 #include "tests/support/HeadlessEngine.hpp"
+#include "tests/support/TestOut.hpp"
 
 namespace {
 
@@ -25,12 +26,7 @@ using engine::Particle;
 using engine::Vector3;
 using Kind = engine::ParticleSystemTriggerEventType;
 
-std::string testOut() {
-  const char* out = std::getenv("WREN_TEST_OUT");
-  std::filesystem::path p = out ? out : "test-out";
-  std::filesystem::create_directories(p);
-  return p.string();
-}
+using test_support::testOut;
 
 struct Case {
   std::string name;

@@ -40,6 +40,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIModule.hpp"
+#include "tests/support/TestOut.hpp"
 
 namespace dialog_test {
 
@@ -169,12 +170,7 @@ class DialogFixture : public ::testing::Test {
     throw std::runtime_error("no button " + caption);
   }
 
-  static std::string testOut() {
-    const char* out = std::getenv("WREN_TEST_OUT");
-    std::filesystem::path p = out ? out : "test-out";
-    std::filesystem::create_directories(p);
-    return p.string();
-  }
+  static std::string testOut() { return test_support::testOut(); }
 
   engine::LogCapture log_;
   engine::Engine eng;
