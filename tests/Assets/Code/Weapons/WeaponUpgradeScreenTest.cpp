@@ -7,6 +7,7 @@
 
 #include "Assets/Code/Models/PremiumCurrencyModel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventNeedMorePremiumCurrency.hpp"
+#include "Assets/Code/Tumble/TumbleTypes.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
 #include "SourceDir.hpp"
@@ -44,6 +45,7 @@ class WeaponUpgradeScreenTest : public dialog_test::DialogFixture {
     WeaponModel::resetForTests();
     WeaponUpgradeData::registerType();
     registerWeaponScreenTypes();
+    Assets::Code::Tumble::registerTumbleTypes();  // the screen's tutorial
     engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
     data = engine::Resources::instance().load<WeaponUpgradeData>("Weapons/WeaponUpgradeData");
     weapons = std::make_unique<WeaponUpgradeData::Init>(*data, file.storage());
