@@ -4,6 +4,8 @@
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
 #include <imgui.h>
+#include <imgui_internal.h>
+#include <stb_truetype.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -26,9 +28,16 @@ namespace engine {
 
 namespace {
 
+// A baked font and the size to draw it at for the size asked for.
+struct Face {
+  ImFont* font = nullptr;
+  float drawSize = 0;
+};
+
 // The fonts of every GUI context: one atlas, hence one texture, shared by the contexts of all engines.
 // ImGui bakes a font at fixed pixel sizes, and the atlas cannot change during an ImGui frame: a size first
 // asked for inside a frame is drawn scaled from the nearest baked one until the next frame bakes it.
+// Sizes are em sizes, as the engine's text takes them (ImGui's own are line heights).
 class SharedFonts {
  public:
   static SharedFonts& instance() {
@@ -40,17 +49,21 @@ class SharedFonts {
   ImFontAtlas* atlas() { return &atlas_; }
   Texture2D* texture() { return texture_.get(); }
 
-  ImFont* font(FontStyle style, int size) {
+  Face font(FontStyle style, int size) {
     const Key key{fileFor(style), std::clamp(size, 1, 256)};
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(key); it != fonts_.end()) return {it->second, it->second->FontSize};
     pending_.insert(key);
-    ImFont* best = nullptr;
+    const std::pair<const Key, ImFont*>* best = nullptr;
     int bestScore = 0;
-    for (const auto& [k, f] : fonts_) {
-      const int score = std::abs(k.second - key.second) + (k.first == key.first ? 0 : 1000);
-      if (best == nullptr || score < bestScore) best = f, bestScore = score;
+    for (const auto& entry : fonts_) {
+      const int score = std::abs(entry.first.second - key.second) + (entry.first.first == key.first ? 0 : 1000);
+      if (best == nullptr || score < bestScore) {
+        best = &entry;
+        bestScore = score;
+      }
     }
-    return best;
+    if (best == nullptr) return {nullptr, static_cast<float>(key.second)};
+    return {best->second, best->second->FontSize * static_cast<float>(key.second) / static_cast<float>(best->first.second)};
   }
 
   // Bakes the fonts asked for since the last call and refreshes the texture. Outside ImGui frames only.
@@ -101,7 +114,15 @@ class SharedFonts {
       std::ifstream in(key.first, std::ios::binary);
       data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    if (data.empty()) return atlas_.AddFontDefault(&cfg);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+    stbtt_fontinfo info;
+    const int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes, 0);
+    if (offset < 0 || stbtt_InitFont(&info, bytes, offset) == 0) return atlas_.AddFontDefault(&cfg);
+    // ImGui sizes a font by its line (ascent to descent); the em of `key.second` pixels makes this line.
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    cfg.SizePixels = static_cast<float>(key.second) * static_cast<float>(ascent - descent) *
+                     stbtt_ScaleForMappingEmToPixels(&info, 1.0f);
     // Latin-1, general punctuation (dashes, quotes, bullets, ellipsis) and the euro sign.
     static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0x20AC, 0x20AC, 0};
     void* owned = IM_ALLOC(data.size());  // the atlas frees it
@@ -174,8 +195,9 @@ struct WindowEnd {
 };
 
 // The draw list the next drawing call goes to: the current window's, or, outside windows, a full-screen
-// layer without input. Each run of drawing between two of a component's windows has a layer of its own,
-// made when it first draws, so on screen things stack in the order they were drawn.
+// layer without input, one for each run of drawing between two of a component's windows. Every window and
+// layer is brought to the front as it begins, so on screen things stack in the order they were drawn (and
+// the press goes to what was drawn last).
 template <class F>
 void withDrawList(F&& f) {
   if (!current) return;
@@ -188,6 +210,7 @@ void withDrawList(F&& f) {
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize({std::max(1.0f, current->display.x), std::max(1.0f, current->display.y)});
   ImGui::Begin(name, nullptr, kLayerFlags);
+  ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
   ImGui::GetWindowDrawList()->PushClipRectFullScreen();
   WindowEnd end;
   f(*ImGui::GetWindowDrawList());
@@ -199,9 +222,10 @@ float whole(float v) { return std::floor(v + 0.5f); }
 // style wraps), the block aligned by the style's anchor.
 void drawText(ImDrawList& dl, Rect r, const std::string& text, const GUIStyle& style) {
   if (text.empty()) return;
-  ImFont* font = SharedFonts::instance().font(style.fontStyle, style.fontSize);
-  if (font == nullptr) font = ImGui::GetFont();
-  const float size = static_cast<float>(std::max(1, style.fontSize));
+  Face face = SharedFonts::instance().font(style.fontStyle, style.fontSize);
+  if (face.font == nullptr) face = {ImGui::GetFont(), static_cast<float>(std::max(1, style.fontSize))};
+  ImFont* font = face.font;
+  const float size = face.drawSize;  // also the line height
   const float scale = size / font->FontSize;
   const bool wrap = style.wordWrap && r.width > 0;
   std::vector<std::pair<const char*, const char*>> lines;
@@ -356,6 +380,7 @@ Rect GUI::window(int id, Rect position, const std::function<void(int)>& fn, cons
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2{0, 0});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, ImVec2{1, 1});
   ImGui::Begin(name, nullptr, kWindowFlags);
+  ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
   ImGui::PopStyleVar(4);
   ImGui::PopStyleColor();
   // Content is not clipped to the window.
