@@ -15,6 +15,7 @@ if(NOT WREN_IMGUI_BACKEND_SOURCES OR NOT WREN_IMGUI_BACKEND_HEADERS)
 endif()
 add_library(imgui_sdl_backends STATIC ${WREN_IMGUI_BACKEND_SOURCES}/imgui_impl_sdl.cpp
                                       ${WREN_IMGUI_BACKEND_SOURCES}/imgui_impl_sdlrenderer.cpp)
-target_include_directories(imgui_sdl_backends SYSTEM PUBLIC ${WREN_IMGUI_BACKEND_HEADERS})
+# The sources name their headers without the folder; code of ours includes <backends/...>.
+target_include_directories(imgui_sdl_backends SYSTEM PRIVATE ${WREN_IMGUI_BACKEND_HEADERS})
 target_compile_options(imgui_sdl_backends PRIVATE -w)
 target_link_libraries(imgui_sdl_backends PUBLIC PkgConfig::IMGUI SDL2::SDL2)
