@@ -15,7 +15,7 @@ wren_area(engine_core     DIRS engine/json engine/core engine/prefs engine/data 
 wren_area(engine_physics  DIRS engine/physics  DEPS engine_core box2d::box2d)
 wren_area(engine_render   DIRS engine/render   DEPS engine_core engine_physics SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)
 wren_area(engine_input    DIRS engine/input    DEPS engine_core SDL2::SDL2)
-wren_area(engine_ui       DIRS engine/ui       DEPS engine_render engine_input)
+wren_area(engine_ui       DIRS engine/ui       DEPS engine_render engine_input imgui_sdl_backends)
 wren_area(engine_audio    DIRS engine/audio    DEPS engine_core SDL2::SDL2 SDL2_mixer::SDL2_mixer)
 wren_area(engine_platform DIRS engine/platform DEPS engine_core)
 wren_area(engine_terrain  DIRS engine/terrain  DEPS engine_render engine_physics)

@@ -3,7 +3,9 @@
 // GUIBehaviour draw in onGUI, once per frame, with the static GUI calls below. Everything is in screen
 // pixels with a top-left origin. Windows can be dragged with the mouse (or the first touch).
 //
-// The GUI draws in its own overlay pass above the UI canvases; the first enabled GUIBehaviour of an engine
+// The GUI draws in its own overlay pass above the UI canvases, through Dear ImGui: one ImGui frame per
+// engine frame, windows as ImGui windows, text and boxes on their draw lists, drawn by ImGui's SDL renderer
+// backend on the engine's own SDL renderer (headless too). The first enabled GUIBehaviour of an engine
 // adds the ImmediateGuiModule that runs it, so nothing needs to be set up for it. Outside that pass the
 // drawing calls do nothing.
 #include <functional>
@@ -88,8 +90,11 @@ class ImmediateGuiModule : public EngineModule {
 
  private:
   friend class GUI;
+  struct Imgui;  // this module's ImGui context and backends
   void hook();
   void pass(OverlayContext* ctx);
+  void releaseImgui();
+  std::unique_ptr<Imgui> imgui_;
   struct Drag {
     int owner = 0;  // instance id of the component
     int id = 0;
