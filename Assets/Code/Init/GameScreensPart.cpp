@@ -1028,9 +1028,16 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     auto& o = st->clone(State::either(ed ? ed->_aboutScreen : engine::Handle<engine::Template>(),
                                       "Screens/AboutScreen"),
                         "the about screen");
-    auto* backing = o.getComponent<S::AboutScreen>();
-    if (!backing) throw std::runtime_error("GameScreensPart: the about template has no AboutScreen");
-    auto screen = std::make_shared<S::AboutScreen::Init>(*backing, events);
+    // Always the brand variant: its privacy-policy button is what takes a parent through the gate.
+    auto* backing = o.getComponent<S::AboutScreenBramble>();
+    if (!backing) throw std::runtime_error("GameScreensPart: the about template has no AboutScreenBramble");
+    std::shared_ptr<engine::Sprite> promo;
+    if (ed)
+      if (auto* s = ed->promoImage().getOrElse(engine::Handle<engine::Sprite>()).get()) {
+        promo = s->weak_from_this().lock();
+        if (!promo) promo = std::shared_ptr<engine::Sprite>(s, [](engine::Sprite*) {});  // assets stay loaded
+      }
+    auto screen = std::make_shared<S::AboutScreenBramble::Init>(*backing, events, std::move(promo));
     o.setActive(false);
     return screen;
   };
