@@ -10,8 +10,8 @@
 #include "engine/core/Engine.hpp"
 
 #include "engine/core/TypeRegistry.hpp"
-#include "engine/render/AssetField.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/render/AssetField.hpp"
 
 namespace Assets::Code::Cars {
 
@@ -98,7 +98,8 @@ CarUnlockBinding::Sequence CarUnlockBinding::playUnlockAnimation() {
                  if (auto* sound = b->onCarUnlock.get();
                      sound && Assets::modules::module_sounds::AudioSettings::soundsEnabled()->value())
                    sound->play(1.0f, 0.0f);
-                 if (auto* bg = b->background.get(); bg && b->unlockBackground) bg->setSprite(b->unlockBackground);
+                 if (auto* bg = b->background.get(); bg && b->unlockBackground)
+                   bg->setSprite(b->unlockBackground);
                  if (auto* particles = b->onUnlockParticles.get()) particles->play();
                }});
   // A rotation shake that fades out over 2 seconds.
@@ -295,6 +296,9 @@ void CarUnlockBinding::Init::setActiveFingerAnimations(bool on) {
 
 void CarUnlockBinding::Init::Dispose() {
   tracker.Dispose();
+  // A promotion screen still open goes with the page's run-time part, unlocking nothing.
+  if (auto* screen = promoScreen_.get()) screen->sceneObject().destroy();
+  promoScreen_ = nullptr;
   if (auto* b = backing.get()) {
     b->everySecond_ = nullptr;
     b->everyFrame_ = nullptr;

@@ -1,8 +1,10 @@
 // CarUnlockBinding: the page that shows a world's next car and its wait: a preview of the car, a headline
 // ("NEW VEHICLE IN:" with the time left, or "READY!" with the car's title), and the buttons to unlock now
 // with coins, with a rewarded video, or with a tap once the wait is over; it plays the unlock animation and
-// a pointing-finger hint. The page only shows state and reports taps: its owner (the world's car unlock
-// controller) decides the time, the price, the ads and the unlock.
+// a pointing-finger hint. A promoted next car gets the promotion's own button instead of the three, whose
+// screen opens over the car select screen until a tap or its timeout, then counts as an unlock tap. The page
+// only shows state and reports taps: its owner (the world's car unlock controller) decides the time, the
+// price, the ads and the unlock.
 #pragma once
 
 #include <cstdint>

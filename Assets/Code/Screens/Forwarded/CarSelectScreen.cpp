@@ -256,8 +256,9 @@ CarSelectScreen::Init::Init(CarSelectScreen& backing_, const CreateArgs& args,
   carUnlocksData_ = std::make_shared<WorldCarUnlocksController>(
       args.world->carsSkinModelsWithoutDefaultCars, carToUnlockForWorld, *unlockPage_, args.ads,
       baseScreenName(), [this](const CarPtr& car) { unlockedNewCar(car); }, args.analytics,
-      std::move(controller), args.looks,
-      promotion.map([](const CarSelectScreen::GreedyGameCarSelectData& d) { return d.promoCarData.carBinding(); }),
+      std::move(controller), args.looks, promotion.map([](const CarSelectScreen::GreedyGameCarSelectData& d) {
+        return d.promoCarData.carBinding();
+      }),
       args.pick, args.clock, promotion);
 
   pageInstantiator_ = std::make_unique<PageInstantiator>(

@@ -96,8 +96,8 @@ WorldCarUnlocksController::WorldCarUnlocksController(
   const auto model = Configuration::DefaultGameConfigs::voxs()->carSelectCfg().newCarUnlockingModel;
   carUnlockBinding_ = std::make_unique<Cars::CarUnlockBinding::Init>(
       carUnlockContainer, currentUnlockableCarRx, readyTime, adsAvailable,
-      [model](Cars::CarUnlockBinding::Duration left) { return model.carUnlockPrice(left); }, std::move(promotion),
-      std::move(looks), std::move(clock));
+      [model](Cars::CarUnlockBinding::Duration left) { return model.carUnlockPrice(left); },
+      std::move(promotion), std::move(looks), std::move(clock));
 
   carUnlockBinding_->unlockClicked()->subscribe(tracker, [this](const Unit&) { unlockClicked(); });
   if (auto* video = carUnlockBinding_->watchVideo())

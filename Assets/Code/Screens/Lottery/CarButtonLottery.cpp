@@ -5,7 +5,8 @@
 namespace Assets::Code::Screens::Lottery {
 
 void CarButtonLottery::setModel(const std::shared_ptr<Models::CarsSkinModel>& model, std::int32_t price,
-                                const Cars::CarMenuLooks& looks, Cars::ICarMaterialFactory* carMaterialFactory) {
+                                const Cars::CarMenuLooks& looks,
+                                Cars::ICarMaterialFactory* carMaterialFactory) {
   setCarWithCurrentParts(model, looks, 25, carMaterialFactory);
   if (auto* t = priceText.get()) t->setText(std::to_string(price));
   modelSubscription.Dispose();

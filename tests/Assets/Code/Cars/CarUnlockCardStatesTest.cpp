@@ -115,7 +115,8 @@ TEST_F(CarUnlockCard, ButtonsAndTextsForEachState) {
       {"no date, no ads", {}, false, "- coins -", "||"},
       {"90 s left, ads", in(90), true, "- coins video", "NEW VEHICLE IN:|1 min 30 s|2"},
       {"90 s left, no ads", in(90), false, "- coins -", "NEW VEHICLE IN:|1 min 30 s|2"},
-      {"51 h 4 min left", in(((2 * 24 + 3) * 60 + 4) * 60), true, "- coins video", "NEW VEHICLE IN:|51 h 4 min|3064"},
+      {"51 h 4 min left", in(((2 * 24 + 3) * 60 + 4) * 60), true, "- coins video",
+       "NEW VEHICLE IN:|51 h 4 min|3064"},
       {"due right now", in(0), true, "tap - -", "READY!||0"},
       {"date passed, ads", in(-3600), true, "tap - -", "READY!||0"},
   };

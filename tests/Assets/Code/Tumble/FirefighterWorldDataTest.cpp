@@ -31,7 +31,7 @@ TEST(FirefighterWorldData, TheRangeWorldGivesItsSplashToTheRangeLevelsFire) {
   device.width = 16;
   device.height = 16;
   eng.addModule<engine::RenderModule>(device);  // the level's pictures and particles
-  eng.addModule<engine::UIModule>();  // the world object is a menu element
+  eng.addModule<engine::UIModule>();            // the world object is a menu element
   eng.addModule<engine::DataModule>(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
   eng.scenes().loadScene("Levels/Range Level 1.json", engine::LoadSceneMode::Single);
   const auto fires = eng.scenes().findComponentsOfType<Assets::Code::Tumble::FirefighterFire>();

@@ -185,7 +185,8 @@ TEST_F(CarSelectScreenTest, APromotedCarIsOfferedWithThePromotionsButtonAndScree
   Assets::Code::Ads::GreedyGame::GreedyGamePromotion::PromoCarData data;
   data._carBinding = "promoc2";
   data._carUnlockButton = engine::Handle<Click>(templates.createChild("Promo button").addComponent<Click>());
-  data._carUnlockPromoScreen = engine::Handle<Click>(templates.createChild("Promo screen").addComponent<Click>());
+  data._carUnlockPromoScreen =
+      engine::Handle<Click>(templates.createChild("Promo screen").addComponent<Click>());
   promo = W::Functional::Option<Assets::Code::Ads::GreedyGame::GreedyGamePromotion::PromoCarData>(data);
   build(w);
   enter();
