@@ -114,15 +114,15 @@ def unlock_page():
     video, video_click = button("WatchVideo", (280, -50), (130, 110), (0.55, 0.32, 0.9, 1), sprite="Play.svg")
     tap, tap_click = button("TapToUnlock", (150, -50), (300, 120), (0.25, 0.78, 0.3, 1), "UNLOCK!", 48)
     finger = obj("Finger", [rect((250, -120), (110, 110)), image((1, 1, 1, 1), sprite="Finger.svg", aspect=True)])
-    bg_image = image((1, 1, 1, 1), raycast=True)
+    bg_image = image((1, 1, 1, 1), raycast=True, sprite="UnlockCard.svg")
     background = obj("Background", [rect((0, 0), (820, 280)), bg_image],
                      [headline_obj, cooldown_obj, preview_obj, coins, video, tap, finger])
     binding = {"type": "CarUnlockBinding", "id": nid(), "newCarInTextColor": list(INK),
                "carReadyTextColor": [0.2, 0.65, 0.25, 1],
                "carCooldownText": ref(cooldown), "coinUnlockText": ref(coin_price), "newCarInTextField": ref(headline),
                "_watchVideo": ref(video_click), "_buyWithCoins": ref(coins_click), "_tapToUnlock": ref(tap_click),
-               "_nextUnlockableCar": ref(preview), "unlockBackgroundColor": [1.0, 0.9, 0.45, 1],
-               "normalBackgroundColor": [1, 1, 1, 1], "background": ref(bg_image), "fingerPointer": {"ref": finger["id"]}}
+               "_nextUnlockableCar": ref(preview), "unlockBackground": {"asset": ART + "UnlockCardGlow.svg"},
+               "normalBackground": {"asset": ART + "UnlockCard.svg"}, "background": ref(bg_image), "fingerPointer": {"ref": finger["id"]}}
     return obj("CarUnlockPage", [rect((0, 0), (820, 280)), binding], [background], active=False), binding
 
 
@@ -154,8 +154,8 @@ def build():
     title, _ = label("Title", "Pick your car!", 64, (0, -70), (700, 90), (1, 1, 1, 1))
     title["components"][0]["anchorMin"] = [0.5, 1]
     title["components"][0]["anchorMax"] = [0.5, 1]
-    prev, prev_click = button("Prev", (100, 80), (130, 130), (1.0, 0.45, 0.5, 1), anchor=(0, 0), sprite="ArrowLeft.svg")
-    nxt, next_click = button("Next", (-100, 80), (130, 130), (1.0, 0.45, 0.5, 1), anchor=(1, 0), sprite="ArrowRight.svg")
+    prev, prev_click = button("PrevPage", (100, 80), (130, 130), (1.0, 0.45, 0.5, 1), anchor=(0, 0), sprite="ArrowLeft.svg")
+    nxt, next_click = button("NextPage", (-100, 80), (130, 130), (1.0, 0.45, 0.5, 1), anchor=(1, 0), sprite="ArrowRight.svg")
     bar_obj, bar = pagination()
     darken_img = image((0, 0, 0, 0), rounded=False, raycast=True)
     darken = obj("Darken", [rect(stretch=True), darken_img])

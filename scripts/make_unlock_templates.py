@@ -98,18 +98,28 @@ def lottery():
     box_obj, shake_anim, shake_tw = nid(), nid(), nid()
     flash, bang, glitter, shine_t = nid(), nid(), nid(), nid()
     car, car_click, pic, price_group, price, name = nid(), nid(), nid(), nid(), nid(), nid()
+    name_obj, anchor = nid(), nid()
     box_binding = nid()
     particles = lambda pid: {"type": "ParticleSystem", "id": pid, "main": {"playOnAwake": False}}
     car_button = obj("CarButton", (0, -10), (280, 300), active=False, comps=[
         image(WHITE, rounded=True, raycast=True), {"type": "UIClickForwarder", "id": car_click},
         {"type": "UIDownScale"},
-        {"type": "CarButtonLottery", "id": car, "picture": {"ref": pic}, "priceGroup": {"ref": price_group},
-         "priceText": {"ref": price}, "nameText": {"ref": name}, "click": {"ref": car_click}}], children=[
+        # The car is drawn from its parts over the picture, which stays for a car without a look.
+        {"type": "CarButtonLottery", "id": car, "carNames": [{"ref": name}], "icon": {"ref": pic},
+         "iconParent": {"ref": anchor},
+         "priceTextGO": {"ref": price_group}, "carNameGO": {"ref": name_obj}, "priceText": {"ref": price},
+         "click": {"ref": car_click}}], children=[
         obj("Picture", (0, 40), (240, 160), comps=[image(cid=pic, svg="Screens/CarSelect/Car.svg")]),
+        # The car drawn from its parts, at twice the menu size to fill the box.
+        # (Its transform as an own field, the one form that carries a scale.)
+        {"id": nid(), "name": "Car", "transform": {
+            "type": "RectTransform", "id": anchor, "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+            "pivot": [0.5, 0.5], "anchoredPosition": [0, 30], "sizeDelta": [10, 10], "scale": [2, 2, 1]},
+         "components": [], "children": []},
         obj("Price", (0, -95), (260, 90), oid=price_group, children=[
             obj("Coin", (-70, 0), (70, 70), comps=[image(svg="Currency/Coin.svg")]),
             obj("Amount", (30, 0), (150, 80), comps=[text("1000", 46, INK, price)])]),
-        obj("Name", (0, -95), (260, 80), active=False, comps=[text("Car", 44, INK, name)]),
+        obj("Name", (0, -95), (260, 80), active=False, oid=name_obj, comps=[text("Car", 44, INK, name)]),
     ])
     glide = obj("Glide", (0, 0), (300, 340), oid=glide_obj, children=[
         obj("Shine", (0, 0), (340, 340), tid=shine_t, comps=[image([1, 1, 1, 0.8], svg="Currency/Shine.svg")]),

@@ -10,6 +10,8 @@
 #include "engine/core/Engine.hpp"
 
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/data/Template.hpp"
+#include "engine/render/AssetField.hpp"
 
 namespace Assets::Code::Cars {
 
@@ -37,8 +39,8 @@ void CarUnlockBinding::fields(engine::FieldVisitor& v) {
   v.field("_buyWithCoins", _buyWithCoins);
   v.field("_tapToUnlock", _tapToUnlock);
   v.field("_nextUnlockableCar", _nextUnlockableCar);
-  v.field("unlockBackgroundColor", unlockBackgroundColor);
-  v.field("normalBackgroundColor", normalBackgroundColor);
+  engine::assetField(v, "unlockBackground", unlockBackground);
+  engine::assetField(v, "normalBackground", normalBackground);
   v.field("background", background);
   v.field("fingerPointer", fingerPointer);
   v.field("onCarUnlock", onCarUnlock);
@@ -66,6 +68,7 @@ void CarUnlockBinding::update() {
     }
   }
   float dt = engine().time().deltaTime();
+  if (everyFrame_) everyFrame_(dt);
   while (!steps_.empty()) {
     Step& s = steps_.front();
     stepTime_ += dt;
@@ -95,7 +98,8 @@ CarUnlockBinding::Sequence CarUnlockBinding::playUnlockAnimation() {
                  if (auto* sound = b->onCarUnlock.get();
                      sound && Assets::modules::module_sounds::AudioSettings::soundsEnabled()->value())
                    sound->play(1.0f, 0.0f);
-                 if (auto* bg = b->background.get()) bg->setColor(b->unlockBackgroundColor);
+                 if (auto* bg = b->background.get(); bg && b->unlockBackground)
+                   bg->setSprite(b->unlockBackground);
                  if (auto* particles = b->onUnlockParticles.get()) particles->play();
                }});
   // A rotation shake that fades out over 2 seconds.
@@ -109,7 +113,8 @@ CarUnlockBinding::Sequence CarUnlockBinding::playUnlockAnimation() {
                },
                [self] {
                  if (auto* b = self.get())
-                   if (auto* bg = b->background.get()) bg->setColor(b->normalBackgroundColor);
+                   if (auto* bg = b->background.get(); bg && b->normalBackground)
+                     bg->setSprite(b->normalBackground);
                }});
   s.push_back(playDisappear());
   return s;
@@ -151,7 +156,8 @@ CarUnlockBinding::Init::Init(CarUnlockBinding& backing_,
                              std::shared_ptr<W::Reactive::IRxVal<CarOpt>> carToUnlock_,
                              std::shared_ptr<W::Reactive::IRxVal<DateOpt>> carUnlockedOn,
                              std::shared_ptr<W::Reactive::IRxVal<bool>> adsAvailable_,
-                             std::function<std::int32_t(Duration)> calculateUnlockPrice_, CarMenuLooks looks_,
+                             std::function<std::int32_t(Duration)> calculateUnlockPrice_,
+                             PromotionOpt ggPromotionData, CarMenuLooks looks_,
                              std::shared_ptr<const Models::Clock> clock_)
     : backing(backing_),
       _unlockClicked(W::Reactive::Subject<Unit>::a()),
@@ -160,7 +166,8 @@ CarUnlockBinding::Init::Init(CarUnlockBinding& backing_,
       adsAvailable(std::move(adsAvailable_)),
       calculateUnlockPrice(std::move(calculateUnlockPrice_)),
       looks(std::move(looks_)),
-      clock(std::move(clock_)) {
+      clock(std::move(clock_)),
+      promotion_(std::move(ggPromotionData)) {
   if (auto* f = backing_.fingerPointer.get()) backing_.fingerHome_ = f->transform().localPosition();
   setActiveFingerAnimations(false);
   if (auto* preview = backing_._nextUnlockableCar.get()) {
@@ -172,6 +179,17 @@ CarUnlockBinding::Init::Init(CarUnlockBinding& backing_,
     if (date.isSome()) _remaining->setValue(W::Functional::Option<Duration>(until(date.get())));
   });
   backing_.everySecond_ = [this] { tick(); };
+  backing_.everyFrame_ = [this](float dt) { frame(dt); };
+  // The promoted car's own unlock button stands where the tap-to-unlock button is.
+  if (auto* tap = backing_._tapToUnlock.get(); tap && promotion_.isSome())
+    if (auto* original = promotion_.get().promoCarData._carUnlockButton.get()) {
+      auto* parent = tap->transform().parent();
+      if (auto* button = engine::instantiate(*original, parent)) {
+        button->transform().setPosition(tap->transform().position());
+        promoButton_ = button;
+        button->onClick()->subscribe(tracker, [this](const Unit&) { openPromotionScreen(); });
+      }
+    }
   if (auto* tap = backing_._tapToUnlock.get())
     tap->onClick()->subscribe(tracker, [this](const Unit&) { _unlockClicked->push(Unit{}); });
   _remaining->subscribe(tracker, [this](const W::Functional::Option<Duration>&) { refresh(); });
@@ -187,6 +205,36 @@ CarUnlockBinding::Duration CarUnlockBinding::Init::until(const DateTime& date) c
   const std::int64_t millis = (date.ticks() - clock->localNow().ticks()) / DateTime::TicksPerMillisecond;
   return Duration(static_cast<std::int32_t>(
       std::clamp<std::int64_t>(millis, 0, std::numeric_limits<std::int32_t>::max())));
+}
+
+void CarUnlockBinding::Init::openPromotionScreen() {
+  if (promoScreen_ || promotion_.isNone()) return;
+  const auto& promo = promotion_.get();
+  auto* original = promo.promoCarData._carUnlockPromoScreen.get();
+  if (original == nullptr) return;
+  auto* screen = engine::instantiate(*original, promo.promoOverlayParent.get());
+  if (screen == nullptr) return;
+  screen->sceneObject().setActive(true);
+  promoScreen_ = screen;
+  promoScreenTime_ = 0;
+  // A tap or the timeout closes it, whichever comes first.
+  screen->onClick()->subscribe(tracker, [this](const Unit&) { closePromotionScreen(); });
+}
+
+void CarUnlockBinding::Init::closePromotionScreen() {
+  auto* screen = promoScreen_.get();
+  if (screen == nullptr) return;
+  promoScreen_ = nullptr;
+  screen->sceneObject().destroy();
+  _unlockClicked->push(Unit{});
+}
+
+void CarUnlockBinding::Init::frame(float dt) {
+  if (!promoScreen_) return;
+  promoScreenTime_ += dt;
+  if (promoScreenTime_ * 1000.0f >=
+      static_cast<float>(Ads::GreedyGame::GreedyGamePromotion::PROMO_SCREEN_TIMEOUT.millis()))
+    closePromotionScreen();
 }
 
 void CarUnlockBinding::Init::tick() {
@@ -209,14 +257,22 @@ void CarUnlockBinding::Init::refresh() {
   setActive(b->_watchVideo.get(), !ready && adsAvailable->value());
   if (remaining.isNone()) return;
   if (auto* t = b->coinUnlockText.get()) t->setText(std::to_string(calculateUnlockPrice(remaining.get())));
+  const auto car = carToUnlock->value();
+  const bool promoted = car.isSome() && promoButton_ &&
+                        promotion_.get().promoCarData._carBinding == car.get()->binding->uniqueIdentifier();
+  if (auto* p = promoButton_.get(); p && car.isSome()) p->sceneObject().setActive(promoted);
+  if (promoted) {
+    setActive(b->_watchVideo.get(), false);
+    setActive(b->_tapToUnlock.get(), false);
+    setActive(b->_buyWithCoins.get(), false);
+  }
   auto* headline = b->newCarInTextField.get();
   auto* cooldown = b->carCooldownText.get();
-  if (ready) {
+  if (ready || promoted) {
     if (headline) {
       headline->setText("READY!");
       headline->setColor(b->carReadyTextColor);
     }
-    const auto car = carToUnlock->value();
     if (cooldown && car.isSome() && looks) cooldown->setText(looks(*car.get()).title);
   } else {
     if (headline) {
@@ -240,7 +296,13 @@ void CarUnlockBinding::Init::setActiveFingerAnimations(bool on) {
 
 void CarUnlockBinding::Init::Dispose() {
   tracker.Dispose();
-  if (auto* b = backing.get()) b->everySecond_ = nullptr;
+  // A promotion screen still open goes with the page's run-time part, unlocking nothing.
+  if (auto* screen = promoScreen_.get()) screen->sceneObject().destroy();
+  promoScreen_ = nullptr;
+  if (auto* b = backing.get()) {
+    b->everySecond_ = nullptr;
+    b->everyFrame_ = nullptr;
+  }
 }
 
 }  // namespace Assets::Code::Cars

@@ -1,8 +1,10 @@
 // CarUnlockBinding: the page that shows a world's next car and its wait: a preview of the car, a headline
 // ("NEW VEHICLE IN:" with the time left, or "READY!" with the car's title), and the buttons to unlock now
 // with coins, with a rewarded video, or with a tap once the wait is over; it plays the unlock animation and
-// a pointing-finger hint. The page only shows state and reports taps: its owner (the world's car unlock
-// controller) decides the time, the price, the ads and the unlock.
+// a pointing-finger hint. A promoted next car gets the promotion's own button instead of the three, whose
+// screen opens over the car select screen until a tap or its timeout, then counts as an unlock tap. The page
+// only shows state and reports taps: its owner (the world's car unlock controller) decides the time, the
+// price, the ads and the unlock.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,7 @@
 
 #include "Assets/Code/Cars/CarSpritesDisplay.hpp"
 #include "Assets/Code/Models/Clock.hpp"
+#include "Assets/Plugins/KelmarFeatures/GreedyGame/GreedyGamePromotion.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"
@@ -29,6 +32,7 @@
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -53,9 +57,8 @@ class CarUnlockBinding : public engine::Component {
   engine::Handle<engine::Text> carCooldownText, coinUnlockText, newCarInTextField;
   engine::Handle<Click> _watchVideo, _buyWithCoins, _tapToUnlock;
   engine::Handle<CarSpritesDisplay> _nextUnlockableCar;
-  // The background's colour while the car unlocks, and after.
-  engine::Color unlockBackgroundColor{1, 0.85f, 0.3f, 1};
-  engine::Color normalBackgroundColor{1, 1, 1, 1};
+  // The background's picture while the car unlocks, and after (none: the picture stays).
+  std::shared_ptr<engine::Sprite> unlockBackground, normalBackground;
   engine::Handle<engine::Image> background;
   engine::Handle<engine::SceneObject> fingerPointer;
   // Played as the unlock animation starts (the sound only while sounds are on).
@@ -81,10 +84,26 @@ class CarUnlockBinding : public engine::Component {
   // "{0} h {1} min", or "{0} min {1} s" under one hour (hours counting whole days as 24).
   static std::string remainingTimeText(Duration remaining);
 
+  // A promoted car: its own unlock button and unlock screen, and where that screen opens.
+  struct PromotionData {
+    Ads::GreedyGame::GreedyGamePromotion::PromoCarData promoCarData;
+    engine::Handle<engine::Transform> promoOverlayParent;
+
+    friend bool operator==(const PromotionData& a, const PromotionData& b) {
+      return a.promoCarData._carBinding == b.promoCarData._carBinding &&
+             a.promoCarData._carUnlockPromoScreen == b.promoCarData._carUnlockPromoScreen &&
+             a.promoCarData._carUnlockButton == b.promoCarData._carUnlockButton &&
+             a.promoOverlayParent == b.promoOverlayParent;
+    }
+  };
+  using PromotionOpt = com::quillbeam::WrenLib::Functional::Option<PromotionData>;
+
   class Init;
 
  private:
   friend class Init;
+  // Called every frame with the game time step while the page is active.
+  std::function<void(float)> everyFrame_;
   std::deque<Step> steps_;
   float stepTime_ = 0;
   float secondTimer_ = 0;
@@ -104,8 +123,8 @@ class CarUnlockBinding::Init final : public ::IDisposable {
        std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<CarOpt>> carToUnlock,
        std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<DateOpt>> carUnlockedOn,
        std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> adsAvailable,
-       std::function<std::int32_t(Duration)> calculateUnlockPrice, CarMenuLooks looks,
-       std::shared_ptr<const Models::Clock> clock = Models::Clock::system());
+       std::function<std::int32_t(Duration)> calculateUnlockPrice, PromotionOpt ggPromotionData,
+       CarMenuLooks looks, std::shared_ptr<const Models::Clock> clock = Models::Clock::system());
   ~Init() override { Dispose(); }
 
   const engine::Handle<CarUnlockBinding> backing;
@@ -124,6 +143,11 @@ class CarUnlockBinding::Init final : public ::IDisposable {
     return _remaining->value();
   }
 
+  // The promoted car's unlock button placed on the page, or nullptr without a promotion.
+  Click* promotionButton() const { return promoButton_.get(); }
+  // The promotion's unlock screen while it is open, or nullptr.
+  Click* promotionScreen() const { return promoScreen_.get(); }
+
   void setActiveFingerAnimations(bool on);
   void Dispose() override;
 
@@ -131,6 +155,9 @@ class CarUnlockBinding::Init final : public ::IDisposable {
   void tick();
   void refresh();
   Duration until(const DateTime& date) const;
+  void openPromotionScreen();
+  void closePromotionScreen();
+  void frame(float dt);
 
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
       _unlockClicked;
@@ -143,6 +170,9 @@ class CarUnlockBinding::Init final : public ::IDisposable {
   const CarMenuLooks looks;
   const std::shared_ptr<const Models::Clock> clock;
   DateOpt date_;
+  const PromotionOpt promotion_;
+  engine::Handle<Click> promoButton_, promoScreen_;
+  float promoScreenTime_ = 0;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
 };
 

@@ -252,13 +252,14 @@ CarSelectScreen::Init::Init(CarSelectScreen& backing_, const CreateArgs& args,
       engine::instantiate(*backing_.carUnlockPrefab, &carouselTransform));
   unlockPage_->sceneObject().setActive(true);
 
+  const auto promotion = CarSelectScreen::greedyGameCarSelectData(args, backing_.transform());
   carUnlocksData_ = std::make_shared<WorldCarUnlocksController>(
       args.world->carsSkinModelsWithoutDefaultCars, carToUnlockForWorld, *unlockPage_, args.ads,
       baseScreenName(), [this](const CarPtr& car) { unlockedNewCar(car); }, args.analytics,
-      std::move(controller), args.looks,
-      CarSelectScreen::greedyGameCarSelectData(args, backing_.transform())
-          .map([](const CarSelectScreen::GreedyGameCarSelectData& d) { return d.promoCarData.carBinding(); }),
-      args.pick, args.clock);
+      std::move(controller), args.looks, promotion.map([](const CarSelectScreen::GreedyGameCarSelectData& d) {
+        return d.promoCarData.carBinding();
+      }),
+      args.pick, args.clock, promotion);
 
   pageInstantiator_ = std::make_unique<PageInstantiator>(
       itemsPerPage, gridPool_, buttonPool_, carouselTransform, [this](std::int32_t i) { buttonClicked(i); },

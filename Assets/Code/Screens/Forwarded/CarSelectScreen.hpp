@@ -161,17 +161,7 @@ class CarSelectScreen final : public CarSelectScreenPaged {
   std::shared_ptr<CarSelectScreenBase::Init> createScreen(const CreateArgs& args) override;
 
   // A promoted car and where its promotion overlay opens (the template's own transform).
-  struct GreedyGameCarSelectData {
-    Ads::GreedyGame::GreedyGamePromotion::PromoCarData promoCarData;
-    engine::Handle<engine::Transform> promoOverlayParent;
-
-    friend bool operator==(const GreedyGameCarSelectData& a, const GreedyGameCarSelectData& b) {
-      return a.promoCarData._carBinding == b.promoCarData._carBinding &&
-             a.promoCarData._carUnlockPromoScreen == b.promoCarData._carUnlockPromoScreen &&
-             a.promoCarData._carUnlockButton == b.promoCarData._carUnlockButton &&
-             a.promoOverlayParent == b.promoOverlayParent;
-    }
-  };
+  using GreedyGameCarSelectData = Cars::CarUnlockBinding::PromotionData;
   // The promotion data of a screen over `backing`: none without a promoted car.
   static com::quillbeam::WrenLib::Functional::Option<GreedyGameCarSelectData> greedyGameCarSelectData(
       const CreateArgs& args, engine::Transform& backing);

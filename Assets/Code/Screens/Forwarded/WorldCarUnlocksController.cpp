@@ -46,7 +46,7 @@ WorldCarUnlocksController::WorldCarUnlocksController(
     std::string analyticsScreenName_, std::function<void(const CarPtr&)> onNewCarUnlocked_,
     std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics_,
     std::shared_ptr<CarUnlocksController> controller_, Cars::CarMenuLooks looks, IdOpt promotedCarId,
-    Pick pick_, std::shared_ptr<const Models::Clock> clock)
+    Pick pick_, std::shared_ptr<const Models::Clock> clock, Cars::CarUnlockBinding::PromotionOpt promotion)
     : controller(std::move(controller_)),
       unlockableCars(std::move(unlockableCars_)),
       ads(std::move(ads_)),
@@ -96,8 +96,8 @@ WorldCarUnlocksController::WorldCarUnlocksController(
   const auto model = Configuration::DefaultGameConfigs::voxs()->carSelectCfg().newCarUnlockingModel;
   carUnlockBinding_ = std::make_unique<Cars::CarUnlockBinding::Init>(
       carUnlockContainer, currentUnlockableCarRx, readyTime, adsAvailable,
-      [model](Cars::CarUnlockBinding::Duration left) { return model.carUnlockPrice(left); }, std::move(looks),
-      std::move(clock));
+      [model](Cars::CarUnlockBinding::Duration left) { return model.carUnlockPrice(left); },
+      std::move(promotion), std::move(looks), std::move(clock));
 
   carUnlockBinding_->unlockClicked()->subscribe(tracker, [this](const Unit&) { unlockClicked(); });
   if (auto* video = carUnlockBinding_->watchVideo())

@@ -38,7 +38,8 @@ class WorldCarUnlocksController final : public ::IDisposable {
       std::function<void(const CarPtr&)> onNewCarUnlocked,
       std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics,
       std::shared_ptr<CarUnlocksController> controller, Cars::CarMenuLooks looks, IdOpt promotedCarId = {},
-      Pick pick = {}, std::shared_ptr<const Models::Clock> clock = Models::Clock::system());
+      Pick pick = {}, std::shared_ptr<const Models::Clock> clock = Models::Clock::system(),
+      Cars::CarUnlockBinding::PromotionOpt promotion = {});
   ~WorldCarUnlocksController() override { Dispose(); }
 
   CarOpt currentUnlockableCar() const { return currentUnlockableCarRx->value(); }

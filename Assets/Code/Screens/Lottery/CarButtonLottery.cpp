@@ -1,23 +1,25 @@
 #include "Assets/Code/Screens/Lottery/CarButtonLottery.hpp"
 
+#include <string>
+
 namespace Assets::Code::Screens::Lottery {
 
-void CarButtonLottery::setModel(const std::shared_ptr<Models::CarsSkinModel>& car, std::int32_t price,
-                                const Cars::CarMenuLook& look) {
-  tracker.Dispose();
-  if (auto* p = picture.get()) {
-    if (look.picture) p->setSprite(look.picture);
-    p->setColor(look.tint);
-  }
+void CarButtonLottery::setModel(const std::shared_ptr<Models::CarsSkinModel>& model, std::int32_t price,
+                                const Cars::CarMenuLooks& looks,
+                                Cars::ICarMaterialFactory* carMaterialFactory) {
+  setCarWithCurrentParts(model, looks, 25, carMaterialFactory);
   if (auto* t = priceText.get()) t->setText(std::to_string(price));
-  if (auto* t = nameText.get()) t->setText(look.title);
+  modelSubscription.Dispose();
+  if (!model) return;
   const engine::Handle<CarButtonLottery> self(*this);
-  car->isUnlocked->subscribe(tracker, [self](const bool& unlocked) {
-    auto* b = self.get();
-    if (!b) return;
-    if (auto* g = b->priceGroup.get()) g->setActive(!unlocked);
-    if (auto* t = b->nameText.get()) t->sceneObject().setActive(unlocked);
+  model->isUnlocked->subscribe(modelSubscription, [self](const bool& unlocked) {
+    if (auto* b = self.get()) b->showNameOrPrice(unlocked);
   });
+}
+
+void CarButtonLottery::showNameOrPrice(bool unlocked) {
+  if (auto* g = priceTextGO.get()) g->setActive(!unlocked);
+  if (auto* g = carNameGO.get()) g->setActive(unlocked);
 }
 
 }  // namespace Assets::Code::Screens::Lottery

@@ -131,9 +131,7 @@ void LotteryScreen::Init::prepare(LotteryBoxBinding& box) {
   box.opened = false;
   for (const auto* p : {&box.openingFlash, &box.openingFlashBang})
     if (auto* x = p->get()) x->sceneObject().setActive(false);
-  auto& car = *box.carButton;
-  if (auto* pic = car.picture.get()) pic->sceneObject().setActive(false);
-  car.sceneObject().setActive(false);
+  box.carButton->sceneObject().setActive(false);
   setActive(box.box, true);
   if (auto* g = box.glitter.get()) g->play();
   if (auto* glide = box.boxGlide.get()) {
@@ -188,10 +186,10 @@ void LotteryScreen::Init::open(std::size_t i, bool flashBang) {
     if (!b || !boxesOpened_ || i >= randomCars_.size()) return;
     setActive(b->box, false);
     const auto& car = randomCars_[i];
-    b->carButton->setModel(car, additionalCarPrice,
-                           args.carLooks ? args.carLooks(*car) : Cars::CarMenuLook{});
-    if (auto* pic = b->carButton->picture.get()) pic->sceneObject().setActive(true);
-    b->carButton->sceneObject().setActive(true);
+    auto& button = *b->carButton;
+    button.showCarSprite->setValue(true);
+    button.setModel(car, additionalCarPrice, args.carLooks);
+    button.sceneObject().setActive(true);
     if (closedBox() < 0) allBoxesOpened_ = true;
   });
 }

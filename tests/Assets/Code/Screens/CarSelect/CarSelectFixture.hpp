@@ -88,6 +88,7 @@ class CarSelectFixture : public dialog_test::DialogFixture, public CarUnlocksSer
     args.storage = file.storage();
     args.clock = clock;
     args.pick = [](std::int32_t) { return 0; };
+    args.promoCarData = promo;
     screen = std::dynamic_pointer_cast<F::CarSelectScreen::Init>(template_->createScreen(args));
     screen->carClick()->subscribe(tracker, [this](const F::CarPtr& c) {
       clicks.push_back(c->binding->uniqueIdentifier() +
@@ -116,6 +117,8 @@ class CarSelectFixture : public dialog_test::DialogFixture, public CarUnlocksSer
   }
 
   DemoWorld demo;
+  // The build's promoted car, if any.
+  W::Functional::Option<Assets::Code::Ads::GreedyGame::GreedyGamePromotion::PromoCarData> promo;
   engine::SceneObject* object = nullptr;
   F::CarSelectScreen* template_ = nullptr;
   std::shared_ptr<F::CarSelectScreen::Init> screen;

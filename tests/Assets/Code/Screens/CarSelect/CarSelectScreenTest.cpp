@@ -174,6 +174,42 @@ TEST_F(CarSelectScreenTest, WhatTheScreenShowsForEachState) {
   }
 }
 
+// A build promoting one of the world's locked cars: the unlock page offers that car with the promotion's
+// own button only, and its screen opens over the car select screen.
+TEST_F(CarSelectScreenTest, APromotedCarIsOfferedWithThePromotionsButtonAndScreen) {
+  auto w = world(4, 1, "promo");
+  timer(false, 0);
+  auto& templates = canvasRect->sceneObject().createChild("Promotion");
+  templates.setActive(false);
+  using Click = Cars::CarUnlockBinding::Click;
+  Assets::Code::Ads::GreedyGame::GreedyGamePromotion::PromoCarData data;
+  data._carBinding = "promoc2";
+  data._carUnlockButton = engine::Handle<Click>(templates.createChild("Promo button").addComponent<Click>());
+  data._carUnlockPromoScreen =
+      engine::Handle<Click>(templates.createChild("Promo screen").addComponent<Click>());
+  promo = W::Functional::Option<Assets::Code::Ads::GreedyGame::GreedyGamePromotion::PromoCarData>(data);
+  build(w);
+  enter();
+
+  auto& card = screen->carUnlocksData().carUnlockBinding();
+  ASSERT_TRUE(screen->carUnlocksData().currentUnlockableCar().isSome());
+  EXPECT_EQ(screen->carUnlocksData().currentUnlockableCar().get()->binding->uniqueIdentifier(), "promoc2");
+  auto* button = card.promotionButton();
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->sceneObject().activeInHierarchy());
+  for (auto* c : {card.watchVideo(), card.buyWithCoins(), card.tapToUnlock()})
+    EXPECT_FALSE(c->sceneObject().activeSelf());
+  EXPECT_EQ(page().newCarInTextField->text(), "READY!");
+
+  engine::PointerEventData e;
+  button->onPointerClick(e);
+  auto* promoScreen = card.promotionScreen();
+  ASSERT_NE(promoScreen, nullptr);
+  EXPECT_EQ(promoScreen->transform().parent(), &template_->transform());
+  for (int i = 0; i < 55; ++i) eng.tick(0.1f);
+  EXPECT_EQ(card.promotionScreen(), nullptr) << "closed by itself";
+}
+
 TEST_F(CarSelectScreenTest, PickingACarOnTheShownPageAndTurningToAnother) {
   auto w = world(7, 1);
   for (int i = 1; i <= 5; ++i) w.car(static_cast<std::size_t>(i))->unlockPermanently();

@@ -182,8 +182,19 @@ TEST_F(LotteryScreenTest, TheOtherBoxesOpenByThemselvesAndATapOpensOneAtOnceForF
   wait(1.8f);
   EXPECT_TRUE(backing->greatButton->sceneObject().activeSelf());
   EXPECT_EQ(screen->boxes()[1]->carButton->priceText->text(), "1000");
-  EXPECT_TRUE(screen->boxes()[1]->carButton->priceGroup->activeSelf());
-  EXPECT_TRUE(screen->boxes()[0]->carButton->nameText->sceneObject().activeSelf()) << "the bought car's name";
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto& button = *screen->boxes()[i]->carButton;
+    const auto& car = screen->randomCars()[i];
+    // The box's car in the menu car display, titled by its name.
+    EXPECT_EQ(button.currentCar(), car);
+    EXPECT_TRUE(button.showsPicture());
+    EXPECT_FLOAT_EQ(button.scale(), 25);
+    EXPECT_EQ(button.carNames.at(0)->text(), car->binding->uniqueIdentifier());
+    // The bought car shows its name, the others their price.
+    EXPECT_EQ(button.priceTextGO->activeSelf(), i != 0);
+    EXPECT_EQ(button.carNameGO->activeSelf(), i == 0);
+  }
 }
 
 TEST_F(LotteryScreenTest, AnotherCarCostsTheAdditionalPrice) {
@@ -201,7 +212,8 @@ TEST_F(LotteryScreenTest, AnotherCarCostsTheAdditionalPrice) {
   tapCar(1);
   EXPECT_TRUE(screen->randomCars()[1]->isUnlocked->value());
   EXPECT_EQ(coins->value(), 0);
-  EXPECT_TRUE(screen->boxes()[1]->carButton->nameText->sceneObject().activeSelf());
+  EXPECT_TRUE(screen->boxes()[1]->carButton->carNameGO->activeSelf()) << "the name as soon as it is bought";
+  EXPECT_FALSE(screen->boxes()[1]->carButton->priceTextGO->activeSelf());
   coins->setValue(1000);
   tapCar(0);
   EXPECT_EQ(coins->value(), 1000) << "an unlocked car is not sold again";
