@@ -52,12 +52,22 @@ LevelBlockChain::Placed LevelBlockChain::chain(const std::vector<Entry>& entries
   }
   if (entries.size() == 1 && out.blocks.size() == 1 && findLevel) {
     if (Level* level = findLevel(entries.front().scenePath)) {
-      if (auto points = level->getRevivePoints()) out.revivePoints = points.get();
+      auto points = level->getRevivePoints();
+      out.revivePoints = points ? points.get() : std::vector<engine::Vector2>{};
     }
   }
   for (auto& b : out.blocks)
     if (b) b->activate();
   return out;
+}
+
+engine::SceneObject* LevelBlockChain::sceneRootWith(engine::Scene* scene, const std::string& scenePath,
+                                                   const std::function<bool(engine::SceneObject&)>& has) {
+  if (scene == nullptr) return nullptr;
+  if (scene->rootCount() != 1) engine::Log::error("Scene has more than one object [" + scenePath + "]");
+  for (std::size_t i = 0; i < scene->rootCount(); ++i)
+    if (has(scene->root(i))) return &scene->root(i);
+  return nullptr;
 }
 
 std::size_t LevelBlockChain::blockIndexAt(const std::vector<engine::Handle<LevelBlockBinding>>& blocks,

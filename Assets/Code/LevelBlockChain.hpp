@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Assets/Code/LevelBlockBinding.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 
@@ -23,6 +25,7 @@ struct LevelBlockChain {
   struct Placed {
     std::vector<engine::Handle<LevelBlockBinding>> blocks;  // copies included, in level order
     engine::Vector3 startPosition;
+    // Empty when a one-block level's own level has no revive path: every death is then a loss.
     std::vector<engine::Vector2> revivePoints;
     std::vector<engine::Vector2> backgroundPath;  // the blocks' start points, then the last end point
   };
@@ -34,6 +37,11 @@ struct LevelBlockChain {
   // Places and activates the blocks. Entries whose scene has no block are logged and skipped.
   static Placed chain(const std::vector<Entry>& entries, bool supportsEnemyBikers, const FindBlock& findBlock,
                       const FindLevel& findLevel);
+
+  // The first root object of a loaded scene, in the scene's order, that `has` accepts; nullptr when the
+  // scene is not loaded or no root qualifies. A scene of other than one root object is logged as an error.
+  static engine::SceneObject* sceneRootWith(engine::Scene* scene, const std::string& scenePath,
+                                            const std::function<bool(engine::SceneObject&)>& has);
 
   // The index of the block the car is in, moved from `current` by the car's x.
   static std::size_t blockIndexAt(const std::vector<engine::Handle<LevelBlockBinding>>& blocks, std::size_t current,

@@ -32,6 +32,7 @@
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
 #include "Assets/Plugins/modules/module-sounds/ContinuousSoundInfo.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundEffectPlayerBase.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Components/Controller/InputController.hpp"
 #include "Assets/Plugins/modules/screen-controller/IScreenExts.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
@@ -213,8 +214,13 @@ void LevelInit::build() {
     health_ = std::make_unique<HealthManager>(levelParams.levelInitParams.maybePlayerHp.get(),
                                               [this] { return eng().time().time(); });
 
-  // The car, one copy in the active scene without parent.
+  copyHudTemplate();
+  // The car, one copy in the active scene without parent: a bonus level under the brand HUD is driven with
+  // that HUD's runner hero, whatever car was chosen.
   auto* carTemplate = levelParams.levelInitParams.carPrefab.get();
+  if (hudKind_ == PlayUIKind::Tumble && levelParams.levelInitParams.levelId.isLeft())
+    if (auto* kindOf = hudCopy_ ? hudCopy_->getComponent<PlayUISeam::IPlayUITemplate>() : nullptr)
+      if (auto hero = kindOf->bonusLevelCarTemplate(); hero.get() != nullptr) carTemplate = hero.get();
   if (carTemplate == nullptr || e.scenes().activeScene() == nullptr)
     throw std::runtime_error(fmt::format("Can't initialize level. [scene name={0}]", sceneName) +
                              "[car=None]");
@@ -278,6 +284,9 @@ void LevelInit::build() {
     runSounds_->attachDriveSounds(*car_, tracker);
   }
 
+  if (auto* theme = level->worldBindingLp())
+    if (auto* dirt = theme->screenDirtOpt()) screenDirt_ = std::make_unique<ScreenDirtData::Init>(*dirt, *car_);
+
   if (auto* finishObject = e.scenes().findObject("Level/Finish")) {
     auto p = finishObject->transform().localPosition();
     finishObject->transform().setLocalPosition({p.x, p.y, 0.1f});
@@ -323,10 +332,11 @@ void LevelInit::build() {
   Assets::modules::code_events_vox::PlayScreenSeam::notifyInitialized(*this);
 }
 
-LevelInit::SpecificLevelInitData LevelInit::modeSetUp() {
+// The HUD template copy, under the play screen's HUD parent. Made before the car: a bonus level's HUD names
+// the car it is driven with.
+void LevelInit::copyHudTemplate() {
   const NormalLevelInitParams& normal = levelParams.levelInitParams;
   auto& e = eng();
-  // The HUD template copy, under the play screen's HUD parent.
   engine::Object* hudTemplate = normal.playUI.get();
   engine::Transform* parent = backing->backing ? backing->backing->playUIParent.get() : nullptr;
   engine::SceneObject* copy = nullptr;
@@ -341,7 +351,10 @@ LevelInit::SpecificLevelInitData LevelInit::modeSetUp() {
   auto* kindOf = copy->getComponent<PlayUISeam::IPlayUITemplate>();
   if (kindOf == nullptr) throw std::runtime_error("Unhandled PlayUI initialization: " + copy->name());
   hudKind_ = kindOf->playUIKind();
+}
 
+LevelInit::SpecificLevelInitData LevelInit::modeSetUp() {
+  const NormalLevelInitParams& normal = levelParams.levelInitParams;
   // Gems are counted only by the brand HUD.
   if (hudKind_ == PlayUIKind::Tumble) {
     gemReward_ = Option<std::shared_ptr<RxRef<std::uint32_t>>>(RxRef<std::uint32_t>::a(0));
@@ -423,7 +436,7 @@ LevelInit::SpecificLevelInitData LevelInit::modeSetUp() {
       break;
   }
   if (!hud) tryKind(PlayUIKind::Standard);
-  if (!hud) throw std::runtime_error("Unhandled PlayUI initialization: " + copy->name());
+  if (!hud) throw std::runtime_error("Unhandled PlayUI initialization: " + hudCopy_->name());
   playUIInit_ = std::move(hud);
 
   // The start sound waits for the race to start; a run that ends first never hears it.
@@ -434,7 +447,7 @@ LevelInit::SpecificLevelInitData LevelInit::modeSetUp() {
     if (auto* theme = lv->worldBindingLp()) playThemeSound(theme->startSound, false);
   });
   return SpecificLevelInitData{car(), playUIInit_.get(), [this](FinishCommonData d) { finishAction(d); },
-                               e.time().time()};
+                               eng().time().time()};
 }
 
 LevelInit::CalculateStartAndRevivePositionsResult LevelInit::calculateStartAndRevivePositions() {
@@ -447,20 +460,18 @@ LevelInit::CalculateStartAndRevivePositionsResult LevelInit::calculateStartAndRe
     const auto& layout = normal.blockLevelLoadDataOpt.get();
     std::vector<LevelBlockChain::Entry> entries;
     for (const auto& part : layout.levelData) entries.push_back({part.scenePath.path, part.offset});
-    auto findRoot = [&e](const std::string& path) -> engine::SceneObject* {
-      engine::Scene* scene = e.scenes().findScene(path);
-      if (scene == nullptr) return nullptr;
-      if (scene->rootCount() != 1) engine::Log::error("Scene has more than one object [" + path + "]");
-      return scene->rootCount() > 0 ? &scene->root(0) : nullptr;
-    };
     auto placed = LevelBlockChain::chain(
         entries, layout.supportsEnemyBikers,
         [&](const std::string& path) -> LevelBlockBinding* {
-          auto* r = findRoot(path);
+          auto* r = LevelBlockChain::sceneRootWith(e.scenes().findScene(path), path, [](engine::SceneObject& o) {
+            return o.getComponent<LevelBlockBinding>() != nullptr;
+          });
           return r ? r->getComponent<LevelBlockBinding>() : nullptr;
         },
         [&](const std::string& path) -> Level* {
-          auto* r = findRoot(path);
+          auto* r = LevelBlockChain::sceneRootWith(e.scenes().findScene(path), path, [](engine::SceneObject& o) {
+            return o.getComponent<Level>() != nullptr;
+          });
           return r ? r->getComponent<Level>() : nullptr;
         });
     if (!placed.blocks.empty()) {
@@ -473,7 +484,8 @@ LevelInit::CalculateStartAndRevivePositionsResult LevelInit::calculateStartAndRe
         const engine::Vector3 s = startPosition->position();
         backgrounds->regenerateBackgrounds(points, {s.x, s.y}, true);
       }
-      revivePoints = Option<std::vector<engine::Vector2>>(placed.revivePoints);
+      if (!placed.revivePoints.empty())
+        revivePoints = Option<std::vector<engine::Vector2>>(placed.revivePoints);
       auto blocks = placed.blocks;
       auto index = std::make_shared<std::size_t>(0);
       engine::Handle<Level> lv = level;
@@ -551,6 +563,7 @@ void LevelInit::endAction() {
   tracker.Dispose();
   coinsCounter_.reset();
   premiumCounter_.reset();
+  screenDirt_.reset();
   if (coinCollectedAnimationPool_)
     coinCollectedAnimationPool_->dispose([](const engine::Handle<Currency::CoinCollectedAnimation>& a) {
       if (auto* c = a.get()) c->sceneObject().destroy();
@@ -593,7 +606,9 @@ void LevelInit::onLeave() {
 }
 
 bool LevelInit::backWasPressed() const {
-  return ForwardedScreen<PlayScreen::Init>::backWasPressed();
+  // A controller's back button leaves the run like the back key.
+  return ForwardedScreen<PlayScreen::Init>::backWasPressed() ||
+         com::quillbeam::WrenGame::Components::Controller::InputController::instance().playerActions->back.wasPressed();
 }
 
 // =============================================================================================================

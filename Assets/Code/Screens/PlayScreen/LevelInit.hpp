@@ -26,6 +26,7 @@
 #include "Assets/Code/Currency/CoinCollectedAnimation.hpp"
 #include "Assets/Code/Currency/LevelCurrencyCounterView.hpp"
 #include "Assets/Code/Screens/PlayScreen/RunSounds.hpp"
+#include "Assets/Code/ScreenDirtData.hpp"
 #include "Assets/Vendor/WrenLib/Pools/SceneObjectPool.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
@@ -180,6 +181,7 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
   class CarTarget;
   void build();
   SpecificLevelInitData modeSetUp();
+  void copyHudTemplate();
   CalculateStartAndRevivePositionsResult calculateStartAndRevivePositions();
   void placeAtStart();
   void setUpCoinCollectedAnimations();
@@ -225,6 +227,7 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
   std::unique_ptr<Currency::LevelCurrencyCounterView::Init> premiumCounter_;
   std::shared_ptr<CoinCollectedAnimationPool> coinCollectedAnimationPool_;
   std::unique_ptr<RunSounds> runSounds_;
+  std::unique_ptr<ScreenDirtData::Init> screenDirt_;  // the theme's mud splatter on this run's car
   std::function<void(FinishCommonData)> finishAct_;
   std::unique_ptr<CarTarget> carTarget_;
   Option<CarPathProgressManager> revivePointsManagerOpt_;

@@ -28,6 +28,7 @@
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Cars {
 class BaseCar;
@@ -89,6 +90,8 @@ class IPlayUITemplate {
  public:
   virtual ~IPlayUITemplate() = default;
   virtual PlayUIKind playUIKind() const = 0;
+  // The car a bonus level is driven with under this HUD, in place of the chosen car; none for most HUDs.
+  virtual engine::Handle<engine::Template> bonusLevelCarTemplate() const { return {}; }
 };
 
 // The HUD runtime of one run.

@@ -33,6 +33,7 @@ class TumblePlayUI : public StandardPlayUI {
   const engine::Handle<engine::Template>& heroCarPrefab() const { return _heroCarPrefab; }
   void fields(engine::FieldVisitor& v) override;
   PlayUISeam::PlayUIKind playUIKind() const override { return PlayUISeam::PlayUIKind::Tumble; }
+  engine::Handle<engine::Template> bonusLevelCarTemplate() const override { return _heroCarPrefab; }
 
   class InitHero;
   class InitCar;  // Assets/Code/Weapons/TumbleCarHud.hpp
