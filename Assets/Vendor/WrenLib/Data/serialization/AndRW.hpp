@@ -66,8 +66,8 @@ class AndRW2 final : public ISerializedRW<B> {
       if (!detail::advancePast(a1, serialized, pos)) return R();
       const auto a2 = detail::partAt(a2RW, serialized, pos);
       if (!detail::advancePast(a2, serialized, pos)) return R();
-      return R(std::in_place, mapper(a1.get().value, a2.get().value),
-               static_cast<std::int32_t>(pos - startIndex));
+      return R(std::in_place, typename DeserializeInfo<B>::FromCall{}, static_cast<std::int32_t>(pos - startIndex),
+               [&] { return mapper(a1.get().value, a2.get().value); });
     } catch (...) {
       return R();
     }
@@ -127,8 +127,11 @@ class AndRW4 final : public ISerializedRW<B> {
       if (!detail::advancePast(a3, serialized, pos)) return R();
       const auto a4 = detail::partAt(a4RW, serialized, pos);
       if (!detail::advancePast(a4, serialized, pos)) return R();
-      return R(std::in_place, mapper(a1.get().value, a2.get().value, a3.get().value, a4.get().value),
-               static_cast<std::int32_t>(pos - startIndex));
+      return R(std::in_place, typename DeserializeInfo<B>::FromCall{}, static_cast<std::int32_t>(pos - startIndex),
+               [&] {
+                 return mapper(a1.get().value, a2.get().value, a3.get().value,
+                               a4.get().value);
+               });
     } catch (...) {
       return R();
     }
