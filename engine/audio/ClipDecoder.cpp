@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -27,20 +28,26 @@ std::shared_ptr<ClipData> toFloat(const Uint8* data, Uint32 len, SDL_AudioFormat
                                       static_cast<Uint8>(outChannels), freq);
   if (built < 0)
     throw AudioDecodeError(fmt::format("{}: unsupported sample format: {}", name, SDL_GetError()));
-  std::vector<Uint8> buf(static_cast<std::size_t>(len) *
-                         static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
-  std::memcpy(buf.data(), data, len);
-  cvt.buf = buf.data();
+  // Converted in place in the clip's own sample array: one buffer of the converted size, not a scratch
+  // buffer copied over afterwards (music files are megabytes, and start-up decodes several).
+  const std::size_t capacity =
+      static_cast<std::size_t>(len) * static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1);
+  auto clip = std::make_shared<ClipData>();
+  clip->channels = outChannels;
+  clip->frequency = freq;
+  clip->samples.resize(std::max<std::size_t>(1, (capacity + sizeof(float) - 1) / sizeof(float)));
+  auto* buf = reinterpret_cast<Uint8*>(clip->samples.data());
+  std::memcpy(buf, data, len);
+  cvt.buf = buf;
   cvt.len = static_cast<int>(len);
   if (built == 1 && SDL_ConvertAudio(&cvt) != 0)
     throw AudioDecodeError(fmt::format("{}: conversion failed: {}", name, SDL_GetError()));
   const auto bytes = static_cast<std::size_t>(built == 1 ? cvt.len_cvt : static_cast<int>(len));
-  auto clip = std::make_shared<ClipData>();
-  clip->channels = outChannels;
-  clip->frequency = freq;
   const std::size_t frameBytes = sizeof(float) * static_cast<std::size_t>(outChannels);
   clip->samples.resize(bytes / frameBytes * static_cast<std::size_t>(outChannels));
-  std::memcpy(clip->samples.data(), buf.data(), clip->samples.size() * sizeof(float));
+  // Fewer channels out than in leaves room behind.
+  if (clip->samples.capacity() > clip->samples.size() + clip->samples.size() / 4 + 1)
+    clip->samples.shrink_to_fit();
   return clip;
 }
 

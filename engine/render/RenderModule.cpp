@@ -26,17 +26,19 @@ namespace engine {
 void registerRenderComponents() {
   static const bool once = [] {
     // PNG and SVG files (SVG rasterised at its own size by SDL_image) load as textures, or as a sprite over
-    // the whole picture when a sprite is asked for.
+    // the whole picture when a sprite is asked for. Screens name many pictures they do not show at once
+    // (every world's level-select art): each is decoded when first drawn or read.
     const auto imageLoader = [](const AssetLoadContext& ctx) -> std::unique_ptr<Object> {
       try {
-        auto texture = Texture2D::load(ctx.file.string());
+        auto texture = Texture2D::loadOnFirstUse(ctx.file.string());
         if (*ctx.type.info == typeid(Sprite)) {
-          auto sprite = std::make_unique<Sprite>(texture, Rect(0, 0, static_cast<float>(texture->width()),
-                                                               static_cast<float>(texture->height())));
-          sprite->setName(texture->name());
+          std::shared_ptr<Texture2D> shared = std::move(texture);
+          auto sprite = std::make_unique<Sprite>(shared, Rect(0, 0, static_cast<float>(shared->width()),
+                                                              static_cast<float>(shared->height())));
+          sprite->setName(shared->name());
           return sprite;
         }
-        return std::make_unique<Texture2D>(texture->pixels(), texture->format());
+        return texture;
       } catch (const std::exception& e) {
         ctx.report.add(DataIssue{ctx.dataPath, "", "", e.what()});
         return nullptr;

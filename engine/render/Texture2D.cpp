@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <charconv>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 
+#include "engine/log/Log.hpp"
 #include "engine/render/RenderDevice.hpp"
 
 namespace engine {
@@ -24,6 +30,58 @@ int mipLevels(int w, int h) {
   int levels = 1;
   for (int s = std::max(w, h); s > 1; s /= 2) ++levels;
   return levels;
+}
+
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// A whole number of pixels ("360" or "360px"), else 0.
+int wholePixels(std::string_view v) {
+  if (v.ends_with("px")) v.remove_suffix(2);
+  int n = 0;
+  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+  if (ec != std::errc() || end != v.data() + v.size() || n <= 0) return 0;
+  return n;
+}
+
+// The value of attribute `name` in one start tag, or "" when it has none.
+std::string_view attribute(std::string_view tag, std::string_view name) {
+  for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    // A whole attribute name: preceded by white space, followed by '=' and a quote.
+    if (at == 0 || (tag[at - 1] != ' ' && tag[at - 1] != '\n' && tag[at - 1] != '\t' && tag[at - 1] != '\r'))
+      continue;
+    std::size_t i = at + name.size();
+    if (i + 1 >= tag.size() || tag[i] != '=' || (tag[i + 1] != '"' && tag[i + 1] != '\'')) continue;
+    const char quote = tag[i + 1];
+    const std::size_t close = tag.find(quote, i + 2);
+    if (close == std::string_view::npos) return {};
+    return tag.substr(i + 2, close - (i + 2));
+  }
+  return {};
+}
+
+// The size a picture file states up front: a PNG's header, or an SVG root element's width and height when
+// both are whole pixels (the size the rasteriser then gives it). False when the size needs decoding.
+bool statedSize(std::string_view bytes, int& width, int& height) {
+  static const char png[] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+  if (bytes.size() >= 24 && std::memcmp(bytes.data(), png, sizeof png) == 0 &&
+      bytes.substr(12, 4) == "IHDR") {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const std::uint32_t w = bigEndian32(p + 16), h = bigEndian32(p + 20);
+    if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+  }
+  const std::size_t open = bytes.find("<svg");
+  if (open == std::string_view::npos) return false;
+  const std::size_t close = bytes.find('>', open);
+  if (close == std::string_view::npos) return false;
+  const std::string_view tag = bytes.substr(open, close - open);
+  width = wholePixels(attribute(tag, "width"));
+  height = wholePixels(attribute(tag, "height"));
+  return width > 0 && height > 0;
 }
 
 std::shared_ptr<Texture2D> solid(std::uint8_t v, std::uint8_t a, const char* name) {
@@ -57,10 +115,51 @@ Texture2D::~Texture2D() {
   if (RenderDevice* d = RenderDevice::current()) d->forget(gpuKey());
 }
 
+Texture2D::Texture2D(Deferred, int width, int height, std::function<PixelBuffer()> decode)
+    : decode_(std::move(decode)), format_(TextureFormat::RGBA32) {
+  pixels_.width = width;
+  pixels_.height = height;
+  registry().push_back(this);
+}
+
 std::shared_ptr<Texture2D> Texture2D::load(const std::string& path) {
   auto t = std::make_shared<Texture2D>(PixelBuffer::load(path));
   t->setName(std::filesystem::path(path).stem().string());
   return t;
+}
+
+std::unique_ptr<Texture2D> Texture2D::loadOnFirstUse(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(512, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  int w = 0, h = 0;
+  if (!in.bad() && !head.empty() && statedSize(head, w, h)) {
+    std::unique_ptr<Texture2D> t(new Texture2D(Deferred{}, w, h, [path, w, h] {
+      try {
+        PixelBuffer p = PixelBuffer::load(path);
+        if (p.width == w && p.height == h) return p;
+        Log::error("picture \"" + path + "\" decoded at " + std::to_string(p.width) + " x " +
+                   std::to_string(p.height) + " pixels, not the " + std::to_string(w) + " x " +
+                   std::to_string(h) + " its file states");
+      } catch (const std::exception& e) {
+        Log::error(e.what());
+      }
+      return PixelBuffer(w, h);
+    }));
+    t->setName(std::filesystem::path(path).stem().string());
+    return t;
+  }
+  auto t = std::make_unique<Texture2D>(PixelBuffer::load(path));
+  t->setName(std::filesystem::path(path).stem().string());
+  return t;
+}
+
+void Texture2D::decodeNow() const {
+  // Cleared first: a decoder that fails still leaves a texture of its size.
+  const auto decode = std::move(decode_);
+  decode_ = nullptr;
+  pixels_ = decode();
 }
 
 const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
@@ -85,13 +184,13 @@ void Texture2D::keep(std::uint8_t* p) const {
 Color32 Texture2D::getPixel32(int x, int y) const {
   x = std::clamp(x, 0, width() - 1);
   y = std::clamp(y, 0, height() - 1);
-  const std::uint8_t* p = pixels_.at(x, height() - 1 - y);
+  const std::uint8_t* p = decoded().at(x, height() - 1 - y);
   return Color32{p[0], p[1], p[2], p[3]};
 }
 
 void Texture2D::setPixel32(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width() || y >= height()) return;
-  std::uint8_t* p = pixels_.at(x, height() - 1 - y);
+  std::uint8_t* p = decoded().at(x, height() - 1 - y);
   p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
   keep(p);
 }

@@ -5,6 +5,7 @@
 // Pixel coordinates follow the engine's convention: (0, 0) is the bottom-left pixel, y grows upwards, and
 // pixel arrays list the bottom row first. Storage inside is top row first (`pixels()`), as SDL wants it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ class Texture2D : public Object, public std::enable_shared_from_this<Texture2D> 
   // Reads a PNG file; the texture is named after the file's stem. Throws std::runtime_error naming the
   // file when it cannot be read.
   static std::shared_ptr<Texture2D> load(const std::string& path);
+  // As `load`, but a picture whose size its file states plainly (PNG, and SVG with whole-pixel width and
+  // height) is decoded only when its pixels are first needed: a screen that loads many pictures and shows
+  // few pays for the ones it shows. Throws std::runtime_error naming the file when it cannot be read; a
+  // picture that turns out broken on decoding logs an error and stays transparent.
+  static std::unique_ptr<Texture2D> loadOnFirstUse(const std::string& path);
   // Shared 4x4 white, black and transparent textures.
   static const std::shared_ptr<Texture2D>& whiteTexture();
   static const std::shared_ptr<Texture2D>& blackTexture();
@@ -64,16 +70,27 @@ class Texture2D : public Object, public std::enable_shared_from_this<Texture2D> 
   void readPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
 
   // The pixels as stored (top row first). Writers call apply() afterwards.
-  PixelBuffer& pixels() { return pixels_; }
-  const PixelBuffer& pixels() const { return pixels_; }
+  PixelBuffer& pixels() { return decoded(); }
+  const PixelBuffer& pixels() const { return decoded(); }
+  // False while a picture loaded by `loadOnFirstUse` has not been decoded yet.
+  bool isDecoded() const { return !decode_; }
   // Bumped by apply(); the GPU copy is refreshed when it lags behind.
   std::uint64_t version() const { return version_; }
   // The key of this texture's GPU copies.
   int gpuKey() const { return instanceId(); }
 
  private:
+  struct Deferred {};
+  Texture2D(Deferred, int width, int height, std::function<PixelBuffer()> decode);
   void keep(std::uint8_t* p) const;
-  PixelBuffer pixels_;
+  PixelBuffer& decoded() const {
+    if (decode_) decodeNow();
+    return pixels_;
+  }
+  void decodeNow() const;
+  // Until decoded, only the size of a deferred picture is set (no pixel bytes).
+  mutable PixelBuffer pixels_;
+  mutable std::function<PixelBuffer()> decode_;
   TextureFormat format_;
   int mipmapCount_ = 1;
   std::uint64_t version_ = 1;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Assets/Vendor/WrenLib/Data/serialization/detail/Bytes.hpp"
+#include "Assets/Vendor/WrenLib/Data/serialization/detail/PartRW.hpp"
 
 namespace com::quillbeam::WrenLib::Data::serialization {
 
@@ -24,23 +25,24 @@ bool advancePast(const Functional::Option<DeserializeInfo<A>>& part, ByteSpan s,
 // Reads one part at `pos`, advancing `pos`; false when the part gives nothing or claims bytes
 // outside the array.
 template <class A>
-bool readPart(const RW<A>& rw, ByteSpan s, std::int64_t& pos, Functional::Option<DeserializeInfo<A>>& out) {
-  out = rw->deserialize(s, static_cast<std::int32_t>(pos));
+bool readPart(const PartRW<A>& rw, ByteSpan s, std::int64_t& pos, Functional::Option<DeserializeInfo<A>>& out) {
+  out = rw.read(s, static_cast<std::int32_t>(pos));
   return advancePast(out, s, pos);
 }
 
 // Reads the next part at `pos` (only called while the parts before it succeeded).
 template <class A>
-Functional::Option<DeserializeInfo<A>> partAt(const RW<A>& rw, ByteSpan s, std::int64_t pos) {
-  return rw->deserialize(s, static_cast<std::int32_t>(pos));
+Functional::Option<DeserializeInfo<A>> partAt(const PartRW<A>& rw, ByteSpan s, std::int64_t pos) {
+  return rw.read(s, static_cast<std::int32_t>(pos));
 }
 }  // namespace detail
 
-template <class A1, class A2, class B>
+// The mapper and getters are kept as the callables given (no std::function): they are called once per
+// field of every record.
+template <class A1, class A2, class B, class Mapper, class GetA1, class GetA2>
 class AndRW2 final : public ISerializedRW<B> {
  public:
-  AndRW2(RW<A1> a1RW_, RW<A2> a2RW_, std::function<B(const A1&, const A2&)> mapper_,
-         std::function<A1(const B&)> getA1_, std::function<A2(const B&)> getA2_)
+  AndRW2(RW<A1> a1RW_, RW<A2> a2RW_, Mapper mapper_, GetA1 getA1_, GetA2 getA2_)
       : a1RW(std::move(a1RW_)),
         a2RW(std::move(a2RW_)),
         mapper(std::move(mapper_)),
@@ -51,8 +53,8 @@ class AndRW2 final : public ISerializedRW<B> {
     return detail::join(a1RW->serialize(getA1(b)), a2RW->serialize(getA2(b)));
   }
   void serializeInto(const B& b, std::vector<byte>& out) const override {
-    a1RW->serializeInto(getA1(b), out);
-    a2RW->serializeInto(getA2(b), out);
+    a1RW.write(getA1(b), out);
+    a2RW.write(getA2(b), out);
   }
 
   Functional::Option<DeserializeInfo<B>> deserialize(ByteSpan serialized,
@@ -60,31 +62,30 @@ class AndRW2 final : public ISerializedRW<B> {
     using R = Functional::Option<DeserializeInfo<B>>;
     try {
       std::int64_t pos = startIndex;
-      Functional::Option<DeserializeInfo<A1>> a1;
-      Functional::Option<DeserializeInfo<A2>> a2;
-      if (!detail::readPart(a1RW, serialized, pos, a1) || !detail::readPart(a2RW, serialized, pos, a2))
-        return R();
-      return R(std::in_place, mapper(a1.get().value, a2.get().value),
-               static_cast<std::int32_t>(pos - startIndex));
+      const auto a1 = detail::partAt(a1RW, serialized, pos);
+      if (!detail::advancePast(a1, serialized, pos)) return R();
+      const auto a2 = detail::partAt(a2RW, serialized, pos);
+      if (!detail::advancePast(a2, serialized, pos)) return R();
+      return R(std::in_place, typename DeserializeInfo<B>::FromCall{}, static_cast<std::int32_t>(pos - startIndex),
+               [&] { return mapper(a1.get().value, a2.get().value); });
     } catch (...) {
       return R();
     }
   }
 
-  const RW<A1> a1RW;
-  const RW<A2> a2RW;
-  const std::function<B(const A1&, const A2&)> mapper;
-  const std::function<A1(const B&)> getA1;
-  const std::function<A2(const B&)> getA2;
+  const detail::PartRW<A1> a1RW;
+  const detail::PartRW<A2> a2RW;
+  const Mapper mapper;
+  const GetA1 getA1;
+  const GetA2 getA2;
 };
 
-template <class A1, class A2, class A3, class A4, class B>
+template <class A1, class A2, class A3, class A4, class B, class Mapper, class GetA1, class GetA2, class GetA3,
+          class GetA4>
 class AndRW4 final : public ISerializedRW<B> {
  public:
-  AndRW4(RW<A1> a1RW_, RW<A2> a2RW_, RW<A3> a3RW_, RW<A4> a4RW_,
-         std::function<B(const A1&, const A2&, const A3&, const A4&)> mapper_,
-         std::function<A1(const B&)> getA1_, std::function<A2(const B&)> getA2_,
-         std::function<A3(const B&)> getA3_, std::function<A4(const B&)> getA4_)
+  AndRW4(RW<A1> a1RW_, RW<A2> a2RW_, RW<A3> a3RW_, RW<A4> a4RW_, Mapper mapper_, GetA1 getA1_, GetA2 getA2_,
+         GetA3 getA3_, GetA4 getA4_)
       : a1RW(std::move(a1RW_)),
         a2RW(std::move(a2RW_)),
         a3RW(std::move(a3RW_)),
@@ -105,10 +106,10 @@ class AndRW4 final : public ISerializedRW<B> {
     return detail::join(std::move(parts));
   }
   void serializeInto(const B& b, std::vector<byte>& out) const override {
-    a1RW->serializeInto(getA1(b), out);
-    a2RW->serializeInto(getA2(b), out);
-    a3RW->serializeInto(getA3(b), out);
-    a4RW->serializeInto(getA4(b), out);
+    a1RW.write(getA1(b), out);
+    a2RW.write(getA2(b), out);
+    a3RW.write(getA3(b), out);
+    a4RW.write(getA4(b), out);
   }
 
   Functional::Option<DeserializeInfo<B>> deserialize(ByteSpan serialized,
@@ -126,22 +127,25 @@ class AndRW4 final : public ISerializedRW<B> {
       if (!detail::advancePast(a3, serialized, pos)) return R();
       const auto a4 = detail::partAt(a4RW, serialized, pos);
       if (!detail::advancePast(a4, serialized, pos)) return R();
-      return R(std::in_place, mapper(a1.get().value, a2.get().value, a3.get().value, a4.get().value),
-               static_cast<std::int32_t>(pos - startIndex));
+      return R(std::in_place, typename DeserializeInfo<B>::FromCall{}, static_cast<std::int32_t>(pos - startIndex),
+               [&] {
+                 return mapper(a1.get().value, a2.get().value, a3.get().value,
+                               a4.get().value);
+               });
     } catch (...) {
       return R();
     }
   }
 
-  const RW<A1> a1RW;
-  const RW<A2> a2RW;
-  const RW<A3> a3RW;
-  const RW<A4> a4RW;
-  const std::function<B(const A1&, const A2&, const A3&, const A4&)> mapper;
-  const std::function<A1(const B&)> getA1;
-  const std::function<A2(const B&)> getA2;
-  const std::function<A3(const B&)> getA3;
-  const std::function<A4(const B&)> getA4;
+  const detail::PartRW<A1> a1RW;
+  const detail::PartRW<A2> a2RW;
+  const detail::PartRW<A3> a3RW;
+  const detail::PartRW<A4> a4RW;
+  const Mapper mapper;
+  const GetA1 getA1;
+  const GetA2 getA2;
+  const GetA3 getA3;
+  const GetA4 getA4;
 };
 
 }  // namespace com::quillbeam::WrenLib::Data::serialization

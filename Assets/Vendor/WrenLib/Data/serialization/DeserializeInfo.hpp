@@ -24,6 +24,11 @@ struct DeserializeInfo final {
   template <class... Args>
   DeserializeInfo(std::in_place_t, std::int32_t bytesRead_, Args&&... args)
       : value(std::forward<Args>(args)...), bytesRead(bytesRead_) {}
+  // The value `make()` returns, made straight in place (not even moved).
+  struct FromCall {};
+  template <class Make>
+  DeserializeInfo(FromCall, std::int32_t bytesRead_, Make&& make)
+      : value(std::forward<Make>(make)()), bytesRead(bytesRead_) {}
 
   // The mapped value with the same byte count, or nothing when the mapper throws.
   template <class Mapper>

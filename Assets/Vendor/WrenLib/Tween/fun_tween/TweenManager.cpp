@@ -45,12 +45,12 @@ std::shared_ptr<TweenManager> TweenManager::create(std::shared_ptr<ITweenTimelin
 
 TweenManager::TweenManager(std::shared_ptr<ITweenTimeline> timeline, TweenTime time, Loop looping,
                            std::string context, bool stopIfDestroyed)
-    : timeline(std::move(timeline)),
+    : concreteTimeline_(dynamic_cast<TweenTimeline*>(timeline.get())),
+      looping(looping),
+      timeline(std::move(timeline)),
       time(time),
       context(std::move(context)),
-      stopIfDestroyed(stopIfDestroyed),
-      looping(looping),
-      concreteTimeline_(dynamic_cast<TweenTimeline*>(this->timeline.get())) {}
+      stopIfDestroyed(stopIfDestroyed) {}
 
 TweenManager::~TweenManager() = default;
 

@@ -33,6 +33,12 @@ namespace com::quillbeam::WrenLib::Tween::fun_tween {
 class TweenTimeline;
 
 class TweenManager final : public IDisposable, public std::enable_shared_from_this<TweenManager> {
+  // What every tick reads, first in the object and together (a runner ticks many managers each frame).
+  // `timeline` when it is a TweenTimeline (nearly always), else nullptr.
+  TweenTimeline* const concreteTimeline_;
+  bool forwards_ = true;
+  std::uint32_t currentIteration_ = 0;
+
  public:
   // How often and how a timeline repeats.
   struct Loop {
@@ -72,6 +78,16 @@ class TweenManager final : public IDisposable, public std::enable_shared_from_th
 
   using Event = TweenCallback::Event;
 
+  const Loop looping;
+  // Multiplies every elapsed time.
+  float timescale = 1.0f;
+
+ private:
+  std::shared_ptr<Reactive::Subject<Event>> __onStartSubject;
+  std::shared_ptr<Reactive::Subject<Event>> __onEndSubject;
+
+ public:
+
   static std::shared_ptr<TweenManager> create(std::shared_ptr<ITweenTimeline> timeline, TweenTime time,
                                               Loop looping, std::string context, bool stopIfDestroyed);
   ~TweenManager() override;
@@ -85,10 +101,6 @@ class TweenManager final : public IDisposable, public std::enable_shared_from_th
   // When set, the runner stops the manager once a target of its timeline is found destroyed; otherwise
   // it logs an error on every tick.
   const bool stopIfDestroyed;
-  const Loop looping;
-
-  // Multiplies every elapsed time.
-  float timescale = 1.0f;
 
   bool forwards() const { return forwards_; }
   // Iterations finished since the last play or rewind.
@@ -133,13 +145,7 @@ class TweenManager final : public IDisposable, public std::enable_shared_from_th
   TweenManager(std::shared_ptr<ITweenTimeline> timeline, TweenTime time, Loop looping, std::string context,
                bool stopIfDestroyed);
 
-  // `timeline` when it is a TweenTimeline (nearly always), else nullptr.
-  TweenTimeline* const concreteTimeline_;
   std::unique_ptr<Functional::DisposableTracker> _tracker;
-  std::shared_ptr<Reactive::Subject<Event>> __onStartSubject;
-  std::shared_ptr<Reactive::Subject<Event>> __onEndSubject;
-  bool forwards_ = true;
-  std::uint32_t currentIteration_ = 0;
 };
 
 std::span<const engine::EnumEntry> enumEntries(TweenManager::Loop::Mode);

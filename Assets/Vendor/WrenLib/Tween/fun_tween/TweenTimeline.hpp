@@ -99,7 +99,10 @@ class TweenTimeline final : public ITweenTimeline {
   TweenTimeline(float duration, std::vector<Effect> effects);
 
  private:
+  // The state a move reads and writes, next to each other.
   const float duration_;
+  float timePassed_ = 0.0f;
+  bool lastDirectionWasForwards_ = false;
 
  public:
   const std::vector<Effect> effects;  // sorted by startsAt, equal starts in placement order
@@ -123,9 +126,6 @@ class TweenTimeline final : public ITweenTimeline {
   bool applyStateAt(float time) override;
   std::string toString() const override;
 
- private:
-  bool lastDirectionWasForwards_ = false;
-  float timePassed_ = 0.0f;
 };
 
 }  // namespace com::quillbeam::WrenLib::Tween::fun_tween

@@ -81,16 +81,32 @@ Factories::Ptr<float, engine::Handle<engine::Graphic>> Factories::tweenColorAlph
 
 namespace {
 // What Tweener<float, Unit> would be with a mutator forwarding to the setter, without that mutator: the
-// setter is called directly, one indirect call and one heap block less on every move.
+// setter is called directly, one indirect call and one heap block less on every move. The tween's numbers
+// and plain functions are copied in (a tween never changes), so a move reads this one object, not the tween
+// as well.
 class FloatSetterTweener final : public TweenTimelineElement, public IApplyStateAt {
+  using Lerp = float (*)(const float&, const float&, float);
+
  public:
   FloatSetterTweener(std::shared_ptr<const Tween<float>> tween, Act<float> setValue)
-      : tween_(std::move(tween)), setValue_(std::move(setValue)) {}
+      : start_(tween->start),
+        end_(tween->end),
+        duration_(tween->duration),
+        // The common absolute tween with plain functions is evaluated here; others ask the tween.
+        direct_(!tween->isRelative && duration_ != 0.0f && plain(tween->ease) && plain(tween->ops.lerp)),
+        ease_(direct_ ? *tween->ease.target<float (*)(float)>() : nullptr),
+        lerp_(direct_ ? *tween->ops.lerp.target<Lerp>() : nullptr),
+        setValue_(std::move(setValue)),
+        tween_(std::move(tween)) {}
 
-  float duration() const override { return tween_->duration; }
+  float duration() const override { return duration_; }
 
   bool setRelativeTimePassed(float previousTimePassed, float timePassed, bool playingForwards,
                              bool applyEffectsForRelativeTweens) override {
+    if (direct_) {
+      setValue_(lerp_(start_, end_, ease_(timePassed / duration_)));
+      return true;
+    }
     if (tween_->isRelative && !applyEffectsForRelativeTweens) return true;
     setValue_(tween_->eval(previousTimePassed, timePassed, playingForwards));
     return true;
@@ -113,8 +129,17 @@ class FloatSetterTweener final : public TweenTimelineElement, public IApplyState
   }
 
  private:
-  const std::shared_ptr<const Tween<float>> tween_;
+  template <class R, class... Ps>
+  static bool plain(const std::function<R(Ps...)>& f) {
+    return f.template target<R (*)(Ps...)>() != nullptr;
+  }
+
+  const float start_, end_, duration_;
+  const bool direct_;
+  float (*const ease_)(float);
+  const Lerp lerp_;
   const Act<float> setValue_;
+  const std::shared_ptr<const Tween<float>> tween_;
 };
 }  // namespace
 
