@@ -1100,7 +1100,9 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     vox.freeBoxes = std::make_shared<Models::GameFreeBoxesModel>();
     LotteryPart::Args l;
     l.canvas = st->canvas();
-    l.buttonParent = st->main().canvasForeground.get();
+    // The lottery box button sits with the counters in the menus' button panel.
+    l.buttonParent = st->args.additionalButtonsPanel.get();
+    if (!l.buttonParent) l.buttonParent = st->main().canvasForeground.get();
     l.economy = st->economy();
     l.coins = coins->modelPtr();
     l.showCoins = [coins](bool show) { coins->showCounter(show); };
