@@ -71,8 +71,9 @@ void emitParticles(const std::shared_ptr<Pool>& pool, engine::Vector3 position, 
 }  // namespace
 
 void WaterSplash::init(engine::Handle<engine::Template> splash, engine::Handle<engine::Template> smoke) {
-  state().simple = makePool("Simple splash pool", splash);
-  state().smoke = makePool("Smoke pool", smoke);
+  // A kind without a template shows nothing rather than failing at the first splash.
+  state().simple = splash ? makePool("Simple splash pool", splash) : nullptr;
+  state().smoke = smoke ? makePool("Smoke pool", smoke) : nullptr;
 }
 
 void WaterSplash::initWorld(const std::vector<SplashParticleData>& splashParticles) {

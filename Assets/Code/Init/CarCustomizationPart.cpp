@@ -10,6 +10,7 @@
 #include "Assets/Code/Init/DemoCars.hpp"
 #include "Assets/Code/Init/EconomyScreensSeams.hpp"
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
+#include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
@@ -222,16 +223,22 @@ class Screen final : public ScreensPart::EconomySeam<CC::CarCustomizationScreen:
     const auto s = setupOf(car.binding->uniqueIdentifier());
     return s.isSome() && s.unsafeGetValue().isCustomizable;
   }
-  // Every demo world shows the garage as it is.
-  bool hasBackgroundData(const Models::WorldModel&) override { return true; }
+  // A world that sets no background data skips the garage; a world that is not a world binding keeps it.
+  bool hasBackgroundData(const Models::WorldModel& world) override {
+    const auto* binding = dynamic_cast<const WorldBinding*>(world.binding.get());
+    return binding == nullptr || binding->commonParams().customizationBackgroundData().isSome();
+  }
   std::shared_ptr<ScreensPart::ICustomizationVisit> visit(const ScreensPart::CarPtr& car,
-                                                          const ScreensPart::WorldPtr&) override {
+                                                          const ScreensPart::WorldPtr& world) override {
     const std::string id = car->binding->uniqueIdentifier();
     auto setup = setupOf(id).getOrElse(CarSetup{});
     Refresh::Args a;
     a.carId = id;
     a.carTitle = args_.carTitle ? args_.carTitle(*car) : id;
     a.fitting = setup.fitting;
+    // The selected world's garage behind the car.
+    if (const auto* binding = world ? dynamic_cast<const WorldBinding*>(world->binding.get()) : nullptr)
+      a.backgroundData = binding->commonParams().customizationBackgroundData().getOrElse(Cars::CustomizationBackgroundData{});
     a.defaultParts = setup.defaults;
     a.initialParts = savedParts(id).getOrElse(setup.defaults);
     a.hasRightWheels = a.hasLeftWheels = setup.defaults.rightWheels.isSome();

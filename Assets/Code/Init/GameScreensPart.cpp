@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Assets/Code/Cars/CarAudioPlayer.hpp"
+#include "Assets/Code/Cars/CarBinding.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Init/DemoCars.hpp"
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
@@ -322,12 +324,29 @@ Option<std::shared_ptr<ScreensPart::IWeaponUpgradeData>> editionWeapons(const Ga
   }
 }
 
+// The engine sound of the run's car: its own where its assets name one, else the shared default; no
+// default, no engine sound.
+Option<Cars::BaseCar::CarInitData> withDriveSound(Option<Cars::BaseCar::CarInitData> look,
+                                                  const CarLevelInitData& car) {
+  if (look.isNone() || !car.carAudio) return look;
+  Cars::BaseCar::CarInitData data = look.get();
+  Cars::BaseCar::PlayerCarSpecificInitData specific =
+      data.specificInitData.isSome() ? data.specificInitData.get() : Cars::BaseCar::PlayerCarSpecificInitData{};
+  specific.maybeDefaultCarDriveAudio = car.carAudio;
+  // The binding loads its assets lazily on first use; the definition is otherwise left as it is.
+  if (auto* binding = dynamic_cast<const Cars::CarBinding*>(car.carBinding.get()))
+    if (auto* assets = const_cast<Cars::CarBinding*>(binding)->assetLoader())
+      if (assets->maybeCustomCarAudio) specific.maybeCustomCarAudio = assets->maybeCustomCarAudio;
+  data.specificInitData = Option<Cars::BaseCar::PlayerCarSpecificInitData>(specific);
+  return Option<Cars::BaseCar::CarInitData>(data);
+}
+
 // The screens part's record of a run, as the run reads it.
 S::LevelInitParams runParams(const LevelInitParams& p) {
   S::LevelInitParams r;
   p.carInitData.voidFold([] {},
                          [&r](const CarLevelInitData& car) {
-                           if (car.carBinding) r.carInitData = carLook(*car.carBinding);
+                           if (car.carBinding) r.carInitData = withDriveSound(carLook(*car.carBinding), car);
                          });
   r.backgroundScale = p.backgroundScale;
   auto events = p.eventStream;
@@ -596,7 +615,9 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   auto analytics = st->args.analytics;
   // The coins: their counter over the menus, their gain animation over the canvas.
   if (auto* canvas = st->canvas()) {
-    auto* over = st->main().canvasForeground.get();
+    // The counters sit in the menus' button panel where the main scene has one.
+    engine::Transform* over = st->args.additionalButtonsPanel.get();
+    if (!over) over = st->main().canvasForeground.get();
     st->coins = CoinsPart::create(st->edition(), over ? *over : *canvas, *canvas);
     st->experience =
         ExperiencePart::create(st->edition(), over ? *over : *canvas, st->coins ? &st->coins->model() : nullptr);
@@ -637,10 +658,14 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   }
   a.ignoreBackPresses = st->args.ignoreBackPresses;
   // The cover over level loads lies over everything, the counters too.
-  if (auto* over = st->main().canvasForeground.get()) a.loading = createLoadingCover(st->edition(), *over);
+  if (auto* cover = st->args.loadingCoverBinding.get())
+    a.loading = createLoadingCover(st->edition(), *cover);
+  else if (auto* over = st->main().canvasForeground.get())
+    a.loading = createLoadingCover(st->edition(), *over);
   if (!a.loading) a.loading = std::make_shared<NoLoadingCover>();
   a.carSkinModelFactory =
       std::make_shared<const Models::CarsSkinModel::Factory>(st->args.commonArgs.carSkinModelFactory);
+  a.defaultCarDriveAudio = st->args.commonArgs.defaultCarDriveAudio;
   if (const auto* ed = st->edition()) {
     a.flags.showWorldsScreen = ed->showWorldsScreen();
     a.flags.useFirstTimeExperience = ed->useFirstTimeExperience();
@@ -1082,7 +1107,9 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     vox.freeBoxes = std::make_shared<Models::GameFreeBoxesModel>();
     LotteryPart::Args l;
     l.canvas = st->canvas();
-    l.buttonParent = st->main().canvasForeground.get();
+    // The lottery box button sits with the counters in the menus' button panel.
+    l.buttonParent = st->args.additionalButtonsPanel.get();
+    if (!l.buttonParent) l.buttonParent = st->main().canvasForeground.get();
     l.economy = st->economy();
     l.coins = coins->modelPtr();
     l.showCoins = [coins](bool show) { coins->showCounter(show); };

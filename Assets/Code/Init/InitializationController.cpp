@@ -207,6 +207,9 @@ engine::Steps InitializationController::init(Args args) {
   common.onInitializationFinishedP = args.onInitializationFinishedP;
   common.screenDataP = args.screenDataP;
   common.carSkinModelFactory = carSkinModelFactory;
+  common.menuTerrain = main->menuTerrain;
+  common.carMaterialFactory = main->carMaterialFactory;
+  common.defaultCarDriveAudio = main->_defaultCarDriveAudio;
 
   MainControllerInitArgs initArgs;
   initArgs.main = args.main;
@@ -221,6 +224,11 @@ engine::Steps InitializationController::init(Args args) {
   initArgs.adsDisabled = adsDisabled;
   if (auto* canvas = main->canvas.get())
     initArgs.canvasTransform = engine::Handle<engine::Transform>(&canvas->transform());
+  initArgs.additionalButtonsPanel = main->additionalButtonsPanel;
+  initArgs.offerwall = main->_offerwallButtonPositions;
+  initArgs.loadingCoverBinding = main->loadingCoverBinding;
+  if (const auto* so = main->leaderboardsAchievementsSO())
+    initArgs.leaderboardsAchievementsOpt = so->leaderboardsAchievementsOpt();
 
   const auto* vox = dynamic_cast<const GameType::DataForGameTypeVOX*>(gameData);
   if (vox == nullptr)

@@ -14,6 +14,7 @@
 #include "Assets/Code/Main.hpp"
 #include "Assets/Code/Models/GamePrefs.hpp"
 #include "Assets/Code/Screens/LoadingCoverBinding.hpp"
+#include "Assets/Code/WaterSplash.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_LaunchUser.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_SplashScreenAbandon.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/SdkAnalyticsLoggers.hpp"
@@ -40,7 +41,9 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/render/QualitySettings.hpp"
+#include "engine/render/Shader.hpp"
 
 namespace Assets::Code::Init {
 
@@ -246,13 +249,26 @@ engine::Steps loadMain(RunPtr run) {
   }
 }
 
-// The stage MiscInit. The splash pools are not part of this game yet.
+// The stage MiscInit: the shared splash and smoke pools and the shared one-shot sound player.
 engine::Steps mainLoaded(engine::Handle<Main> main, StageReporting reporting) {
   reporting.start(InitStageName::MiscInit);
   co_yield engine::NextFrame{};
+  if (main) WaterSplash::init(main->splashGo, main->smokeGo);
   if (main && main->audioBinding)
     LevelScripts::AudioPlayer::init(std::make_shared<LevelScripts::AudioPlayer>(main->audioBinding));
   reporting.finish(InitStageName::MiscInit);
+}
+
+// The default UI material draws with the main scene's shader; an unknown name keeps the engine's.
+void useUIDefaultShader(const Main& main, W::Logger::ILog& log) {
+  if (main.optimizedUIDefaultShader.empty()) return;
+  auto shader = engine::Shader::find(main.optimizedUIDefaultShader);
+  if (!shader) {
+    LogX::error(log, fmt::format("{0}#{1}: no shader \"{2}\"", "Main", "optimizedUIDefaultShader",
+                                 main.optimizedUIDefaultShader));
+    return;
+  }
+  engine::Canvas::defaultUIMaterial()->setShader(std::move(shader));
 }
 
 Main* findMain(const engine::SceneLoadOperation& op) {
@@ -304,6 +320,7 @@ engine::Steps initialize(RunPtr run) {
                 fmt::format("{0}: the main scene \"{1}\" has no {2}", "Loader", run->mainScene, "Main"));
     co_return;
   }
+  useUIDefaultShader(*main, *log);
   if (main->edition() == nullptr) {
     LogX::error(*log, fmt::format("{0}#{1} is not set!", "Main", "gameData"));
     co_return;
@@ -416,6 +433,7 @@ void registerStartupTypes() {
     Cars::registerCarTypes();
     engine::registerComponentType<Loader>("Loader");
     engine::registerComponentType<Main>("Main");
+    registerMainFieldTypes();
     engine::registerComponentType<Screens::LoadingCoverBinding>("LoadingCoverBinding");
     engine::registerDataAssetType<Screens::LoadingCoverTipsBinding>("LoadingCoverTipsBinding");
     engine::registerDataAssetType<LoaderStyle>("LoaderStyle");

@@ -34,6 +34,14 @@ std::shared_ptr<ScreensPart::ILoadingCover> createLoadingCover(const GameType::D
   if (!o) throw std::runtime_error("GameScreensPart: the loading cover did not build: " + report.text());
   auto* binding = o->getComponent<Screens::LoadingCoverBinding>();
   if (!binding) throw std::runtime_error("GameScreensPart: the loading cover template has no LoadingCoverBinding");
+  return createLoadingCover(edition, *binding);
+}
+
+std::shared_ptr<ScreensPart::ILoadingCover> createLoadingCover(const GameType::DataForGameType* edition,
+                                                               Screens::LoadingCoverBinding& cover) {
+  // Over everything its layer holds, the counters and their buttons too.
+  cover.transform().setAsLastSibling();
+  auto* binding = &cover;
   const Screens::LoadingCoverTipsBinding* tips = nullptr;
   engine::Handle<engine::Sprite> text;
   if (edition) {

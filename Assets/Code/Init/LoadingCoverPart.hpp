@@ -7,10 +7,17 @@
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Init/ScreensPartSeams.hpp"
 
+namespace Assets::Code::Screens {
+class LoadingCoverBinding;
+}
+
 namespace Assets::Code::Init {
 
 // None when the game has no cover template.
 std::shared_ptr<ScreensPart::ILoadingCover> createLoadingCover(const GameType::DataForGameType* edition,
                                                                engine::Transform& parent);
+// The same over a cover already in the scene, put last among its siblings.
+std::shared_ptr<ScreensPart::ILoadingCover> createLoadingCover(const GameType::DataForGameType* edition,
+                                                               Screens::LoadingCoverBinding& cover);
 
 }  // namespace Assets::Code::Init

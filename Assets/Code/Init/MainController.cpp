@@ -73,6 +73,15 @@ void setUpBackground(const MainControllerCommonArgs& commonArgs,
         });
   }
 
+  // The menu ground takes the selected world's terrain look, where the world has one.
+  if (auto terrain = commonArgs.menuTerrain; terrain.alive()) {
+    selectedWorld->subscribe(tracker, [terrain](const std::shared_ptr<Models::WorldModel>& w) {
+      const auto* p = paramsOf(w);
+      auto* t = terrain.get();
+      if (p != nullptr && p->_terrain && t != nullptr) t->setStyle(p->_terrain);
+    });
+  }
+
   auto bgTracker = std::make_shared<WorldTracker>();
   tracker.track(bgTracker);
   auto background = commonArgs.background;

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "Assets/Code/Cars/CarAudioPlayer.hpp"
+#include "Assets/Code/Cars/CarPartSprites.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Init/ModelsInitPart.hpp"
 #include "Assets/Code/Init/StageReporting.hpp"
@@ -20,6 +22,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/terrain/Terrain2D.hpp"
 
 namespace Assets::Code::Init {
 
@@ -42,6 +45,12 @@ struct MainControllerCommonArgs final {
   std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Promise<FinishAction>> onInitializationFinishedP;
   std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Promise<ScreenDataFn>> screenDataP;
   Models::CarsSkinModel::Factory carSkinModelFactory;
+  // The ground behind the menus; absent in a main scene without one.
+  engine::Handle<engine::Terrain2D> menuTerrain;
+  // Tints the car parts; none: the standard factory.
+  engine::Handle<Cars::CarMaterialFactory> carMaterialFactory;
+  // The engine sound of cars without their own.
+  engine::Handle<Cars::CarAudioDataSO> defaultCarDriveAudio;
 };
 
 }  // namespace Assets::Code::Init

@@ -38,6 +38,12 @@ struct MainControllerInitArgs final {
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> adsDisabled;
   // The main canvas: the parent of flying currency icons.
   engine::Handle<engine::Transform> canvasTransform;
+  // The parent of the currency counters and the extra menu buttons (none: the dialogs' layer).
+  engine::Handle<engine::RectTransform> additionalButtonsPanel;
+  engine::Handle<Screens::Bindings::OfferwallButtonPositions> offerwall;
+  // The cover over level loads in the main scene; none: the game's own cover template.
+  engine::Handle<Screens::LoadingCoverBinding> loadingCoverBinding;
+  com::quillbeam::WrenLib::Functional::Option<LeaderboardsAchievementsData> leaderboardsAchievementsOpt;
 };
 
 }  // namespace Assets::Code::Init

@@ -20,11 +20,15 @@
 #include "Assets/Vendor/WrenLib/Functional/LazyVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::Code::Init {
 
-class ScreensBinding {
+class ScreensBinding final : public engine::Component {
  public:
+  void fields(engine::FieldVisitor&) override {}
+
   template <class A>
   using Lazy = std::shared_ptr<com::quillbeam::WrenLib::Functional::LazyVal<A>>;
   template <class A>

@@ -17,6 +17,12 @@ void followWorldMusic(
     if (!p) return;
     const auto* binding = w ? dynamic_cast<const WorldBinding*>(w->binding.get()) : nullptr;
     auto clip = p->defaultClip;
+    // The music plays through the world's own mixer group where it names one, else straight out.
+    Assets::modules::module_sounds::MixerGroupOpt group;
+    if (binding)
+      if (auto* g = binding->commonParams().backgroundAudioGroup().getOrElse(nullptr))
+        group = Assets::modules::module_sounds::MixerGroupOpt(engine::Handle<engine::AudioMixerGroup>(g));
+    p->changeMixerGroup(group);
     if (binding) {
       const auto music = binding->commonParams()._backgroundMusic.value();
       if (music.isSome() && music.get()) clip = music.get();

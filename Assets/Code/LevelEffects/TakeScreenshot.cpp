@@ -19,6 +19,7 @@
 #include "engine/core/ResetRegistry.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/data/Resources.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Camera.hpp"
@@ -42,10 +43,24 @@ bool& TakeScreenshot::enabled() {
   return on;
 }
 
-TakeScreenshot* TakeScreenshot::init() {
+TakeScreenshot* TakeScreenshot::init(const engine::Template* prefab) {
   if (!enabled()) return nullptr;
   engine::Engine* e = engine::Engine::current();
   if (e == nullptr) return nullptr;
+  if (auto* scene = e->scenes().activeScene(); prefab != nullptr && scene != nullptr) {
+    engine::DataReport report;
+    if (auto* copy = prefab->instantiate(*scene, nullptr, report)) {
+      if (auto* tool = copy->getComponentInChildren<TakeScreenshot>(true)) {
+        copy->setName(OBJECT_NAME);
+        copy->surviveSceneLoads();
+        return tool;
+      }
+      copy->destroy();
+    }
+    com::quillbeam::WrenLib::Logger::ILogExts::error(
+        *com::quillbeam::WrenLib::Logger::Log::d(),
+        fmt::format("TakeScreenshot: the template {0} gives no TakeScreenshot {1}", prefab->name(), report.text()));
+  }
   engine::SceneObject& o = e->createObject(OBJECT_NAME);
   o.surviveSceneLoads();
   return &o.addComponent<TakeScreenshot>();

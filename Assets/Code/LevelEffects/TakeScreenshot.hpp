@@ -14,6 +14,10 @@
 #include "engine/core/Vector2.hpp"
 #include "engine/render/PixelBuffer.hpp"
 
+namespace engine {
+class Template;
+}
+
 namespace Assets::Code::LevelEffects {
 
 class TakeScreenshot : public engine::Component {
@@ -23,8 +27,9 @@ class TakeScreenshot : public engine::Component {
   // The developer setting; off by default.
   static bool& enabled();
   // With `enabled`: the "Take Screenshot" object with this component, surviving scene loads (nullptr
-  // otherwise, or without an engine).
-  static TakeScreenshot* init();
+  // otherwise, or without an engine). A template that carries the component is copied instead of a plain
+  // object (a template without it is reported and the plain object made).
+  static TakeScreenshot* init(const engine::Template* prefab = nullptr);
 
   bool portrait = false;
   int startNumber = 1;

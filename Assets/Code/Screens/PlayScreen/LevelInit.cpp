@@ -94,6 +94,19 @@ void playThemeSound(const engine::Handle<SoundInfo>& sound, bool allScenes) {
       s->play(1, 0);
   }
 }
+// The car's engine sound plays through the theme's car mixer group (a group already chosen stays).
+template <class A>
+using CarOption = com::quillbeam::WrenLib::Functional::Option<A>;
+CarOption<Cars::BaseCar::CarInitData> withThemeCarAudioGroup(const CarOption<Cars::BaseCar::CarInitData>& data,
+                                                             const WorldBindingLevelPart* theme) {
+  if (data.isNone() || theme == nullptr || !theme->carAudioGroup) return data;
+  auto d = data.get();
+  if (d.specificInitData.isNone() || d.specificInitData.get().audio) return data;
+  auto specific = d.specificInitData.get();
+  specific.audio = theme->carAudioGroup;
+  d.specificInitData = CarOption<Cars::BaseCar::PlayerCarSpecificInitData>(specific);
+  return CarOption<Cars::BaseCar::CarInitData>(d);
+}
 }  // namespace
 
 bool& LevelInit::developerShortcutsEnabled() {
@@ -377,7 +390,7 @@ LevelInit::SpecificLevelInitData LevelInit::modeSetUp() {
   if (auto* hero = dynamic_cast<Tumble::TumbleHeroCar*>(car()))
     hero->initHero();
   else
-    car_->init(true, levelParams.carInitData);
+    car_->init(true, withThemeCarAudioGroup(levelParams.carInitData, level->worldBindingLp()));
 
   PlayUISeam::StandardPlayUIParameters p;
   p.templateCopy = hudCopy_;

@@ -3,6 +3,7 @@
 // leads back. A screenshot of each screen goes to $WREN_TEST_OUT.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -161,7 +162,10 @@ TEST_F(MenuFlow, ClicksLeadFromTheStartScreenToARunOfTheMeadowLevel) {
   EXPECT_NE(active("Level"), nullptr);
   EXPECT_FALSE(active("LevelSelectScreen"));
   ASSERT_TRUE(Assets::Code::Screens::PlayScreen::instance().isSome()) << logText();
-  EXPECT_FALSE(eng().scenes().activeScene()->componentsOfType<Assets::Code::Cars::BaseCar>().empty());
+  const auto cars = eng().scenes().activeScene()->componentsOfType<Assets::Code::Cars::BaseCar>();
+  ASSERT_FALSE(cars.empty());
+  // The player's car drives with an engine sound (the main scene's default where the car has none).
+  EXPECT_TRUE(std::any_of(cars.begin(), cars.end(), [](auto* c) { return c->maybeCarAudioPlayer() != nullptr; }));
   save("5_Play");
   EXPECT_EQ(log_.count(engine::LogKind::Exception), 0u) << logText();
 }

@@ -11,6 +11,8 @@
 #include "Assets/Code/LevelEffects/TakeScreenshot.hpp"
 #include "EffectsFixture.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/TypeRegistry.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/render/Camera.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
@@ -167,6 +169,27 @@ TEST_F(ScreenshotTest, MadeOnlyAsADeveloperSetting) {
   TakeScreenshot* made = TakeScreenshot::init();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->sceneObject().name(), TakeScreenshot::OBJECT_NAME);
+}
+
+TEST_F(ScreenshotTest, ATemplateWithTheToolIsCopiedAndOneWithoutGivesThePlainTool) {
+  if (!engine::TypeRegistry::instance().find("TakeScreenshot"))
+    engine::registerComponentType<TakeScreenshot>("TakeScreenshot");
+  TakeScreenshot::enabled() = true;
+  const engine::Template tool("Tool", "tool", nlohmann::json::parse(
+      R"({"id": 1, "name": "Tool", "components": [{"type": "TakeScreenshot", "portrait": true, "startNumber": 7}]})"));
+  TakeScreenshot* made = TakeScreenshot::init(&tool);
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(made->portrait);
+  EXPECT_EQ(made->startNumber, 7);
+  EXPECT_EQ(made->sceneObject().name(), TakeScreenshot::OBJECT_NAME);
+
+  const engine::Template empty("Empty", "empty", nlohmann::json::parse(R"({"id": 1, "name": "Empty"})"));
+  TakeScreenshot* plain = TakeScreenshot::init(&empty);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_FALSE(plain->portrait);
+  EXPECT_EQ(plain->startNumber, 1);
+  frame();
+  EXPECT_EQ(eng().scenes().activeScene()->findObject("/Empty", true), nullptr);  // no useless copy left
 }
 
 }  // namespace

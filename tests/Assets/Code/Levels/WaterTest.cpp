@@ -314,3 +314,18 @@ TEST_F(WaterMeshTest, BadIntervalsBuildNothingAndSaySo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A main scene that names no splash or smoke template: water stays quiet instead of failing at the first
+// splash.
+TEST_F(WaterTest, MissingSplashAndSmokeTemplatesMakeNoPoolsAndNoErrors) {
+  WaterSplash::init({}, {});
+  engine::BoxCollider2D& plain = water({0, -5}, {10, 10}, "water");
+  EXPECT_EQ(WaterSplash::choose(plain, 1).pool, nullptr);
+  EXPECT_NO_THROW(WaterSplash::splash(plain, {1, 2, 0}, 2.0f));
+  EXPECT_NO_THROW(WaterSplash::smoke({1, 2, 0}));
+  EXPECT_EQ(WaterSplash::emitted(), 0u);
+}
+
+}  // namespace
