@@ -14,6 +14,8 @@
 #include "engine/data/Resources.hpp"
 #include "engine/data/SceneFile.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/log/LogCapture.hpp"
+#include "engine/render/Texture2D.hpp"
 
 namespace fs = std::filesystem;
 
@@ -66,6 +68,15 @@ DataCheckResult checkDataTree(engine::Engine& engine, const fs::path& root) {
     engine::DataReport fileReport;
     checkFile(engine, resources, file, dataPath, fileReport);
     for (const auto& issue : fileReport.issues()) report.add(issue);
+  }
+  // The game decodes a picture when it is first drawn; the check decodes every picture the files named, so a
+  // file whose header reads but whose body is broken is reported here, not drawn blank in a run.
+  for (engine::Texture2D* texture : engine::Texture2D::loaded()) {
+    if (texture->isDecoded()) continue;
+    engine::LogCapture errors;
+    (void)texture->pixels();
+    for (const auto& r : errors.records())
+      if (r.kind == engine::LogKind::Error) report.add({texture->name(), "", "", r.message});
   }
   return result;
 }

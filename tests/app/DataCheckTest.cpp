@@ -9,6 +9,8 @@
 #include "engine/data/DataModule.hpp"
 #include "engine/data/ObjectChecks.hpp"
 #include "engine/data/Resources.hpp"
+#include "engine/render/RenderModule.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "tests/engine/data/TestTypes.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
@@ -77,6 +79,24 @@ TEST_F(DataCheck, EveryProblemOfEveryFileIsReportedWithFileObjectAndField) {
   for (const auto& i : issues) broken = broken || i.file == "Resources/Broken.json";
   EXPECT_TRUE(broken) << result.report.text();
   EXPECT_EQ(issues.size(), 7u) << result.report.text();
+}
+
+TEST_F(DataCheck, APictureWhoseBodyIsBrokenIsReported) {
+  // Its header states a size, so loading it defers the decoding; the check decodes it.
+  // A PNG signature and a header chunk of 64 x 64 pixels, then nothing of the picture.
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x40\x08\x06\0\0\0", 29);
+  write(root / "Resources/Art/Bad.png", png + "broken");
+  wren_test::HeadlessEngine h;
+  engine::registerRenderComponents();
+  h.eng().addModule<engine::DataModule>(root);
+  engine::Resources::instance().setDataRoot(root);
+  auto* picture = engine::Resources::instance().load<engine::Texture2D>("Art/Bad");
+  ASSERT_NE(picture, nullptr);
+  ASSERT_FALSE(picture->isDecoded());
+  auto result = app::checkDataTree(h.eng(), root);
+  bool reported = false;
+  for (const auto& i : result.report.issues()) reported = reported || i.message.find("Bad.png") != std::string::npos;
+  EXPECT_TRUE(reported) << result.report.text();
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ TEST(GemsEdition, TheRunnersGemIsSavedAndTheStartScreensGemCounterShowsItNextSes
   apptest::seedReturningPlayer(save);
   const std::string data = std::string(WREN_SOURCE_DIR) + "/tests/app/data/";
   const std::string runEvents = outDir() + "/sunnyside-gems-run.jsonl";
+  const std::string runnerInput = std::string(WREN_SOURCE_DIR) + "/Assets/Levels/Run Level 1.input";
   ASSERT_EQ(runGame("--headless --frames 740 --edition Sunnyside --save-dir \"" + save.string() +
-                        "\" --input \"" + data + "sunnyside-runner.json\" --events \"" + runEvents +
+                        "\" --input \"" + runnerInput + "\" --events \"" + runEvents +
                         "\" --screenshot-at 370:\"" + outDir() + "/sunnyside-gems-run.png\"",
                     "game-sunnyside-gems-run.log"),
             0)

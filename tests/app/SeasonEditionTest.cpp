@@ -74,7 +74,7 @@ TEST(SeasonEdition, TheRunnerSeasonIsPlayedByTheHeroJumpingItsEnemiesToAWonFinis
   fs::remove_all(save);
   apptest::seedReturningPlayer(save);
   const std::string events = outDir() + "/sunnyside-runner.jsonl";
-  const std::string input = std::string(WREN_SOURCE_DIR) + "/tests/app/data/sunnyside-runner.json";
+  const std::string input = std::string(WREN_SOURCE_DIR) + "/Assets/Levels/Run Level 1.input";
   ASSERT_EQ(runGame("--headless --frames 740 --edition Sunnyside --save-dir \"" + save.string() +
                         "\" --input \"" + input + "\" --events \"" + events + "\" --screenshot-at 370:\"" +
                         outDir() + "/sunnyside-runner.png\"",

@@ -98,11 +98,15 @@ ICarRun* CarRunAccess::instance() {
 
 void CarRunAccess::installForTests(ICarRun* run) { state().installed = run; }
 
-void CarRunAccess::resetForTests() {
+void CarRunAccess::stopCameraTurn() {
   auto& s = state();
-  s.installed = nullptr;
   if (s.rotation) s.rotation->stop();
   s.rotation.reset();
+}
+
+void CarRunAccess::resetForTests() {
+  state().installed = nullptr;
+  stopCameraTurn();
 }
 
 }  // namespace Assets::modules::code_events_vox

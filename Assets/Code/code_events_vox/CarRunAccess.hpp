@@ -37,6 +37,8 @@ class ICarRun {
 struct CarRunAccess {
   // The current run, or null.
   static ICarRun* instance();
+  // Ends a camera turn a level event started (a run that ends puts the camera back straight).
+  static void stopCameraTurn();
   // Tests: the run to answer instead of the play screen's (null: back to the play screen).
   static void installForTests(ICarRun* run);
   static void resetForTests();

@@ -29,6 +29,7 @@
 #include "Assets/Code/WaterSplash.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
+#include "Assets/Code/code_events_vox/CarRunAccess.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
 #include "Assets/Plugins/modules/module-sounds/ContinuousSoundInfo.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundEffectPlayerBase.hpp"
@@ -611,6 +612,8 @@ void LevelInit::removeConsoleEntry() {
 }
 
 void LevelInit::onLeave() {
+  // A turn still running would turn the camera again after it is put back straight.
+  Assets::modules::code_events_vox::CarRunAccess::stopCameraTurn();
   if (auto* cam = backing->mainCamera.get()) {
     if (levelParams.backgroundScale) Level::CameraScaleMode::resetValues(*cam, *levelParams.backgroundScale);
     cam->transform().setLocalRotation(engine::Quaternion::identity());

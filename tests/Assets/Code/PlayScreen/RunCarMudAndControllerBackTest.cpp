@@ -3,6 +3,8 @@
 
 #include "Assets/Code/ScreenDirtData.hpp"
 #include "Assets/Code/WaterFloatSimple.hpp"
+#include "Assets/Code/code_events_vox/CarRunAccess.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/InputController.hpp"
 #include "engine/input/SimulatedInput.hpp"
 #include "engine/data/Template.hpp"
@@ -92,6 +94,19 @@ TEST_F(LevelRun, TheControllersBackButtonIsTheRunsBack) {
   frame(0.02f);
   frame(0.02f);
   EXPECT_FALSE(run->backWasPressed()) << "only in the frame it was pressed";
+}
+
+TEST_F(LevelRun, LeavingTheRunEndsALevelEventsCameraTurn) {
+  start();
+  frame(0.02f);
+  auto* access = Assets::modules::code_events_vox::CarRunAccess::instance();
+  ASSERT_NE(access, nullptr);
+  access->setRotationOffset({0, 0, 30}, 1.0f, com::quillbeam::WrenLib::Tween::fun_tween::Eases::linear);
+  frames(10, 0.02f);
+  ASSERT_NE(mainCamera()->transform().localRotation(), engine::Quaternion::identity()) << "the turn runs";
+  run->onLeave();
+  frames(30, 0.02f);
+  EXPECT_EQ(mainCamera()->transform().localRotation(), engine::Quaternion::identity());
 }
 
 }  // namespace
