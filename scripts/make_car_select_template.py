@@ -151,7 +151,7 @@ def build():
                        image((0.45, 0.82, 0.35, 1), rounded=False)]),
         obj("Sun", [rect((-120, -110), (150, 150), (1, 1)), image((1, 1, 1, 1), sprite="Sun.svg", aspect=True)]),
     ])
-    title, _ = label("Title", "Pick your car!", 64, (0, -70), (700, 90), (1, 1, 1, 1))
+    title, _ = label("Title", "Pick your car!", 64, (0, -150), (700, 90), (1, 1, 1, 1))
     title["components"][0]["anchorMin"] = [0.5, 1]
     title["components"][0]["anchorMax"] = [0.5, 1]
     prev, prev_click = button("PrevPage", (100, 80), (130, 130), (1.0, 0.45, 0.5, 1), anchor=(0, 0), sprite="ArrowLeft.svg")
@@ -186,14 +186,14 @@ if __name__ == "__main__":
         f.write("\n")
 
 
-def backdrop_and_title(text_):
+def backdrop_and_title(text_, title_pos=(0, -150)):
     backdrop_img = image((0.45, 0.8, 1.0, 1), rounded=False, raycast=True)
     backdrop = obj("Backdrop", [rect(stretch=True), backdrop_img], [
         obj("Ground", [rect((0, 0), (0, 170), (0.5, 0)) | {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0]},
                        image((0.45, 0.82, 0.35, 1), rounded=False)]),
         obj("Sun", [rect((-120, -110), (150, 150), (1, 1)), image((1, 1, 1, 1), sprite="Sun.svg", aspect=True)]),
     ])
-    title, _ = label("Title", text_, 64, (0, -70), (700, 90), (1, 1, 1, 1))
+    title, _ = label("Title", text_, 64, title_pos, (700, 90), (1, 1, 1, 1))
     title["components"][0]["anchorMin"] = [0.5, 1]
     title["components"][0]["anchorMax"] = [0.5, 1]
     return backdrop, title
@@ -255,7 +255,8 @@ def tumble_button(i):
 
 
 def build_tumble():
-    backdrop, title = backdrop_and_title("Pick your car!")
+    # Its big car card starts high: the title stays at the top, left of the coin counter.
+    backdrop, title = backdrop_and_title("Pick your car!", title_pos=(-60, -70))
     preview_pic = image((1, 1, 1, 1), sprite="Car.svg", aspect=True)
     preview_name_obj, preview_name = label("Name", "", 40, (0, -115), (400, 56), INK)
     preview = {"type": "CarSpritesDisplay", "id": nid(), "carNames": [ref(preview_name)], "icon": ref(preview_pic)}

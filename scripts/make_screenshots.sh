@@ -4,9 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake --preset dev >/dev/null
-cmake --build --preset dev -j4 --target game
-game=./build/dev/app/game
+# WREN_PRESET picks the build (dev by default; ci reuses a CI build).
+preset="${WREN_PRESET:-dev}"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j4 --target game
+game=./build/$preset/app/game
 out=docs/screenshots
 in=$out/input
 tmp=$(mktemp -d)
