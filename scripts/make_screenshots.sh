@@ -63,4 +63,22 @@ PY
 for world in Meadow Beach Snow; do
   run "level-${world,,}" "$worlds" "$in/save" "Play $world Level 2" "300:level-${world,,}"
 done
+# A level of each brand edition, played from its menus by the input checked in beside the level (at the
+# window's own size, which the input's clicks are placed for).
+brand() {
+  local name=$1 edition=$2 level=$3 shot=$4
+  rm -rf "$tmp/save"
+  mkdir -p "$tmp/save"
+  cp -r "$in/returning/." "$tmp/save/"
+  echo "make_screenshots: $name"
+  "$game" --headless --frames 1500 --edition "$edition" --save-dir "$tmp/save" --input "Assets/Levels/$level.input" \
+    --events "$tmp/$name.jsonl" --screenshot-at "${shot%%:*}:$out/${shot#*:}.png" > "$tmp/$name.log" 2>&1 ||
+    { cat "$tmp/$name.log"; exit 1; }
+  if ! grep -q "\"kind\":\"screen\",\"name\":\"Play $level\"" "$tmp/$name.jsonl"; then
+    echo "make_screenshots: $name never played $level"
+    exit 1
+  fi
+}
+brand level-range Orbit "Range Level 1" 320:level-range
+brand level-runner Sunnyside "Run Level 1" 370:level-runner
 ls -l "$out"/*.png
