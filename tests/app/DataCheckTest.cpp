@@ -50,7 +50,9 @@ class DataCheck : public ::testing::Test {
     engine::Resources::instance().clear();
     fs::remove_all(root);
   }
-  fs::path root = fs::temp_directory_path() / "wren-data-check";
+  // One folder per test: ctest runs the tests of this file side by side.
+  fs::path root = fs::temp_directory_path() /
+                  ("wren-data-check-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(DataCheck, EveryProblemOfEveryFileIsReportedWithFileObjectAndField) {
@@ -88,6 +90,7 @@ TEST_F(DataCheck, APictureWhoseBodyIsBrokenIsReported) {
   write(root / "Resources/Art/Bad.png", png + "broken");
   wren_test::HeadlessEngine h;
   engine::registerRenderComponents();
+  engine::Texture2D::setDecodeOnFirstUse(true);
   h.eng().addModule<engine::DataModule>(root);
   engine::Resources::instance().setDataRoot(root);
   auto* picture = engine::Resources::instance().load<engine::Texture2D>("Art/Bad");

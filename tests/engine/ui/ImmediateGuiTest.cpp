@@ -192,10 +192,16 @@ TEST_F(ImmediateGuiTest, AFailingOnGuiLeavesLaterFramesWhole) {
 }
 
 TEST_F(ImmediateGuiTest, DrawsOnBothHeadlessRenderersAndAfterAResize) {
+  // The run's own choice (the sanitizer run forces the software one) is put back afterwards.
+  const char* chosen = std::getenv("WREN_HEADLESS_RENDERER");
+  const std::string before = chosen ? chosen : "";
   for (const bool software : {false, true}) {
     if (software) setenv("WREN_HEADLESS_RENDERER", "software", 1);
+    else unsetenv("WREN_HEADLESS_RENDERER");
     restart();  // a new engine: the fonts are shared, the device and its textures are new
-    unsetenv("WREN_HEADLESS_RENDERER");
+    if (chosen) setenv("WREN_HEADLESS_RENDERER", before.c_str(), 1);
+    else unsetenv("WREN_HEADLESS_RENDERER");
+    if (!software && !render->device().accelerated()) continue;  // a machine without the accelerated one
     ASSERT_EQ(render->device().accelerated(), !software);
     gui([this] {
       const float w = static_cast<float>(render->device().width());
