@@ -97,7 +97,6 @@ class SharedFonts {
   }
 
  private:
-
   SharedFonts() { pending_.insert({faceFor(FontStyle::Normal).file, GUISkin::standard().label.fontSize}); }
 
   // The engine's standard font, so the overlays read like the rest of the text. Looked up once per font
@@ -236,7 +235,8 @@ float whole(float v) { return std::floor(v + 0.5f); }
 // Leans the glyphs drawn from vertex `first` on, about their baseline: a made-up italic for a font
 // without an italic face. 0.2 of the height per height, the slant of most obliques (about 11 degrees).
 void lean(ImDrawList& dl, int first, float baseline) {
-  for (int i = first; i < dl.VtxBuffer.Size; ++i) dl.VtxBuffer[i].pos.x += (baseline - dl.VtxBuffer[i].pos.y) * 0.2f;
+  for (int i = first; i < dl.VtxBuffer.Size; ++i)
+    dl.VtxBuffer[i].pos.x += (baseline - dl.VtxBuffer[i].pos.y) * 0.2f;
 }
 
 // Text in `r` (screen pixels) as the style places it: lines broken at newlines (and at the width when the
@@ -332,7 +332,8 @@ GUIFace guiFaceFor(const Font& font, FontStyle style) {
   }
   if (weight == "Regular" || weight == "Book") weight.clear();
   for (const char* slant : {"Italic", "Oblique"}) {
-    const std::filesystem::path candidate = path.parent_path() / (family + "-" + weight + slant + path.extension().string());
+    const std::filesystem::path candidate =
+        path.parent_path() / (family + "-" + weight + slant + path.extension().string());
     std::error_code ec;
     if (std::filesystem::is_regular_file(candidate, ec)) return {candidate.string(), false};
   }

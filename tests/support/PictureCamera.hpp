@@ -12,8 +12,9 @@
 
 namespace test_support {
 
-inline engine::RenderModule& addPictureCamera(engine::Engine& engine, int width, int height, engine::Vector3 at,
-                                              float halfHeight, engine::Color background) {
+inline engine::RenderModule& addPictureCamera(engine::Engine& engine, int width, int height,
+                                              engine::Vector3 at, float halfHeight,
+                                              engine::Color background) {
   engine::DeviceOptions o;
   o.headless = true;
   o.width = width;

@@ -882,7 +882,8 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
         a.rng = Option<W::Data::Rng>(W::Data::Rng(W::Data::Rng::Seed(*seed)));
       return a;
     };
-    // A result screen that pays coins, of the backing type `Backing`, made from its template and bound to the world.
+    // A result screen that pays coins: its template's backing screen of the given type, built and bound to
+    // the world.
     auto coinScreen = [&](auto backingType, const char* path, const char* what, const char* noBacking,
                           const char* notBuilt) {
       using Backing = typename decltype(backingType)::type;
@@ -899,8 +900,8 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     // A world whose HUD counts the race place shows that place on its result screen.
     const auto* raceWorld = dynamic_cast<const WorldBinding*>(world->binding.get());
     if (st->coins && raceWorld && raceWorld->maybeFinishPlace().isSome()) {
-      auto screen = coinScreen(std::type_identity<FW::LevelFinishedScreenRC>{}, "Screens/LevelFinishedScreenRC",
-                               "the race result screen",
+      auto screen = coinScreen(std::type_identity<FW::LevelFinishedScreenRC>{},
+                               "Screens/LevelFinishedScreenRC", "the race result screen",
                                "GameScreensPart: the race result template has no race result screen",
                                "GameScreensPart: the race result screen did not build");
       return std::make_shared<LevelFinishedRace>(screen, st->experience, racePrefs);

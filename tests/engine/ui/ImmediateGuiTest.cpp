@@ -243,24 +243,24 @@ TEST(GuiFace, ItalicTakesTheItalicFaceBesideTheFontOrLeansTheUprightOne) {
     fs::path file;
     bool slanted;
   };
+  const fs::path sans = dejavu / "DejaVuSans.ttf", sansOblique = dejavu / "DejaVuSans-Oblique.ttf";
+  const fs::path serif = dejavu / "DejaVuSerif.ttf", serifBold = dejavu / "DejaVuSerif-Bold.ttf";
+  const fs::path medium = quicksand / "Quicksand-Medium.ttf", bold = quicksand / "Quicksand-Bold.ttf";
   std::vector<Case> cases = {
-      {"upright", dejavu / "DejaVuSans.ttf", {}, FontStyle::Normal, dejavu / "DejaVuSans.ttf", false},
-      {"italic: the oblique face", dejavu / "DejaVuSans.ttf", {}, FontStyle::Italic, dejavu / "DejaVuSans-Oblique.ttf",
+      {"upright", sans, {}, FontStyle::Normal, sans, false},
+      {"italic: the oblique face", sans, {}, FontStyle::Italic, sansOblique, false},
+      {"bold without a bold file", sans, {}, FontStyle::Bold, sans, false},
+      {"bold italic without a bold file", sans, {}, FontStyle::BoldAndItalic, sansOblique, false},
+      {"italic: the italic face", serif, serifBold, FontStyle::Italic, dejavu / "DejaVuSerif-Italic.ttf",
        false},
-      {"bold without a bold file", dejavu / "DejaVuSans.ttf", {}, FontStyle::Bold, dejavu / "DejaVuSans.ttf", false},
-      {"bold italic without a bold file", dejavu / "DejaVuSans.ttf", {}, FontStyle::BoldAndItalic,
-       dejavu / "DejaVuSans-Oblique.ttf", false},
-      {"italic: the italic face", dejavu / "DejaVuSerif.ttf", dejavu / "DejaVuSerif-Bold.ttf", FontStyle::Italic,
-       dejavu / "DejaVuSerif-Italic.ttf", false},
-      {"bold italic: the bold file's italic", dejavu / "DejaVuSerif.ttf", dejavu / "DejaVuSerif-Bold.ttf",
-       FontStyle::BoldAndItalic, dejavu / "DejaVuSerif-BoldItalic.ttf", false},
+      {"bold italic: the bold file's italic", serif, serifBold, FontStyle::BoldAndItalic,
+       dejavu / "DejaVuSerif-BoldItalic.ttf", false},
   };
-  if (fs::exists(quicksand / "Quicksand-Medium.ttf") && fs::exists(quicksand / "Quicksand-Bold.ttf")) {
-    cases.push_back({"no italic face: the upright one, leaned", quicksand / "Quicksand-Medium.ttf",
-                     quicksand / "Quicksand-Bold.ttf", FontStyle::Italic, quicksand / "Quicksand-Medium.ttf", true});
-    cases.push_back({"no bold italic face: the bold one, leaned", quicksand / "Quicksand-Medium.ttf",
-                     quicksand / "Quicksand-Bold.ttf", FontStyle::BoldAndItalic, quicksand / "Quicksand-Bold.ttf",
+  if (fs::exists(medium) && fs::exists(bold)) {
+    cases.push_back({"no italic face: the upright one, leaned", medium, bold, FontStyle::Italic, medium,
                      true});
+    cases.push_back({"no bold italic face: the bold one, leaned", medium, bold, FontStyle::BoldAndItalic,
+                     bold, true});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

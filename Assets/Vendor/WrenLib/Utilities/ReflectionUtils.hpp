@@ -48,7 +48,9 @@ class Member {
   static Member of(std::string name = {});
 
   const std::string& name() const { return name_; }
-  std::type_index declaringType() const { return levels_.empty() ? std::type_index(typeid(void)) : levels_[0].type; }
+  std::type_index declaringType() const {
+    return levels_.empty() ? std::type_index(typeid(void)) : levels_[0].type;
+  }
 
   // The markers of the declaring type (own) first, then those of its bases, nearest first.
   struct Level {

@@ -36,8 +36,8 @@ TEST(EveryDemoCar, AssembledAndDrawnSideBySide) {
   Assets::Code::registerGroundTypes();  // the boat's float points
   C::registerCarPartDataTypes();  // the colour pairs
   engine::SortingLayer::define({"Default", "Car"});
-  auto& render =
-      test_support::addPictureCamera(w.engine, 1400, 240, {17.9f, 1.2f, -10}, 3.0f, engine::Color{0.62f, 0.86f, 1.0f, 1});
+  auto& render = test_support::addPictureCamera(w.engine, 1400, 240, {17.9f, 1.2f, -10}, 3.0f,
+                                                engine::Color{0.62f, 0.86f, 1.0f, 1});
   w.flatGround(-20, 400);
 
   std::vector<std::pair<std::string, engine::SceneObject*>> spawned;

@@ -66,8 +66,8 @@ TEST(MenuCarColourSets, TheSameCarInTwoColourSets) {
   CarWorld w;
   C::registerCarPartDataTypes();
   engine::SortingLayer::define({"Default", "Car", "Foreground"});
-  auto& render =
-      test_support::addPictureCamera(w.engine, 640, 280, {0, 0.8f, -10}, 2.8f, engine::Color{1.0f, 0.96f, 0.85f, 1});
+  auto& render = test_support::addPictureCamera(w.engine, 640, 280, {0, 0.8f, -10}, 2.8f,
+                                                engine::Color{1.0f, 0.96f, 0.85f, 1});
 
   struct Set {
     const char* body;

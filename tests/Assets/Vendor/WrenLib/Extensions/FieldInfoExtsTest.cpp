@@ -37,7 +37,8 @@ TEST(FieldInfoExts, AccessAndTheFieldsOwnMarkersTellWhetherItIsStored) {
       {"private, unmarked", FieldInfo::of<Engine>("power", FieldAccess::Private), false},
       {"private, serialize marker", FieldInfo::of<Engine>("tuning", FieldAccess::Private), true},
       {"protected, serialize marker", FieldInfo::of<Engine>("tuning", FieldAccess::Protected), true},
-      {"private, serialize marker on the base only", FieldInfo::of<Engine>("secret", FieldAccess::Private), false},
+      {"private, serialize marker on the base only", FieldInfo::of<Engine>("secret", FieldAccess::Private),
+       false},
       {"internal, serialize marker", FieldInfo::of<Engine>("tuning", FieldAccess::Internal), false},
       {"internal, unmarked", FieldInfo::of<Engine>("power", FieldAccess::Internal), false},
   };

@@ -62,7 +62,8 @@ TEST(PrivateConstructor, TheConstructorMatchingTheArgumentsMakesTheObjectOrItFai
         token(c.args);
         ADD_FAILURE() << "made a Token";
       } catch (const std::invalid_argument& e) {
-        EXPECT_NE(std::string(e.what()).find("does not have a non public constructor taking ("), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("does not have a non public constructor taking ("),
+                  std::string::npos)
             << e.what();
       }
     } else {
