@@ -18,8 +18,9 @@ set(WREN_LAYERS
   # Values and functional types, then the collections over them.
   "wrenlib|functional|Assets/Vendor/WrenLib/Functional,Assets/Vendor/WrenLib/System,Assets/Vendor/WrenLib/Assertions"
   "wrenlib|collection|Assets/Vendor/WrenLib/Collection"
-  # Plain data types, their serialization and the extension helpers (which pick with Rng and read Range).
-  "wrenlib|data|Assets/Vendor/WrenLib/Data,Assets/Vendor/WrenLib/Extensions"
+  # Plain data types, their serialization and the extension helpers (which pick with Rng and read Range, and
+# ask the attribute queries whether a field is stored).
+  "wrenlib|data|Assets/Vendor/WrenLib/Data,Assets/Vendor/WrenLib/Extensions,Assets/Vendor/WrenLib/Utilities/ReflectionUtils.hpp"
   # The logger, streams and futures lean on each other: the logger publishes entries on a stream and hops
   # to the main thread; streams and futures log their failures.
   "wrenlib|runtime|Assets/Vendor/WrenLib/Logger,Assets/Vendor/WrenLib/Reactive,Assets/Vendor/WrenLib/Concurrent"

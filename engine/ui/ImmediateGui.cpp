@@ -13,10 +13,12 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/core/Engine.hpp"
 #include "engine/input/InputModule.hpp"
@@ -32,6 +34,7 @@ namespace {
 struct Face {
   ImFont* font = nullptr;
   float drawSize = 0;
+  bool slanted = false;  // no italic face: lean the upright glyphs
 };
 
 // The fonts of every GUI context: one atlas, hence one texture, shared by the contexts of all engines.
@@ -40,6 +43,8 @@ struct Face {
 // Sizes are em sizes, as the engine's text takes them (ImGui's own are line heights).
 class SharedFonts {
  public:
+  using Key = std::pair<std::string, int>;  // font file (empty: ImGui's own font), pixel size
+
   static SharedFonts& instance() {
     // Never destroyed: engines (and the devices holding the atlas texture) may outlive static destruction.
     static auto* fonts = new SharedFonts();
@@ -50,7 +55,13 @@ class SharedFonts {
   Texture2D* texture() { return texture_.get(); }
 
   Face font(FontStyle style, int size) {
-    const Key key{fileFor(style), std::clamp(size, 1, 256)};
+    const GUIFace& chosen = faceFor(style);
+    Face face = baked(Key{chosen.file, std::clamp(size, 1, 256)});
+    face.slanted = chosen.slanted;
+    return face;
+  }
+
+  Face baked(const Key& key) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return {it->second, it->second->FontSize};
     pending_.insert(key);
     const std::pair<const Key, ImFont*>* best = nullptr;
@@ -86,20 +97,22 @@ class SharedFonts {
   }
 
  private:
-  using Key = std::pair<std::string, int>;  // font file (empty: ImGui's own font), pixel size
+  SharedFonts() { pending_.insert({faceFor(FontStyle::Normal).file, GUISkin::standard().label.fontSize}); }
 
-  SharedFonts() { pending_.insert({fileFor(FontStyle::Normal), GUISkin::standard().label.fontSize}); }
-
-  // The engine's standard font, so the overlays read like the rest of the text; bold from its bold file
-  // when it has one. Italic is not made up.
-  static std::string fileFor(FontStyle style) {
+  // The engine's standard font, so the overlays read like the rest of the text. Looked up once per font
+  // and style: finding the italic face asks the file system.
+  const GUIFace& faceFor(FontStyle style) {
+    std::shared_ptr<Font> f;
     try {
-      const auto f = Font::standard();
-      const bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
-      return bold && !f->boldPath().empty() ? f->boldPath() : f->path();
+      f = Font::standard();
     } catch (const std::exception&) {
-      return {};
+      static const GUIFace none;
+      return none;
     }
+    const auto key = std::make_tuple(f->path(), f->boldPath(), static_cast<int>(style));
+    auto it = faces_.find(key);
+    if (it == faces_.end()) it = faces_.emplace(key, guiFaceFor(*f, style)).first;
+    return it->second;
   }
 
   ImFont* add(const Key& key) {
@@ -132,6 +145,7 @@ class SharedFonts {
 
   ImFontAtlas atlas_;
   std::map<Key, ImFont*> fonts_;
+  std::map<std::tuple<std::string, std::string, int>, GUIFace> faces_;  // regular file, bold file, style
   std::set<Key> pending_;
   std::shared_ptr<Texture2D> texture_;
 };
@@ -218,6 +232,13 @@ void withDrawList(F&& f) {
 
 float whole(float v) { return std::floor(v + 0.5f); }
 
+// Leans the glyphs drawn from vertex `first` on, about their baseline: a made-up italic for a font
+// without an italic face. 0.2 of the height per height, the slant of most obliques (about 11 degrees).
+void lean(ImDrawList& dl, int first, float baseline) {
+  for (int i = first; i < dl.VtxBuffer.Size; ++i)
+    dl.VtxBuffer[i].pos.x += (baseline - dl.VtxBuffer[i].pos.y) * 0.2f;
+}
+
 // Text in `r` (screen pixels) as the style places it: lines broken at newlines (and at the width when the
 // style wraps), the block aligned by the style's anchor.
 void drawText(ImDrawList& dl, Rect r, const std::string& text, const GUIStyle& style) {
@@ -264,7 +285,9 @@ void drawText(ImDrawList& dl, Rect r, const std::string& text, const GUIStyle& s
     if (b != e) {
       const float w = font->CalcTextSizeA(size, FLT_MAX, 0.0f, b, e).x;
       const float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
+      const int firstVertex = dl.VtxBuffer.Size;
       dl.AddText(font, size, {whole(x), whole(y)}, col, b, e);
+      if (face.slanted) lean(dl, firstVertex, whole(y) + font->Ascent * scale);
     }
     y += size;
   }
@@ -291,6 +314,31 @@ Input* inputOf(Engine& e) {
 }
 
 }  // namespace
+
+GUIFace guiFaceFor(const Font& font, FontStyle style) {
+  const bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+  const bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
+  const std::string& upright = bold && !font.boldPath().empty() ? font.boldPath() : font.path();
+  if (!italic) return {upright, false};
+  // "Family-Weight.ttf" has its italic in "Family-WeightItalic.ttf" (or Oblique); a regular weight, named
+  // or not, in "Family-Italic.ttf".
+  const std::filesystem::path path(upright);
+  const std::string stem = path.stem().string();
+  const auto dash = stem.rfind('-');
+  std::string family = stem, weight;
+  if (dash != std::string::npos) {
+    family = stem.substr(0, dash);
+    weight = stem.substr(dash + 1);
+  }
+  if (weight == "Regular" || weight == "Book") weight.clear();
+  for (const char* slant : {"Italic", "Oblique"}) {
+    const std::filesystem::path candidate =
+        path.parent_path() / (family + "-" + weight + slant + path.extension().string());
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate, ec)) return {candidate.string(), false};
+  }
+  return {upright, true};
+}
 
 struct ImmediateGuiModule::Imgui {
   ImGuiContext* context = nullptr;

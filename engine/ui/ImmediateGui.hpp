@@ -44,6 +44,16 @@ struct GUISkin {
   static GUISkin standard();
 };
 
+// The face the GUI draws a font style with: the font's own file upright, its bold file for bold, and for
+// italic the italic or oblique face installed beside that file ("DejaVuSans-Oblique.ttf" beside
+// "DejaVuSans.ttf", "X-BoldItalic.ttf" beside "X-Bold.ttf"). A font without one is `slanted`: its upright
+// glyphs are drawn leaning, as the engine's other texts make italic up.
+struct GUIFace {
+  std::string file;
+  bool slanted = false;
+};
+GUIFace guiFaceFor(const Font& font, FontStyle style);
+
 class GUIBehaviour : public Component {
  public:
   virtual void onGUI() = 0;

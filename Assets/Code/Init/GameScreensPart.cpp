@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "Assets/Code/Cars/CarAudioPlayer.hpp"
@@ -881,28 +882,35 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
         a.rng = Option<W::Data::Rng>(W::Data::Rng(W::Data::Rng::Seed(*seed)));
       return a;
     };
+    // A result screen that pays coins: its template's backing screen of the given type, built and bound to
+    // the world.
+    auto coinScreen = [&](auto backingType, const char* path, const char* what, const char* noBacking,
+                          const char* notBuilt) {
+      using Backing = typename decltype(backingType)::type;
+      auto& o = st->clone(loadTemplate(path), what);
+      auto* backing = o.getComponent<Backing>();
+      if (!backing) throw std::runtime_error(noBacking);
+      const FW::ResultScreenArgs a = coinResultArgs();
+      auto screen = std::dynamic_pointer_cast<typename Backing::Init>(backing->createScreen(a));
+      if (!screen) throw std::runtime_error(notBuilt);
+      State::initWorldBound(o, world);
+      o.setActive(false);
+      return screen;
+    };
     // A world whose HUD counts the race place shows that place on its result screen.
     const auto* raceWorld = dynamic_cast<const WorldBinding*>(world->binding.get());
     if (st->coins && raceWorld && raceWorld->maybeFinishPlace().isSome()) {
-      auto& o = st->clone(loadTemplate("Screens/LevelFinishedScreenRC"), "the race result screen");
-      auto* backing = o.getComponent<FW::LevelFinishedScreenRC>();
-      if (!backing) throw std::runtime_error("GameScreensPart: the race result template has no race result screen");
-      const FW::ResultScreenArgs a = coinResultArgs();
-      auto screen = std::dynamic_pointer_cast<FW::LevelFinishedScreenRC::Init>(backing->createScreen(a));
-      if (!screen) throw std::runtime_error("GameScreensPart: the race result screen did not build");
-      State::initWorldBound(o, world);
-      o.setActive(false);
+      auto screen = coinScreen(std::type_identity<FW::LevelFinishedScreenRC>{},
+                               "Screens/LevelFinishedScreenRC", "the race result screen",
+                               "GameScreensPart: the race result template has no race result screen",
+                               "GameScreensPart: the race result screen did not build");
       return std::make_shared<LevelFinishedRace>(screen, st->experience, racePrefs);
     }
     if (st->coins) {
-      auto& o = st->clone(loadTemplate("Screens/LevelFinishedScreenWithCoins"), "the result screen");
-      auto* backing = o.getComponent<FW::LevelFinishedScreenWithCoins>();
-      if (!backing) throw std::runtime_error("GameScreensPart: the result template has no result screen with coins");
-      const FW::ResultScreenArgs a = coinResultArgs();
-      auto screen = std::dynamic_pointer_cast<FW::LevelFinishedScreenWithCoins::Init>(backing->createScreen(a));
-      if (!screen) throw std::runtime_error("GameScreensPart: the result screen with coins did not build");
-      State::initWorldBound(o, world);
-      o.setActive(false);
+      auto screen = coinScreen(std::type_identity<FW::LevelFinishedScreenWithCoins>{},
+                               "Screens/LevelFinishedScreenWithCoins", "the result screen",
+                               "GameScreensPart: the result template has no result screen with coins",
+                               "GameScreensPart: the result screen with coins did not build");
       return std::make_shared<LevelFinishedWithCoins>(screen, st->experience);
     }
     auto& o = st->clone(loadTemplate("Screens/LevelFinishedScreenNoCoins"), "the result screen");

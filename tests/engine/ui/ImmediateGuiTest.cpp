@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/render/PixelBuffer.hpp"
 #include "engine/ui/ImmediateGui.hpp"
 #include "tests/support/HeadlessEngine.hpp"
+#include "tests/support/TestOut.hpp"
 
 namespace engine::testing {
 namespace {
@@ -227,6 +230,102 @@ TEST_F(ImmediateGuiTest, DrawsOnBothHeadlessRenderersAndAfterAResize) {
       for (int x = 0; x < 100; ++x) text += screen.at(x, y)[0] > 200 ? 1 : 0;
     EXPECT_GT(text, 10) << "the font texture came back on the new renderer " << software;
   }
+}
+
+TEST(GuiFace, ItalicTakesTheItalicFaceBesideTheFontOrLeansTheUprightOne) {
+  namespace fs = std::filesystem;
+  const fs::path dejavu = Font::fontFolder();
+  const fs::path quicksand = "/usr/share/fonts/truetype/quicksand";
+  struct Case {
+    const char* what;
+    fs::path regular, bold;
+    FontStyle style;
+    fs::path file;
+    bool slanted;
+  };
+  const fs::path sans = dejavu / "DejaVuSans.ttf", sansOblique = dejavu / "DejaVuSans-Oblique.ttf";
+  const fs::path serif = dejavu / "DejaVuSerif.ttf", serifBold = dejavu / "DejaVuSerif-Bold.ttf";
+  const fs::path medium = quicksand / "Quicksand-Medium.ttf", bold = quicksand / "Quicksand-Bold.ttf";
+  std::vector<Case> cases = {
+      {"upright", sans, {}, FontStyle::Normal, sans, false},
+      {"italic: the oblique face", sans, {}, FontStyle::Italic, sansOblique, false},
+      {"bold without a bold file", sans, {}, FontStyle::Bold, sans, false},
+      {"bold italic without a bold file", sans, {}, FontStyle::BoldAndItalic, sansOblique, false},
+      {"italic: the italic face", serif, serifBold, FontStyle::Italic, dejavu / "DejaVuSerif-Italic.ttf",
+       false},
+      {"bold italic: the bold file's italic", serif, serifBold, FontStyle::BoldAndItalic,
+       dejavu / "DejaVuSerif-BoldItalic.ttf", false},
+  };
+  if (fs::exists(medium) && fs::exists(bold)) {
+    cases.push_back({"no italic face: the upright one, leaned", medium, bold, FontStyle::Italic, medium,
+                     true});
+    cases.push_back({"no bold italic face: the bold one, leaned", medium, bold, FontStyle::BoldAndItalic,
+                     bold, true});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Font font(c.regular.string(), c.bold.string());
+    const GUIFace face = guiFaceFor(font, c.style);
+    EXPECT_EQ(face.file, c.file.string());
+    EXPECT_EQ(face.slanted, c.slanted);
+  }
+}
+
+// How far the ink leans: the mean x of the ink in the top third of `area` less that in the bottom third.
+float leanOf(const PixelBuffer& p, Rect area) {
+  double top = 0, bottom = 0;
+  int nTop = 0, nBottom = 0;
+  const int y0 = static_cast<int>(area.y), h = static_cast<int>(area.height);
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+      if (p.at(x, y)[0] < 128) continue;
+      if (y < y0 + h / 3) top += x, ++nTop;
+      if (y >= y0 + 2 * h / 3) bottom += x, ++nBottom;
+    }
+  if (nTop == 0 || nBottom == 0) return 0;
+  return static_cast<float>(top / nTop - bottom / nBottom);
+}
+
+TEST_F(ImmediateGuiTest, ItalicTextLeansWithTheItalicFaceOrWithoutOne) {
+  namespace fs = std::filesystem;
+  const fs::path quicksand = "/usr/share/fonts/truetype/quicksand";
+  struct Case {
+    const char* name;
+    std::shared_ptr<Font> font;  // nullptr: the engine's own
+  };
+  std::vector<Case> cases = {{"dejavu", nullptr}};
+  if (fs::exists(quicksand / "Quicksand-Medium.ttf"))
+    cases.push_back({"quicksand", std::make_shared<Font>((quicksand / "Quicksand-Medium.ttf").string(),
+                                                         (quicksand / "Quicksand-Bold.ttf").string())});
+  Gui* g = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Font::setStandard(c.font);
+    if (g != nullptr) g->sceneObject().destroyImmediate();
+    g = &gui([] {
+      GUIStyle s;
+      s.textColor = {1, 1, 1, 1};
+      s.fontSize = 40;
+      GUI::label({10, 0, 40, 50}, "I", s);
+      s.fontStyle = FontStyle::Italic;
+      GUI::label({60, 0, 40, 50}, "I", s);
+      s.fontSize = 16;
+      s.fontStyle = FontStyle::Normal;
+      GUI::label({10, 60, 190, 20}, "Upright text", s);
+      s.fontStyle = FontStyle::Italic;
+      GUI::label({10, 82, 190, 20}, "Italic text", s);
+      s.fontStyle = FontStyle::Bold;
+      GUI::label({10, 104, 190, 20}, "Bold text", s);
+      s.fontStyle = FontStyle::BoldAndItalic;
+      GUI::label({10, 126, 190, 20}, "Bold italic text", s);
+    });
+    frames(2, 1.0f / 60.0f);  // sizes and faces first asked for are baked for the next frame
+    const PixelBuffer screen = render->readScreen();
+    screen.savePng(test_support::testOut() + "/gui-italic-" + c.name + ".png");
+    EXPECT_NEAR(leanOf(screen, {10, 0, 40, 50}), 0.0f, 0.6f) << "the upright I stands";
+    EXPECT_GT(leanOf(screen, {60, 0, 40, 50}), 3.0f) << "the italic I leans to the right";
+  }
+  Font::setStandard(nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/skeleton/AnimationState.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
+#include "tests/support/PictureCamera.hpp"
 #include "tests/support/TestOut.hpp"
 
 using namespace cars_test;
@@ -69,17 +70,8 @@ class CarLooks : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::SortingLayer::define({"Default", "Car"});
-    engine::DeviceOptions o;
-    o.headless = true;
-    o.width = 640;
-    o.height = 320;
-    render = &w.engine.addModule<engine::RenderModule>(o);
-    auto& cam = w.engine.createObject("Camera");
-    cam.setTag("MainCamera");
-    cam.transform().setPosition({3.2f, 1.2f, -10});
-    auto& c = cam.addComponent<engine::Camera>();
-    c.orthographicSize = 3.2f;
-    c.backgroundColor = engine::Color{0.62f, 0.86f, 1.0f, 1};
+    render = &test_support::addPictureCamera(w.engine, 640, 320, {3.2f, 1.2f, -10}, 3.2f,
+                                             engine::Color{0.62f, 0.86f, 1.0f, 1});
     w.flatGround(-20, 400);
   }
   CarWorld w;

@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
+#include "tests/support/PictureCamera.hpp"
 
 using namespace cars_test;
 
@@ -42,17 +43,8 @@ class PartTintPixels : public ::testing::Test {
  protected:
   PartTintPixels() {
     engine::SortingLayer::define({"Default", "Car"});
-    engine::DeviceOptions o;
-    o.headless = true;
-    o.width = 80;
-    o.height = 40;
-    render = &w.engine.addModule<engine::RenderModule>(o);
-    auto& cam = w.engine.createObject("Camera");
-    cam.setTag("MainCamera");
-    cam.transform().setPosition({0, 0, -10});
-    auto& c = cam.addComponent<engine::Camera>();
-    c.orthographicSize = 1;  // 2 units high, 4 wide: 20 pixels a unit
-    c.backgroundColor = engine::Color{0, 0, 0, 1};
+    // 2 units high, 4 wide: 20 pixels a unit
+    render = &test_support::addPictureCamera(w.engine, 80, 40, {0, 0, -10}, 1, engine::Color{0, 0, 0, 1});
     grey = std::make_shared<engine::Texture2D>(20, 20);
     for (int y = 0; y < 20; ++y)
       for (int x = 0; x < 20; ++x) grey->setPixel32(x, y, {127, 127, 127, 255});

@@ -20,6 +20,7 @@
 #include "engine/render/SortingLayer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
+#include "tests/support/PictureCamera.hpp"
 #include "tests/support/TestOut.hpp"
 
 using namespace cars_test;
@@ -35,17 +36,8 @@ TEST(EveryDemoCar, AssembledAndDrawnSideBySide) {
   Assets::Code::registerGroundTypes();  // the boat's float points
   C::registerCarPartDataTypes();  // the colour pairs
   engine::SortingLayer::define({"Default", "Car"});
-  engine::DeviceOptions o;
-  o.headless = true;
-  o.width = 1400;
-  o.height = 240;
-  auto& render = w.engine.addModule<engine::RenderModule>(o);
-  auto& cam = w.engine.createObject("Camera");
-  cam.setTag("MainCamera");
-  cam.transform().setPosition({17.9f, 1.2f, -10});
-  auto& c = cam.addComponent<engine::Camera>();
-  c.orthographicSize = 3.0f;
-  c.backgroundColor = engine::Color{0.62f, 0.86f, 1.0f, 1};
+  auto& render = test_support::addPictureCamera(w.engine, 1400, 240, {17.9f, 1.2f, -10}, 3.0f,
+                                                engine::Color{0.62f, 0.86f, 1.0f, 1});
   w.flatGround(-20, 400);
 
   std::vector<std::pair<std::string, engine::SceneObject*>> spawned;

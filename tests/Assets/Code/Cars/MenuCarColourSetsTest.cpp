@@ -22,6 +22,7 @@
 #include "engine/render/RenderModule.hpp"
 #include "engine/render/SortingLayer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "tests/support/PictureCamera.hpp"
 #include "tests/support/TestOut.hpp"
 
 using namespace cars_test;
@@ -65,17 +66,8 @@ TEST(MenuCarColourSets, TheSameCarInTwoColourSets) {
   CarWorld w;
   C::registerCarPartDataTypes();
   engine::SortingLayer::define({"Default", "Car", "Foreground"});
-  engine::DeviceOptions o;
-  o.headless = true;
-  o.width = 640;
-  o.height = 280;
-  auto& render = w.engine.addModule<engine::RenderModule>(o);
-  auto& cam = w.engine.createObject("Camera");
-  cam.setTag("MainCamera");
-  cam.transform().setPosition({0, 0.8f, -10});
-  auto& c = cam.addComponent<engine::Camera>();
-  c.orthographicSize = 2.8f;
-  c.backgroundColor = engine::Color{1.0f, 0.96f, 0.85f, 1};
+  auto& render = test_support::addPictureCamera(w.engine, 640, 280, {0, 0.8f, -10}, 2.8f,
+                                                engine::Color{1.0f, 0.96f, 0.85f, 1});
 
   struct Set {
     const char* body;

@@ -49,6 +49,7 @@
 #include "engine/render/SortingLayer.hpp"
 #include "engine/ui/UIModule.hpp"
 #include "tests/support/HeadlessEngine.hpp"
+#include "tests/support/LevelRunSetUp.hpp"
 
 namespace {
 
@@ -136,51 +137,20 @@ class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::Wit
   DemoLevelRun() : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(400, 225)) {}
 
   void SetUp() override {
-    engine::Resources::instance().clear();
+    test_support::prepareLevelRun<TestPlayUITemplate>(eng(), "TestPlayUITemplate");
     // Levels carry world-space UI too (speech bubbles).
     engine::registerUIComponents();
-    Assets::Code::registerLevelsTypes();
-    Assets::Code::Cars::registerCarTypes();
     Assets::Code::Cars::registerCarPartDataTypes();
-    engine::registerComponentType<TestPlayUITemplate>("TestPlayUITemplate");
-    S::registerPlayScreenTypes();
-    Assets::Code::Level::resetForTests();
-    C::ASync::resetForTests();
-    com::quillbeam::WrenLib::Components::TimeScaleMultiplier::resetAll();
-    engine::SortingLayer::define({"Default", "Car"});
-    eng().addModule<engine::DataModule>(assets());
-    engine::PhysicsScene2D::of(eng()).setGravity({0.0f, -15.0f});
-    eng().scenes().registerScene("Empty", [](engine::Scene&) {});
+    const auto rig = test_support::addPlayScreen(eng(), true);
+    playScreen = rig.playScreen;
+    canvasCamera = rig.canvasCamera;
 
-    auto& screenObject = eng().createObject("Play Screen");
-    screenObject.surviveSceneLoads();
-    playScreen = &screenObject.addComponent<S::PlayScreen>();
-    auto& hudParent = eng().createObject("HUD Parent");
-    hudParent.transform().setParent(&screenObject.transform(), false);
-    playScreen->playUIParent = engine::Handle<engine::Transform>(&hudParent.transform());
-    auto& canvasCameraObject = eng().createObject("Canvas Camera");
-    canvasCameraObject.transform().setParent(&screenObject.transform(), false);
-    canvasCamera = &canvasCameraObject.addComponent<engine::Camera>();
-    canvasCamera->clearFlags = engine::CameraClearFlags::Depth;
-    canvasCamera->depth = 10;
-    canvasCamera->cullingMask = 1u << 5;
-
-    Seam::PlayUIBuilders::of(Seam::PlayUIKind::Standard) = [this](const Seam::StandardPlayUIParameters&) {
-      auto hud = std::make_unique<GoHeldPlayUI>();
-      this->hud = hud.get();
-      return hud;
-    };
-    hudTemplate = std::make_shared<engine::Template>(
-        "HUD", "test HUD",
-        nlohmann::json::parse(R"({"id": 1, "name": "HUD", "components": [{"type": "TestPlayUITemplate", "id": 2}]})"));
+    test_support::buildStandardHudsInto(hud);
+    hudTemplate = test_support::hudTemplateOf("TestPlayUITemplate");
   }
   void TearDown() override {
     run.reset();
-    Assets::Code::Level::resetForTests();
-    S::PlayScreen::resetForTests();
-    Assets::modules::code_events_vox::PlayScreenSeam::resetForTests();
-    com::quillbeam::WrenLib::Components::TimeScaleMultiplier::resetAll();
-    engine::Resources::instance().clear();
+    test_support::endLevelRun();
   }
 
   void start(const std::string& label, const std::string& car) {

@@ -41,6 +41,7 @@
 #include "engine/render/SortingLayer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "tests/Assets/Code/DemoJeepLook.hpp"
+#include "tests/support/LevelRunSetUp.hpp"
 
 namespace level_scripts_test {
 namespace {
@@ -137,37 +138,15 @@ class CarFunctionsInRun : public LevelScriptsFixture {
       : LevelScriptsFixture(wren_test::HeadlessOptions().withInput().withRender().screen(480, 270)) {}
 
   void SetUp() override {
-    engine::Resources::instance().clear();
-    Assets::Code::registerLevelsTypes();
-    Assets::Code::Cars::registerCarTypes();
-    engine::registerComponentType<TestPlayUITemplate>("CarFunctionsTestPlayUITemplate");
-    S::registerPlayScreenTypes();
-    Assets::Code::Level::resetForTests();
-    C::ASync::resetForTests();
-    com::quillbeam::WrenLib::Components::TimeScaleMultiplier::resetAll();
-    engine::SortingLayer::define({"Default", "Car"});
-    eng().addModule<engine::DataModule>(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
-    engine::PhysicsScene2D::of(eng()).setGravity({0.0f, -15.0f});
-    eng().scenes().registerScene("Empty", [](engine::Scene&) {});
+    test_support::prepareLevelRun<TestPlayUITemplate>(eng(), "CarFunctionsTestPlayUITemplate");
     eng().scenes().loadScene("Levels/Meadow Level 1.json", engine::LoadSceneMode::Single);
-
-    auto& screenObject = eng().createObject("Play Screen");
-    screenObject.surviveSceneLoads();
-    playScreen = &screenObject.addComponent<S::PlayScreen>();
-    auto& hudParent = eng().createObject("HUD Parent");
-    hudParent.transform().setParent(&screenObject.transform(), false);
-    playScreen->playUIParent = engine::Handle<engine::Transform>(&hudParent.transform());
-    auto& canvasCameraObject = eng().createObject("Canvas Camera");
-    canvasCameraObject.transform().setParent(&screenObject.transform(), false);
-    canvasCamera = &canvasCameraObject.addComponent<engine::Camera>();
-    canvasCamera->depth = 10;
+    const auto rig = test_support::addPlayScreen(eng(), false);
+    playScreen = rig.playScreen;
+    canvasCamera = rig.canvasCamera;
     Seam::PlayUIBuilders::of(Seam::PlayUIKind::Standard) = [](const Seam::StandardPlayUIParameters&) {
       return std::make_unique<TestPlayUI>();
     };
-    hudTemplate = std::make_shared<engine::Template>(
-        "HUD", "test HUD",
-        nlohmann::json::parse(
-            R"({"id": 1, "name": "HUD", "components": [{"type": "CarFunctionsTestPlayUITemplate", "id": 2}]})"));
+    hudTemplate = test_support::hudTemplateOf("CarFunctionsTestPlayUITemplate");
     frames(2, 0.02f);
 
     S::PlayScreen::Init::Args args;
@@ -194,11 +173,7 @@ class CarFunctionsInRun : public LevelScriptsFixture {
   }
   void TearDown() override {
     run.reset();
-    Assets::Code::Level::resetForTests();
-    S::PlayScreen::resetForTests();
-    Assets::modules::code_events_vox::PlayScreenSeam::resetForTests();
-    com::quillbeam::WrenLib::Components::TimeScaleMultiplier::resetAll();
-    engine::Resources::instance().clear();
+    test_support::endLevelRun();
   }
   Assets::Code::Cars::BaseCar& car() { return *run->car(); }
   Assets::Code::Cars::CarSprites& sprites() { return *car().maybePlayerCar().get().sprites; }

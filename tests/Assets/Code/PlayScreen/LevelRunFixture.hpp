@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/Assets/Code/DemoJeepLook.hpp"
+#include "tests/support/LevelRunSetUp.hpp"
 #include "Assets/Code/BlockLevelBackgroundTerrains.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
@@ -173,49 +174,19 @@ class LevelRun : public wren_test::HeadlessEngineTest {
   LevelRun() : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(960, 540)) {}
 
   void SetUp() override {
-    engine::Resources::instance().clear();
-    Assets::Code::registerLevelsTypes();
-    Assets::Code::Cars::registerCarTypes();
-    engine::registerComponentType<TestPlayUITemplate>("TestPlayUITemplate");
-    S::registerPlayScreenTypes();
-    Assets::Code::Level::resetForTests();
-    com::quillbeam::WrenLib::Concurrent::ASync::resetForTests();
-    com::quillbeam::WrenLib::Components::TimeScaleMultiplier::resetAll();
-    engine::SortingLayer::define({"Default", "Car"});
-    eng().addModule<engine::DataModule>(assets());
-    engine::PhysicsScene2D::of(eng()).setGravity({0.0f, -15.0f});
-    eng().scenes().registerScene("Empty", [](engine::Scene&) {});
+    test_support::prepareLevelRun<TestPlayUITemplate>(eng(), "TestPlayUITemplate");
     eng().scenes().loadScene("Levels/Meadow Level 1.json", engine::LoadSceneMode::Single);
+    const auto rig = test_support::addPlayScreen(eng(), true);
+    playScreen = rig.playScreen;
+    canvasCamera = rig.canvasCamera;
 
-    // The play screen lives in the main scene, which outlives every level.
-    auto& screenObject = eng().createObject("Play Screen");
-    screenObject.surviveSceneLoads();
-    playScreen = &screenObject.addComponent<S::PlayScreen>();
-    auto& hudParent = eng().createObject("HUD Parent");
-    hudParent.transform().setParent(&screenObject.transform(), false);
-    playScreen->playUIParent = engine::Handle<engine::Transform>(&hudParent.transform());
-    auto& canvasCameraObject = eng().createObject("Canvas Camera");
-    canvasCameraObject.transform().setParent(&screenObject.transform(), false);
-    canvasCamera = &canvasCameraObject.addComponent<engine::Camera>();
-    canvasCamera->clearFlags = engine::CameraClearFlags::Depth;
-    canvasCamera->depth = 10;
-    canvasCamera->cullingMask = 1u << 5;  // the UI layer
-
-    Seam::PlayUIBuilders::of(Seam::PlayUIKind::Standard) = [this](const Seam::StandardPlayUIParameters&) {
-      auto hud = std::make_unique<TestPlayUI>();
-      this->hud = hud.get();
-      return hud;
-    };
+    test_support::buildStandardHudsInto(hud);
     hudTemplate = hudOfKind(Seam::PlayUIKind::Standard);
     frames(2, 0.02f);
   }
   void TearDown() override {
     run.reset();
-    Assets::Code::Level::resetForTests();
-    S::PlayScreen::resetForTests();
-    Assets::modules::code_events_vox::PlayScreenSeam::resetForTests();
-    com::quillbeam::WrenLib::Components::TimeScaleMultiplier::resetAll();
-    engine::Resources::instance().clear();
+    test_support::endLevelRun();
   }
 
   // `hero`: the data path of the car the HUD names for bonus levels, when not empty.
