@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/FieldVisitor.hpp"
@@ -41,7 +42,21 @@ void WorldCommonParams::fields(engine::FieldVisitor& v) {
   v.field("_disableGyroBackground", _disableGyroBackground);
   engine::assetField(v, "_playIcon", _playIcon);
   v.field("_backgroundMusicForExtraLevelsOpt", _backgroundMusicForExtraLevelsOpt);
-  v.field("_optionalBackgroundAudioGroup", _optionalBackgroundAudioGroup);
+  {
+    engine::AudioMixerGroupRef group;
+    if (auto* g = _optionalBackgroundAudioGroup.get())
+      group = engine::AudioMixerGroupRef{engine::Handle<engine::AudioMixer>(&g->audioMixer()), g->name()};
+    v.field("_optionalBackgroundAudioGroup", group);
+    if (v.reading()) {
+      _optionalBackgroundAudioGroup = engine::Handle<engine::AudioMixerGroup>(group.resolve());
+      if (!group.mixer.empty() && !_optionalBackgroundAudioGroup)
+        engine::Log::error("WorldCommonParams: no mixer group \"" + group.group + "\" for the background music");
+    }
+  }
+  v.field("_optionalDefaultAMSnapshot", _optionalDefaultAMSnapshot);
+  if (v.reading() && !_optionalDefaultAMSnapshot.mixer.empty() && !_optionalDefaultAMSnapshot.resolve())
+    engine::Log::error("WorldCommonParams: no mixer snapshot \"" + _optionalDefaultAMSnapshot.snapshot +
+                       "\" for the default mix");
   v.field("_tricksGraphicStyleOpt", _tricksGraphicStyleOpt);
   v.field("_customizationBackgroundData", _customizationBackgroundData);
   engine::assetField(v, "_terrain", _terrain);

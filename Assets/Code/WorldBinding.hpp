@@ -23,6 +23,7 @@
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/audio/AudioMixerGroup.hpp"
+#include "engine/audio/AudioMixerSnapshot.hpp"
 #include "engine/terrain/TerrainStyle.hpp"
 
 namespace Assets::Code {
@@ -67,7 +68,10 @@ struct WorldCommonParams {
   // The world's music in its menus and levels; the edition's default music when not set.
   com::quillbeam::WrenLib::stage_serialization::StageOptionAudioClip _backgroundMusic;
   com::quillbeam::WrenLib::stage_serialization::StageOptionAudioClip _backgroundMusicForExtraLevelsOpt;
-  engine::Handle<engine::AudioMixerGroup> _optionalBackgroundAudioGroup;  // may be empty
+  // The music's mixer group; data names it by mixer asset and group name. May be empty.
+  engine::Handle<engine::AudioMixerGroup> _optionalBackgroundAudioGroup;
+  // The mix the world's levels start and end in (by mixer asset and snapshot name); may be empty.
+  engine::AudioMixerSnapshotRef _optionalDefaultAMSnapshot;
   engine::Handle<com::quillbeam::WrenLib::Utilities::GraphicStyle> _tricksGraphicStyleOpt;  // may be empty
   Cars::StageOptionCustomizationBackgroundData _customizationBackgroundData;
   // The menu terrain's look while this world is selected; the menu terrain shows only when it is set.
@@ -76,6 +80,12 @@ struct WorldCommonParams {
   com::quillbeam::WrenLib::Functional::Option<engine::AudioMixerGroup*> backgroundAudioGroup() const {
     return _optionalBackgroundAudioGroup ? com::quillbeam::WrenLib::Functional::Option(_optionalBackgroundAudioGroup.get())
                                          : com::quillbeam::WrenLib::Functional::Option<engine::AudioMixerGroup*>();
+  }
+  // None when no snapshot is named, or the mixer has none of that name.
+  com::quillbeam::WrenLib::Functional::Option<engine::AudioMixerSnapshot*> defaultAMSnapshot() const {
+    auto* s = _optionalDefaultAMSnapshot.resolve();
+    return s ? com::quillbeam::WrenLib::Functional::Option<engine::AudioMixerSnapshot*>(s)
+             : com::quillbeam::WrenLib::Functional::Option<engine::AudioMixerSnapshot*>();
   }
   com::quillbeam::WrenLib::Functional::Option<Cars::CustomizationBackgroundData> customizationBackgroundData()
       const {

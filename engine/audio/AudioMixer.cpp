@@ -118,6 +118,16 @@ AudioMixerGroup* AudioMixerGroupRef::resolve() const {
   return m != nullptr ? m->findGroup(group.empty() ? "Master" : group) : nullptr;
 }
 
+void AudioMixerSnapshotRef::fields(FieldVisitor& v) {
+  v.field("mixer", mixer);
+  v.field("snapshot", snapshot);
+}
+
+AudioMixerSnapshot* AudioMixerSnapshotRef::resolve() const {
+  AudioMixer* m = mixer.get();
+  return m != nullptr && !snapshot.empty() ? m->findSnapshot(snapshot) : nullptr;
+}
+
 void AudioMixer::GroupSpec::fields(FieldVisitor& v) {
   v.field("name", name);
   v.field("parent", parent);

@@ -7,10 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Handle.hpp"
+
 namespace engine {
 
 class AudioMixer;
 class AudioMixerGroup;
+class FieldVisitor;
 
 class AudioMixerSnapshot {
  public:
@@ -33,6 +36,16 @@ class AudioMixerSnapshot {
   AudioMixer& mixer_;
   std::string name_;
   std::vector<std::pair<AudioMixerGroup*, float>> volumes_;
+};
+
+// How data names a snapshot: the mixer asset and the snapshot's name in it.
+//   "snapshot": {"mixer": {"asset": "Resources/Sounds/Game Mixer.json"}, "snapshot": "Driving"}
+struct AudioMixerSnapshotRef {
+  Handle<AudioMixer> mixer;
+  std::string snapshot;
+  void fields(FieldVisitor& v);
+  // The snapshot, or nullptr when the mixer is gone or has no snapshot of that name.
+  AudioMixerSnapshot* resolve() const;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "Assets/Code/Init/GameScreensPart.hpp"
+#include "Assets/Code/Init/ResultScreenChoice.hpp"
 #include "Assets/Code/Init/FreeCoinsButtonPart.hpp"
 #include "Assets/Code/Init/PublisherItemsPart.hpp"
 #include "Assets/Code/Init/QuitHelper.hpp"
@@ -10,7 +11,6 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
-#include <type_traits>
 #include <vector>
 
 #include "Assets/Code/Cars/CarAudioPlayer.hpp"
@@ -29,6 +29,7 @@
 #include "Assets/Code/Init/PurchasesInitPartVOXs.hpp"
 #include "Assets/Code/Init/ShopScreenPart.hpp"
 #include "Assets/Code/Init/EconomyScreensSeams.hpp"
+#include "engine/log/Log.hpp"
 #include "engine/ui/Image.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventOpenBuyCoinsScreen.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_MainMenu.hpp"
@@ -608,6 +609,8 @@ std::shared_ptr<GameScreenController> GameScreensPart::sc() const {
 
 std::shared_ptr<Screens::GameUsableScreen> GameScreensPart::startScreen() const { return state_->start; }
 
+bool GameScreensPart::bonusLevelSelected() const { return part_ && part_->selectedLevel().isLeft(); }
+
 void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   auto st = state_;
   st->canvasCamera = initArgs.canvasCamera;
@@ -870,61 +873,53 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   };
   std::shared_ptr<const Assets::Code::Init::IGamePrefs> racePrefs = models.gamePrefs;
   b.levelFinished = [st, events, analytics, racePrefs](const WorldPtr& world) -> std::shared_ptr<ScreensPart::ILevelFinishedScreen> {
-    // What the result screens that pay coins are built with.
-    auto coinResultArgs = [&] {
-      FW::ResultScreenArgs a;
-      a.eventStream = events;
-      a.world = world;
-      a.analytics = analytics;
-      a.ads = st->ads ? st->ads->rewardedAds : nullptr;
-      a.coinsModuleOpt = Option<FW::CurrencyView>(st->coins->resultView());
-      if (const auto seed = winningsSeed())
-        a.rng = Option<W::Data::Rng>(W::Data::Rng(W::Data::Rng::Seed(*seed)));
-      return a;
-    };
-    // A result screen that pays coins: its template's backing screen of the given type, built and bound to
-    // the world.
-    auto coinScreen = [&](auto backingType, const char* path, const char* what, const char* noBacking,
-                          const char* notBuilt) {
-      using Backing = typename decltype(backingType)::type;
-      auto& o = st->clone(loadTemplate(path), what);
-      auto* backing = o.getComponent<Backing>();
-      if (!backing) throw std::runtime_error(noBacking);
-      const FW::ResultScreenArgs a = coinResultArgs();
-      auto screen = std::dynamic_pointer_cast<typename Backing::Init>(backing->createScreen(a));
-      if (!screen) throw std::runtime_error(notBuilt);
-      State::initWorldBound(o, world);
-      o.setActive(false);
-      return screen;
-    };
-    // A world whose HUD counts the race place shows that place on its result screen.
-    const auto* raceWorld = dynamic_cast<const WorldBinding*>(world->binding.get());
-    if (st->coins && raceWorld && raceWorld->maybeFinishPlace().isSome()) {
-      auto screen = coinScreen(std::type_identity<FW::LevelFinishedScreenRC>{},
-                               "Screens/LevelFinishedScreenRC", "the race result screen",
-                               "GameScreensPart: the race result template has no race result screen",
-                               "GameScreensPart: the race result screen did not build");
-      return std::make_shared<LevelFinishedRace>(screen, st->experience, racePrefs);
-    }
-    if (st->coins) {
-      auto screen = coinScreen(std::type_identity<FW::LevelFinishedScreenWithCoins>{},
-                               "Screens/LevelFinishedScreenWithCoins", "the result screen",
-                               "GameScreensPart: the result template has no result screen with coins",
-                               "GameScreensPart: the result screen with coins did not build");
-      return std::make_shared<LevelFinishedWithCoins>(screen, st->experience);
-    }
-    auto& o = st->clone(loadTemplate("Screens/LevelFinishedScreenNoCoins"), "the result screen");
-    auto* backing = o.getComponent<FW::LevelFinishedScreenNormal>();
-    if (!backing) throw std::runtime_error("GameScreensPart: the result template has no result screen");
     FW::ResultScreenArgs a;
     a.eventStream = events;
     a.world = world;
     a.analytics = analytics;
     a.ads = st->ads ? st->ads->rewardedAds : nullptr;
-    auto screen = backing->createScreen(a);
-    State::initWorldBound(o, world);
-    o.setActive(false);
-    return std::make_shared<LevelFinished>(screen);
+    if (st->coins) {
+      a.coinsModuleOpt = Option<FW::CurrencyView>(st->coins->resultView());
+      if (const auto seed = winningsSeed())
+        a.rng = Option<W::Data::Rng>(W::Data::Rng(W::Data::Rng::Seed(*seed)));
+    }
+    // The screen over a clone of a result template, by the kind the template holds; none when this edition
+    // cannot show that kind (one that pays coins without coins, the brand result).
+    auto build = [&](engine::SceneObject& o) -> std::shared_ptr<ScreensPart::ILevelFinishedScreen> {
+      const ResultScreenKind kind = resultScreenKindOf(o);
+      if (!editionShows(kind, st->coins != nullptr)) return nullptr;
+      std::shared_ptr<ScreensPart::ILevelFinishedScreen> result;
+      if (kind == ResultScreenKind::Race) {
+        auto screen = std::dynamic_pointer_cast<FW::LevelFinishedScreenRC::Init>(
+            o.getComponent<FW::LevelFinishedScreenRC>()->createScreen(a));
+        if (!screen) throw std::runtime_error("GameScreensPart: the race result screen did not build");
+        result = std::make_shared<LevelFinishedRace>(screen, st->experience, racePrefs);
+      } else if (kind == ResultScreenKind::WithCoins) {
+        auto screen = std::dynamic_pointer_cast<FW::LevelFinishedScreenWithCoins::Init>(
+            o.getComponent<FW::LevelFinishedScreenWithCoins>()->createScreen(a));
+        if (!screen) throw std::runtime_error("GameScreensPart: the result screen with coins did not build");
+        result = std::make_shared<LevelFinishedWithCoins>(screen, st->experience);
+      } else {
+        result = std::make_shared<LevelFinished>(o.getComponent<FW::LevelFinishedScreenNormal>()->createScreen(a));
+      }
+      State::initWorldBound(o, world);
+      o.setActive(false);
+      return result;
+    };
+    const auto* binding = dynamic_cast<const WorldBinding*>(world->binding.get());
+    if (auto* own = binding ? binding->finishScreenPrefab() : nullptr) {
+      auto& o = st->clone(own, "the result screen of " + world->name());
+      if (auto screen = build(o)) return screen;
+      o.destroyImmediate();
+      engine::Log::error("GameScreensPart: the result screen of " + world->name() +
+                         " is not one this edition shows; the edition's own is used");
+    }
+    // Without its own: a world whose HUD counts the race place shows that place; coins editions pay coins.
+    const char* path =
+        defaultResultScreenPath(st->coins != nullptr, binding && binding->maybeFinishPlace().isSome());
+    auto screen = build(st->clone(path));
+    if (!screen) throw std::runtime_error(std::string("GameScreensPart: the result template has no result screen: ") + path);
+    return screen;
   };
   b.worldUnlock = [st, analytics]() -> std::shared_ptr<ScreensPart::IWorldUnlockScreen> {
     auto& o = st->clone("Screens/WorldUnlockScreen");

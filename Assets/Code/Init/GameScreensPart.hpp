@@ -91,6 +91,7 @@ class GameScreensPart final : public IScreensInitPart {
   void init(const ScreensInitPartInitArgs& args) override;
   std::shared_ptr<GameScreenController> sc() const override;
   std::shared_ptr<Screens::GameUsableScreen> startScreen() const override;
+  bool bonusLevelSelected() const override;
 
   ScreensInitPart& part() { return *part_; }
 

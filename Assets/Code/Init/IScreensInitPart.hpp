@@ -43,6 +43,8 @@ class IScreensInitPart {
   // Both valid once `init` has run.
   virtual std::shared_ptr<GameScreenController> sc() const = 0;
   virtual std::shared_ptr<Screens::GameUsableScreen> startScreen() const = 0;
+  // Whether the level chosen last is a bonus level (the music of a world's bonus levels follows it).
+  virtual bool bonusLevelSelected() const { return false; }
 };
 
 }  // namespace Assets::Code::Init

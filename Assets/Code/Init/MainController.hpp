@@ -24,6 +24,7 @@
 #include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IDisposable.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "engine/core/Routine.hpp"
 
 namespace Assets::Code::Init {
@@ -136,7 +137,18 @@ class MainControllerT : public MainController {
     tracker.track(std::make_shared<HeldForRun>(cameraBackgroundScale));
     setUpBackground(commonArgs, sc, selectedWorld, cameraBackgroundScale);
     if (commonArgs.backgroundMusicPlayer) tracker.track(commonArgs.backgroundMusicPlayer);
-    followWorldMusic(selectedWorld, commonArgs.backgroundMusicPlayer, tracker);
+    // A bonus level on screen may have music of its own.
+    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> bonusLevelPlaying;
+    if (sc) {
+      std::weak_ptr<ScreensPart> weakPart = screensPart;
+      bonusLevelPlaying = com::quillbeam::WrenLib::Reactive::RxValOps::map(
+          sc->active(), [weakPart](const std::shared_ptr<Screens::GameUsableScreen>& s) {
+            auto part = weakPart.lock();
+            return s && part && s->screenType() == Screens::ScreensEnum::Play && part->bonusLevelSelected();
+          });
+      tracker.track(std::make_shared<HeldForRun>(bonusLevelPlaying));
+    }
+    followWorldMusic(selectedWorld, commonArgs.backgroundMusicPlayer, tracker, bonusLevelPlaying);
     std::weak_ptr<GameScreenController> weakSc = sc;
     commonArgs.onInitializationFinishedP->complete([weakSc, start] {
       if (auto c = weakSc.lock()) c->goToNextScreen(start);

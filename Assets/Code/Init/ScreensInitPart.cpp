@@ -71,6 +71,7 @@ WorldLevelData worldLevelDataOf(const Models::WorldModel& world) {
   }
   d.worldName = binding->worldName();
   if (auto* ui = binding->_playUIPrefab.get()) d.playUI = engine::Handle<engine::Object>(*ui);
+  d.carPhysics = binding->_carPhysics;
   d.playerHp = binding->playerHp();
   d.commonParams = std::shared_ptr<const WorldCommonParams>(world.binding, &binding->commonParams());
   d.finishPlace = binding->maybeFinishPlace();

@@ -409,6 +409,8 @@ LevelInit::SpecificLevelInitData LevelInit::modeSetUp() {
   if (health_) p.hpOpt = Option<std::shared_ptr<R::IRxVal<std::uint32_t>>>(health_->currentHealth());
   p.dialogFactory = backing->dialogFactory ? backing->dialogFactory() : nullptr;
   p.onDeath = [this] { onDeath(); };
+  if (auto& style = levelParams.worldParams._tricksGraphicStyleOpt; style.alive())
+    p.tricksGraphicStyleOpt = Option<engine::Handle<com::quillbeam::WrenLib::Utilities::GraphicStyle>>(style);
   p.tiltControlsColorsBeingUsed = levelParams.worldParams._useTiltControlsColor;
   p.tiltControlsColor = levelParams.worldParams._tiltControlsColor;
   p.mainCamera = backing->mainCamera.get();
@@ -584,6 +586,9 @@ void LevelInit::endAction() {
     });
   if (playUIInit_) playUIInit_->dispose();
   if (auto* h = hudCopy_.get()) h->destroy();
+  // Whatever mix the level moved to, the menus get the world's own back, at once.
+  if (auto snapshot = levelParams.worldParams.defaultAMSnapshot(); snapshot.isSome())
+    snapshot.get()->transitionTo(0.0f);
   // The level goes with the empty scene; a missing empty scene is logged and the rest of the end still runs.
   try {
     if (engine::Engine::current() != nullptr || backing->backing)

@@ -18,6 +18,9 @@
 #include "engine/data/Template.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "tests/Assets/Code/TestDefinitions.hpp"
+#include "Assets/Plugins/modules/module-sounds/BackgroundMusicPlayer.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
 namespace {
@@ -50,7 +53,9 @@ class Screens final : public I::IScreensInitPart {
   std::shared_ptr<Assets::Code::Screens::GameUsableScreen> startScreen() const override {
     return inner.startScreen();
   }
+  bool bonusLevelSelected() const override { return bonus; }
   I::ScreensInitPartStandIn inner;
+  bool bonus = false;
 };
 using Controller = I::MainControllerT<Ads, Screens, Purchases>;
 
@@ -208,6 +213,71 @@ TEST_F(MainControllerTest, TheGyroscopeAndTheMenuBackgroundFollowTheScreenAndThe
   EXPECT_TRUE(gyro.enabled());
   EXPECT_FLOAT_EQ(gyroParent.transform().localScale().x, 1.3f);
   EXPECT_EQ(heard, (std::vector<std::string>{"play", "menus"}));
+  tracker.Dispose();
+  Assets::Code::WorldBinding::carsGroupLoader() = savedLoader;
+}
+
+// While a bonus level is on screen the world's bonus-level music plays, or the edition's default music where
+// the world has none; its other levels and the menus play the world's music.
+TEST_F(MainControllerTest, TheMusicOfBonusLevelsPlaysOnlyWhileOneIsOnScreen) {
+  auto savedLoader = Assets::Code::WorldBinding::carsGroupLoader();
+  Assets::Code::WorldBinding::carsGroupLoader() = [](const std::string&) {
+    return std::vector<std::shared_ptr<const Assets::Code::Models::ICarDefinition>>{
+        std::make_shared<game_state_test::TestCar>("car")};
+  };
+  auto clip = [](const char* name) { return engine::AudioClip::create(name, std::vector<float>(64, 0.0f), 1, 22050); };
+  auto menuOwned = clip("world"), bonusOwned = clip("bonus"), defaultOwned = clip("default");
+  engine::AudioClip &menuClip = *menuOwned, &bonusClip = *bonusOwned, &defaultClip = *defaultOwned;
+  using ClipOpt = W::Functional::Option<engine::Handle<engine::AudioClip>>;
+  auto& source = eng().createObject("Music").addComponent<engine::AudioSource>();
+  auto player = std::make_shared<Assets::modules::module_sounds::BackgroundMusicPlayer>(
+      engine::Handle<engine::AudioClip>(&defaultClip), 1.0f, source);
+  args.backgroundMusicPlayer = player;
+  std::vector<I::ModelsInitPart::WorldDefinition> definitions;
+  for (const bool withBonusMusic : {true, false}) {
+    auto& o = eng().createObject(withBonusMusic ? "Bonus World" : "Plain World");
+    auto& w = o.addComponent<Assets::Code::WorldBinding>();
+    w._prefix = withBonusMusic ? "Bonus" : "Plain";
+    w._commonParams._backgroundMusic =
+        W::stage_serialization::StageOptionAudioClip(ClipOpt(engine::Handle<engine::AudioClip>(&menuClip)));
+    if (withBonusMusic)
+      w._commonParams._backgroundMusicForExtraLevelsOpt =
+          W::stage_serialization::StageOptionAudioClip(ClipOpt(engine::Handle<engine::AudioClip>(&bonusClip)));
+    definitions.emplace_back(std::shared_ptr<const Assets::Code::Models::IWorldDefinition>(std::shared_ptr<void>(), &w));
+  }
+  args.modelsInitPart = std::make_shared<I::ModelsInitPart>(
+      definitions, nullptr, timing, W::Functional::None{}, I::UnlockedFeatures{},
+      Assets::Code::Models::CarsSkinModel::createFactory(W::Reactive::RxVal<bool>::a(false)),
+      std::make_shared<Assets::Code::Models::GamePrefs>());
+  std::shared_ptr<Screens> screens;
+  Controller::SelectedWorld selected;
+  auto routine = run([this, &screens, &selected](Controller::SelectedWorld world, std::shared_ptr<Ads>) {
+    selected = world;
+    screens = std::make_shared<Screens>(*eng().scenes().activeScene());
+    return screens;
+  });
+  for (int i = 0; i < 6; ++i) step();
+  finished.value().unsafeGetValue()();
+  auto playing = [&] { return player->currentClip->value().get(); };
+  auto& playObject = eng().createObject("Play");
+  struct Row {
+    std::size_t world;
+    bool bonusLevel;
+    engine::AudioClip* inPlay;
+  };
+  const Row rows[] = {{0, true, &bonusClip}, {0, false, &menuClip}, {1, true, &defaultClip}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::to_string(r.world) + (r.bonusLevel ? " bonus" : " normal"));
+    selected->setValue(args.modelsInitPart->wModels.at(r.world));
+    EXPECT_EQ(playing(), &menuClip) << "in the menus";
+    screens->bonus = r.bonusLevel;
+    auto play = std::make_shared<I::ScreensInitPartStandIn::PlainScreen>(
+        Assets::Code::Screens::ScreensEnum::Play, engine::Handle<engine::SceneObject>(&playObject), true, false);
+    screens->sc()->goToNextScreen(play);
+    EXPECT_EQ(playing(), r.inPlay);
+    screens->sc()->back();
+    EXPECT_EQ(playing(), &menuClip) << "back in the menus";
+  }
   tracker.Dispose();
   Assets::Code::WorldBinding::carsGroupLoader() = savedLoader;
 }

@@ -18,7 +18,10 @@
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "SourceDir.hpp"
+#include "engine/audio/AudioMixer.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/data/Resources.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/core/TypeRegistry.hpp"
@@ -55,6 +58,7 @@ class StandInHud final : public Seam::IPlayUIRuntime {
   R::IRxObservable<Seam::Unit>& home() override { return *home_; }
   R::IRxObservable<Seam::Unit>& restart() override { return *restart_; }
   void dispose() override {}
+  void goHome() { home_->push(Seam::Unit{}); }
 
  private:
   std::shared_ptr<R::Subject<Seam::Unit>> home_ = R::Subject<Seam::Unit>::a(),
@@ -92,8 +96,10 @@ class MenuFlow : public menu_test::MenuDriverTest {
         "HUD", "stand-in HUD",
         nlohmann::json::parse(R"({"id": 1, "name": "HUD", "components": [{"type": "MenuFlowStandInHud", "id": 2}]})"));
     I::GameScreensPart::defaultPlayUI() = engine::Handle<engine::Object>(hud.get());
-    Seam::PlayUIBuilders::of(Seam::PlayUIKind::Standard) = [](const Seam::StandardPlayUIParameters&) {
-      return std::unique_ptr<Seam::IPlayUIRuntime>(std::make_unique<StandInHud>());
+    Seam::PlayUIBuilders::of(Seam::PlayUIKind::Standard) = [this](const Seam::StandardPlayUIParameters&) {
+      auto made = std::make_unique<StandInHud>();
+      runHud = made.get();
+      return std::unique_ptr<Seam::IPlayUIRuntime>(std::move(made));
     };
   }
 
@@ -125,6 +131,7 @@ class MenuFlow : public menu_test::MenuDriverTest {
 
   std::shared_ptr<KelmarStageWrapper::Sim::FakeKelmarSdk> sdk;
   std::shared_ptr<engine::Template> hud;
+  StandInHud* runHud = nullptr;  // the HUD of the latest run
 };
 
 TEST_F(MenuFlow, ClicksLeadFromTheStartScreenToARunOfTheMeadowLevel) {
@@ -168,6 +175,40 @@ TEST_F(MenuFlow, ClicksLeadFromTheStartScreenToARunOfTheMeadowLevel) {
   EXPECT_TRUE(std::any_of(cars.begin(), cars.end(), [](auto* c) { return c->maybeCarAudioPlayer() != nullptr; }));
   save("5_Play");
   EXPECT_EQ(log_.count(engine::LogKind::Exception), 0u) << logText();
+}
+
+// The Meadow world's music plays through the game mixer's music group, and leaving a run puts the mixer
+// in the world's default mix, whatever the level did to it.
+TEST_F(MenuFlow, LeavingAMeadowRunPutsTheMixerInTheMeadowMix) {
+  boot();
+  useStandInHud();
+  auto* mixer = engine::Resources::instance().load<engine::AudioMixer>("Sounds/GameMixer");
+  ASSERT_NE(mixer, nullptr);
+  auto* music = mixer->findGroup("Music");
+  ASSERT_NE(music, nullptr);
+  auto* main = active("Main");
+  ASSERT_NE(main, nullptr);
+  auto* source = main->getComponentInChildren<engine::AudioSource>(true);
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->outputAudioMixerGroup(), music);
+
+  click("PlayButton");
+  click("World Meadow");
+  click("Car DemoJeep");
+  ASSERT_TRUE(waitFor("CarCustomizationScreen")) << logText();
+  click("Play");
+  click("Level 1");
+  for (int i = 0; i < 600 && Assets::Code::Screens::PlayScreen::instance().isNone(); ++i) frame();
+  ASSERT_TRUE(Assets::Code::Screens::PlayScreen::instance().isSome()) << logText();
+  ASSERT_NE(runHud, nullptr);
+  mixer->transitionTo(*mixer->findSnapshot("Snowfall"), 0.0f);
+  EXPECT_FLOAT_EQ(music->volume(), 0.55f);
+  runHud->goHome();
+  for (int i = 0; i < 600 && Assets::Code::Screens::PlayScreen::instance().isSome(); ++i) frame();
+  ASSERT_TRUE(Assets::Code::Screens::PlayScreen::instance().isNone()) << logText();
+  ASSERT_NE(mixer->currentSnapshot(), nullptr);
+  EXPECT_EQ(mixer->currentSnapshot()->name(), "Sunny");
+  EXPECT_FLOAT_EQ(music->volume(), 0.8f);
 }
 
 TEST_F(MenuFlow, BackLeadsFromEachMenuToTheOneBefore) {

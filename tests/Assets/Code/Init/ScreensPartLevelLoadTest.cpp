@@ -11,6 +11,7 @@
 #include "Assets/Code/Screens/Events/ScreenEventChangeToScreen.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventHomeClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventRestartClicked.hpp"
+#include "Assets/Code/WorldBinding.hpp"
 #include "tests/Assets/Code/Init/ScreensPartFixture.hpp"
 
 namespace screens_part_test {
@@ -156,6 +157,68 @@ TEST_F(LevelLoad, LockedLevelClickIsIgnoredAndNoCarMeansNoCarData) {
   runFrames();
   ASSERT_EQ(play->runs.size(), 1u);
   EXPECT_TRUE(play->runs[0]->params.carInitData.isNone());
+}
+
+// The run's car physics: the chosen car's own where it has one, else the world's (also with no car chosen).
+TEST_F(LevelLoad, TheCarPhysicsIsTheCarsOwnElseTheWorlds) {
+  auto physics = [](const char* name) {
+    return std::make_shared<engine::Template>(name, name, nlohmann::json{{"name", name}});
+  };
+  const auto own = physics("own"), worlds = physics("world");
+  struct Row {
+    const char* what;
+    bool carChosen, carHasOwn, worldHasOne;
+    engine::Template* expected;
+  };
+  const Row rows[] = {
+      {"car with its own", true, true, true, own.get()},
+      {"car without", true, false, true, worlds.get()},
+      {"no car", false, true, true, worlds.get()},
+      {"neither", true, false, false, nullptr},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto a = args();
+    a.worldData = [&](const Models::WorldModel& w) {
+      Init::WorldLevelData d = Init::worldLevelDataOf(w);
+      if (r.worldHasOne) d.carPhysics = engine::Handle<engine::Template>(worlds.get());
+      return d;
+    };
+    a.carPrefabOverride = [&](const Models::CarsSkinModel&) {
+      return r.carHasOwn ? engine::Handle<engine::Template>(own.get()) : engine::Handle<engine::Template>();
+    };
+    build(a);
+    selectedCar->setValue(r.carChosen ? F::Option<SP::CarPtr>(worldA->carsSkinModels.front())
+                                      : F::Option<SP::CarPtr>());
+    if (play) play->runs.clear();
+    showLevelSelect();
+    click(SP::LevelChoice::Right(LevelId(0)));
+    runFrames();
+    ASSERT_EQ(play->runs.size(), 1u);
+    EXPECT_EQ(play->runs.back()->params.levelInitParams.carPrefab.get(), r.expected);
+  }
+}
+
+// A world definition's own car physics is what its levels are loaded with by default.
+TEST(WorldLevelData, CarriesTheWorldsCarPhysics) {
+  using Assets::Code::WorldBinding;
+  auto saved = WorldBinding::carsGroupLoader();
+  WorldBinding::carsGroupLoader() = [](const std::string&) {
+    return std::vector<std::shared_ptr<const Models::ICarDefinition>>{
+        std::make_shared<game_state_test::TestCar>("car")};
+  };
+  wren_test::HeadlessEngine h{wren_test::HeadlessOptions().withScene("Main")};
+  auto jeep = std::make_shared<engine::Template>("Jeep", "jeep", nlohmann::json{{"name", "Jeep"}});
+  for (const bool withPhysics : {true, false}) {
+    SCOPED_TRACE(withPhysics);
+    auto& w = h.eng().createObject("World").addComponent<WorldBinding>();
+    w._prefix = "W";
+    if (withPhysics) w._carPhysics = engine::Handle<engine::Template>(jeep.get());
+    Models::WorldModel model(std::shared_ptr<const Models::IWorldDefinition>(std::shared_ptr<void>(), &w), nullptr,
+                             Models::CarsSkinModel::createFactory(R::RxVal<bool>::a(false)));
+    EXPECT_EQ(Init::worldLevelDataOf(model).carPhysics.get(), withPhysics ? jeep.get() : nullptr);
+  }
+  WorldBinding::carsGroupLoader() = saved;
 }
 
 TEST_F(LevelLoad, BonusLevelIsNamedByItsKey) {

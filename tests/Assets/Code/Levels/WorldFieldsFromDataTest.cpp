@@ -11,6 +11,8 @@
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
+#include "engine/audio/AudioMixer.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -45,14 +47,15 @@ class WorldFromData : public ::testing::Test {
     eng.scenes().createScene("Worlds");
   }
   ~WorldFromData() override { engine::Resources::instance().clear(); }
-  WorldBinding* world(nlohmann::json fields) {
+  WorldBinding* world(nlohmann::json fields, bool clean = true) {
     fields["type"] = "WorldBinding";
     fields["_prefix"] = "Test";
     fields["_worldName"] = "Test World";
     tmpl = std::make_unique<engine::Template>(
         "Test", "test-world.json", nlohmann::json{{"name", "Test"}, {"components", {fields}}});
     auto* o = tmpl->instantiate(*eng.scenes().activeScene());
-    for (const auto& r : log_.records()) ADD_FAILURE() << r.message;
+    if (clean)
+      for (const auto& r : log_.records()) ADD_FAILURE() << r.message;
     return o ? o->getComponent<WorldBinding>() : nullptr;
   }
   engine::Engine eng;
@@ -113,6 +116,53 @@ TEST_F(WorldFromData, LeftOutTheFieldsTakeTheirDefaults) {
   auto* none = world({});
   ASSERT_NE(none, nullptr);
   EXPECT_FALSE(none->finishScreenIsRc());
+}
+
+// The music's mixer group and the default mix name a mixer asset and a name in it; a name the mixer lacks
+// is reported and left empty, and the rest of the world still reads.
+TEST_F(WorldFromData, MixerGroupAndSnapshotByMixerAndName) {
+  engine::registerAudioComponents();
+  const nlohmann::json mixer = {{"asset", "Resources/Sounds/GameMixer.json"}};
+  struct Case {
+    const char* group;     // "" leaves the field out
+    const char* snapshot;  // "" leaves the field out
+    bool groupFound, snapshotFound;
+    const char* error;     // "" when none is expected
+  };
+  const Case cases[] = {
+      {"Music", "Snowfall", true, true, ""},
+      {"Music", "", true, false, ""},
+      {"", "", false, false, ""},
+      {"Music", "Underwater", true, false, "\"Underwater\""},
+      {"Drums", "Sunny", false, true, "\"Drums\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.group) + "/" + c.snapshot);
+    log_.clear();
+    nlohmann::json params = {{"_carZ", 2}};
+    if (*c.group) params["_optionalBackgroundAudioGroup"] = {{"mixer", mixer}, {"group", c.group}};
+    if (*c.snapshot) params["_optionalDefaultAMSnapshot"] = {{"mixer", mixer}, {"snapshot", c.snapshot}};
+    auto* w = world({{"_commonParams", params}}, false);
+    ASSERT_NE(w, nullptr);
+    const auto& p = w->commonParams();
+    EXPECT_FLOAT_EQ(p._carZ, 2);
+    ASSERT_EQ(p.backgroundAudioGroup().isSome(), c.groupFound);
+    if (c.groupFound) {
+      EXPECT_EQ(p.backgroundAudioGroup().get()->name(), "Music");
+    }
+    ASSERT_EQ(p.defaultAMSnapshot().isSome(), c.snapshotFound);
+    if (c.snapshotFound) {
+      EXPECT_EQ(p.defaultAMSnapshot().get()->name(), c.snapshot);
+      // The same mixer asset, so the snapshot moves the music's group.
+      if (c.groupFound) {
+        EXPECT_FLOAT_EQ(p.defaultAMSnapshot().get()->volume(*p.backgroundAudioGroup().get(), -1), 0.55f);
+      }
+    }
+    EXPECT_EQ(log_.count(LogKind::Error), *c.error ? 1u : 0u);
+    if (*c.error) {
+      EXPECT_TRUE(log_.contains(LogKind::Error, c.error));
+    }
+  }
 }
 
 // The world theme's car mixer group, screen dirt and sound distance switch read under their stored names.

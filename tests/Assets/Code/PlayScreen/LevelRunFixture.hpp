@@ -230,6 +230,7 @@ class LevelRun : public wren_test::HeadlessEngineTest {
     if (levelId.isSome()) p.levelInitParams.levelId = levelId.get();
     p.levelInitParams.playUI = engine::Handle<engine::Object>(hudTemplate.get());
     p.levelInitParams.blockLevelLoadDataOpt = blockLayout;
+    p.worldParams = worldParams;
     run = std::make_unique<S::LevelInit>(screen, std::move(p));
   }
 
@@ -261,6 +262,8 @@ class LevelRun : public wren_test::HeadlessEngineTest {
   // The chosen car and the level, when a test wants other than the demo jeep on a normal level.
   std::string carPath = "Cars/DemoJeep";
   F::Option<S::NormalLevelInitParams::LevelIdEither> levelId;
+  // The world's shared settings the run reads (defaults: none set).
+  Assets::Code::WorldCommonParams worldParams;
   // The edition's gems, for brand runs.
   F::Option<Assets::Code::Currency::LevelPremiumCurrencyData> premiumData;
   Assets::Code::Currency::VirtualCurrencyModule::Init* premium = nullptr;

@@ -1,0 +1,68 @@
+// The result screen a world gets: the kind its template holds decides whether the edition can show it (the
+// ones that pay coins need the edition's coins, the brand result is built by the brand screens only); the
+// edition's own is the plain one without coins, the race one for a world that counts places, else the one
+// with coins.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Assets/Code/Init/GameTypes.hpp"
+#include "Assets/Code/Init/ResultScreenChoice.hpp"
+#include "SourceDir.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/data/DataModule.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/data/Template.hpp"
+#include "tests/support/HeadlessEngine.hpp"
+
+namespace {
+
+namespace I = Assets::Code::Init;
+using K = I::ResultScreenKind;
+
+class ResultScreenChoice : public wren_test::HeadlessEngineTest {
+ protected:
+  ResultScreenChoice() : HeadlessEngineTest(wren_test::HeadlessOptions().withRender().withUi().screen(320, 180)) {
+    engine::Resources::instance().clear();
+    I::registerGameTypes();
+    eng().addModule<engine::DataModule>(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+  }
+  ~ResultScreenChoice() override { engine::Resources::instance().clear(); }
+};
+
+TEST_F(ResultScreenChoice, TheGamesTemplatesByKindAndWhichEditionShowsThem) {
+  struct Row {
+    const char* path;
+    K kind;
+    bool withCoins, withoutCoins;
+  };
+  const Row rows[] = {
+      {"Screens/LevelFinishedScreenNoCoins", K::Normal, true, true},
+      {"Screens/LevelFinishedScreenWithCoins", K::WithCoins, true, false},
+      {"Screens/LevelFinishedScreenRC", K::Race, true, false},
+      {"Screens/LevelFinishedScreenTumble", K::Brand, false, false},
+      {"Screens/CarSelectScreen", K::None, false, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.path);
+    auto* t = engine::Resources::instance().load<engine::Template>(r.path);
+    ASSERT_NE(t, nullptr);
+    auto* o = t->instantiate(*eng().scenes().activeScene());
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(I::resultScreenKindOf(*o), r.kind);
+    EXPECT_EQ(I::editionShows(r.kind, true), r.withCoins);
+    EXPECT_EQ(I::editionShows(r.kind, false), r.withoutCoins);
+    o->destroyImmediate();
+  }
+}
+
+TEST_F(ResultScreenChoice, TheEditionsOwnByCoinsAndRacePlace) {
+  EXPECT_STREQ(I::defaultResultScreenPath(false, false), "Screens/LevelFinishedScreenNoCoins");
+  EXPECT_STREQ(I::defaultResultScreenPath(false, true), "Screens/LevelFinishedScreenNoCoins");
+  EXPECT_STREQ(I::defaultResultScreenPath(true, false), "Screens/LevelFinishedScreenWithCoins");
+  EXPECT_STREQ(I::defaultResultScreenPath(true, true), "Screens/LevelFinishedScreenRC");
+}
+
+}  // namespace
