@@ -192,6 +192,54 @@ def template(root):
     return {"kind": "template", "root": root}
 
 
+def tricks_parts():
+    """The trick messages: "Back flip!" and "Front flip!" pop in at the top with a spinning badge, and
+    "Wheelie!" bounces while the car rides on one wheel. Their ids come from a range of their own, so that the
+    ids of the templates written after this one stay as they were."""
+    ids = iter(range(600, 700))
+    tricks, binding, wheelie, wheelie_fwd, wheelie_tween = (next(ids) for _ in range(5))
+
+    def flip(name, label, icon, turn):
+        effect, txt, icon_obj, icon_t, spin, anim = (next(ids) for _ in range(6))
+        label_text = text(label, 84)
+        label_text["id"] = txt
+        # In the band between the pause button and the driving buttons: the text, the badge at its right.
+        return effect, obj(name, rect((0.5, 1), (0, -185), (900, 150)), [
+            {"type": "BackflipEffectBinding", "id": effect, "iconAnim": {"ref": anim}, "textGraphic": {"ref": txt}},
+        ], [
+            obj("Text", rect((0.5, 0.5), (-90, 0), (700, 120)), [label_text], oid=next(ids), active=False),
+            obj("Icon", {**rect((0.5, 0.5), (250, 10), (130, 130)), "id": icon_t},
+                [image(icon, raycast=False),
+                 {"type": "Transform_LocalEulerAngles", "id": spin, "_start": [0, 0, 0], "_end": [0, 0, turn],
+                  "_duration": 0.8, "_ease": {"_simple": "QuadOut"}, "_targets": [{"ref": icon_t}]},
+                 {"type": "FunTweenManager", "id": anim, "_autoplay": "Disabled",
+                  "_timeline": {"_elements": [{"_element": {"ref": spin}}]}}], oid=icon_obj, active=False),
+        ], oid=next(ids))
+
+    back, back_obj = flip("Back Flip", "Back flip!", "BackFlip.svg", 360)
+    front, front_obj = flip("Front Flip", "Front flip!", "FrontFlip.svg", -360)
+    wheelie_text = text("Wheelie!", 84)
+    fields = {"tricksBindingOpt": {"_isSome": True, "_value": {"ref": binding}}}
+    children = [obj("Tricks", rect(stretch=True), [{
+        "type": "TricksBinding", "id": binding, "container": {"ref": tricks},
+        "wheelieAnim": {"ref": wheelie_tween}, "backFlipAnim": {"ref": back}, "frontFlipAnim": {"ref": front},
+        "backFlipSound": {"_isSome": True, "_value": {"asset": R + "FlipSound.json"}},
+        "frontFlipSound": {"_isSome": True, "_value": {"asset": R + "FlipSound.json"}},
+        "wheelieSound": {"_isSome": True, "_value": {"asset": R + "WheelieSound.json"}},
+    }], [
+        back_obj,
+        front_obj,
+        obj("Wheelie", {**rect((0.5, 1), (0, -200), (700, 120)), "id": wheelie_fwd}, [
+            wheelie_text,
+            {"type": "Transform_LocalScale", "id": wheelie_fwd + 50, "_start": [0.6, 0.6, 1], "_end": [1, 1, 1],
+             "_duration": 0.35, "_ease": {"_simple": "BackOut"}, "_targets": [{"ref": wheelie_fwd}]},
+            {"type": "FunTweenManager", "id": wheelie_tween, "_autoplay": "Disabled",
+             "_timeline": {"_elements": [{"_element": {"ref": wheelie_fwd + 50}}]}},
+        ], oid=next(ids), active=False),
+    ], oid=tricks)]
+    return fields, children
+
+
 def standard_hud(kind="StandardPlayUI", extra=None):
     goImg, goZoneFwd, goObj, backFwd, backBtn, pauseFwd, uipos = (nid() for _ in range(7))
     hintGo, hintBack, hintPause = nid(), nid(), nid()
@@ -213,6 +261,8 @@ def standard_hud(kind="StandardPlayUI", extra=None):
     if extra:
         fields, extra_children = extra()
         hud.update(fields)
+    trick_fields, trick_children = tricks_parts()
+    hud.update(trick_fields)
     root = obj("Standard HUD" if kind == "StandardPlayUI" else kind, rect(stretch=True), [hud], [
         # The tilt pair is cloned in here, first, so that it draws beneath the rest.
         obj("UI Position", {**rect(stretch=True), "id": uipos + 1000}, [], [], oid=uipos),
@@ -231,7 +281,7 @@ def standard_hud(kind="StandardPlayUI", extra=None):
             ]),
         obj("Pause Button", rect((0, 1), (100, -100), (140, 140)),
             [image("Pause.svg"), {"type": "UIClickForwarder", "id": pauseFwd}, press()]),
-    ] + extra_children)
+    ] + trick_children + extra_children)
     return template(root)
 
 
@@ -442,10 +492,17 @@ def write(name, data):
             f.write(data + "\n")
 
 
+def sound(clip):
+    return {"kind": "asset", "type": "SoundInfo", "_type": "Sound", "clips": [{"asset": "Resources/Sounds/" + clip}],
+            "maxSimultaneousSounds": 1}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, svg in SVG.items():
         write(name, svg)
+    write("FlipSound.json", sound("star.wav"))
+    write("WheelieSound.json", sound("whoosh.wav"))
     write("StandardHUD.json", standard_hud())
     write("JumpHUD.json", standard_hud("JumpPlayUI", jump_parts))
     write("TumbleHUD.json", standard_hud("TumblePlayUI", tumble_parts))

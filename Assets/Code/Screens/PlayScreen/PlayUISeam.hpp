@@ -17,6 +17,7 @@
 #include "Assets/Code/Models/ExtraLevelId.hpp"
 #include "Assets/Code/Models/LevelId.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoOption.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/GraphicStyle.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Either.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
@@ -133,6 +134,8 @@ struct StandardPlayUIParameters {
   Factories::DialogFactory* dialogFactory = nullptr;
   // Given the HUD's race-place counter display when it has one (none otherwise).
   std::function<void(Option<engine::Handle<engine::Component>>)> finishCounterInit;
+  // The world's style of the trick messages; without one the HUD shows none.
+  engine::Handle<com::quillbeam::WrenLib::Utilities::GraphicStyle> tricksGraphicStyle;
   // The world's tint of the tilt buttons, when it uses one.
   bool tiltControlsColorsBeingUsed = false;
   engine::Color tiltControlsColor{1, 1, 1, 1};

@@ -59,6 +59,7 @@ StandardPlayUI::StandardPlayUIParameters parametersFor(const PlayUISeam::Standar
   base.actionsEnabled = run.actionsEnabled;
   base.healthBindingState = run.healthBindingEnabled;
   base.dialogFactory = run.dialogFactory;
+  if (run.tricksGraphicStyle) base.graphicStyleOpt = PlayUI::Init::GraphicStyleOpt(run.tricksGraphicStyle);
   base.tiltControlsColorsBeingUsed = run.tiltControlsColorsBeingUsed;
   base.tiltControlsColor = run.tiltControlsColor;
   p.setControlsActive = run.enableControls;
