@@ -425,6 +425,18 @@ TEST_F(LevelRunWithHud, ThePlayScreenTemplatesCoinSoundPlaysAndTheEditorShowsThe
   EXPECT_GT(run->distance(), 1.0f);
   EXPECT_EQ(distanceText->text(), fmt::format("{0:.2f} m", run->distance()));
   save("level_run_editor_distance");
+  // The right mouse button held keeps the camera where it is while the car drives on.
+  auto& camera = eng.scenes().findObject("Main Camera")->transform();
+  input->simulated().mouseButtonDown(1);
+  eng.tick(0.02f);
+  const auto held = camera.position();
+  const float carX = run->car()->body()->position().x;
+  for (int i = 0; i < 10; ++i) eng.tick(0.02f);
+  EXPECT_GT(run->car()->body()->position().x, carX);
+  EXPECT_EQ(camera.position(), held);
+  input->simulated().mouseButtonUp(1);
+  for (int i = 0; i < 5; ++i) eng.tick(0.02f);
+  EXPECT_NE(camera.position(), held);
   lift(1, "Go Zone/Go");
   Assets::Code::LevelScripts::AudioPlayer::init(nullptr);
 }
