@@ -441,9 +441,10 @@ TEST_F(LevelRunWithHud, ThePlayScreenTemplatesCoinSoundPlaysAndTheEditorShowsThe
   Assets::Code::LevelScripts::AudioPlayer::init(nullptr);
 }
 
-// The standard HUD's trick display: the car tossed up and turning nose over tail in the air makes a back
-// flip, and the HUD pops its "Back flip!" flourish (in the world's trick style), which hides again later.
-TEST_F(LevelRunWithHud, ABackFlipInTheAirPlaysTheHudsBackFlipFlourish) {
+// The standard HUD's trick display: the car tossed up and turning nose over tail in the air makes a flip,
+// front with the tilt-forward button, then back with the tilt-back one, and the HUD pops that flip's
+// flourish (in the world's trick style), which hides again later.
+TEST_F(LevelRunWithHud, FlipsInTheAirPlayTheHudsFlipFlourishes) {
   start();
   auto* car = dynamic_cast<C::BaseCarWithWheels*>(run->car());
   ASSERT_NE(car, nullptr);
@@ -451,41 +452,62 @@ TEST_F(LevelRunWithHud, ABackFlipInTheAirPlaysTheHudsBackFlipFlourish) {
   ASSERT_NE(tricks, nullptr) << "the standard HUD has no trick display";
   ASSERT_TRUE(tricks->container && tricks->backFlipAnim && tricks->frontFlipAnim);
   EXPECT_TRUE(tricks->container->activeInHierarchy()) << "the Meadow world styles its trick messages";
-  auto* effect = tricks->backFlipAnim.get();
-  ASSERT_TRUE(effect->textGraphic && effect->iconAnim);
-  auto& text = effect->textGraphic->sceneObject();
-  auto& icon = effect->iconAnim->sceneObject();
-  EXPECT_FALSE(text.activeSelf());
-  EXPECT_FALSE(icon.activeSelf());
-
-  for (int i = 0; i < 40; ++i) eng.tick(0.02f);  // settled on its wheels
-  ASSERT_EQ(car->backflips()->value(), 0);
-  // Up it goes, turning backwards, with the tilt-back button held.
-  for (auto* b : {car->body(), car->leftWheel(), car->rightWheel()})
-    if (b != nullptr) b->setVelocity({b->velocity().x, 17.0f});
-  car->body()->setAngularVelocity(540);
-  hold(2, "UI Position/Tilt/Tilt Back");
-  ASSERT_GE(stepUntil([&] { return car->backflips()->value() > 0; }, 200), 0)
-      << "no back flip; the body is at " << car->body()->rotation() << " degrees";
-  // Done turning: it comes down on its wheels.
-  lift(2, "UI Position/Tilt/Tilt Back");
-  car->body()->setAngularVelocity(0);
-  eng.tick(0.02f);
-  EXPECT_TRUE(text.activeInHierarchy()) << "the flourish's text did not pop in";
-  EXPECT_FALSE(tricks->frontFlipAnim->textGraphic->sceneObject().activeSelf());
-  for (int i = 0; i < 25; ++i) eng.tick(0.02f);
-  EXPECT_TRUE(icon.activeInHierarchy()) << "the badge follows the text";
-  save("level_run_back_flip");
-  // 2.5 s after the last flip (the car may turn once more before it lands) the flourish is gone.
-  int sinceLastFlip = 0;
-  for (int flips = car->backflips()->value(); sinceLastFlip < 130; ++sinceLastFlip) {
-    eng.tick(0.02f);
-    if (car->backflips()->value() != flips) flips = car->backflips()->value(), sinceLastFlip = 0;
+  for (auto* e : {tricks->backFlipAnim.get(), tricks->frontFlipAnim.get()}) {
+    ASSERT_TRUE(e->textGraphic && e->iconAnim);
+    EXPECT_FALSE(e->textGraphic->sceneObject().activeSelf());
+    EXPECT_FALSE(e->iconAnim->sceneObject().activeSelf());
   }
-  ASSERT_EQ(run->playState(), PlayState::PLAYING);
-  EXPECT_EQ(car->backflips()->value(), 1);
-  EXPECT_FALSE(text.activeSelf()) << "the flourish hides again";
-  EXPECT_FALSE(icon.activeSelf());
+  // A little way on from the level's start, clear of its left edge.
+  hold(1, "Go Zone/Go");
+  for (int i = 0; i < 20; ++i) eng.tick(0.02f);
+  lift(1, "Go Zone/Go");
+  struct Flip {
+    const char* name;
+    float spin;  // degrees a second, anticlockwise
+    const char* tilt;
+    S::BackflipEffectBinding* effect;
+    S::BackflipEffectBinding* other;
+    const std::shared_ptr<W::Reactive::RxRef<int>>& count;
+  };
+  for (const Flip& f : {Flip{"front", -720, "UI Position/Tilt/Tilt Forward", tricks->frontFlipAnim.get(),
+                             tricks->backFlipAnim.get(), car->frontflips()},
+                        Flip{"back", 540, "UI Position/Tilt/Tilt Back", tricks->backFlipAnim.get(),
+                             tricks->frontFlipAnim.get(), car->backflips()}}) {
+    SCOPED_TRACE(f.name);
+    auto& text = f.effect->textGraphic->sceneObject();
+    auto& icon = f.effect->iconAnim->sceneObject();
+    // At rest on its wheels (the front flip lands with speed towards the finish).
+    for (auto* b : {car->body(), car->leftWheel(), car->rightWheel()})
+      if (b != nullptr) b->setVelocity({0, 0});
+    for (int i = 0; i < 40; ++i) eng.tick(0.02f);
+    ASSERT_EQ(f.count->value(), 0);
+    // Up it goes, turning, with the tilt button of that way held.
+    for (auto* b : {car->body(), car->leftWheel(), car->rightWheel()})
+      if (b != nullptr) b->setVelocity({b->velocity().x, 17.0f});
+    car->body()->setAngularVelocity(f.spin);
+    hold(2, f.tilt);
+    ASSERT_GE(stepUntil([&] { return f.count->value() > 0; }, 200), 0)
+        << "no flip; the body is at " << car->body()->rotation() << " degrees";
+    // Done turning: it comes down on its wheels.
+    lift(2, f.tilt);
+    car->body()->setAngularVelocity(0);
+    eng.tick(0.02f);
+    EXPECT_TRUE(text.activeInHierarchy()) << "the flourish's text did not pop in";
+    EXPECT_FALSE(f.other->textGraphic->sceneObject().activeSelf());
+    for (int i = 0; i < 25; ++i) eng.tick(0.02f);
+    EXPECT_TRUE(icon.activeInHierarchy()) << "the badge follows the text";
+    save(fmt::format("level_run_{0}_flip", f.name));
+    // 2.5 s after the last flip (the car may turn once more before it lands) the flourish is gone.
+    int sinceLastFlip = 0;
+    for (int flips = f.count->value(); sinceLastFlip < 130; ++sinceLastFlip) {
+      eng.tick(0.02f);
+      if (f.count->value() != flips) flips = f.count->value(), sinceLastFlip = 0;
+    }
+    ASSERT_EQ(run->playState(), PlayState::PLAYING);
+    EXPECT_EQ(f.count->value(), 1);
+    EXPECT_FALSE(text.activeSelf()) << "the flourish hides again";
+    EXPECT_FALSE(icon.activeSelf());
+  }
 }
 
 }  // namespace
