@@ -22,6 +22,27 @@ def round_button(dark, base, light, face):
 </svg>"""
 
 
+def flip_badge(front):
+    """A 256 px round badge: a little red car under a fat white loop arrow; mirrored for the front flip."""
+    body = """  <circle cx="128" cy="136" r="118" fill="#2f6fd6"/>
+  <circle cx="128" cy="124" r="116" fill="#4fa0ff"/>
+  <circle cx="128" cy="124" r="96" fill="#8cc4ff"/>
+  <g transform="%s">
+    <path d="M62 136 A66 66 0 1 1 190 118" fill="none" stroke="#1d4fa8" stroke-width="30" stroke-linecap="round"/>
+    <path d="M62 136 A66 66 0 1 1 190 118" fill="none" stroke="#ffffff" stroke-width="18" stroke-linecap="round"/>
+    <path d="M168 112 L214 96 L206 146 Z" fill="#ffffff" stroke="#1d4fa8" stroke-width="8" stroke-linejoin="round"/>
+    <rect x="86" y="150" width="84" height="34" rx="14" fill="#ff4d4d" stroke="#a82020" stroke-width="6"/>
+    <path d="M102 152 L114 132 H146 L158 152 Z" fill="#ffe066" stroke="#a82020" stroke-width="6" stroke-linejoin="round"/>
+    <circle cx="106" cy="186" r="14" fill="#333344" stroke="#ffffff" stroke-width="5"/>
+    <circle cx="152" cy="186" r="14" fill="#333344" stroke="#ffffff" stroke-width="5"/>
+  </g>
+  <ellipse cx="70" cy="56" rx="30" ry="13" fill="#d6ebff" transform="rotate(-30 70 56)"/>"""
+    mirror = "translate(256 0) scale(-1 1)" if front else "translate(0 0)"
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+{body % mirror}
+</svg>"""
+
+
 SVG = {
     # Go: a big green pedal with a fat arrow pointing forward.
     "Go.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
@@ -95,7 +116,25 @@ SVG = {
   <rect x="25" y="19" width="8" height="22" rx="3" fill="#ffffff"/>
   <circle cx="68" cy="24" r="6" fill="#3fd264"/>
   <circle cx="78" cy="34" r="6" fill="#ff9a1f"/>
+</svg>""",    # Weapon swap: an orange round button with two arrows chasing each other round the weapon's picture.
+    "Swap.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <circle cx="128" cy="136" r="118" fill="#b3541a"/>
+  <circle cx="128" cy="124" r="116" fill="#ff9a2e"/>
+  <circle cx="128" cy="124" r="96" fill="#ffe3a8"/>
+  <path d="M40 70 A100 100 0 0 1 196 52" fill="none" stroke="#ffffff" stroke-width="14" stroke-linecap="round"/>
+  <path d="M184 30 L218 58 L178 76 Z" fill="#ffffff" stroke="#ffffff" stroke-width="6" stroke-linejoin="round"/>
+  <path d="M216 178 A100 100 0 0 1 60 196" fill="none" stroke="#ffffff" stroke-width="14" stroke-linecap="round"/>
+  <path d="M72 218 L38 190 L78 172 Z" fill="#ffffff" stroke="#ffffff" stroke-width="6" stroke-linejoin="round"/>
 </svg>""",
+    # The pointer that shows a first-time player where to press: a fat yellow arrow.
+    "Pointer.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160" viewBox="0 0 160 160">
+  <path d="M20 40 H88 V14 L146 80 L88 146 V120 H20 Z" fill="#ffd23a" stroke="#c46a00" stroke-width="10" stroke-linejoin="round"/>
+  <ellipse cx="48" cy="58" rx="18" ry="8" fill="#fff3b0"/>
+</svg>""",
+    # The flip flourishes: a round badge with an arrow looping over a little car, back (anticlockwise) and
+    # front (clockwise).
+    "BackFlip.svg": flip_badge(False),
+    "FrontFlip.svg": flip_badge(True),
 }
 
 _ids = [100]
@@ -153,6 +192,54 @@ def template(root):
     return {"kind": "template", "root": root}
 
 
+def tricks_parts():
+    """The trick messages: "Back flip!" and "Front flip!" pop in at the top with a spinning badge, and
+    "Wheelie!" bounces while the car rides on one wheel. Their ids come from a range of their own, so that the
+    ids of the templates written after this one stay as they were."""
+    ids = iter(range(600, 700))
+    tricks, binding, wheelie, wheelie_fwd, wheelie_tween = (next(ids) for _ in range(5))
+
+    def flip(name, label, icon, turn):
+        effect, txt, icon_obj, icon_t, spin, anim = (next(ids) for _ in range(6))
+        label_text = text(label, 84)
+        label_text["id"] = txt
+        # In the band between the pause button and the driving buttons: the text, the badge at its right.
+        return effect, obj(name, rect((0.5, 1), (0, -185), (900, 150)), [
+            {"type": "BackflipEffectBinding", "id": effect, "iconAnim": {"ref": anim}, "textGraphic": {"ref": txt}},
+        ], [
+            obj("Text", rect((0.5, 0.5), (-90, 0), (700, 120)), [label_text], oid=next(ids), active=False),
+            obj("Icon", {**rect((0.5, 0.5), (250, 10), (130, 130)), "id": icon_t},
+                [image(icon, raycast=False),
+                 {"type": "Transform_LocalEulerAngles", "id": spin, "_start": [0, 0, 0], "_end": [0, 0, turn],
+                  "_duration": 0.8, "_ease": {"_simple": "QuadOut"}, "_targets": [{"ref": icon_t}]},
+                 {"type": "FunTweenManager", "id": anim, "_autoplay": "Disabled",
+                  "_timeline": {"_elements": [{"_element": {"ref": spin}}]}}], oid=icon_obj, active=False),
+        ], oid=next(ids))
+
+    back, back_obj = flip("Back Flip", "Back flip!", "BackFlip.svg", 360)
+    front, front_obj = flip("Front Flip", "Front flip!", "FrontFlip.svg", -360)
+    wheelie_text = text("Wheelie!", 84)
+    fields = {"tricksBindingOpt": {"_isSome": True, "_value": {"ref": binding}}}
+    children = [obj("Tricks", rect(stretch=True), [{
+        "type": "TricksBinding", "id": binding, "container": {"ref": tricks},
+        "wheelieAnim": {"ref": wheelie_tween}, "backFlipAnim": {"ref": back}, "frontFlipAnim": {"ref": front},
+        "backFlipSound": {"_isSome": True, "_value": {"asset": R + "FlipSound.json"}},
+        "frontFlipSound": {"_isSome": True, "_value": {"asset": R + "FlipSound.json"}},
+        "wheelieSound": {"_isSome": True, "_value": {"asset": R + "WheelieSound.json"}},
+    }], [
+        back_obj,
+        front_obj,
+        obj("Wheelie", {**rect((0.5, 1), (0, -200), (700, 120)), "id": wheelie_fwd}, [
+            wheelie_text,
+            {"type": "Transform_LocalScale", "id": wheelie_fwd + 50, "_start": [0.6, 0.6, 1], "_end": [1, 1, 1],
+             "_duration": 0.35, "_ease": {"_simple": "BackOut"}, "_targets": [{"ref": wheelie_fwd}]},
+            {"type": "FunTweenManager", "id": wheelie_tween, "_autoplay": "Disabled",
+             "_timeline": {"_elements": [{"_element": {"ref": wheelie_fwd + 50}}]}},
+        ], oid=next(ids), active=False),
+    ], oid=tricks)]
+    return fields, children
+
+
 def standard_hud(kind="StandardPlayUI", extra=None):
     goImg, goZoneFwd, goObj, backFwd, backBtn, pauseFwd, uipos = (nid() for _ in range(7))
     hintGo, hintBack, hintPause = nid(), nid(), nid()
@@ -174,6 +261,8 @@ def standard_hud(kind="StandardPlayUI", extra=None):
     if extra:
         fields, extra_children = extra()
         hud.update(fields)
+    trick_fields, trick_children = tricks_parts()
+    hud.update(trick_fields)
     root = obj("Standard HUD" if kind == "StandardPlayUI" else kind, rect(stretch=True), [hud], [
         # The tilt pair is cloned in here, first, so that it draws beneath the rest.
         obj("UI Position", {**rect(stretch=True), "id": uipos + 1000}, [], [], oid=uipos),
@@ -192,7 +281,7 @@ def standard_hud(kind="StandardPlayUI", extra=None):
             ]),
         obj("Pause Button", rect((0, 1), (100, -100), (140, 140)),
             [image("Pause.svg"), {"type": "UIClickForwarder", "id": pauseFwd}, press()]),
-    ] + extra_children)
+    ] + trick_children + extra_children)
     return template(root)
 
 
@@ -211,6 +300,75 @@ def hero_parts():
             ], oid=tutorial, active=False),
     ]
     return fields, children
+
+
+def weapon_parts():
+    """The brand HUD's weapon controls for cars: the swap button with its cooldown, the first-time pointers and
+    the weapon picker shown before the run. Its ids are fixed, above the hero parts', so that adding them left
+    the ids of the other templates as they were."""
+    fields = {"carSpecificUI": [{"ref": 170}]}
+    after = {"weaponPanel": {"ref": 181}, "weaponButton": {"ref": 173}, "_weaponSwitchPointer": {"ref": 176},
+             "_goPointer": {"ref": 177}, "weaponScaleDuration": 300, "weaponSwapCoooldown": 1000}
+    fire = image(raycast=False)
+    fire.update({"sprite": {"asset": "Resources/UI/Weapons/Gem.svg"}, "preserveAspect": True})
+    fire.update({"id": 174, "imageType": "Filled", "fillMethod": "Vertical"})
+    swap_pointer = image("Pointer.svg", raycast=False)
+    swap_pointer["id"] = 1176
+
+    def full():
+        # Written out whole, as the picker's layers were first made.
+        return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0],
+                "sizeDelta": [0, 0]}
+
+    def toggle_face(name, oid, color, icon_alpha):
+        return obj(name, {**full(), "id": oid + 1000},
+                   [image(color=color, raycast=False, rounded=True)], [
+                       obj("Icon", rect((0.5, 0.5), (0, 0), (84, 84)),
+                           [image("Play.svg", color=(1, 1, 1, icon_alpha), raycast=False)], oid=oid + 3),
+                   ], oid=oid, active=name == "On")
+
+    children = [
+        obj("Car Controls", full(), [], [
+            obj("Weapon Swap", rect((1, 0), (-180, 520), (190, 190)),
+                [image("Swap.svg"), {"type": "UIClickForwarder", "id": 172}, press(),
+                 {"type": "CooldownModule", "id": 173, "_fireButton": {"ref": 172}, "_fireImage": {"ref": 174}}], [
+                    obj("Fire Image", rect((0.5, 0.5), (0, 6), (104, 104)), [fire], oid=175),
+                ], oid=171),
+            obj("Swap Pointer", rect((1, 0), (-330, 560), (120, 120)), [swap_pointer], oid=176, active=False),
+            obj("Go Pointer", rect((1, 0), (-360, 240), (120, 120)), [image("Pointer.svg", raycast=False)], oid=177,
+                active=False),
+        ], oid=170),
+        obj("Weapon Panel", full(), [
+            image(color=(0.1, 0.08, 0.25, 0.55)),
+            {"type": "WeaponSelectPanel", "id": 181, "playButton": {"ref": 186},
+             "buttonPrefab": {"asset": R + "WeaponSelectButton.json"}, "buttonsParent": {"ref": 1183},
+             "newSelected": {"asset": R + "NewBadgeSelected.json"}, "newUnlocked": {"asset": R + "NewBadgeUnlocked.json"}},
+        ], [
+            obj("Card", rect((0.5, 0.5), (0, 10), (980, 600)), [image(color=(1, 1, 1, 1), raycast=False, rounded=True)], [
+                obj("Title", rect((0.5, 1), (0, -70), (800, 80)), [text("Pick two!", 60, (0.22, 0.2, 0.35, 1))], oid=189),
+                obj("Buttons", {**rect((0.5, 0.5), (0, 20), (920, 260)), "id": 1183}, [{
+                    "type": "HorizontalLayoutGroup", "spacing": 36, "childAlignment": "MiddleCenter",
+                    "childForceExpandWidth": False, "childForceExpandHeight": False, "childControlWidth": False,
+                    "childControlHeight": False}], oid=183),
+                obj("Play", rect((0.5, 0), (0, 90), (300, 120)), [
+                    image(color=(1, 1, 1, 0.001)), {"type": "UIClickForwarder"}, {"type": "UIDownScale", "scale": 0.92},
+                    {"type": "ToggleBinding", "id": 186, "whenEnabled": {"ref": 1187}, "whenDisabled": {"ref": 1188}},
+                ], [
+                    toggle_face("On", 187, (0.2, 0.72, 0.3, 1), 1),
+                    toggle_face("Off", 188, (0.7, 0.72, 0.76, 1), 0.6),
+                ], oid=185),
+            ], oid=182),
+        ], oid=180, active=False),
+    ]
+    return fields, after, children
+
+
+def tumble_parts():
+    fields, children = hero_parts()
+    car_fields, after, car_children = weapon_parts()
+    fields.update(car_fields)
+    fields.update(after)
+    return fields, children + car_children
 
 
 def jump_parts():
@@ -334,13 +492,20 @@ def write(name, data):
             f.write(data + "\n")
 
 
+def sound(clip):
+    return {"kind": "asset", "type": "SoundInfo", "_type": "Sound", "clips": [{"asset": "Resources/Sounds/" + clip}],
+            "maxSimultaneousSounds": 1}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, svg in SVG.items():
         write(name, svg)
+    write("FlipSound.json", sound("star.wav"))
+    write("WheelieSound.json", sound("whoosh.wav"))
     write("StandardHUD.json", standard_hud())
     write("JumpHUD.json", standard_hud("JumpPlayUI", jump_parts))
-    write("TumbleHUD.json", standard_hud("TumblePlayUI", hero_parts))
+    write("TumbleHUD.json", standard_hud("TumblePlayUI", tumble_parts))
     write("Tilt.json", tilt())
     write("PausePanel.json", pause_panel())
     write("RevivePopup.json", revive_popup())

@@ -988,26 +988,14 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     return std::make_shared<WorldUnlock>(screen);
   };
   b.play = [st]() -> std::shared_ptr<ScreensPart::IPlayScreen> {
-    auto& o = st->scene().createObject("PlayScreen");
-    auto& rect = o.addComponent<engine::RectTransform>();
-    if (auto* c = st->canvas()) o.transform().setParent(c, false);
-    rect.setAnchorMin({0, 0});
-    rect.setAnchorMax({1, 1});
-    rect.setSizeDelta({0, 0});
-    auto& screen = o.addComponent<S::PlayScreen>();
-    auto& hud = o.createChild("HUD Parent");
-    auto& hudRect = hud.addComponent<engine::RectTransform>();
-    hudRect.setAnchorMin({0, 0});
-    hudRect.setAnchorMax({1, 1});
-    hudRect.setSizeDelta({0, 0});
-    screen.playUIParent = engine::Handle<engine::Transform>(&hud.transform());
-    // The revive offer lies over the HUD.
-    auto& revive = o.createChild("Revive Parent");
-    auto& reviveRect = revive.addComponent<engine::RectTransform>();
-    reviveRect.setAnchorMin({0, 0});
-    reviveRect.setAnchorMax({1, 1});
-    reviveRect.setSizeDelta({0, 0});
-    screen.reviveParent = engine::Handle<engine::Transform>(&revive.transform());
+    // The template carries the run's editor settings: the HUD and revive-offer parents (the offer lies over
+    // the HUD), the coin sound of worlds without one and the editor's distance read-out.
+    auto& o = st->clone("Screens/PlayScreen");
+    auto* backing = o.getComponent<S::PlayScreen>();
+    if (!backing || !backing->playUIParent || !backing->reviveParent)
+      throw std::runtime_error(
+          "GameScreensPart: the play screen template needs a PlayScreen with its HUD and revive parents");
+    auto& screen = *backing;
     auto popup = createRevivePopup(st->edition(), screen, st->ads ? st->ads->rewardedAds : nullptr);
     o.setActive(false);
     // None where the edition cannot make dialogs (the HUD then reports it).

@@ -190,6 +190,8 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
   void removeConsoleEntry();
   void restoreVolumeFunction();
   void moveCameraStep(float dt);
+  // The editor's distance read-out ("12.34 m").
+  void showDistance();
   void lose();
   void finishAction(FinishCommonData data);
   void levelEnded(Events::ScreenEventPtr event);

@@ -9,12 +9,18 @@
 #include "Assets/Code/Screens/PlayUI/StandardPlayUI.hpp"
 #include "Assets/Code/Screens/PlayUI/TricksBinding.hpp"
 #include "Assets/MiniScripts/LevelComponents.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundTypes.hpp"
+#include "engine/audio/AudioClip.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/data/Resources.hpp"
 
 namespace Assets::Code::Screens {
 
 void registerPlayUITypes() {
   MiniScripts::registerLevelComponentsTypes();
+  // The HUD templates' trick and pause sounds are sound assets over sound files.
+  modules::module_sounds::registerSoundTypes();
+  engine::registerAudioLoaders(engine::Resources::instance());
   engine::registerComponentType<StandardPlayUI>("StandardPlayUI");
   engine::registerComponentType<ORBPlayUI>("ORBPlayUI");
   engine::registerComponentType<JumpPlayUI>("JumpPlayUI");

@@ -169,6 +169,12 @@ TEST_F(MenuFlow, ClicksLeadFromTheStartScreenToARunOfTheMeadowLevel) {
   EXPECT_NE(active("Level"), nullptr);
   EXPECT_FALSE(active("LevelSelectScreen"));
   ASSERT_TRUE(Assets::Code::Screens::PlayScreen::instance().isSome()) << logText();
+  // The play screen comes from its template: the coin sound is set, the editor's distance read-out hidden.
+  auto* screen = active("PlayScreen")->getComponent<Assets::Code::Screens::PlayScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_NE(screen->coinAudio.clip.get(), nullptr);
+  ASSERT_NE(screen->distanceText.get(), nullptr);
+  EXPECT_FALSE(screen->distanceText->activeSelf());
   const auto cars = eng().scenes().activeScene()->componentsOfType<Assets::Code::Cars::BaseCar>();
   ASSERT_FALSE(cars.empty());
   // The player's car drives with an engine sound (the main scene's default where the car has none).

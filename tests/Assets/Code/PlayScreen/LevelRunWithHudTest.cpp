@@ -13,6 +13,14 @@
 #include <vector>
 
 #include "Assets/Code/Currency/CoinCollectedAnimation.hpp"
+#include "Assets/Code/Cars/BaseCarWithWheels.hpp"
+#include "Assets/Code/LevelScripts/AudioBinding.hpp"
+#include "Assets/Code/LevelScripts/AudioPlayer.hpp"
+#include "Assets/Code/WorldBindingLevelPart.hpp"
+#include "Assets/Code/Screens/PlayUI/TricksBinding.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/ui/Text.hpp"
 #include "Assets/Code/Currency/CurrencyModule.hpp"
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
@@ -352,6 +360,154 @@ TEST_F(LevelRunWithHud, WorldButtonsAreMadeOnTheRunsHudAndWaitOnceItEnds) {
   frame();
   EXPECT_FALSE(after.initialized);
   S::WorldUIButton::RunReady::resetForTests();
+}
+
+// The play screen as the game makes it, from its template: the coin sound of worlds without their own is
+// what a picked-up coin plays, and in the editor the distance read-out is shown and follows the run.
+TEST_F(LevelRunWithHud, ThePlayScreenTemplatesCoinSoundPlaysAndTheEditorShowsTheDistance) {
+  auto* screenTemplate = engine::Resources::instance().load<engine::Template>("Screens/PlayScreen");
+  ASSERT_NE(screenTemplate, nullptr);
+  engine::DataReport report;
+  auto* screenObject = screenTemplate->instantiate(canvasRect->sceneObject().scene(), canvasRect, report);
+  ASSERT_NE(screenObject, nullptr) << report.text();
+  playScreen = screenObject->getComponent<S::PlayScreen>();
+  ASSERT_NE(playScreen, nullptr);
+  ASSERT_NE(playScreen->coinAudio.clip.get(), nullptr);
+  EXPECT_GT(playScreen->coinAudio.volume, 0.0f);
+  auto* distance = playScreen->distanceText.get();
+  ASSERT_NE(distance, nullptr);
+  EXPECT_FALSE(distance->activeSelf()) << "hidden until a run in the editor shows it";
+  auto* distanceText = distance->getComponentInChildren<engine::Text>(true);
+  ASSERT_NE(distanceText, nullptr);
+
+  // The game's shared one-shot player.
+  auto& bindingObject = canvasRect->sceneObject().createChild("Audio Binding");
+  auto& binding = bindingObject.addComponent<Assets::Code::LevelScripts::AudioBinding>();
+  binding.audioSource = engine::Handle<engine::AudioSource>(&bindingObject.addComponent<engine::AudioSource>());
+  auto player = std::make_shared<Assets::Code::LevelScripts::AudioPlayer>(
+      engine::Handle<Assets::Code::LevelScripts::AudioBinding>(&binding));
+  Assets::Code::LevelScripts::AudioPlayer::init(player);
+
+  struct EditorFlag {
+    EditorFlag() { engine::Platform::set({false, true}); }
+    ~EditorFlag() { engine::Platform::resetForTests(); }
+  } editor;
+  Assets::Code::Currency::CurrencyModule::registerType();
+  auto* economy = engine::Resources::instance().load<Assets::Code::Currency::CurrencyModule>("Editions/DemoEconomy");
+  ASSERT_NE(economy, nullptr);
+  start(W::Functional::Option<Assets::Code::Currency::LevelCoinsData>(economy->levelCoinsData()));
+  EXPECT_TRUE(distance->activeSelf());
+  // The demo theme brings a coin sound of its own; without it the play screen's is the one.
+  auto* levelObject = eng.scenes().findObject("/Level");
+  ASSERT_NE(levelObject, nullptr);
+  auto* theme = levelObject->getComponent<Assets::Code::Level>()->worldBindingLp();
+  ASSERT_NE(theme, nullptr);
+  struct NoThemeCoinSound {
+    Assets::Code::WorldBindingLevelPart& theme;
+    engine::Handle<Assets::modules::module_sounds::SoundInfo> kept = theme.customCoinSound;
+    ~NoThemeCoinSound() { theme.customCoinSound = kept; }
+  } noThemeSound{*theme};
+  theme->customCoinSound = {};
+
+  hold(1, "Go Zone/Go");
+  const auto coins = run->getCollectibleRx(S::PlayScreen::Collectible::COINS);
+  ASSERT_GE(stepUntil([&] { return coins->value() >= 1; }), 0) << "no coin picked up";
+  auto coinPlaying = [&] {
+    for (auto* b : eng.scenes().findComponentsOfType<Assets::Code::LevelScripts::AudioBinding>(true))
+      if (b != &binding && b->audioSource && b->audioSource->clip() == playScreen->coinAudio.clip.get())
+        return true;
+    return false;
+  };
+  EXPECT_GE(player->createdCount(), 1u);
+  EXPECT_TRUE(coinPlaying()) << "the coin did not play the play screen's coin sound";
+
+  for (int i = 0; i < 10; ++i) eng.tick(0.02f);
+  EXPECT_GT(run->distance(), 1.0f);
+  EXPECT_EQ(distanceText->text(), fmt::format("{0:.2f} m", run->distance()));
+  save("level_run_editor_distance");
+  // The right mouse button held keeps the camera where it is while the car drives on.
+  auto& camera = eng.scenes().findObject("Main Camera")->transform();
+  input->simulated().mouseButtonDown(1);
+  eng.tick(0.02f);
+  const auto held = camera.position();
+  const float carX = run->car()->body()->position().x;
+  for (int i = 0; i < 10; ++i) eng.tick(0.02f);
+  EXPECT_GT(run->car()->body()->position().x, carX);
+  EXPECT_EQ(camera.position(), held);
+  input->simulated().mouseButtonUp(1);
+  for (int i = 0; i < 5; ++i) eng.tick(0.02f);
+  EXPECT_NE(camera.position(), held);
+  lift(1, "Go Zone/Go");
+  Assets::Code::LevelScripts::AudioPlayer::init(nullptr);
+}
+
+// The standard HUD's trick display: the car tossed up and turning nose over tail in the air makes a flip,
+// front with the tilt-forward button, then back with the tilt-back one, and the HUD pops that flip's
+// flourish (in the world's trick style), which hides again later.
+TEST_F(LevelRunWithHud, FlipsInTheAirPlayTheHudsFlipFlourishes) {
+  start();
+  auto* car = dynamic_cast<C::BaseCarWithWheels*>(run->car());
+  ASSERT_NE(car, nullptr);
+  auto* tricks = hudObject->getComponentInChildren<S::TricksBinding>(true);
+  ASSERT_NE(tricks, nullptr) << "the standard HUD has no trick display";
+  ASSERT_TRUE(tricks->container && tricks->backFlipAnim && tricks->frontFlipAnim);
+  EXPECT_TRUE(tricks->container->activeInHierarchy()) << "the Meadow world styles its trick messages";
+  for (auto* e : {tricks->backFlipAnim.get(), tricks->frontFlipAnim.get()}) {
+    ASSERT_TRUE(e->textGraphic && e->iconAnim);
+    EXPECT_FALSE(e->textGraphic->sceneObject().activeSelf());
+    EXPECT_FALSE(e->iconAnim->sceneObject().activeSelf());
+  }
+  // A little way on from the level's start, clear of its left edge.
+  hold(1, "Go Zone/Go");
+  for (int i = 0; i < 20; ++i) eng.tick(0.02f);
+  lift(1, "Go Zone/Go");
+  struct Flip {
+    const char* name;
+    float spin;  // degrees a second, anticlockwise
+    const char* tilt;
+    S::BackflipEffectBinding* effect;
+    S::BackflipEffectBinding* other;
+    const std::shared_ptr<W::Reactive::RxRef<int>>& count;
+  };
+  for (const Flip& f : {Flip{"front", -720, "UI Position/Tilt/Tilt Forward", tricks->frontFlipAnim.get(),
+                             tricks->backFlipAnim.get(), car->frontflips()},
+                        Flip{"back", 540, "UI Position/Tilt/Tilt Back", tricks->backFlipAnim.get(),
+                             tricks->frontFlipAnim.get(), car->backflips()}}) {
+    SCOPED_TRACE(f.name);
+    auto& text = f.effect->textGraphic->sceneObject();
+    auto& icon = f.effect->iconAnim->sceneObject();
+    // At rest on its wheels (the front flip lands with speed towards the finish).
+    for (auto* b : {car->body(), car->leftWheel(), car->rightWheel()})
+      if (b != nullptr) b->setVelocity({0, 0});
+    for (int i = 0; i < 40; ++i) eng.tick(0.02f);
+    ASSERT_EQ(f.count->value(), 0);
+    // Up it goes, turning, with the tilt button of that way held.
+    for (auto* b : {car->body(), car->leftWheel(), car->rightWheel()})
+      if (b != nullptr) b->setVelocity({b->velocity().x, 17.0f});
+    car->body()->setAngularVelocity(f.spin);
+    hold(2, f.tilt);
+    ASSERT_GE(stepUntil([&] { return f.count->value() > 0; }, 200), 0)
+        << "no flip; the body is at " << car->body()->rotation() << " degrees";
+    // Done turning: it comes down on its wheels.
+    lift(2, f.tilt);
+    car->body()->setAngularVelocity(0);
+    eng.tick(0.02f);
+    EXPECT_TRUE(text.activeInHierarchy()) << "the flourish's text did not pop in";
+    EXPECT_FALSE(f.other->textGraphic->sceneObject().activeSelf());
+    for (int i = 0; i < 25; ++i) eng.tick(0.02f);
+    EXPECT_TRUE(icon.activeInHierarchy()) << "the badge follows the text";
+    save(fmt::format("level_run_{0}_flip", f.name));
+    // 2.5 s after the last flip (the car may turn once more before it lands) the flourish is gone.
+    int sinceLastFlip = 0;
+    for (int flips = f.count->value(); sinceLastFlip < 130; ++sinceLastFlip) {
+      eng.tick(0.02f);
+      if (f.count->value() != flips) flips = f.count->value(), sinceLastFlip = 0;
+    }
+    ASSERT_EQ(run->playState(), PlayState::PLAYING);
+    EXPECT_EQ(f.count->value(), 1);
+    EXPECT_FALSE(text.activeSelf()) << "the flourish hides again";
+    EXPECT_FALSE(icon.activeSelf());
+  }
 }
 
 }  // namespace
