@@ -51,6 +51,8 @@
 #include "engine/log/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/ui/Text.hpp"
 #include "fmt/format.h"
 
 namespace Assets::Code::Screens {
@@ -205,8 +207,9 @@ void LevelInit::build() {
   setUpCoinCollectedAnimations();
 
   nameSuffix_ = levelParams.levelLabel;
+  // The driven distance is a level maker's read-out: shown in the editor only.
   if (auto* screen = backing->backing.get())
-    if (auto* text = screen->distanceText.get()) text->setActive(false);
+    if (auto* text = screen->distanceText.get()) text->setActive(engine::Platform::isEditor());
   const WorldCommonParams& world = levelParams.worldParams;
   if (auto* cam = backing->mainCamera.get()) cam->farClipPlane = world._cameraFarClip;
 
@@ -776,6 +779,13 @@ void LevelInit::moveCameraStep(float dt) {
   if (hero != nullptr)
     target.y = RunRules::heroCeilingY(target.y, currentCameraPos_.y, hero->cameraCeilingBound());
 
+  if (engine::Platform::isEditor()) {
+    showDistance();
+    // The right mouse button held keeps the camera still, so the level maker can look around the car.
+    auto* input = eng().module<engine::InputModule>();
+    if (input != nullptr && input->input().getMouseButton(1)) return;
+  }
+
   if (!moveCamera) return;
   RunRules::CameraRates rates;
   rates.move = customCameraMoveSpeed.isSome() ? customCameraMoveSpeed.get() : world._cameraMoveChangeSpeed;
@@ -790,6 +800,16 @@ void LevelInit::moveCameraStep(float dt) {
   if (chaseController.state() != Chase::CameraChaseController::ChaseState::None)
     position = chaseController.getCameraPos(cam->transform().position(), position, dt);
   cam->transform().setPosition(position);
+}
+
+void LevelInit::showDistance() {
+  auto* screen = backing->backing.get();
+  auto* o = screen ? screen->distanceText.get() : nullptr;
+  if (o == nullptr) return;
+  auto* text = o->getComponentInChildren<engine::Text>(true);
+  if (text == nullptr) return;
+  auto shown = fmt::format("{0:.2f} m", distance_);
+  if (text->text() != shown) text->setText(std::move(shown));
 }
 
 void LevelInit::setChase(Chase::CameraChaseController::Target target, float duration, float zoom) {
