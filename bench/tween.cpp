@@ -27,9 +27,9 @@ void runnerTicking(benchmark::State& state, bool setter) {
   std::vector<std::shared_ptr<FT::TweenManager>> managers;
   for (int i = 0; i < kTweens; ++i) {
     float* out = &values[static_cast<std::size_t>(i)];
-    auto tweener = setter ? FT::Tweener<>::tweenFloat(0.0f, 1.0f, FT::Eases::quadOut, 1.0f,
-                                                      [out](float v) { *out = v; })
-                          : FT::Tweener<>::tweenFloat(0.0f, 1.0f, FT::Eases::quadOut, 1.0f, out);
+    auto tweener =
+        setter ? FT::Tweener<>::tweenFloat(0.0f, 1.0f, FT::Eases::quadOut, 1.0f, [out](float v) { *out = v; })
+               : FT::Tweener<>::tweenFloat(0.0f, 1.0f, FT::Eases::quadOut, 1.0f, out);
     managers.push_back(FT::TweenManager::create(
         FT::TweenTimeline::single(tweener), FT::TweenTime::OnUpdate,
         FT::TweenManager::Loop::forever(FT::TweenManager::Loop::Mode::YoYo), "bench", false));

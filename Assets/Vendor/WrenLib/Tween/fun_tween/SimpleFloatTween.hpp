@@ -11,7 +11,16 @@
 namespace com::quillbeam::WrenLib::Tween::fun_tween {
 
 // The short eases, evaluated inline; the others by their plain function.
-enum class EaseKind : std::uint8_t { Function, Linear, QuadIn, QuadOut, QuadInOut, CubicIn, CubicOut, CubicInOut };
+enum class EaseKind : std::uint8_t {
+  Function,
+  Linear,
+  QuadIn,
+  QuadOut,
+  QuadInOut,
+  CubicIn,
+  CubicOut,
+  CubicInOut
+};
 
 namespace ease_curves {
 inline float linear(float p) {

@@ -95,6 +95,17 @@ TweenManager& TweenManager::stop() {
   return *this;
 }
 
+std::shared_ptr<TweenManager> TweenManager::movedTo(TweenTime newTime) {
+  auto moved = create(timeline, newTime, looping, context, stopIfDestroyed);
+  moved->ownDrive_ = *drive_;
+  moved->currentIteration_ = currentIteration_;
+  auto* runner = TweenManagerRunner::existing();
+  const bool registered = runner && runner->lookupSet(time).contains(*this);
+  stop();
+  if (registered) moved->resume();
+  return moved;
+}
+
 void TweenManager::Dispose() {
   stop();
   if (_tracker) _tracker->Dispose();

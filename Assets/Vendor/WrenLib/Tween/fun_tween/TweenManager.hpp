@@ -145,6 +145,10 @@ class TweenManager final : public IDisposable, public std::enable_shared_from_th
   TweenManager& rewind(bool applyEffectsForRelativeTweens = true);
   TweenManager& rewindTimePassed(bool applyEffectsForRelativeTweens);
   TweenManager& stop();
+  // A manager of the same timeline, loop, context and state (direction, iteration, time scale) on the
+  // clock of `time`, registered when this one was; this one is stopped. Start and end subscriptions stay
+  // with this one.
+  std::shared_ptr<TweenManager> movedTo(TweenTime time);
   // Stops, then ends the subscriptions made through addOnStartCallback and addOnEndCallback.
   void Dispose() override;
 
