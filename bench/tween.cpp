@@ -17,7 +17,9 @@ namespace {
 namespace FT = com::quillbeam::WrenLib::Tween::fun_tween;
 constexpr int kTweens = 1000;
 
-void BM_RunnerTicking1000Tweens(benchmark::State& state) {
+// 1,000 managers of one yo-yo float tween each, ticked by the runner; `setter` hands each value to a
+// callback instead of writing it to its float.
+void runnerTicking(benchmark::State& state, bool setter) {
   engine::LogCapture quiet;
   FT::TweenManagerRunner::resetForTests();
   engine::Engine engine;
@@ -25,11 +27,12 @@ void BM_RunnerTicking1000Tweens(benchmark::State& state) {
   std::vector<std::shared_ptr<FT::TweenManager>> managers;
   for (int i = 0; i < kTweens; ++i) {
     float* out = &values[static_cast<std::size_t>(i)];
-    auto tl = FT::TweenTimeline::single(
-        FT::Tweener<>::tweenFloat(0.0f, 1.0f, FT::Eases::quadOut, 1.0f, [out](float v) { *out = v; }));
+    auto tweener =
+        setter ? FT::Tweener<>::tweenFloat(0.0f, 1.0f, FT::Eases::quadOut, 1.0f, [out](float v) { *out = v; })
+               : FT::Tweener<>::tweenFloat(0.0f, 1.0f, FT::Eases::quadOut, 1.0f, out);
     managers.push_back(FT::TweenManager::create(
-        tl, FT::TweenTime::OnUpdate, FT::TweenManager::Loop::forever(FT::TweenManager::Loop::Mode::YoYo),
-        "bench", false));
+        FT::TweenTimeline::single(tweener), FT::TweenTime::OnUpdate,
+        FT::TweenManager::Loop::forever(FT::TweenManager::Loop::Mode::YoYo), "bench", false));
     managers.back()->play();
   }
   auto& set = FT::TweenManagerRunner::instance().onUpdate;
@@ -40,7 +43,16 @@ void BM_RunnerTicking1000Tweens(benchmark::State& state) {
   for (auto& m : managers) m->stop();
   FT::TweenManagerRunner::resetForTests();
 }
+
+void BM_RunnerTicking1000Tweens(benchmark::State& state) {
+  runnerTicking(state, false);
+}
 BENCHMARK(BM_RunnerTicking1000Tweens);
+
+void BM_RunnerTicking1000SetterTweens(benchmark::State& state) {
+  runnerTicking(state, true);
+}
+BENCHMARK(BM_RunnerTicking1000SetterTweens);
 
 void BM_PlainLoopOf1000Lerps(benchmark::State& state) {
   std::vector<float> values(kTweens), times(kTweens);

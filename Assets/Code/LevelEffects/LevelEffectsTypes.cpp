@@ -7,7 +7,7 @@
 #include "Assets/Code/LevelEffects/DeveloperComponents.hpp"
 #include "Assets/Code/LevelEffects/EnemySpeedByDistance.hpp"
 #include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
-#include "Assets/Code/LevelEffects/GlideTween.hpp"
+#include "Assets/Code/LevelEffects/GlideAnimation.hpp"
 #include "Assets/Code/LevelEffects/PressEffects.hpp"
 #include "Assets/Code/LevelEffects/PropVisualEffects.hpp"
 #include "Assets/Code/LevelEffects/Spawning.hpp"

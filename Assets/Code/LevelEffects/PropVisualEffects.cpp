@@ -150,10 +150,8 @@ void ToggleController::fields(engine::FieldVisitor& v) {
 // -----------------------------------------------------------
 
 void GlideFixedUpdate::start() {
-  for (GlideAnimation* a : sceneObject().getComponentsInChildren<GlideAnimation>()) {
-    auto t = a->tween();
-    if (t.isSome()) t.get()->updateInFixedUpdate = true;
-  }
+  for (GlideAnimation* a : sceneObject().getComponentsInChildren<GlideAnimation>())
+    a->runTweenInPhysicsStep();
 }
 
 namespace {
@@ -177,10 +175,7 @@ void TweenFixOnLoad::run() {
       o.addComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Kinematic);
       hasBody = true;
     }
-    if (hasCollider || hasBody) {
-      auto t = a->tween();
-      if (t.isSome()) t.get()->updateInFixedUpdate = true;
-    }
+    if (hasCollider || hasBody) a->runTweenInPhysicsStep();
   }
   auto log = W::Logger::Log::d();
   if (W::Logger::ILogExts::isDebug(log))
@@ -193,9 +188,11 @@ void TweenFixOnLoad::editorMethods(engine::EditorMethodTable<TweenFixOnLoad>& t)
   t.method("run", &TweenFixOnLoad::run);
 }
 
-std::shared_ptr<W::Reactive::ISubscription> GlideUtils::toDisposable(std::shared_ptr<GlideTween> tween) {
+std::shared_ptr<W::Reactive::ISubscription> GlideUtils::toDisposable(
+    std::shared_ptr<GlideAnimation::Tween> tween) {
+  // Stopping a finished tween changes nothing.
   return std::make_shared<W::Reactive::Subscription>([tween] {
-    if (tween && tween->isActive()) tween->kill();
+    if (tween) tween->stop();
   });
 }
 

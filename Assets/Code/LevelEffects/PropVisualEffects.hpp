@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/LevelEffects/GlideTween.hpp"
+#include "Assets/Code/LevelEffects/GlideAnimation.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/ISubscription.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/core/Component.hpp"
@@ -116,7 +116,7 @@ class TweenFixOnLoad : public engine::Component {
 struct GlideUtils {
   // Unsubscribing kills the tween without completing it; a finished tween is left as it is.
   static std::shared_ptr<com::quillbeam::WrenLib::Reactive::ISubscription> toDisposable(
-      std::shared_ptr<GlideTween> tween);
+      std::shared_ptr<GlideAnimation::Tween> tween);
 };
 
 }  // namespace Assets::Code::LevelEffects

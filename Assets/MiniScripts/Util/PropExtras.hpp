@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Code/LevelEffects/GlideTween.hpp"
+#include "Assets/Code/LevelEffects/GlideAnimation.hpp"
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/core/FieldVisitor.hpp"

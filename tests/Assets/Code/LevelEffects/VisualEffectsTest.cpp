@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Code/LevelEffects/Animated.hpp"
-#include "Assets/Code/LevelEffects/GlideTween.hpp"
+#include "Assets/Code/LevelEffects/GlideAnimation.hpp"
 #include "Assets/Code/LevelEffects/PropVisualEffects.hpp"
 #include "Assets/Code/LevelEffects/ToggleRepeatedly.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerRunner.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "EffectsFixture.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -16,6 +18,7 @@
 namespace {
 
 using namespace effects_test;
+namespace FT = com::quillbeam::WrenLib::Tween::fun_tween;
 
 class VisualEffectsTest : public EffectsFixture {
  protected:
@@ -25,6 +28,10 @@ class VisualEffectsTest : public EffectsFixture {
     r.setSharedMaterial(m);
     o.addComponent<LE::Animated>();
     return r;
+  }
+  static FT::TweenManagerRunner::Tweens& onUpdate() { return FT::TweenManagerRunner::instance().onUpdate; }
+  static bool running(const FT::TweenManager& m) {
+    return FT::TweenManagerRunner::instance().lookupSet(m.time).contains(m);
   }
   static std::shared_ptr<engine::Material> material(const std::string& name) {
     auto m = std::make_shared<engine::Material>();
@@ -202,19 +209,32 @@ TEST_F(VisualEffectsTest, TheToggleLabelTakesTheColourOfEachChangeButNotAtStart)
 }
 
 TEST_F(VisualEffectsTest, TweensRunForwardsBackAndForthAndStopWhenKilled) {
+  engine::SceneObject& o = eng().createObject("Swing");
+  o.setActive(false);
+  auto& yoyo = o.addComponent<LE::GlideAnimation>();
+  yoyo.to = {1, 0, 0, 0};
+  yoyo.duration = 1;
+  yoyo.loops = 2;
+  yoyo.yoyo = true;
+  o.setActive(true);
   std::vector<float> seen;
-  LE::GlideTween yoyo(1, 2, true, [&seen](float t) { seen.push_back(t); });
-  for (int i = 0; i < 4; ++i) yoyo.advance(0.5f);
+  for (int i = 0; i < 4; ++i) {
+    onUpdate().runOn(0.5f);
+    seen.push_back(o.transform().localPosition().x);
+  }
   EXPECT_EQ(seen, (std::vector<float>{0.5f, 1.0f, 0.5f, 0.0f}));
-  EXPECT_TRUE(yoyo.isComplete());
-  bool completed = false;
-  LE::GlideTween killed(1, LE::GlideTween::LOOPS_FOREVER, false, [](float) {});
-  killed.onComplete = [&completed] { completed = true; };
-  killed.advance(0.5f);
-  killed.kill();
-  killed.advance(5);
-  EXPECT_FALSE(completed);
-  EXPECT_FLOAT_EQ(killed.elapsed(), 0.5f);
+  EXPECT_FALSE(running(*yoyo.tween().get())) << "complete";
+
+  yoyo.loops = LE::GlideAnimation::LOOPS_FOREVER;
+  yoyo.yoyo = false;
+  yoyo.play();
+  auto killed = yoyo.tween().get();
+  onUpdate().runOn(0.5f);
+  LE::GlideUtils::toDisposable(killed)->unsubscribe();
+  onUpdate().runOn(5.0f);
+  EXPECT_FALSE(running(*killed));
+  EXPECT_FLOAT_EQ(killed->timeline->timePassed(), 0.5f);
+  EXPECT_FLOAT_EQ(o.transform().localPosition().x, 0.5f);
 }
 
 TEST_F(VisualEffectsTest, GlideFixedUpdateMovesTheTweensUnderItIntoThePhysicsStep) {
@@ -231,8 +251,8 @@ TEST_F(VisualEffectsTest, GlideFixedUpdateMovesTheTweensUnderItIntoThePhysicsSte
   platform.addComponent<LE::GlideFixedUpdate>();
   frame(0.01f);  // starts run; shorter than a physics step
   ASSERT_TRUE(anim.tween().isSome());
-  EXPECT_TRUE(anim.tween().get()->updateInFixedUpdate);
-  EXPECT_FALSE(other.tween().get()->updateInFixedUpdate);
+  EXPECT_EQ(anim.tween().get()->time, FT::TweenTime::OnFixedUpdate);
+  EXPECT_EQ(other.tween().get()->time, FT::TweenTime::OnUpdate);
   const float x = mover.transform().localPosition().x;
   frame(0.005f);  // no physics step in this frame: the platform stands
   EXPECT_EQ(mover.transform().localPosition().x, x);
@@ -257,11 +277,11 @@ TEST_F(VisualEffectsTest, TweenFixOnLoadGivesTweenedCollidersAKinematicBody) {
   auto* added = platform.getComponent<engine::Rigidbody2D>();
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(added->bodyType(), engine::RigidbodyType2D::Kinematic);
-  EXPECT_TRUE(platform.tween().get()->updateInFixedUpdate);
+  EXPECT_EQ(platform.tween().get()->time, FT::TweenTime::OnFixedUpdate);
   EXPECT_EQ(lift.getComponent<engine::Rigidbody2D>(), nullptr) << "its own body is under it already";
-  EXPECT_TRUE(lift.tween().get()->updateInFixedUpdate);
+  EXPECT_EQ(lift.tween().get()->time, FT::TweenTime::OnFixedUpdate);
   EXPECT_EQ(bare.getComponent<engine::Rigidbody2D>(), nullptr);
-  EXPECT_FALSE(bare.tween().get()->updateInFixedUpdate);
+  EXPECT_EQ(bare.tween().get()->time, FT::TweenTime::OnUpdate);
 }
 
 TEST_F(VisualEffectsTest, ATweenAsASubscriptionIsKilledOnUnsubscribeAndAFinishedOneIsLeftAlone) {
@@ -275,8 +295,8 @@ TEST_F(VisualEffectsTest, ATweenAsASubscriptionIsKilledOnUnsubscribeAndAFinished
   auto sub = LE::GlideUtils::toDisposable(tween);
   frame(0.5f);
   EXPECT_TRUE(sub->unsubscribe());
-  EXPECT_TRUE(tween->isKilled());
-  EXPECT_FALSE(tween->isComplete());
+  EXPECT_FALSE(running(*tween));
+  EXPECT_LT(tween->timeline->timePassed(), tween->timeline->duration()) << "not completed";
   const float y = o.transform().localPosition().y;
   frames(10, 0.1f);
   EXPECT_EQ(o.transform().localPosition().y, y) << "killed where it stood, not completed";
@@ -285,9 +305,10 @@ TEST_F(VisualEffectsTest, ATweenAsASubscriptionIsKilledOnUnsubscribeAndAFinished
   auto finished = anim.tween().get();
   auto sub2 = LE::GlideUtils::toDisposable(finished);
   frames(15, 0.1f);
-  ASSERT_TRUE(finished->isComplete());
+  ASSERT_FALSE(running(*finished));
+  ASSERT_EQ(finished->timeline->timePassed(), finished->timeline->duration()) << "completed";
   sub2->unsubscribe();
-  EXPECT_FALSE(finished->isKilled());
+  EXPECT_EQ(finished->timeline->timePassed(), finished->timeline->duration());
   EXPECT_EQ(o.transform().localPosition().y, 5);
 }
 

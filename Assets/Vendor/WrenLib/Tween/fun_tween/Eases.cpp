@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/SimpleFloatTween.hpp"
+
 namespace com::quillbeam::WrenLib::Tween::fun_tween {
 
 namespace {
@@ -22,29 +24,27 @@ float backCurve(float f) {
 
 using F = Eases::fn;
 
+// The short curves are shared with the runner's inline evaluation, so both give the same bits.
 float F::linear(float p) {
-  return p;
+  return ease_curves::linear(p);
 }
 float F::quadIn(float p) {
-  return p * p;
+  return ease_curves::quadIn(p);
 }
 float F::quadOut(float p) {
-  return (2.0f - p) * p;
+  return ease_curves::quadOut(p);
 }
 float F::quadInOut(float p) {
-  return p < 0.5f ? 2.0f * p * p : (4.0f - 2.0f * p) * p - 1.0f;
+  return ease_curves::quadInOut(p);
 }
 float F::cubicIn(float p) {
-  return p * p * p;
+  return ease_curves::cubicIn(p);
 }
 float F::cubicOut(float p) {
-  const float f = p - 1.0f;
-  return f * f * f + 1.0f;
+  return ease_curves::cubicOut(p);
 }
 float F::cubicInOut(float p) {
-  if (p < 0.5f) return 4.0f * p * p * p;
-  const float f = 2.0f * p - 2.0f;
-  return f * f * (p - 1.0f) + 1.0f;
+  return ease_curves::cubicInOut(p);
 }
 float F::quartIn(float p) {
   return p * p * p * p;
@@ -165,6 +165,17 @@ const Ease Eases::backInOut = F::backInOut;
 const Ease Eases::bounceIn = F::bounceIn;
 const Ease Eases::bounceOut = F::bounceOut;
 const Ease Eases::bounceInOut = F::bounceInOut;
+
+EaseKind easeKindOf(float (*ease)(float)) {
+  if (ease == &F::linear) return EaseKind::Linear;
+  if (ease == &F::quadIn) return EaseKind::QuadIn;
+  if (ease == &F::quadOut) return EaseKind::QuadOut;
+  if (ease == &F::quadInOut) return EaseKind::QuadInOut;
+  if (ease == &F::cubicIn) return EaseKind::CubicIn;
+  if (ease == &F::cubicOut) return EaseKind::CubicOut;
+  if (ease == &F::cubicInOut) return EaseKind::CubicInOut;
+  return EaseKind::Function;
+}
 
 Ease Eases::punch(std::int32_t vibrato, float elasticity) {
   elasticity = std::clamp(elasticity, 0.0f, 1.0f);

@@ -46,7 +46,9 @@ std::shared_ptr<TweenManager> TweenManager::create(std::shared_ptr<ITweenTimelin
 TweenManager::TweenManager(std::shared_ptr<ITweenTimeline> timeline, TweenTime time, Loop looping,
                            std::string context, bool stopIfDestroyed)
     : concreteTimeline_(dynamic_cast<TweenTimeline*>(timeline.get())),
+      drive_(&ownDrive_),
       looping(looping),
+      timescale(&drive_),
       timeline(std::move(timeline)),
       time(time),
       context(std::move(context)),
@@ -55,7 +57,7 @@ TweenManager::TweenManager(std::shared_ptr<ITweenTimeline> timeline, TweenTime t
 TweenManager::~TweenManager() = default;
 
 TweenManager& TweenManager::play(bool forwards) {
-  forwards_ = forwards;
+  drive_->forwards = forwards;
   resume();
   currentIteration_ = 0;
   return rewindTimePassed(false);
@@ -67,12 +69,12 @@ TweenManager& TweenManager::resume() {
 }
 
 TweenManager& TweenManager::resume(bool forwards) {
-  forwards_ = forwards;
+  drive_->forwards = forwards;
   return resume();
 }
 
 TweenManager& TweenManager::reverse() {
-  forwards_ = !forwards_;
+  drive_->forwards = !drive_->forwards;
   return *this;
 }
 
@@ -82,7 +84,7 @@ TweenManager& TweenManager::rewind(bool applyEffectsForRelativeTweens) {
 }
 
 TweenManager& TweenManager::rewindTimePassed(bool applyEffectsForRelativeTweens) {
-  timeline->setTimePassed(forwards_ ? 0.0f : timeline->duration(), applyEffectsForRelativeTweens);
+  timeline->setTimePassed(drive_->forwards ? 0.0f : timeline->duration(), applyEffectsForRelativeTweens);
   return *this;
 }
 
@@ -91,6 +93,17 @@ TweenManager& TweenManager::stop() {
   // shuts down (a component stopping its tween in onDestroy).
   if (auto* runner = TweenManagerRunner::existing()) runner->remove(shared_from_this());
   return *this;
+}
+
+std::shared_ptr<TweenManager> TweenManager::movedTo(TweenTime newTime) {
+  auto moved = create(timeline, newTime, looping, context, stopIfDestroyed);
+  moved->ownDrive_ = *drive_;
+  moved->currentIteration_ = currentIteration_;
+  auto* runner = TweenManagerRunner::existing();
+  const bool registered = runner && runner->lookupSet(time).contains(*this);
+  stop();
+  if (registered) moved->resume();
+  return moved;
 }
 
 void TweenManager::Dispose() {
@@ -142,41 +155,53 @@ bool TweenManager::tickOn(TL& tl, float deltaTime) {
   // in unscaled seconds, so the time scale applies to it once.
   float remaining = deltaTime;
   while (true) {
-    const float d = timescale * (forwards_ ? remaining : -remaining);
+    const float d = drive_->timescale * (drive_->forwards ? remaining : -remaining);
     if (d == 0.0f) return ok;
 
     if (currentIteration_ == 0 && __onStartSubject &&
-        tl.timePassed() == (forwards_ ? 0.0f : tl.duration()))
-      __onStartSubject->push(Event{forwards_});
+        tl.timePassed() == (drive_->forwards ? 0.0f : tl.duration()))
+      __onStartSubject->push(Event{drive_->forwards});
 
     // TweenSequenceExts::update with a delta known not to be 0.
     const float before = tl.timePassed();
     ok = tl.setTimePassed(before + d, true) && ok;
-    if (tl.timePassed() != (forwards_ ? tl.duration() : 0.0f)) return ok;
-
-    if (!looping.shouldLoop(currentIteration_)) {
-      if (__onEndSubject) __onEndSubject->push(Event{forwards_});
-      stop();
-      return ok;
-    }
-
-    const float edge = forwards_ ? tl.duration() : 0.0f;
-    ++currentIteration_;
-    switch (looping.mode) {
-      case Mode::Normal:
-        rewindTimePassed(false);
-        break;
-      case Mode::YoYo:
-        forwards_ = !forwards_;
-        break;
-      default:
-        throw Collection::ArgumentOutOfRangeException(
-            "mode", "Unknown loop mode: " + std::to_string(static_cast<int>(looping.mode)));
-    }
-    // A timeline without length would loop without end inside one tick: one iteration per tick.
-    if (tl.duration() == 0.0f) return ok;
-    remaining = std::fabs(before + d - edge) / std::fabs(timescale);
+    if (!nextIteration(tl, before, d, remaining)) return ok;
   }
+}
+
+template <class TL>
+bool TweenManager::nextIteration(TL& tl, float before, float d, float& remaining) {
+  if (tl.timePassed() != (drive_->forwards ? tl.duration() : 0.0f)) return false;
+
+  if (!looping.shouldLoop(currentIteration_)) {
+    if (__onEndSubject) __onEndSubject->push(Event{drive_->forwards});
+    stop();
+    return false;
+  }
+
+  const float edge = drive_->forwards ? tl.duration() : 0.0f;
+  ++currentIteration_;
+  switch (looping.mode) {
+    case Mode::Normal:
+      rewindTimePassed(false);
+      break;
+    case Mode::YoYo:
+      drive_->forwards = !drive_->forwards;
+      break;
+    default:
+      throw Collection::ArgumentOutOfRangeException(
+          "mode", "Unknown loop mode: " + std::to_string(static_cast<int>(looping.mode)));
+  }
+  // A timeline without length would loop without end inside one tick: one iteration per tick.
+  if (tl.duration() == 0.0f) return false;
+  remaining = std::fabs(before + d - edge) / std::fabs(drive_->timescale);
+  return true;
+}
+
+bool TweenManager::finishTick(float before, float d, float deltaTime) {
+  float remaining = deltaTime;
+  if (!nextIteration(*concreteTimeline_, before, d, remaining)) return true;
+  return tickOn(*concreteTimeline_, remaining);
 }
 
 }  // namespace com::quillbeam::WrenLib::Tween::fun_tween

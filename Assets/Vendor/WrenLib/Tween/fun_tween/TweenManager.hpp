@@ -33,13 +33,40 @@ namespace com::quillbeam::WrenLib::Tween::fun_tween {
 class TweenTimeline;
 
 class TweenManager final : public IDisposable, public std::enable_shared_from_this<TweenManager> {
+ public:
+  // What every tick reads of the manager: the direction and the time scale.
+  struct Drive {
+    float timescale = 1.0f;
+    bool forwards = true;
+  };
+
+ private:
   // What every tick reads, first in the object and together (a runner ticks many managers each frame).
   // `timeline` when it is a TweenTimeline (nearly always), else nullptr.
   TweenTimeline* const concreteTimeline_;
-  bool forwards_ = true;
+  // ownDrive_, or, while the runner ticks this manager from its packed array, the copy there (handed
+  // back when the runner lets the manager go).
+  Drive* drive_;
   std::uint32_t currentIteration_ = 0;
+  Drive ownDrive_;
 
  public:
+  // The time scale, read and assigned as a float.
+  class TimeScale {
+   public:
+    TimeScale(const TimeScale&) = delete;
+    operator float() const { return (*drive_)->timescale; }
+    TimeScale& operator=(float v) {
+      (*drive_)->timescale = v;
+      return *this;
+    }
+
+   private:
+    friend class TweenManager;
+    explicit TimeScale(Drive* const* drive) : drive_(drive) {}
+    Drive* const* drive_;
+  };
+
   // How often and how a timeline repeats.
   struct Loop {
     enum class Mode : std::uint8_t {
@@ -79,8 +106,8 @@ class TweenManager final : public IDisposable, public std::enable_shared_from_th
   using Event = TweenCallback::Event;
 
   const Loop looping;
-  // Multiplies every elapsed time.
-  float timescale = 1.0f;
+  // Multiplies every elapsed time; 1 at first.
+  TimeScale timescale;
 
  private:
   std::shared_ptr<Reactive::Subject<Event>> __onStartSubject;
@@ -102,7 +129,7 @@ class TweenManager final : public IDisposable, public std::enable_shared_from_th
   // it logs an error on every tick.
   const bool stopIfDestroyed;
 
-  bool forwards() const { return forwards_; }
+  bool forwards() const { return drive_->forwards; }
   // Iterations finished since the last play or rewind.
   std::uint32_t currentIteration() const { return currentIteration_; }
 
@@ -118,6 +145,10 @@ class TweenManager final : public IDisposable, public std::enable_shared_from_th
   TweenManager& rewind(bool applyEffectsForRelativeTweens = true);
   TweenManager& rewindTimePassed(bool applyEffectsForRelativeTweens);
   TweenManager& stop();
+  // A manager of the same timeline, loop, context and state (direction, iteration, time scale) on the
+  // clock of `time`, registered when this one was; this one is stopped. Start and end subscriptions stay
+  // with this one.
+  std::shared_ptr<TweenManager> movedTo(TweenTime time);
   // Stops, then ends the subscriptions made through addOnStartCallback and addOnEndCallback.
   void Dispose() override;
 
@@ -142,6 +173,13 @@ class TweenManager final : public IDisposable, public std::enable_shared_from_th
   // The tick over the timeline seen as TL: for the concrete TweenTimeline its calls are direct.
   template <class TL>
   bool tickOn(TL& timeline, float deltaTime);
+  // After a tick's move from `before` by `d`: false when the tick is over; else the next iteration has
+  // begun and `remaining` holds the unscaled time left for it.
+  template <class TL>
+  bool nextIteration(TL& timeline, float before, float d, float& remaining);
+  // The rest of a tick of `deltaTime` whose first move, from `before` by `d`, the runner made on the
+  // concrete timeline itself (a move that found no destroyed target).
+  bool finishTick(float before, float d, float deltaTime);
   TweenManager(std::shared_ptr<ITweenTimeline> timeline, TweenTime time, Loop looping, std::string context,
                bool stopIfDestroyed);
 

@@ -27,13 +27,14 @@ std::shared_ptr<TweenTimeline> TweenTimeline::single(TweenTimelineElementPtr ele
 }
 
 TweenTimeline::TweenTimeline(float duration, std::vector<Effect> effects)
-    : duration_(duration), effects(std::move(effects)) {}
+    : duration_(duration), clock_(&ownClock_), effects(std::move(effects)) {}
 
 bool TweenTimeline::setRelativeTimePassed(float previous, float target, bool playingForwards,
                                           bool applyEffectsForRelativeTweens) {
   const float clamped = std::clamp(target, 0.0f, duration_);
-  timePassed_ = clamped;
-  const bool directionChanged = playingForwards != lastDirectionWasForwards_;
+  Clock& clock = *clock_;
+  clock.timePassed = clamped;
+  const bool directionChanged = playingForwards != clock.lastDirectionWasForwards;
   if (previous == clamped && !directionChanged) return true;
 
   bool ok = true;
@@ -65,7 +66,7 @@ bool TweenTimeline::setRelativeTimePassed(float previous, float target, bool pla
       ok = e.element->setRelativeTimePassed(from, to, false, applyEffectsForRelativeTweens) && ok;
     }
   }
-  lastDirectionWasForwards_ = playingForwards;
+  clock_->lastDirectionWasForwards = playingForwards;
   return ok;
 }
 

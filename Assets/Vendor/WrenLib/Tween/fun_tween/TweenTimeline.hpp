@@ -98,22 +98,35 @@ class TweenTimeline final : public ITweenTimeline {
 
   TweenTimeline(float duration, std::vector<Effect> effects);
 
+  // Its clock may be lent to the runner (see clock_): a timeline is never copied.
+  TweenTimeline(const TweenTimeline&) = delete;
+  TweenTimeline& operator=(const TweenTimeline&) = delete;
+
+  // The state a move reads and writes.
+  struct Clock {
+    float timePassed = 0.0f;
+    bool lastDirectionWasForwards = false;
+  };
+
  private:
-  // The state a move reads and writes, next to each other.
+  // The runner moves timelines of one simple float tween itself (TweenManagerRunner.cpp).
+  friend class TweenManagerRunner;
   const float duration_;
-  float timePassed_ = 0.0f;
-  bool lastDirectionWasForwards_ = false;
+  // Where the clock is: ownClock_, or, while the runner ticks this timeline from its packed array, the
+  // copy beside the tween's numbers there (the runner hands it back when it lets the timeline go).
+  Clock* clock_;
+  Clock ownClock_;
 
  public:
   const std::vector<Effect> effects;  // sorted by startsAt, equal starts in placement order
 
-  bool lastDirectionWasForwards() const { return lastDirectionWasForwards_; }
+  bool lastDirectionWasForwards() const { return clock_->lastDirectionWasForwards; }
 
-  float timePassed() const override { return timePassed_; }
+  float timePassed() const override { return clock_->timePassed; }
   bool setTimePassed(float timePassed, bool applyEffectsForRelativeTweens) override {
-    if (timePassed == timePassed_) return true;
-    return setRelativeTimePassed(timePassed_, timePassed, timePassed >= timePassed_,
-                                 applyEffectsForRelativeTweens);
+    const float now = clock_->timePassed;
+    if (timePassed == now) return true;
+    return setRelativeTimePassed(now, timePassed, timePassed >= now, applyEffectsForRelativeTweens);
   }
   float duration() const override { return duration_; }
   bool setRelativeTimePassed(float previousTimePassed, float timePassed, bool playingForwards,

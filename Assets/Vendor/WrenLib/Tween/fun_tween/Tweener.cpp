@@ -1,5 +1,8 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
 
+#include <type_traits>
+
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/SimpleFloatTween.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenMutators.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenOps.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/path/Vector3Path.hpp"
@@ -84,11 +87,14 @@ namespace {
 // setter is called directly, one indirect call and one heap block less on every move. The tween's numbers
 // and plain functions are copied in (a tween never changes), so a move reads this one object, not the tween
 // as well.
-class FloatSetterTweener final : public TweenTimelineElement, public IApplyStateAt {
+//
+// Out is the setter (Act<float>) or the float written directly (float*).
+template <class Out>
+class FloatTweener final : public TweenTimelineElement, public IApplyStateAt, public ISimpleFloatTween {
   using Lerp = float (*)(const float&, const float&, float);
 
  public:
-  FloatSetterTweener(std::shared_ptr<const Tween<float>> tween, Act<float> setValue)
+  FloatTweener(std::shared_ptr<const Tween<float>> tween, Out setValue)
       : start_(tween->start),
         end_(tween->end),
         duration_(tween->duration),
@@ -104,11 +110,11 @@ class FloatSetterTweener final : public TweenTimelineElement, public IApplyState
   bool setRelativeTimePassed(float previousTimePassed, float timePassed, bool playingForwards,
                              bool applyEffectsForRelativeTweens) override {
     if (direct_) {
-      setValue_(lerp_(start_, end_, ease_(timePassed / duration_)));
+      write(lerp_(start_, end_, ease_(timePassed / duration_)));
       return true;
     }
     if (tween_->isRelative && !applyEffectsForRelativeTweens) return true;
-    setValue_(tween_->eval(previousTimePassed, timePassed, playingForwards));
+    write(tween_->eval(previousTimePassed, timePassed, playingForwards));
     return true;
   }
 
@@ -119,7 +125,23 @@ class FloatSetterTweener final : public TweenTimelineElement, public IApplyState
 
   bool applyStateAt(float time) override {
     if (tween_->isRelative) return true;
-    setValue_(tween_->evalAt(time));
+    write(tween_->evalAt(time));
+    return true;
+  }
+
+  bool simpleFloatTween(SimpleFloatTween& out) const override {
+    const Lerp* floatLerp = TweenOps::float_.lerp.target<Lerp>();
+    if (!direct_ || !floatLerp || lerp_ != *floatLerp) return false;
+    out.start = start_;
+    out.end = end_;
+    out.duration = duration_;
+    out.easeKind = easeKindOf(ease_);
+    out.ease = ease_;
+    if constexpr (std::is_pointer_v<Out>) {
+      out.target = setValue_;
+    } else {
+      out.setter = &setValue_;
+    }
     return true;
   }
 
@@ -129,6 +151,13 @@ class FloatSetterTweener final : public TweenTimelineElement, public IApplyState
   }
 
  private:
+  void write(float v) const {
+    if constexpr (std::is_pointer_v<Out>) {
+      *setValue_ = v;
+    } else {
+      setValue_(v);
+    }
+  }
   template <class R, class... Ps>
   static bool plain(const std::function<R(Ps...)>& f) {
     return f.template target<R (*)(Ps...)>() != nullptr;
@@ -138,15 +167,21 @@ class FloatSetterTweener final : public TweenTimelineElement, public IApplyState
   const bool direct_;
   float (*const ease_)(float);
   const Lerp lerp_;
-  const Act<float> setValue_;
+  const Out setValue_;
   const std::shared_ptr<const Tween<float>> tween_;
 };
 }  // namespace
 
 std::shared_ptr<TweenTimelineElement> Factories::tweenFloat(float from, float to, Ease ease, float duration,
                                                             Act<float> setValue) {
-  return std::make_shared<FloatSetterTweener>(
+  return std::make_shared<FloatTweener<Act<float>>>(
       TweenOps::tween(TweenOps::float_, from, to, false, std::move(ease), duration), std::move(setValue));
+}
+
+std::shared_ptr<TweenTimelineElement> Factories::tweenFloat(float from, float to, Ease ease, float duration,
+                                                            float* target) {
+  return std::make_shared<FloatTweener<float*>>(
+      TweenOps::tween(TweenOps::float_, from, to, false, std::move(ease), duration), target);
 }
 
 Factories::Ptr<float, TransformH> Factories::tweenTransformByPath(TransformH transform, float from, float to,

@@ -115,6 +115,10 @@ class Tweener<void, void> {
   // Hands each value to `setValue`.
   static std::shared_ptr<TweenTimelineElement> tweenFloat(float from, float to, Ease ease, float duration,
                                                           Act<float> setValue);
+  // Writes each value to `*target`, which must outlive the tweener's use. Without a callback on every
+  // move, the runner evaluates such a tween alone on its timeline in its own loop.
+  static std::shared_ptr<TweenTimelineElement> tweenFloat(float from, float to, Ease ease, float duration,
+                                                          float* target);
   // Moves the transform along the path: `from` and `to` are fractions of the path (0 first node, 1 last).
   static Ptr<float, TransformH> tweenTransformByPath(TransformH transform, float from, float to,
                                                      std::shared_ptr<const Vector3Path> path, Ease ease,

@@ -182,6 +182,96 @@ TEST_F(RunnerTest, ThrowingUpdateStillAppliesPendingChanges) {
   EXPECT_TRUE(registered(*b));
 }
 
+// The runner ticks a manager of one float tween on its own; the same tween beside a second (idle) element
+// takes the full way through the manager and the timeline. Both must agree on every value and state
+// through loops, changes of direction and time scale, outside moves, stops, and setters that move their
+// own timeline.
+TEST_F(RunnerTest, ALoneFloatTweenTicksLikeTheFullPath) {
+  struct Side {
+    float value = -1.0f;
+    std::shared_ptr<TweenManager> m;
+    bool jumped = false;
+  };
+  struct Case {
+    const char* name;
+    Loop loop;
+    FT::Ease ease;
+    bool setter;
+    bool jumpToEnd;  // the setter moves its timeline to the end the first time the value drops below 0
+  } cases[] = {
+      {"yo-yo forever, inline ease", Loop::forever(Loop::Mode::YoYo), FT::Eases::quadOut, false, false},
+      {"three passes, plain-function ease", Loop(3, Loop::Mode::Normal), FT::Eases::sineInOut, false, false},
+      {"yo-yo twice, setter", Loop::singleYoYo(), FT::Eases::cubicInOut, true, false},
+      {"forever, setter that jumps to the end", Loop::forever(), FT::Eases::linear, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Side alone, beside;
+    for (Side* s : {&alone, &beside}) {
+      float* out = &s->value;
+      auto setter = [s, out, jump = c.jumpToEnd](float v) {
+        *out = v;
+        if (jump && v < 0.0f && !s->jumped) {
+          s->jumped = true;
+          s->m->timeline->setTimePassed(s->m->timeline->duration(), true);
+        }
+      };
+      auto tweener = c.setter ? FT::Tweener<>::tweenFloat(2.0f, -3.0f, c.ease, 0.5f, setter)
+                              : FT::Tweener<>::tweenFloat(2.0f, -3.0f, c.ease, 0.5f, out);
+      auto b = TweenTimeline::builder().insert(0.0f, tweener);
+      if (s == &beside) b.insert(0.0f, std::make_shared<Recorder>(0.5f));
+      s->m = manager(TweenTime::OnUpdate, b.build(), c.loop);
+    }
+    for (int frame = 0; frame < 120; ++frame) {
+      SCOPED_TRACE(frame);
+      for (Side* s : {&alone, &beside}) {
+        TweenManager& m = *s->m;
+        switch (frame) {
+          case 0:
+            m.play();
+            break;
+          case 10:
+            m.timescale = 2.5f;
+            break;
+          case 25:
+            m.reverse();
+            break;
+          case 40:
+            m.timescale = 0.0f;
+            break;
+          case 45:
+            m.timescale = 1.0f;
+            m.timeline->setTimePassed(0.2f, true);
+            break;
+          case 60:
+            m.stop();
+            break;
+          case 65:
+            m.resume();
+            break;
+          case 80:
+            m.rewind();
+            break;
+          default:
+            break;
+        }
+      }
+      runner().onUpdate.runOn(0.037f);
+      EXPECT_EQ(alone.value, beside.value);
+      EXPECT_EQ(alone.m->timeline->timePassed(), beside.m->timeline->timePassed());
+      EXPECT_EQ(alone.m->forwards(), beside.m->forwards());
+      EXPECT_EQ(alone.m->currentIteration(), beside.m->currentIteration());
+      EXPECT_EQ(static_cast<float>(alone.m->timescale), static_cast<float>(beside.m->timescale));
+      EXPECT_EQ(registered(*alone.m), registered(*beside.m));
+      EXPECT_EQ(static_cast<TweenTimeline&>(*alone.m->timeline).lastDirectionWasForwards(),
+                static_cast<TweenTimeline&>(*beside.m->timeline).lastDirectionWasForwards());
+    }
+    alone.m->stop();
+    beside.m->stop();
+    EXPECT_EQ(alone.m->timeline->timePassed(), beside.m->timeline->timePassed());
+  }
+}
+
 TEST_F(RunnerTest, UnknownTimeIsRefused) {
   EXPECT_THROW(runner().lookupSet(static_cast<TweenTime>(9)), std::out_of_range);
   EXPECT_THROW(TweenManagerRunner::phaseEqualsTweenTime(FT::StagePhase::Frame, static_cast<TweenTime>(9)),
