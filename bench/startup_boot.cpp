@@ -105,7 +105,7 @@ void BM_BootToStartScreen(benchmark::State& state) {
     engine::ResetRegistry::resetAll();
     // Only video goes: the audio that decodes the game's sounds stays, as it does in the other variants
     // (starting it again costs tens of milliseconds of its own). The screen kept for the next engine goes
-    // with video.
+    // with video. Timed, as the baseline's SDL_Quit is.
     if (freshScreen)
       while (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
