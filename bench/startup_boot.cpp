@@ -60,9 +60,9 @@ bool startScreenShown(engine::Engine& e) {
 }
 
 // state.range(0): 1 to draw every 1280x720 frame as the headless game does, on a screen made for this boot
-// (SDL shut down after each, as the baseline does); 2 the same on the screen an earlier engine of the process
-// left (what every test after the first sees: no new OpenGL context, so this is the boot's own drawing);
-// 0 to leave the renderer out (what start-up itself costs).
+// (SDL video shut down after each, as the baseline shuts SDL down); 2 the same on the screen an earlier
+// engine of the process left (what every test after the first sees: no new OpenGL context, so this is the
+// boot's own drawing); 0 to leave the renderer out (what start-up itself costs).
 void BM_BootToStartScreen(benchmark::State& state) {
   headlessDrivers();
   const bool draw = state.range(0) != 0;

@@ -48,8 +48,8 @@ class LoadingCoverTipsBinding final : public engine::DataAsset {
 // The edition's editor-set optional reference to its loading tips, stored as any optional asset reference
 // ({"_isSome": ..., "_value": {"asset": ...}}); one set to an asset of another kind is reported when the
 // edition loads.
-class LoadingCoverTipsOpt final
-    : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<LoadingCoverTipsBinding>> {
+class LoadingCoverTipsOpt final : public com::quillbeam::WrenLib::stage_serialization::StageOption<
+                                      engine::Handle<LoadingCoverTipsBinding>> {
   using Base =
       com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<LoadingCoverTipsBinding>>;
 

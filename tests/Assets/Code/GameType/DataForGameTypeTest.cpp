@@ -181,7 +181,8 @@ TEST_F(EditionData, TheLoadingTipsAreReadAsTheirOwnType) {
   for (const Case& c : {
            Case{"Unset", nullptr, true, false},
            Case{"Off", R"({"_isSome": false})", true, false},
-           Case{"Set", R"({"_isSome": true, "_value": {"asset": "Resources/Screens/Tips.json"}})", true, true},
+           Case{"Set", R"({"_isSome": true, "_value": {"asset": "Resources/Screens/Tips.json"}})", true,
+                true},
            Case{"OtherKind", R"({"_isSome": true, "_value": {"asset": "Resources/Editions/Prefabs.json"}})",
                 false, false},
        }) {

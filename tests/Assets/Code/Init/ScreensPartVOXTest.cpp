@@ -178,9 +178,10 @@ TEST_F(Edition, ArgsTextNamesEveryFieldInOrderWithItsValue) {
       {"bare",
        [](Args&) {},
        {"ScreensInitPartArgsVOX(baseArgs: ScreensInitPartArgs, coins: , freeBoxes: , dailyRewardsModel: , ",
-        "boxPrice: 500, shopDialog: None, levelUpModule: None, lotteryScreen: function<", "shopScreen: ",
-        "buyBoxScreen: ", "dailyRewards: ", "customizationScreen: None, weaponUpgradeScreen: None, updateCar: ",
-        "characterOf: ", "showCoinsCounter: function<void (bool)>, showPremiumCounter: None, showExpBar: None, "
+        "boxPrice: 500, shopDialog: None, levelUpModule: None, lotteryScreen: function<",
+        "shopScreen: ", "buyBoxScreen: ", "dailyRewards: ",
+        "customizationScreen: None, weaponUpgradeScreen: None, updateCar: ", "characterOf: ",
+        "showCoinsCounter: function<void (bool)>, showPremiumCounter: None, showExpBar: None, "
         "disableCurrencyViewPlusIconPromise: None, voiceOver: None)"}},
       {"set",
        [this](Args& a) {
