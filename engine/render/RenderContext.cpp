@@ -163,7 +163,10 @@ void RenderContext::drawTriangles(const ResolvedMaterial& m, std::span<const Vec
     }
   }
   if (drawsWhiteAsNoTexture(device_, *m.texture)) {
-    batch_.setTexture(nullptr);
+    // Opaque colour over opaque colour: blending would read the target only to keep none of it.
+    const bool opaque = std::all_of(vertices_.begin(), vertices_.end(),
+                                    [](const SDL_Vertex& v) { return v.color.a == 255; });
+    batch_.setTexture(nullptr, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   } else {
     batch_.setTexture(device_.upload(m.texture->gpuKey(), m.texture->version(), m.texture->pixels(),
                                      m.texture->filterMode != FilterMode::Point));
