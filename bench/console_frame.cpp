@@ -2,6 +2,10 @@
 // accelerated renderer on the offscreen driver (Arg 1) and through the software renderer (Arg 0). A one-pixel
 // read after the frame waits for the drawing to finish, which the accelerated path may otherwise still be
 // doing. Goal: under 8 ms on the accelerated path.
+//
+// Where a software OpenGL does the accelerated drawing, nearly all of that path's wall time is its
+// rasterizer threads filling the frame (three panels the size of the screen, two of them see-through) while
+// this thread waits at the read: the CPU time shown is this thread's alone.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/Material.hpp"
 #include "engine/render/RenderDevice.hpp"
@@ -13,6 +14,18 @@
 namespace engine {
 
 namespace {
+bool drawsWhiteAsNoTexture(const RenderDevice& device, const Texture2D& texture) {
+  // Untouched since it was made: all white and opaque.
+  static const std::uint64_t whiteAsMade = Texture2D::whiteTexture()->version();
+  if (&texture != Texture2D::whiteTexture().get() || texture.version() != whiteAsMade) return false;
+  // Sampling a white texel and multiplying by the vertex colour gives the vertex colour: the accelerated
+  // renderer's colour-only shader draws the same pixels without the sampling, which is most of the cost of
+  // the large panels (the debug console's) on a software OpenGL. SDL's software renderer fills such quads
+  // by another path, with its own edge rules, so it keeps the texture.
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(device.sdl(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
 std::uint8_t byte(float v) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -149,8 +162,15 @@ void RenderContext::drawTriangles(const ResolvedMaterial& m, std::span<const Vec
       if (flatV) v->tex_coord.y = std::clamp(v->tex_coord.y, hv, 1.0f - hv);
     }
   }
-  batch_.setTexture(device_.upload(m.texture->gpuKey(), m.texture->version(), m.texture->pixels(),
-                                   m.texture->filterMode != FilterMode::Point));
+  if (drawsWhiteAsNoTexture(device_, *m.texture)) {
+    // Opaque colour over opaque colour: blending would read the target only to keep none of it.
+    const bool opaque = std::all_of(vertices_.begin(), vertices_.end(),
+                                    [](const SDL_Vertex& v) { return v.color.a == 255; });
+    batch_.setTexture(nullptr, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  } else {
+    batch_.setTexture(device_.upload(m.texture->gpuKey(), m.texture->version(), m.texture->pixels(),
+                                     m.texture->filterMode != FilterMode::Point));
+  }
   batch_.add(vertices_, indices_);
 }
 

@@ -63,6 +63,7 @@ void registerEditionDataTypes() {
   Cars::registerCarPartDataTypes();
   Weapons::WeaponUpgradeData::registerType();  // the edition's optional weapon setup
   Experience::registerLevelUpModuleTypes();    // the edition's optional level-up module
+  engine::registerDataAssetType<Screens::LoadingCoverTipsBinding>("LoadingCoverTipsBinding");
   engine::registerDataAssetType<DataForGameTypeVOX>("DataForGameTypeVOX");
   engine::registerDataAssetType<DataForGameTypeReference>("DataForGameTypeReference");
   engine::registerDataAssetType<TryMoreGamesWrenModule>("TryMoreGamesWrenModule");

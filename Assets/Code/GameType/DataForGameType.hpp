@@ -22,6 +22,7 @@
 #include "Assets/Vendor/WrenLib/stage_serialization/StageEither.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "Assets/Code/Screens/Bindings/KelmarItems.hpp"
+#include "Assets/Code/Screens/LoadingCoverBinding.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"
@@ -101,8 +102,8 @@ class DataForGameType : public engine::DataAsset {
   StageOption<TemplateRef> _aboutButtonPrefabOpt;
   TemplateRef _settingsSreen;
   TemplateRef _aboutScreen;
-  // The loading tips, a LoadingCoverTipsBinding asset.
-  StageOption<AssetRef> _loadingCoverTipsOpt;
+  // The loading tips shown under the loading cover.
+  Screens::LoadingCoverTipsOpt _loadingCoverTipsOpt;
   // A: the season-and-episode select screen; B: the world select screen.
   StageEither<TemplateRef, TemplateRef> _seasonWorldSelectEither;
 
@@ -121,7 +122,9 @@ class DataForGameType : public engine::DataAsset {
   bool weeklyWorldUnlockEnabled() const { return _weeklyWorldUnlockEnabled; }
   Option<SpriteRef> promoImage() const { return _promoImage.value(); }
   Option<TemplateRef> aboutButtonPrefabOpt() const { return _aboutButtonPrefabOpt.value(); }
-  Option<AssetRef> loadingCoverTipsOpt() const { return _loadingCoverTipsOpt.value(); }
+  Option<engine::Handle<Screens::LoadingCoverTipsBinding>> loadingCoverTipsOpt() const {
+    return _loadingCoverTipsOpt.value();
+  }
 
   virtual Option<Cars::CustomizationData> customizationData() const = 0;
   virtual bool useFirstTimeExperience() const = 0;

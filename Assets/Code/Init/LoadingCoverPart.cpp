@@ -46,7 +46,7 @@ std::shared_ptr<ScreensPart::ILoadingCover> createLoadingCover(const GameType::D
   engine::Handle<engine::Sprite> text;
   if (edition) {
     const auto opt = edition->loadingCoverTipsOpt();
-    if (opt.isSome()) tips = dynamic_cast<const Screens::LoadingCoverTipsBinding*>(opt.unsafeGetValue().get());
+    if (opt.isSome()) tips = opt.unsafeGetValue().get();
     text = edition->loadingTextImage;
   }
   return std::make_shared<LoadingCover>(std::make_unique<Screens::LoadingCoverBinding::Init>(*binding, text, tips));

@@ -8,7 +8,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "Assets/Code/Cars/PartsForSingleCar.hpp"
@@ -17,6 +20,7 @@
 #include "Assets/Code/Models/GameCoinsModel.hpp"
 #include "Assets/Code/Models/GameFreeBoxesModel.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Promise.hpp"
+#include "Assets/Vendor/WrenLib/Functional/Record.hpp"
 
 namespace Assets::Code::Init {
 
@@ -106,6 +110,27 @@ class ScreensInitPartVOX : public ScreensInitPart {
       Act<> startScreenSound, carScreenSound, levelScreenSound, levelSelectedSound;
     };
     Option<VoiceOver> voiceOver;
+
+    // Its text as a record's ("ScreensInitPartArgsVOX(baseArgs: ..., coins: ..., ...)"), for logs. Text only:
+    // the callables it holds have no equality.
+    static constexpr std::string_view recordTypeName = "ScreensInitPartArgsVOX";
+    static constexpr std::string_view recordFieldList =
+        "baseArgs, coins, freeBoxes, dailyRewardsModel, boxPrice, shopDialog, levelUpModule, lotteryScreen, "
+        "shopScreen, buyBoxScreen, dailyRewards, customizationScreen, weaponUpgradeScreen, updateCar, "
+        "characterOf, showCoinsCounter, showPremiumCounter, showExpBar, disableCurrencyViewPlusIconPromise, "
+        "voiceOver";
+    auto recordFields() const {
+      return std::tie(baseArgs, coins, freeBoxes, dailyRewardsModel, boxPrice, shopDialog, levelUpModule,
+                      lotteryScreen, shopScreen, buyBoxScreen, dailyRewards, customizationScreen,
+                      weaponUpgradeScreen, updateCar, characterOf, showCoinsCounter, showPremiumCounter,
+                      showExpBar, disableCurrencyViewPlusIconPromise, voiceOver);
+    }
+    friend std::string toString(const ScreensInitPartArgsVOX& args) {
+      return com::quillbeam::WrenLib::Functional::recordToString(args);
+    }
+    friend std::ostream& operator<<(std::ostream& out, const ScreensInitPartArgsVOX& args) {
+      return out << toString(args);
+    }
   };
 
   explicit ScreensInitPartVOX(ScreensInitPartArgsVOX args);

@@ -20,6 +20,7 @@
 #include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
+#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
@@ -42,6 +43,18 @@ class LoadingCoverTipsBinding final : public engine::DataAsset {
     v.field("tipHolder", tipHolder);
     v.field("tips", tips);
   }
+};
+
+// The edition's editor-set optional reference to its loading tips, stored as any optional asset reference
+// ({"_isSome": ..., "_value": {"asset": ...}}); one set to an asset of another kind is reported when the
+// edition loads.
+class LoadingCoverTipsOpt final : public com::quillbeam::WrenLib::stage_serialization::StageOption<
+                                      engine::Handle<LoadingCoverTipsBinding>> {
+  using Base =
+      com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<LoadingCoverTipsBinding>>;
+
+ public:
+  using Base::Base;
 };
 
 class LoadingCoverBinding final : public engine::Component {

@@ -165,3 +165,45 @@ TEST_F(EditionData, TheOptionalCustomisationAndWeaponSetupsAreReadAsTheirOwnType
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditionData, TheLoadingTipsAreReadAsTheirOwnType) {
+  write("Resources/Screens/Tips.json",
+        R"({"kind": "asset", "type": "LoadingCoverTipsBinding", "tips": ["Collect coins!"]})");
+  write("Resources/Editions/Prefabs.json", R"({"kind": "asset", "type": "CarCustomizationPrefabs"})");
+  struct Case {
+    const char* name;
+    const char* field;  // the edition's "_loadingCoverTipsOpt", or none
+    bool loads;
+    bool tips;
+  };
+  for (const Case& c : {
+           Case{"Unset", nullptr, true, false},
+           Case{"Off", R"({"_isSome": false})", true, false},
+           Case{"Set", R"({"_isSome": true, "_value": {"asset": "Resources/Screens/Tips.json"}})", true,
+                true},
+           Case{"OtherKind", R"({"_isSome": true, "_value": {"asset": "Resources/Editions/Prefabs.json"}})",
+                false, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    const std::string path = std::string("Resources/Editions/") + c.name + ".json";
+    write(path, std::string(R"({"kind": "asset", "type": "DataForGameTypeVOX")") +
+                    (c.field != nullptr ? std::string(R"(, "_loadingCoverTipsOpt": )") + c.field : "") + "}");
+    engine::DataReport report;
+    const auto* data = dynamic_cast<const G::DataForGameTypeVOX*>(engine::Resources::instance().loadAsset(
+        path, engine::AssetType::of<G::DataForGameTypeVOX>(), report));
+    ASSERT_EQ(data != nullptr, c.loads) << report.text();
+    if (data == nullptr) {
+      EXPECT_TRUE(report.mentions("_loadingCoverTipsOpt._value")) << report.text();
+      continue;
+    }
+    const auto tips = data->loadingCoverTipsOpt();
+    ASSERT_EQ(tips.isSome(), c.tips);
+    if (c.tips) {
+      EXPECT_EQ(tips.get()->tips, std::vector<std::string>{"Collect coins!"});
+    }
+  }
+}
+
+}  // namespace

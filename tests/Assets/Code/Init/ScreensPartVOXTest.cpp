@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,48 @@ class Edition : public ScreensPartTest {
     return c.isSome() ? c.unsafeGetValue()->binding->uniqueIdentifier() : "none";
   }
 };
+
+TEST_F(Edition, ArgsTextNamesEveryFieldInOrderWithItsValue) {
+  using Args = Init::ScreensInitPartVOX::ScreensInitPartArgsVOX;
+  struct Case {
+    const char* name;
+    std::function<void(Args&)> set;
+    std::vector<std::string> parts;  // in this order in the text
+  };
+  const std::vector<Case> cases{
+      {"bare",
+       [](Args&) {},
+       {"ScreensInitPartArgsVOX(baseArgs: ScreensInitPartArgs, coins: , freeBoxes: , dailyRewardsModel: , ",
+        "boxPrice: 500, shopDialog: None, levelUpModule: None, lotteryScreen: function<",
+        "shopScreen: ", "buyBoxScreen: ", "dailyRewards: ",
+        "customizationScreen: None, weaponUpgradeScreen: None, updateCar: ", "characterOf: ",
+        "showCoinsCounter: function<void (bool)>, showPremiumCounter: None, showExpBar: None, "
+        "disableCurrencyViewPlusIconPromise: None, voiceOver: None)"}},
+      {"set",
+       [this](Args& a) {
+         a.coins = coins;
+         a.boxPrice = 250;
+         a.showExpBar = F::Option<Act<bool>>([](bool) {});
+         a.voiceOver = F::Option<Args::VoiceOver>(Args::VoiceOver{});
+       },
+       {"ScreensInitPartArgsVOX(baseArgs: ScreensInitPartArgs, coins: GameCoinsModel, freeBoxes: , ",
+        "boxPrice: 250, ", "showExpBar: Some(function<void (bool)>), ", "voiceOver: Some(VoiceOver))"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Args a;
+    c.set(a);
+    const std::string text = toString(a);
+    std::size_t at = 0;
+    for (const std::string& part : c.parts) {
+      const std::size_t found = text.find(part, at);
+      ASSERT_NE(found, std::string::npos) << "\"" << part << "\" in " << text;
+      at = found + part.size();
+    }
+    EXPECT_EQ(text.find(c.parts.front()), 0u);
+    EXPECT_EQ(text.back(), ')');
+  }
+}
 
 TEST_F(Edition, LotteryNeedsTheBoxPriceOrAFreeBox) {
   struct Row {
