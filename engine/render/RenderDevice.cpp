@@ -1,7 +1,5 @@
 #include "engine/render/RenderDevice.hpp"
 
-#include "engine/render/Texture2D.hpp"
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -180,11 +178,9 @@ RenderDevice::RenderDevice(const DeviceOptions& options) : headless_(options.hea
       SDL_RendererInfo info{};
       SDL_GetRendererInfo(renderer_, &info);
       sayHeadlessPath(true, info.name != nullptr ? info.name : "?");
-      Texture2D::setDecodeOnFirstUse(true);
     } else {
       openSoftware(options.width, options.height);
       sayHeadlessPath(false, why);
-      Texture2D::setDecodeOnFirstUse(false);
     }
   } else {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -202,11 +198,6 @@ RenderDevice::RenderDevice(const DeviceOptions& options) : headless_(options.hea
     if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ != nullptr) {
-      SDL_RendererInfo info{};
-      SDL_GetRendererInfo(renderer_, &info);
-      Texture2D::setDecodeOnFirstUse((info.flags & SDL_RENDERER_SOFTWARE) == 0);
-    }
     if (renderer_ == nullptr) {
       SDL_DestroyWindow(window_);
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
