@@ -66,7 +66,12 @@ bool initOffscreenVideo(std::string& why) {
   if (!previous.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, previous.c_str());
   // Held for the rest of the process (until someone calls SDL_Quit): starting EGL and its drivers costs
   // more than a whole device, and engines come and go (every test makes its own).
-  if (rc == 0) SDL_InitSubSystem(SDL_INIT_VIDEO);
+  // The GL library too: SDL unloads it (and the driver) with the last GL window, so that every resize
+  // would load the driver again, and what the driver keeps would be left behind by each unloading.
+  if (rc == 0) {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_GL_LoadLibrary(nullptr);
+  }
   return rc == 0;
 }
 
