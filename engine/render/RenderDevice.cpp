@@ -1,7 +1,5 @@
 #include "engine/render/RenderDevice.hpp"
 
-#include "engine/render/Texture2D.hpp"
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -68,7 +66,12 @@ bool initOffscreenVideo(std::string& why) {
   if (!previous.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, previous.c_str());
   // Held for the rest of the process (until someone calls SDL_Quit): starting EGL and its drivers costs
   // more than a whole device, and engines come and go (every test makes its own).
-  if (rc == 0) SDL_InitSubSystem(SDL_INIT_VIDEO);
+  // The GL library too: SDL unloads it (and the driver) with the last GL window, so that every resize
+  // would load the driver again, and what the driver keeps would be left behind by each unloading.
+  if (rc == 0) {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_GL_LoadLibrary(nullptr);
+  }
   return rc == 0;
 }
 
@@ -180,11 +183,9 @@ RenderDevice::RenderDevice(const DeviceOptions& options) : headless_(options.hea
       SDL_RendererInfo info{};
       SDL_GetRendererInfo(renderer_, &info);
       sayHeadlessPath(true, info.name != nullptr ? info.name : "?");
-      Texture2D::setDecodeOnFirstUse(true);
     } else {
       openSoftware(options.width, options.height);
       sayHeadlessPath(false, why);
-      Texture2D::setDecodeOnFirstUse(false);
     }
   } else {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -202,11 +203,6 @@ RenderDevice::RenderDevice(const DeviceOptions& options) : headless_(options.hea
     if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ != nullptr) {
-      SDL_RendererInfo info{};
-      SDL_GetRendererInfo(renderer_, &info);
-      Texture2D::setDecodeOnFirstUse((info.flags & SDL_RENDERER_SOFTWARE) == 0);
-    }
     if (renderer_ == nullptr) {
       SDL_DestroyWindow(window_);
       SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,7 +1,6 @@
 #include "engine/render/Texture2D.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <charconv>
 #include <cstring>
@@ -129,20 +128,7 @@ std::shared_ptr<Texture2D> Texture2D::load(const std::string& path) {
   return t;
 }
 
-namespace {
-std::atomic<bool> deferDecoding{true};
-}  // namespace
-
-void Texture2D::setDecodeOnFirstUse(bool defer) {
-  deferDecoding = defer;
-}
-
 std::unique_ptr<Texture2D> Texture2D::loadOnFirstUse(const std::string& path) {
-  if (!deferDecoding) {
-    auto t = std::make_unique<Texture2D>(PixelBuffer::load(path));
-    t->setName(std::filesystem::path(path).stem().string());
-    return t;
-  }
   std::ifstream in(path, std::ios::binary);
   std::string head(512, '\0');
   in.read(head.data(), static_cast<std::streamsize>(head.size()));

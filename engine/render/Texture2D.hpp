@@ -38,9 +38,6 @@ class Texture2D : public Object, public std::enable_shared_from_this<Texture2D> 
   // few pays for the ones it shows. Throws std::runtime_error naming the file when it cannot be read; a
   // picture that turns out broken on decoding logs an error and stays transparent.
   static std::unique_ptr<Texture2D> loadOnFirstUse(const std::string& path);
-  // Whether loadOnFirstUse defers the decoding (on by default). The device turns it off on SDL's software
-  // renderer, which was seen reading freed memory when a picture was decoded between two of its draws.
-  static void setDecodeOnFirstUse(bool defer);
   // Shared 4x4 white, black and transparent textures.
   static const std::shared_ptr<Texture2D>& whiteTexture();
   static const std::shared_ptr<Texture2D>& blackTexture();

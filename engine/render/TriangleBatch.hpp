@@ -43,7 +43,12 @@ class TriangleBatch {
   void setRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
 
  private:
+  bool software();
+  // Cuts the triangles SDL's software renderer would get wrong (too big for its arithmetic) into pieces.
+  void splitForSoftware();
+
   SDL_Renderer* renderer_;
+  int software_ = -1;  // unknown until the first draw
   SDL_Texture* texture_ = nullptr;
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> vertices_;

@@ -90,7 +90,6 @@ TEST_F(DataCheck, APictureWhoseBodyIsBrokenIsReported) {
   write(root / "Resources/Art/Bad.png", png + "broken");
   wren_test::HeadlessEngine h;
   engine::registerRenderComponents();
-  engine::Texture2D::setDecodeOnFirstUse(true);
   h.eng().addModule<engine::DataModule>(root);
   engine::Resources::instance().setDataRoot(root);
   auto* picture = engine::Resources::instance().load<engine::Texture2D>("Art/Bad");

@@ -199,11 +199,6 @@ TEST_F(ImmediateGuiTest, DrawsOnBothHeadlessRenderersAndAfterAResize) {
   const char* chosen = std::getenv("WREN_HEADLESS_RENDERER");
   const std::string before = chosen ? chosen : "";
   for (const bool software : {false, true}) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The GL driver's own allocations outlive its unloading between two devices, and the leak check
-    // reports them: the plain build runs this half.
-    if (!software) continue;
-#endif
     if (software) setenv("WREN_HEADLESS_RENDERER", "software", 1);
     else unsetenv("WREN_HEADLESS_RENDERER");
     restart();  // a new engine: the fonts are shared, the device and its textures are new

@@ -98,11 +98,6 @@ class MenuScreensRoad : public menu_test::MenuDriverTest, public ::testing::With
 };
 
 TEST_P(MenuScreensRoad, EachScreenByItsButtonsAndTheBackKey) {
-#if defined(__SANITIZE_ADDRESS__)
-  // Under the sanitizers SDL's software renderer reads freed memory while drawing the customisation
-  // screen and crashes; the plain build runs this test. To be mended in the renderer.
-  GTEST_SKIP() << "the software renderer's read of freed memory under the sanitizers";
-#endif
   boot();
   settle(180);  // the start screen's buttons drop in
   struct Row {

@@ -280,11 +280,6 @@ std::unique_ptr<engine::Template> garageTemplate(engine::SceneObject& scratch) {
 }
 
 TEST_F(CustomisationScreen, TheWorldsGarageSwingsInOnTheFirstVisitOfTheRunOnlyAndGoesWithTheVisit) {
-#if defined(__SANITIZE_ADDRESS__)
-  // Under the sanitizers SDL's software renderer reads freed memory while drawing the customisation
-  // screen and crashes; the plain build runs this test. To be mended in the renderer.
-  GTEST_SKIP() << "the software renderer's read of freed memory under the sanitizers";
-#endif
   auto templ = garageTemplate(canvasRect->sceneObject());
   Assets::Code::Cars::StageOptionGarageBackground bg;
   bg._isSome = true;
