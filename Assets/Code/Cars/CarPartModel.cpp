@@ -11,6 +11,7 @@
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValStatic.hpp"
+#include "engine/core/ResetRegistry.hpp"
 
 namespace Assets::Code::Cars {
 
@@ -25,6 +26,14 @@ struct Context {
 };
 Context& context() {
   static Context c;
+  // The models hold raw pointers into the loaded part data: they must not outlive a reset of the engine.
+  static const bool joined = engine::ResetRegistry::join([] {
+    auto& r = context();
+    r.storage.reset();
+    r.log.reset();
+    ++r.generation;
+  });
+  (void)joined;
   return c;
 }
 }  // namespace

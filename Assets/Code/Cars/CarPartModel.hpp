@@ -102,10 +102,15 @@ class CarPartModel final : public CarPartModel<void> {
   const Pair bindingWithColor;
 
   // The one model of the pair, made on first request; later requests get it whatever their configuration.
+  // Part data loaded again comes under the same key at other addresses: the model made before points into
+  // the data that was unloaded, so the new data gets a model of its own.
   static std::shared_ptr<CarPartModel> a(const Pair& pair, PartUnlocksForAllCarsCfg cfg) {
     auto& c = cache();
     std::string key = CarPartModel_::prefKeyOf(*pair.binding, pair.colorOpt);
-    if (auto it = c.find(key); it != c.end()) return it->second;
+    if (auto it = c.find(key); it != c.end()) {
+      if (it->second->bindingWithColor == pair) return it->second;
+      c.erase(it);
+    }
     auto model = std::make_shared<CarPartModel>(Private{}, pair, cfg, key);
     c.emplace(std::move(key), model);
     return model;
@@ -162,7 +167,7 @@ class CarPartModel final : public CarPartModel<void> {
   }
 
  private:
-  // One cache per part kind, emptied when the models are pointed at another store.
+  // One cache per part kind, emptied when the models are pointed at another store or reset.
   static std::map<std::string, std::shared_ptr<CarPartModel>>& cache() {
     static std::map<std::string, std::shared_ptr<CarPartModel>> c;
     static std::size_t gen = CarPartModel_::generation();

@@ -10,6 +10,7 @@
 #include "Assets/Code/Cars/CarPartModel.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/StoredPrefsBackend.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "tests/Assets/Code/Cars/PartsTestSupport.hpp"
 
@@ -160,6 +161,29 @@ TEST_F(PartOwnership, ModelsAreSharedPerKeyAndFitTheCar) {
 
   EXPECT_FLOAT_EQ(first->getCoinPrice({100}), 300.0f);
   EXPECT_FLOAT_EQ(colourless->getCoinPrice({100}), 200.0f);
+}
+
+// Part data loaded again (new objects under the same guids) must not be handed the model of the data that
+// was unloaded: that model's pointers dangle.
+TEST_F(PartOwnership, DataLoadedAgainGetsItsOwnModelAndKeepsWhatWasOwned) {
+  auto before = model(false, true);
+  before->unlockPermanentlyFor("car-a");
+  WheelPartBinding wheelAgain;
+  wheelAgain._guid = guidBytes(0);
+  SingleColorData redAgain;
+  redAgain._guid = guidBytes(0x30);
+  auto after = WheelPartModel::a(
+      CarPartBindingWithColor<WheelPartBinding>::a(&wheelAgain, PartOption<const ColorData*>(&redAgain)), {false});
+  EXPECT_EQ(&after->binding(), &wheelAgain);
+  EXPECT_EQ(after->colorOpt().get(), &redAgain);
+  EXPECT_EQ(after->prefKey(), before->prefKey());
+  EXPECT_TRUE(CarPartModel<>::isUnlocked("car-a", after->unlockedData()->value()));
+  EXPECT_EQ(model(false, true).get(), model(false, true).get());
+
+  // A reset of the engine's single objects forgets every model.
+  auto kept = model(false, false);
+  engine::ResetRegistry::resetAll();
+  EXPECT_NE(model(false, false).get(), kept.get());
 }
 
 TEST_F(PartOwnership, AllColourModelsOfAPart) {
