@@ -144,6 +144,8 @@ TEST_F(MenuFlow, ClicksLeadFromTheStartScreenToARunOfTheMeadowLevel) {
   click("PlayButton");
   ASSERT_TRUE(waitFor("WorldSelectScreen")) << logText();
   EXPECT_FALSE(active("StartScreen"));
+  // The menus sit over the selected world's veil.
+  EXPECT_NE(active("Black Background"), nullptr);
   settle();
   save("2_WorldSelect");
 
@@ -168,6 +170,7 @@ TEST_F(MenuFlow, ClicksLeadFromTheStartScreenToARunOfTheMeadowLevel) {
   settle(60);
   EXPECT_NE(active("Level"), nullptr);
   EXPECT_FALSE(active("LevelSelectScreen"));
+  EXPECT_FALSE(active("Black Background")) << "a run is never veiled";
   ASSERT_TRUE(Assets::Code::Screens::PlayScreen::instance().isSome()) << logText();
   // The play screen comes from its template: the coin sound is set, the editor's distance read-out hidden.
   auto* screen = active("PlayScreen")->getComponent<Assets::Code::Screens::PlayScreen>();
