@@ -704,6 +704,7 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   };
 
   auto& b = a.screens;
+  b.backing = st->main().screens;
   // The start screen: the game's own from its template; a plain one over the main scene's "StartScreen"
   // where the data has no start screen template.
   // The menus, the canvas and Main outlive every level scene; the level scenes bring their own camera.

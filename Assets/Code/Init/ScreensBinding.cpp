@@ -39,6 +39,7 @@ ScreensBinding::Init::Init(Builders b, std::vector<Lazy<Screen>> additionalScree
       selectedWorld_(std::move(selectedWorld)),
       runOnEveryScreen_(std::move(runOnEveryScreen)) {
   if (!b.start) throw std::invalid_argument("ScreensBinding.Init: no start screen builder");
+  backing_ = b.backing;
   start_ = b.start();
 
   // The choice after the start screen, and where levels are picked.

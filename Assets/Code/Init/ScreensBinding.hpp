@@ -22,12 +22,21 @@
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/ui/Image.hpp"
 
 namespace Assets::Code::Init {
 
 class ScreensBinding final : public engine::Component {
  public:
-  void fields(engine::FieldVisitor&) override {}
+  // Full-screen veil images behind the menus, tinted per world by the screens part.
+  engine::Handle<engine::Image> blackBackground;
+  engine::Handle<engine::Image> whiteBackground;
+
+  void fields(engine::FieldVisitor& v) override {
+    v.field("blackBackground", blackBackground);
+    v.field("whiteBackground", whiteBackground);
+  }
 
   template <class A>
   using Lazy = std::shared_ptr<com::quillbeam::WrenLib::Functional::LazyVal<A>>;
@@ -58,6 +67,8 @@ class ScreensBinding final : public engine::Component {
     Fn<Screen> about;
     // The finished-all-levels screen of the more-games module.
     Fn<Screen> finishedAllLevels;
+    // The scene's component, for its background images; none where the scene has no such object.
+    engine::Handle<ScreensBinding> backing;
   };
 
   class Init {
@@ -69,6 +80,8 @@ class ScreensBinding final : public engine::Component {
     ~Init();
 
     const Ptr<ScreensPart::IStartScreen>& start() const { return start_; }
+    engine::Image* blackBackground() const { return backing_ ? backing_->blackBackground.get() : nullptr; }
+    engine::Image* whiteBackground() const { return backing_ ? backing_->whiteBackground.get() : nullptr; }
 
     com::quillbeam::WrenLib::Functional::Either<Lazy<Ptr<ScreensPart::ISeasonEpisodeSelectScreen>>,
                                                 Lazy<Ptr<ScreensPart::IWorldSelectScreen>>>
@@ -92,6 +105,7 @@ class ScreensBinding final : public engine::Component {
     template <class T>
     Rx<Ptr<T>> worldBound(Fn<const WorldPtr&, Ptr<T>> build);
 
+    engine::Handle<ScreensBinding> backing_;
     Ptr<ScreensPart::IStartScreen> start_;
     Rx<WorldPtr> selectedWorld_;
     Act<const Screen&> runOnEveryScreen_;

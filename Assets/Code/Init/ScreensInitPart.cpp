@@ -7,6 +7,7 @@
 #include <exception>
 #include <unordered_set>
 
+#include "Assets/Code/Init/MenuBackground.hpp"
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventAboutButtonClick.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventBackClicked.hpp"
@@ -129,6 +130,10 @@ void ScreensInitPart::init(InitArgs initArgs) {
       },
       std::make_shared<ScreensPart::InitialScreen>(), args_.emptySceneName, args_.eventStream, {},
       [this, ignore] { return (ignore && ignore()) || loadState_ == LoadState::LOADING; });
+
+  // The menu background follows the active screen and the selected world's colours.
+  bindMenuBackground(sc_->active(), args_.selectedWorld, screens_->blackBackground(),
+                     screens_->whiteBackground());
 
   args_.backButton.voidFold([] {},
                             [this](const BackButton& b) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -26,6 +28,7 @@
 #include "engine/data/Template.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "tests/Assets/Code/Init/MenuDriver.hpp"
@@ -140,10 +143,23 @@ TEST_F(MenuFlow, ClicksLeadFromTheStartScreenToARunOfTheMeadowLevel) {
   // The start screen's buttons drop in.
   settle(180);
   save("1_Start");
+  {
+    // The world's veil tints the sky behind the start screen: the bare camera colour shows nowhere there.
+    auto* camera = active("Main Camera")->getComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    const auto shot = render->readScreen();
+    const std::uint8_t* px = shot.at(400, 300);
+    const auto bare = [&](float c, int i) { return std::abs(px[i] - static_cast<int>(std::lround(c * 255))) <= 2; };
+    EXPECT_FALSE(bare(camera->backgroundColor.r, 0) && bare(camera->backgroundColor.g, 1) &&
+                 bare(camera->backgroundColor.b, 2))
+        << "sky at (400, 300) is the camera's own colour: " << int(px[0]) << "," << int(px[1]) << "," << int(px[2]);
+  }
 
   click("PlayButton");
   ASSERT_TRUE(waitFor("WorldSelectScreen")) << logText();
   EXPECT_FALSE(active("StartScreen"));
+  // The menus sit over the selected world's veil.
+  EXPECT_NE(active("Black Background"), nullptr);
   settle();
   save("2_WorldSelect");
 
@@ -168,6 +184,7 @@ TEST_F(MenuFlow, ClicksLeadFromTheStartScreenToARunOfTheMeadowLevel) {
   settle(60);
   EXPECT_NE(active("Level"), nullptr);
   EXPECT_FALSE(active("LevelSelectScreen"));
+  EXPECT_FALSE(active("Black Background")) << "a run is never veiled";
   ASSERT_TRUE(Assets::Code::Screens::PlayScreen::instance().isSome()) << logText();
   // The play screen comes from its template: the coin sound is set, the editor's distance read-out hidden.
   auto* screen = active("PlayScreen")->getComponent<Assets::Code::Screens::PlayScreen>();
