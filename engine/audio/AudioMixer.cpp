@@ -12,10 +12,11 @@ namespace engine {
 
 namespace {
 
-// Every live mixer, for `updateAll`. Main thread only.
+// Every live mixer, for `updateAll`. Main thread only. Never destroyed: mixers held by other statics (the
+// resource cache) unregister at exit, after function-local statics made later are gone.
 std::vector<AudioMixer*>& liveMixers() {
-  static std::vector<AudioMixer*> mixers;
-  return mixers;
+  static auto* mixers = new std::vector<AudioMixer*>;
+  return *mixers;
 }
 
 }  // namespace
