@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-bool drawsWhiteAsNoTexture(const RenderDevice& device, const Texture2D& texture) {
+bool drawsWhiteAsNoTexture(TriangleBatch& batch, const Texture2D& texture) {
   // Untouched since it was made: all white and opaque.
   static const std::uint64_t whiteAsMade = Texture2D::whiteTexture()->version();
   if (&texture != Texture2D::whiteTexture().get() || texture.version() != whiteAsMade) return false;
@@ -22,8 +22,7 @@ bool drawsWhiteAsNoTexture(const RenderDevice& device, const Texture2D& texture)
   // renderer's colour-only shader draws the same pixels without the sampling, which is most of the cost of
   // the large panels (the debug console's) on a software OpenGL. SDL's software renderer fills such quads
   // by another path, with its own edge rules, so it keeps the texture.
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(device.sdl(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  return !batch.software();
 }
 
 std::uint8_t byte(float v) {
@@ -162,7 +161,7 @@ void RenderContext::drawTriangles(const ResolvedMaterial& m, std::span<const Vec
       if (flatV) v->tex_coord.y = std::clamp(v->tex_coord.y, hv, 1.0f - hv);
     }
   }
-  if (drawsWhiteAsNoTexture(device_, *m.texture)) {
+  if (drawsWhiteAsNoTexture(batch_, *m.texture)) {
     // Opaque colour over opaque colour: blending would read the target only to keep none of it.
     const bool opaque = std::all_of(vertices_.begin(), vertices_.end(),
                                     [](const SDL_Vertex& v) { return v.color.a == 255; });

@@ -42,8 +42,10 @@ class TriangleBatch {
   using Recorder = std::function<void(SDL_Texture*, SDL_BlendMode, std::span<const SDL_Vertex>, std::span<const int>)>;
   void setRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
 
- private:
+  // Whether the renderer is SDL's software one (asked once).
   bool software();
+
+ private:
   // Cuts the triangles SDL's software renderer would get wrong (too big for its arithmetic) into pieces.
   void splitForSoftware();
 

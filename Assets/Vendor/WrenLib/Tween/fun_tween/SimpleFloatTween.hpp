@@ -65,27 +65,7 @@ struct SimpleFloatTween {
   float* target = nullptr;
   const Act<float>* setter = nullptr;
 
-  float easeAt(float p) const {
-    switch (easeKind) {
-      case EaseKind::Linear:
-        return ease_curves::linear(p);
-      case EaseKind::QuadIn:
-        return ease_curves::quadIn(p);
-      case EaseKind::QuadOut:
-        return ease_curves::quadOut(p);
-      case EaseKind::QuadInOut:
-        return ease_curves::quadInOut(p);
-      case EaseKind::CubicIn:
-        return ease_curves::cubicIn(p);
-      case EaseKind::CubicOut:
-        return ease_curves::cubicOut(p);
-      case EaseKind::CubicInOut:
-        return ease_curves::cubicInOut(p);
-      case EaseKind::Function:
-        break;
-    }
-    return ease(p);
-  }
+  float easeAt(float p) const { return easeKind == EaseKind::Function ? ease(p) : inlineEaseAt(p); }
   // easeAt for the inline kinds only.
   float inlineEaseAt(float p) const {
     switch (easeKind) {
