@@ -119,6 +119,33 @@ TEST(CarWorld, LyingOnItsRoofTheCarIsLostAfterFourSeconds) {
   }
 }
 
+// The demo cars' own rule: a car that lands on its roof on flat ground is never lost; a few seconds later it
+// has rolled back onto its wheels and drives on.
+TEST(CarWorld, EveryDemoCarOnItsRoofGetsBackOnItsWheelsAndDrivesOn) {
+  for (const char* path : {"Cars/DemoJeep", "Cars/DemoBubble", "Cars/DemoTruck", "Cars/DemoRacer", "Cars/DemoBuggy"}) {
+    SCOPED_TRACE(path);
+    CarWorld w;
+    w.flatGround();
+    C::Car* car = w.spawn(path, {0, 2.5f}, 180);
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->whenFlippedOver, C::Car::WhenFlippedOver::GetBackOnWheels);
+    w.steps(150);
+    EXPECT_TRUE(car->flippedOver) << "lands on its roof";
+    int upright = -1;
+    for (int i = 0; i < 750 && upright < 0; ++i) {
+      w.steps(1);
+      ASSERT_FALSE(car->lost) << "after " << (150 + i) * 0.02f << " s";
+      if (!car->flippedOver && !car->autoTilting() && std::fabs(car->body()->angularVelocity()) < 5) upright = i;
+    }
+    ASSERT_GE(upright, 0) << "still on its roof after 18 s";
+    const float x = car->body()->position().x;
+    w.driver->script = forward;
+    w.steps(100);
+    EXPECT_FALSE(car->flippedOver);
+    EXPECT_GT(car->body()->position().x, x + 5) << "drives on";
+  }
+}
+
 TEST(CarWorld, RivalCarsCountNothingAndNeverGetLost) {
   CarWorld w;
   w.flatGround();

@@ -1,5 +1,5 @@
 // Every level of the demo edition (the list beside this file, as the level generator writes it) driven
-// headless with go held, once in each car its world offers: it reaches the finish within the time limit
+// headless with go held (backing up onto the button of each barrier), once in each car its world offers: it reaches the finish within the time limit
 // without dying, picks up coins on the way, and ends with exactly one finished event, won. A screenshot of
 // each run is saved mid-run.
 
@@ -62,8 +62,9 @@ using DM = Assets::Code::Cars::BaseCar::DriveMode;
 using PlayState = S::PlayScreen::PlayState;
 
 constexpr float kStep = 0.02f;
-// A level is meant to take 20 to 60 seconds at a child's pace; with go held all the way it must be done in 45.
-constexpr float kTimeLimit = 45.0f;
+// A level is meant to take 20 to 60 seconds at a child's pace; with go held all the way (and backing up at
+// each barrier) it must be done in 50.
+constexpr float kTimeLimit = 50.0f;
 
 class TestPlayUITemplate final : public engine::Component, public Seam::IPlayUITemplate {
  public:
@@ -71,14 +72,28 @@ class TestPlayUITemplate final : public engine::Component, public Seam::IPlayUIT
   void fields(engine::FieldVisitor&) override {}
 };
 
-// The HUD with go held.
+// The HUD with go held, but for the barriers: once a barrier's button shows behind the car, back up onto it,
+// and go again once the barrier is open (as the levels' scripted players do).
 class GoHeldPlayUI final : public Seam::IPlayUIRuntime {
  public:
   std::vector<float> completed;
   std::shared_ptr<R::Subject<Seam::Unit>> homeS = R::Subject<Seam::Unit>::a(),
                                           restartS = R::Subject<Seam::Unit>::a();
+  engine::Engine* engine = nullptr;
+  int backingSteps = 0;
 
-  Assets::Code::Cars::CarInput carInput() override { return {DM::AccelerateForward, 0}; }
+  Assets::Code::Cars::CarInput carInput() override {
+    if (engine != nullptr)
+      for (int g = 1; g <= 4; ++g) {
+        auto* button = engine->scenes().findObject("Gate " + std::to_string(g) + " Button", true);
+        auto* open = engine->scenes().findObject("Gate " + std::to_string(g) + " Open", true);
+        if (button != nullptr && open != nullptr && button->activeInHierarchy() && !open->activeInHierarchy()) {
+          ++backingSteps;
+          return {DM::AccelerateBackward, 0};
+        }
+      }
+    return {DM::AccelerateForward, 0};
+  }
   C::Future<Seam::Unit> raceStarted() override { return C::Future<Seam::Unit>::successful(Seam::Unit{}); }
   bool handleBack() override { return false; }
   void completedLevel(float t) override { completed.push_back(t); }
@@ -173,6 +188,7 @@ class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::Wit
     ASSERT_TRUE(p.levelInitParams.carPrefab.alive()) << car;
     p.levelInitParams.playUI = engine::Handle<engine::Object>(hudTemplate.get());
     run = std::make_unique<S::LevelInit>(screen, std::move(p));
+    if (hud != nullptr) hud->engine = &eng();
   }
 
   S::PlayScreen* playScreen = nullptr;
@@ -239,6 +255,8 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
       << label << " in " << car << ": after " << steps * kStep << " s the car got to x=" << maxX << " of the finish at "
       << finishX << " (state " << static_cast<int>(run->playState()) << ")";
   EXPECT_EQ(run->revivesUsed(), 0u);
+  if (eng().scenes().findObject("Gate 1 Closed", true) != nullptr)
+    EXPECT_GT(hud->backingSteps, 10) << label << ": got past the barrier without backing up";
   // Open water (no bridge over it) is crossed afloat.
   if (boat && eng().scenes().findObject("Lagoon")) {
     EXPECT_GT(floatingSteps, 25) << label << ": the boat never floated";
@@ -248,7 +266,8 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
   // Wheels rolling over a plank bridge clatter; off it they are quiet again.
   if (dynamic_cast<Assets::Code::Cars::BaseCarWithWheels*>(run->car()) != nullptr) {
     ASSERT_NE(run->runSounds(), nullptr) << label << ": the level has no theme";
-    if (eng().scenes().findObject("Plank Bridge") != nullptr)
+    // A seesaw is a plank too.
+    if (eng().scenes().findObject("Plank Bridge") != nullptr || eng().scenes().findObject("Seesaw") != nullptr)
       EXPECT_GT(plankSteps, 5) << label << ": the plank loop never played on the bridge";
     else
       EXPECT_EQ(plankSteps, 0) << label;
