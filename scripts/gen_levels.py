@@ -380,7 +380,9 @@ class LevelWriter:
         show_button, hide_closed, show_open, hide_up, show_down, sound = (self.id() for _ in range(6))
         # Taller than any jump reaches, so that the way on is only through the button.
         self.add({"id": closed, "name": f"Gate {n} Closed", "transform": {"position": [x, round(gy, 3), 0]},
-                  "components": [{"type": "BoxCollider2D", "id": self.id(), "size": [0.6, 8], "offset": [0, 4]}],
+                  "components": [{"type": "BoxCollider2D", "id": self.id(), "size": [0.6, 8], "offset": [0, 4],
+                                  # Slippery, so that wheels pushing at it never climb it.
+                                  "sharedMaterial": {"asset": "Levels/Common/Props/Slippery.json"}}],
                   "children": [{"id": self.id(), "name": "Barrier",
                                 "transform": {"position": [0, 1.3, 0], "scale": [1.3, 1.3, 1]},
                                 "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 3,

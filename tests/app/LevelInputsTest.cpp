@@ -1,5 +1,6 @@
 // Each level of the demo edition played by the executable from the scripted input checked in beside it:
-// through the start, world, car and level screens, go held, to a won finish. One process per level, on a
+// through the start, world, car and level screens, with the controls the level asks for (go, and backing up
+// onto the button of each barrier), to a won finish. One process per level, on a
 // save folder where the level is open; a small window keeps a run to a few seconds.
 #include <gtest/gtest.h>
 
