@@ -80,7 +80,8 @@ Played play(const std::string& level, const nlohmann::json& script, int frames, 
                           {"prefs",
                            {{{"key", "completed|" + world}, {"type", "int"}, {"value", number - 1}},
                             {{"key", "permanent|" + world}, {"type", "int"}, {"value", 1}}}}};
-  for (const auto& p : nlohmann::json::parse(apptest::returningPlayerPrefs())["prefs"]) prefs["prefs"].push_back(p);
+  for (const auto& p : nlohmann::json::parse(apptest::returningPlayerPrefs())["prefs"])
+    prefs["prefs"].push_back(p);
   for (const char* car : {"DemoJeep", "DemoBubble", "DemoTruck", "DemoRacer", "DemoBuggy", "DemoBoat"})
     prefs["prefs"].push_back({{"key", std::string("car-permanent|") + car}, {"type", "int"}, {"value", 1}});
   std::ofstream(save / "prefs.json") << prefs.dump();
@@ -89,11 +90,11 @@ Played play(const std::string& level, const nlohmann::json& script, int frames, 
   const fs::path events = out / (name + ".jsonl");
   fs::remove(events);
   const std::string log = name + ".log";
-  const int status = apptest::runGame("--headless --frames " + std::to_string(frames) + " --size 320x180 --save-dir \"" +
-                                          save.string() + "\" --input \"" + input.string() + "\" --events \"" +
-                                          events.string() + "\" --screenshot-at " + std::to_string(frames - 1) +
-                                          ":\"" + (out / (name + ".png")).string() + "\"",
-                                      log);
+  const int status = apptest::runGame(
+      "--headless --frames " + std::to_string(frames) + " --size 320x180 --save-dir \"" + save.string() +
+          "\" --input \"" + input.string() + "\" --events \"" + events.string() + "\" --screenshot-at " +
+          std::to_string(frames - 1) + ":\"" + (out / (name + ".png")).string() + "\"",
+      log);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << apptest::gameLog(log);
   Played p{readAll(events), apptest::gameLog(log), {}};
   const auto run = apptest::readEvents(events.string());
@@ -115,7 +116,8 @@ nlohmann::json menuStepsOf(const std::string& level) {
 // A first level left alone: no cliff behind the start for the idle car to roll off, and no slope it rolls
 // down to a loss. 30 s of play and a little for the menus.
 TEST(LevelControls, TheFirstLevelOfEachWorldLeftAloneFor30SecondsIsNotLost) {
-  for (const char* level : {"Levels/Meadow Level 1.json", "Levels/Beach Level 1.json", "Levels/Snow Level 1.json"}) {
+  for (const char* level :
+       {"Levels/Meadow Level 1.json", "Levels/Beach Level 1.json", "Levels/Snow Level 1.json"}) {
     SCOPED_TRACE(level);
     const std::string label = fs::path(level).stem().string();
     const Played p = play(level, menuStepsOf(level), 60 * 32, "idle");

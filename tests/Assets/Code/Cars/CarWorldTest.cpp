@@ -122,7 +122,8 @@ TEST(CarWorld, LyingOnItsRoofTheCarIsLostAfterFourSeconds) {
 // The demo cars' own rule: a car that lands on its roof on flat ground is never lost; a few seconds later it
 // has rolled back onto its wheels and drives on.
 TEST(CarWorld, EveryDemoCarOnItsRoofGetsBackOnItsWheelsAndDrivesOn) {
-  for (const char* path : {"Cars/DemoJeep", "Cars/DemoBubble", "Cars/DemoTruck", "Cars/DemoRacer", "Cars/DemoBuggy"}) {
+  for (const char* path :
+       {"Cars/DemoJeep", "Cars/DemoBubble", "Cars/DemoTruck", "Cars/DemoRacer", "Cars/DemoBuggy"}) {
     SCOPED_TRACE(path);
     CarWorld w;
     w.flatGround();
@@ -135,7 +136,8 @@ TEST(CarWorld, EveryDemoCarOnItsRoofGetsBackOnItsWheelsAndDrivesOn) {
     for (int i = 0; i < 750 && upright < 0; ++i) {
       w.steps(1);
       ASSERT_FALSE(car->lost) << "after " << (150 + i) * 0.02f << " s";
-      if (!car->flippedOver && !car->autoTilting() && std::fabs(car->body()->angularVelocity()) < 5) upright = i;
+      if (!car->flippedOver && !car->autoTilting() && std::fabs(car->body()->angularVelocity()) < 5)
+        upright = i;
     }
     ASSERT_GE(upright, 0) << "still on its roof after 18 s";
     const float x = car->body()->position().x;
