@@ -78,6 +78,7 @@ class LevelWriter:
         self.ground = []
         self.revive = []
         self.coin_count = 0
+        self.gates = 0
 
     def id(self):
         self.next_id += 1
@@ -298,12 +299,12 @@ class LevelWriter:
                          "components": [{"type": "BoxCollider2D", "id": self.id(), "isTrigger": True,
                                          "size": list(size)}, trigger] + comps})
 
-    def bubble(self, x, message, height=3.2):
-        """A trigger zone at x that pops up a speech bubble over the road, typed letter by letter; the car
-        keeps its controls."""
+    def bubble(self, x, message, height=3.2, ahead=9):
+        """A trigger zone at x that pops up a speech bubble over the road, `ahead` units further on, typed
+        letter by letter; the car keeps its controls."""
         root, binding, text, anim, scale = (self.id() for _ in range(5))
         bubble = {"id": root, "name": "Text Bubble", "active": False,
-                  "transform": {"type": "RectTransform", "anchoredPosition": [9, height], "sizeDelta": [400, 200],
+                  "transform": {"type": "RectTransform", "anchoredPosition": [ahead, height], "sizeDelta": [400, 200],
                                 "scale": [0, 0, 0]},
                   "components": [
                       {"type": "Canvas", "id": self.id(), "renderMode": "WorldSpace", "sortingOrder": 100},
@@ -333,16 +334,17 @@ class LevelWriter:
                                   "letterPopDuration": 0.05, "delayBeforeClose": 1.5}],
                   "children": [bubble]})
 
-    def breakable(self, x, asset, pieces_asset, hp=1):
+    def breakable(self, x, asset, pieces_asset, hp=1, name="Snowman", scale=2, lift=1.2, size=(1.2, 2.2),
+                  piece_scale=1.0):
         """A prop standing on the road with `hp` health: each bump of the player's car takes one, and at none
         it pops into pieces with a sound. It is not solid, so the car never gets stuck on it."""
         prop, body, pieces, health = self.id(), self.id(), self.id(), self.id()
         damage, hide, show, sound, bump = (self.id() for _ in range(5))
-        self.add({"id": prop, "name": "Snowman Prop",
+        self.add({"id": prop, "name": f"{name} Prop",
                   "transform": {"position": [x, round(self.on_ground(x), 3), 0]},
                   "components": [
-                      {"type": "BoxCollider2D", "id": self.id(), "isTrigger": True, "size": [1.2, 2.2],
-                       "offset": [0, 1.1]},
+                      {"type": "BoxCollider2D", "id": self.id(), "isTrigger": True, "size": list(size),
+                       "offset": [0, size[1] / 2]},
                       # Each bump thuds (the trigger runs only with an event of its own) and takes a hit point.
                       {"type": "StageEventOnTrigger", "id": self.id(), "onlyOnce": False, "codeEvents": [{"ref": bump}],
                        "codeEventCollision": [{"ref": damage}]},
@@ -356,16 +358,123 @@ class LevelWriter:
                       {"type": "CodeEventPlaySound", "id": sound, "sound": {"asset": "Levels/Common/Sounds/Pop.json"},
                        "volume": 1}],
                   "children": [
-                      {"id": body, "name": "Snowman", "transform": {"position": [0, 1.2, 0], "scale": [2, 2, 1]},
+                      {"id": body, "name": name, "transform": {"position": [0, lift, 0], "scale": [scale, scale, 1]},
                        "components": [{"type": "SpriteRenderer", "id": self.id(), "sprite": {"asset": asset},
                                        "sortingOrder": 3}]},
                       {"id": pieces, "name": "Pieces", "active": False,
                        "children": [{"id": self.id(), "name": f"Piece {i + 1}",
-                                     "transform": {"position": [dx, dy, 0], "scale": [sc, sc, 1]},
+                                     "transform": {"position": [dx, dy, 0],
+                                                   "scale": [sc * piece_scale, sc * piece_scale, 1]},
                                      "components": [{"type": "SpriteRenderer", "id": self.id(),
                                                      "sprite": {"asset": pieces_asset}, "sortingOrder": 3}]}
                                     for i, (dx, dy, sc) in enumerate(((-0.9, 0.3, 2.8), (0.2, 0.25, 2.2),
                                                                        (1.1, 0.35, 3.0)))]}]})
+
+    def gate(self, n, x, behind=9.0, message="Back up to the red button!"):
+        """A closed barrier across the road at x. Driving up to it brings up a red button `behind` units back
+        and a bubble saying so; backing onto the button opens the barrier. Go alone never gets past it, and
+        nothing is lost while the car waits there. The scripted player waits for "Gate <n> Button" to back up
+        and for "Gate <n> Open" to drive on."""
+        gy, bx = self.on_ground(x), x - behind
+        closed, opened, button, up, down = (self.id() for _ in range(5))
+        show_button, hide_closed, show_open, hide_up, show_down, sound = (self.id() for _ in range(6))
+        # Taller than any jump reaches, so that the way on is only through the button.
+        self.add({"id": closed, "name": f"Gate {n} Closed", "transform": {"position": [x, round(gy, 3), 0]},
+                  "components": [{"type": "BoxCollider2D", "id": self.id(), "size": [0.6, 8], "offset": [0, 4],
+                                  # Slippery, so that wheels pushing at it never climb it.
+                                  "sharedMaterial": {"asset": "Levels/Common/Props/Slippery.json"}}],
+                  "children": [{"id": self.id(), "name": "Barrier",
+                                "transform": {"position": [0, 1.3, 0], "scale": [1.3, 1.3, 1]},
+                                "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 3,
+                                                "sprite": {"asset": "Levels/Common/Props/gate_closed.svg"}}]}]})
+        # The post the barrier rests on once raised.
+        self.sprite(f"Gate {n} Post", "Levels/Common/Props/gate_post.svg", x + 2.3, gy + 1.7, 1.0, 2)
+        self.add({"id": opened, "name": f"Gate {n} Open", "active": False,
+                  "transform": {"position": [x + 1.2, round(gy + 3.4, 3), 0], "scale": [1.3, 1.3, 1]},
+                  "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 3,
+                                  "sprite": {"asset": "Levels/Common/Props/gate_open.svg"}}]})
+        pop = {"type": "CodeEventPlaySound", "sound": {"asset": "Levels/Common/Sounds/Pop.json"}, "volume": 1}
+        # Right at the barrier, so that even the longest car is clear of the button when it shows.
+        self.zone(f"Gate {n} Zone", x - 1.2, [
+            {"type": "EnableDisableSceneObject", "id": show_button, "_sceneObject": {"ref": button}, "_enabled": True},
+            dict(pop)], size=(1.0, 8))
+        self.bubble(x - 1.2, message, height=3.6, ahead=-1.5)
+        self.add({"id": button, "name": f"Gate {n} Button", "active": False,
+                  "transform": {"position": [bx, round(self.on_ground(bx), 3), 0]},
+                  "components": [
+                      {"type": "BoxCollider2D", "id": self.id(), "isTrigger": True, "size": [1.4, 4], "offset": [0, 2]},
+                      {"type": "StageEventOnTrigger", "id": self.id(), "onlyOnce": True,
+                       "codeEvents": [{"ref": i} for i in (hide_closed, show_open, hide_up, show_down, sound)]},
+                      {"type": "EnableDisableSceneObject", "id": hide_closed, "_sceneObject": {"ref": closed},
+                       "_enabled": False},
+                      {"type": "EnableDisableSceneObject", "id": show_open, "_sceneObject": {"ref": opened},
+                       "_enabled": True},
+                      {"type": "EnableDisableSceneObject", "id": hide_up, "_sceneObject": {"ref": up}, "_enabled": False},
+                      {"type": "EnableDisableSceneObject", "id": show_down, "_sceneObject": {"ref": down},
+                       "_enabled": True},
+                      dict(pop, id=sound)],
+                  "children": [
+                      {"id": up, "name": "Button Up", "transform": {"position": [0, 0.45, 0], "scale": [1.3, 1.3, 1]},
+                       "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 4,
+                                       "sprite": {"asset": "Levels/Common/Props/button_up.svg"}}]},
+                      {"id": down, "name": "Button Down", "active": False,
+                       "transform": {"position": [0, 0.45, 0], "scale": [1.3, 1.3, 1]},
+                       "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 4,
+                                       "sprite": {"asset": "Levels/Common/Props/button_down.svg"}}]}]})
+
+    def seesaw(self, x, length=7.0, height=0.8):
+        """A plank on a pivot at x, its back end on the ground: the car drives up it and, past the pivot, it
+        tips forward and sets the car down."""
+        import math
+        py = self.on_ground(x) + height
+        angle = round(math.degrees(math.asin(height / (length / 2))), 2)
+        self.add({"id": self.id(), "name": "Seesaw Pivot",
+                  "transform": {"position": [x, round(self.on_ground(x) + height / 2, 3), 0],
+                                "scale": [0.5, height, 1]},
+                  "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 2,
+                                  "sprite": {"asset": self.theme["crate"]}}]})
+        self.add({"id": self.id(), "name": "Seesaw", "layer": BRIDGE_LAYER,
+                  "transform": {"position": [x, round(py, 3), 0], "rotation": [angle]},
+                  "components": [{"type": "Rigidbody2D", "id": self.id(), "mass": 3, "angularDrag": 2},
+                                 {"type": "BoxCollider2D", "id": self.id(), "size": [length, 0.3]},
+                                 # Held to the world at its middle; it tips from one end down to the other.
+                                 {"type": "HingeJoint2D", "id": self.id(), "anchor": [0, 0], "useLimits": True,
+                                  "limits": {"min": round(-2 * angle, 2), "max": 0}}],
+                  "children": [{"id": self.id(), "name": "Seesaw Plank", "transform": {"scale": [length / 2, 1, 1]},
+                                "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 3,
+                                                "sprite": {"asset": self.theme["plank"]}}]}]})
+
+    def knock_over(self, x, kind):
+        """Light things on the road for the car to bump into and knock over: a stack of crates, or balls that
+        roll away."""
+        y = self.on_ground(x)
+        if kind == "crates":
+            for i, (dx, dy) in enumerate(((-0.45, 0.4), (0.45, 0.4), (0, 1.2))):
+                self.add({"id": self.id(), "name": f"Stacked Crate {self.coin_count}-{i + 1}",
+                          "transform": {"position": [round(x + dx, 3), round(y + dy + 0.05, 3), 0],
+                                        "scale": [0.8, 0.8, 1]},
+                          "components": [{"type": "Rigidbody2D", "id": self.id(), "mass": 0.25},
+                                         {"type": "BoxCollider2D", "id": self.id(), "size": [1, 1]},
+                                         {"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 2,
+                                          "sprite": {"asset": self.theme["crate"]}}]})
+        else:
+            asset, radius, sprite_scale = self.theme["ball"]
+            for i, dx in enumerate((0, 1.1)):
+                self.add({"id": self.id(), "name": f"Ball {self.coin_count}-{i + 1}",
+                          "transform": {"position": [round(x + dx, 3),
+                                                     round(self.on_ground(x + dx) + radius + 0.1, 3), 0]},
+                          "components": [{"type": "Rigidbody2D", "id": self.id(), "mass": 0.15, "angularDrag": 0.5},
+                                         {"type": "CircleCollider2D", "id": self.id(), "radius": radius,
+                                          "sharedMaterial": {"asset": "Levels/Common/Props/Bouncy.json"}}],
+                          "children": [{"id": self.id(), "name": "Ball Sprite",
+                                        "transform": {"scale": [sprite_scale, sprite_scale, 1]},
+                                        "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 2,
+                                                        "sprite": {"asset": asset}}]}]})
+
+    def popper(self, x):
+        """The world's prop that pops when bumped: a balloon, a sandcastle or a snowman."""
+        kind = self.theme["popper"]
+        self.breakable(x, *kind[:2], **kind[2])
 
     def windy(self, kind, xs, grow=1.5):
         """Decorations that sway in the wind, drawn as wind meshes, with the level's one wind."""
@@ -419,6 +528,9 @@ MEADOW = {
     # kind: (asset, height above the ground, scale, sorting order)
     "tree": ("Levels/Meadow/tree.png", 1.6, 1.4, -5), "flower": ("Levels/Meadow/flower.png", 0.45, 2.0, 2),
     "bush": ("Levels/Common/bush.svg", 0.2, 1.0, -4),
+    "ball": ("Levels/Common/Props/beachball.svg", 0.4, 1.0),
+    "popper": ("Levels/Meadow/balloon.png", "Levels/Meadow/confetti.png",
+               {"name": "Balloon", "scale": 1.6, "lift": 1.6, "size": (1.2, 3.0), "piece_scale": 0.4}),
 }
 BEACH = {
     "ground": "Levels/Beach/Ground.json", "water": "Levels/Beach/Water.json",
@@ -426,6 +538,9 @@ BEACH = {
     "sun": "Levels/Meadow/sun.png", "cloud": "Levels/Meadow/cloud.png", "sky_color": [0.5, 0.85, 1.0, 1],
     "tree": ("Levels/Beach/palm.svg", 0.95, 1.0, -5), "flower": ("Levels/Beach/shell.svg", 0.12, 1.0, 2),
     "bush": ("Levels/Beach/umbrella.svg", 0.6, 1.0, -4),
+    "ball": ("Levels/Common/Props/beachball.svg", 0.45, 1.12),
+    "popper": ("Levels/Common/Props/sandcastle.svg", "Levels/Common/Props/sand_lump.svg",
+               {"name": "Sandcastle", "scale": 1.6, "lift": 0.75, "size": (1.4, 1.8), "piece_scale": 1.0}),
 }
 SNOW = {
     "ground": "Levels/Snow/Ground.json", "water": "Levels/Snow/Water.json",
@@ -433,6 +548,8 @@ SNOW = {
     "sun": "Levels/Meadow/sun.png", "cloud": "Levels/Meadow/cloud.png", "sky_color": [0.56, 0.78, 1.0, 1],
     "tree": ("Levels/Snow/pine.svg", 0.85, 1.0, -5), "flower": ("Levels/Snow/snowball.svg", 0.12, 1.0, 2),
     "bush": ("Levels/Snow/snowman.svg", 0.55, 1.0, -4),
+    "ball": ("Levels/Snow/snowball.svg", 0.35, 2.0),
+    "popper": ("Levels/Snow/snowman.svg", "Levels/Snow/snowball.svg", {}),
 }
 
 
@@ -563,6 +680,60 @@ class Course:
         self.later.append(lambda L: L.deco("tree", [x0 + 3, x0 + length - 3]))
         return self
 
+    def gate(self):
+        """A flat stretch with a closed barrier near its end: back up onto the red button to open it."""
+        self.L.gates += 1
+        n = self.L.gates
+        self.flat(16, flowers=2, tree=False)
+        x = self.x - 3
+        self.later.append(lambda L: L.gate(n, x))
+        return self
+
+    def seesaw(self):
+        """A seesaw on the flat: up its back end, over the pivot, and down."""
+        self.flat(5, flowers=1, tree=False)
+        x = self.x + 5
+        self._to(10, 0)
+        self._end(10)
+        self.later.append(lambda L: L.seesaw(x))
+        return self.flat(5, flowers=1, tree=False)
+
+    def props(self, kind):
+        """Something on the flat for the car to bump: "crates" to knock over, "balls" to roll away, or the
+        world's prop that pops ("popper")."""
+        self.flat(10, flowers=1, tree=False)
+        x = self.x - 4
+        self.later.append(lambda L: L.popper(x) if kind == "popper" else L.knock_over(x, kind))
+        return self
+
+    def dunes(self, count=3, height=1.2, width=14):
+        """Beach dunes: a long gentle climb on the wind side and a shorter drop on the lee side."""
+        self._section()
+        x0 = self.x
+        for i in range(count):
+            self._to(i * width + width * 0.65, height)
+            self._to((i + 1) * width, 0)
+        self._end(count * width)
+        tops = [x0 + i * width + width * 0.65 for i in range(count)]
+        self.later.append(lambda L: [L.coins([t - 1.2, t - 0.6, t], 1.0) for t in tops])
+        self.later.append(lambda L: L.deco("flower", [x0 + (i + 1) * width - 1 for i in range(count - 1)]))
+        self.later.append(lambda L: L.deco("bush", [tops[0] + 3]))
+        return self
+
+    def terraces(self, steps=3, rise=1.4, width=10):
+        """Snow terraces: up a steep bank to a flat shelf, again and again, then one long slide down."""
+        self._section()
+        x0 = self.x
+        for i in range(steps):
+            self._to(i * width + 3, (i + 1) * rise)
+            self._to((i + 1) * width, (i + 1) * rise + 0.1)
+        self._to(steps * width + steps * 5, 0)
+        self._end(steps * width + steps * 5)
+        self.later.append(lambda L: [L.coins([x0 + i * width + 5 + d for d in (0, 1.2, 2.4)], 1.0)
+                                     for i in range(steps)])
+        self.later.append(lambda L: L.deco("tree", [x0 + i * width + 8 for i in range(steps)]))
+        return self
+
     def then(self, place):
         """Something placed once the ground is known: `place(level, course)`, with the course's x so far."""
         x = self.x
@@ -601,20 +772,23 @@ def level(world, number, theme, extra_coins=5):
 # pace with stops.
 
 # --- Meadow ------------------------------------------------------------------------------------------------
+# Round hills, ponds with plank bridges, crates to knock over and balloons to pop; the red-button barriers
+# teach the reverse pedal, the seesaws and jumps the tilt pedals.
 
 @level("Meadow", 2, MEADOW)
 def meadow_rolling_hills(c):
-    return c.flat(10).hills(4).flat(12).hills(3, 1.6, 14).flat(10).hills(3).finish()
+    # The first barrier: a bubble says to back up onto the button.
+    return c.flat(10).hills(3).gate().props("crates").hills(2, 1.6, 14).props("popper").finish()
 
 
 @level("Meadow", 3, MEADOW)
 def meadow_pond(c):
-    return c.flat(10).hills(2).pond(12, 2).flat(10).hills(3).pond(12, 2).flat(10).finish()
+    return c.flat(10).hills(2).pond(12, 2).props("popper").seesaw().hills(2).pond(12, 2).flat(8).finish()
 
 
 @level("Meadow", 4, MEADOW, extra_coins=6)
 def meadow_coin_hill(c):
-    return c.flat(10).hills(2).coin_hill(3.0, 32).flat(12).valley().coin_hill(3.6, 36).finish()
+    return c.flat(10).hills(2).coin_hill(3.0, 32).gate().valley().props("balls").coin_hill(3.6, 36).finish()
 
 
 @level("Meadow", 5, MEADOW)
@@ -623,105 +797,110 @@ def meadow_first_jump(c):
     c.flat(10).then(lambda L, x: L.bubble(3, "Big jumps ahead! Hold on tight!"))
     c.hills(2).jump().then(lambda L, x: camera_follows_the_jump(L, x - 30, x))
     c.flat(10).then(lambda L, x: L.windy("flower", [x - 8, x - 7.1, x - 3], grow=1.0))
+    c.props("popper")
     c.hills(2, 1.0).jump().then(lambda L, x: camera_follows_the_jump(L, x - 30, x))
     return c.flat(8).finish()
 
 
 @level("Meadow", 6, MEADOW, extra_coins=6)
 def meadow_two_bridges(c):
-    return c.flat(8).pond(10, 2).hills(3).flat(8).pond(12, 2).hills(2).finish()
+    return c.flat(8).pond(10, 2).gate().props("crates").hills(3).pond(12, 2).hills(2).finish()
 
 
 @level("Meadow", 7, MEADOW)
 def meadow_flower_valley(c):
-    return c.flat(10).valley().flat(10).hills(2).valley(3.0, 40).flat(8).jump().finish()
+    return c.flat(10).valley().seesaw().hills(2).props("popper").valley(3.0, 40).flat(8).jump().finish()
 
 
 @level("Meadow", 8, MEADOW, extra_coins=8)
 def meadow_grand_tour(c):
-    # Everything once: hills, the pond and its bridge, a jump, a hill of coins and a valley.
-    return c.flat(8).hills(3).pond(12, 2).jump().coin_hill(3.0, 30).valley().hills(2).finish()
+    # Everything once: hills, the pond and its bridge, a jump, a seesaw, a barrier, a hill of coins and a valley.
+    return (c.flat(8).hills(3).pond(12, 2).jump().seesaw().gate().coin_hill(3.0, 30).props("crates").valley()
+            .hills(2).finish())
 
 
 # --- Beach -------------------------------------------------------------------------------------------------
+# Long dunes with a gentle wind side, rock pools and lagoons for the boat, beach balls and sandcastles.
 
 @level("Beach", 1, BEACH)
 def beach_dunes(c):
-    return c.flat(10).hills(4, 1.0, 10).flat(10).hills(4, 1.2, 12).flat(8).finish()
+    return c.flat(10).dunes(3, 0.9, 14).props("balls").dunes(3, 1.1, 16).flat(8).finish()
 
 
 @level("Beach", 2, BEACH)
 def beach_rock_pool(c):
-    return c.flat(10).hills(2, 1.0, 10).pond(12, 2).flat(10).hills(3, 1.2, 12).pond(10, 2).finish()
+    return c.flat(10).dunes(2, 1.0, 14).pond(12, 2).gate().props("popper").dunes(2, 1.2, 16).pond(10, 2).finish()
 
 
 @level("Beach", 3, BEACH, extra_coins=6)
 def beach_big_dune(c):
-    return c.flat(10).hills(2, 1.0, 10).jump().coin_hill(2.8, 30).hills(2).jump().finish()
+    return c.flat(10).dunes(2, 1.0, 14).jump().lagoon(22).coin_hill(2.8, 30).props("balls").jump().finish()
 
 
 @level("Beach", 4, BEACH, extra_coins=6)
 def beach_lagoon(c):
     # The boat's level: two stretches of open water.
-    return c.flat(10).hills(2, 1.0, 10).lagoon(30).flat(8).hills(2, 1.0, 10).lagoon(26).finish()
+    return (c.flat(10).dunes(2, 1.0, 14).lagoon(30).props("popper").dunes(2, 1.0, 14).lagoon(26)
+            .finish())
 
 
 @level("Beach", 5, BEACH)
 def beach_pier_bridges(c):
-    return c.flat(10).pond(12, 2).hills(3, 1.1, 11).pond(12, 3).flat(8).pond(10, 2).finish()
+    return c.flat(10).pond(12, 2).gate().props("balls").dunes(2, 1.1, 14).pond(12, 3).flat(8).pond(10, 2).finish()
 
 
 @level("Beach", 6, BEACH, extra_coins=6)
 def beach_lighthouse_hill(c):
-    return c.flat(10).hills(2, 1.0, 10).coin_hill(3.4, 34).flat(10).coin_hill(4.0, 38).finish()
+    return c.flat(10).dunes(2, 1.0, 14).coin_hill(3.4, 34).props("popper").lagoon(24).coin_hill(4.0, 38).finish()
 
 
 @level("Beach", 7, BEACH)
 def beach_dune_jumps(c):
-    return c.flat(10).jump().hills(3, 1.2, 10).jump().flat(8).hills(2, 1.0, 10).finish()
+    return c.flat(10).jump().dunes(2, 1.2, 14).gate().props("balls").jump().flat(8).props("popper").finish()
 
 
 @level("Beach", 8, BEACH, extra_coins=8)
 def beach_grand_tour(c):
-    return c.flat(8).hills(2, 1.0, 10).lagoon(24).pond(12, 2).jump().coin_hill(3.0, 30).finish()
+    return c.flat(8).dunes(2, 1.0, 14).lagoon(24).props("popper").pond(12, 2).jump().coin_hill(3.0, 30).finish()
 
 
 # --- Snow --------------------------------------------------------------------------------------------------
+# Terraces up the mountain and long slides down, icy ponds, snowballs to roll and snowmen to pop.
 
 @level("Snow", 1, SNOW)
 def snow_soft_hills(c):
-    return c.flat(10).hills(4, 1.2, 11).flat(10).valley(2.2, 32).hills(3).finish()
+    return c.flat(10).hills(4, 1.0, 12).props("balls").valley(2.0, 32).hills(3, 1.0, 12).finish()
 
 
 @level("Snow", 2, SNOW)
 def snow_icy_pond(c):
-    return c.flat(10).hills(2).pond(12, 2).flat(8).coin_hill(2.6, 28).pond(12, 2).finish()
+    return c.flat(10).terraces(2, 1.2).pond(12, 2).gate().props("popper").coin_hill(2.6, 28).pond(12, 2).finish()
 
 
 @level("Snow", 3, SNOW, extra_coins=6)
 def snow_ski_jump(c):
-    return c.flat(10).coin_hill(3.0, 30).jump().hills(2).jump().flat(8).finish()
+    return c.flat(10).terraces(3, 1.3).jump().seesaw().props("balls").jump().flat(8).finish()
 
 
 @level("Snow", 4, SNOW, extra_coins=6)
 def snow_mountain(c):
-    # The hill level: two long climbs to the snowy tops.
-    return c.flat(10).coin_hill(3.6, 34).flat(8).coin_hill(4.4, 40).flat(8).finish()
+    # The hill level: terraces up, a barrier on the top shelf's foot, then the highest climb.
+    return c.flat(10).terraces(3, 1.4).gate().props("popper").coin_hill(4.4, 40).flat(8).finish()
 
 
 @level("Snow", 5, SNOW)
 def snow_frozen_bridges(c):
-    return c.flat(10).pond(12, 2).hills(2).pond(12, 2).hills(2, 1.0).pond(10, 2).finish()
+    return c.flat(10).pond(12, 2).props("balls").seesaw().pond(12, 2).terraces(2, 1.2).pond(10, 2).finish()
 
 
 @level("Snow", 6, SNOW)
 def snow_sledge_valley(c):
-    return c.flat(10).valley(2.8, 36).jump().flat(8).valley(2.4, 32).finish()
+    return c.flat(10).valley(2.8, 36).props("popper").jump().flat(8).valley(2.4, 32).finish()
 
 
 @level("Snow", 7, SNOW)
 def snow_snowdrifts(c):
-    return c.flat(10).hills(4, 1.3, 11).flat(8).hills(3, 1.6, 13).jump().finish()
+    return c.flat(10).terraces(2, 1.3).gate().hills(3, 1.6, 13).props("balls").jump().finish()
 
 
 @level("Snow", 8, SNOW, extra_coins=8)
@@ -744,11 +923,12 @@ def camera_follows_the_jump(L, ramp, landing):
 
 
 # Speed bands of the two rivals by their distance ahead of the player (from, to, speed as a share of the demo
-# jeep's): a rival close behind the player stays a little slower, so a player who keeps going wins; one far
-# behind catches up, so the race stays close; one ahead (the player stopped) is slower again, so the player
-# can win it back. Red is the quicker one.
-RED_BANDS = [(-15, 0, 0.97), (0, 1000, 0.95), (-1000, -15, 1.3)]
-BLUE_BANDS = [(-15, 0, 0.92), (0, 1000, 0.84), (-1000, -15, 1.2)]
+# jeep's): a rival right behind the player keeps its pace, so it races at the player's bumper but a player who
+# keeps going wins; one dropping back catches up, a little at first and fast when far behind, so the race
+# stays close; one ahead (the player stopped) is slower again, so the player can win it back. Red is the
+# quicker one.
+RED_BANDS = [(-5, 0, 1.0), (0, 1000, 0.95), (-15, -5, 1.12), (-1000, -15, 1.35)]
+BLUE_BANDS = [(-8, 0, 0.96), (0, 1000, 0.84), (-20, -8, 1.08), (-1000, -20, 1.25)]
 
 
 def race_start_and_finish(L, finish_x):
@@ -803,10 +983,13 @@ def pop(L, name, asset, x, dy, scale, repeat=None):
 
 def main():
     written = {}
+    gates = {}
     for world, number, theme, extra_coins, fn in LEVELS:
         L = LevelWriter(world, number, theme)
         start_x, revive_xs = fn(Course(L))
-        written.setdefault(world, []).append(L.write(start_x, revive_xs, extra_coins))
+        path = L.write(start_x, revive_xs, extra_coins)
+        written.setdefault(world, []).append(path)
+        gates[path] = L.gates
 
     scene_list = ASSETS / "SceneList.json"
     listed = json.loads(scene_list.read_text())["scenes"]
@@ -836,8 +1019,15 @@ def main():
                 {"frame": 12, "click": f"Car {car}"},
                 {"frame": 12, "click": "Bottom Buttons/Play"},
                 {"frame": 13, "click": f"Level {n}"},
-                {"frame": 14, "when": "Pause Button", "control": "go", "action": "hold"},
-                {"frame": 15, "when": "Won", "quit": True}]}
+                {"frame": 14, "when": "Pause Button", "control": "go", "action": "hold"}]}
+            # At each barrier: back up once its button shows, drive on once it is open.
+            for g in range(1, gates.get(level_path, 0) + 1):
+                script["steps"] += [
+                    {"frame": 15, "when": f"Gate {g} Button", "control": "go", "action": "release"},
+                    {"frame": 15, "when": f"Gate {g} Button", "control": "back", "action": "hold"},
+                    {"frame": 15, "when": f"Gate {g} Open", "control": "back", "action": "release"},
+                    {"frame": 15, "when": f"Gate {g} Open", "control": "go", "action": "hold"}]
+            script["steps"].append({"frame": 15, "when": "Won", "quit": True})
             (ASSETS / level_path).with_suffix(".input").write_text(
                 "{\"steps\": [\n" + ",\n".join("  " + json.dumps(st) for st in script["steps"]) + "\n]}\n")
 

@@ -128,7 +128,9 @@ def wheeled_physics(cid, c):
                         "_leftWheel": {"ref": 31}, "_rightWheel": {"ref": 41},
                         "_maxSpeed": c["max_speed"], "_wheelForce": c["wheel_force"],
                         "wheelSpeed": c["wheel_speed"], "forceRight": c["force_right"],
-                        "tiltStrength": tilt_strength, "maxTiltSpeed": max_tilt}],
+                        "tiltStrength": tilt_strength, "maxTiltSpeed": max_tilt,
+                        # A small child's car on its roof rolls back onto its wheels instead of ending the run.
+                        "whenFlippedOver": "GetBackOnWheels"}],
         "children": [
             {"id": 10, "name": "Chassis", "layer": BODY_LAYER, "transform": {"position": [0, 1.0, 0]},
              "components": [{"type": "Rigidbody2D", "id": 11, "mass": c["mass"], "angularDrag": c.get("angular_drag", 0),

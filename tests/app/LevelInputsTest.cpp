@@ -1,5 +1,6 @@
 // Each level of the demo edition played by the executable from the scripted input checked in beside it:
-// through the start, world, car and level screens, go held, to a won finish. One process per level, on a
+// through the start, world, car and level screens, with the controls the level asks for (go, and backing up
+// onto the button of each barrier), to a won finish. One process per level, on a
 // save folder where the level is open; a small window keeps a run to a few seconds.
 #include <gtest/gtest.h>
 
@@ -76,8 +77,8 @@ TEST_P(LevelInput, FinishesItsLevelWon) {
   const fs::path log = fs::path(outDir()) / ("level-input-" + name + ".log");
   // 90 s of game time at most; the script quits as soon as the level is won.
   const std::string cmd = std::string("\"") + WREN_GAME_EXE + "\" --headless --frames 5400 --size 320x180" +
-                          " --save-dir \"" + save.string() + "\" --input \"" + input.string() + "\" --events \"" +
-                          events.string() + "\" > \"" + log.string() + "\" 2>&1";
+                          " --save-dir \"" + save.string() + "\" --input \"" + input.string() +
+                          "\" --events \"" + events.string() + "\" > \"" + log.string() + "\" 2>&1";
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0) << readAll(log);

@@ -119,6 +119,29 @@ TEST(CarWorld, LyingOnItsRoofTheCarIsLostAfterFourSeconds) {
   }
 }
 
+// The demo cars' own rule: a car that lands on its roof is never lost, however long it lies there; once it
+// has lain still for the delay it tilts itself over towards its wheels.
+TEST(CarWorld, EveryDemoCarOnItsRoofIsNeverLostAndTiltsItselfOver) {
+  for (const char* path :
+       {"Cars/DemoJeep", "Cars/DemoBubble", "Cars/DemoTruck", "Cars/DemoRacer", "Cars/DemoBuggy"}) {
+    SCOPED_TRACE(path);
+    CarWorld w;
+    w.flatGround();
+    C::Car* car = w.spawn(path, {0, 2.5f}, 180);
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->whenFlippedOver, C::Car::WhenFlippedOver::GetBackOnWheels);
+    w.steps(150);
+    EXPECT_TRUE(car->flippedOver) << "lands on its roof";
+    bool tilted = false;
+    for (int i = 0; i < 750; ++i) {
+      w.steps(1);
+      tilted = tilted || car->autoTilting();
+      ASSERT_FALSE(car->lost) << "after " << (150 + i) * 0.02f << " s";
+    }
+    EXPECT_TRUE(tilted);
+  }
+}
+
 TEST(CarWorld, RivalCarsCountNothingAndNeverGetLost) {
   CarWorld w;
   w.flatGround();

@@ -1,33 +1,33 @@
 // Every level of the demo edition (the list beside this file, as the level generator writes it) driven
-// headless with go held, once in each car its world offers: it reaches the finish within the time limit
-// without dying, picks up coins on the way, and ends with exactly one finished event, won. A screenshot of
-// each run is saved mid-run.
+// headless with go held (backing up onto the button of each barrier), once in each car its world offers: it
+// reaches the finish within the time limit without dying, picks up coins on the way, and ends with exactly
+// one finished event, won. A screenshot of each run is saved mid-run.
 
 #include <gtest/gtest.h>
 
 #include "Assets/Code/Cars/BaseCarWithWheels.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <set>
-#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/BoatCar.hpp"
 #include "Assets/Code/Cars/CarParts.hpp"
+#include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/Init/DemoCars.hpp"
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
-#include "Assets/Code/WaterFloatSimple.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
+#include "Assets/Code/WaterFloatSimple.hpp"
 #include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Vendor/WrenLib/Components/Time/TimeScaleMultiplier.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
@@ -62,8 +62,9 @@ using DM = Assets::Code::Cars::BaseCar::DriveMode;
 using PlayState = S::PlayScreen::PlayState;
 
 constexpr float kStep = 0.02f;
-// A level is meant to take 20 to 60 seconds at a child's pace; with go held all the way it must be done in 45.
-constexpr float kTimeLimit = 45.0f;
+// A level is meant to take 20 to 60 seconds at a child's pace; with go held all the way (and backing up at
+// each barrier) it must be done in 50.
+constexpr float kTimeLimit = 50.0f;
 
 class TestPlayUITemplate final : public engine::Component, public Seam::IPlayUITemplate {
  public:
@@ -71,14 +72,29 @@ class TestPlayUITemplate final : public engine::Component, public Seam::IPlayUIT
   void fields(engine::FieldVisitor&) override {}
 };
 
-// The HUD with go held.
+// The HUD with go held, but for the barriers: once a barrier's button shows behind the car, back up onto it,
+// and go again once the barrier is open (as the levels' scripted players do).
 class GoHeldPlayUI final : public Seam::IPlayUIRuntime {
  public:
   std::vector<float> completed;
   std::shared_ptr<R::Subject<Seam::Unit>> homeS = R::Subject<Seam::Unit>::a(),
                                           restartS = R::Subject<Seam::Unit>::a();
+  engine::Engine* engine = nullptr;
+  int backingSteps = 0;
 
-  Assets::Code::Cars::CarInput carInput() override { return {DM::AccelerateForward, 0}; }
+  Assets::Code::Cars::CarInput carInput() override {
+    if (engine != nullptr)
+      for (int g = 1; g <= 4; ++g) {
+        auto* button = engine->scenes().findObject("Gate " + std::to_string(g) + " Button", true);
+        auto* open = engine->scenes().findObject("Gate " + std::to_string(g) + " Open", true);
+        if (button != nullptr && open != nullptr && button->activeInHierarchy() &&
+            !open->activeInHierarchy()) {
+          ++backingSteps;
+          return {DM::AccelerateBackward, 0};
+        }
+      }
+    return {DM::AccelerateForward, 0};
+  }
   C::Future<Seam::Unit> raceStarted() override { return C::Future<Seam::Unit>::successful(Seam::Unit{}); }
   bool handleBack() override { return false; }
   void completedLevel(float t) override { completed.push_back(t); }
@@ -130,11 +146,14 @@ std::string testOut(const std::string& file) {
   return (p / file).string();
 }
 
-void PrintTo(const LevelAndCar& p, std::ostream* os) { *os << p.level << " in " << p.car; }
+void PrintTo(const LevelAndCar& p, std::ostream* os) {
+  *os << p.level << " in " << p.car;
+}
 
 class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::WithParamInterface<LevelAndCar> {
  protected:
-  DemoLevelRun() : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(400, 225)) {}
+  DemoLevelRun()
+      : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(400, 225)) {}
 
   void SetUp() override {
     test_support::prepareLevelRun<TestPlayUITemplate>(eng(), "TestPlayUITemplate");
@@ -169,10 +188,12 @@ class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::Wit
     ASSERT_TRUE(p.carInitData.isSome()) << car;
     p.worldId = Assets::Code::WorldId(label.substr(0, label.find(' ')));
     p.playerAdvantage = R::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({5});
-    p.levelInitParams.carPrefab = engine::Handle<engine::Template>(Assets::Code::Init::DemoCars::physics(car));
+    p.levelInitParams.carPrefab =
+        engine::Handle<engine::Template>(Assets::Code::Init::DemoCars::physics(car));
     ASSERT_TRUE(p.levelInitParams.carPrefab.alive()) << car;
     p.levelInitParams.playUI = engine::Handle<engine::Object>(hudTemplate.get());
     run = std::make_unique<S::LevelInit>(screen, std::move(p));
+    if (hud != nullptr) hud->engine = &eng();
   }
 
   S::PlayScreen* playScreen = nullptr;
@@ -212,8 +233,7 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
   float maxX = startX;
   // A boat on water: steps its float points were lifted and its propeller pushed.
   auto* boat = dynamic_cast<Assets::Code::Cars::BoatCar*>(run->car());
-  const auto floats =
-      run->car()->sceneObject().getComponentsInChildren<Assets::Code::WaterFloatSimple>(true);
+  const auto floats = run->car()->sceneObject().getComponentsInChildren<Assets::Code::WaterFloatSimple>(true);
   int floatingSteps = 0, propellerSteps = 0;
   // Steps on which the theme's plank loop played under the wheels.
   int plankSteps = 0;
@@ -221,7 +241,8 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
     frame(kStep);
     if (run->runSounds() && run->runSounds()->playingDriveSound()) ++plankSteps;
     if (boat) {
-      floatingSteps += std::any_of(floats.begin(), floats.end(), [](auto* f) { return f->lastForces().found; });
+      floatingSteps +=
+          std::any_of(floats.begin(), floats.end(), [](auto* f) { return f->lastForces().found; });
       propellerSteps += boat->lastForces().motorRan;
     }
     const float x = run->car()->body()->position().x;
@@ -234,11 +255,15 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
       shot = true;
     }
   }
-  if (run->playState() != PlayState::FINISHED) render->screenshot(testOut("demo_level_failed_" + label + "_" + car + ".png"));
+  if (run->playState() != PlayState::FINISHED)
+    render->screenshot(testOut("demo_level_failed_" + label + "_" + car + ".png"));
   ASSERT_EQ(run->playState(), PlayState::FINISHED)
-      << label << " in " << car << ": after " << steps * kStep << " s the car got to x=" << maxX << " of the finish at "
-      << finishX << " (state " << static_cast<int>(run->playState()) << ")";
+      << label << " in " << car << ": after " << steps * kStep << " s the car got to x=" << maxX
+      << " of the finish at " << finishX << " (state " << static_cast<int>(run->playState()) << ")";
   EXPECT_EQ(run->revivesUsed(), 0u);
+  if (eng().scenes().findObject("Gate 1 Closed", true) != nullptr) {
+    EXPECT_GT(hud->backingSteps, 10) << label << ": got past the barrier without backing up";
+  }
   // Open water (no bridge over it) is crossed afloat.
   if (boat && eng().scenes().findObject("Lagoon")) {
     EXPECT_GT(floatingSteps, 25) << label << ": the boat never floated";
@@ -248,13 +273,15 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
   // Wheels rolling over a plank bridge clatter; off it they are quiet again.
   if (dynamic_cast<Assets::Code::Cars::BaseCarWithWheels*>(run->car()) != nullptr) {
     ASSERT_NE(run->runSounds(), nullptr) << label << ": the level has no theme";
-    if (eng().scenes().findObject("Plank Bridge") != nullptr)
+    // A seesaw is a plank too.
+    if (eng().scenes().findObject("Plank Bridge") != nullptr ||
+        eng().scenes().findObject("Seesaw") != nullptr)
       EXPECT_GT(plankSteps, 5) << label << ": the plank loop never played on the bridge";
     else
       EXPECT_EQ(plankSteps, 0) << label;
   }
-  std::cout << "[ level ] " << label << " in " << car << ": finished in " << run->levelPlayTime() << " s, coins "
-            << run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value() << "\n";
+  std::cout << "[ level ] " << label << " in " << car << ": finished in " << run->levelPlayTime()
+            << " s, coins " << run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value() << "\n";
 
   for (int i = 0; i < 100 && events.empty(); ++i) frame(kStep);
   frames(50, kStep);
@@ -285,7 +312,8 @@ TEST(DemoCarList, EveryWorldsCarsAreKnownWithPhysicsAndLook) {
     const auto group = nlohmann::json::parse(in);
     const auto& cars = group.at("cars");
     EXPECT_EQ(cars.size(), 3u) << world;
-    for (const auto& c : cars) all.insert(std::filesystem::path(c.at("asset").get<std::string>()).stem().string());
+    for (const auto& c : cars)
+      all.insert(std::filesystem::path(c.at("asset").get<std::string>()).stem().string());
   }
   EXPECT_GE(all.size(), 6u);
   for (const char* needed : {"DemoTruck", "DemoRacer", "DemoBoat"}) EXPECT_TRUE(all.count(needed)) << needed;
