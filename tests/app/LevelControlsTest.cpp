@@ -32,7 +32,8 @@ std::vector<std::string> levels() {
   std::vector<std::string> out;
   std::ifstream in(fs::path(WREN_SOURCE_DIR) / "tests/Assets/Code/DemoLevels/levels.json");
   if (!in) return out;
-  for (const auto& l : nlohmann::json::parse(in).at("levels")) out.push_back(l.get<std::string>());
+  const auto list = nlohmann::json::parse(in);  // kept: a range over a temporary's member would dangle
+  for (const auto& l : list.at("levels")) out.push_back(l.get<std::string>());
   return out;
 }
 
@@ -80,8 +81,8 @@ Played play(const std::string& level, const nlohmann::json& script, int frames, 
                           {"prefs",
                            {{{"key", "completed|" + world}, {"type", "int"}, {"value", number - 1}},
                             {{"key", "permanent|" + world}, {"type", "int"}, {"value", 1}}}}};
-  for (const auto& p : nlohmann::json::parse(apptest::returningPlayerPrefs())["prefs"])
-    prefs["prefs"].push_back(p);
+  const auto returning = nlohmann::json::parse(apptest::returningPlayerPrefs());
+  for (const auto& p : returning["prefs"]) prefs["prefs"].push_back(p);
   for (const char* car : {"DemoJeep", "DemoBubble", "DemoTruck", "DemoRacer", "DemoBuggy", "DemoBoat"})
     prefs["prefs"].push_back({{"key", std::string("car-permanent|") + car}, {"type", "int"}, {"value", 1}});
   std::ofstream(save / "prefs.json") << prefs.dump();
@@ -106,7 +107,8 @@ Played play(const std::string& level, const nlohmann::json& script, int frames, 
 // The menu steps of a level's own input (up to the level's start), nothing after.
 nlohmann::json menuStepsOf(const std::string& level) {
   nlohmann::json script = {{"steps", nlohmann::json::array()}};
-  for (const auto& s : readInput(level).at("steps")) {
+  const auto input = readInput(level);
+  for (const auto& s : input.at("steps")) {
     if (s.contains("when")) break;
     script["steps"].push_back(s);
   }
@@ -143,7 +145,8 @@ TEST_P(GoAlone, DoesNotWinALevelThatAsksForMore) {
   const std::string level = GetParam();
   const std::string label = fs::path(level).stem().string();
   nlohmann::json script = {{"steps", nlohmann::json::array()}};
-  for (const auto& s : readInput(level).at("steps")) {
+  const auto input = readInput(level);
+  for (const auto& s : input.at("steps")) {
     if (s.contains("control") && (s["control"] != "go" || s.value("action", "") == "release")) continue;
     script["steps"].push_back(s);
   }

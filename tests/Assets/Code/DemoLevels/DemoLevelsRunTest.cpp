@@ -273,11 +273,10 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
   // Wheels rolling over a plank bridge clatter; off it they are quiet again.
   if (dynamic_cast<Assets::Code::Cars::BaseCarWithWheels*>(run->car()) != nullptr) {
     ASSERT_NE(run->runSounds(), nullptr) << label << ": the level has no theme";
-    // A seesaw is a plank too.
-    if (eng().scenes().findObject("Plank Bridge") != nullptr ||
-        eng().scenes().findObject("Seesaw") != nullptr)
+    // A seesaw is a plank too, but a fast car may fly over it: only a bridge is sure to be driven on.
+    if (eng().scenes().findObject("Plank Bridge") != nullptr)
       EXPECT_GT(plankSteps, 5) << label << ": the plank loop never played on the bridge";
-    else
+    else if (eng().scenes().findObject("Seesaw") == nullptr)
       EXPECT_EQ(plankSteps, 0) << label;
   }
   std::cout << "[ level ] " << label << " in " << car << ": finished in " << run->levelPlayTime()
