@@ -60,7 +60,7 @@ wren_use_pch(wren_pch game_code)
 # What every test executable shares: the headless engine fixture (tests/support/).
 if(WREN_BUILD_TESTS)
   add_library(wren_test_support INTERFACE)
-  target_link_libraries(wren_test_support INTERFACE wren_options engine GTest::gtest)
+  target_link_libraries(wren_test_support INTERFACE wren_options wren_source_dir engine GTest::gtest)
 endif()
 
 # Tests: one executable per engine folder and per library folder.

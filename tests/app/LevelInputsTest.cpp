@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "AppRun.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 
 namespace {
 
@@ -36,7 +36,7 @@ std::string readAll(const fs::path& file) {
 
 std::vector<std::string> levels() {
   std::vector<std::string> out;
-  std::ifstream in(fs::path(WREN_SOURCE_DIR) / "tests/Assets/Code/DemoLevels/levels.json");
+  std::ifstream in(wren::sourcePath("tests/Assets/Code/DemoLevels/levels.json"));
   if (!in) return out;
   const auto list = nlohmann::json::parse(in);
   for (const auto& l : list.at("levels")) out.push_back(l.get<std::string>());
@@ -46,7 +46,7 @@ std::vector<std::string> levels() {
 class LevelInput : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LevelInput, FinishesItsLevelWon) {
-  const fs::path level = fs::path(WREN_SOURCE_DIR) / "Assets" / GetParam();
+  const fs::path level = wren::sourcePath("Assets") / GetParam();
   const std::string label = level.stem().string();  // "Beach Level 4"
   const std::string world = label.substr(0, label.find(' '));
   const int number = std::stoi(label.substr(label.rfind(' ') + 1));

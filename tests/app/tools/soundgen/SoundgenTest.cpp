@@ -17,14 +17,14 @@
 #include <string>
 #include <vector>
 
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/audio/AudioClip.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kSounds = fs::path(WREN_SOURCE_DIR) / "Assets/Resources/Sounds";
+const fs::path kSounds = wren::sourcePath("Assets/Resources/Sounds");
 const fs::path kDescription = kSounds / "sounds.synth";
 
 fs::path outDir(const std::string& leaf) {
