@@ -101,8 +101,7 @@ void Log::message(LogKind kind, std::string_view text, const Object* context) {
   }
   if (listeners->empty()) return;
   std::string stack;
-  if (s.captureStack[static_cast<std::size_t>(kind)].load(std::memory_order_relaxed))
-    stack = callerStack();
+  if (s.captureStack[static_cast<std::size_t>(kind)].load(std::memory_order_relaxed)) stack = callerStack();
   tInListener = true;
   for (const auto& [id, listener] : *listeners) {
     try {

@@ -81,5 +81,4 @@ class Font {
   std::map<std::pair<int, int>, std::unique_ptr<FontFace>> faces_;
 };
 
-
 }  // namespace engine

@@ -96,8 +96,7 @@ std::vector<engine::SceneObject*> SpawnEventData::invoke(engine::Scene& scene, e
     if (copy == nullptr) continue;
     if (parent != nullptr) copy->transform().setParent(parent, true);
     if (customScale.isSome()) copy->transform().setLocalScale(customScale.unsafeGetValue());
-    if (inheritRotation.isSome())
-      copy->transform().setRotation(inheritRotation.unsafeGetValue()->rotation());
+    if (inheritRotation.isSome()) copy->transform().setRotation(inheritRotation.unsafeGetValue()->rotation());
     out.push_back(copy);
   }
   return out;

@@ -39,12 +39,14 @@ TEST(Utf8, ChecksAndRepairsByMaximalSubpart) {
       {"", ""},
       {"plain", "plain"},
       {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x9A\x97", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x9A\x97"},
-      {"\xC3(", fffd + "("},                            // bad continuation
-      {"\x80\xC0\xAF", fffd + fffd + fffd},              // stray continuation, overlong lead
-      {"\xF0\x9F\x98" "A", fffd + "A"},                 // four-byte sequence cut short: one subpart
-      {"\xED\xA0\x80", fffd + fffd + fffd},              // encoded surrogate
+      {"\xC3(", fffd + "("},                 // bad continuation
+      {"\x80\xC0\xAF", fffd + fffd + fffd},  // stray continuation, overlong lead
+      {"\xF0\x9F\x98"
+       "A",
+       fffd + "A"},                                     // four-byte sequence cut short: one subpart
+      {"\xED\xA0\x80", fffd + fffd + fffd},             // encoded surrogate
       {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},  // past U+10FFFF
-      {"\xE2\x82", fffd},                              // cut short at the end
+      {"\xE2\x82", fffd},                               // cut short at the end
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Utf8::isValid(c.in), c.repaired == c.in) << c.in;

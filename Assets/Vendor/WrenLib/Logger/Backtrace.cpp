@@ -23,8 +23,9 @@ std::string trim(const std::string& s) {
   std::vector<BacktraceElem> out;
   for (engine::StackFrame& f : engine::captureStack(static_cast<std::size_t>(skip) + 1)) {
     Functional::Option<BacktraceElem::FileInfo> file;
-    if (!f.file.empty()) file = Functional::Option<BacktraceElem::FileInfo>(
-        BacktraceElem::FileInfo{std::move(f.file), static_cast<std::int32_t>(f.line)});
+    if (!f.file.empty())
+      file = Functional::Option<BacktraceElem::FileInfo>(
+          BacktraceElem::FileInfo{std::move(f.file), static_cast<std::int32_t>(f.line)});
     std::string method = f.function.empty() ? engine::toString(f) : std::move(f.function);
     out.push_back(BacktraceElem{std::move(method), std::move(file)});
   }
