@@ -63,7 +63,8 @@ TEST(StackTrace, ALoggedErrorCarriesTheCallersFileAndLine) {
 TEST(StackTrace, Texts) {
   EXPECT_EQ(toString(StackFrame{"f()", "a/b.cpp", 3, nullptr}), "f() (at a/b.cpp:3)");
   EXPECT_EQ(toString(StackFrame{"f()", "", 0, nullptr}), "f()");
-  EXPECT_FALSE(toString(StackFrame{"", "", 0, &sink}).empty());  // the address, for a frame with no symbol
+  static const int marker = 0;
+  EXPECT_FALSE(toString(StackFrame{"", "", 0, &marker}).empty());  // the address, for a frame with no symbol
   EXPECT_EQ(toString(std::vector<StackFrame>{{"f", "", 0, nullptr}, {"g", "x.cpp", 9, nullptr}}),
             "f\ng (at x.cpp:9)");
 }

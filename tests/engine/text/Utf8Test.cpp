@@ -68,7 +68,9 @@ TEST(Utf8, AppendsEachLengthAndReplacesWhatIsNoCharacter) {
     std::string out = "x";
     Utf8::append(out, cp);
     EXPECT_EQ(out, "x" + bytes) << static_cast<unsigned>(cp);
-    if (cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF)) EXPECT_EQ(Utf8::decode(bytes), std::u32string(1, cp));
+    if (cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF)) {
+      EXPECT_EQ(Utf8::decode(bytes), std::u32string(1, cp));
+    }
   }
 }
 
