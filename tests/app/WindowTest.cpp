@@ -53,7 +53,7 @@ TEST(Window, TheGameOpensAWindowOnAnXDisplayAndDrawsItsScreens) {
   const std::string cmd =
       "env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 "
       "xvfb-run -a -s \"-screen 0 1280x720x24\" \"" +
-      std::string(WREN_GAME_EXE) + "\" --save-dir \"" + save.string() + "\" --input \"" +
+      apptest::gameExe().string() + "\" --save-dir \"" + save.string() + "\" --input \"" +
       wren::sourcePath("tests/app/data/window-quit.json").string() + "\" --events \"" + events.string() +
       "\" --screenshot-at 8:\"" + shot.string() + "\" --screenshot-at 140:\"" + later.string() + "\" > \"" +
       log.string() + "\" 2>&1";

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "cmake/SourceDir.hpp"
+#include "tests/app/Executables.hpp"
 #include "engine/audio/AudioClip.hpp"
 
 namespace fs = std::filesystem;
@@ -37,7 +38,7 @@ fs::path outDir(const std::string& leaf) {
 
 // The exit status, and what the tool printed to stdout and stderr.
 int runSoundgen(const std::string& args, std::string& output) {
-  const std::string cmd = std::string("\"") + WREN_SOUNDGEN_EXE + "\" " + args + " 2>&1";
+  const std::string cmd = "\"" + apptest::soundgenExe().string() + "\" " + args + " 2>&1";
   FILE* pipe = popen(cmd.c_str(), "r");
   if (pipe == nullptr) return -1;
   output.clear();
