@@ -76,8 +76,8 @@ TEST_P(LevelInput, FinishesItsLevelWon) {
   const fs::path log = fs::path(outDir()) / ("level-input-" + name + ".log");
   // 90 s of game time at most; the script quits as soon as the level is won.
   const std::string cmd = "\"" + apptest::gameExe().string() + "\" --headless --frames 5400 --size 320x180" +
-                          " --save-dir \"" + save.string() + "\" --input \"" + input.string() + "\" --events \"" +
-                          events.string() + "\" > \"" + log.string() + "\" 2>&1";
+                          " --save-dir \"" + save.string() + "\" --input \"" + input.string() +
+                          "\" --events \"" + events.string() + "\" > \"" + log.string() + "\" 2>&1";
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0) << readAll(log);

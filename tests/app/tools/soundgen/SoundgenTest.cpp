@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "cmake/SourceDir.hpp"
-#include "tests/app/Executables.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "tests/app/Executables.hpp"
 
 namespace fs = std::filesystem;
 
