@@ -28,7 +28,6 @@
 #include "Assets/Plugins/modules/screen-controller/ScreenShown.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
-#include "SourceDir.hpp"
 #include "app/DataCheck.hpp"
 #include "app/DevRun.hpp"
 #include "app/EventLog.hpp"
@@ -38,6 +37,7 @@
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/PerformanceTest.hpp"
 #include "app/ScriptedInput.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/audio/AudioModule.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Time.hpp"
@@ -76,7 +76,7 @@ fs::path defaultSaveDir() {
 fs::path findData(const app::GameOptions& o) {
   if (o.data) return *o.data;
   if (fs::is_directory("Assets")) return "Assets";
-  return fs::path(WREN_SOURCE_DIR) / "Assets";
+  return wren::sourcePath("Assets");
 }
 
 // How the simulated ad service answers from now on (a scripted run's "ads" step).

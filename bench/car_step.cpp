@@ -12,7 +12,7 @@
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -45,7 +45,7 @@ struct World {
     engine::Resources::instance().clear();
     engine::SortingLayer::define({"Default", "Car"});
     C::registerCarTypes();
-    engine.addModule<engine::DataModule>(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine.addModule<engine::DataModule>(wren::sourcePath("Assets"));
     engine::PhysicsScene2D::of(engine).setGravity({0, -15});
     engine::Scene& scene = engine.scenes().createScene("Level");
     auto& ground = scene.createObject("Ground");

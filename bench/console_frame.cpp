@@ -15,7 +15,7 @@
 
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Components/ErrorOverlay/ErrorsInYourFace.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/ResetRegistry.hpp"
 #include "engine/data/Resources.hpp"
@@ -51,7 +51,7 @@ void BM_ConsoleFrame(benchmark::State& state) {
     }
     e.addModule<engine::UIModule>();
     e.scenes().createScene("Bench");
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
     engine::ResetRegistry::resetAll();
 
     DConsole::registerLogMessages();

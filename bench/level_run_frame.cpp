@@ -24,7 +24,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/ResetRegistry.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -92,7 +92,7 @@ struct RunWorld {
     o.width = 960;
     o.height = 540;
     render = &e.addModule<engine::RenderModule>(o);
-    e.addModule<engine::DataModule>(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    e.addModule<engine::DataModule>(wren::sourcePath("Assets"));
     engine::PhysicsScene2D::of(e).setGravity({0.0f, -15.0f});
     e.scenes().registerScene("Empty", [](engine::Scene&) {});
     e.scenes().loadScene("Levels/Meadow Level 1.json", engine::LoadSceneMode::Single);

@@ -20,7 +20,7 @@
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioModule.hpp"
 #include "engine/core/Engine.hpp"
@@ -67,7 +67,7 @@ void BM_BootToStartScreen(benchmark::State& state) {
   headlessDrivers();
   const bool draw = state.range(0) != 0;
   const bool freshScreen = state.range(0) == 1;
-  const std::filesystem::path data = std::filesystem::path(WREN_SOURCE_DIR) / "Assets";
+  const std::filesystem::path data = wren::sourcePath("Assets");
   // Every type the game's data names, as the game registers them; the render types too, which the data
   // names even when no renderer runs (without this the run without one only worked after one with it).
   Assets::Code::Init::registerGameTypes();

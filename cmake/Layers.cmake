@@ -6,6 +6,8 @@
 # Each entry is "<group>|<layer>|<prefix>,<prefix>...", prefixes relative to the source root.
 set(WREN_LAYERS
   "engine|log|engine/log"
+  # Text helpers that every layer may use (UTF-8, Base64).
+  "engine|text|engine/text"
   "engine|json|engine/json"
   "engine|prefs|engine/prefs"
   "engine|core|engine/core"

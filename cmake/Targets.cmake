@@ -11,7 +11,11 @@ endif()
 
 # The engine layer: one library per concept folder (cmake/Layers.cmake gives the order of the folders).
 wren_area(engine_log      DIRS engine/log)
-wren_area(engine_core     DIRS engine/json engine/core engine/prefs engine/data DEPS engine_log nlohmann_json::nlohmann_json fmt::fmt SDL2::SDL2)
+# Stack traces with files and lines: Boost.Stacktrace over libbacktrace, which reads the DWARF line tables.
+target_compile_definitions(engine_log PRIVATE BOOST_STACKTRACE_LINK)
+# Private: the library's macros would differ from those the precompiled headers were built with.
+target_link_libraries(engine_log PRIVATE Boost::stacktrace_backtrace ${CMAKE_DL_LIBS})
+wren_area(engine_core     DIRS engine/text engine/json engine/core engine/prefs engine/data DEPS engine_log nlohmann_json::nlohmann_json fmt::fmt SDL2::SDL2)
 wren_area(engine_physics  DIRS engine/physics  DEPS engine_core box2d::box2d)
 wren_area(engine_render   DIRS engine/render   DEPS engine_core engine_physics SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)
 wren_area(engine_input    DIRS engine/input    DEPS engine_core SDL2::SDL2)
@@ -60,12 +64,19 @@ wren_use_pch(wren_pch game_code)
 # What every test executable shares: the headless engine fixture (tests/support/).
 if(WREN_BUILD_TESTS)
   add_library(wren_test_support INTERFACE)
-  target_link_libraries(wren_test_support INTERFACE wren_options engine GTest::gtest)
+  target_link_libraries(wren_test_support INTERFACE wren_options wren_source_dir engine GTest::gtest)
 endif()
 
+# The stack trace tests check files and lines, which need line tables even in a build without debug
+# information (the CI preset): these units get them, and parse their headers (a precompiled header built
+# without debug information cannot serve a unit with it).
+set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/engine/log/StackTraceTest.cpp
+                            ${CMAKE_SOURCE_DIR}/tests/Assets/Vendor/WrenLib/Logger/BacktraceTest.cpp
+                            PROPERTIES COMPILE_OPTIONS "-g1" SKIP_PRECOMPILE_HEADERS ON)
+
 # Tests: one executable per engine folder and per library folder.
-foreach(dir core log prefs data physics render ui input audio platform terrain animation skeleton)
-  if(dir STREQUAL "log" OR dir STREQUAL "prefs" OR dir STREQUAL "data")
+foreach(dir core log text prefs data physics render ui input audio platform terrain animation skeleton)
+  if(dir STREQUAL "log" OR dir STREQUAL "text" OR dir STREQUAL "prefs" OR dir STREQUAL "data")
     set(dep engine_core)
   else()
     set(dep engine_${dir})

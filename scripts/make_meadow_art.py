@@ -1,33 +1,21 @@
 #!/usr/bin/env python3
 """Draws the pictures of the Meadow demo level (PNG, RGBA) into Assets/Levels/Meadow.
 
-Plain shapes with soft edges: round, bright and simple. Run again after changing a shape."""
+Plain shapes with soft edges: round, bright and simple. Run again after changing a shape.
+Each pixel is the coverage of signed-distance shapes; Pillow writes the files."""
 import math
 import os
-import struct
-import zlib
+
+from PIL import Image  # Debian: python3-pil
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "Assets", "Levels", "Meadow")
 
 
 def save(name, w, h, pixel):
-    rows = []
-    for y in range(h):
-        row = bytearray([0])
-        for x in range(w):
-            r, g, b, a = pixel(x + 0.5, h - y - 0.5)  # y up, as in the world
-            row += bytes(max(0, min(255, int(round(c * 255)))) for c in (r, g, b, a))
-        rows.append(bytes(row))
-    raw = b"".join(rows)
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(os.path.join(OUT, name), "wb") as f:
-        f.write(png)
+    img = Image.new("RGBA", (w, h))
+    img.putdata([tuple(max(0, min(255, int(round(c * 255)))) for c in pixel(x + 0.5, h - y - 0.5))  # y up
+                 for y in range(h) for x in range(w)])
+    img.save(os.path.join(OUT, name), optimize=True)
 
 
 def cover(d):

@@ -1,8 +1,8 @@
 #include "engine/log/Log.hpp"
 
 #include <cxxabi.h>
-#include <execinfo.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/log/LogContext.hpp"
+#include "engine/log/StackTrace.hpp"
 
 namespace engine {
 
@@ -46,25 +47,15 @@ std::string demangle(const char* mangled) {
   return status == 0 && out ? std::string(out.get()) : std::string(mangled);
 }
 
-// One frame per line, innermost first, without the frames of the log itself.
-std::string captureStackTrace(int skip) {
-  std::array<void*, 64> frames{};
-  int n = ::backtrace(frames.data(), static_cast<int>(frames.size()));
-  std::unique_ptr<char*, void (*)(void*)> symbols(::backtrace_symbols(frames.data(), n), std::free);
-  std::string out;
-  if (!symbols) return out;
-  for (int i = skip; i < n; ++i) {
-    std::string line = symbols.get()[i];
-    // "binary(mangled+0x12) [0x...]": show the demangled function when there is one.
-    auto open = line.find('(');
-    auto plus = line.find('+', open == std::string::npos ? 0 : open);
-    if (open != std::string::npos && plus != std::string::npos && plus > open + 1) {
-      line = demangle(line.substr(open + 1, plus - open - 1).c_str());
-    }
-    if (!out.empty()) out += '\n';
-    out += line;
-  }
-  return out;
+// The stack of the code that logged: without the log's own frames (the kind's function, such as error, may
+// be a tail call into message and have no frame of its own).
+[[gnu::noinline]] std::string callerStack() {
+  std::vector<StackFrame> frames = captureStack(1);
+  const auto own = std::find_if_not(frames.begin(), frames.end(), [](const StackFrame& f) {
+    return f.function.rfind("engine::Log::", 0) == 0;
+  });
+  frames.erase(frames.begin(), own);
+  return toString(frames);
 }
 
 void writeStderr(LogKind kind, const std::string& message, const std::string& context) {
@@ -110,8 +101,7 @@ void Log::message(LogKind kind, std::string_view text, const Object* context) {
   }
   if (listeners->empty()) return;
   std::string stack;
-  if (s.captureStack[static_cast<std::size_t>(kind)].load(std::memory_order_relaxed))
-    stack = captureStackTrace(3);
+  if (s.captureStack[static_cast<std::size_t>(kind)].load(std::memory_order_relaxed)) stack = callerStack();
   tInListener = true;
   for (const auto& [id, listener] : *listeners) {
     try {

@@ -15,6 +15,8 @@
 
 #include "engine/json/JsonText.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/text/Base64.hpp"
+#include "engine/text/Utf8.hpp"
 
 namespace engine {
 
@@ -24,95 +26,20 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 constexpr int kFormat = 1;
-constexpr char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-std::string base64Encode(std::string_view bytes) {
-  std::string out;
-  std::size_t i = 0;
-  for (; i + 2 < bytes.size(); i += 3) {
-    auto n = (std::uint32_t(std::uint8_t(bytes[i])) << 16) |
-             (std::uint32_t(std::uint8_t(bytes[i + 1])) << 8) | std::uint8_t(bytes[i + 2]);
-    out += kB64[(n >> 18) & 63];
-    out += kB64[(n >> 12) & 63];
-    out += kB64[(n >> 6) & 63];
-    out += kB64[n & 63];
-  }
-  if (i < bytes.size()) {
-    std::uint32_t n = std::uint32_t(std::uint8_t(bytes[i])) << 16;
-    if (i + 1 < bytes.size()) n |= std::uint32_t(std::uint8_t(bytes[i + 1])) << 8;
-    out += kB64[(n >> 18) & 63];
-    out += kB64[(n >> 12) & 63];
-    out += i + 1 < bytes.size() ? kB64[(n >> 6) & 63] : '=';
-    out += '=';
-  }
-  return out;
-}
-
+// The bytes of a "<name>Base64" member.
 std::string base64Decode(std::string_view text) {
-  if (text.size() % 4 != 0) throw std::runtime_error("bad base64 length");
-  std::string out;
-  std::uint32_t n = 0;
-  int bits = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '=') {
-      if (i + 2 < text.size()) throw std::runtime_error("bad base64 padding");
-      break;
-    }
-    const char* p = std::strchr(kB64, c);
-    if (c == '\0' || p == nullptr) throw std::runtime_error("bad base64 character");
-    n = (n << 6) | std::uint32_t(p - kB64);
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out += char((n >> bits) & 0xFF);
-    }
-  }
-  return out;
-}
-
-bool validUtf8(std::string_view s) {
-  std::size_t i = 0;
-  const std::size_t n = s.size();
-  while (i < n) {
-    auto c = std::uint8_t(s[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t extra;
-    std::uint32_t cp;
-    if ((c >> 5) == 0x6) {
-      extra = 1, cp = c & 0x1F;
-    } else if ((c >> 4) == 0xE) {
-      extra = 2, cp = c & 0x0F;
-    } else if ((c >> 3) == 0x1E) {
-      extra = 3, cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + extra >= n) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      auto cc = std::uint8_t(s[i + k]);
-      if ((cc >> 6) != 0x2) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8 (and the JSON writer rejects them).
-    if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) ||
-        (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
-      return false;
-    }
-    i += extra + 1;
-  }
-  return true;
+  auto bytes = Base64::decode(text);
+  if (!bytes) throw std::runtime_error("bad base64");
+  return std::string(bytes->begin(), bytes->end());
 }
 
 // A text as a JSON member: as it stands when it is UTF-8, else under `<name>Base64`.
 void putText(json& out, const std::string& name, const std::string& text) {
-  if (validUtf8(text)) {
+  if (Utf8::isValid(text)) {
     out[name] = text;
   } else {
-    out[name + "Base64"] = base64Encode(text);
+    out[name + "Base64"] = Base64::encode(std::string_view(text));
   }
 }
 

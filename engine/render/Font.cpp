@@ -21,45 +21,6 @@ void ensureTtf() {
 }
 }  // namespace
 
-std::u32string decodeUtf8(const std::string& text) {
-  std::u32string out;
-  out.reserve(text.size());
-  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  while (i < n) {
-    const unsigned char c = s[i];
-    std::size_t extra = 0;
-    char32_t cp = c;
-    if (c >= 0xF0 && c <= 0xF4)
-      extra = 3, cp = c & 0x07;
-    else if (c >= 0xE0 && c <= 0xEF)
-      extra = 2, cp = c & 0x0F;
-    else if (c >= 0xC2 && c <= 0xDF)
-      extra = 1, cp = c & 0x1F;
-    else if (c >= 0x80)
-      extra = 99;  // stray continuation or invalid lead byte
-    bool ok = extra != 99 && i + extra < n;
-    for (std::size_t k = 1; ok && k <= extra; ++k) {
-      if ((s[i + k] & 0xC0) != 0x80)
-        ok = false;
-      else
-        cp = (cp << 6) | (s[i + k] & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are malformed too.
-    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (ok && (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-    if (!ok) {
-      out.push_back(U'\uFFFD');
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return out;
-}
-
 FontFace::FontFace(const std::string& path, int pixelSize, FontStyle style) : size_(std::max(1, pixelSize)) {
   ensureTtf();
   font_ = TTF_OpenFont(path.c_str(), size_);

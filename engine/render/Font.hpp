@@ -81,7 +81,4 @@ class Font {
   std::map<std::pair<int, int>, std::unique_ptr<FontFace>> faces_;
 };
 
-// Decodes UTF-8; malformed bytes become U+FFFD, so any input lays out.
-std::u32string decodeUtf8(const std::string& text);
-
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/render/TriangleBatch.hpp"
+#include "engine/text/Utf8.hpp"
 
 namespace engine {
 
@@ -106,7 +107,7 @@ FontStyle combine(bool bold, bool italic) {
 }  // namespace
 
 std::vector<TextRun> parseMarkup(const std::string& utf8, const TextSettings& settings) {
-  const std::u32string text = decodeUtf8(utf8);
+  const std::u32string text = Utf8::decode(utf8);
   std::vector<TextRun> runs;
   struct State {
     Tag::Kind kind;

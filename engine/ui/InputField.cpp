@@ -3,6 +3,7 @@
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Font.hpp"
+#include "engine/text/Utf8.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -36,14 +37,14 @@ char typedChar(KeyCode k, bool shift) {
 }
 
 std::size_t codepoints(const std::string& s) {
-  return decodeUtf8(s).size();
+  return Utf8::decode(s).size();
 }
 
 }  // namespace
 
 void InputField::set(std::string t, bool notify) {
   if (characterLimit > 0) {
-    const std::u32string cps = decodeUtf8(t);
+    const std::u32string cps = Utf8::decode(t);
     if (cps.size() > static_cast<std::size_t>(characterLimit)) {
       // Keep whole characters: cut the UTF-8 bytes after the limit's last code point.
       std::size_t bytes = 0, count = 0;
@@ -81,25 +82,10 @@ void InputField::deactivateInputField() {
 void InputField::appendText(const std::string& typed) {
   if (!focused_ || readOnly) return;
   std::string t = text_;
-  for (char32_t c : decodeUtf8(typed)) {
+  for (char32_t c : Utf8::decode(typed)) {
     if (c == U'\n' || c == U'\r') continue;  // one line
     if (characterLimit > 0 && codepoints(t) >= static_cast<std::size_t>(characterLimit)) break;
-    // Back to UTF-8.
-    if (c < 0x80) {
-      t += static_cast<char>(c);
-    } else if (c < 0x800) {
-      t += static_cast<char>(0xC0 | (c >> 6));
-      t += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      t += static_cast<char>(0xE0 | (c >> 12));
-      t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      t += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      t += static_cast<char>(0xF0 | (c >> 18));
-      t += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      t += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    Utf8::append(t, c);
   }
   setText(std::move(t));
 }

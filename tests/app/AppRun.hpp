@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/app/Executables.hpp"
+
 namespace apptest {
 
 inline std::string outDir() {
@@ -22,7 +24,7 @@ inline std::string outDir() {
 // Each test writes a log of its own: CTest runs them side by side.
 inline int runGame(const std::string& args, const std::string& log = "game.log") {
   const std::string cmd =
-      std::string("\"") + WREN_GAME_EXE + "\" " + args + " > \"" + outDir() + "/" + log + "\" 2>&1";
+      "\"" + gameExe().string() + "\" " + args + " > \"" + outDir() + "/" + log + "\" 2>&1";
   return std::system(cmd.c_str());
 }
 

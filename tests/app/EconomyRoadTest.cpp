@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AppRun.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 
 namespace {
 
@@ -23,7 +23,9 @@ using apptest::readEvents;
 using apptest::runGame;
 using apptest::RunLog;
 
-std::string input(const std::string& name) { return std::string(WREN_SOURCE_DIR) + "/tests/app/data/" + name; }
+std::string input(const std::string& name) {
+  return (wren::sourcePath("tests/app/data") / name).string();
+}
 
 std::string readFile(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -177,7 +179,7 @@ TEST(EconomyRoad, ALevelLoadsUnderTheCoverShowingOneOfTheEditionsTips) {
   ASSERT_EQ(r.texts.size(), 1u);
   EXPECT_EQ(r.texts[0].first, "Loading Tip");
   const auto tips = nlohmann::json::parse(
-      readFile(std::string(WREN_SOURCE_DIR) + "/Assets/Resources/Screens/LoadingTips.json"))["tips"];
+      readFile(wren::sourcePath("Assets/Resources/Screens/LoadingTips.json").string()))["tips"];
   EXPECT_NE(std::find(tips.begin(), tips.end(), r.texts[0].second), tips.end()) << r.texts[0].second;
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "AppRun.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 
 namespace {
 
@@ -35,9 +35,9 @@ TEST(GemsEdition, TheRunnersGemIsSavedAndTheStartScreensGemCounterShowsItNextSes
   const fs::path save = fs::path(outDir()) / "sunnyside-gems-save";
   fs::remove_all(save);
   apptest::seedReturningPlayer(save);
-  const std::string data = std::string(WREN_SOURCE_DIR) + "/tests/app/data/";
+  const std::string data = wren::sourcePath("tests/app/data/").string();
   const std::string runEvents = outDir() + "/sunnyside-gems-run.jsonl";
-  const std::string runnerInput = std::string(WREN_SOURCE_DIR) + "/Assets/Levels/Run Level 1.input";
+  const std::string runnerInput = wren::sourcePath("Assets/Levels/Run Level 1.input").string();
   ASSERT_EQ(runGame("--headless --frames 740 --edition Sunnyside --save-dir \"" + save.string() +
                         "\" --input \"" + runnerInput + "\" --events \"" + runEvents +
                         "\" --screenshot-at 370:\"" + outDir() + "/sunnyside-gems-run.png\"",

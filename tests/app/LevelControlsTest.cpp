@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "AppRun.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::string readAll(const fs::path& file) {
 
 std::vector<std::string> levels() {
   std::vector<std::string> out;
-  std::ifstream in(fs::path(WREN_SOURCE_DIR) / "tests/Assets/Code/DemoLevels/levels.json");
+  std::ifstream in(wren::sourcePath("tests/Assets/Code/DemoLevels/levels.json"));
   if (!in) return out;
   const auto list = nlohmann::json::parse(in);  // kept: a range over a temporary's member would dangle
   for (const auto& l : list.at("levels")) out.push_back(l.get<std::string>());
@@ -38,7 +38,7 @@ std::vector<std::string> levels() {
 }
 
 fs::path inputOf(const std::string& level) {
-  return (fs::path(WREN_SOURCE_DIR) / "Assets" / level).replace_extension(".input");
+  return (wren::sourcePath("Assets") / level).replace_extension(".input");
 }
 
 nlohmann::json readInput(const std::string& level) {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "AppRun.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::string readAll(const fs::path& file) {
 
 std::vector<std::string> levels() {
   std::vector<std::string> out;
-  std::ifstream in(fs::path(WREN_SOURCE_DIR) / "tests/Assets/Code/DemoLevels/levels.json");
+  std::ifstream in(wren::sourcePath("tests/Assets/Code/DemoLevels/levels.json"));
   if (!in) return out;
   const auto list = nlohmann::json::parse(in);
   for (const auto& l : list.at("levels")) out.push_back(l.get<std::string>());
@@ -47,7 +47,7 @@ std::vector<std::string> levels() {
 class LevelInput : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LevelInput, FinishesItsLevelWon) {
-  const fs::path level = fs::path(WREN_SOURCE_DIR) / "Assets" / GetParam();
+  const fs::path level = wren::sourcePath("Assets") / GetParam();
   const std::string label = level.stem().string();  // "Beach Level 4"
   const std::string world = label.substr(0, label.find(' '));
   const int number = std::stoi(label.substr(label.rfind(' ') + 1));
@@ -76,7 +76,7 @@ TEST_P(LevelInput, FinishesItsLevelWon) {
   const fs::path events = fs::path(outDir()) / ("level-input-" + name + ".jsonl");
   const fs::path log = fs::path(outDir()) / ("level-input-" + name + ".log");
   // 90 s of game time at most; the script quits as soon as the level is won.
-  const std::string cmd = std::string("\"") + WREN_GAME_EXE + "\" --headless --frames 5400 --size 320x180" +
+  const std::string cmd = "\"" + apptest::gameExe().string() + "\" --headless --frames 5400 --size 320x180" +
                           " --save-dir \"" + save.string() + "\" --input \"" + input.string() +
                           "\" --events \"" + events.string() + "\" > \"" + log.string() + "\" 2>&1";
   const int status = std::system(cmd.c_str());

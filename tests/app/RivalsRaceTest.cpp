@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "AppRun.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 
 namespace {
 
@@ -53,7 +53,9 @@ Race race(const std::string& name, const fs::path& script, int frames, const std
   return {readEvents(events), readFile(events), gameLog(log)};
 }
 
-fs::path data(const std::string& name) { return fs::path(WREN_SOURCE_DIR) / "tests/app/data" / (name + ".json"); }
+fs::path data(const std::string& name) {
+  return wren::sourcePath("tests/app/data") / (name + ".json");
+}
 
 void expectWonInPlace(const Race& r, int place) {
   ASSERT_FALSE(r.log.screens.empty());
@@ -68,7 +70,7 @@ void expectWonInPlace(const Race& r, int place) {
 
 // The level's own scripted player keeps going: the rivals never catch up and it finishes first.
 TEST(RivalsRace, TheLevelsScriptedPlayerKeepsGoingAndFinishesFirst) {
-  const Race r = race("rivals-level-input", fs::path(WREN_SOURCE_DIR) / "Assets/Levels/Snow Level 8.input", 1800);
+  const Race r = race("rivals-level-input", wren::sourcePath("Assets/Levels/Snow Level 8.input"), 1800);
   EXPECT_EQ(r.log.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select",
                                                      "Car Customization", "Level Select", "Play Snow Level 8",
                                                      "Level Finished"}));

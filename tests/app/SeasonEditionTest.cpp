@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "AppRun.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST(SeasonEdition, PlaysItsFirstEpisodeFromTheSeasonSelectAndGoesOnToTheNext) {
   fs::remove_all(save);
   apptest::seedReturningPlayer(save);  // past the customisation's first-visit tour
   const std::string events = outDir() + "/sunnyside-episode1.jsonl";
-  const std::string input = std::string(WREN_SOURCE_DIR) + "/tests/app/data/sunnyside-episode1.json";
+  const std::string input = wren::sourcePath("tests/app/data/sunnyside-episode1.json").string();
   ASSERT_EQ(runGame("--headless --frames 600 --edition Sunnyside --save-dir \"" + save.string() +
                         "\" --input \"" + input + "\" --events \"" + events + "\" --screenshot-at 40:\"" +
                         outDir() + "/sunnyside-seasons.png\"",
@@ -50,7 +50,7 @@ TEST(SeasonEdition, TheBrandHudEndsAnEpisodeBackOnTheSeasonSelectAtTheNextEpisod
   fs::remove_all(save);
   apptest::seedReturningPlayer(save);
   const std::string events = outDir() + "/orbit-episodes.jsonl";
-  const std::string input = std::string(WREN_SOURCE_DIR) + "/tests/app/data/orbit-episodes.json";
+  const std::string input = wren::sourcePath("tests/app/data/orbit-episodes.json").string();
   ASSERT_EQ(runGame("--headless --frames 520 --edition Orbit --save-dir \"" + save.string() +
                         "\" --input \"" + input + "\" --events \"" + events + "\" --screenshot-at 61:\"" +
                         outDir() + "/orbit-car-select.png\"",
@@ -74,7 +74,7 @@ TEST(SeasonEdition, TheRunnerSeasonIsPlayedByTheHeroJumpingItsEnemiesToAWonFinis
   fs::remove_all(save);
   apptest::seedReturningPlayer(save);
   const std::string events = outDir() + "/sunnyside-runner.jsonl";
-  const std::string input = std::string(WREN_SOURCE_DIR) + "/Assets/Levels/Run Level 1.input";
+  const std::string input = wren::sourcePath("Assets/Levels/Run Level 1.input").string();
   ASSERT_EQ(runGame("--headless --frames 740 --edition Sunnyside --save-dir \"" + save.string() +
                         "\" --input \"" + input + "\" --events \"" + events + "\" --screenshot-at 370:\"" +
                         outDir() + "/sunnyside-runner.png\"",

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "AppRun.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/render/PixelBuffer.hpp"
 
 namespace {
@@ -24,7 +24,7 @@ using apptest::runGame;
 TEST(Game, HeadlessRunWritesAScreenshotOfTheFirstScene) {
   const std::string shot = outDir() + "/game-first-scene.png";
   std::filesystem::remove(shot);
-  const std::string data = std::string(WREN_SOURCE_DIR) + "/tests/app/data";
+  const std::string data = wren::sourcePath("tests/app/data").string();
   ASSERT_EQ(
       runGame("--headless --frames 3 --size 320x180 --data \"" + data + "\" --screenshot \"" + shot + "\""),
       0);
@@ -42,7 +42,7 @@ TEST(Game, HeadlessRunWritesAScreenshotOfTheFirstScene) {
 TEST(Game, HeadlessRunOnTheGameData) {
   const std::string shot = outDir() + "/game-assets.png";
   std::filesystem::remove(shot);
-  const std::string assets = std::string(WREN_SOURCE_DIR) + "/Assets";
+  const std::string assets = wren::sourcePath("Assets").string();
   const int status = runGame("--headless --frames 2 --data \"" + assets + "\" --screenshot \"" + shot + "\"",
                              "game-assets.log");
   if (!std::filesystem::exists(assets + "/SceneList.json")) {
@@ -61,7 +61,7 @@ TEST(Game, HeadlessRunOnTheGameData) {
 TEST(Game, AMissingOrEmptyDataFolderAndAnUnwritableScreenshotAreErrors) {
   const std::filesystem::path empty = std::filesystem::path(outDir()) / "empty-data";
   std::filesystem::create_directories(empty);
-  const std::string data = std::string(WREN_SOURCE_DIR) + "/tests/app/data";
+  const std::string data = wren::sourcePath("tests/app/data").string();
   struct Case {
     const char* what;
     std::string args;
@@ -102,7 +102,7 @@ TEST(Game, TheDataCheckPassesOnTheShippedDataAndNamesTheFieldOfABrokenCopy) {
   namespace fs = std::filesystem;
   const fs::path copy = fs::path(outDir()) / "broken-data";
   fs::remove_all(copy);
-  fs::copy(fs::path(WREN_SOURCE_DIR) / "Assets", copy, fs::copy_options::recursive);
+  fs::copy(wren::sourcePath("Assets"), copy, fs::copy_options::recursive);
   {
     const fs::path wheel = copy / "Resources/Cars/Parts/RoundWheel.json";
     std::ifstream in(wheel);
@@ -135,7 +135,7 @@ TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelWithCoinsAndTheNextLevelAndTh
   const fs::path save = fs::path(outDir()) / "main-road-save";
   fs::remove_all(save);
   seedReturningPlayer(save);
-  const std::string data = std::string(WREN_SOURCE_DIR) + "/tests/app/data/";
+  const std::string data = wren::sourcePath("tests/app/data/").string();
   const std::string first = outDir() + "/main-road-1.jsonl";
   ASSERT_EQ(runGame("--headless --frames 900 --save-dir \"" + save.string() + "\" --input \"" + data +
                         "main-road-level1.json\" --events \"" + first + "\" --screenshot-at 458:\"" + outDir() +
@@ -183,7 +183,7 @@ TEST(Game, ADeathRevivesAfterAWatchedRewardedAdAndThenFinishesElseTheLevelIsLost
   namespace fs = std::filesystem;
   std::string script;
   {
-    std::ifstream in(std::string(WREN_SOURCE_DIR) + "/tests/app/data/revive-level1.json");
+    std::ifstream in(wren::sourcePath("tests/app/data/revive-level1.json").string());
     std::stringstream text;
     text << in.rdbuf();
     script = text.str();
@@ -240,8 +240,8 @@ TEST(Game, ALockedWorldOffersItsUnlockAndAWatchedVideoOpensIt) {
   seedReturningPlayer(save);
   const std::string events = outDir() + "/world-unlock.jsonl";
   ASSERT_EQ(runGame("--headless --frames 120 --save-dir \"" + save.string() + "\" --input \"" +
-                        std::string(WREN_SOURCE_DIR) + "/tests/app/data/world-unlock.json\" --events \"" + events +
-                        "\"",
+                        wren::sourcePath("tests/app/data/world-unlock.json").string() + "\" --events \"" +
+                        events + "\"",
                     "game-world-unlock.log"),
             0)
       << gameLog("game-world-unlock.log");

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "AppRun.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 
 namespace {
 
@@ -73,7 +73,7 @@ int hits(const std::string& log) {
 }
 
 TEST(WeaponsEdition, BuysTheCannonsNextLevelWithGemsThenShootsTheTargetsToAWonFinish) {
-  auto run = play("orbit-weapons", fs::path(WREN_SOURCE_DIR) / "tests/app/data/orbit-weapons.json", 10, "",
+  auto run = play("orbit-weapons", wren::sourcePath("tests/app/data/orbit-weapons.json"), 10, "",
                   shot(85, "orbit-weapon-tutorial.png") + shot(95, "orbit-weapon-popup.png") +
                       shot(112, "orbit-weapon-upgraded.png") + shot(145, "orbit-weapon-select.png") +
                       shot(250, "orbit-weapons-run.png"));
@@ -102,8 +102,7 @@ TEST(WeaponsEdition, BuysTheCannonsNextLevelWithGemsThenShootsTheTargetsToAWonFi
 
 // Without the price in gems the upgrade opens no popup: the player is told, and nothing is spent or bought.
 TEST(WeaponsEdition, WithoutGemsAnUpgradeIsRefusedWithAMessage) {
-  auto run = play("orbit-weapons-no-gems",
-                  fs::path(WREN_SOURCE_DIR) / "tests/app/data/orbit-weapons-no-gems.json", 0);
+  auto run = play("orbit-weapons-no-gems", wren::sourcePath("tests/app/data/orbit-weapons-no-gems.json"), 0);
   EXPECT_EQ(run.log.find("game: input:"), std::string::npos) << run.log;
   EXPECT_EQ(run.events.texts,
             (std::vector<std::pair<std::string, std::string>>{{"Dialog/Text", "Not enough gems."}}));
@@ -132,8 +131,8 @@ TEST(WeaponsEdition, EachRangeLevelsInputFinishesItWonWithItsTargetsShot) {
     auto name = c.level;
     for (char& ch : name)
       if (ch == ' ') ch = '-';
-    auto run = play("orbit-" + name, fs::path(WREN_SOURCE_DIR) / "Assets/Levels" / (c.level + ".input"), 0,
-                    c.seed, shot(320, "orbit-" + name + ".png"));
+    auto run = play("orbit-" + name, wren::sourcePath("Assets/Levels") / (c.level + ".input"), 0, c.seed,
+                    shot(320, "orbit-" + name + ".png"));
     EXPECT_EQ(run.log.find("game: input:"), std::string::npos) << run.log;
     EXPECT_EQ(run.saved["weapon-level|cannon"], 0);
     for (const auto& line : c.logged) EXPECT_NE(run.log.find(line), std::string::npos) << line;

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "AppRun.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/render/PixelBuffer.hpp"
 
 namespace {
@@ -50,12 +50,13 @@ TEST(Window, TheGameOpensAWindowOnAnXDisplayAndDrawsItsScreens) {
   // The test environment's dummy drivers are dropped: the game picks its drivers as on a player's machine.
   // Leak checking is off in this one run: the system's display and sound drivers, loaded and unloaded by
   // the libraries, leave blocks no stack can name; the headless runs check the game's own.
-  const std::string cmd = "env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 "
-                          "xvfb-run -a -s \"-screen 0 1280x720x24\" \"" +
-                          std::string(WREN_GAME_EXE) + "\" --save-dir \"" + save.string() + "\" --input \"" +
-                          WREN_SOURCE_DIR + "/tests/app/data/window-quit.json\" --events \"" + events.string() +
-                          "\" --screenshot-at 8:\"" + shot.string() + "\" --screenshot-at 140:\"" +
-                          later.string() + "\" > \"" + log.string() + "\" 2>&1";
+  const std::string cmd =
+      "env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 "
+      "xvfb-run -a -s \"-screen 0 1280x720x24\" \"" +
+      apptest::gameExe().string() + "\" --save-dir \"" + save.string() + "\" --input \"" +
+      wren::sourcePath("tests/app/data/window-quit.json").string() + "\" --events \"" + events.string() +
+      "\" --screenshot-at 8:\"" + shot.string() + "\" --screenshot-at 140:\"" + later.string() + "\" > \"" +
+      log.string() + "\" 2>&1";
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(log);
 

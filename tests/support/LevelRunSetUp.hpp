@@ -17,7 +17,7 @@
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Vendor/WrenLib/Components/Time/TimeScaleMultiplier.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -46,7 +46,7 @@ void prepareLevelRun(engine::Engine& eng, const std::string& hudTemplateType) {
   com::quillbeam::WrenLib::Concurrent::ASync::resetForTests();
   com::quillbeam::WrenLib::Components::TimeScaleMultiplier::resetAll();
   engine::SortingLayer::define({"Default", "Car"});
-  eng.addModule<engine::DataModule>(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+  eng.addModule<engine::DataModule>(wren::sourcePath("Assets"));
   engine::PhysicsScene2D::of(eng).setGravity({0.0f, -15.0f});
   eng.scenes().registerScene("Empty", [](engine::Scene&) {});
 }

@@ -166,7 +166,7 @@ std::string toString(const CustomizationData& d) {
 
 void CarCustomizationPrefabs::fields(engine::FieldVisitor& v) {
   v.field("_screenPrefab", _screenPrefab);
-  v.field("parts__onlyInEditor", parts__onlyInEditor);
+  v.field("parts__onlyInEditor", partsOnlyInEditor);
 }
 
 void registerCarPartDataTypes() {

@@ -225,7 +225,7 @@ class CarCustomizationPrefabs final : public engine::DataAsset {
   void fields(engine::FieldVisitor& v) override;
 
   engine::Handle<engine::DataAsset> _screenPrefab;
-  std::vector<engine::Handle<CarPartGroup>> parts__onlyInEditor;
+  std::vector<engine::Handle<CarPartGroup>> partsOnlyInEditor;
 
  private:
   bool loaded_ = false;

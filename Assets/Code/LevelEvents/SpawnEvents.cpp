@@ -91,13 +91,12 @@ std::vector<engine::SceneObject*> SpawnEventData::invoke(engine::Scene& scene, e
   }
   for (std::int64_t i = 0; i < count; ++i) {
     Vector3 pos = target();
-    if (maxRandomOffset.isSome()) pos = pos + randomOffset(maxRandomOffset.__unsafeGetValue());
+    if (maxRandomOffset.isSome()) pos = pos + randomOffset(maxRandomOffset.unsafeGetValue());
     auto* copy = spawnCopy(*pickRandom(toSpawn), scene, pos);
     if (copy == nullptr) continue;
     if (parent != nullptr) copy->transform().setParent(parent, true);
-    if (customScale.isSome()) copy->transform().setLocalScale(customScale.__unsafeGetValue());
-    if (inheritRotation.isSome())
-      copy->transform().setRotation(inheritRotation.__unsafeGetValue()->rotation());
+    if (customScale.isSome()) copy->transform().setLocalScale(customScale.unsafeGetValue());
+    if (inheritRotation.isSome()) copy->transform().setRotation(inheritRotation.unsafeGetValue()->rotation());
     out.push_back(copy);
   }
   return out;
@@ -143,7 +142,7 @@ void SpawnLegacy::onEvent() {
                                                  static_cast<float>(countToSpawnTo));
   for (std::uint32_t i = 0; r > static_cast<float>(i); ++i) {
     Vector3 pos = positionOf(position, *this);
-    if (inArea.isSome()) pos = pos + randomOffset(inArea.__unsafeGetValue());
+    if (inArea.isSome()) pos = pos + randomOffset(inArea.unsafeGetValue());
     auto* copy = spawnCopy(toSpawn, sceneObject().scene(), pos);
     if (copy == nullptr) continue;
     if (inObject) copy->transform().setParent(&transform(), true);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "cmake/SourceDir.hpp"
 #include "engine/audio/ClipData.hpp"
-#include "SourceDir.hpp"
 
 namespace testsounds {
 
@@ -52,7 +52,7 @@ inline std::vector<std::uint8_t> wav16(const std::vector<std::int16_t>& samples,
 }
 
 inline std::string dataPath(const std::string& file) {
-  return std::string(WREN_SOURCE_DIR) + "/tests/engine/audio/data/" + file;
+  return (wren::sourcePath("tests/engine/audio/data") / file).string();
 }
 
 }  // namespace testsounds

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/DataAsset.hpp"
 #include "engine/core/FieldVisitor.hpp"
-#include "SourceDir.hpp"
 
 namespace datatest {
 
@@ -58,7 +58,7 @@ inline void registerTestTypes() {
 }
 
 inline std::filesystem::path filesDir() {
-  return std::filesystem::path(WREN_SOURCE_DIR) / "tests/engine/data/files";
+  return wren::sourcePath("tests/engine/data/files");
 }
 
 }  // namespace datatest

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -17,14 +18,13 @@
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/physics/WheelJoint2D.hpp"
-#include "SourceDir.hpp"
 
 using namespace engine;
 
 namespace {
 
 std::filesystem::path filesDir() {
-  return std::filesystem::path(WREN_SOURCE_DIR) / "tests/engine/physics/files";
+  return wren::sourcePath("tests/engine/physics/files");
 }
 
 struct Pose {

@@ -9,16 +9,16 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "cmake/SourceDir.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "tests/engine/render/RenderFixture.hpp"
-#include "SourceDir.hpp"
 
 namespace engine::testing {
 namespace {
 
-const std::string kGoldenDir = std::string(WREN_SOURCE_DIR) + "/tests/engine/render/golden";
+const std::string kGoldenDir = wren::sourcePath("tests/engine/render/golden").string();
 
 class GoldenImage : public RenderFixture {
  protected:

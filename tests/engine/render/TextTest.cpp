@@ -1,4 +1,4 @@
-// UTF-8 decoding, markup, text layout and drawing text on the screen.
+// Markup, text layout and drawing text on the screen.
 #include <gtest/gtest.h>
 
 #include "engine/render/Font.hpp"
@@ -7,27 +7,6 @@
 
 namespace engine {
 namespace {
-
-TEST(Utf8, DecodesAndReplacesMalformedBytes) {
-  struct Case {
-    std::string in;
-    std::u32string out;
-  };
-  const Case cases[] = {
-      {"abc", U"abc"},
-      {"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},
-      {"\xE2\x82\xAC", U"\u20AC"},
-      {"\xF0\x9F\x9A\x97", U"\U0001F697"},
-      {"a\xFF"
-       "b",
-       U"a\uFFFD"
-       "b"},
-      {"\xC3", U"\uFFFD"},                      // cut short
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
-      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
-  };
-  for (const Case& c : cases) EXPECT_EQ(decodeUtf8(c.in), c.out) << c.in;
-}
 
 TEST(Markup, RunsByColourSizeAndStyle) {
   TextSettings s;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
@@ -55,7 +55,7 @@ class SkeletonDrawing : public RenderFixture {
     registerSkeletonTypes();
     Resources& res = Resources::instance();
     res.clear();
-    res.setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "tests/engine/skeleton/files");
+    res.setDataRoot(wren::sourcePath("tests/engine/skeleton/files"));
     res.add("Rigs/WalkerParts", walkerParts());
   }
 

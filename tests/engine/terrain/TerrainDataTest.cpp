@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path filesDir() {
-  return fs::path(WREN_SOURCE_DIR) / "tests/engine/terrain/files";
+  return wren::sourcePath("tests/engine/terrain/files");
 }
 
 class TerrainData : public ::testing::Test {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/render/RenderModule.hpp"
@@ -20,7 +20,7 @@
 namespace engine::testing {
 namespace {
 
-const std::string kGoldenDir = std::string(WREN_SOURCE_DIR) + "/tests/engine/ui/golden";
+const std::string kGoldenDir = wren::sourcePath("tests/engine/ui/golden").string();
 
 using test_support::testOut;
 

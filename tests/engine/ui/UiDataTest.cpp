@@ -2,12 +2,12 @@
 // they settle into, and a bad value reported instead of loaded.
 #include <gtest/gtest.h>
 
+#include "cmake/SourceDir.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "tests/engine/ui/UIFixture.hpp"
-#include "SourceDir.hpp"
 
 namespace engine::testing {
 namespace {
@@ -16,7 +16,7 @@ class UiDataTest : public UIFixture {
  protected:
   UiDataTest() {
     Resources::instance().clear();
-    engine.addModule<DataModule>(std::string(WREN_SOURCE_DIR) + "/tests/engine/ui/golden/data");
+    engine.addModule<DataModule>(wren::sourcePath("tests/engine/ui/golden/data").string());
   }
   ~UiDataTest() override { Resources::instance().clear(); }
 };

@@ -2,25 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "engine/text/Utf8.hpp"
+
 namespace com::quillbeam::WrenLib::Data {
 
 namespace {
 
 // The UTF-8 form of one 16-bit character; a lone surrogate becomes U+FFFD.
 std::string utf8(char16_t c) {
-  const auto u = static_cast<std::uint32_t>(c);
   std::string out;
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    const std::uint32_t v = (u >= 0xD800 && u <= 0xDFFF) ? 0xFFFD : u;
-    out += static_cast<char>(0xE0 | (v >> 12));
-    out += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (v & 0x3F));
-  }
+  engine::Utf8::append(out, c);
   return out;
 }
 

@@ -1,13 +1,7 @@
 #include "Assets/Vendor/WrenLib/Logger/Backtrace.hpp"
 
-#include <cxxabi.h>
-#include <execinfo.h>
-
-#include <array>
-#include <cstdlib>
-#include <memory>
-
 #include "Assets/Vendor/WrenLib/Functional/DefaultEq.hpp"
+#include "engine/log/StackTrace.hpp"
 
 namespace com::quillbeam::WrenLib::Logger {
 
@@ -23,29 +17,18 @@ std::string trim(const std::string& s) {
   return s.substr(b, e - b);
 }
 
-// "binary(mangled+0x12) [0x...]" as the demangled function when the symbol has one, else the line.
-std::string frameText(const char* symbol) {
-  std::string line = symbol;
-  const auto open = line.find('(');
-  const auto plus = line.find('+', open == std::string::npos ? 0 : open);
-  if (open == std::string::npos || plus == std::string::npos || plus <= open + 1) return line;
-  const std::string mangled = line.substr(open + 1, plus - open - 1);
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                             std::free);
-  return status == 0 && out ? std::string(out.get()) : mangled;
-}
-
-// The current stack without the `skip` innermost frames. Frames carry no file or line: the platform's
-// symbol table gives only function names.
-std::vector<BacktraceElem> captureStack(int skip) {
-  std::array<void*, 64> frames{};
-  const int n = ::backtrace(frames.data(), static_cast<int>(frames.size()));
-  std::unique_ptr<char*, void (*)(void*)> symbols(::backtrace_symbols(frames.data(), n), std::free);
+// The current stack without the `skip` innermost frames (besides this function's own). Files and lines
+// come from the debug information, where the build has it.
+[[gnu::noinline]] std::vector<BacktraceElem> captureStack(int skip) {
   std::vector<BacktraceElem> out;
-  if (!symbols) return out;
-  for (int i = skip; i < n; ++i)
-    out.push_back(BacktraceElem{frameText(symbols.get()[i]), Functional::None{}});
+  for (engine::StackFrame& f : engine::captureStack(static_cast<std::size_t>(skip) + 1)) {
+    Functional::Option<BacktraceElem::FileInfo> file;
+    if (!f.file.empty())
+      file = Functional::Option<BacktraceElem::FileInfo>(
+          BacktraceElem::FileInfo{std::move(f.file), static_cast<std::int32_t>(f.line)});
+    std::string method = f.function.empty() ? engine::toString(f) : std::move(f.function);
+    out.push_back(BacktraceElem{std::move(method), std::move(file)});
+  }
   return out;
 }
 }  // namespace
@@ -70,8 +53,8 @@ Functional::Option<Backtrace> Backtrace::parseStageBacktrace(const std::string& 
 }
 
 Functional::Option<Backtrace> Backtrace::generateFromHere(int skipFrames) {
-  // This function's own frame and captureStack's.
-  return of(captureStack(2 + (skipFrames > 0 ? skipFrames : 0)));
+  // Without this function's own frame.
+  return of(captureStack(1 + (skipFrames > 0 ? skipFrames : 0)));
 }
 
 Functional::Option<Backtrace> Backtrace::fromException(const std::exception& e) {
@@ -107,6 +90,7 @@ std::int32_t hashCode(const Backtrace& b) {
   return static_cast<std::int32_t>(h);
 }
 
-WithBacktrace::WithBacktrace() : backtrace_(Backtrace::of(captureStack(2))) {}
+// Without the constructor's own frame.
+WithBacktrace::WithBacktrace() : backtrace_(Backtrace::of(captureStack(1))) {}
 
 }  // namespace com::quillbeam::WrenLib::Logger

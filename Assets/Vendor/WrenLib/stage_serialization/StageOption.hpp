@@ -107,7 +107,7 @@ class StageOption : public StageOption<void>,
   operator Functional::Option<A>() const { return value(); }  // NOLINT: reads as the option it holds
 
   // `_value` as it stands, flag and liveness untested.
-  const A& __unsafeGetValue() const { return _value; }
+  const A& unsafeGetValue() const { return _value; }
 
   friend bool operator==(const StageOption& a, const StageOption& b) { return a.value() == b.value(); }
 

@@ -14,7 +14,7 @@
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "CarWorld.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/render/RenderModule.hpp"
@@ -34,7 +34,7 @@ class PartTemplates : public ::testing::Test {
     registerCarPartSpritesTypes();
     registerCarTypes();
     engine::Resources::instance().clear();
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
   }
   void TearDown() override { engine::Resources::instance().clear(); }
 };

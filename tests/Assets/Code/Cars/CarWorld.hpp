@@ -13,7 +13,7 @@
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarInput.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -45,7 +45,7 @@ class ScriptedDriver : public engine::Component {
 };
 
 inline std::filesystem::path assetsDir() {
-  return std::filesystem::path(WREN_SOURCE_DIR) / "Assets";
+  return wren::sourcePath("Assets");
 }
 
 class CarWorld {

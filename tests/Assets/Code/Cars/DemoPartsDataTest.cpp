@@ -10,7 +10,7 @@
 
 #include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 
 namespace {
@@ -22,7 +22,7 @@ class DemoParts : public ::testing::Test {
   void SetUp() override {
     Assets::Code::GameType::registerEditionDataTypes();
     engine::Resources::instance().clear();
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
   }
   void TearDown() override { engine::Resources::instance().clear(); }
 };

@@ -15,7 +15,7 @@
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerRunner.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/data/DataModule.hpp"
@@ -51,7 +51,7 @@ class CurrencyFixture : public ::testing::Test {
     o.height = 480;
     render = &eng.addModule<engine::RenderModule>(o);
     eng.addModule<engine::UIModule>();
-    eng.addModule<engine::DataModule>(std::string(WREN_SOURCE_DIR) + "/Assets");
+    eng.addModule<engine::DataModule>(wren::sourcePath("Assets").string());
     eng.scenes().createScene("Test");
     engine::SceneObject& c = eng.createObject("Canvas");
     canvas = &c.addComponent<engine::RectTransform>();

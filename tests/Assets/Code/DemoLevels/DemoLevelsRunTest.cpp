@@ -33,7 +33,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -106,7 +106,7 @@ class GoHeldPlayUI final : public Seam::IPlayUIRuntime {
 };
 
 std::filesystem::path assets() {
-  return std::filesystem::path(WREN_SOURCE_DIR) / "Assets";
+  return wren::sourcePath("Assets");
 }
 
 struct LevelAndCar {
@@ -131,7 +131,7 @@ std::vector<LevelAndCar> levelsAndCars() {
 }
 
 std::vector<std::string> demoLevels() {
-  std::ifstream in(std::filesystem::path(WREN_SOURCE_DIR) / "tests/Assets/Code/DemoLevels/levels.json");
+  std::ifstream in(wren::sourcePath("tests/Assets/Code/DemoLevels/levels.json"));
   std::vector<std::string> out;
   if (!in) return out;
   const auto list = nlohmann::json::parse(in);

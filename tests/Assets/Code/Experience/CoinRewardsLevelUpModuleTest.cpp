@@ -9,7 +9,7 @@
 
 #include "Assets/Code/Experience/CoinRewardsLevelUpModule.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerRunner.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/ui/Text.hpp"
@@ -101,7 +101,7 @@ TEST_F(CoinRewardsTest, ARewardAtLevelZeroIsReportedAndNeverPaid) {
 
 // The shipped module of the main edition pays coins from its second level on.
 TEST(CoinRewardsData, TheMainEditionsModuleHasValidCoinRewards) {
-  engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+  engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
   const auto* m = engine::Resources::instance().load<Module>("Experience/LevelUpModule");
   ASSERT_NE(m, nullptr);
   EXPECT_TRUE(m->onObjectValidate().empty());

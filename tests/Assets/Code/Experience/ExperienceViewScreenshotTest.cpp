@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Assets/Code/Experience/LevelUpModule.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/ui/Text.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"
@@ -18,9 +18,7 @@ namespace E = Assets::Code::Experience;
 // The edition's level-up asset and experience view from the data tree, over the menu backdrop.
 class ExperienceViewScreenshotTest : public dialog_test::DialogFixture {
  protected:
-  ExperienceViewScreenshotTest() {
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
-  }
+  ExperienceViewScreenshotTest() { engine::Resources::instance().setDataRoot(wren::sourcePath("Assets")); }
   ~ExperienceViewScreenshotTest() override { module.reset(); }
 
   game_state_test::StoreFile file;

@@ -10,7 +10,7 @@
 #include "Assets/Code/Init/RevivePopupPart.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/AdAvailability.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/data/Resources.hpp"
@@ -43,7 +43,7 @@ class CoinsAndReviveParts : public wren_test::HeadlessEngineTest {
  protected:
   CoinsAndReviveParts()
       : HeadlessEngineTest(wren_test::HeadlessOptions().withRender().withUi().withScene("Test").withDataRoot(
-            std::filesystem::path(WREN_SOURCE_DIR) / "Assets")) {
+            wren::sourcePath("Assets"))) {
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
     I::registerGameTypes();
     demo = engine::Resources::instance().load<G::DataForGameTypeVOX>("Editions/Demo");

@@ -13,7 +13,7 @@
 #include "Assets/Code/Screens/Bindings/MenuBindingTypes.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"
 #include "tests/Assets/Code/Screens/Dialog/DialogFixture.hpp"
@@ -49,7 +49,7 @@ class FreeCoinsButtonTest : public dialog_test::DialogFixture {
  protected:
   FreeCoinsButtonTest() {
     Assets::Code::Screens::Bindings::registerMenuBindingTypes();
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
     coins = std::make_unique<Assets::Code::Models::GameCoinsModel>(tracker, file.storage());
     holder = &canvasRect->sceneObject().createChild("FreeCoinsHolder").addComponent<engine::RectTransform>();
     args.prefab = engine::Resources::instance().load<engine::Template>("Screens/FreeCoinsButton");

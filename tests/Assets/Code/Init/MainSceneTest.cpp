@@ -11,7 +11,7 @@
 #include "Assets/Code/Screens/LoadingCoverBinding.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
@@ -37,7 +37,7 @@ class MainScene : public menu_test::MenuDriverTest {
   void boot() {
     engine::PhysicsScene2D::of(eng());
     Assets::Code::Init::registerGameTypes();
-    auto& module = eng().addModule<engine::DataModule>(fs::path(WREN_SOURCE_DIR) / "Assets");
+    auto& module = eng().addModule<engine::DataModule>(wren::sourcePath("Assets"));
     sdk = KelmarStageWrapper::Sim::FakeKelmarSdk::install();
     eng().scenes().loadScene(*module.firstScene());
     com::quillbeam::WrenLib::Concurrent::OnMainThread::init();

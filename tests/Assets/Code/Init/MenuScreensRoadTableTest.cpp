@@ -13,7 +13,7 @@
 #include "Assets/Code/Level.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/input/InputControlType.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
@@ -64,7 +64,7 @@ class MenuScreensRoad : public menu_test::MenuDriverTest, public ::testing::With
   void boot() {
     engine::PhysicsScene2D::of(eng());
     Assets::Code::Init::registerGameTypes();
-    auto& module = eng().addModule<engine::DataModule>(fs::path(WREN_SOURCE_DIR) / "Assets");
+    auto& module = eng().addModule<engine::DataModule>(wren::sourcePath("Assets"));
     sdk = KelmarStageWrapper::Sim::FakeKelmarSdk::install();
     eng().scenes().loadScene(*module.firstScene());
     com::quillbeam::WrenLib::Concurrent::OnMainThread::init();

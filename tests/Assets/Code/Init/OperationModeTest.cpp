@@ -7,7 +7,7 @@
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
@@ -51,7 +51,7 @@ class OperationModeOnConsole : public wren_test::HeadlessEngineTest {
   OperationModeOnConsole()
       : HeadlessEngineTest(
             wren_test::HeadlessOptions().withInput().withRender().withUi().withScene("Test").withDataRoot(
-                std::filesystem::path(WREN_SOURCE_DIR) / "Assets")) {}
+                wren::sourcePath("Assets"))) {}
   void run(const std::string& command) {
     auto& console = W::Components::DebugConsole::DConsole::instance();
     for (const auto& c : console.commands().at("OperationMode override"))

@@ -9,7 +9,7 @@
 
 #include "Assets/Code/Init/GameTypes.hpp"
 #include "Assets/Code/Init/ResultScreenChoice.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/data/DataModule.hpp"
@@ -27,7 +27,7 @@ class ResultScreenChoice : public wren_test::HeadlessEngineTest {
   ResultScreenChoice() : HeadlessEngineTest(wren_test::HeadlessOptions().withRender().withUi().screen(320, 180)) {
     engine::Resources::instance().clear();
     I::registerGameTypes();
-    eng().addModule<engine::DataModule>(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    eng().addModule<engine::DataModule>(wren::sourcePath("Assets"));
   }
   ~ResultScreenChoice() override { engine::Resources::instance().clear(); }
 };

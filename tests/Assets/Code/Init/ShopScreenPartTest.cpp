@@ -6,7 +6,7 @@
 #include "Assets/Code/Init/ShopScreenPart.hpp"
 #include "Assets/Code/Models/GameCoinsModel.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"
 #include "tests/Assets/Code/Screens/Dialog/DialogFixture.hpp"
@@ -37,7 +37,7 @@ class NoAnalytics final : public com::quillbeam::WrenGame::Analytics::WrenAnalyt
 class ShopScreenPartTest : public dialog_test::DialogFixture {
  protected:
   ShopScreenPartTest() {
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
     coins = std::make_unique<Assets::Code::Models::GameCoinsModel>(tracker, file.storage());
     a.screenTemplate = engine::Resources::instance().load<engine::Template>("Screens/ShopScreen");
     a.dialogTemplate = engine::Resources::instance().load<engine::Template>("Screens/ShopDialog");

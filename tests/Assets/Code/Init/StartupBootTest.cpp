@@ -11,6 +11,7 @@
 #include "Assets/Code/LevelScripts/AudioPlayer.hpp"
 #include "Assets/Code/Init/GameTypes.hpp"
 #include "Assets/Code/Screens/Dialog/DialogBinding.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -21,7 +22,6 @@
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
-#include "SourceDir.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/data/DataModule.hpp"
@@ -74,7 +74,7 @@ class StartupBoot : public wren_test::HeadlessEngineTest {
 };
 
 TEST_F(StartupBoot, TheDemoEditionReachesTheStartScreenThroughEveryStageInOrder) {
-  boot(fs::path(WREN_SOURCE_DIR) / "Assets");
+  boot(wren::sourcePath("Assets"));
   for (int i = 0; i < 60; ++i) frame();
 
   const std::vector<std::string> expected = {"MiscInit",          "InitWrenGame", "WrenAdsInit",
@@ -106,7 +106,7 @@ TEST_F(StartupBoot, TheDemoEditionReachesTheStartScreenThroughEveryStageInOrder)
 }
 
 TEST_F(StartupBoot, ProgressLinesAscendAndTheLastActivityIsRecordedAtOnceAndEvery30SecondsOfRealTime) {
-  boot(fs::path(WREN_SOURCE_DIR) / "Assets");
+  boot(wren::sourcePath("Assets"));
   for (int i = 0; i < 60; ++i) frame();
 
   static const std::regex progress(R"(\[Loader stopwatch\] Progress (\d+)%: total=\d+ms stage=\d+ms)");
@@ -134,7 +134,7 @@ TEST_F(StartupBoot, ProgressLinesAscendAndTheLastActivityIsRecordedAtOnceAndEver
 }
 
 TEST_F(StartupBoot, TheConsoleOpensWithTheStartUpPagesAndSetsTheTimingLevel) {
-  boot(fs::path(WREN_SOURCE_DIR) / "Assets");
+  boot(wren::sourcePath("Assets"));
   for (int i = 0; i < 60; ++i) frame();
   auto& console = com::quillbeam::WrenLib::Components::DebugConsole::DConsole::instance();
   console.show();
@@ -174,7 +174,7 @@ TEST_F(StartupBoot, TheStoredTimingLevelDecidesTheTimingLinesAndAByteThatIsNoLev
 }
 
 TEST_F(StartupBoot, TheBackKeyOnTheStartScreenQuits) {
-  boot(fs::path(WREN_SOURCE_DIR) / "Assets");
+  boot(wren::sourcePath("Assets"));
   for (int i = 0; i < 60; ++i) frame();
   ASSERT_FALSE(eng().quitRequested());
   sim().keyDown(engine::KeyCode::Escape);
@@ -206,9 +206,9 @@ TEST_F(StartupBoot, MissingEditionDataStopsOnTheLoaderScreenWithItsError) {
   const fs::path root = fs::temp_directory_path() / ("startup-no-edition-" + std::to_string(::getpid()));
   fs::remove_all(root);
   fs::create_directories(root / "Scenes");
-  fs::copy_file(fs::path(WREN_SOURCE_DIR) / "Assets/Scenes/Loader.json", root / "Scenes/Loader.json");
+  fs::copy_file(wren::sourcePath("Assets/Scenes/Loader.json"), root / "Scenes/Loader.json");
   fs::create_directories(root / "Resources/UI");
-  fs::copy(fs::path(WREN_SOURCE_DIR) / "Assets/Resources/UI/Loader", root / "Resources/UI/Loader");
+  fs::copy(wren::sourcePath("Assets/Resources/UI/Loader"), root / "Resources/UI/Loader");
   std::ofstream(root / "Scenes/Main.json") << R"({"kind": "scene", "objects": [
       {"name": "Main", "components": [{"type": "Main"}]}]})";
   std::ofstream(root / "SceneList.json") << R"({"scenes": ["Scenes/Loader.json", "Scenes/Main.json"]})";

@@ -9,7 +9,7 @@
 #include "Assets/Code/Init/GameTypes.hpp"
 #include "Assets/Code/Init/WeaponUpgradePart.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"
 #include "tests/Assets/Code/Screens/Dialog/DialogFixture.hpp"
@@ -25,7 +25,7 @@ class WeaponUpgradePartTest : public dialog_test::DialogFixture {
  protected:
   WeaponUpgradePartTest() {
     I::registerGameTypes();
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
   }
   ~WeaponUpgradePartTest() override { Wp::WeaponModel::resetForTests(); }
   const G::DataForGameTypeVOX* edition(const char* name) {

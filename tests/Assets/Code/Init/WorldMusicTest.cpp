@@ -10,7 +10,7 @@
 #include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Scene.hpp"
@@ -46,7 +46,7 @@ class WorldMusic : public menu_test::MenuDriverTest {
   void boot() {
     engine::PhysicsScene2D::of(eng());
     Assets::Code::Init::registerGameTypes();
-    auto& module = eng().addModule<engine::DataModule>(fs::path(WREN_SOURCE_DIR) / "Assets");
+    auto& module = eng().addModule<engine::DataModule>(wren::sourcePath("Assets"));
     sdk = KelmarStageWrapper::Sim::FakeKelmarSdk::install();
     eng().scenes().loadScene(*module.firstScene());
     com::quillbeam::WrenLib::Concurrent::OnMainThread::init();

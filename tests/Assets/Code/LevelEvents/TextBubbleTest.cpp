@@ -16,7 +16,7 @@
 #include "Assets/Plugins/modules/code-events/CodeEventsTypes.hpp"
 #include "Assets/Plugins/modules/code-events/Triggers/TimedTriggers.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/SerializedTweenerOps.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -91,7 +91,7 @@ class TextBubbleTest : public wren_test::HeadlessEngineTest {
     LE::LevelRunAccess::installForTests(run);
     engine::PhysicsScene2D::of(eng()).setGravity({0, 0});
     engine::Resources::instance().clear();
-    eng().addModule<engine::DataModule>(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    eng().addModule<engine::DataModule>(wren::sourcePath("Assets"));
   }
   void TearDown() override {
     LE::LevelRunAccess::resetForTests();

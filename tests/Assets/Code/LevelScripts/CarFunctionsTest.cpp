@@ -26,7 +26,7 @@
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "LevelScriptsFixture.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/TypeRegistry.hpp"

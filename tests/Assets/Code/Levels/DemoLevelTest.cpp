@@ -10,6 +10,7 @@
 #include "Assets/Plugins/modules/code-events/Triggers/StageEventOnTagBase.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -21,7 +22,6 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/terrain/Terrain2D.hpp"
-#include "SourceDir.hpp"
 #include "tests/support/TestOut.hpp"
 
 namespace {
@@ -41,7 +41,7 @@ class DemoLevel : public ::testing::Test {
     o.height = 540;
     render = &eng.addModule<engine::RenderModule>(o);
     engine::PhysicsScene2D::of(eng);
-    eng.addModule<engine::DataModule>(std::string(WREN_SOURCE_DIR) + "/Assets");
+    eng.addModule<engine::DataModule>(wren::sourcePath("Assets").string());
   }
   void TearDown() override {
     Assets::Code::Level::resetForTests();

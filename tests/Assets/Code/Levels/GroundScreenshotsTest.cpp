@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "cmake/SourceDir.hpp"
 #include "tests/Assets/Code/DemoJeepLook.hpp"
 #include "Assets/Code/BridgeGenerator.hpp"
 #include "Assets/Code/Cars/Car.hpp"
@@ -17,7 +18,6 @@
 #include "Assets/Code/WaterFloatSimple.hpp"
 #include "Assets/Code/WaterMeshGenerator.hpp"
 #include "GroundFixture.hpp"
-#include "SourceDir.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/data/DataReport.hpp"
@@ -229,7 +229,7 @@ namespace {
 // The level-prop templates of the data tree: a pond, floating crates and a plank bridge over it.
 TEST_F(GroundScreenshotsTest, ThePropTemplatesOfTheDataTreeLoadAndWork) {
   engine::Resources::instance().clear();
-  eng().addModule<engine::DataModule>(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+  eng().addModule<engine::DataModule>(wren::sourcePath("Assets"));
   engine::Physics2D::ignoreLayerCollision(stage_setting_handles::Layers::Bridge,
                                           stage_setting_handles::Layers::Bridge);
   camera({0, 0, -10}, 6);

@@ -11,9 +11,9 @@
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -43,7 +43,7 @@ class WorldFromData : public ::testing::Test {
     o.width = 16;
     o.height = 16;
     eng.addModule<engine::RenderModule>(o);  // the terrain look's pictures
-    eng.addModule<engine::DataModule>(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    eng.addModule<engine::DataModule>(wren::sourcePath("Assets"));
     eng.scenes().createScene("Worlds");
   }
   ~WorldFromData() override { engine::Resources::instance().clear(); }

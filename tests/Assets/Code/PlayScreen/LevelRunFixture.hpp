@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/SourceDir.hpp"
 #include "tests/Assets/Code/DemoJeepLook.hpp"
 #include "tests/support/LevelRunSetUp.hpp"
 #include "Assets/Code/BlockLevelBackgroundTerrains.hpp"
@@ -40,7 +41,6 @@
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
-#include "SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -156,7 +156,7 @@ class TestRevivePopup final : public Seam::IRevivePopup {
 };
 
 inline std::filesystem::path assets() {
-  return std::filesystem::path(WREN_SOURCE_DIR) / "Assets";
+  return wren::sourcePath("Assets");
 }
 
 // The demo jeep's look: the body in orange and blue, round wheels with yellow hubs.

@@ -6,7 +6,7 @@
 
 #include "Assets/Code/Rig/RigAnimateOnlyVisible.hpp"
 #include "Assets/Code/Rig/RigAtlasRenderer.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/render/AssetField.hpp"
 #include "engine/render/Camera.hpp"
@@ -22,7 +22,7 @@ using engine::testing::RenderFixture;
 class RigAtlasTest : public RenderFixture {
  protected:
   RigAtlasTest() : RenderFixture(320, 160) {
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
     R::RigAttachmentMaterial::resetForTests();
     atlas =
         engine::sharedFrom(engine::Resources::instance().load<engine::SpriteSheet>("Cars/Rigs/FaceSheet"));

@@ -9,7 +9,7 @@
 
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Screens/Seasons/SeasonsTypes.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/ObjectChecks.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
@@ -36,7 +36,7 @@ std::vector<std::string> problems(const GT::DataForGameType& e) {
 }
 
 TEST(SeasonDataCheck, EachWorldOfASeasonEditionNeedsASeasonThatFitsItsLevels) {
-  engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+  engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
   GT::registerEditionDataTypes();
   Assets::Code::Screens::Seasons::registerSeasonTypes();
   auto* screen =

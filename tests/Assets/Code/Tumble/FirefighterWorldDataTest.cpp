@@ -9,7 +9,7 @@
 #include "Assets/Code/Tumble/FirefighterFire.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -32,7 +32,7 @@ TEST(FirefighterWorldData, TheRangeWorldGivesItsSplashToTheRangeLevelsFire) {
   device.height = 16;
   eng.addModule<engine::RenderModule>(device);  // the level's pictures and particles
   eng.addModule<engine::UIModule>();            // the world object is a menu element
-  eng.addModule<engine::DataModule>(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+  eng.addModule<engine::DataModule>(wren::sourcePath("Assets"));
   eng.scenes().loadScene("Levels/Range Level 1.json", engine::LoadSceneMode::Single);
   const auto fires = eng.scenes().findComponentsOfType<Assets::Code::Tumble::FirefighterFire>();
   ASSERT_FALSE(fires.empty());

@@ -19,7 +19,7 @@
 #include "Assets/Code/Weapons/WeaponModel.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -63,8 +63,8 @@ class RunnerFixture : public ::testing::Test {
     o.height = 540;
     render = &eng.addModule<engine::RenderModule>(o);
     engine::PhysicsScene2D::of(eng).setGravity({0, -15});
-    eng.addModule<engine::DataModule>(std::string(WREN_SOURCE_DIR) + "/Assets");
-    engine::Resources::instance().setDataRoot(std::string(WREN_SOURCE_DIR) + "/Assets");
+    eng.addModule<engine::DataModule>(wren::sourcePath("Assets").string());
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets").string());
     T::TumbleRunAccess::installForTests(
         [this] { return W::Functional::Option<C::BaseCar*>(static_cast<C::BaseCar*>(hero)); },
         [this] { return W::Functional::Option<T::IRunnerHeroHud*>(hud); });

@@ -15,7 +15,7 @@
 #include "Assets/Code/Tumble/WeaponUpgradeVisit.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
@@ -70,7 +70,7 @@ class WeaponUpgradeVisitTest : public dialog_test::DialogFixture {
     WeaponUpgradeData::registerType();
     registerWeaponScreenTypes();
     T::registerTumbleTypes();
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
     data = engine::Resources::instance().load<WeaponUpgradeData>("Weapons/WeaponUpgradeData");
     // Two weapons with a template per level: "<sku> <level>", each with its menu event recorded.
     for (const char* sku : {"cannon", "saw"}) {

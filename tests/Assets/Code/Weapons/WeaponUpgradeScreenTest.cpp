@@ -10,7 +10,7 @@
 #include "Assets/Code/Tumble/TumbleTypes.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"
 #include "tests/Assets/Code/Screens/Dialog/DialogFixture.hpp"
@@ -46,7 +46,7 @@ class WeaponUpgradeScreenTest : public dialog_test::DialogFixture {
     WeaponUpgradeData::registerType();
     registerWeaponScreenTypes();
     Assets::Code::Tumble::registerTumbleTypes();  // the screen's tutorial
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
     data = engine::Resources::instance().load<WeaponUpgradeData>("Weapons/WeaponUpgradeData");
     weapons = std::make_unique<WeaponUpgradeData::Init>(*data, file.storage());
     weapons->weaponModels[0]->unlock();

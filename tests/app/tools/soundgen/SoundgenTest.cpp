@@ -17,14 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "tests/app/Executables.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kSounds = fs::path(WREN_SOURCE_DIR) / "Assets/Resources/Sounds";
+const fs::path kSounds = wren::sourcePath("Assets/Resources/Sounds");
 const fs::path kDescription = kSounds / "sounds.synth";
 
 fs::path outDir(const std::string& leaf) {
@@ -37,7 +38,7 @@ fs::path outDir(const std::string& leaf) {
 
 // The exit status, and what the tool printed to stdout and stderr.
 int runSoundgen(const std::string& args, std::string& output) {
-  const std::string cmd = std::string("\"") + WREN_SOUNDGEN_EXE + "\" " + args + " 2>&1";
+  const std::string cmd = "\"" + apptest::soundgenExe().string() + "\" " + args + " 2>&1";
   FILE* pipe = popen(cmd.c_str(), "r");
   if (pipe == nullptr) return -1;
   output.clear();

@@ -119,7 +119,7 @@ void SelectRandom::onEvent() {
   com::quillbeam::WrenLib::Data::Rng next;
   const auto index = rng.nextIntInRange(
       com::quillbeam::WrenLib::Data::Range(0, static_cast<std::int32_t>(events.size()) - 1), next);
-  random.__rng = next;
+  random.rng_ = next;
   if (auto* e = events[static_cast<std::size_t>(index)].get()) e->onEvent();
 }
 

@@ -5,10 +5,10 @@
 namespace com::quillbeam::WrenLib::Components {
 
 Data::Rng RngOption::rng() {
-  if (__rng.isInitialized()) return __rng;
+  if (rng_.isInitialized()) return rng_;
   const auto seed = randomSeed.value();
-  __rng = seed.isSome() ? Data::Rng(Data::Rng::Seed(seed.get())) : Data::RngSeeder::global()->nextRng();
-  return __rng;
+  rng_ = seed.isSome() ? Data::Rng(Data::Rng::Seed(seed.get())) : Data::RngSeeder::global()->nextRng();
+  return rng_;
 }
 
 }  // namespace com::quillbeam::WrenLib::Components

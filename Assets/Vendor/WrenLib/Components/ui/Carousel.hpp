@@ -129,9 +129,9 @@ class Carousel : public engine::Component {
   // The item at the selected page (None outside the list), made on first use; it follows the page for
   // as long as the carousel's object lives.
   std::shared_ptr<Reactive::IRxVal<Functional::Option<A>>> currentElement() {
-    if (!__currentElement) {
-      __currentElement = Reactive::RxRef<Functional::Option<A>>::a(elementAt(_page->value()));
-      auto weak = std::weak_ptr<Reactive::RxRef<Functional::Option<A>>>(__currentElement);
+    if (!currentElement_) {
+      currentElement_ = Reactive::RxRef<Functional::Option<A>>::a(elementAt(_page->value()));
+      auto weak = std::weak_ptr<Reactive::RxRef<Functional::Option<A>>>(currentElement_);
       engine::Handle<Carousel> self(*this);
       _page->subscribe(SceneObjectDisposeTrackerOps::asDisposableTracker(sceneObject()),
                        [weak, self](const std::int32_t& p) {
@@ -140,7 +140,7 @@ class Carousel : public engine::Component {
                          if (ref && c) ref->setValue(c->elementAt(p));
                        });
     }
-    return __currentElement;
+    return currentElement_;
   }
 
   std::int32_t elementsCount() const { return static_cast<std::int32_t>(elements.size()); }
@@ -205,7 +205,7 @@ class Carousel : public engine::Component {
       setPageAnimated(clamped);
     else
       setPageInstantly(clamped);
-    if (__currentElement) __currentElement->setValue(elementAt(_page->value()));
+    if (currentElement_) currentElement_->setValue(elementAt(_page->value()));
   }
 
   // One placement step that lands on the target at once.
@@ -355,7 +355,7 @@ class Carousel : public engine::Component {
   bool isMoving_ = false;
   std::shared_ptr<Reactive::Subject<Functional::Unit>> _movementComplete =
       Reactive::Subject<Functional::Unit>::a();
-  std::shared_ptr<Reactive::RxRef<Functional::Option<A>>> __currentElement;
+  std::shared_ptr<Reactive::RxRef<Functional::Option<A>>> currentElement_;
 };
 
 }  // namespace com::quillbeam::WrenLib::Components::ui

@@ -25,7 +25,6 @@
 #include <utility>
 
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"
-#include "Assets/Vendor/WrenLib/Data/PrefVal/Base64.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/IPrefValueBackendExts.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/IPrefValueRW.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/OnDeserializeFailure.hpp"
@@ -38,6 +37,7 @@
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/System/DateTime.hpp"
 #include "Assets/Vendor/WrenLib/System/Uri.hpp"
+#include "engine/text/Base64.hpp"
 
 namespace com::quillbeam::WrenLib::Data {
 
@@ -162,12 +162,12 @@ PrefValRW::RW<A> PrefValRW::custom(Fn<A, std::string> serialize,
 template <class A>
 PrefValRW::RW<A> PrefValRW::custom(serialization::RW<A> aRW, OnDeserializeFailure onDeserializeFailure,
                                    std::shared_ptr<Logger::ILog> log) {
-  auto toText = [aRW](const A& a) { return Base64::encode(aRW->serialize(a).toArray()); };
+  auto toText = [aRW](const A& a) { return engine::Base64::encode(aRW->serialize(a).toArray()); };
   auto fromText = [aRW](const std::string& text) -> Functional::Option<A> {
-    auto bytes = Base64::decode(text);
-    if (bytes.isNone()) return {};
+    auto bytes = engine::Base64::decode(text);
+    if (!bytes) return {};
     try {
-      auto info = aRW->deserialize(bytes.get(), 0);
+      auto info = aRW->deserialize(*bytes, 0);
       if (info.isNone()) return {};
       return Functional::Option<A>(std::move(info).get().value);
     } catch (const std::exception&) {

@@ -26,15 +26,12 @@ class ICollectionSerializer final : public ISerializer<C> {
  public:
   explicit ICollectionSerializer(SerializerPtr<A> serializer_) : serializer(std::move(serializer_)) {}
 
+  // One array for the whole collection, written in place: a rope of one array per element (and one per
+  // field of each) cost many times the bytes themselves. The bytes are the same.
   ByteRope serialize(const C& c) const override {
-    const auto count = static_cast<std::size_t>(std::distance(std::begin(c), std::end(c)));
-    if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-      throw std::length_error("more elements than an int32 count can hold");
-    std::vector<ByteRope> parts;
-    parts.reserve(count + 1);
-    parts.push_back(detail::ropeOf(static_cast<std::uint32_t>(count)));
-    for (const A& a : c) parts.push_back(serializer->serialize(a));
-    return detail::join(std::move(parts));
+    std::vector<byte> out;
+    serializeInto(c, out);
+    return ByteRope::a(std::move(out));
   }
   void serializeInto(const C& c, std::vector<byte>& out) const override {
     const auto count = static_cast<std::size_t>(std::distance(std::begin(c), std::end(c)));

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "Assets/Vendor/WrenLib/Data/serialization/detail/Bytes.hpp"
-#include "Assets/Vendor/WrenLib/Data/serialization/detail/Utf8.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/DateTimeExts.hpp"
+#include "engine/text/Utf8.hpp"
 
 namespace com::quillbeam::WrenLib::Data::serialization {
 
@@ -78,15 +78,15 @@ Functional::Option<DeserializeInfo<T>> readFixed(ByteSpan s, std::int32_t start)
 }  // namespace
 
 ByteRope stringRW::serialize(const std::string& a) const {
-  if (detail::isValidUtf8(a)) return counted(a);
-  return counted(detail::sanitizeUtf8(a));
+  if (engine::Utf8::isValid(a)) return counted(a);
+  return counted(engine::Utf8::sanitize(a));
 }
 
 void stringRW::serializeInto(const std::string& a, std::vector<byte>& out) const {
-  if (detail::isValidUtf8(a)) {
+  if (engine::Utf8::isValid(a)) {
     appendCounted(a, out);
   } else {
-    appendCounted(detail::sanitizeUtf8(a), out);
+    appendCounted(engine::Utf8::sanitize(a), out);
   }
 }
 
@@ -96,7 +96,7 @@ DeserializeInfo<std::string> stringRW::tryDeserialize(ByteSpan serialized, std::
   const std::int32_t len = n.unsafeGetValue();
   const auto* p = reinterpret_cast<const char*>(serialized.data() + startIndex + 4);
   return DeserializeInfo<std::string>(
-      detail::sanitizeUtf8(std::string_view(p, static_cast<std::size_t>(len))), 4 + len);
+      engine::Utf8::sanitize(std::string_view(p, static_cast<std::size_t>(len))), 4 + len);
 }
 
 Functional::Option<DeserializeInfo<std::string>> stringRW::deserialize(ByteSpan serialized,
@@ -108,8 +108,8 @@ Functional::Option<DeserializeInfo<std::string>> stringRW::deserialize(ByteSpan 
   const std::string_view text(reinterpret_cast<const char*>(serialized.data() + startIndex + 4),
                               static_cast<std::size_t>(len));
   // Checked first, then built once, straight in the result.
-  if (detail::isValidUtf8(text)) return R(std::in_place, std::in_place, 4 + len, text);
-  return R(std::in_place, detail::sanitizeUtf8(text), 4 + len);
+  if (engine::Utf8::isValid(text)) return R(std::in_place, std::in_place, 4 + len, text);
+  return R(std::in_place, engine::Utf8::sanitize(text), 4 + len);
 }
 
 ByteRope intRW::serialize(const std::int32_t& a) const {

@@ -112,13 +112,13 @@ void TweenManager::Dispose() {
 }
 
 std::shared_ptr<Reactive::IRxObservable<TweenManager::Event>> TweenManager::onStart() {
-  if (!__onStartSubject) __onStartSubject = Reactive::Subject<Event>::a();
-  return __onStartSubject;
+  if (!onStartSubject_) onStartSubject_ = Reactive::Subject<Event>::a();
+  return onStartSubject_;
 }
 
 std::shared_ptr<Reactive::IRxObservable<TweenManager::Event>> TweenManager::onEnd() {
-  if (!__onEndSubject) __onEndSubject = Reactive::Subject<Event>::a();
-  return __onEndSubject;
+  if (!onEndSubject_) onEndSubject_ = Reactive::Subject<Event>::a();
+  return onEndSubject_;
 }
 
 Functional::IDisposableTracker& TweenManager::tracker() {
@@ -158,9 +158,9 @@ bool TweenManager::tickOn(TL& tl, float deltaTime) {
     const float d = drive_->timescale * (drive_->forwards ? remaining : -remaining);
     if (d == 0.0f) return ok;
 
-    if (currentIteration_ == 0 && __onStartSubject &&
+    if (currentIteration_ == 0 && onStartSubject_ &&
         tl.timePassed() == (drive_->forwards ? 0.0f : tl.duration()))
-      __onStartSubject->push(Event{drive_->forwards});
+      onStartSubject_->push(Event{drive_->forwards});
 
     // TweenSequenceExts::update with a delta known not to be 0.
     const float before = tl.timePassed();
@@ -174,7 +174,7 @@ bool TweenManager::nextIteration(TL& tl, float before, float d, float& remaining
   if (tl.timePassed() != (drive_->forwards ? tl.duration() : 0.0f)) return false;
 
   if (!looping.shouldLoop(currentIteration_)) {
-    if (__onEndSubject) __onEndSubject->push(Event{drive_->forwards});
+    if (onEndSubject_) onEndSubject_->push(Event{drive_->forwards});
     stop();
     return false;
   }

@@ -110,8 +110,8 @@ class TweenManager final : public IDisposable, public std::enable_shared_from_th
   TimeScale timescale;
 
  private:
-  std::shared_ptr<Reactive::Subject<Event>> __onStartSubject;
-  std::shared_ptr<Reactive::Subject<Event>> __onEndSubject;
+  std::shared_ptr<Reactive::Subject<Event>> onStartSubject_;
+  std::shared_ptr<Reactive::Subject<Event>> onEndSubject_;
 
  public:
 

@@ -11,7 +11,7 @@
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
 #include "Assets/Code/Screens/CarCustomization/NpcCarPartInitializer.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/StoredPrefsBackend.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/render/AssetField.hpp"
@@ -32,7 +32,7 @@ using Screen = Assets::Code::Screens::CarCustomization::CarCustomizationScreen;
 class CustomisationScreen : public dialog_test::DialogFixture, public PartsWorld {
  protected:
   CustomisationScreen() {
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
     auto* t = engine::Resources::instance().load<engine::Template>("Screens/CarCustomizationScreen");
     if (!t) throw std::runtime_error("no customisation template");
     engine::DataReport report;

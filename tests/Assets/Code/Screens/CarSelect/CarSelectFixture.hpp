@@ -14,7 +14,7 @@
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 #include "Assets/Vendor/WrenLib/Data/serialization/SerializedRW.hpp"
 #include "Assets/Vendor/WrenLib/Functional/LazyValImpl.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "tests/Assets/Code/Screens/CarSelect/CarUnlocksFixture.hpp"
@@ -52,7 +52,7 @@ class CarSelectFixture : public dialog_test::DialogFixture, public CarUnlocksSer
     screens = Controller::create({}, menu, W::Data::scenes::SceneName("Empty"),
                                  W::Reactive::Subject<Assets::Code::Screens::Events::ScreenEventPtr>::a(),
                                  &Assets::Code::Screens::Dialog::ModalDialog::handleBack);
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
   }
   ~CarSelectFixture() override {
     tracker.Dispose();

@@ -4,7 +4,7 @@
 
 #include "Assets/Code/Screens/LevelFinish/CoinToClick.hpp"
 #include "Assets/Code/Screens/LevelFinish/RewardWidgets.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "tests/Assets/Code/Screens/Dialog/DialogFixture.hpp"
 
@@ -28,7 +28,7 @@ class CoinStepScreenshotTest : public dialog_test::DialogFixture {
 };
 
 TEST_F(CoinStepScreenshotTest, CoinsCircleAndBurst) {
-  engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+  engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
   auto coinSprite = std::shared_ptr<engine::Sprite>(
       engine::Resources::instance().load<engine::Sprite>("Currency/Coin"), [](engine::Sprite*) {});
   ASSERT_TRUE(coinSprite);

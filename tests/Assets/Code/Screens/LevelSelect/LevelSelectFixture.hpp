@@ -27,7 +27,7 @@
 #include "Assets/Vendor/WrenLib/Data/ScreenPosition.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"
@@ -62,7 +62,7 @@ class LevelSelectFixture : public dialog_test::DialogFixture {
   explicit LevelSelectFixture(int width = 1280, int height = 720) : DialogFixture(width, height) {
     L::registerLevelSelectTypes();
     com::quillbeam::WrenGame::Components::Controller::ControllerIsConnected::resetForTests();
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
     savedLoader = WorldBinding::carsGroupLoader();
     WorldBinding::carsGroupLoader() = [](const std::string& path) {
       return std::vector<std::shared_ptr<const Models::ICarDefinition>>{

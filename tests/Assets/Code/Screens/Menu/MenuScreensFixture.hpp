@@ -21,7 +21,7 @@
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_ParentalGate.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_UIButtonClick.hpp"
 #include "Assets/Plugins/modules/module-sounds/AudioSettings.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
@@ -77,7 +77,7 @@ class MenuScreensFixture : public dialog_test::DialogFixture {
     menu = std::make_shared<dialog_test::MenuScreen>(start);
     screens = Controller::create({}, menu, W::Data::scenes::SceneName("Empty"),
                                  W::Reactive::Subject<E::ScreenEventPtr>::a(), &D::ModalDialog::handleBack);
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
     settingsObject = instantiate("Screens/SettingsScreen");
     gateObject = instantiate("Screens/ParentalGateScreen");
     settings = std::make_shared<S::SettingsScreen::Init>(*settingsObject->getComponent<S::SettingsScreen>(),

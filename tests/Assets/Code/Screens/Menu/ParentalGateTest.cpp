@@ -185,8 +185,7 @@ TEST_F(ParentalGateTest, TheAnswerIsNeverInTheLogThePrefsOrTheTemplate) {
   std::ifstream prefs(prefsFile);
   std::stringstream prefsText;
   prefsText << prefs.rdbuf();
-  std::ifstream templ(std::filesystem::path(WREN_SOURCE_DIR) /
-                      "Assets/Resources/Screens/ParentalGateScreen.json");
+  std::ifstream templ(wren::sourcePath("Assets/Resources/Screens/ParentalGateScreen.json"));
   std::stringstream templText;
   templText << templ.rdbuf();
   std::string logText;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/SourceDir.hpp"
 #include "tests/Assets/Code/DemoJeepLook.hpp"
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
@@ -21,7 +22,6 @@
 #include "Assets/Vendor/WrenLib/Components/Time/TimeScaleMultiplier.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
-#include "SourceDir.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
@@ -60,7 +60,7 @@ class HudFixture : public dialog_test::DialogFixture {
     W::Components::TimeScaleMultiplier::resetAll();
     C::registerCarTypes();
     S::registerPlayUITypes();
-    eng.addModule<engine::DataModule>(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    eng.addModule<engine::DataModule>(wren::sourcePath("Assets"));
     engine::PhysicsScene2D::of(eng).setGravity({0.0f, -15.0f});
     for (const char* name : {"Menu", "Hill", "Sun", "Title"})
       if (auto* o = canvasRect->transform().find(name)) o->sceneObject().setActive(false);

@@ -20,7 +20,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/Promise.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"
@@ -118,7 +118,7 @@ class Reports final : public com::quillbeam::WrenGame::Analytics::WrenAnalytics 
 class ResultsFixture : public dialog_test::DialogFixture {
  protected:
   explicit ResultsFixture(int width = 1280, int height = 720) : DialogFixture(width, height) {
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
     // The screen under test's predecessor is an object of its own, so that leaving it leaves the canvas on.
     screens.reset();
     auto& before = canvasRect->sceneObject().createChild("Before");

@@ -9,7 +9,7 @@
 #include "Assets/Code/Models/GameCoinsModel.hpp"
 #include "Assets/Code/Screens/Shop/ShopScreen.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_Coins.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"
@@ -68,7 +68,7 @@ class RecordingAnalytics final : public com::quillbeam::WrenGame::Analytics::Wre
 class ShopScreenTest : public dialog_test::DialogFixture {
  protected:
   ShopScreenTest() {
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
     coins = std::make_unique<Assets::Code::Models::GameCoinsModel>(tracker, file.storage());
     auto* t = engine::Resources::instance().load<engine::Template>("Screens/ShopScreen");
     if (!t) throw std::runtime_error("no shop template");

@@ -15,7 +15,7 @@
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Promise.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "tests/Assets/Code/Screens/Dialog/DialogFixture.hpp"
@@ -64,7 +64,7 @@ class ScriptedAds final : public AN::RewardedAds {
 class EconomyScreensFixture : public dialog_test::DialogFixture {
  protected:
   EconomyScreensFixture() : DialogFixture(1280, 720) {
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
     Assets::Code::Screens::registerEconomyScreenTypes();
     // The first screen is an object of its own, so that leaving it leaves the canvas on.
     screens.reset();

@@ -53,7 +53,13 @@ TEST(Backtrace, Texts) {
 TEST(Backtrace, CapturedStacks) {
   auto here = Backtrace::generateFromHere();
   ASSERT_TRUE(here.isSome());
-  EXPECT_FALSE(here.get().elements.a().empty());
+  // This file is built with line tables (cmake/Targets.cmake): the first frame is this test, with its file.
+  const BacktraceElem& top = here.get().elements.a().front();
+  EXPECT_NE(top.method.find("CapturedStacks"), std::string::npos) << top.method;
+  ASSERT_TRUE(top.fileInfo.isSome()) << top.method;
+  const std::string& file = top.fileInfo.get().file;
+  EXPECT_NE(file.find("Logger/BacktraceTest.cpp"), std::string::npos) << file;
+  EXPECT_GT(top.fileInfo.get().lineNo, 0);
   // A plain exception carries no stack; one made with WithBacktrace does.
   EXPECT_TRUE(Backtrace::fromException(std::runtime_error("x")).isNone());
   struct Traced : std::runtime_error, WithBacktrace {

@@ -80,7 +80,7 @@ TEST(StageOption, AMissingObjectCountsAsEmptyOnlyWhileTheGameRuns) {
   o.setValue(F::Option<Handle<SceneObject>>(Handle<SceneObject>(&bus)));
   o.setValue(F::Option<Handle<SceneObject>>());
   EXPECT_TRUE(o.isNone());
-  EXPECT_FALSE(o.__unsafeGetValue().alive());
+  EXPECT_FALSE(o.unsafeGetValue().alive());
   Logger::Log::resetForTests();
 }
 

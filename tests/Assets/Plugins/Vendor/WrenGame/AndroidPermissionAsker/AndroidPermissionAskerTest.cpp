@@ -12,7 +12,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "tests/Assets/Vendor/WrenLib/Android/AndroidFixture.hpp"
 
@@ -167,7 +167,7 @@ TEST_F(AndroidPermissionAskerTest, OffAndroidTheNoOpAskerOnlyLogsTheCall) {
 
 TEST_F(AndroidPermissionAskerTest, SettingsLoadFromTheirResourceOrSayWhy) {
   auto& resources = engine::Resources::instance();
-  resources.setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+  resources.setDataRoot(wren::sourcePath("Assets"));
   auto loaded = G::AndroidPermissionAskerSettings::loadFromResource();
   ASSERT_TRUE(loaded.isRight());
   const auto& s = *loaded.rightValue().get().get();
@@ -175,7 +175,7 @@ TEST_F(AndroidPermissionAskerTest, SettingsLoadFromTheirResourceOrSayWhy) {
   EXPECT_FALSE(s.explanations.explanations.empty());
   resources.clear();
 
-  resources.setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "tests");
+  resources.setDataRoot(wren::sourcePath("tests"));
   auto missing = G::AndroidPermissionAskerSettings::loadFromResource();
   ASSERT_TRUE(missing.isLeft());
   EXPECT_EQ(missing.fold([](const W::Logger::ErrorMsg& e) { return e.s; },

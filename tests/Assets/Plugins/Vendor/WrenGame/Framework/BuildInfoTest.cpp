@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "BuildConstants.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/render/RenderModule.hpp"
@@ -42,7 +42,7 @@ class FrameworkTest : public wren_test::HeadlessEngineTest {
     o.headless = true;
     eng().addModule<engine::RenderModule>(o);
     eng().addModule<engine::UIModule>();
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
     eng().scenes().createScene("Start");
     DConsole::resetForTests();
     G::WrenGame::resetForTests();

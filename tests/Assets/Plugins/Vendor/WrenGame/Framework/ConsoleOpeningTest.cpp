@@ -17,7 +17,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/input/InputModule.hpp"
@@ -56,7 +56,7 @@ class ConsoleOpeningTest : public ::testing::Test {
     render = &eng.addModule<engine::RenderModule>(o);
     eng.addModule<engine::UIModule>();
     eng.scenes().createScene("Start");
-    engine::Resources::instance().setDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets");
+    engine::Resources::instance().setDataRoot(wren::sourcePath("Assets"));
     W::Logger::Log::resetForTests();
     W::Concurrent::ASync::resetForTests();
     W::Concurrent::OnMainThread::resetForTests();

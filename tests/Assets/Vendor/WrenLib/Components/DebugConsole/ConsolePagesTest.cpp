@@ -12,7 +12,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/input/InputModule.hpp"
@@ -42,7 +42,7 @@ class ConsolePagesTest : public wren_test::HeadlessEngineTest {
                                .withUi()
                                .screen(800, 480)
                                .withScene("Test")
-                               .withDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets")) {
+                               .withDataRoot(wren::sourcePath("Assets"))) {
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
   }
   ~ConsolePagesTest() override { engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory()); }

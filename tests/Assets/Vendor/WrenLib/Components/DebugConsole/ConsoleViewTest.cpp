@@ -12,7 +12,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/input/InputModule.hpp"
@@ -44,7 +44,7 @@ class ConsoleViewTest : public wren_test::HeadlessEngineTest {
                                .withUi()
                                .screen(800, 480)
                                .withScene("Test")
-                               .withDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets")) {}
+                               .withDataRoot(wren::sourcePath("Assets"))) {}
 
   static DConsole& console() { return DConsole::instance(); }
   W::Components::DebugConsole::DConsoleView& view() { return *console().current(); }

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
 namespace overlay_test {
@@ -27,7 +27,7 @@ class OverlayFixture : public wren_test::HeadlessEngineTest {
                                .withUi()
                                .screen(kWidth, kHeight)
                                .withScene("Test")
-                               .withDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets")) {}
+                               .withDataRoot(wren::sourcePath("Assets"))) {}
 };
 
 }  // namespace overlay_test

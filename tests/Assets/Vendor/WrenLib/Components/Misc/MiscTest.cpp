@@ -237,7 +237,7 @@ TEST_F(MiscTest, ARandomSeedOptionGivesTheSameDrawsEveryRunAndNoSeedOneGenerator
     for (int i = 0; i < 4; ++i) {
       W::Data::Rng next;
       out.push_back(option.rng().nextInt(next));
-      option.__rng = next;
+      option.rng_ = next;
     }
     return out;
   };

@@ -11,8 +11,8 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManager.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
-#include "SourceDir.hpp"
 #include "TweenFixture.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/ui/ImmediateGui.hpp"
 #include "engine/render/Camera.hpp"
@@ -67,7 +67,7 @@ class DiagnosticsConsole : public wren_test::HeadlessEngineTest {
                                .withUi()
                                .screen(800, 480)
                                .withScene("Test")
-                               .withDataRoot(std::filesystem::path(WREN_SOURCE_DIR) / "Assets")) {
+                               .withDataRoot(wren::sourcePath("Assets"))) {
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
   }
   ~DiagnosticsConsole() override { engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory()); }

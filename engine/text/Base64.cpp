@@ -1,8 +1,8 @@
-#include "Assets/Vendor/WrenLib/Data/PrefVal/Base64.hpp"
+#include "engine/text/Base64.hpp"
 
 #include <array>
 
-namespace com::quillbeam::WrenLib::Data::Base64 {
+namespace engine::Base64 {
 
 namespace {
 
@@ -49,9 +49,12 @@ std::string encode(std::span<const std::uint8_t> bytes) {
   return out;
 }
 
-Functional::Option<std::vector<std::uint8_t>> decode(std::string_view text) {
-  using Result = Functional::Option<std::vector<std::uint8_t>>;
-  if (text.size() % 4 != 0) return Result();
+std::string encode(std::string_view bytes) {
+  return encode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::optional<std::vector<std::uint8_t>> decode(std::string_view text) {
+  if (text.size() % 4 != 0) return std::nullopt;
   std::size_t padding = 0;
   if (!text.empty() && text.back() == '=') padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
   std::vector<std::uint8_t> out;
@@ -60,20 +63,19 @@ Functional::Option<std::vector<std::uint8_t>> decode(std::string_view text) {
     const bool last = i + 4 == text.size();
     std::uint32_t n = 0;
     for (std::size_t j = 0; j < 4; ++j) {
-      const char c = text[i + j];
       if (last && j >= 4 - padding) {
         n <<= 6;  // a padding place
         continue;
       }
-      const std::int8_t v = kDecode[static_cast<unsigned char>(c)];
-      if (v < 0) return Result();
+      const std::int8_t v = kDecode[static_cast<unsigned char>(text[i + j])];
+      if (v < 0) return std::nullopt;
       n = (n << 6) | static_cast<std::uint32_t>(v);
     }
     out.push_back(static_cast<std::uint8_t>(n >> 16));
     if (!last || padding < 2) out.push_back(static_cast<std::uint8_t>(n >> 8));
     if (!last || padding < 1) out.push_back(static_cast<std::uint8_t>(n));
   }
-  return Result(std::move(out));
+  return out;
 }
 
-}  // namespace com::quillbeam::WrenLib::Data::Base64
+}  // namespace engine::Base64

@@ -1,11 +1,11 @@
-#include "Assets/Vendor/WrenLib/Data/PrefVal/Base64.hpp"
+#include "engine/text/Base64.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace Base64 = com::quillbeam::WrenLib::Data::Base64;
+namespace Base64 = engine::Base64;
 
 namespace {
 
@@ -28,15 +28,16 @@ TEST(Base64, EncodesAndDecodesTheStandardVectors) {
   for (const auto& [raw, text] : cases) {
     EXPECT_EQ(Base64::encode(raw), text);
     auto back = Base64::decode(text);
-    ASSERT_TRUE(back.isSome()) << text;
-    EXPECT_EQ(back.get(), raw) << text;
+    ASSERT_TRUE(back) << text;
+    EXPECT_EQ(*back, raw) << text;
+    EXPECT_EQ(Base64::encode(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size())), text);
   }
 }
 
 TEST(Base64, RejectsTextThatIsNotPaddedStandardBase64) {
   for (std::string_view text :
        {"Zg=", "Zg", "Zg=a", "Z===", "====", "=AAA", "Zm9v\n", "Zm 9", "Zm-_", "Zm9v====", "A=AA"}) {
-    EXPECT_TRUE(Base64::decode(text).isNone()) << text;
+    EXPECT_FALSE(Base64::decode(text)) << text;
   }
 }
 
