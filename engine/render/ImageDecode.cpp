@@ -119,7 +119,8 @@ bool looksLikeSvg(std::string_view text) {
 // The root's stated size is the size the drawing is rasterised at (and drawn at); what the rasteriser
 // makes of the drawing is checked against it afterwards, so a root that misleads this reading costs no more
 // than the size read.
-std::optional<PictureHeader> svgHeader(std::string_view text, std::string& error) {
+std::optional<PictureHeader> svgHeader(std::string_view text, std::string& error,
+                                       const ImageDecodeLimits& limits) {
   std::size_t open = text.find("<svg");
   while (open != std::string_view::npos && open + 4 < text.size() && text[open + 4] != ' ' &&
          text[open + 4] != '\n' && text[open + 4] != '\t' && text[open + 4] != '\r')
@@ -135,9 +136,9 @@ std::optional<PictureHeader> svgHeader(std::string_view text, std::string& error
     error = "an SVG drawing must state its width and height in whole pixels on its root";
     return std::nullopt;
   }
-  const std::uint64_t clamp = INT_MAX;
-  return PictureHeader{PictureFormat::Svg, static_cast<int>(std::min(w, clamp)),
-                       static_cast<int>(std::min(h, clamp))};
+  // Checked here, where the stated numbers are whole: they may be far beyond an int.
+  if (!withinLimits(w, h, limits, error)) return std::nullopt;
+  return PictureHeader{PictureFormat::Svg, static_cast<int>(w), static_cast<int>(h)};
 }
 
 }  // namespace
@@ -156,7 +157,7 @@ std::optional<PictureHeader> readPictureHeader(std::span<const std::uint8_t> byt
   } else if (bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff) {
     header = jpegHeader(bytes, error);
   } else if (limits.svg && looksLikeSvg(text)) {
-    header = svgHeader(text, error);
+    header = svgHeader(text, error, limits);
   } else {
     error = limits.svg ? "not a PNG, JPEG or SVG picture" : "not a PNG or JPEG picture";
     return std::nullopt;

@@ -210,8 +210,12 @@ TEST_F(PictureStandIns, AMissingOrBrokenPictureOrSoundIsReplacedAndReportedOnceW
     EXPECT_EQ(log.count(LogKind::Error), 1u);
     EXPECT_TRUE(log.contains(LogKind::Error, std::string(c.path) + ": "));
     EXPECT_TRUE(log.contains(LogKind::Error, c.reason));
-    if (auto* sprite = dynamic_cast<Sprite*>(asset)) EXPECT_TRUE(isPicturePlaceholder(*sprite->texture()));
-    if (auto* texture = dynamic_cast<Texture2D*>(asset)) EXPECT_TRUE(isPicturePlaceholder(*texture));
+    if (auto* sprite = dynamic_cast<Sprite*>(asset)) {
+      EXPECT_TRUE(isPicturePlaceholder(*sprite->texture()));
+    }
+    if (auto* texture = dynamic_cast<Texture2D*>(asset)) {
+      EXPECT_TRUE(isPicturePlaceholder(*texture));
+    }
     if (auto* clip = dynamic_cast<AudioClip*>(asset)) {
       EXPECT_GT(clip->samples(), 0);
       const auto& samples = clip->data()->samples;
