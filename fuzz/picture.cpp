@@ -8,7 +8,17 @@
 #include <span>
 #include <string>
 
+#include <SDL2/SDL.h>
+
 #include "engine/render/ImageDecode.hpp"
+
+// SDL keeps its error text in a buffer made on the first error and kept for the thread's life: made here,
+// before any input, so the leak check does not count it against the first broken picture.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  SDL_SetError("%s", "start");
+  SDL_ClearError();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   engine::ImageDecodeLimits limits = engine::pictureLimits();
