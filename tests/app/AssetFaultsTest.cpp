@@ -71,16 +71,16 @@ void writeHugeRealPng(const fs::path& file, std::uint32_t side) {
   writeFile(file, test_support::pngHeaderOnly(side, side, 0) + pngChunk("IDAT", idat) + pngChunk("IEND", ""));
 }
 
-struct Run {
+struct MeasuredRun {
   int status = -1;
   long peakKb = 0;
 };
 
 // Runs the game as its own process and reads the peak of its resident memory from the kernel.
-Run runGameMeasured(const std::string& args, const std::string& log) {
+MeasuredRun runGameMeasured(const std::string& args, const std::string& log) {
   const std::string cmd = std::string("WREN_HEADLESS_RENDERER=software exec \"") + WREN_GAME_EXE + "\" " +
                           args + " > \"" + outDir() + "/" + log + "\" 2>&1";
-  Run run;
+  MeasuredRun run;
   const pid_t pid = fork();
   if (pid == 0) {
     execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
@@ -126,7 +126,7 @@ TEST(AssetFaults, PicturesStatingHugeSizesLoadAsReportedPlaceholdersWithinTheMem
   }
   writeFile(data / "Levels/Common/coin.svg", test_support::svgStating("100000", "100000"));
 
-  const Run run = runGameMeasured(mainRoadArgs(data, "picture-bombs"), "picture-bombs.log");
+  const MeasuredRun run = runGameMeasured(mainRoadArgs(data, "picture-bombs"), "picture-bombs.log");
   ASSERT_TRUE(WIFEXITED(run.status)) << gameLog("picture-bombs.log");
   ASSERT_EQ(WEXITSTATUS(run.status), 0) << gameLog("picture-bombs.log");
   expectTheLevelPlayedFromTheStartScreen("picture-bombs");
@@ -146,7 +146,9 @@ TEST(AssetFaults, PicturesStatingHugeSizesLoadAsReportedPlaceholdersWithinTheMem
     EXPECT_NE(line.find("a placeholder picture is shown in its place"), std::string::npos) << line;
   }
   std::printf("peak resident memory: %ld KB (budget %ld KB)\n", run.peakKb, kPeakBudgetKb);
-  if (kMeasured) EXPECT_LT(run.peakKb, kPeakBudgetKb);
+  if (kMeasured) {
+    EXPECT_LT(run.peakKb, kPeakBudgetKb);
+  }
 
   // The data check applies the same limits.
   const int check =
