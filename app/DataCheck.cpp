@@ -8,6 +8,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/data/AssetStandIns.hpp"
 #include "engine/data/DataFiles.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/data/ObjectChecks.hpp"
@@ -78,6 +79,8 @@ DataCheckResult checkDataTree(engine::Engine& engine, const fs::path& root) {
     for (const auto& r : errors.records())
       if (r.kind == engine::LogKind::Error) report.add({texture->name(), "", "", r.message});
   }
+  // A file the game would show a placeholder for, or play as silence, is a problem of the data.
+  for (const auto& issue : engine::assetStandIns()) report.add(issue);
   return result;
 }
 

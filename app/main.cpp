@@ -5,7 +5,8 @@
 // on the simulated phone, its ads answered by the publisher's simulated SDK as the script says, and draws
 // the result screens' winnings from a fixed seed, so that it replays the same.
 //
-// Exit status: 0; 1 when the data folder is missing or lists no scene, a screenshot, the event log or the
+// Exit status: 0; 1 when the data folder is missing or lists no scene, no first screen can be shown (a
+// scene fails to load before any screen was shown), a screenshot, the event log or the
 // input script cannot be written or read, the data check finds a problem, or the game fails; 2 for bad
 // options (an `--edition` that names no edition of the data tree among them).
 #include <SDL2/SDL.h>
@@ -310,10 +311,34 @@ int main(int argc, char** argv) {
         }
       }
     });
-    if (events) {
-      Assets::modules::screen_controller::ScreenShown::setListener(
-          [log = events.get()](const std::string& name) { log->write("screen", {{"name", name}}); });
-    }
+    // A scene that fails to load before any screen was shown leaves the player nothing to see: the game
+    // stops then and says why, rather than waiting on its loading cover for ever.
+    struct FirstScreen {
+      bool shown = false;
+      std::optional<std::string> failed;
+    };
+    const auto firstScreen = std::make_shared<FirstScreen>();
+    Assets::modules::screen_controller::ScreenShown::setListener(
+        [log = events.get(), firstScreen](const std::string& name) {
+          firstScreen->shown = true;
+          if (log != nullptr) log->write("screen", {{"name", name}});
+        });
+    // The scene manager logs every failed load as an error starting 'Scene "<path>" ' (failed to load, or
+    // cannot be loaded); the frame loop below stops on the first one before any screen.
+    const auto sceneFailures = engine::Log::addListener(
+        [firstScreen, &engine](const std::string& message, const std::string&, engine::LogKind kind) {
+          if (kind != engine::LogKind::Error || !message.starts_with("Scene \"")) return;
+          if (message.find("\" failed to load: ") == std::string::npos &&
+              message.find("\" cannot be loaded: ") == std::string::npos)
+            return;
+          if (firstScreen->shown || firstScreen->failed) return;
+          firstScreen->failed = message;
+          engine.requestQuit();
+        });
+    struct RemoveListener {
+      engine::Log::ListenerId id;
+      ~RemoveListener() { engine::Log::removeListener(id); }
+    } removeSceneFailures{sceneFailures};
 
     if (o.validateData) {
       const auto result = app::checkDataTree(engine, data);
@@ -333,7 +358,11 @@ int main(int argc, char** argv) {
       Assets::Code::LevelEffects::TakeScreenshot::enabled() = true;
       Assets::Code::PerformanceTest::enabled() = true;
     }
-    engine.scenes().loadScene(*first);
+    try {
+      engine.scenes().loadScene(*first);
+    } catch (const engine::SceneLoadError& e) {
+      return fail(std::string("no first screen can be shown: ") + e.what());
+    }
     // Work handed over from other threads runs on this thread from the first scene on.
     com::quillbeam::WrenLib::Concurrent::OnMainThread::init();
     // The debug console keeps the latest log lines from here on, for when it is opened.
@@ -372,6 +401,7 @@ int main(int argc, char** argv) {
     if (devRun.script() != nullptr) {
       for (const auto& problem : devRun.script()->problems()) std::fprintf(stderr, "game: input: %s\n", problem.c_str());
     }
+    if (firstScreen->failed) return fail("no first screen can be shown: " + *firstScreen->failed);
     if ((o.screenshot || !o.screenshotsAt.empty()) && !render.screenshotError().empty()) {
       return fail("the screenshot could not be written: " + render.screenshotError());
     }

@@ -28,9 +28,17 @@ for seeds in fuzz/corpus/*/; do
   name="$(basename "$seeds")"
   work="$probe/$name"
   mkdir -p "$work"
+  # A target's own options (fuzz/<name>.options, one line) come after the shared ones and win.
+  extra=()
+  if [ -f "fuzz/$name.options" ]; then read -r -a extra <"fuzz/$name.options"; fi
+  # Leaks inside a system library a target drives (fuzz/<name>.lsan) are suppressed by function name, which
+  # needs the full stack of each allocation.
+  asan=detect_leaks=1
+  lsan=
+  if [ -f "fuzz/$name.lsan" ]; then asan=detect_leaks=1:fast_unwind_on_malloc=0; lsan="suppressions=fuzz/$name.lsan"; fi
   # New inputs go to a scratch corpus; the checked-in seeds are only read.
-  ASAN_OPTIONS=detect_leaks=1 "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/$name-" "$work" "$seeds" \
+  ASAN_OPTIONS=$asan LSAN_OPTIONS=$lsan "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 "${extra[@]}" -print_final_stats=1 -artifact_prefix="$findings/$name-" "$work" "$seeds" \
     >"$findings/$name.log" 2>&1 &
   pids+=($!)
   names+=("$name")

@@ -9,7 +9,7 @@ set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config
       libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       nlohmann-json3-dev libfmt-dev libcli11-dev libimgui-dev fonts-dejavu-core fonts-quicksand xvfb xauth
-      libboost-stacktrace-dev libgtest-dev libgmock-dev libbenchmark-dev
+      libboost-stacktrace-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
       libegl1 libegl-mesa0 libgl1 libgl1-mesa-dri python3-pil)
 if [ "${1:-}" = "--fuzz" ]; then
   pkgs+=(clang libclang-rt-14-dev)

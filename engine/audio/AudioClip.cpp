@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioDecodeError.hpp"
 #include "engine/audio/ClipDecoder.hpp"
+#include "engine/data/AssetStandIns.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/log/Log.hpp"
 
@@ -76,6 +77,13 @@ void registerAudioLoaders(Resources& resources) {
   };
   resources.addLoader(".wav", loader);
   resources.addLoader(".ogg", loader);
+  // A missing or broken sound: a tenth of a second of silence, so that what plays it goes on as usual.
+  auto silence = [](const AssetLoadContext& ctx) -> std::unique_ptr<Object> {
+    if (*ctx.type.info != typeid(AudioClip) && *ctx.type.info != typeid(Object)) return nullptr;
+    return AudioClip::create(ctx.file.stem().string(), std::vector<float>(4800, 0.0f), 1, 48000);
+  };
+  addAssetStandIn(".wav", "it plays as silence", silence);
+  addAssetStandIn(".ogg", "it plays as silence", silence);
 }
 
 }  // namespace engine

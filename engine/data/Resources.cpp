@@ -1,5 +1,7 @@
 #include "engine/data/Resources.hpp"
 
+#include "engine/data/AssetStandIns.hpp"
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -12,6 +14,75 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Never destroyed: the store, a static of its own, empties it in `clear` when it goes.
+struct StandIns {
+  struct Kind {
+    std::string shownAs;
+    Resources::Loader make;
+  };
+  struct Made {
+    fs::path root;
+    std::string dataPath;
+    std::unique_ptr<Object> asset;
+  };
+  std::map<std::string, Kind> kinds;
+  std::vector<Made> made;
+  std::vector<DataIssue> told;
+};
+StandIns& standIns() {
+  static auto* s = new StandIns();
+  return *s;
+}
+
+// The stand-in for a file the store could not load, made (and told) once per file and type; nullptr when
+// none fits.
+Object* standIn(Resources& resources, const fs::path& file, const std::string& dataPath,
+                const AssetType& type, const DataReport& why) {
+  auto& all = standIns();
+  for (const auto& m : all.made)
+    if (m.root == resources.dataRoot() && m.dataPath == dataPath && m.asset->alive() &&
+        type.matches(*m.asset))
+      return m.asset.get();
+  const auto kind = all.kinds.find(file.extension().string());
+  if (kind == all.kinds.end()) return nullptr;
+  DataReport ignored;
+  std::unique_ptr<Object> asset;
+  try {
+    asset = kind->second.make(AssetLoadContext{file, dataPath, type, ignored, resources});
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  if (!asset || !type.matches(*asset)) return nullptr;
+  std::string reason;
+  for (const auto& issue : why.issues()) {
+    if (!reason.empty()) reason += "; ";
+    reason += issue.objectPath.empty() && issue.field.empty() ? issue.message : issue.text();
+  }
+  if (reason.empty()) reason = "cannot be loaded";
+  const bool told =
+      std::any_of(all.told.begin(), all.told.end(), [&](const DataIssue& i) { return i.file == dataPath; });
+  if (!told) {
+    DataIssue issue{dataPath, "", "", reason + "; " + kind->second.shownAs};
+    Log::error(issue.text());
+    all.told.push_back(std::move(issue));
+  }
+  Object* raw = asset.get();
+  all.made.push_back({resources.dataRoot(), dataPath, std::move(asset)});
+  return raw;
+}
+
+}  // namespace
+
+void addAssetStandIn(std::string extension, std::string shownAs, Resources::Loader standIn) {
+  standIns().kinds[std::move(extension)] = StandIns::Kind{std::move(shownAs), std::move(standIn)};
+}
+
+std::vector<DataIssue> assetStandIns() {
+  return standIns().told;
+}
 
 std::string AssetType::name() const {
   int status = 0;
@@ -146,6 +217,9 @@ Object* Resources::load(std::string_view resourcePath, const AssetType& type) {
   for (const auto& [file, dataPath] : known->second) {
     DataReport report;
     Object* asset = loadFile(file, dataPath, type, report);
+    if (asset == nullptr && !report.ok()) {
+      if (Object* stood = standIn(*this, file, dataPath, type, report)) return stood;
+    }
     report.log();
     if (asset != nullptr) return asset;
   }
@@ -158,26 +232,29 @@ Object* Resources::loadAsset(std::string_view dataPath, const AssetType& type, D
     report.add({std::string(dataPath), "", "", "not a path inside the data folder"});
     return nullptr;
   }
-  std::size_t before = report.issues().size();
   fs::path file = dataRoot_ / p;
   std::error_code ec;
-  Object* asset = nullptr;
   if (fs::is_regular_file(file, ec)) {
-    asset = loadFile(file, p, type, report);
-  } else {
-    // A seeded asset stands for a file of a resource folder.
-    for (const auto& folder : folders_) {
-      if (p.rfind(folder + "/", 0) != 0) continue;
-      fs::path rest = fs::path(p.substr(folder.size() + 1)).replace_extension();
-      if ((asset = cached("memory:" + rest.generic_string(), type)) != nullptr) return asset;
+    DataReport inner;
+    Object* asset = loadFile(file, p, type, inner);
+    if (asset == nullptr && !inner.ok()) {
+      if (Object* stood = standIn(*this, file, p, type, inner)) return stood;
     }
-    report.add({p, "", "", "no such file"});
-    return nullptr;
+    if (asset == nullptr && inner.ok()) inner.add({p, "", "", "is not a " + type.name()});
+    for (const auto& issue : inner.issues()) report.add(issue);
+    return asset;
   }
-  if (asset == nullptr && report.issues().size() == before) {
-    report.add({p, "", "", "is not a " + type.name()});
+  // A seeded asset stands for a file of a resource folder.
+  for (const auto& folder : folders_) {
+    if (p.rfind(folder + "/", 0) != 0) continue;
+    fs::path rest = fs::path(p.substr(folder.size() + 1)).replace_extension();
+    if (Object* asset = cached("memory:" + rest.generic_string(), type)) return asset;
   }
-  return asset;
+  DataReport missing;
+  missing.add({p, "", "", "no such file"});
+  if (Object* asset = standIn(*this, file, p, type, missing)) return asset;
+  report.add(missing.issues().front());
+  return nullptr;
 }
 
 std::shared_ptr<ResourceRequest> Resources::loadAsync(std::string_view resourcePath, const AssetType& type,
@@ -230,6 +307,9 @@ void Resources::clear() {
   found_.clear();
   // Destroyed in reverse order of loading: a later asset may refer to an earlier one.
   while (!entries_.empty()) entries_.pop_back();
+  // Stand-ins last: what was loaded may refer to them.
+  while (!standIns().made.empty()) standIns().made.pop_back();
+  standIns().told.clear();
 }
 
 }  // namespace engine

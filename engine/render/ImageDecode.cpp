@@ -3,8 +3,14 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <charconv>
+#include <climits>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -15,54 +21,225 @@ struct SurfaceFree {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-// The format by its leading bytes; only these two are decoded.
-const char* formatOf(std::span<const std::uint8_t> b) {
-  static const std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (b.size() >= sizeof png && std::memcmp(b.data(), png, sizeof png) == 0) return "PNG";
-  if (b.size() >= 3 && b[0] == 0xff && b[1] == 0xd8 && b[2] == 0xff) return "JPG";
-  return nullptr;
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// Sizes are checked as 64-bit numbers: a header may state up to 2^32 - 1 a side.
+bool withinLimits(std::uint64_t w, std::uint64_t h, const ImageDecodeLimits& limits, std::string& error) {
+  if (w == 0 || h == 0) {
+    error = "the picture states a size of " + std::to_string(w) + " x " + std::to_string(h) + " pixels";
+    return false;
+  }
+  const auto side = static_cast<std::uint64_t>(limits.maxSide);
+  if (w > side || h > side || w * h > static_cast<std::uint64_t>(limits.maxPixels)) {
+    error = "the picture states " + std::to_string(w) + " x " + std::to_string(h) +
+            " pixels, more than the " + std::to_string(limits.maxSide) + " a side and " +
+            std::to_string(limits.maxPixels) + " pixels a picture may have";
+    return false;
+  }
+  return true;
+}
+
+std::optional<PictureHeader> pngHeader(std::span<const std::uint8_t> b, std::string& error) {
+  // Signature, then the header chunk: length, "IHDR", width, height.
+  if (b.size() < 24 || std::memcmp(b.data() + 12, "IHDR", 4) != 0) {
+    error = "a broken PNG picture: no header chunk";
+    return std::nullopt;
+  }
+  const std::uint32_t w = bigEndian32(b.data() + 16), h = bigEndian32(b.data() + 20);
+  // The format allows up to 2^31 - 1 a side; anything above is broken, not large.
+  if (w > 0x7fffffffu || h > 0x7fffffffu) {
+    error = "a broken PNG picture: its header states " + std::to_string(w) + " x " + std::to_string(h);
+    return std::nullopt;
+  }
+  return PictureHeader{PictureFormat::Png, static_cast<int>(std::min<std::uint32_t>(w, INT_MAX)),
+                       static_cast<int>(std::min<std::uint32_t>(h, INT_MAX))};
+}
+
+// The frame header (SOFn) is found by walking the segments from the start, as the decoder does.
+std::optional<PictureHeader> jpegHeader(std::span<const std::uint8_t> b, std::string& error) {
+  std::size_t i = 2;
+  while (i + 1 < b.size()) {
+    if (b[i] != 0xff) break;
+    std::uint8_t marker = b[i + 1];
+    if (marker == 0xff) {  // fill byte
+      ++i;
+      continue;
+    }
+    i += 2;
+    if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) continue;  // no length
+    if (marker == 0xd9 || marker == 0xda) break;                         // end, or scan data before a frame
+    if (i + 2 > b.size()) break;
+    const std::size_t length = (std::size_t{b[i]} << 8) | b[i + 1];
+    if (length < 2) break;
+    const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (frame) {
+      if (length < 7 || i + 7 > b.size()) break;
+      const int h = (b[i + 3] << 8) | b[i + 4], w = (b[i + 5] << 8) | b[i + 6];
+      return PictureHeader{PictureFormat::Jpeg, w, h};
+    }
+    i += length;
+  }
+  error = "a broken JPEG picture: no frame header";
+  return std::nullopt;
+}
+
+// "360" or "360px"; 0 for anything else.
+std::uint64_t wholePixels(std::string_view v) {
+  if (v.ends_with("px")) v.remove_suffix(2);
+  std::uint64_t n = 0;
+  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+  if (ec != std::errc() || end != v.data() + v.size()) return 0;
+  return n;
+}
+
+// The value of attribute `name` in one start tag, or "" when it has none.
+std::string_view attribute(std::string_view tag, std::string_view name) {
+  for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    // A whole attribute name: preceded by white space, followed by '=' and a quote.
+    if (at == 0 || (tag[at - 1] != ' ' && tag[at - 1] != '\n' && tag[at - 1] != '\t' && tag[at - 1] != '\r'))
+      continue;
+    const std::size_t i = at + name.size();
+    if (i + 1 >= tag.size() || tag[i] != '=' || (tag[i + 1] != '"' && tag[i + 1] != '\'')) continue;
+    const char quote = tag[i + 1];
+    const std::size_t close = tag.find(quote, i + 2);
+    if (close == std::string_view::npos) return {};
+    return tag.substr(i + 2, close - (i + 2));
+  }
+  return {};
+}
+
+bool looksLikeSvg(std::string_view text) {
+  std::size_t i = text.starts_with("\xef\xbb\xbf") ? 3 : 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\r' || text[i] == '\t')) ++i;
+  return i < text.size() && text[i] == '<' && text.find("<svg") != std::string_view::npos;
+}
+
+// The root's stated size is the size the drawing is rasterised at (and drawn at); what the rasteriser
+// makes of the drawing is checked against it afterwards, so a root that misleads this reading costs no more
+// than the size read.
+std::optional<PictureHeader> svgHeader(std::string_view text, std::string& error,
+                                       const ImageDecodeLimits& limits) {
+  std::size_t open = text.find("<svg");
+  while (open != std::string_view::npos && open + 4 < text.size() && text[open + 4] != ' ' &&
+         text[open + 4] != '\n' && text[open + 4] != '\t' && text[open + 4] != '\r')
+    open = text.find("<svg", open + 4);
+  const std::size_t close = open == std::string_view::npos ? open : text.find('>', open);
+  if (close == std::string_view::npos) {
+    error = "a broken SVG drawing: no root element";
+    return std::nullopt;
+  }
+  const std::string_view tag = text.substr(open, close - open);
+  const std::uint64_t w = wholePixels(attribute(tag, "width")), h = wholePixels(attribute(tag, "height"));
+  if (w == 0 || h == 0) {
+    error = "an SVG drawing must state its width and height in whole pixels on its root";
+    return std::nullopt;
+  }
+  // Checked here, where the stated numbers are whole: they may be far beyond an int.
+  if (!withinLimits(w, h, limits, error)) return std::nullopt;
+  return PictureHeader{PictureFormat::Svg, static_cast<int>(w), static_cast<int>(h)};
 }
 
 }  // namespace
 
+ImageDecodeLimits pictureLimits() {
+  return ImageDecodeLimits{.maxBytes = 64u << 20, .maxSide = 4096, .maxPixels = 3840 * 2160, .svg = true};
+}
+
+std::optional<PictureHeader> readPictureHeader(std::span<const std::uint8_t> bytes, std::string& error,
+                                               const ImageDecodeLimits& limits) {
+  static const std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  std::optional<PictureHeader> header;
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (bytes.size() >= sizeof png && std::memcmp(bytes.data(), png, sizeof png) == 0) {
+    header = pngHeader(bytes, error);
+  } else if (bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff) {
+    header = jpegHeader(bytes, error);
+  } else if (limits.svg && looksLikeSvg(text)) {
+    header = svgHeader(text, error, limits);
+  } else {
+    error = limits.svg ? "not a PNG, JPEG or SVG picture" : "not a PNG or JPEG picture";
+    return std::nullopt;
+  }
+  if (!header) return std::nullopt;
+  const std::uint64_t w = static_cast<std::uint32_t>(header->width),
+                      h = static_cast<std::uint32_t>(header->height);
+  if (!withinLimits(w, h, limits, error)) return std::nullopt;
+  return header;
+}
+
 std::optional<PixelBuffer> decodeImage(std::span<const std::uint8_t> bytes, std::string& error,
                                        ImageDecodeLimits limits) {
-  if (bytes.size() > limits.maxBytes) {
+  if (bytes.size() > limits.maxBytes || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
     error = "the picture is larger than " + std::to_string(limits.maxBytes) + " bytes";
     return std::nullopt;
   }
-  const char* format = formatOf(bytes);
-  if (!format) {
-    error = "not a PNG or JPEG picture";
-    return std::nullopt;
-  }
+  const auto header = readPictureHeader(bytes, error, limits);
+  if (!header) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) {
     error = SDL_GetError();
     return std::nullopt;
   }
-  SurfacePtr raw(IMG_LoadTyped_RW(rw, /*freesrc*/ 1, format));
+  // Each format's own decoder: nothing else is tried on bytes that claim to be one of these.
+  SurfacePtr raw;
+  switch (header->format) {
+    case PictureFormat::Png:
+      raw.reset(IMG_LoadPNG_RW(rw));
+      break;
+    case PictureFormat::Jpeg:
+      raw.reset(IMG_LoadJPG_RW(rw));
+      break;
+    case PictureFormat::Svg:
+      raw.reset(IMG_LoadSizedSVG_RW(rw, header->width, header->height));
+      break;
+  }
+  SDL_RWclose(rw);
   if (!raw) {
     error = std::string("a broken picture: ") + IMG_GetError();
     return std::nullopt;
   }
-  if (raw->w <= 0 || raw->h <= 0 || raw->w > limits.maxSide || raw->h > limits.maxSide) {
-    error = "the picture is " + std::to_string(raw->w) + " x " + std::to_string(raw->h) +
-            " pixels, more than " + std::to_string(limits.maxSide) + " a side";
+  if (raw->w != header->width || raw->h != header->height) {
+    error = "the picture decoded at " + std::to_string(raw->w) + " x " + std::to_string(raw->h) +
+            " pixels, not the " + std::to_string(header->width) + " x " + std::to_string(header->height) +
+            " it states";
     return std::nullopt;
   }
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) {
-    error = SDL_GetError();
-    return std::nullopt;
+  if (raw->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+      error = SDL_GetError();
+      return std::nullopt;
+    }
+    raw = std::move(rgba);  // the first decoding is freed before the copy below is made
   }
-  PixelBuffer out(rgba->w, rgba->h);
-  SDL_LockSurface(rgba.get());
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(out.at(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba.get());
+  PixelBuffer out(raw->w, raw->h);
+  SDL_LockSurface(raw.get());
+  for (int y = 0; y < raw->h; ++y)
+    std::memcpy(out.at(0, y), static_cast<const std::uint8_t*>(raw->pixels) + y * raw->pitch,
+                static_cast<std::size_t>(raw->w) * 4);
+  SDL_UnlockSurface(raw.get());
   return out;
+}
+
+PixelBuffer decodeImageFile(const std::string& path, const ImageDecodeLimits& limits) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) throw std::runtime_error("cannot read picture \"" + path + "\"");
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw std::runtime_error("cannot read picture \"" + path + "\"");
+  if (static_cast<std::uint64_t>(size) > limits.maxBytes) {
+    throw std::runtime_error("picture \"" + path + "\": " + std::to_string(size) + " bytes, more than the " +
+                             std::to_string(limits.maxBytes) + " a picture may have");
+  }
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+    throw std::runtime_error("cannot read picture \"" + path + "\"");
+  std::string error;
+  auto pixels = decodeImage(bytes, error, limits);
+  if (!pixels) throw std::runtime_error("picture \"" + path + "\": " + error);
+  return std::move(*pixels);
 }
 
 }  // namespace engine

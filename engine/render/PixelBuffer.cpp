@@ -1,5 +1,7 @@
 #include "engine/render/PixelBuffer.hpp"
 
+#include "engine/render/ImageDecode.hpp"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -19,18 +21,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 }  // namespace
 
 PixelBuffer PixelBuffer::load(const std::string& path) {
-  SurfacePtr raw(IMG_Load(path.c_str()));
-  if (!raw) throw std::runtime_error("cannot read image \"" + path + "\": " + IMG_GetError());
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) throw std::runtime_error("cannot convert image \"" + path + "\": " + SDL_GetError());
-  PixelBuffer out(rgba->w, rgba->h);
-  SDL_LockSurface(rgba.get());
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(out.at(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
-  }
-  SDL_UnlockSurface(rgba.get());
-  return out;
+  return decodeImageFile(path, pictureLimits());
 }
 
 void PixelBuffer::savePng(const std::string& path) const {

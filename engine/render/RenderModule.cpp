@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/data/AssetStandIns.hpp"
 #include "engine/data/DataAsset.hpp"
 #include "engine/data/DataReport.hpp"
 #include "engine/data/Resources.hpp"
@@ -15,6 +16,7 @@
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/PicturePlaceholder.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SortingLayer.hpp"
@@ -25,7 +27,7 @@ namespace engine {
 
 void registerRenderComponents() {
   static const bool once = [] {
-    // PNG and SVG files (SVG rasterised at its own size by SDL_image) load as textures, or as a sprite over
+    // PNG and SVG files (an SVG rasterised at the size its root states) load as textures, or as a sprite over
     // the whole picture when a sprite is asked for. Screens name many pictures they do not show at once
     // (every world's level-select art): each is decoded when first drawn or read.
     const auto imageLoader = [](const AssetLoadContext& ctx) -> std::unique_ptr<Object> {
@@ -33,8 +35,8 @@ void registerRenderComponents() {
         auto texture = Texture2D::loadOnFirstUse(ctx.file.string());
         if (*ctx.type.info == typeid(Sprite)) {
           std::shared_ptr<Texture2D> shared = std::move(texture);
-          auto sprite = std::make_unique<Sprite>(shared, Rect(0, 0, static_cast<float>(shared->width()),
-                                                              static_cast<float>(shared->height())));
+          auto sprite = std::make_unique<Sprite>(
+              shared, Rect(0, 0, static_cast<float>(shared->width()), static_cast<float>(shared->height())));
           sprite->setName(shared->name());
           return sprite;
         }
@@ -46,6 +48,18 @@ void registerRenderComponents() {
     };
     Resources::instance().addLoader(".png", imageLoader);
     Resources::instance().addLoader(".svg", imageLoader);
+    // A missing or broken picture: a checker the player can see is wrong, the scene around it still there.
+    const auto placeholder = [](const AssetLoadContext& ctx) -> std::unique_ptr<Object> {
+      std::unique_ptr<Texture2D> texture = makePicturePlaceholder(ctx.file.stem().string());
+      if (*ctx.type.info != typeid(Sprite)) return texture;
+      std::shared_ptr<Texture2D> shared = std::move(texture);
+      const auto side = static_cast<float>(kPicturePlaceholderSize);
+      auto sprite = std::make_unique<Sprite>(shared, Rect(0, 0, side, side));
+      sprite->setName(shared->name());
+      return sprite;
+    };
+    addAssetStandIn(".png", "a placeholder picture is shown in its place", placeholder);
+    addAssetStandIn(".svg", "a placeholder picture is shown in its place", placeholder);
     registerDataAssetType<Material>("Material");
     registerDataAssetType<SpriteSheet>("SpriteSheet");
     return true;

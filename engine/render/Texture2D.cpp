@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,8 @@
 #include <string_view>
 
 #include "engine/log/Log.hpp"
+#include "engine/render/ImageDecode.hpp"
+#include "engine/render/PicturePlaceholder.hpp"
 #include "engine/render/RenderDevice.hpp"
 
 namespace engine {
@@ -19,6 +20,12 @@ namespace {
 // Never destroyed, so textures that outlive main (shared statics) can still leave it.
 std::vector<Texture2D*>& registry() {
   static auto* all = new std::vector<Texture2D*>();
+  return *all;
+}
+
+// The placeholders alive now; never destroyed, as the registry.
+std::vector<const Texture2D*>& placeholders() {
+  static auto* all = new std::vector<const Texture2D*>();
   return *all;
 }
 
@@ -32,56 +39,17 @@ int mipLevels(int w, int h) {
   return levels;
 }
 
-std::uint32_t bigEndian32(const std::uint8_t* p) {
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-}
-
-// A whole number of pixels ("360" or "360px"), else 0.
-int wholePixels(std::string_view v) {
-  if (v.ends_with("px")) v.remove_suffix(2);
-  int n = 0;
-  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-  if (ec != std::errc() || end != v.data() + v.size() || n <= 0) return 0;
-  return n;
-}
-
-// The value of attribute `name` in one start tag, or "" when it has none.
-std::string_view attribute(std::string_view tag, std::string_view name) {
-  for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-    // A whole attribute name: preceded by white space, followed by '=' and a quote.
-    if (at == 0 || (tag[at - 1] != ' ' && tag[at - 1] != '\n' && tag[at - 1] != '\t' && tag[at - 1] != '\r'))
-      continue;
-    std::size_t i = at + name.size();
-    if (i + 1 >= tag.size() || tag[i] != '=' || (tag[i + 1] != '"' && tag[i + 1] != '\'')) continue;
-    const char quote = tag[i + 1];
-    const std::size_t close = tag.find(quote, i + 2);
-    if (close == std::string_view::npos) return {};
-    return tag.substr(i + 2, close - (i + 2));
+// A magenta and white checker: plainly not the picture that was meant, where that picture is missing.
+PixelBuffer checker() {
+  PixelBuffer p(kPicturePlaceholderSize, kPicturePlaceholderSize);
+  for (int y = 0; y < p.height; ++y) {
+    for (int x = 0; x < p.width; ++x) {
+      std::uint8_t* c = p.at(x, y);
+      const bool light = ((x / 8) + (y / 8)) % 2 == 0;
+      c[0] = 255, c[1] = light ? 255 : 0, c[2] = 255, c[3] = 255;
+    }
   }
-  return {};
-}
-
-// The size a picture file states up front: a PNG's header, or an SVG root element's width and height when
-// both are whole pixels (the size the rasteriser then gives it). False when the size needs decoding.
-bool statedSize(std::string_view bytes, int& width, int& height) {
-  static const char png[] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
-  if (bytes.size() >= 24 && std::memcmp(bytes.data(), png, sizeof png) == 0 &&
-      bytes.substr(12, 4) == "IHDR") {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    const std::uint32_t w = bigEndian32(p + 16), h = bigEndian32(p + 20);
-    if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-  }
-  const std::size_t open = bytes.find("<svg");
-  if (open == std::string_view::npos) return false;
-  const std::size_t close = bytes.find('>', open);
-  if (close == std::string_view::npos) return false;
-  const std::string_view tag = bytes.substr(open, close - open);
-  width = wholePixels(attribute(tag, "width"));
-  height = wholePixels(attribute(tag, "height"));
-  return width > 0 && height > 0;
+  return p;
 }
 
 std::shared_ptr<Texture2D> solid(std::uint8_t v, std::uint8_t a, const char* name) {
@@ -112,6 +80,7 @@ Texture2D::Texture2D(PixelBuffer pixels, TextureFormat format) : pixels_(std::mo
 Texture2D::~Texture2D() {
   auto& all = registry();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  std::erase(placeholders(), this);
   if (RenderDevice* d = RenderDevice::current()) d->forget(gpuKey());
 }
 
@@ -123,43 +92,79 @@ Texture2D::Texture2D(Deferred, int width, int height, std::function<PixelBuffer(
 }
 
 std::shared_ptr<Texture2D> Texture2D::load(const std::string& path) {
-  auto t = std::make_shared<Texture2D>(PixelBuffer::load(path));
+  auto t = std::make_shared<Texture2D>(decodeImageFile(path, pictureLimits()));
   t->setName(std::filesystem::path(path).stem().string());
   return t;
 }
 
+std::unique_ptr<Texture2D> makePicturePlaceholder(std::string name) {
+  auto t = std::make_unique<Texture2D>(checker());
+  placeholders().push_back(t.get());
+  t->setName(std::move(name));
+  return t;
+}
+
+bool isPicturePlaceholder(const Texture2D& texture) {
+  const auto& all = placeholders();
+  return std::find(all.begin(), all.end(), &texture) != all.end();
+}
+
 std::unique_ptr<Texture2D> Texture2D::loadOnFirstUse(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string head(512, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(in.gcount()));
-  int w = 0, h = 0;
-  if (!in.bad() && !head.empty() && statedSize(head, w, h)) {
-    std::unique_ptr<Texture2D> t(new Texture2D(Deferred{}, w, h, [path, w, h] {
-      try {
-        PixelBuffer p = PixelBuffer::load(path);
-        if (p.width == w && p.height == h) return p;
-        Log::error("picture \"" + path + "\" decoded at " + std::to_string(p.width) + " x " +
-                   std::to_string(p.height) + " pixels, not the " + std::to_string(w) + " x " +
-                   std::to_string(h) + " its file states");
-      } catch (const std::exception& e) {
-        Log::error(e.what());
-      }
-      return PixelBuffer(w, h);
-    }));
-    t->setName(std::filesystem::path(path).stem().string());
-    return t;
+  const ImageDecodeLimits limits = pictureLimits();
+  // The header of every format is in its first bytes, but for a JPEG's long metadata or an SVG's long
+  // prologue: then the whole file (within the limit) is read for it.
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) throw std::runtime_error("cannot read picture \"" + path + "\"");
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw std::runtime_error("cannot read picture \"" + path + "\"");
+  if (static_cast<std::uint64_t>(size) > limits.maxBytes) {
+    throw std::runtime_error("picture \"" + path + "\": " + std::to_string(size) + " bytes, more than the " +
+                             std::to_string(limits.maxBytes) + " a picture may have");
   }
-  auto t = std::make_unique<Texture2D>(PixelBuffer::load(path));
+  std::vector<std::uint8_t> head(static_cast<std::size_t>(std::min<std::streamoff>(size, 64 << 10)));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+  std::string error;
+  auto header = readPictureHeader(head, error, limits);
+  if (!header && static_cast<std::size_t>(size) > head.size()) {
+    head.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(head.data()), size);
+    error.clear();
+    header = readPictureHeader(head, error, limits);
+  }
+  if (!in || !header)
+    throw std::runtime_error("picture \"" + path + "\": " + (error.empty() ? "cannot be read" : error));
+  const int w = header->width, h = header->height;
+  // A broken picture answers an empty buffer; decodeNow puts the placeholder in its place.
+  std::unique_ptr<Texture2D> t(new Texture2D(Deferred{}, w, h, [path, w, h, limits]() -> PixelBuffer {
+    try {
+      PixelBuffer p = decodeImageFile(path, limits);
+      if (p.width == w && p.height == h) return p;
+      Log::error("picture \"" + path + "\" decoded at " + std::to_string(p.width) + " x " +
+                 std::to_string(p.height) + " pixels, not the " + std::to_string(w) + " x " +
+                 std::to_string(h) + " its file stated; a placeholder is shown in its place");
+    } catch (const std::exception& e) {
+      Log::error(std::string(e.what()) + "; a placeholder is shown in its place");
+    }
+    return PixelBuffer();
+  }));
   t->setName(std::filesystem::path(path).stem().string());
   return t;
 }
 
 void Texture2D::decodeNow() const {
-  // Cleared first: a decoder that fails still leaves a texture of its size.
+  // Cleared first: a decoder that fails still leaves a texture.
   const auto decode = std::move(decode_);
   decode_ = nullptr;
-  pixels_ = decode();
+  PixelBuffer p = decode();
+  if (!p.empty()) {
+    pixels_ = std::move(p);
+  } else {
+    // Small whatever size the file stated: a broken file costs no memory for its claim.
+    pixels_ = checker();
+    placeholders().push_back(this);
+  }
 }
 
 const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
