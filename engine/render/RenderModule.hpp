@@ -36,6 +36,9 @@ struct FrameStats {
   int renderers = 0;  // renderer draws, summed over cameras
   int drawCalls = 0;
   int triangles = 0;
+  double pixelsFilled = 0;  // pixels drawn, after what cannot be seen was dropped
+  int culled = 0;           // draws dropped as unseen
+  bool drawn = true;        // false for a frame skipped as unseen (setSkipUnseenFrames)
 };
 
 class RenderModule : public EngineModule {
@@ -66,6 +69,14 @@ class RenderModule : public EngineModule {
   void screenshot(const std::string& path);
 
   const FrameStats& lastFrame() const { return stats_; }
+
+  // Headless runs nobody watches: frames are still walked (renderers, hooks, texture uploads, text layout)
+  // but drawn and presented only when a screenshot is requested for them or keepFrame() was called in them.
+  void setSkipUnseenFrames(bool skip) { skipUnseen_ = skip; }
+  bool skipsUnseenFrames() const { return skipUnseen_; }
+  // The frame being built (or the next one, between frames) is read back: it is drawn even when unseen
+  // frames are skipped.
+  void keepFrame() { keepFrame_ = true; }
   // Headless only: changes the screen size.
   void resizeScreen(int width, int height);
 
@@ -87,6 +98,8 @@ class RenderModule : public EngineModule {
   std::optional<std::string> pendingScreenshot_;
   std::string screenshotError_;
   FrameStats stats_;
+  bool skipUnseen_ = false;
+  bool keepFrame_ = false;
 };
 
 // Registers the render components by name (the module does it on attach; data loading without a module
