@@ -4,7 +4,8 @@
 //
 // Overlay passes plug in with addOverlayPass(order, pass): lower orders draw first, all after the cameras.
 // A pass draws into the screen through its OverlayContext (the device, the shared triangle batch, the
-// tint cache, the screen size), in screen pixels with a top-left origin.
+// tint cache, the screen size), in screen pixels with a top-left origin. The batch holds draws back (to drop
+// what later layers hide): a pass that draws on SDL itself calls `ctx.batch.submit()` first.
 #include <functional>
 #include <memory>
 #include <optional>
