@@ -32,6 +32,7 @@
 #include "app/DataCheck.hpp"
 #include "app/DevRun.hpp"
 #include "app/EventLog.hpp"
+#include "app/FrameTrace.hpp"
 #include "app/GameOptions.hpp"
 #include "Assets/Code/Init/GameTypes.hpp"
 #include "Assets/Code/LevelEffects/TakeScreenshot.hpp"
@@ -370,9 +371,15 @@ int main(int argc, char** argv) {
 
     const int frames = o.frames.value_or(headless ? 1 : -1);
     if (headless) {
+      // Frames no picture is taken of are not drawn (WREN_DRAW_FRAMES_FROM=N draws every frame from N on,
+      // for benchmarks).
+      const auto trace = app::FrameTrace::fromEnvironment();
+      const int drawFrom = app::FrameTrace::drawFramesFrom();
       for (int f = 0; f < frames && !engine.quitRequested(); ++f) {
+        render.setSkipUnseenFrames(drawFrom < 0 || f < drawFrom);
         if (o.screenshot && f == frames - 1) render.requestScreenshot(*o.screenshot);
         engine.tick(1.0f / 60.0f);
+        if (trace) trace->frameDone(f, render);
       }
     } else {
       // As often as the display shows frames.

@@ -25,6 +25,26 @@ bool drawsWhiteAsNoTexture(TriangleBatch& batch, const Texture2D& texture) {
   return !batch.software();
 }
 
+// On SDL's software renderer a white quad of one colour, straight on the target, is a rectangle fill (the
+// batch issues it as one), far cheaper than its textured triangles.
+bool fillsAsRectangle(TriangleBatch& batch, const Texture2D& texture, const std::vector<SDL_Vertex>& v,
+                      const std::vector<int>& indices) {
+  static const std::uint64_t whiteAsMade = Texture2D::whiteTexture()->version();
+  if (&texture != Texture2D::whiteTexture().get() || texture.version() != whiteAsMade) return false;
+  if (v.size() != 4 || indices.size() != 6 || !batch.software()) return false;
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (const SDL_Vertex& p : v) {
+    const SDL_Color a = p.color, b = v[0].color;
+    if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return false;
+    x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
+    y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
+  }
+  for (const SDL_Vertex& p : v)
+    if ((p.position.x != x0 && p.position.x != x1) || (p.position.y != y0 && p.position.y != y1))
+      return false;
+  return true;
+}
+
 std::uint8_t byte(float v) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -161,14 +181,20 @@ void RenderContext::drawTriangles(const ResolvedMaterial& m, std::span<const Vec
       if (flatV) v->tex_coord.y = std::clamp(v->tex_coord.y, hv, 1.0f - hv);
     }
   }
-  if (drawsWhiteAsNoTexture(batch_, *m.texture)) {
+  if (drawsWhiteAsNoTexture(batch_, *m.texture) ||
+      fillsAsRectangle(batch_, *m.texture, vertices_, indices_)) {
     // Opaque colour over opaque colour: blending would read the target only to keep none of it.
-    const bool opaque = std::all_of(vertices_.begin(), vertices_.end(),
-                                    [](const SDL_Vertex& v) { return v.color.a == 255; });
+    const bool opaque =
+        std::all_of(vertices_.begin(), vertices_.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
     batch_.setTexture(nullptr, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   } else {
-    batch_.setTexture(device_.upload(m.texture->gpuKey(), m.texture->version(), m.texture->pixels(),
-                                     m.texture->filterMode != FilterMode::Point));
+    const bool linear = m.texture->filterMode != FilterMode::Point;
+    SDL_Texture* t = device_.uploaded(m.texture->gpuKey(), m.texture->version(), linear);
+    if (t == nullptr) {
+      t = device_.upload(m.texture->gpuKey(), m.texture->version(), m.texture->pixels(), linear);
+      m.texture->releasePixelsAfterUpload();
+    }
+    batch_.setTexture(t);
   }
   batch_.add(vertices_, indices_);
 }

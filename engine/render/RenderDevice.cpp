@@ -1,5 +1,7 @@
 #include "engine/render/RenderDevice.hpp"
 
+#include "engine/render/TriangleBatch.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -183,6 +185,7 @@ RenderDevice::RenderDevice(const DeviceOptions& options) : headless_(options.hea
       SDL_RendererInfo info{};
       SDL_GetRendererInfo(renderer_, &info);
       sayHeadlessPath(true, info.name != nullptr ? info.name : "?");
+      findFinish();
     } else {
       openSoftware(options.width, options.height);
       sayHeadlessPath(false, why);
@@ -245,10 +248,22 @@ void RenderDevice::resize(int width, int height) {
   closeScreen();
   std::string why;
   if (!wasAccelerated || !openOffscreen(width, height, why)) openSoftware(width, height);
+  findFinish();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void RenderDevice::findFinish() {
+  finish_ = nullptr;
+  if (!headless_ || surface_ != nullptr || window_ == nullptr) return;
+  // SDL's OpenGL renderers keep their context current on this thread; no link to GL is needed for one call.
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  if (info.name == nullptr || std::strncmp(info.name, "opengl", 6) != 0) return;
+  finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+}
+
 void RenderDevice::setTarget(SDL_Texture* target) {
+  if (target != target_) submitPendingDraws();
   target_ = target;
   SDL_SetRenderTarget(renderer_, target);
 }
@@ -268,6 +283,7 @@ int RenderDevice::targetHeight() const {
 }
 
 void RenderDevice::clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  submitPendingDraws();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, r, g, b, a);
   SDL_Rect vp;
@@ -284,11 +300,14 @@ void RenderDevice::clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::ui
 }
 
 void RenderDevice::setViewport(const SDL_Rect* rect) {
+  submitPendingDraws();
   SDL_RenderSetViewport(renderer_, rect);
 }
 
 void RenderDevice::present() {
+  submitPendingDraws();
   SDL_RenderPresent(renderer_);
+  if (finish_ != nullptr) finish_();
 }
 
 PixelBuffer RenderDevice::readPixels() const {
@@ -296,6 +315,7 @@ PixelBuffer RenderDevice::readPixels() const {
 }
 
 PixelBuffer RenderDevice::readPixels(const SDL_Rect& rect) const {
+  const_cast<RenderDevice*>(this)->submitPendingDraws();
   PixelBuffer out(rect.w, rect.h);
   if (out.empty()) return out;
   // Reading is relative to the viewport; read with none so `rect` is in target pixels.
@@ -325,6 +345,8 @@ SDL_Texture* RenderDevice::upload(int id, std::uint64_t version, const PixelBuff
   if (it != uploads_.end() && it->second.version == version && it->second.linear == linearFilter) {
     return it->second.texture;
   }
+  // Queued draws of this texture are drawn with what it held when they were made.
+  if (it != uploads_.end()) submitPendingDraws();
   if (it == uploads_.end() || it->second.width != pixels.width || it->second.height != pixels.height) {
     if (it != uploads_.end()) SDL_DestroyTexture(it->second.texture);
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -334,13 +356,24 @@ SDL_Texture* RenderDevice::upload(int id, std::uint64_t version, const PixelBuff
     it = uploads_.insert_or_assign(id, Upload{t, 0, pixels.width, pixels.height, linearFilter}).first;
   }
   SDL_UpdateTexture(it->second.texture, nullptr, pixels.rgba.data(), pixels.width * 4);
+  bool opaque = true;
+  for (std::size_t i = 3; i < pixels.rgba.size() && opaque; i += 4) opaque = pixels.rgba[i] == 255;
+  TriangleBatch::markOpaque(it->second.texture, opaque);
   SDL_SetTextureScaleMode(it->second.texture, linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   it->second.version = version;
   it->second.linear = linearFilter;
   return it->second.texture;
 }
 
+SDL_Texture* RenderDevice::uploaded(int id, std::uint64_t version, bool linearFilter) const {
+  auto it = uploads_.find(id);
+  if (it == uploads_.end() || it->second.version != version || it->second.linear != linearFilter)
+    return nullptr;
+  return it->second.texture;
+}
+
 void RenderDevice::forget(int id) {
+  if (uploads_.count(id) != 0 || targets_.count(id) != 0) submitPendingDraws();
   if (auto it = uploads_.find(id); it != uploads_.end()) {
     SDL_DestroyTexture(it->second.texture);
     uploads_.erase(it);
@@ -365,6 +398,7 @@ SDL_Texture* RenderDevice::renderTarget(int id, int width, int height) {
   if (it != targets_.end() && it->second.width == width && it->second.height == height)
     return it->second.texture;
   if (it != targets_.end()) {
+    submitPendingDraws();
     if (target_ == it->second.texture) setTarget(nullptr);
     SDL_DestroyTexture(it->second.texture);
     targets_.erase(it);

@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -65,7 +66,17 @@ class RenderDevice {
   void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
   // Restricts drawing to a rectangle of the current target (top-left origin); nullptr lifts the limit.
   void setViewport(const SDL_Rect* rect);
+  // Shows the frame. Headless on the accelerated renderer it also waits until the frame is drawn: the hidden
+  // window's swap neither flushes nor waits, so an unpaced loop would queue frame after frame in the driver.
   void present();
+
+  // Draws that were queued and not yet given to SDL (the render module's deferred batch) are handed over
+  // by this, called before anything that depends on them: reading pixels, presenting, clearing, a change of
+  // target or viewport, updating or dropping a texture.
+  void setPendingDraws(std::function<void()> submit) { pendingDraws_ = std::move(submit); }
+  void submitPendingDraws() {
+    if (pendingDraws_) pendingDraws_();
+  }
 
   // The pixels of the current target, or of the rectangle `rect` (top-left origin) of it.
   PixelBuffer readPixels() const;
@@ -75,6 +86,8 @@ class RenderDevice {
 
   // The GPU copy of texture `id`, made or refreshed when `version` differs from the uploaded one.
   SDL_Texture* upload(int id, std::uint64_t version, const PixelBuffer& pixels, bool linearFilter);
+  // The GPU copy of texture `id` when it is up to date, else nullptr (then upload).
+  SDL_Texture* uploaded(int id, std::uint64_t version, bool linearFilter) const;
   // Drops the GPU copy or render target of `id` (when the texture is destroyed).
   void forget(int id);
   // Textures uploaded and alive on this device, and their estimated bytes.
@@ -95,6 +108,7 @@ class RenderDevice {
   bool openOffscreen(int width, int height, std::string& why);
   void openSoftware(int width, int height);
   void closeScreen();
+  void findFinish();
 
   bool headless_ = false;
   SDL_Window* window_ = nullptr;
@@ -102,6 +116,8 @@ class RenderDevice {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;
   bool videoInit_ = false;
+  void (*finish_)() = nullptr;  // glFinish of the headless accelerated renderer's context
+  std::function<void()> pendingDraws_;
   RenderDevice* previous_ = nullptr;
   std::unordered_map<int, Upload> uploads_;
   std::unordered_map<int, Upload> targets_;

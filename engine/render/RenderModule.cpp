@@ -76,10 +76,17 @@ void registerRenderComponents() {
 
 RenderModule::RenderModule(DeviceOptions options)
     : device_(std::make_unique<RenderDevice>(options)),
-      batch_(std::make_unique<TriangleBatch>(device_->sdl())) {}
+      batch_(std::make_unique<TriangleBatch>(device_->sdl())) {
+  // Draws wait in the batch until the device needs them, so that layers hidden by later ones are dropped.
+  batch_->setDeferred(true);
+  device_->setPendingDraws([this] {
+    if (batch_) batch_->submit();
+  });
+}
 
 RenderModule::~RenderModule() {
   batch_.reset();
+  device_->setPendingDraws({});
   RenderTexture::resetPool();
   Camera::setCurrent(nullptr);
 }
@@ -114,11 +121,18 @@ void RenderModule::resizeScreen(int width, int height) {
   batch_.reset();
   device_->resize(width, height);
   batch_ = std::make_unique<TriangleBatch>(device_->sdl());
+  batch_->setDeferred(true);
 }
 
 void RenderModule::renderFrame() {
   stats_ = FrameStats{};
+  batch_->submit();
   batch_->resetStats();
+  // Nobody sees this frame: everything is walked as usual, but what it draws on the screen is dropped.
+  const bool unseen = skipUnseen_ && !pendingScreenshot_ && !keepFrame_;
+  keepFrame_ = false;
+  batch_->setDiscardScreen(unseen);
+  stats_.drawn = !unseen;
   engine().live<Renderer>().forEach([](Renderer& r) { r.setVisible(false); });
 
   device_->setTarget(nullptr);
@@ -144,7 +158,11 @@ void RenderModule::renderFrame() {
                             top + std::lround(pr.height) >= device_->height();
     }
   }
-  if (!filledByFirstCamera) device_->clear(0, 0, 0, 255);
+  if (!filledByFirstCamera) {
+    SDL_RenderSetClipRect(device_->sdl(), nullptr);
+    batch_->fillRect(SDL_Rect{0, 0, device_->width(), device_->height()}, SDL_Color{0, 0, 0, 255},
+                     SDL_BLENDMODE_NONE);
+  }
   for (Camera* c : cams) renderCamera(*c);
 
   device_->setTarget(nullptr);
@@ -161,8 +179,11 @@ void RenderModule::renderFrame() {
       batch_->flush();
     }
   }
+  batch_->submit();
   stats_.drawCalls = batch_->drawCalls();
   stats_.triangles = batch_->triangles();
+  stats_.pixelsFilled = batch_->pixelsFilled();
+  stats_.culled = batch_->culled();
   if (pendingScreenshot_) {
     try {
       device_->screenshot(*pendingScreenshot_);
@@ -173,7 +194,8 @@ void RenderModule::renderFrame() {
     }
     pendingScreenshot_.reset();
   }
-  device_->present();
+  if (!unseen) device_->present();
+  batch_->setDiscardScreen(false);
 }
 
 void RenderModule::renderCamera(Camera& camera) {
@@ -191,15 +213,15 @@ void RenderModule::renderCamera(Camera& camera) {
     d.setTarget(keep);
     return;
   }
+  batch_->flush();
   SDL_RenderSetClipRect(d.sdl(), &clip);
   if (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox) {
     const Color bg = camera.backgroundColor;
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    // The screen has no use for transparency; a texture keeps the background's alpha.
-    SDL_SetRenderDrawBlendMode(d.sdl(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(d.sdl(), byte(bg.r), byte(bg.g), byte(bg.b), target ? byte(bg.a) : 255);
-    SDL_RenderFillRect(d.sdl(), &clip);
-    SDL_SetRenderDrawBlendMode(d.sdl(), SDL_BLENDMODE_BLEND);
+    // The screen has no use for transparency; a texture keeps the background's alpha. Queued like any draw,
+    // so that a backdrop over all of it hides it.
+    batch_->fillRect(clip, SDL_Color{byte(bg.r), byte(bg.g), byte(bg.b), target ? byte(bg.a) : Uint8{255}},
+                     SDL_BLENDMODE_NONE);
   }
 
   struct Item {
@@ -245,6 +267,8 @@ void RenderModule::renderCamera(Camera& camera) {
   }
   batch_->flush();
   SDL_RenderSetClipRect(d.sdl(), nullptr);
+  // A camera drawing into a texture outside the frame (on request) leaves its picture there at once.
+  if (target != nullptr) batch_->submit();
   Camera::setCurrent(previous);
   ++stats_.cameras;
   d.setTarget(keep);

@@ -4,7 +4,8 @@
 //
 // Overlay passes plug in with addOverlayPass(order, pass): lower orders draw first, all after the cameras.
 // A pass draws into the screen through its OverlayContext (the device, the shared triangle batch, the
-// tint cache, the screen size), in screen pixels with a top-left origin.
+// tint cache, the screen size), in screen pixels with a top-left origin. The batch holds draws back (to drop
+// what later layers hide): a pass that draws on SDL itself calls `ctx.batch.submit()` first.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,9 @@ struct FrameStats {
   int renderers = 0;  // renderer draws, summed over cameras
   int drawCalls = 0;
   int triangles = 0;
+  double pixelsFilled = 0;  // pixels drawn, after what cannot be seen was dropped
+  int culled = 0;           // draws dropped as unseen
+  bool drawn = true;        // false for a frame skipped as unseen (setSkipUnseenFrames)
 };
 
 class RenderModule : public EngineModule {
@@ -66,6 +70,14 @@ class RenderModule : public EngineModule {
   void screenshot(const std::string& path);
 
   const FrameStats& lastFrame() const { return stats_; }
+
+  // Headless runs nobody watches: frames are still walked (renderers, hooks, texture uploads, text layout)
+  // but drawn and presented only when a screenshot is requested for them or keepFrame() was called in them.
+  void setSkipUnseenFrames(bool skip) { skipUnseen_ = skip; }
+  bool skipsUnseenFrames() const { return skipUnseen_; }
+  // The frame being built (or the next one, between frames) is read back: it is drawn even when unseen
+  // frames are skipped.
+  void keepFrame() { keepFrame_ = true; }
   // Headless only: changes the screen size.
   void resizeScreen(int width, int height);
 
@@ -87,6 +99,8 @@ class RenderModule : public EngineModule {
   std::optional<std::string> pendingScreenshot_;
   std::string screenshotError_;
   FrameStats stats_;
+  bool skipUnseen_ = false;
+  bool keepFrame_ = false;
 };
 
 // Registers the render components by name (the module does it on attach; data loading without a module

@@ -1,6 +1,7 @@
 #include "engine/render/Texture2D.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -85,7 +86,7 @@ Texture2D::~Texture2D() {
 }
 
 Texture2D::Texture2D(Deferred, int width, int height, std::function<PixelBuffer()> decode)
-    : decode_(std::move(decode)), format_(TextureFormat::RGBA32) {
+    : decode_(decode), reload_(std::move(decode)), format_(TextureFormat::RGBA32) {
   pixels_.width = width;
   pixels_.height = height;
   registry().push_back(this);
@@ -161,10 +162,21 @@ void Texture2D::decodeNow() const {
   if (!p.empty()) {
     pixels_ = std::move(p);
   } else {
-    // Small whatever size the file stated: a broken file costs no memory for its claim.
+    // Small whatever size the file stated: a broken file costs no memory for its claim. Kept as if read
+    // back, so it is never given up and decoded again: the file would fail the same way.
     pixels_ = checker();
     placeholders().push_back(this);
+    readBack_ = true;
   }
+  // Read again after being given up: something reads them, so they stay.
+  if (released_) readBack_ = true;
+}
+
+void Texture2D::releasePixelsAfterUpload() const {
+  if (!reload_ || written_ || readBack_ || decode_) return;
+  std::vector<std::uint8_t>().swap(pixels_.rgba);
+  decode_ = reload_;
+  released_ = true;
 }
 
 const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
@@ -194,6 +206,7 @@ Color32 Texture2D::getPixel32(int x, int y) const {
 }
 
 void Texture2D::setPixel32(int x, int y, Color32 c) {
+  written_ = true;
   if (x < 0 || y < 0 || x >= width() || y >= height()) return;
   std::uint8_t* p = decoded().at(x, height() - 1 - y);
   p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;

@@ -70,10 +70,16 @@ class Texture2D : public Object, public std::enable_shared_from_this<Texture2D> 
   void readPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
 
   // The pixels as stored (top row first). Writers call apply() afterwards.
-  PixelBuffer& pixels() { return decoded(); }
+  PixelBuffer& pixels() {
+    written_ = true;
+    return decoded();
+  }
   const PixelBuffer& pixels() const { return decoded(); }
   // False while a picture loaded by `loadOnFirstUse` has not been decoded yet.
   bool isDecoded() const { return !decode_; }
+  // After an upload: a picture loaded by `loadOnFirstUse` and never written gives up its CPU pixels, which
+  // its file gives back when they are read again (and are kept from then on).
+  void releasePixelsAfterUpload() const;
   // Bumped by apply(); the GPU copy is refreshed when it lags behind.
   std::uint64_t version() const { return version_; }
   // The key of this texture's GPU copies.
@@ -91,6 +97,10 @@ class Texture2D : public Object, public std::enable_shared_from_this<Texture2D> 
   // Until decoded, only the size of a deferred picture is set (no pixel bytes).
   mutable PixelBuffer pixels_;
   mutable std::function<PixelBuffer()> decode_;
+  std::function<PixelBuffer()> reload_;  // a picture's decoder, kept to give released pixels back
+  bool written_ = false;
+  mutable bool released_ = false;
+  mutable bool readBack_ = false;
   TextureFormat format_;
   int mipmapCount_ = 1;
   std::uint64_t version_ = 1;

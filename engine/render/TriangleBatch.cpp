@@ -29,12 +29,14 @@ double softwareArea(const SoftwareLimits& l, const SDL_Vertex& a, const SDL_Vert
   return std::abs((fx(b) - fx(a)) * (fy(c) - fy(a)) - (fy(b) - fy(a)) * (fx(c) - fx(a)));
 }
 
-bool tooBigForSoftware(const SoftwareLimits& l, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+bool tooBigForSoftware(const SoftwareLimits& l, const SDL_Vertex& a, const SDL_Vertex& b,
+                       const SDL_Vertex& c) {
   const double area = softwareArea(l, a, b, c);
   if (area >= kSafeArea) return true;
   double texel = 0;
   for (const SDL_Vertex* v : {&a, &b, &c}) {
-    texel = std::max({texel, std::abs(double(v->tex_coord.x) * l.texW), std::abs(double(v->tex_coord.y) * l.texH)});
+    texel = std::max(
+        {texel, std::abs(double(v->tex_coord.x) * l.texW), std::abs(double(v->tex_coord.y) * l.texH)});
   }
   return (texel + 1) * area >= kSafeProduct;
 }
@@ -96,9 +98,7 @@ bool softwarePairsAsRect(const std::vector<SDL_Vertex>& v, const int* p, const i
     B = (x(k[1]) >= x(k[2]) && y(k[1]) >= y(k[2])) ? k[1] : k[2];
   C = (k[0] != A && k[0] != B) ? k[0] : (k[1] != A && k[1] != B) ? k[1] : k[2];
   C2 = (p[0] != A && p[0] != B) ? p[0] : (p[1] != A && p[1] != B) ? p[1] : p[2];
-  auto rect = [&](int c) {
-    return (x(A) == x(c) && y(B) == y(c)) || (y(A) == y(c) && x(B) == x(c));
-  };
+  auto rect = [&](int c) { return (x(A) == x(c) && y(B) == y(c)) || (y(A) == y(c) && x(B) == x(c)); };
   if (!rect(C) || !rect(C2)) return false;
   auto same = [&](int i) {
     const SDL_Color a = v[A].color, b = v[i].color;
@@ -128,6 +128,38 @@ std::vector<bool> softwareRasterized(const std::vector<SDL_Vertex>& v, const std
 
 }  // namespace
 
+namespace {
+struct Box {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return !(x1 > x0 && y1 > y0); }
+  double area() const { return empty() ? 0.0 : double(x1 - x0) * double(y1 - y0); }
+  bool contains(const Box& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
+};
+
+Box intersect(const Box& a, const Box& b) {
+  return Box{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+bool sameColor(SDL_Color a, SDL_Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Any non-null pointer marks a texture as opaque; this one is ours.
+char opaqueMark;
+}  // namespace
+
+TriangleBatch::~TriangleBatch() {
+  submit();
+}
+
+void TriangleBatch::markOpaque(SDL_Texture* texture, bool opaque) {
+  if (texture != nullptr) SDL_SetTextureUserData(texture, opaque ? &opaqueMark : nullptr);
+}
+
+bool TriangleBatch::isOpaque(SDL_Texture* texture) {
+  return texture != nullptr && SDL_GetTextureUserData(texture) == &opaqueMark;
+}
+
 void TriangleBatch::setTexture(SDL_Texture* texture, SDL_BlendMode blend) {
   if (texture == texture_ && blend == blend_) return;
   flush();
@@ -135,30 +167,344 @@ void TriangleBatch::setTexture(SDL_Texture* texture, SDL_BlendMode blend) {
   blend_ = blend;
 }
 
+void TriangleBatch::addItem(Item item) {
+  const SDL_Vertex* v = queuedVertices_.data() + item.firstVertex;
+  const int* k = queuedIndices_.data() + item.firstIndex;
+  const int triangles = item.indexCount / 3;
+  openTriangles_ += triangles;
+  triangles_ += triangles;
+  bool anyAlpha = false;
+  item.opaque = item.uniform = true;
+  item.x0 = item.y0 = 1e30f;
+  item.x1 = item.y1 = -1e30f;
+  for (int i = 0; i < item.indexCount; ++i) {
+    const SDL_Vertex& p = v[k[i]];
+    item.x0 = std::min(item.x0, p.position.x);
+    item.x1 = std::max(item.x1, p.position.x);
+    item.y0 = std::min(item.y0, p.position.y);
+    item.y1 = std::max(item.y1, p.position.y);
+    anyAlpha = anyAlpha || p.color.a != 0;
+    item.opaque = item.opaque && p.color.a == 255;
+    item.uniform = item.uniform && sameColor(p.color, v[k[0]].color);
+  }
+  // Nothing at all is added where every vertex is fully transparent.
+  if (triangles == 0 || (!anyAlpha && (blend_ == SDL_BLENDMODE_BLEND || blend_ == SDL_BLENDMODE_ADD))) {
+    queuedVertices_.resize(static_cast<std::size_t>(item.firstVertex));
+    queuedIndices_.resize(static_cast<std::size_t>(item.firstIndex));
+    if (triangles > 0) ++culled_;
+    return;
+  }
+  // Two triangles of a rectangle's corners sharing its diagonal cover exactly its box.
+  if (item.indexCount == 6) {
+    auto corner = [&](int i) {
+      const SDL_FPoint p = v[k[i]].position;
+      return (p.x == item.x0 || p.x == item.x1) && (p.y == item.y0 || p.y == item.y1);
+    };
+    bool corners = item.x1 > item.x0 && item.y1 > item.y0;
+    for (int i = 0; i < 6 && corners; ++i) corners = corner(i);
+    if (corners) {
+      auto at = [&](int i) { return v[k[i]].position; };
+      auto same = [&](int i, int j) { return at(i).x == at(j).x && at(i).y == at(j).y; };
+      // Each triangle's corners distinct; the shared ones opposite.
+      bool ok = true;
+      for (int t = 0; t < 2 && ok; ++t)
+        ok = !same(3 * t, 3 * t + 1) && !same(3 * t + 1, 3 * t + 2) && !same(3 * t, 3 * t + 2);
+      std::vector<SDL_FPoint> shared;
+      for (int i = 0; i < 3 && ok; ++i)
+        for (int j = 3; j < 6; ++j)
+          if (same(i, j)) shared.push_back(at(i));
+      item.rect = ok && shared.size() == 2 && shared[0].x != shared[1].x && shared[0].y != shared[1].y;
+    }
+  }
+  items_.push_back(item);
+  ++openItems_;
+}
+
 void TriangleBatch::add(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
-  const int base = static_cast<int>(vertices_.size());
-  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  indices_.reserve(indices_.size() + indices.size());
-  for (int i : indices) indices_.push_back(base + i);
+  Item item;
+  item.firstVertex = static_cast<int>(queuedVertices_.size());
+  item.vertexCount = static_cast<int>(vertices.size());
+  item.firstIndex = static_cast<int>(queuedIndices_.size());
+  const int n = static_cast<int>(vertices.size());
+  queuedVertices_.insert(queuedVertices_.end(), vertices.begin(), vertices.end());
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    // An index outside the draw's vertices is SDL's error for the whole call; here only its triangle goes.
+    if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+    queuedIndices_.insert(queuedIndices_.end(), {a, b, c});
+  }
+  item.indexCount = static_cast<int>(queuedIndices_.size()) - item.firstIndex;
+  addItem(item);
 }
 
 void TriangleBatch::addQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                             const SDL_Vertex& d) {
-  const int base = static_cast<int>(vertices_.size());
-  vertices_.push_back(a);
-  vertices_.push_back(b);
-  vertices_.push_back(c);
-  vertices_.push_back(d);
+  Item item;
+  item.firstVertex = static_cast<int>(queuedVertices_.size());
+  item.vertexCount = 4;
+  item.firstIndex = static_cast<int>(queuedIndices_.size());
+  item.indexCount = 6;
+  queuedVertices_.insert(queuedVertices_.end(), {a, b, c, d});
   // The split SDL's software renderer turns back into a fast copy.
-  for (int i : {0, 1, 3, 1, 2, 3}) indices_.push_back(base + i);
+  queuedIndices_.insert(queuedIndices_.end(), {0, 1, 3, 1, 2, 3});
+  addItem(item);
 }
 
-void TriangleBatch::splitForSoftware() {
+void TriangleBatch::closeRun() {
+  const int first = static_cast<int>(items_.size()) - openItems_;
+  if (openTriangles_ > 0) ++drawCalls_;
+  if (openItems_ > 0) {
+    Run run;
+    run.texture = texture_;
+    run.blend = blend_;
+    run.target = SDL_GetRenderTarget(renderer_);
+    run.clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    if (run.clipped) SDL_RenderGetClipRect(renderer_, &run.clip);
+    run.firstItem = first;
+    run.itemCount = openItems_;
+    runs_.push_back(run);
+  }
+  openItems_ = openTriangles_ = 0;
+}
+
+void TriangleBatch::fillRect(const SDL_Rect& rect, SDL_Color color, SDL_BlendMode blend) {
+  closeRun();
+  if (rect.w > 0 && rect.h > 0) {
+    Item item;
+    item.x0 = static_cast<float>(rect.x);
+    item.y0 = static_cast<float>(rect.y);
+    item.x1 = static_cast<float>(rect.x + rect.w);
+    item.y1 = static_cast<float>(rect.y + rect.h);
+    item.rect = item.uniform = true;
+    item.opaque = color.a == 255;
+    Run run;
+    run.fill = true;
+    run.color = color;
+    run.blend = blend;
+    run.target = SDL_GetRenderTarget(renderer_);
+    run.clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    if (run.clipped) SDL_RenderGetClipRect(renderer_, &run.clip);
+    run.firstItem = static_cast<int>(items_.size());
+    run.itemCount = 1;
+    items_.push_back(item);
+    runs_.push_back(run);
+  }
+  if (!deferred_) submit();
+}
+
+void TriangleBatch::flush() {
+  closeRun();
+  if (!deferred_) submit();
+}
+
+void TriangleBatch::cull() {
+  SDL_Rect vp{};
+  SDL_RenderGetViewport(renderer_, &vp);
+  view_ = SDL_FRect{0, 0, static_cast<float>(vp.w), static_cast<float>(vp.h)};
+  const Box view{0, 0, view_.w, view_.h};
+  // Opaque rectangles met so far walking back from the last draw: what lies wholly inside one is hidden.
+  std::vector<Box> cover;
+  SDL_Texture* coverTarget = nullptr;
+  for (std::size_t r = runs_.size(); r-- > 0;) {
+    const Run& run = runs_[r];
+    Item* items = items_.data() + run.firstItem;
+    if (discardScreen_ && run.target == nullptr) {
+      for (int i = 0; i < run.itemCount; ++i) items[i].keep = false;
+      continue;
+    }
+    if (run.target != coverTarget) cover.clear();
+    coverTarget = run.target;
+    Box clip = view;
+    if (run.clipped)
+      clip = intersect(view, Box{static_cast<float>(run.clip.x), static_cast<float>(run.clip.y),
+                                 static_cast<float>(run.clip.x + run.clip.w),
+                                 static_cast<float>(run.clip.y + run.clip.h)});
+    const bool hides =
+        run.blend == SDL_BLENDMODE_NONE ||
+        (run.blend == SDL_BLENDMODE_BLEND && (run.fill || run.texture == nullptr || isOpaque(run.texture)));
+    for (int i = run.itemCount; i-- > 0;) {
+      Item& it = items[i];
+      // Every pixel the draw may touch, with a pixel of margin for rounding.
+      const Box reach = intersect(clip, Box{std::floor(it.x0) - 1, std::floor(it.y0) - 1,
+                                            std::ceil(it.x1) + 1, std::ceil(it.y1) + 1});
+      bool hidden = reach.empty();
+      for (std::size_t c = 0; c < cover.size() && !hidden; ++c) hidden = cover[c].contains(reach);
+      it.keep = !hidden;
+      if (hidden) {
+        ++culled_;
+        continue;
+      }
+      if (!it.rect || !hides || (run.blend != SDL_BLENDMODE_NONE && !it.opaque)) continue;
+      // The pixels it surely covers: whole pixels inside it, a pixel in from edges inside the clip.
+      const Box surely = intersect(clip, Box{it.x0 <= clip.x0 ? clip.x0 : std::ceil(it.x0) + 1,
+                                             it.y0 <= clip.y0 ? clip.y0 : std::ceil(it.y0) + 1,
+                                             it.x1 >= clip.x1 ? clip.x1 : std::floor(it.x1) - 1,
+                                             it.y1 >= clip.y1 ? clip.y1 : std::floor(it.y1) - 1});
+      if (surely.empty()) continue;
+      bool known = false;
+      for (const Box& c : cover) known = known || c.contains(surely);
+      if (known) continue;
+      if (cover.size() >= 8) cover.erase(cover.begin());
+      cover.push_back(surely);
+    }
+  }
+}
+
+void TriangleBatch::premix(const Run& run) {
+  // Two translucent single-colour rectangles of the same place, one right after the other (a veil of two
+  // tints): the first is mixed into the second, which is then drawn alone.
+  if (run.fill || run.texture != nullptr || run.blend != SDL_BLENDMODE_BLEND) return;
+  Item* items = items_.data() + run.firstItem;
+  Item* previous = nullptr;
+  for (int i = 0; i < run.itemCount; ++i) {
+    Item& it = items[i];
+    if (!it.keep) continue;
+    const bool veil = it.rect && it.uniform && !it.opaque;
+    if (veil && previous != nullptr && previous->x0 == it.x0 && previous->y0 == it.y0 &&
+        previous->x1 == it.x1 && previous->y1 == it.y1) {
+      const SDL_Color under = queuedVertices_[static_cast<std::size_t>(previous->firstVertex)].color;
+      const SDL_Color over = queuedVertices_[static_cast<std::size_t>(it.firstVertex)].color;
+      const float au = under.a / 255.0f, ao = over.a / 255.0f;
+      const float a = ao + au * (1 - ao);
+      auto mix = [&](Uint8 u, Uint8 o) {
+        return static_cast<Uint8>(std::lround(std::clamp((o * ao + u * au * (1 - ao)) / a, 0.0f, 255.0f)));
+      };
+      const SDL_Color mixed{mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b),
+                            static_cast<Uint8>(std::lround(a * 255.0f))};
+      for (int v = 0; v < it.vertexCount; ++v)
+        queuedVertices_[static_cast<std::size_t>(it.firstVertex + v)].color = mixed;
+      previous->keep = false;
+      ++culled_;
+    }
+    previous = veil ? &it : nullptr;
+  }
+}
+
+void TriangleBatch::drawGeometry(const Run& run, SDL_BlendMode blend, int from, int to) {
+  vertices_.clear();
+  indices_.clear();
+  const Item* items = items_.data() + run.firstItem;
+  const Box clip = run.clipped ? intersect(Box{0, 0, view_.w, view_.h},
+                                           Box{static_cast<float>(run.clip.x), static_cast<float>(run.clip.y),
+                                               static_cast<float>(run.clip.x + run.clip.w),
+                                               static_cast<float>(run.clip.y + run.clip.h)})
+                               : Box{0, 0, view_.w, view_.h};
+  for (int i = from; i < to; ++i) {
+    const Item& it = items[i];
+    if (!it.keep) continue;
+    const int base = static_cast<int>(vertices_.size());
+    const SDL_Vertex* v = queuedVertices_.data() + it.firstVertex;
+    vertices_.insert(vertices_.end(), v, v + it.vertexCount);
+    const int* k = queuedIndices_.data() + it.firstIndex;
+    for (int j = 0; j < it.indexCount; ++j) indices_.push_back(base + k[j]);
+    const Box box{it.x0, it.y0, it.x1, it.y1};
+    const double shown = intersect(box, clip).area();
+    if (it.rect || shown <= 0) {
+      pixelsFilled_ += shown;
+    } else {
+      // The triangles' own area, less the share of their box the clip hides.
+      double area = 0;
+      for (int j = 0; j + 2 < it.indexCount; j += 3) {
+        const SDL_FPoint a = v[k[j]].position, b = v[k[j + 1]].position, c = v[k[j + 2]].position;
+        area += std::abs(double(b.x - a.x) * (c.y - a.y) - double(b.y - a.y) * (c.x - a.x)) * 0.5;
+      }
+      pixelsFilled_ += box.area() > 0 ? area * shown / box.area() : 0;
+    }
+  }
+  if (indices_.empty()) return;
+  if (run.texture != nullptr) SDL_SetTextureBlendMode(run.texture, blend);
+  SDL_SetRenderDrawBlendMode(renderer_, blend);
+  if (recorder_) recorder_(run.texture, blend, vertices_, indices_);
+  if (software()) splitForSoftware(run.texture);
+  if (!indices_.empty()) {
+    SDL_RenderGeometry(renderer_, run.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+  }
+}
+
+void TriangleBatch::draw(const Run& run) {
+  const Item* items = items_.data() + run.firstItem;
+  bool any = false, opaque = true;
+  for (int i = 0; i < run.itemCount; ++i) {
+    if (!items[i].keep) continue;
+    any = true;
+    opaque = opaque && items[i].opaque;
+  }
+  if (!any) return;
+  SDL_RenderSetClipRect(renderer_, run.clipped ? &run.clip : nullptr);
+  if (run.fill) {
+    const Item& it = items[0];
+    SDL_Rect r{static_cast<int>(it.x0), static_cast<int>(it.y0), static_cast<int>(it.x1 - it.x0),
+               static_cast<int>(it.y1 - it.y0)};
+    SDL_SetRenderDrawBlendMode(renderer_, run.blend);
+    SDL_SetRenderDrawColor(renderer_, run.color.r, run.color.g, run.color.b, run.color.a);
+    SDL_RenderFillRect(renderer_, &r);
+    const Box clip = run.clipped
+                         ? intersect(Box{0, 0, view_.w, view_.h},
+                                     Box{static_cast<float>(run.clip.x), static_cast<float>(run.clip.y),
+                                         static_cast<float>(run.clip.x + run.clip.w),
+                                         static_cast<float>(run.clip.y + run.clip.h)})
+                         : Box{0, 0, view_.w, view_.h};
+    pixelsFilled_ += intersect(clip, Box{it.x0, it.y0, it.x1, it.y1}).area();
+    return;
+  }
+  // Opaque texels under opaque colours: blending would read the target only to keep none of it.
+  SDL_BlendMode blend = run.blend;
+  if (blend == SDL_BLENDMODE_BLEND && opaque && (run.texture == nullptr || isOpaque(run.texture)))
+    blend = SDL_BLENDMODE_NONE;
+  if (run.texture != nullptr || !software()) {
+    drawGeometry(run, blend, 0, run.itemCount);
+    return;
+  }
+  // SDL's software renderer fills single-colour rectangles far faster than it rasterizes triangles.
+  int from = 0;
+  for (int i = 0; i < run.itemCount; ++i) {
+    const Item& it = items[i];
+    if (!it.keep || !it.rect || !it.uniform) continue;
+    drawGeometry(run, blend, from, i);
+    from = i + 1;
+    const SDL_Color c = queuedVertices_[static_cast<std::size_t>(it.firstVertex)].color;
+    const SDL_FRect r{it.x0, it.y0, it.x1 - it.x0, it.y1 - it.y0};
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &r);
+    pixelsFilled_ +=
+        intersect(Box{it.x0, it.y0, it.x1, it.y1},
+                  run.clipped ? intersect(Box{0, 0, view_.w, view_.h},
+                                          Box{static_cast<float>(run.clip.x), static_cast<float>(run.clip.y),
+                                              static_cast<float>(run.clip.x + run.clip.w),
+                                              static_cast<float>(run.clip.y + run.clip.h)})
+                              : Box{0, 0, view_.w, view_.h})
+            .area();
+  }
+  drawGeometry(run, blend, from, run.itemCount);
+}
+
+void TriangleBatch::submit() {
+  closeRun();
+  if (!runs_.empty()) {
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_Rect clip{};
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    cull();
+    for (const Run& run : runs_) premix(run);
+    for (const Run& run : runs_) draw(run);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  runs_.clear();
+  items_.clear();
+  queuedVertices_.clear();
+  queuedIndices_.clear();
+  openItems_ = openTriangles_ = 0;
+}
+
+void TriangleBatch::splitForSoftware(SDL_Texture* texture) {
   SoftwareLimits l;
   SDL_RenderGetScale(renderer_, &l.scaleX, &l.scaleY);
-  if (texture_ != nullptr) {
+  if (texture != nullptr) {
     int w = 0, h = 0;
-    SDL_QueryTexture(texture_, nullptr, nullptr, &w, &h);
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     l.texW = static_cast<float>(w);
     l.texH = static_cast<float>(h);
   }
@@ -186,25 +532,6 @@ void TriangleBatch::splitForSoftware() {
     }
   }
   indices_.swap(indices);
-}
-
-void TriangleBatch::flush() {
-  if (indices_.empty()) {
-    vertices_.clear();
-    return;
-  }
-  if (texture_ != nullptr) SDL_SetTextureBlendMode(texture_, blend_);
-  SDL_SetRenderDrawBlendMode(renderer_, blend_);
-  if (recorder_) recorder_(texture_, blend_, vertices_, indices_);
-  triangles_ += static_cast<int>(indices_.size() / 3);
-  if (software()) splitForSoftware();
-  if (!indices_.empty()) {
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
-  }
-  ++drawCalls_;
-  vertices_.clear();
-  indices_.clear();
 }
 
 bool TriangleBatch::software() {

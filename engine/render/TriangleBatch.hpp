@@ -1,9 +1,20 @@
 #pragma once
 // Collects textured triangles and hands them to SDL_RenderGeometry in as few calls as possible.
 //
-// Everything the renderer draws (sprites, meshes, lines, particles, UI quads, glyphs) ends up here as SDL
-// vertices in target pixels. Consecutive triangles with the same texture and blend mode share one draw call;
-// a change of either flushes what was collected.
+// Everything the renderer draws (sprites, meshes, lines, particles, UI quads, glyphs, camera backgrounds)
+// ends up here as SDL vertices in target pixels. Consecutive triangles with the same texture and blend mode
+// form one run; a change of either closes the run.
+//
+// What cannot be seen is not drawn: a draw whose vertex colours are all fully transparent (blended or added),
+// a draw wholly outside its clip, and a draw wholly covered by an opaque rectangle drawn after it on the same
+// target. Opaque runs are drawn without blending (the result is the same, the blend costs a read), two
+// translucent single-colour rectangles of the same place one after the other become one premixed rectangle,
+// and on SDL's software renderer single-colour rectangles go through its rectangle fill.
+//
+// A batch draws each run when it is closed (flush), unless it is deferred: then closed runs wait for
+// submit(), so that a later opaque layer can hide the ones under it. The render module defers its batch and
+// the device submits it before anything that depends on what was drawn (reading pixels, presenting,
+// changing the target, clearing, updating a texture in use).
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -16,7 +27,7 @@ namespace engine {
 class TriangleBatch {
  public:
   explicit TriangleBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
-  ~TriangleBatch() { flush(); }
+  ~TriangleBatch();
   TriangleBatch(const TriangleBatch&) = delete;
   TriangleBatch& operator=(const TriangleBatch&) = delete;
 
@@ -24,39 +35,104 @@ class TriangleBatch {
   void setTexture(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
   SDL_Texture* texture() const { return texture_; }
 
-  // Adds triangles; `indices` index into `vertices` (three per triangle).
+  // Adds triangles; `indices` index into `vertices` (three per triangle). One call is one draw for the
+  // culling: it is kept or dropped whole.
   void add(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   // Adds one quad of corners given in order around it (triangles 0-1-3 and 1-2-3).
   void addQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
+  // Fills a rectangle of the current target (clip applies) with one colour, as SDL_RenderFillRect.
+  void fillRect(const SDL_Rect& rect, SDL_Color color, SDL_BlendMode blend);
 
-  // Draws what was collected. Called on texture changes, before reading the target, and at destruction.
+  // Closes the current run: drawn now, or queued for submit() when deferred. Called on texture changes,
+  // before changing SDL state (clip), before reading the target, and at destruction.
   void flush();
+  // Draws everything queued, after dropping what cannot be seen.
+  void submit();
+  // Deferred: closed runs wait for submit().
+  void setDeferred(bool deferred) { deferred_ = deferred; }
+  bool deferred() const { return deferred_; }
+  // While set, runs drawn on the screen (no target texture) are dropped at submit: a frame nobody looks at.
+  // Runs into target textures are still drawn.
+  void setDiscardScreen(bool discard) { discardScreen_ = discard; }
 
-  // Draw calls issued since construction or the last resetStats.
+  // Runs closed (draw calls asked for) and triangles added since construction or the last resetStats.
   int drawCalls() const { return drawCalls_; }
   int triangles() const { return triangles_; }
-  void resetStats() { drawCalls_ = triangles_ = 0; }
+  // Pixels drawn (each covered pixel counted once per draw that covers it, after culling), and draws
+  // dropped as unseen.
+  double pixelsFilled() const { return pixelsFilled_; }
+  int culled() const { return culled_; }
+  void resetStats() {
+    drawCalls_ = triangles_ = culled_ = 0;
+    pixelsFilled_ = 0;
+  }
 
   // Hears every draw call just before it is issued (texture, blend mode, vertices, indices), for tools and
   // benchmarks that replay a frame's draws; empty by default.
-  using Recorder = std::function<void(SDL_Texture*, SDL_BlendMode, std::span<const SDL_Vertex>, std::span<const int>)>;
+  using Recorder =
+      std::function<void(SDL_Texture*, SDL_BlendMode, std::span<const SDL_Vertex>, std::span<const int>)>;
   void setRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
 
   // Whether the renderer is SDL's software one (asked once).
   bool software();
 
+  // Marks a texture as having only opaque texels (the device does it on upload), which lets draws of it
+  // hide what lies under them.
+  static void markOpaque(SDL_Texture* texture, bool opaque);
+  static bool isOpaque(SDL_Texture* texture);
+
  private:
+  struct Item {
+    int firstVertex = 0, vertexCount = 0;
+    int firstIndex = 0, indexCount = 0;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // bounding box in target pixels
+    bool rect = false;                     // an axis-aligned rectangle (two triangles covering its box)
+    bool opaque = false;                   // every vertex alpha 255
+    bool uniform = false;                  // every vertex the same colour
+    bool keep = true;
+  };
+  struct Run {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_Texture* target = nullptr;
+    bool clipped = false;
+    SDL_Rect clip{};
+    int firstItem = 0, itemCount = 0;
+    bool fill = false;  // one rectangle filled with `color`
+    SDL_Color color{};
+  };
+
+  void closeRun();
+  void addItem(Item item);
+  void cull();
+  void premix(const Run& run);
+  void draw(const Run& run);
+  void drawGeometry(const Run& run, SDL_BlendMode blend, int from, int to);
   // Cuts the triangles SDL's software renderer would get wrong (too big for its arithmetic) into pieces.
-  void splitForSoftware();
+  void splitForSoftware(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   int software_ = -1;  // unknown until the first draw
   SDL_Texture* texture_ = nullptr;
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+  bool deferred_ = false;
+  bool discardScreen_ = false;
+  // The queue: closed runs and the open one, their draws, and all their vertices and indices (indices
+  // count from each draw's first vertex).
+  std::vector<Run> runs_;
+  std::vector<Item> items_;
+  std::vector<SDL_Vertex> queuedVertices_;
+  std::vector<int> queuedIndices_;
+  int openItems_ = 0;      // draws in the open run
+  int openTriangles_ = 0;  // triangles asked for in the open run (culled ones too)
+  // What one SDL call gets.
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  SDL_FRect view_{};
   int drawCalls_ = 0;
   int triangles_ = 0;
+  int culled_ = 0;
+  double pixelsFilled_ = 0;
   Recorder recorder_;
 };
 

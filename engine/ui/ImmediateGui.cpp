@@ -588,7 +588,7 @@ void ImmediateGuiModule::pass(OverlayContext* ctx) {
   current = outer;
   if (ctx != nullptr) {
     ImGui::Render();
-    ctx->batch.flush();  // what was drawn before goes first
+    ctx->batch.submit();  // what was drawn before goes first (ImGui draws on SDL itself)
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     SDL_SetRenderDrawBlendMode(imgui_->renderer, SDL_BLENDMODE_BLEND);
   } else {

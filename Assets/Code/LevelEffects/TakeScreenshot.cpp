@@ -130,6 +130,7 @@ engine::Steps TakeScreenshot::ScreenshotEncode() {
     *pixels = ctx.device.readPixels();
     *token = -*token;  // taken once
   });
+  render->keepFrame();  // drawn even in a headless run that skips frames nobody sees
   co_yield engine::WaitForEndOfFrame{};
   render->removeOverlayPass(std::abs(*token));
   if (pixels->empty()) co_return;

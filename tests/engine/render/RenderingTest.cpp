@@ -325,6 +325,7 @@ TEST_F(Rendering, OverlayPassesDrawAfterCamerasInOrder) {
   auto fill = [&](int id, Uint8 r) {
     return [&calls, id, r](OverlayContext& ctx) {
       calls.push_back(id);
+      ctx.batch.submit();  // drawing on SDL itself: what the batch holds goes first
       SDL_Rect box{0, 0, 10, 10};
       SDL_SetRenderDrawColor(ctx.device.sdl(), r, 0, 0, 255);
       SDL_RenderFillRect(ctx.device.sdl(), &box);

@@ -1,0 +1,253 @@
+// Draws nobody can see are dropped without changing a pixel: hidden under an opaque layer, fully transparent,
+// outside their clip; frames nobody sees are walked but not drawn; pictures give up their CPU copy once
+// uploaded and get it back when read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderDevice.hpp"
+#include "engine/render/TriangleBatch.hpp"
+#include "tests/engine/render/RenderFixture.hpp"
+
+namespace engine::testing {
+namespace {
+
+constexpr int kW = 64, kH = 48;
+
+SDL_Vertex corner(float x, float y, SDL_Color c, float u = 0, float v = 0) {
+  return SDL_Vertex{{x, y}, c, {u, v}};
+}
+
+void quad(TriangleBatch& b, float x0, float y0, float x1, float y1, SDL_Color c) {
+  b.addQuad(corner(x0, y0, c, 0, 0), corner(x1, y0, c, 1, 0), corner(x1, y1, c, 1, 1),
+            corner(x0, y1, c, 0, 1));
+}
+
+struct Textures {
+  SDL_Texture* opaque = nullptr;       // a gradient, every texel opaque
+  SDL_Texture* translucent = nullptr;  // the same with alpha 128
+};
+
+Textures makeTextures(RenderDevice& d) {
+  PixelBuffer p(16, 12), q(16, 12);
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      std::uint8_t* a = p.at(x, y);
+      std::uint8_t* b = q.at(x, y);
+      a[0] = b[0] = static_cast<std::uint8_t>(x * 16);
+      a[1] = b[1] = static_cast<std::uint8_t>(y * 20);
+      a[2] = b[2] = 90;
+      a[3] = 255;
+      b[3] = 128;
+    }
+  return Textures{d.upload(101, 1, p, true), d.upload(102, 1, q, true)};
+}
+
+// One frame's draws, each step one draw. `cut` closes the run between draws, as texture changes do.
+using Step = std::function<void(TriangleBatch&, const Textures&)>;
+struct Case {
+  std::string name;
+  std::vector<Step> steps;
+  int culled;         // draws dropped when the frame is drawn at once
+  double screens;     // pixels drawn, in screens
+  bool exact = true;  // else within 2 levels a channel (premixed layers)
+};
+
+const SDL_Color kRed{255, 0, 0, 255}, kClear{0, 200, 0, 0}, kVeilBlack{0, 0, 0, 56},
+    kVeilWhite{255, 255, 255, 15};
+
+Step colour(float x0, float y0, float x1, float y1, SDL_Color c) {
+  return [=](TriangleBatch& b, const Textures&) {
+    b.setTexture(nullptr);
+    quad(b, x0, y0, x1, y1, c);
+  };
+}
+Step picture(float x0, float y0, float x1, float y1, bool opaque, Uint8 alpha = 255) {
+  return [=](TriangleBatch& b, const Textures& t) {
+    b.setTexture(opaque ? t.opaque : t.translucent);
+    quad(b, x0, y0, x1, y1, SDL_Color{255, 255, 255, alpha});
+  };
+}
+Step background(SDL_Color c) {
+  return [=](TriangleBatch& b, const Textures&) {
+    b.fillRect(SDL_Rect{0, 0, kW, kH}, c, SDL_BLENDMODE_NONE);
+  };
+}
+std::vector<Case> cases() {
+  const float w = kW, h = kH;
+  return {
+      {"a backdrop over everything hides the background and what was under it",
+       {background({10, 20, 30, 255}), colour(5, 5, 20, 20, kRed), picture(10, 10, 30, 30, false),
+        picture(-3, -2, w + 4, h + 2, true), colour(40, 30, 50, 40, kRed)},
+       3,
+       1.0 + (10.0 * 10) / (kW * kH)},
+      {"a translucent layer keeps what is under it",
+       {background({10, 20, 30, 255}), picture(0, 0, w, h, false)},
+       0,
+       2.0},
+      {"fully transparent draws are not drawn",
+       {background({10, 20, 30, 255}), colour(0, 0, w, h, kClear), picture(0, 0, w, h, true, 0)},
+       2,
+       1.0},
+      {"a draw sticking out from under an opaque layer stays",
+       {background({10, 20, 30, 255}), colour(2, 2, 40, 30, kRed), picture(10, 0, w, h, true)},
+       0,
+       1.0 + (38.0 * 28) / (kW * kH) + (54.0 * 48) / (kW * kH)},
+      {"a translucent picture hides nothing",
+       {colour(2, 2, 40, 30, kRed), picture(0, 0, w, h, true, 200)},
+       0,
+       (38.0 * 28) / (kW * kH) + 1.0},
+      {"draws off the target are not drawn",
+       {background({10, 20, 30, 255}), colour(-40, -40, -5, -5, kRed), colour(w + 2, 4, w + 30, 20, kRed)},
+       2,
+       1.0},
+      {"two tints of the same place are drawn as one",
+       {picture(0, 0, w, h, true), colour(0, 0, w, h, kVeilBlack), colour(0, 0, w, h, kVeilWhite)},
+       1,
+       2.0,
+       false},
+  };
+}
+
+PixelBuffer drawCase(RenderDevice& d, const Textures& t, const Case& c, bool deferred,
+                     std::unique_ptr<TriangleBatch>& batch) {
+  d.clear(0, 0, 0, 255);
+  batch = std::make_unique<TriangleBatch>(d.sdl());
+  batch->setDeferred(deferred);
+  for (const Step& s : c.steps) {
+    s(*batch, t);
+    // Drawn one by one, nothing can hide anything else: what a frame drawn at once must look like.
+    if (!deferred) batch->flush();
+  }
+  batch->submit();
+  return d.readPixels();
+}
+
+void checkRenderer(HeadlessRenderer which) {
+  DeviceOptions o;
+  o.headless = true;
+  o.headlessRenderer = which;
+  o.width = kW;
+  o.height = kH;
+  RenderDevice d(o);
+  const Textures t = makeTextures(d);
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<TriangleBatch> each, once;
+    const PixelBuffer want = drawCase(d, t, c, false, each);
+    const PixelBuffer got = drawCase(d, t, c, true, once);
+    EXPECT_EQ(once->culled(), c.culled);
+    EXPECT_NEAR(once->pixelsFilled() / (kW * kH), c.screens, 0.01);
+    int worst = 0;
+    for (std::size_t i = 0; i < want.rgba.size(); ++i)
+      worst = std::max(worst, std::abs(int(want.rgba[i]) - int(got.rgba[i])));
+    if (c.exact)
+      EXPECT_EQ(worst, 0);
+    else
+      EXPECT_LE(worst, 2);
+  }
+}
+
+TEST(UnseenDraws, AFrameDrawnAtOnceLooksAsItsDrawsOneByOneOnTheSoftwareRenderer) {
+  checkRenderer(HeadlessRenderer::Software);
+}
+
+TEST(UnseenDraws, AFrameDrawnAtOnceLooksAsItsDrawsOneByOneOnTheAcceleratedRenderer) {
+  DeviceOptions o;
+  o.width = kW;
+  o.height = kH;
+  {
+    RenderDevice probe(o);
+    if (!probe.accelerated()) GTEST_SKIP() << "no accelerated headless renderer here";
+  }
+  checkRenderer(HeadlessRenderer::Auto);
+}
+
+TEST(UnseenDraws, ADrawOutsideItsClipIsNotDrawn) {
+  DeviceOptions o;
+  o.headless = true;
+  o.headlessRenderer = HeadlessRenderer::Software;
+  o.width = kW;
+  o.height = kH;
+  RenderDevice d(o);
+  TriangleBatch b(d.sdl());
+  b.setDeferred(true);
+  const SDL_Rect clip{0, 0, 20, 20};
+  SDL_RenderSetClipRect(d.sdl(), &clip);
+  quad(b, 30, 30, 40, 40, kRed);
+  quad(b, 10, 10, 30, 30, kRed);  // partly inside
+  b.flush();
+  SDL_RenderSetClipRect(d.sdl(), nullptr);
+  b.submit();
+  EXPECT_EQ(b.culled(), 1);
+  EXPECT_NEAR(b.pixelsFilled(), 100.0, 0.5);
+  const PixelBuffer shown = d.readPixels();
+  EXPECT_EQ(shown.at(15, 15)[0], 255);
+  EXPECT_EQ(shown.at(25, 25)[0], 0);
+}
+
+using UnseenFrames = RenderFixture;
+
+TEST_F(UnseenFrames, AreWalkedButNotDrawnAndAScreenshotSeesTheFrameAsDrawnEveryFrame) {
+  addCamera(6.0f, Color{0, 0, 1, 1});
+  auto& red = addSquare("Red", {2, 1, 0}, Color::red());
+  const std::string every = testOut() + "/unseen-every.png", skipped = testOut() + "/unseen-skipped.png";
+  // Drawn every frame.
+  for (int i = 0; i < 3; ++i) frame();
+  render->requestScreenshot(every);
+  frame();
+  // Moved, then frames nobody sees, then the same place again and a picture.
+  render->setSkipUnseenFrames(true);
+  red.transform().setPosition({-3, -2, 0});
+  frame();
+  EXPECT_FALSE(render->lastFrame().drawn);
+  EXPECT_EQ(render->lastFrame().renderers, 1);  // walked all the same
+  EXPECT_TRUE(red.isVisible());
+  EXPECT_EQ(render->lastFrame().pixelsFilled, 0.0);
+  red.transform().setPosition({2, 1, 0});
+  frame();
+  render->requestScreenshot(skipped);
+  frame();
+  EXPECT_TRUE(render->lastFrame().drawn);
+  const PixelBuffer a = PixelBuffer::load(every), b = PixelBuffer::load(skipped);
+  EXPECT_EQ(a.rgba, b.rgba);
+  // A frame something reads back is drawn too.
+  render->keepFrame();
+  frame();
+  EXPECT_TRUE(render->lastFrame().drawn);
+  EXPECT_EQ(pixelAtWorld(2, 1), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(UnseenFrames, APictureGivesUpItsPixelsOnceUploadedAndGetsThemBackWhenRead) {
+  // A picture on file, drawn as a sprite.
+  auto source = solidTexture(20, 20, Color::green());
+  const std::string file = testOut() + "/unseen-picture.png";
+  source->pixels().savePng(file);
+  std::shared_ptr<Texture2D> picture = Texture2D::loadOnFirstUse(file);
+  addCamera(6.0f, Color::black());
+  SceneObject& o = engine.createObject("Picture");
+  auto& r = o.addComponent<SpriteRenderer>();
+  r.setSprite(Sprite::create(picture, Rect(0, 0, 20, 20), {0.5f, 0.5f}, 10.0f));
+  frame();
+  EXPECT_FALSE(picture->isDecoded());  // uploaded, then given up
+  EXPECT_EQ(pixelAtWorld(0, 0), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(picture->getPixel32(3, 3), (Color32{0, 255, 0, 255}));  // read back from its file
+  frame();
+  EXPECT_TRUE(picture->isDecoded());  // something reads it: kept from then on
+  EXPECT_EQ(picture->width(), 20);
+  // Written pixels are never given up.
+  picture->setPixel(0, 0, Color::red());
+  picture->apply();
+  frame();
+  EXPECT_TRUE(picture->isDecoded());
+  EXPECT_EQ(picture->getPixel32(0, 0), (Color32{255, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace engine::testing
