@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "SourceDir.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/render/PixelBuffer.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/TriangleBatch.hpp"
@@ -114,7 +114,7 @@ std::vector<std::string> gameArgs(const Paths& p, const Screen& s, int frames) {
   const fs::path script = p.tmp / "input.json";
   std::ofstream(script) << "{\"steps\": [" << s.steps << "]}\n";
   return {p.game.string(), "--headless",           "--size",  "1280x720",
-          "--frames",      std::to_string(frames), "--data",  (fs::path(WREN_SOURCE_DIR) / "Assets").string(),
+          "--frames",      std::to_string(frames), "--data",  wren::sourcePath("Assets").string(),
           "--save-dir",    save.string(),          "--input", script.string()};
 }
 
@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Paths p;
   p.game = WREN_GAME_EXE;
-  p.save = fs::path(WREN_SOURCE_DIR) / "docs" / "screenshots" / "input" / "returning";
+  p.save = wren::sourcePath("docs/screenshots/input/returning");
   char dir[] = "/tmp/bench_screens_XXXXXX";
   if (mkdtemp(dir) == nullptr) return 1;
   p.tmp = dir;

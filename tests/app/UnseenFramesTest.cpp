@@ -10,6 +10,7 @@
 
 #include "engine/render/PixelBuffer.hpp"
 #include "tests/app/AppRun.hpp"
+#include "tests/app/Executables.hpp"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(UnseenFrames, AHeadlessRunDrawsOnlyItsPicturesAndThePicturesMatchARunDrawin
     std::filesystem::remove_all(save);
     apptest::seedReturningPlayer(save);
     const std::string trace = out + "/unseen-" + name + ".trace";
-    const std::string cmd = env + "WREN_FRAME_TRACE=\"" + trace + "\" \"" + WREN_GAME_EXE +
+    const std::string cmd = env + "WREN_FRAME_TRACE=\"" + trace + "\" \"" + apptest::gameExe().string() +
                             "\" --headless --frames 300 --size 320x180 --save-dir \"" + save.string() +
                             "\" --input \"" + input.string() + "\" --screenshot-at 200:\"" + out +
                             "/unseen-" + name + "-start.png\" --screenshot-at 285:\"" + out + "/unseen-" +
