@@ -108,8 +108,7 @@ std::shared_ptr<W::Reactive::IRxVal<bool>> DailyRewards::Init::premiumCurrencyVi
   return W::Reactive::RxVal<bool>::a(false);
 }
 
-DailyRewards::Init& DailyRewards::Init::updateForChangeScreen(
-    std::shared_ptr<Screens::GameUsableScreen> nextScreen) {
+void DailyRewards::Init::updateForChangeScreen(const std::shared_ptr<Screens::GameUsableScreen>& nextScreen) {
   auto& b = *backing;
   showing.Dispose();
   for (auto& d : days_)
@@ -165,7 +164,6 @@ DailyRewards::Init& DailyRewards::Init::updateForChangeScreen(
     blocked->setValue(false);
     events->push(std::make_shared<const Screens::Events::ScreenEventChangeToScreen>(nextScreen));
   });
-  return *this;
 }
 
 void DailyRewards::Init::tween(engine::Transform& t, bool scale, engine::Vector3 from, engine::Vector3 to,

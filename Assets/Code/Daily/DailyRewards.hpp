@@ -38,6 +38,13 @@
 
 namespace Assets::Code::Daily {
 
+// What the screens part reads of the daily rewards: the screen is rebuilt for the screen it goes on to
+// when its outro ends.
+class IDailyRewardsScreen : public virtual Screens::GameUsableScreen {
+ public:
+  virtual void updateForChangeScreen(const std::shared_ptr<Screens::GameUsableScreen>& nextScreen) = 0;
+};
+
 class DailyRewards : public Screens::ScreenBehaviour {
  public:
   using Ease = com::quillbeam::WrenLib::Tween::fun_tween::SimpleSerializedEase;
@@ -69,7 +76,7 @@ class DailyRewards : public Screens::ScreenBehaviour {
   }
 
   class Init final : public Screens::DefaultScreen,
-                     public Screens::GameUsableScreen,
+                     public IDailyRewardsScreen,
                      public Screens::IScreenWithCoinsView {
    public:
     using Unit = com::quillbeam::WrenLib::Functional::Unit;
@@ -99,7 +106,7 @@ class DailyRewards : public Screens::ScreenBehaviour {
     ~Init() override;
 
     // Rebuilds the tiles; the outro's end goes on to `nextScreen`. The caller then shows this screen.
-    Init& updateForChangeScreen(std::shared_ptr<Screens::GameUsableScreen> nextScreen);
+    void updateForChangeScreen(const std::shared_ptr<Screens::GameUsableScreen>& nextScreen) override;
 
     engine::Handle<engine::SceneObject> sceneObject() const override;
     bool recordInHistory(const IScreenT<Screens::ScreensEnum>&) const override { return false; }

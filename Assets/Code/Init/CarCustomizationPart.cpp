@@ -8,8 +8,8 @@
 #include "Assets/Code/Cars/CarSpritesDisplay.hpp"
 #include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
 #include "Assets/Code/Init/DemoCars.hpp"
-#include "Assets/Code/Init/EconomyScreensSeams.hpp"
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
+#include "Assets/Code/Screens/ForwardedScreen.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
@@ -41,7 +41,8 @@ std::string definitionPath(const std::string& artPath) {
 template <class B>
 const B* definition(const char* artPath) {
   if (!artPath) return nullptr;
-  return dynamic_cast<const B*>(engine::Resources::instance().load<engine::DataAsset>(definitionPath(artPath)));
+  return dynamic_cast<const B*>(
+      engine::Resources::instance().load<engine::DataAsset>(definitionPath(artPath)));
 }
 
 // The art of a part definition, found through the cars that wear it.
@@ -79,18 +80,21 @@ void addGroup(CC::PartsByType<M>& into, const B* binding, const char* colour) {
   into.emplace_back(binding->type(), std::move(models));
 }
 
-std::shared_ptr<W::Data::PrefVal<Option<PartModels>>> prefOf(const std::string& carId, const CarSetup& setup) {
+std::shared_ptr<W::Data::PrefVal<Option<PartModels>>> prefOf(const std::string& carId,
+                                                             const CarSetup& setup) {
   static std::map<std::string, std::shared_ptr<W::Data::PrefVal<Option<PartModels>>>> prefs;
   static const bool joined = engine::ResetRegistry::join([] { prefs.clear(); });
   (void)joined;
   if (auto it = prefs.find(carId); it != prefs.end()) return it->second;
   PartModels::Known known;
-  for (const auto& [type, models] : setup.fitting.bodies) known.bodies.insert(known.bodies.end(), models.begin(), models.end());
-  for (const auto& [type, models] : setup.fitting.wheels) known.wheels.insert(known.wheels.end(), models.begin(), models.end());
+  for (const auto& [type, models] : setup.fitting.bodies)
+    known.bodies.insert(known.bodies.end(), models.begin(), models.end());
+  for (const auto& [type, models] : setup.fitting.wheels)
+    known.wheels.insert(known.wheels.end(), models.begin(), models.end());
   for (const auto& [type, models] : setup.fitting.accessories)
     known.accessories.insert(known.accessories.end(), models.begin(), models.end());
   auto pref = W::Data::PrefVal<>::player()->custom<Option<PartModels>>(carId, Option<PartModels>(),
-                                                                        PartModels::rw(std::move(known)));
+                                                                       PartModels::rw(std::move(known)));
   prefs.emplace(carId, pref);
   return pref;
 }
@@ -106,11 +110,13 @@ Option<CarSetup> setupOf(const std::string& carId) {
   art[body] = car->body;
   CarSetup s;
   addGroup<Cars::BodyPartModel>(s.fitting.bodies, body, car->bodyColour);
-  s.defaults.body = Cars::BodyPartModel::a(Cars::BodyPartModel::Pair::a(body, colourOpt(car->bodyColour)), unlockCfg());
+  s.defaults.body =
+      Cars::BodyPartModel::a(Cars::BodyPartModel::Pair::a(body, colourOpt(car->bodyColour)), unlockCfg());
   if (const auto* wheel = definition<Cars::WheelPartBinding>(car->wheel)) {
     art[wheel] = car->wheel;
     addGroup<Cars::WheelPartModel>(s.fitting.wheels, wheel, car->wheelColour);
-    auto model = Cars::WheelPartModel::a(Cars::WheelPartModel::Pair::a(wheel, colourOpt(car->wheelColour)), unlockCfg());
+    auto model = Cars::WheelPartModel::a(Cars::WheelPartModel::Pair::a(wheel, colourOpt(car->wheelColour)),
+                                         unlockCfg());
     s.defaults.rightWheels = Option<PartModels::WheelModel>(model);
     s.defaults.leftWheels = Option<PartModels::WheelModel>(model);
   }
@@ -158,7 +164,8 @@ Option<Cars::BaseCar::CarInitData> lookWith(const std::string& carId, const Part
     p.kind = kind;
     p.partOrderInCar = order;
     if (auto it = art.find(binding); it != art.end())
-      p.prefab = engine::Handle<engine::Template>(engine::Resources::instance().load<engine::Template>(it->second));
+      p.prefab =
+          engine::Handle<engine::Template>(engine::Resources::instance().load<engine::Template>(it->second));
     if (colour.isSome())
       if (const auto* c = dynamic_cast<const Cars::DoubleColorData*>(colour.get())) {
         p.hasColor = true;
@@ -200,7 +207,20 @@ namespace {
 
 using Refresh = CC::CarCustomizationScreen::Init::RefreshInit;
 
-class Visit final : public ScreensPart::EconomySeam<Refresh, ScreensPart::ICustomizationVisit> {
+// The customisation's runtime behind the part's view of it: every screen operation goes to the screen, the
+// view translates the customisation's results.
+template <class Inner, class Seam>
+class EconomySeam : public Screens::ForwardedScreen<Inner>, public Seam {
+ public:
+  explicit EconomySeam(std::shared_ptr<Inner> inner) : Screens::ForwardedScreen<Inner>(std::move(inner)) {}
+  Option<Screens::IScreenWithCoinsView*> asScreenWithCoinsView() override {
+    return this->backing->asScreenWithCoinsView();
+  }
+  void Dispose() override { this->backing->Dispose(); }
+  std::string screenText() const override { return this->backing->screenText(); }
+};
+
+class Visit final : public EconomySeam<Refresh, ScreensPart::ICustomizationVisit> {
  public:
   explicit Visit(std::shared_ptr<Refresh> inner) : EconomySeam(std::move(inner)) {
     backing->visit().onSelectionCompleted = [done = done_](const CC::CustomizationResult& r) {
@@ -215,7 +235,8 @@ class Visit final : public ScreensPart::EconomySeam<Refresh, ScreensPart::ICusto
       W::Reactive::Subject<ScreensPart::CustomizationResult>::a();
 };
 
-class Screen final : public ScreensPart::EconomySeam<CC::CarCustomizationScreen::Init, ScreensPart::ICarCustomizationScreen> {
+class Screen final
+    : public EconomySeam<CC::CarCustomizationScreen::Init, ScreensPart::ICarCustomizationScreen> {
  public:
   Screen(std::shared_ptr<CC::CarCustomizationScreen::Init> inner, ScreenArgs args)
       : EconomySeam(std::move(inner)), args_(std::move(args)) {}
@@ -238,11 +259,13 @@ class Screen final : public ScreensPart::EconomySeam<CC::CarCustomizationScreen:
     a.fitting = setup.fitting;
     // The selected world's garage behind the car.
     if (const auto* binding = world ? dynamic_cast<const WorldBinding*>(world->binding.get()) : nullptr)
-      a.backgroundData = binding->commonParams().customizationBackgroundData().getOrElse(Cars::CustomizationBackgroundData{});
+      a.backgroundData = binding->commonParams().customizationBackgroundData().getOrElse(
+          Cars::CustomizationBackgroundData{});
     a.defaultParts = setup.defaults;
     a.initialParts = savedParts(id).getOrElse(setup.defaults);
     a.hasRightWheels = a.hasLeftWheels = setup.defaults.rightWheels.isSome();
-    a.everythingUnlocked = args_.everythingUnlocked ? args_.everythingUnlocked : W::Reactive::RxVal<bool>::a(false);
+    a.everythingUnlocked =
+        args_.everythingUnlocked ? args_.everythingUnlocked : W::Reactive::RxVal<bool>::a(false);
     auto buy = args_.buyPart;
     a.services.unlockPartWithCoins = [buy](const CC::UnlockPartData& d) {
       if (buy) buy(d.uniqueId, d.price, d.unlock);
@@ -262,10 +285,12 @@ class Screen final : public ScreensPart::EconomySeam<CC::CarCustomizationScreen:
       auto chosen = std::make_shared<Parts>(parts.partsForSingleCar());
       Cars::CarMenuLooks looks = [id, chosen](const Models::CarsSkinModel&) {
         Cars::CarMenuLook l;
-        lookWith(id, *chosen).voidFold([] {}, [&l](const Cars::BaseCar::CarInitData& d) {
-          l.prefab = d.carSpritesPrefab;
-          l.spawnParts = d.spawnCarParts;
-        });
+        lookWith(id, *chosen)
+            .voidFold([] {},
+                      [&l](const Cars::BaseCar::CarInitData& d) {
+                        l.prefab = d.carSpritesPrefab;
+                        l.spawnParts = d.spawnCarParts;
+                      });
         return l;
       };
       auto& o = parent.sceneObject().createChild("Car");
@@ -289,9 +314,11 @@ std::shared_ptr<ScreensPart::ICarCustomizationScreen> buildScreen(const ScreenAr
   if (!t) throw std::runtime_error("GameScreensPart: no template for the customisation screen");
   engine::DataReport report;
   auto* o = t->instantiate(args.parent->sceneObject().scene(), args.parent, report);
-  if (!o) throw std::runtime_error("GameScreensPart: the customisation screen did not build: " + report.text());
+  if (!o)
+    throw std::runtime_error("GameScreensPart: the customisation screen did not build: " + report.text());
   auto* backing = o->getComponent<CC::CarCustomizationScreen>();
-  if (!backing) throw std::runtime_error("GameScreensPart: the customisation template has no CarCustomizationScreen");
+  if (!backing)
+    throw std::runtime_error("GameScreensPart: the customisation template has no CarCustomizationScreen");
   auto screen = std::make_shared<CC::CarCustomizationScreen::Init>(
       *backing, Configuration::DefaultGameConfigs::voxs()->carCustomization());
   o->setActive(false);

@@ -5,22 +5,21 @@
 #include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/Currency/GemBinding.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
-#include "Assets/Code/Init/GameScreensPart.hpp"
 #include "Assets/Code/Init/Loader.hpp"
 #include "Assets/Code/Init/MainControllerVOXs.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Screens/Bindings/MenuBindingTypes.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUI.hpp"
-#include "Assets/Code/Screens/Bindings/MenuBindingTypes.hpp"
 #include "Assets/Code/Screens/Seasons/SeasonsTypes.hpp"
-#include "Assets/Plugins/modules/module-sounds/SoundTypes.hpp"
-#include "Assets/Plugins/Vendor/WrenGame/AndroidPermissionAsker/AndroidPermissionAskerSettings.hpp"
-#include "Assets/Vendor/WrenLib/Components/DebugConsole/DebugConsoleBinding.hpp"
-#include "Assets/Vendor/WrenLib/Components/ErrorOverlay/ErrorsInYourFace.hpp"
 #include "Assets/Code/Weapons/Attacks.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/AndroidPermissionAsker/AndroidPermissionAskerSettings.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundTypes.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DebugConsoleBinding.hpp"
+#include "Assets/Vendor/WrenLib/Components/ErrorOverlay/ErrorsInYourFace.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/data/Resources.hpp"
 
@@ -53,8 +52,6 @@ void registerGameTypes() {
   com::quillbeam::WrenGame::AndroidPermissionAskerSettings::registerType();
   // Music and sounds are referred to as files.
   engine::registerAudioLoaders(engine::Resources::instance());
-  // The main controller builds the game's own screens part.
-  MainControllerVOXs::setScreensPartBuilder(GameScreensPart::builder());
 }
 
 }  // namespace Assets::Code::Init

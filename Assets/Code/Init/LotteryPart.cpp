@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "Assets/Code/Init/EconomyScreensSeams.hpp"
 #include "Assets/Code/Screens/Coins/BuyBoxScreen.hpp"
 #include "Assets/Code/Screens/Lottery/LotteryScreen.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_UIButtonClick.hpp"
@@ -18,13 +17,15 @@ using S::ScreensEnum;
 
 std::unique_ptr<LotteryPart> LotteryPart::create(Args args) {
   const auto* e = args.economy;
-  if (!e || !args.canvas || !args.coins || !args.freeBoxes || !e->_lotteryScreen.get() || !e->_lotteryButton.get() ||
-      !e->_buyBoxScreen.get())
+  if (!e || !args.canvas || !args.coins || !args.freeBoxes || !e->_lotteryScreen.get() ||
+      !e->_lotteryButton.get() || !e->_buyBoxScreen.get())
     return nullptr;
   return std::unique_ptr<LotteryPart>(new LotteryPart(std::move(args)));
 }
 
-LotteryPart::~LotteryPart() { leave(); }
+LotteryPart::~LotteryPart() {
+  leave();
+}
 
 void LotteryPart::leave() {
   tracker_.Dispose();
@@ -54,7 +55,7 @@ Fn<std::shared_ptr<ScreensPart::ILotteryScreen>> LotteryPart::lotteryBuilder() {
     a.carLooks = args_.looks;
     auto screen = std::make_shared<S::Lottery::LotteryScreen::Init>(*backing, std::move(a));
     o.setActive(false);
-    return std::make_shared<ScreensPart::LotterySeam>(screen);
+    return screen;
   };
 }
 
@@ -74,9 +75,9 @@ void LotteryPart::join(ScreensInitPartVOX& part) {
   o.setName("LotteryButton");
   auto* binding = o.getComponent<Currency::BuyBoxButton>();
   if (!binding) throw std::runtime_error("GameScreensPart: the lottery button template has no BuyBoxButton");
-  button_ = std::make_unique<Currency::BuyBoxButton::Init>(engine::Handle<Currency::BuyBoxButton>(binding),
-                                                           args_.coins->rx(), ScreensInitPartVOX::ScreensInitPartArgsVOX{}.boxPrice,
-                                                           args_.freeBoxes->rxBoxes());
+  button_ = std::make_unique<Currency::BuyBoxButton::Init>(
+      engine::Handle<Currency::BuyBoxButton>(binding), args_.coins->rx(),
+      ScreensInitPartVOX::ScreensInitPartArgsVOX{}.boxPrice, args_.freeBoxes->rxBoxes());
   auto* button = button_.get();
   auto* vox = &part;
   button->uiClick->subscribe(tracker_, [this, button, vox](const W::Functional::Unit&) {
@@ -85,8 +86,9 @@ void LotteryPart::join(ScreensInitPartVOX& part) {
     if (active && active->screenType() == ScreensEnum::Lottery) return;
     const auto world = args_.selectedWorld ? args_.selectedWorld->value() : nullptr;
     if (args_.analytics)
-      args_.analytics->report(AE_UIButtonClick(
-          "Lottery button clicked", world ? W::Functional::Option<std::string>(world->name()) : W::Functional::Option<std::string>()));
+      args_.analytics->report(
+          AE_UIButtonClick("Lottery button clicked", world ? W::Functional::Option<std::string>(world->name())
+                                                           : W::Functional::Option<std::string>()));
     button->isActive->setValue(false);
     auto offer = vox->buyBoxScreen->strict();
     sc.goToNextScreen(offer);
@@ -102,7 +104,8 @@ void LotteryPart::join(ScreensInitPartVOX& part) {
       const auto world = worlds ? worlds->value() : nullptr;
       bool locked = false;
       if (world)
-        for (const auto& car : world->carsSkinModelsWithoutDefaultCars) locked = locked || !car->isUnlocked->value();
+        for (const auto& car : world->carsSkinModelsWithoutDefaultCars)
+          locked = locked || !car->isUnlocked->value();
       show = locked;
     }
     // Made before the canvas had its size: laid out again over it as it shows.

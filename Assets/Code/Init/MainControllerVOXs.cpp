@@ -1,7 +1,7 @@
 #include "Assets/Code/Init/MainControllerVOXs.hpp"
 
 #include <fmt/format.h>
-#include "Assets/Code/Init/ScreensInitPartStandIn.hpp"
+#include "Assets/Code/Init/GameScreensPart.hpp"
 
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_LocalNotificationBase.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_Settings.hpp"
@@ -19,20 +19,9 @@ namespace Assets::Code::Init {
 
 namespace {
 
-MainControllerVOXs::ScreensPartBuilder standInBuilder() {
-  return [](const MainControllerInitArgs& args, MainControllerVOXs::Base::SelectedWorld,
-            std::shared_ptr<AdsInitPartVOXs>) -> std::shared_ptr<IScreensInitPart> {
-    // The stand-in's screens live in the main scene.
-    auto* main = args.main.get();
-    if (main == nullptr) throw std::logic_error("MainControllerVOXs: the main scene's Main is gone");
-    auto& scene = main->sceneObject().scene();
-    return std::make_shared<ScreensInitPartStandIn>(args.eventStream, args.ignoreBackPresses, scene);
-  };
-}
-
 MainControllerVOXs::ScreensPartBuilder& builderSlot() {
-  static MainControllerVOXs::ScreensPartBuilder b = standInBuilder();
-  static const bool joined = engine::ResetRegistry::join([] { builderSlot() = standInBuilder(); });
+  static MainControllerVOXs::ScreensPartBuilder b = GameScreensPart::builder();
+  static const bool joined = engine::ResetRegistry::join([] { builderSlot() = GameScreensPart::builder(); });
   (void)joined;
   return b;
 }
@@ -40,7 +29,7 @@ MainControllerVOXs::ScreensPartBuilder& builderSlot() {
 }  // namespace
 
 void MainControllerVOXs::setScreensPartBuilder(ScreensPartBuilder builder) {
-  builderSlot() = builder ? std::move(builder) : standInBuilder();
+  builderSlot() = builder ? std::move(builder) : GameScreensPart::builder();
 }
 
 const MainControllerVOXs::ScreensPartBuilder& MainControllerVOXs::screensPartBuilder() {

@@ -3,8 +3,8 @@
 // MainControllerVOXs: this game's main controller. `init` builds the ads part the screens reach
 // advertising through, then runs the generic main controller's stages with the three part builders.
 //
-// The screens part is built by the builder set with `setScreensPartBuilder`; until the game sets one,
-// a stand-in with a plain start screen is built.
+// The screens part is the game's (GameScreensPart) unless another builder is set with
+// `setScreensPartBuilder` (back to the game's at every engine reset).
 
 #include <memory>
 

@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "Assets/Code/Cars/PartsForSingleCar.hpp"
+#include "Assets/Code/Daily/DailyRewards.hpp"
 #include "Assets/Code/Init/ScreensInitPart.hpp"
 #include "Assets/Code/Models/DailyRewardsModel.hpp"
 #include "Assets/Code/Models/GameCoinsModel.hpp"
 #include "Assets/Code/Models/GameFreeBoxesModel.hpp"
+#include "Assets/Code/Screens/Lottery/LotteryScreen.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Promise.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Record.hpp"
 
@@ -26,23 +28,15 @@ namespace Assets::Code::Init {
 
 namespace ScreensPart {
 
-// LotteryScreen.Init: opens a box.
-class ILotteryScreen : public Screens::GameUsableScreen {
- public:
-  virtual void play() = 0;
-};
+// The lottery's and the daily rewards' own views, declared beside each screen.
+using Daily::IDailyRewardsScreen;
+using Screens::Lottery::ILotteryScreen;
 
 // ShopScreen.Init: a visit opened on a tab.
 class IShopScreen : public Screens::GameUsableScreen {
  public:
   enum class Tab : std::int32_t { Coins = 0, PremiumCurrency = 1 };
   virtual Screen visit(Tab tab) = 0;
-};
-
-// DailyRewards.Init: rebuilt for the screen it goes on to when its outro ends.
-class IDailyRewardsScreen : public Screens::GameUsableScreen {
- public:
-  virtual void updateForChangeScreen(const Screen& target) = 0;
 };
 
 // What a customisation visit ends with: the parts chosen, and whether the player goes on to play.

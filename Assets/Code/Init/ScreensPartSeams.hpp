@@ -1,8 +1,9 @@
 #pragma once
-// What the screens part needs of the screens it wires but does not build itself: the start screen, the
-// world, season, car and level choices, the result screens, the world unlock screen, the play screen, the
-// loading cover and the dialogs. Each screen's own runtime implements the matching interface; the screens
-// part reaches it only through these members.
+// What the screens part needs of the screens it wires but does not build itself. The start screen, the
+// world, season, car and level choices, the result screens and the world unlock screen each declare their
+// view beside the screen and implement it in the screen's runtime (named here for the part); the play
+// screen, the loading cover and the dialogs are declared here. The screens part reaches them only through
+// these members.
 //
 // Also here: the placeholder first screen, the navigation tags per screen type, and the game's screen
 // controller type, as the screens part uses them.
@@ -19,9 +20,15 @@
 #include "Assets/Code/Models/WorldModel.hpp"
 #include "Assets/Code/Screens/DefaultScreen.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
+#include "Assets/Code/Screens/Forwarded/CarSelectScreen.hpp"
+#include "Assets/Code/Screens/Forwarded/LevelFinishedScreenTumble.hpp"
 #include "Assets/Code/Screens/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/LevelSelect/LevelSelectScreen.hpp"
 #include "Assets/Code/Screens/ScreenTag.hpp"
 #include "Assets/Code/Screens/ScreensEnum.hpp"
+#include "Assets/Code/Screens/StartScreen.hpp"
+#include "Assets/Code/Screens/Unlock/WorldUnlockScreen.hpp"
+#include "Assets/Code/Screens/WorldSelectScreen.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/RaceEventData.hpp"
 #include "Assets/Plugins/modules/screen-controller/ScreenController.hpp"
 #include "Assets/Vendor/WrenLib/Collection/ImmutableSortedSet.hpp"
@@ -76,76 +83,44 @@ class InitialScreen final : public Screens::DefaultScreen, public Screens::GameU
   engine::Handle<engine::SceneObject> object_;
 };
 
-// StartScreen.Init: the play button, the settings and the optional about button, and its becoming active.
-class IStartScreen : public Screens::GameUsableScreen {
+// A screen over one scene object, with `Seam` the part's view of it.
+template <class Seam = Screens::GameUsableScreen>
+class Plain : public Screens::DefaultScreen, public Seam {
  public:
-  virtual Obs<Unit> startClick() = 0;
-  virtual Obs<Unit> settingsClick() = 0;
-  virtual Option<Obs<Unit>> aboutClick() = 0;
-  virtual Obs<Unit> becameActive() = 0;
-  // The settings element, shown only on the start screen (absent when the screen has none).
-  virtual engine::Handle<engine::SceneObject> settingsButton() = 0;
+  Plain(Screens::ScreensEnum type, engine::Handle<engine::SceneObject> object, bool inHistory = true)
+      : Screens::DefaultScreen(type, ""), object_(std::move(object)), inHistory_(inHistory) {}
+  engine::Handle<engine::SceneObject> sceneObject() const override { return object_; }
+  bool recordInHistory(
+      const Assets::modules::screen_controller::IScreenT<Screens::ScreensEnum>&) const override {
+    return inHistory_;
+  }
+  Option<Screens::IScreenWithCoinsView*> asScreenWithCoinsView() override { return {}; }
+  void Dispose() override {}
+
+ private:
+  engine::Handle<engine::SceneObject> object_;
+  bool inHistory_;
 };
 
-// WorldSelectScreen.Init: a world button was clicked.
-class IWorldSelectScreen : public Screens::GameUsableScreen {
- public:
-  virtual Obs<WorldPtr> worldClick() = 0;
-};
+// The screens' own views, each declared beside its screen and implemented by the screen's runtime.
+using Screens::IStartScreen;
+using Screens::IWorldSelectScreen;
+using Screens::Forwarded::ICarSelectScreen;
+using Screens::Forwarded::ILevelFinishedScreen;
+using Screens::Forwarded::ILevelFinishedScreenNormal;
+using Screens::Forwarded::ILevelFinishedScreenRC;
+using Screens::Forwarded::ILevelFinishedScreenTumble;
+using Screens::Forwarded::ILevelFinishedScreenWithCoins;
+using Screens::LevelSelect::ILevelSelectScreen;
+using Screens::Unlock::IWorldUnlockScreen;
 
-// SeasonEpisodeSelectScreen.Init: a season picked, an episode clicked, the episode picked last.
-class ISeasonEpisodeSelectScreen : public Screens::GameUsableScreen {
+// SeasonEpisodeSelectScreen.Init (through the season select part): a season picked, an episode clicked, the
+// episode picked last.
+class ISeasonEpisodeSelectScreen : public virtual Screens::GameUsableScreen {
  public:
   virtual Obs<WorldPtr> selectedSeason() = 0;
   virtual Obs<Unit> episodeClicked() = 0;
   virtual Option<Models::LevelId> pickedEpisodeOpt() = 0;
-};
-
-// CarSelectScreenBase.Init: a car was clicked.
-class ICarSelectScreen : public Screens::GameUsableScreen {
- public:
-  virtual Obs<CarPtr> carClick() = 0;
-};
-
-// LevelSelectScreen.Init: a level (normal or bonus) was picked to start.
-class ILevelSelectScreen : public Screens::GameUsableScreen {
- public:
-  virtual Obs<LevelChoice> levelStart() = 0;
-};
-
-// WorldUnlockScreen.Init.
-class IWorldUnlockScreen : public Screens::GameUsableScreen {
- public:
-  // False when none of its unlock ways can be offered (no connection).
-  virtual bool hasActiveButtons() = 0;
-};
-
-// LevelFinishedScreenBase.Init and its kinds. The screens part prepares the screen by the most derived of
-// these kinds it implements, in the order: with coins (race and brand kinds derive from it), normal, base.
-class ILevelFinishedScreen : public Screens::GameUsableScreen {
- public:
-  virtual void prepareForShowingBase(const Models::LevelCompletedNormalData& data) = 0;
-  virtual Obs<Unit> showInterstitial() = 0;
-  virtual Obs<Unit> showRateUs() = 0;
-};
-class ILevelFinishedScreenNormal : public virtual ILevelFinishedScreen {
- public:
-  virtual void prepareForShowing(const LevelChoice& level, const Models::LevelCompletedNormalData& data) = 0;
-};
-class ILevelFinishedScreenWithCoins : public virtual ILevelFinishedScreen {
- public:
-  virtual void prepareForShowing(const LevelChoice& level, const Models::LevelCompletedVoxData& data,
-                                 bool skipTimeAndStarsAnimation) = 0;
-};
-class ILevelFinishedScreenRC : public ILevelFinishedScreenWithCoins {
- public:
-  virtual void prepareForShowingRace(const LevelChoice& level, const Models::LevelCompletedRcData& data,
-                                     const Models::GamePrefs& prefs, const RaceEventData& race) = 0;
-};
-class ILevelFinishedScreenTumble : public ILevelFinishedScreenRC {
- public:
-  virtual void prepareForShowingTumble(const LevelChoice& level, const Models::LevelCompletedTumbleData& data,
-                                       const Models::GamePrefs& prefs, const RaceEventData& race) = 0;
 };
 
 // PlayScreen.Init: the long-lived play screen; one level run is made per level start and shown at once.

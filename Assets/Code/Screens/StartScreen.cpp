@@ -150,6 +150,28 @@ StartScreen::Init::Click StartScreen::Init::startClick() const {
   throw std::logic_error("StartScreen: the play button is gone");
 }
 
+StartScreen::Init::Click StartScreen::Init::clicksOf(engine::SceneObject& o) const {
+  if (auto* f = o.getComponentInChildren<W::Components::ui::UIClickForwarder>(true)) return f->onClick();
+  return never_;
+}
+
+StartScreen::Init::Click StartScreen::Init::settingsClick() {
+  if (auto* s = _settings.get()) return clicksOf(s->sceneObject());
+  return never_;
+}
+
+StartScreen::Init::Option<StartScreen::Init::Click> StartScreen::Init::aboutClick() {
+  if (_aboutButtonOpt.isNone()) return {};
+  auto* o = _aboutButtonOpt.get().get();
+  if (!o) return {};
+  return Option<Click>(clicksOf(*o));
+}
+
+engine::Handle<engine::SceneObject> StartScreen::Init::settingsButton() {
+  if (auto* s = _settings.get()) return engine::Handle<engine::SceneObject>(&s->sceneObject());
+  return {};
+}
+
 engine::Transform* StartScreen::Init::freeCoinsHolder() const {
   const auto* b = backing.get();
   return b ? b->_freeCoinsHolder.get() : nullptr;
@@ -171,6 +193,10 @@ std::shared_ptr<W::Reactive::IRxVal<bool>> StartScreen::Init::premiumCurrencyVie
 }
 
 bool StartScreen::Init::handleBack() {
+  if (quitAtOnce_) {
+    quitAtOnce_();
+    return true;
+  }
   if (_leaderboards && _leaderboards->isActive()->value()) {
     _leaderboards->setActive(false);
     return true;
@@ -180,7 +206,25 @@ bool StartScreen::Init::handleBack() {
 }
 
 void StartScreen::Init::onEnter() {
+  // The button clones were laid out before the canvas had its size: they are laid out again over it.
+  if (auto* o = sceneObject().get())
+    for (std::size_t i = 0; i < o->childCount(); ++i)
+      if (auto* r = dynamic_cast<engine::RectTransform*>(&o->child(i).transform())) {
+        const auto size = r->sizeDelta();
+        r->setSizeDelta({size.x + 1, size.y});
+        r->setSizeDelta(size);
+      }
   DefaultScreen::onEnter();
+  enterOnce();
+  if (shown_) shown_();
+}
+
+void StartScreen::Init::onLeave() {
+  if (covered_) covered_();
+  DefaultScreen::onLeave();
+}
+
+void StartScreen::Init::enterOnce() {
   StartScreen* b = backing.get();
   if (b == nullptr) return;
   if (auto* t = b->title.get()) t->sceneObject().setActive(false);

@@ -8,6 +8,7 @@
 // The start screen pushes only StartScreenBack (the back key); what the play, settings, about and shop
 // buttons lead to is the screens part's business.
 
+#include <functional>
 #include <memory>
 
 #include "Assets/Code/Screens/DefaultScreen.hpp"
@@ -22,6 +23,7 @@
 #include "Assets/Vendor/WrenLib/Functional/Either.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObserver.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManager.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
@@ -33,6 +35,19 @@
 #include "engine/ui/Text.hpp"
 
 namespace Assets::Code::Screens {
+
+// What the screens part reads of the start screen: the play, settings and optional about buttons, its
+// becoming active, and the settings element (shown only on the start screen; none when it has none).
+class IStartScreen : public virtual GameUsableScreen {
+ public:
+  using Click = std::shared_ptr<
+      com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>;
+  virtual Click startClick() const = 0;
+  virtual Click settingsClick() = 0;
+  virtual com::quillbeam::WrenLib::Functional::Option<Click> aboutClick() = 0;
+  virtual Click becameActive() = 0;
+  virtual engine::Handle<engine::SceneObject> settingsButton() = 0;
+};
 
 class StartScreen : public engine::Component {
  public:
@@ -60,7 +75,7 @@ class StartScreen : public engine::Component {
   class Init;
 };
 
-class StartScreen::Init final : public DefaultScreen, public GameUsableScreen, public IScreenWithCoinsView {
+class StartScreen::Init final : public DefaultScreen, public IStartScreen, public IScreenWithCoinsView {
  public:
   template <class A>
   using Option = com::quillbeam::WrenLib::Functional::Option<A>;
@@ -68,8 +83,6 @@ class StartScreen::Init final : public DefaultScreen, public GameUsableScreen, p
   using EventObserver =
       std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Events::ScreenEventPtr>>;
   using PlayIcon = com::quillbeam::WrenLib::Functional::Either<engine::Handle<engine::Sprite>, TemplateRef>;
-  using Click = std::shared_ptr<
-      com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>;
 
   // `promotionLogo`: the logo of a running promotion, which wins over the edition's. Throws
   // std::runtime_error for a template without its play button, image or offset carrier, or a logo,
@@ -87,7 +100,20 @@ class StartScreen::Init final : public DefaultScreen, public GameUsableScreen, p
   const bool enableCoinsView;
 
   // The play button in effect: the built-in one or the edition's clone.
-  Click startClick() const;
+  Click startClick() const override;
+  // The settings and about clones' clicks (never, without a settings button); the about button's only
+  // where there is one.
+  Click settingsClick() override;
+  Option<Click> aboutClick() override;
+  Click becameActive() override { return onBecomeActiveObs(); }
+  engine::Handle<engine::SceneObject> settingsButton() override;
+  // Where the edition cannot show the quit question, back quits at once.
+  void quitOnBack(std::function<void()> quit) { quitAtOnce_ = std::move(quit); }
+  // Told after each entry and before each leave (the publisher's items follow the screen).
+  void onShownAndCovered(std::function<void()> shown, std::function<void()> covered) {
+    shown_ = std::move(shown);
+    covered_ = std::move(covered);
+  }
   engine::Transform* freeCoinsHolder() const;
   const engine::Handle<engine::RectTransform>& settings() const { return _settings; }
   const Option<engine::Handle<engine::SceneObject>>& aboutButtonOpt() const { return _aboutButtonOpt; }
@@ -102,6 +128,7 @@ class StartScreen::Init final : public DefaultScreen, public GameUsableScreen, p
   bool backButtonEnabled() const override { return false; }
   bool handleBack() override;
   void onEnter() override;
+  void onLeave() override;
   Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {
     return Option<IScreenWithCoinsView*>(this);
   }
@@ -113,7 +140,9 @@ class StartScreen::Init final : public DefaultScreen, public GameUsableScreen, p
   void Dispose() override {}
 
  private:
+  void enterOnce();
   void dropIn(engine::Transform& t, float delay);
+  Click clicksOf(engine::SceneObject& o) const;
 
   EventObserver eventStream;
   engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder> start;
@@ -125,6 +154,10 @@ class StartScreen::Init final : public DefaultScreen, public GameUsableScreen, p
   std::unique_ptr<com::quillbeam::kit_gps_bridge::LeaderboardsAchievementsBinding::Init> _leaderboards;
   std::vector<std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager>> dropIns;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
+  std::function<void()> quitAtOnce_, shown_, covered_;
+  // The clicks of a button that is not there.
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
+      never_ = com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
 };
 
 }  // namespace Assets::Code::Screens

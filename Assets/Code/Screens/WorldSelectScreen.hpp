@@ -21,6 +21,14 @@
 
 namespace Assets::Code::Screens {
 
+// What the screens part reads of the world select: a world button was clicked.
+class IWorldSelectScreen : public virtual GameUsableScreen {
+ public:
+  virtual std::shared_ptr<
+      com::quillbeam::WrenLib::Reactive::IRxObservable<std::shared_ptr<Models::WorldModel>>>
+  worldClick() const = 0;
+};
+
 class WorldSelectScreen : public ScreenBehaviour {
  public:
   engine::Handle<engine::SceneObject> grid;  // the scroll view's content, where the buttons go
@@ -33,7 +41,7 @@ class WorldSelectScreen : public ScreenBehaviour {
     v.field("customScrollRect", customScrollRect);
   }
 
-  class Init final : public DefaultScreen, public GameUsableScreen {
+  class Init final : public DefaultScreen, public IWorldSelectScreen {
    public:
     using WorldPtr = std::shared_ptr<Models::WorldModel>;
     using Triggers = std::shared_ptr<
@@ -47,7 +55,7 @@ class WorldSelectScreen : public ScreenBehaviour {
          std::shared_ptr<const Models::GameClock> gameClock = Models::GameClock::engine());
     ~Init() override;
 
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<WorldPtr>> worldClick() const {
+    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<WorldPtr>> worldClick() const override {
       return _worldClick;
     }
     com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {

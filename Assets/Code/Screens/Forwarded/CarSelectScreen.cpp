@@ -529,6 +529,11 @@ void CarSelectScreen::Init::onEnter() {
   if (auto* preview = carUnlocksData_->carUnlockBinding().nextUnlockableCar())
     preview->showCarSprite->setValue(true);
   initPages();
+  // The car buttons are made here: they are named "Car <id>" for scripted clicks.
+  auto& buttons = pageInstantiator_->buttons;
+  for (std::size_t i = 0; i < buttons.size() && i < cars.size(); ++i)
+    if (auto* b = buttons[i].first.get())
+      b->sceneObject().setName("Car " + cars[i]->binding->uniqueIdentifier());
 }
 
 void CarSelectScreen::Init::onLeave() {

@@ -52,6 +52,12 @@ namespace Assets::Code::Screens::Forwarded {
 
 using CarPtr = std::shared_ptr<Models::CarsSkinModel>;
 
+// What the screens part reads of a car select: a car was clicked.
+class ICarSelectScreen : public virtual GameUsableScreen {
+ public:
+  virtual std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<CarPtr>> carClick() const = 0;
+};
+
 // One car of a page: its picture and title, and the click that picks it.
 class CarButton : public Cars::CarSpritesDisplay {
  public:
@@ -95,9 +101,9 @@ class CarSelectScreenBase : public engine::Component {
   virtual std::shared_ptr<Init> createScreen(const CreateArgs& args) = 0;
 };
 
-class CarSelectScreenBase::Init : public DefaultScreen, public GameUsableScreen, public IWorldBoundedScreen {
+class CarSelectScreenBase::Init : public DefaultScreen, public ICarSelectScreen, public IWorldBoundedScreen {
  public:
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<CarPtr>> carClick() const {
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<CarPtr>> carClick() const override {
     return _carClick;
   }
 

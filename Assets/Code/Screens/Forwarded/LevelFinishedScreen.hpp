@@ -34,6 +34,21 @@ namespace Assets::Code::Screens::Forwarded {
 
 using Button = engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder>;
 
+// What the screens part reads of a result screen. It prepares the screen by the most derived of the kinds
+// the screen is, in the order: with coins (the race kinds derive from it), normal, base.
+class ILevelFinishedScreen : public virtual GameUsableScreen {
+ public:
+  virtual void prepareForShowingBase(const Models::LevelCompletedNormalData& data) = 0;
+  virtual std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<Unit>> showInterstitial()
+      const = 0;
+  virtual std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<Unit>> showRateUs() const = 0;
+};
+class ILevelFinishedScreenNormal : public virtual ILevelFinishedScreen {
+ public:
+  virtual void prepareForShowing(const Models::WorldModel::Level& levelId,
+                                 const Models::LevelCompletedNormalData& data) = 0;
+};
+
 class LevelFinishedScreenBase : public engine::Component {
  public:
   Button restartOnWin, restartOnLose, homeOnWin, homeOnLose, next;
@@ -73,7 +88,7 @@ class LevelFinishedScreenNoCoins final : public LevelFinishedScreen {
 };
 
 class LevelFinishedScreenBase::Init : public DefaultScreen,
-                                      public GameUsableScreen,
+                                      public virtual ILevelFinishedScreen,
                                       public IWorldBoundedScreen {
  public:
   struct State {
@@ -88,10 +103,10 @@ class LevelFinishedScreenBase::Init : public DefaultScreen,
        std::shared_ptr<com::quillbeam::WrenGame::AdNetworks::RewardedAds> ads, bool developerShortcuts);
   ~Init() override;
 
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<Unit>> showInterstitial() const {
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<Unit>> showInterstitial() const override {
     return _showInterstitial;
   }
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<Unit>> showRateUs() const {
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<Unit>> showRateUs() const override {
     return _showRateUs;
   }
   const State& state() const { return _state; }
@@ -110,7 +125,7 @@ class LevelFinishedScreenBase::Init : public DefaultScreen,
   virtual void setButtonsActive(bool active);
   virtual FutureU onButtonsActivated(bool canPlayNextLevel);
 
-  void prepareForShowingBase(const Models::LevelCompletedNormalData& data);
+  void prepareForShowingBase(const Models::LevelCompletedNormalData& data) override;
   FutureU activateButtons(bool canPlayNextLevel);
   FutureU showButtons() { return activateButtons(_state.canPlayNextLevel); }
   void showRateUsDialog() { _showRateUs->push(Unit{}); }
@@ -137,14 +152,15 @@ class LevelFinishedScreenBase::Init : public DefaultScreen,
   std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> onWinAnimations, onLoseAnimations;
 };
 
-class LevelFinishedScreenNormal::Init : public LevelFinishedScreenBase::Init {
+class LevelFinishedScreenNormal::Init : public LevelFinishedScreenBase::Init,
+                                        public virtual ILevelFinishedScreenNormal {
  public:
   Init(LevelFinishedScreenNormal& backing, EventObserver eventStream,
        std::shared_ptr<com::quillbeam::WrenGame::AdNetworks::RewardedAds> ads, bool developerShortcuts);
 
   void setButtonsActive(bool active) override;
   FutureU onButtonsActivated(bool canPlayNextLevel) override;
-  virtual void prepareForShowing(const Level& levelId, const Models::LevelCompletedNormalData& data);
+  void prepareForShowing(const Level& levelId, const Models::LevelCompletedNormalData& data) override;
   bool firstPlayExperience() const { return _firstPlayExperience; }
 
  protected:

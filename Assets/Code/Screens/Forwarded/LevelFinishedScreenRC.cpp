@@ -56,6 +56,16 @@ LevelFinishedScreenWithCoins::Winnings LevelFinishedScreenRC::Init::getRandomWin
 }
 
 void LevelFinishedScreenRC::Init::prepareForShowingRace(
+    const Level& levelId, const Models::LevelCompletedRcData& data, const Models::GamePrefs& prefs,
+    const Assets::Code::Init::RaceEventData& raceEventData) {
+  // The game's own preferences object outlives every screen; a borrowed one is only used for this call.
+  auto p = prefs_ ? prefs_
+                  : std::shared_ptr<const Assets::Code::Init::IGamePrefs>(std::shared_ptr<void>(), &prefs);
+  prepareForShowingRace(levelId, data, std::move(p), raceEventData, false);
+  if (levelShown_) levelShown_(levelId, data.voxData);
+}
+
+void LevelFinishedScreenRC::Init::prepareForShowingRace(
     const Level& levelId, const Models::LevelCompletedRcData& data,
     std::shared_ptr<const Assets::Code::Init::IGamePrefs> gamePrefs,
     const Assets::Code::Init::RaceEventData& raceEventData, bool skipTimeAndStarsAnimation) {

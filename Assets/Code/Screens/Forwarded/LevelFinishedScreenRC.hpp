@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Assets/Code/Models/GamePrefs.hpp"
 #include "Assets/Code/Models/LevelCompletedData.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenWithCoins.hpp"
 #include "Assets/Code/Screens/LevelFinish/WinningBoxRc.hpp"
@@ -24,7 +25,17 @@ class LevelFinishedScreenRC : public LevelFinishedScreenWithCoins {
   class Init;
 };
 
-class LevelFinishedScreenRC::Init : public LevelFinishedScreenWithCoins::Init {
+// What the screens part reads of a race result: it is prepared with the race's place and the player's
+// preferences.
+class ILevelFinishedScreenRC : public virtual ILevelFinishedScreenWithCoins {
+ public:
+  virtual void prepareForShowingRace(const Models::WorldModel::Level& levelId,
+                                     const Models::LevelCompletedRcData& data, const Models::GamePrefs& prefs,
+                                     const Assets::Code::Init::RaceEventData& raceEventData) = 0;
+};
+
+class LevelFinishedScreenRC::Init : public LevelFinishedScreenWithCoins::Init,
+                                    public virtual ILevelFinishedScreenRC {
  public:
   static constexpr float noTrophyShare = 0.25f;
 
@@ -34,6 +45,12 @@ class LevelFinishedScreenRC::Init : public LevelFinishedScreenWithCoins::Init {
                                      std::shared_ptr<const Assets::Code::Init::IGamePrefs> gamePrefs,
                                      const Assets::Code::Init::RaceEventData& raceEventData,
                                      bool skipTimeAndStarsAnimation);
+  // With the game's own preferences where they were given (`usePrefs`), else `prefs` for this call only;
+  // then the level is told to `onLevelShown`'s listener.
+  void prepareForShowingRace(const Level& levelId, const Models::LevelCompletedRcData& data,
+                             const Models::GamePrefs& prefs,
+                             const Assets::Code::Init::RaceEventData& raceEventData) override;
+  void usePrefs(std::shared_ptr<const Assets::Code::Init::IGamePrefs> prefs) { prefs_ = std::move(prefs); }
   Winnings getRandomWinnings(std::uint32_t finishedTimes, const Configuration::LevelFinishRewards& rewards,
                              const std::vector<std::shared_ptr<Models::CarsSkinModel>>& eligibleCars,
                              const std::function<CurrencyWinnings()>& getCurrencyWinnings) override;
@@ -52,6 +69,9 @@ class LevelFinishedScreenRC::Init : public LevelFinishedScreenWithCoins::Init {
   const std::int32_t siblingIndex;
   const float backgroundAlpha;
   com::quillbeam::WrenLib::Functional::Option<Models::FinishData> _placeFinishedOpt;
+
+ private:
+  std::shared_ptr<const Assets::Code::Init::IGamePrefs> prefs_;
 };
 
 }  // namespace Assets::Code::Screens::Forwarded

@@ -47,6 +47,16 @@ class LevelFinishedScreenTumble : public LevelFinishedScreenRC {
   TumbleResultServices tumble;  // set by the screens part before `createScreen`
 };
 
+// What the screens part would read of a brand (tumble) result. No edition shows the brand result yet
+// (ResultScreenChoice): this screen does not take it.
+class ILevelFinishedScreenTumble : public virtual ILevelFinishedScreenRC {
+ public:
+  virtual void prepareForShowingTumble(const Models::WorldModel::Level& levelId,
+                                       const Models::LevelCompletedTumbleData& data,
+                                       const Models::GamePrefs& prefs,
+                                       const Assets::Code::Init::RaceEventData& raceEventData) = 0;
+};
+
 class LevelFinishedScreenTumble::Init final : public LevelFinishedScreenRC::Init,
                                               public IScreenWithCoinsView {
  public:

@@ -164,6 +164,13 @@ void LevelFinishedScreenWithCoins::Init::hideAll() {
   setActive(_freeCoinsPopup, false);
 }
 
+void LevelFinishedScreenWithCoins::Init::prepareForShowing(const Level& levelId,
+                                                           const Models::LevelCompletedVoxData& data,
+                                                           bool skipTimeAndStarsAnimation) {
+  prepareForShowingCoins(levelId, data, skipTimeAndStarsAnimation);
+  if (levelShown_) levelShown_(levelId, data);
+}
+
 void LevelFinishedScreenWithCoins::Init::prepareForShowingCoins(const Level& levelId,
                                                                 const Models::LevelCompletedVoxData& data,
                                                                 bool skipTimeAndStarsAnimation) {

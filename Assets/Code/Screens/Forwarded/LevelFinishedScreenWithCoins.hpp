@@ -49,7 +49,16 @@ class LevelFinishedScreenWithCoins : public LevelFinishedScreen {
   class Init;
 };
 
-class LevelFinishedScreenWithCoins::Init : public LevelFinishedScreen::Init {
+// What the screens part reads of a result screen with coins: it is prepared with the run's coins.
+class ILevelFinishedScreenWithCoins : public virtual ILevelFinishedScreen {
+ public:
+  virtual void prepareForShowing(const Models::WorldModel::Level& levelId,
+                                 const Models::LevelCompletedVoxData& data,
+                                 bool skipTimeAndStarsAnimation) = 0;
+};
+
+class LevelFinishedScreenWithCoins::Init : public LevelFinishedScreen::Init,
+                                           public virtual ILevelFinishedScreenWithCoins {
  public:
   enum class CarPrize : std::uint8_t { Taken = 0, NotTaken = 1 };
 
@@ -85,6 +94,12 @@ class LevelFinishedScreenWithCoins::Init : public LevelFinishedScreen::Init {
   void prepareForShowing(const Level& levelId, const Models::LevelCompletedNormalData& data) override {
     LevelFinishedScreen::Init::prepareForShowing(levelId, data);
   }
+  // prepareForShowingCoins, then the level is told to `onLevelShown`'s listener.
+  void prepareForShowing(const Level& levelId, const Models::LevelCompletedVoxData& data,
+                         bool skipTimeAndStarsAnimation) override;
+  // Told of each level the screen is prepared for (the player's experience follows the results).
+  using LevelShown = std::function<void(const Level&, const Models::LevelCompletedVoxData&)>;
+  void onLevelShown(LevelShown told) { levelShown_ = std::move(told); }
   // Draws and credits the winnings, and sets the show sequence.
   void prepareForShowingCoins(const Level& levelId, const Models::LevelCompletedVoxData& data,
                               bool skipTimeAndStarsAnimation);
@@ -130,6 +145,7 @@ class LevelFinishedScreenWithCoins::Init : public LevelFinishedScreen::Init {
   const std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   // Set while the won car's card is shown: ends it as its close button does.
   std::function<void()> closeCarCard;
+  LevelShown levelShown_;
 
  private:
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<Unit>> _onBoxShown;

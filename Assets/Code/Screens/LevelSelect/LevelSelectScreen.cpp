@@ -1,8 +1,10 @@
 #include "Assets/Code/Screens/LevelSelect/LevelSelectScreen.hpp"
 
 #include <stdexcept>
+#include <string>
 
 #include "Assets/Code/Screens/Events/ScreenEventBackClicked.hpp"
+#include "Assets/Code/Screens/LevelSelect/LevelButtonBase.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/ObservableOps.hpp"
 #include "engine/core/TypeRegistry.hpp"
@@ -36,6 +38,15 @@ LevelSelectScreen::Init::Init(LevelSelectScreen& backing_, EventObserver screenE
       screenEvents->push(Events::ScreenEventBackClicked::default_());
     });
   }
+}
+
+void LevelSelectScreen::Init::onEnter() {
+  DefaultScreen::onEnter();
+  if (auto* o = sceneObject().get())
+    o->forEachInTree([](engine::SceneObject& x) {
+      if (auto* b = x.getComponent<LevelButtonBase>())
+        x.setName("Level " + std::to_string(b->levelId().value() + 1));
+    });
 }
 
 engine::Handle<engine::SceneObject> LevelSelectScreen::Init::sceneObject() const {

@@ -14,15 +14,23 @@
 #include "Assets/Code/Screens/LevelSelect/LevelSelectPanelBase.hpp"
 #include "Assets/Code/Screens/ScreenBehaviour.hpp"
 #include "Assets/Code/Screens/WorldBoundedScreen.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/StageOptionUIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Data/ScreenPosition.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Either.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObserver.hpp"
-#include "engine/render/Camera.hpp"
-#include "Assets/Vendor/WrenLib/Components/ui/StageOptionUIClickForwarder.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/render/Camera.hpp"
 
 namespace Assets::Code::Screens::LevelSelect {
+
+// What the screens part reads of the level select: a level (normal or bonus) was picked to start.
+class ILevelSelectScreen : public virtual GameUsableScreen {
+ public:
+  using LevelStart = com::quillbeam::WrenLib::Functional::Either<Models::ExtraLevelId, Models::LevelId>;
+  virtual std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<LevelStart>> levelStart()
+      const = 0;
+};
 
 class LevelSelectScreen : public ScreenBehaviour {
  public:
@@ -49,7 +57,7 @@ class LevelSelectScreen : public ScreenBehaviour {
   virtual std::shared_ptr<Init> createScreen(EventObserver screenEvents, const WorldPtr& world,
                                              engine::Handle<engine::Camera> canvasCamera, Pointer pointer);
 
-  class Init : public DefaultScreen, public GameUsableScreen, public IWorldBoundedScreen {
+  class Init : public DefaultScreen, public ILevelSelectScreen, public IWorldBoundedScreen {
    public:
     Init(LevelSelectScreen& backing, EventObserver screenEvents);
 
@@ -64,7 +72,10 @@ class LevelSelectScreen : public ScreenBehaviour {
     // An open bonus-level popup takes the back press.
     bool handleBack() override;
 
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<LevelStart>> levelStart() const {
+    // Its level buttons are named "Level <n>" (n counted from 1) for scripted clicks.
+    void onEnter() override;
+    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<LevelStart>> levelStart()
+        const override {
       return levelStart_;
     }
     LevelSelectPanelBase* levelSelectPanel() const;

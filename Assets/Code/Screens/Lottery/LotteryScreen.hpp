@@ -28,6 +28,12 @@
 
 namespace Assets::Code::Screens::Lottery {
 
+// What the screens part reads of the lottery: it opens a box.
+class ILotteryScreen : public virtual GameUsableScreen {
+ public:
+  virtual void play() = 0;
+};
+
 class LotteryScreen : public ScreenBehaviour {
  public:
   engine::Handle<LotteryBoxBinding> prefab;
@@ -44,7 +50,7 @@ class LotteryScreen : public ScreenBehaviour {
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
       onUpdate = com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
 
-  class Init final : public DefaultScreen, public GameUsableScreen {
+  class Init final : public DefaultScreen, public ILotteryScreen {
    public:
     using CarPtr = std::shared_ptr<Models::CarsSkinModel>;
     using WorldPtr = std::shared_ptr<Models::WorldModel>;
@@ -67,7 +73,7 @@ class LotteryScreen : public ScreenBehaviour {
     ~Init() override;
 
     // Starts a new draw.
-    void play();
+    void play() override;
     bool handleBack() override;
 
     engine::Handle<engine::SceneObject> sceneObject() const override;

@@ -25,7 +25,7 @@ class ItemUnlockScreen : public ScreenBehaviour {
     v.field("noAdsObjectsToDisable", noAdsObjectsToDisable);
   }
 
-  class Init : public DefaultScreen, public GameUsableScreen {
+  class Init : public DefaultScreen, public virtual GameUsableScreen {
    public:
     engine::Handle<engine::SceneObject> sceneObject() const override;
     void Dispose() override {}

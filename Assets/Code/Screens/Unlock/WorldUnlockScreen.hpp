@@ -16,6 +16,13 @@
 
 namespace Assets::Code::Screens::Unlock {
 
+// What the screens part reads of the world unlock offer.
+class IWorldUnlockScreen : public virtual GameUsableScreen {
+ public:
+  // False when none of its unlock ways can be offered (no connection).
+  virtual bool hasActiveButtons() = 0;
+};
+
 class WorldUnlockScreen : public ItemUnlockScreenWithAds {
  public:
   engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder> _buyWithCoins;
@@ -33,7 +40,9 @@ class WorldUnlockScreen : public ItemUnlockScreenWithAds {
     v.field("_back", _back);
   }
 
-  class Init final : public ItemUnlockScreenWithAds::Init, public IScreenWithCoinsView {
+  class Init final : public ItemUnlockScreenWithAds::Init,
+                     public IWorldUnlockScreen,
+                     public IScreenWithCoinsView {
    public:
     using SelectedWorld =
         std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::shared_ptr<Models::WorldModel>>>;

@@ -4,23 +4,25 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Init/IScreensInitPart.hpp"
 #include "Assets/Code/Init/MainController.hpp"
-#include "Assets/Code/Init/ScreensInitPartStandIn.hpp"
+#include "Assets/Code/Screens/DefaultScreen.hpp"
 #include "Assets/Code/WorldBackgroundBinding.hpp"
 #include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
+#include "Assets/Plugins/modules/module-sounds/BackgroundMusicPlayer.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/Timing.hpp"
 #include "Assets/Vendor/WrenLib/Components/Misc/GyroOffset.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
+#include "Assets/Vendor/WrenLib/Data/scenes/SceneName.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
-#include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "tests/Assets/Code/TestDefinitions.hpp"
-#include "Assets/Plugins/modules/module-sounds/BackgroundMusicPlayer.hpp"
-#include "engine/audio/AudioClip.hpp"
-#include "engine/audio/AudioSource.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
 namespace {
@@ -41,6 +43,61 @@ struct Ads {
 struct Purchases {
   void init() { note("purchases init"); }
 };
+// A screen over one scene object; the back key of one that quits on back ends the game.
+class PlainScreen final : public Assets::Code::Screens::DefaultScreen,
+                          public Assets::Code::Screens::GameUsableScreen {
+ public:
+  using ScreensEnum = Assets::Code::Screens::ScreensEnum;
+  PlainScreen(ScreensEnum type, engine::Handle<engine::SceneObject> object, bool inHistory, bool quitOnBack)
+      : DefaultScreen(type, ""), object(std::move(object)), inHistory(inHistory), quitOnBack(quitOnBack) {}
+  engine::Handle<engine::SceneObject> sceneObject() const override { return object; }
+  bool recordInHistory(const IScreenT<ScreensEnum>&) const override { return inHistory; }
+  bool handleBack() override {
+    if (!quitOnBack) return false;
+    if (auto* e = engine::Engine::current()) e->requestQuit();
+    return true;
+  }
+  W::Functional::Option<Assets::Code::Screens::IScreenWithCoinsView*> asScreenWithCoinsView() override {
+    return {};
+  }
+  void Dispose() override {}
+
+ private:
+  engine::Handle<engine::SceneObject> object;
+  bool inHistory, quitOnBack;
+};
+
+// A screens part of two screens: the placeholder first screen and a start screen over the main scene's
+// "StartScreen" whose back key quits.
+class TwoScreens final {
+ public:
+  using EventStream = std::shared_ptr<W::Reactive::Subject<Assets::Code::Screens::Events::ScreenEventPtr>>;
+  TwoScreens(EventStream events, Assets::modules::screen_controller::IgnoreBackClicks ignore,
+             engine::Scene& scene)
+      : events(std::move(events)), ignore(std::move(ignore)), scene(&scene) {}
+  void init(const I::ScreensInitPartInitArgs&) {
+    using Assets::Code::Screens::ScreensEnum;
+    auto& initialObject = scene->createObject("InitialScreen");
+    auto initial = std::make_shared<PlainScreen>(
+        ScreensEnum::Loading, engine::Handle<engine::SceneObject>(&initialObject), false, false);
+    engine::SceneObject* startObject = scene->findObject("/StartScreen", true);
+    if (startObject == nullptr) startObject = &scene->createObject("StartScreen");
+    startObject->setActive(false);
+    start = std::make_shared<PlainScreen>(ScreensEnum::Start,
+                                          engine::Handle<engine::SceneObject>(startObject), true, true);
+    controller =
+        I::GameScreenController::create({}, initial, W::Data::scenes::SceneName("Empty"), events, {}, ignore);
+  }
+  std::shared_ptr<I::GameScreenController> sc() const { return controller; }
+  std::shared_ptr<Assets::Code::Screens::GameUsableScreen> startScreen() const { return start; }
+
+ private:
+  EventStream events;
+  Assets::modules::screen_controller::IgnoreBackClicks ignore;
+  engine::Scene* scene;
+  std::shared_ptr<I::GameScreenController> controller;
+  std::shared_ptr<PlainScreen> start;
+};
 class Screens final : public I::IScreensInitPart {
  public:
   explicit Screens(engine::Scene& scene)
@@ -54,7 +111,7 @@ class Screens final : public I::IScreensInitPart {
     return inner.startScreen();
   }
   bool bonusLevelSelected() const override { return bonus; }
-  I::ScreensInitPartStandIn inner;
+  TwoScreens inner;
   bool bonus = false;
 };
 using Controller = I::MainControllerT<Ads, Screens, Purchases>;
@@ -161,8 +218,9 @@ TEST_F(MainControllerTest, TheGyroscopeAndTheMenuBackgroundFollowTheScreenAndThe
   world._commonParams._gyroEnabled = true;
   world._commonParams._backgroundImageColorInMenu = engine::Color{0.5f, 0.6f, 0.7f, 1};
   // The world's own background object, made beside the menu background.
-  auto backgroundTemplate = std::make_shared<engine::Template>(
-      "World Background", "test background", nlohmann::json::parse(R"({"id": 1, "name": "World Background"})"));
+  auto backgroundTemplate =
+      std::make_shared<engine::Template>("World Background", "test background",
+                                         nlohmann::json::parse(R"({"id": 1, "name": "World Background"})"));
   world._commonParams._backgroundEither._isA = false;
   world._commonParams._backgroundEither.b = engine::Handle<engine::Template>(backgroundTemplate.get());
   args.modelsInitPart = std::make_shared<I::ModelsInitPart>(
@@ -201,9 +259,8 @@ TEST_F(MainControllerTest, TheGyroscopeAndTheMenuBackgroundFollowTheScreenAndThe
   EXPECT_FLOAT_EQ(gyroParent.transform().localScale().x, 1.3f);
 
   auto& playObject = eng().createObject("Play");
-  auto play = std::make_shared<I::ScreensInitPartStandIn::PlainScreen>(
-      Assets::Code::Screens::ScreensEnum::Play, engine::Handle<engine::SceneObject>(&playObject), true,
-      false);
+  auto play = std::make_shared<PlainScreen>(Assets::Code::Screens::ScreensEnum::Play,
+                                            engine::Handle<engine::SceneObject>(&playObject), true, false);
   screens->sc()->goToNextScreen(play);
   EXPECT_FALSE(gyro.enabled());
   EXPECT_EQ(bg.color, (engine::Color{1, 1, 1, 1}));
@@ -225,7 +282,9 @@ TEST_F(MainControllerTest, TheMusicOfBonusLevelsPlaysOnlyWhileOneIsOnScreen) {
     return std::vector<std::shared_ptr<const Assets::Code::Models::ICarDefinition>>{
         std::make_shared<game_state_test::TestCar>("car")};
   };
-  auto clip = [](const char* name) { return engine::AudioClip::create(name, std::vector<float>(64, 0.0f), 1, 22050); };
+  auto clip = [](const char* name) {
+    return engine::AudioClip::create(name, std::vector<float>(64, 0.0f), 1, 22050);
+  };
   auto menuOwned = clip("world"), bonusOwned = clip("bonus"), defaultOwned = clip("default");
   engine::AudioClip &menuClip = *menuOwned, &bonusClip = *bonusOwned, &defaultClip = *defaultOwned;
   using ClipOpt = W::Functional::Option<engine::Handle<engine::AudioClip>>;
@@ -241,9 +300,10 @@ TEST_F(MainControllerTest, TheMusicOfBonusLevelsPlaysOnlyWhileOneIsOnScreen) {
     w._commonParams._backgroundMusic =
         W::stage_serialization::StageOptionAudioClip(ClipOpt(engine::Handle<engine::AudioClip>(&menuClip)));
     if (withBonusMusic)
-      w._commonParams._backgroundMusicForExtraLevelsOpt =
-          W::stage_serialization::StageOptionAudioClip(ClipOpt(engine::Handle<engine::AudioClip>(&bonusClip)));
-    definitions.emplace_back(std::shared_ptr<const Assets::Code::Models::IWorldDefinition>(std::shared_ptr<void>(), &w));
+      w._commonParams._backgroundMusicForExtraLevelsOpt = W::stage_serialization::StageOptionAudioClip(
+          ClipOpt(engine::Handle<engine::AudioClip>(&bonusClip)));
+    definitions.emplace_back(
+        std::shared_ptr<const Assets::Code::Models::IWorldDefinition>(std::shared_ptr<void>(), &w));
   }
   args.modelsInitPart = std::make_shared<I::ModelsInitPart>(
       definitions, nullptr, timing, W::Functional::None{}, I::UnlockedFeatures{},
@@ -271,8 +331,8 @@ TEST_F(MainControllerTest, TheMusicOfBonusLevelsPlaysOnlyWhileOneIsOnScreen) {
     selected->setValue(args.modelsInitPart->wModels.at(r.world));
     EXPECT_EQ(playing(), &menuClip) << "in the menus";
     screens->bonus = r.bonusLevel;
-    auto play = std::make_shared<I::ScreensInitPartStandIn::PlainScreen>(
-        Assets::Code::Screens::ScreensEnum::Play, engine::Handle<engine::SceneObject>(&playObject), true, false);
+    auto play = std::make_shared<PlainScreen>(Assets::Code::Screens::ScreensEnum::Play,
+                                              engine::Handle<engine::SceneObject>(&playObject), true, false);
     screens->sc()->goToNextScreen(play);
     EXPECT_EQ(playing(), r.inPlay);
     screens->sc()->back();

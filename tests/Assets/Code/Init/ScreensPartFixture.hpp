@@ -71,7 +71,7 @@ class FakeStart final : public Fake<SP::IStartScreen> {
   FakeStart() : Fake(ScreensEnum::Start, "Start") {}
   std::shared_ptr<R::Subject<Unit>> play = subject<Unit>(), settings = subject<Unit>(),
                                     about = subject<Unit>();
-  SP::Obs<Unit> startClick() override { return play; }
+  SP::Obs<Unit> startClick() const override { return play; }
   SP::Obs<Unit> settingsClick() override { return settings; }
   F::Option<SP::Obs<Unit>> aboutClick() override { return F::Option<SP::Obs<Unit>>(about); }
   SP::Obs<Unit> becameActive() override { return onBecomeActiveObs(); }
@@ -82,21 +82,21 @@ class FakeWorldSelect final : public Fake<SP::IWorldSelectScreen> {
  public:
   FakeWorldSelect() : Fake(ScreensEnum::WorldSelect, "WorldSelect") {}
   std::shared_ptr<R::Subject<SP::WorldPtr>> click = subject<SP::WorldPtr>();
-  SP::Obs<SP::WorldPtr> worldClick() override { return click; }
+  SP::Obs<SP::WorldPtr> worldClick() const override { return click; }
 };
 
 class FakeCarSelect final : public Fake<SP::ICarSelectScreen> {
  public:
   FakeCarSelect() : Fake(ScreensEnum::CarSelect, "CarSelect") {}
   std::shared_ptr<R::Subject<SP::CarPtr>> click = subject<SP::CarPtr>();
-  SP::Obs<SP::CarPtr> carClick() override { return click; }
+  SP::Obs<SP::CarPtr> carClick() const override { return click; }
 };
 
 class FakeLevelSelect final : public Fake<SP::ILevelSelectScreen> {
  public:
   FakeLevelSelect() : Fake(ScreensEnum::LevelSelect, "LevelSelect") {}
   std::shared_ptr<R::Subject<SP::LevelChoice>> start = subject<SP::LevelChoice>();
-  SP::Obs<SP::LevelChoice> levelStart() override { return start; }
+  SP::Obs<SP::LevelChoice> levelStart() const override { return start; }
 };
 
 class FakeWorldUnlock final : public Fake<SP::IWorldUnlockScreen> {
@@ -117,8 +117,8 @@ class FakeFinishedBase : public Fake<Interface> {
       : Fake<Interface>(ScreensEnum::LevelFinished, "LevelFinished"), calls(calls) {}
   std::shared_ptr<R::Subject<Unit>> interstitial = subject<Unit>(), rateUs = subject<Unit>();
   void prepareForShowingBase(const Models::LevelCompletedNormalData&) override { calls.push_back("base"); }
-  SP::Obs<Unit> showInterstitial() override { return interstitial; }
-  SP::Obs<Unit> showRateUs() override { return rateUs; }
+  SP::Obs<Unit> showInterstitial() const override { return interstitial; }
+  SP::Obs<Unit> showRateUs() const override { return rateUs; }
   // Result screens are shown once per result: the next screen replaces them in the history.
   bool recordInHistory(const Assets::modules::screen_controller::IScreenT<ScreensEnum>&) const override {
     return false;

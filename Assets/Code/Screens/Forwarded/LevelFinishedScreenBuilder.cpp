@@ -1,0 +1,100 @@
+// The result screen's builder: world-bound, the world's own result template when this edition can show
+// its kind, else the edition's own (a world whose HUD counts the race place shows that place; editions
+// with coins pay coins). The winnings are drawn from the seed set for replayed runs.
+#include <stdexcept>
+#include <string>
+
+#include "Assets/Code/Init/GameScreensPart.hpp"
+#include "Assets/Code/Init/ResultScreenChoice.hpp"
+#include "Assets/Code/Init/ScreenBuilders.hpp"
+#include "Assets/Code/Screens/Forwarded/LevelFinishedScreen.hpp"
+#include "Assets/Code/Screens/Forwarded/LevelFinishedScreenRC.hpp"
+#include "Assets/Code/Screens/Forwarded/LevelFinishedScreenWithCoins.hpp"
+#include "Assets/Code/Screens/Forwarded/ResultScreenSupport.hpp"
+#include "Assets/Code/WorldBinding.hpp"
+#include "engine/log/Log.hpp"
+
+namespace Assets::Code::Init {
+
+namespace W = com::quillbeam::WrenLib;
+namespace FW = Assets::Code::Screens::Forwarded;
+using ScreensPart::Option;
+using ScreensPart::WorldPtr;
+
+namespace {
+
+// The player's experience follows the results, where the edition has a level-up module.
+void tellExperience(FW::LevelFinishedScreenWithCoins::Init& screen,
+                    const std::shared_ptr<ExperiencePart>& experience) {
+  if (!experience) return;
+  screen.onLevelShown(
+      [experience](const ScreensPart::LevelChoice& level, const Models::LevelCompletedVoxData& data) {
+        experience->levelFinished(level, data);
+      });
+}
+
+// The screen over a clone of a result template, by the kind the template holds; none when this edition
+// cannot show that kind (one that pays coins without coins, the brand result).
+std::shared_ptr<ScreensPart::ILevelFinishedScreen> resultOver(const ScreenBuildContext& st,
+                                                              engine::SceneObject& o,
+                                                              const FW::ResultScreenArgs& a,
+                                                              const WorldPtr& world) {
+  const ResultScreenKind kind = resultScreenKindOf(o);
+  if (!editionShows(kind, st.coins != nullptr)) return nullptr;
+  std::shared_ptr<ScreensPart::ILevelFinishedScreen> result;
+  if (kind == ResultScreenKind::Race) {
+    auto screen = std::dynamic_pointer_cast<FW::LevelFinishedScreenRC::Init>(
+        o.getComponent<FW::LevelFinishedScreenRC>()->createScreen(a));
+    if (!screen) throw std::runtime_error("GameScreensPart: the race result screen did not build");
+    screen->usePrefs(st.args.commonArgs.modelsInitPart->gamePrefs);
+    tellExperience(*screen, st.experience);
+    result = screen;
+  } else if (kind == ResultScreenKind::WithCoins) {
+    auto screen = std::dynamic_pointer_cast<FW::LevelFinishedScreenWithCoins::Init>(
+        o.getComponent<FW::LevelFinishedScreenWithCoins>()->createScreen(a));
+    if (!screen) throw std::runtime_error("GameScreensPart: the result screen with coins did not build");
+    tellExperience(*screen, st.experience);
+    result = screen;
+  } else {
+    result = o.getComponent<FW::LevelFinishedScreenNormal>()->createScreen(a);
+  }
+  ScreenBuildContext::initWorldBound(o, world);
+  o.setActive(false);
+  return result;
+}
+
+}  // namespace
+
+void Builders::levelFinishedScreen(const std::shared_ptr<ScreenBuildContext>& st, ScreenBuilderSlots& slots) {
+  slots.args.screens.levelFinished =
+      [st](const WorldPtr& world) -> std::shared_ptr<ScreensPart::ILevelFinishedScreen> {
+    FW::ResultScreenArgs a;
+    a.eventStream = st->args.eventStream;
+    a.world = world;
+    a.analytics = st->args.analytics;
+    a.ads = st->ads ? st->ads->rewardedAds : nullptr;
+    if (st->coins) {
+      a.coinsModuleOpt = Option<FW::CurrencyView>(st->coins->resultView());
+      if (const auto seed = GameScreensPart::winningsSeed())
+        a.rng = Option<W::Data::Rng>(W::Data::Rng(W::Data::Rng::Seed(*seed)));
+    }
+    const auto* binding = dynamic_cast<const WorldBinding*>(world->binding.get());
+    if (auto* own = binding ? binding->finishScreenPrefab() : nullptr) {
+      auto& o = st->clone(own, "the result screen of " + world->name());
+      if (auto screen = resultOver(*st, o, a, world)) return screen;
+      o.destroyImmediate();
+      engine::Log::error("GameScreensPart: the result screen of " + world->name() +
+                         " is not one this edition shows; the edition's own is used");
+    }
+    // Without its own: a world whose HUD counts the race place shows that place; coins editions pay coins.
+    const char* path =
+        defaultResultScreenPath(st->coins != nullptr, binding && binding->maybeFinishPlace().isSome());
+    auto screen = resultOver(*st, st->clone(path), a, world);
+    if (!screen)
+      throw std::runtime_error(std::string("GameScreensPart: the result template has no result screen: ") +
+                               path);
+    return screen;
+  };
+}
+
+}  // namespace Assets::Code::Init

@@ -1,0 +1,33 @@
+// The level select's builder: world-bound, the world's own template or the game's. Its level buttons are
+// named "Level <n>" (n counted from 1) for scripted clicks.
+#include <stdexcept>
+#include <string>
+
+#include "Assets/Code/Init/ScreenBuilders.hpp"
+#include "Assets/Code/Screens/LevelSelect/LevelSelectScreen.hpp"
+#include "Assets/Code/WorldBinding.hpp"
+
+namespace Assets::Code::Init {
+
+namespace L = Assets::Code::Screens::LevelSelect;
+using ScreensPart::WorldPtr;
+
+void Builders::levelSelectScreen(const std::shared_ptr<ScreenBuildContext>& st, ScreenBuilderSlots& slots) {
+  auto events = st->args.eventStream;
+  slots.args.screens.levelSelect =
+      [st, events](const WorldPtr& world) -> std::shared_ptr<ScreensPart::ILevelSelectScreen> {
+    const auto* binding = dynamic_cast<const WorldBinding*>(world->binding.get());
+    engine::Template* t = binding ? binding->menuLooks()._seasonLevelSelectEither.levelSelect.get() : nullptr;
+    if (!t) t = loadTemplate("Screens/LevelSelectScreen");
+    auto& o = st->clone(t, "the level select screen of " + world->name());
+    auto* backing = o.getComponent<L::LevelSelectScreen>();
+    if (!backing)
+      throw std::runtime_error("GameScreensPart: the level select template has no LevelSelectScreen");
+    auto screen = backing->createScreen(events, world, st->canvasCamera, st->pointer);
+    ScreenBuildContext::initWorldBound(o, world);
+    o.setActive(false);
+    return screen;
+  };
+}
+
+}  // namespace Assets::Code::Init
