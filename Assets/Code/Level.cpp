@@ -7,6 +7,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/core/Engine.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/core/Scene.hpp"
@@ -135,8 +137,9 @@ void Level::tidyTerrains(engine::Scene& scene) {
       auto e = o.transform().localEulerAngles();
       auto norm = [](float a) { return a > 180 ? a - 360 : a; };
       if (!engine::Mathf::approximately(norm(e.x), 0) || !engine::Mathf::approximately(norm(e.y), 0)) {
-        engine::Log::message(engine::LogKind::Log, "Bad terrain rotation: " + o.name() + ", x=" +
-                                                        std::to_string(e.x) + " y=" + std::to_string(e.y));
+        // Six significant digits: an angle read back from the rotation (19.999998) prints as it was set.
+        engine::Log::message(engine::LogKind::Log,
+                             fmt::format("Bad terrain rotation: {}, x={:g} y={:g}", o.name(), e.x, e.y));
         o.transform().setLocalEulerAngles({0, 0, e.z});
       }
     }

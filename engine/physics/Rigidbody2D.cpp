@@ -243,6 +243,10 @@ float Rigidbody2D::angularVelocity() const {
   return body_ != nullptr ? body_->GetAngularVelocity() * kRadToDeg : angularVelocity_;
 }
 
+float Rigidbody2D::angularVelocityRadians() const {
+  return body_ != nullptr ? body_->GetAngularVelocity() : angularVelocity_ * kDegToRad;
+}
+
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
   if (!physics::acceptRange(degreesPerSecond, -physics::kMaxAngularSpeed, physics::kMaxAngularSpeed,
                             ValueReport(*this), "angularVelocity")) {

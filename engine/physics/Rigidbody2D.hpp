@@ -89,6 +89,9 @@ class Rigidbody2D : public Component {
   // Degrees per second, counter-clockwise positive.
   float angularVelocity() const;
   void setAngularVelocity(float degreesPerSecond);
+  // Radians per second, as the physics keeps it: a limit given in degrees compares exactly against it when
+  // converted with kDegToRad, as setAngularVelocity converts.
+  float angularVelocityRadians() const;
 
   // Continuous forces last for the next step; impulses change the velocity at once.
   void addForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);

@@ -18,6 +18,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
+#include "engine/physics/PhysicsUnits.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
@@ -85,9 +86,10 @@ BaseCar::DriveMode BaseCar::driveMode(bool forwards, bool backwards) {
 
 void BaseCar::handleTilt(float tilt, float tiltStrength, float maxTiltSpeed, engine::Rigidbody2D& body,
                          bool allowPositiveTilt, bool allowNegativeTilt) {
-  const float w = body.angularVelocity();
-  if ((tilt > 0 && allowPositiveTilt && w < maxTiltSpeed) ||
-      (tilt < 0 && allowNegativeTilt && w > -maxTiltSpeed))
+  // In the physics' own unit: read back in degrees, a body turning at exactly the limit reads a hair off it.
+  const float w = body.angularVelocityRadians();
+  const float limit = maxTiltSpeed * engine::physics::kDegToRad;
+  if ((tilt > 0 && allowPositiveTilt && w < limit) || (tilt < 0 && allowNegativeTilt && w > -limit))
     body.addTorque(tilt * tiltStrength);
 }
 
@@ -176,8 +178,10 @@ void BaseCar::resetState() {
   framesSinceLastWheelCollision = 0;
   flippedOver = false;
   lost = false;
+  // Inactive bodies too: a revive resets the car while its main body is still switched off, and a body left
+  // with its death velocity would carry it on once switched back on.
   if (_body)
-    for (engine::Rigidbody2D* b : _body->sceneObject().getComponentsInChildren<engine::Rigidbody2D>()) {
+    for (engine::Rigidbody2D* b : _body->sceneObject().getComponentsInChildren<engine::Rigidbody2D>(true)) {
       b->setVelocity({0, 0});
       b->setAngularVelocity(0);
     }

@@ -50,6 +50,12 @@ ModalDialog::ModalDialog(std::shared_ptr<DialogPool> pool, ButtonActionPtr close
       closeAction(closeAction_ ? std::move(closeAction_) : BA_NoOp::instance()),
       onBack(W::Reactive::Subject<ButtonActionPtr>::a()) {}
 
+ModalDialog::~ModalDialog() {
+  if (subscription) subscription->unsubscribe();
+  // Only the slide's subscriptions: the tween runner may already be gone at this point.
+  if (slideIn_) slideIn_->tracker().Dispose();
+}
+
 std::shared_ptr<ModalDialog> ModalDialog::run(const std::string& text, const Buttons& buttons,
                                               std::shared_ptr<DialogPool> pool, ButtonActionPtr closeAction,
                                               bool showClose, engine::Vector2 size) {

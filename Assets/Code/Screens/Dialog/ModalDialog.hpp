@@ -53,6 +53,9 @@ class ModalDialog : public FloatingWindow, public std::enable_shared_from_this<M
 
   const ButtonActionPtr closeAction;
 
+  // A dialog still open when it goes (the game quitting over it) ends what it listens to.
+  ~ModalDialog() override;
+
  protected:
   ModalDialog(std::shared_ptr<DialogPool> pool, ButtonActionPtr closeAction, engine::Vector2 size);
 

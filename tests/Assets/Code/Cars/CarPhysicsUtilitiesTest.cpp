@@ -108,4 +108,31 @@ TEST(CarPhysicsUtilities, CargoFallsAndStaysInsideItsBox) {
   EXPECT_GE(cargoObj.transform().localPosition().y, -0.5f - 1e-4f);
 }
 
+// The tilt pushes only while the body turns slower than the limit (150 deg/s) in the tilt's direction: at
+// exactly the limit it no longer pushes, either way.
+TEST(CarPhysicsUtilities, TiltTorqueStopsAtExactlyTheTurnLimit) {
+  struct Row {
+    float degreesPerSecond;
+    float tilt;
+    bool pushes;
+  };
+  const std::vector<Row> rows = {{149, 1, true},   {150, 1, false},  {151, 1, false},  {-150, 1, true},
+                                 {-149, -1, true}, {-150, -1, false}, {-151, -1, false}, {150, -1, true}};
+  for (const auto& r : rows) {
+    CarWorld w;
+    auto& b = w.scene->createObject("body").addComponent<engine::Rigidbody2D>();
+    b.setGravityScale(0);
+    b.setAngularDrag(0);
+    w.steps(1);
+    b.setAngularVelocity(r.degreesPerSecond);
+    C::BaseCar::handleTilt(r.tilt, 50, 150, b, true, true);
+    w.steps(1);
+    const float gained = (b.angularVelocity() - r.degreesPerSecond) * r.tilt;
+    if (r.pushes)
+      EXPECT_GT(gained, 1.0f) << r.degreesPerSecond << " deg/s, tilt " << r.tilt;
+    else
+      EXPECT_NEAR(gained, 0.0f, 1e-3f) << r.degreesPerSecond << " deg/s, tilt " << r.tilt;
+  }
+}
+
 }  // namespace

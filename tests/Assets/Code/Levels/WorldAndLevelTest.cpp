@@ -218,7 +218,7 @@ TEST_F(LevelsTest, LevelStartTidiesTerrainsAndRaisesOnLevelStartOnce) {
   EXPECT_NEAR(tilted.transform().localEulerAngles().x, 0, 1e-3);
   EXPECT_NEAR(tilted.transform().localEulerAngles().z, 15, 1e-3);
   EXPECT_NEAR(flat.transform().localEulerAngles().x, 20, 1e-3);  // builds no collider: keeps its tilt
-  EXPECT_TRUE(log_.contains(LogKind::Log, "Bad terrain rotation: tilted"));
+  EXPECT_TRUE(log_.contains(LogKind::Log, "Bad terrain rotation: tilted, x=20 y=0"));
 
   // A second level destroyed while the first is stored leaves it stored.
   auto& other = eng.createObject("Level2").addComponent<Level>();

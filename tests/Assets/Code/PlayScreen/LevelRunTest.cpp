@@ -107,6 +107,12 @@ TEST_F(LevelRun, FallingBelowTheDeathLineOffersAReviveAndTheWatchedAdPutsTheCarB
   EXPECT_NEAR(body.y, 0.0f, 1e-3);
   EXPECT_TRUE(run->car()->body()->sceneObject().activeSelf());
   EXPECT_EQ(run->goEnabled(), Seam::ButtonState::Enabled);
+  // Every body of the car comes back at rest, the main body (switched off while the offer was open) included.
+  for (auto* b : run->car()->sceneObject().getComponentsInChildren<engine::Rigidbody2D>(true)) {
+    EXPECT_FLOAT_EQ(b->velocity().x, 0.0f) << b->sceneObject().name();
+    EXPECT_FLOAT_EQ(b->velocity().y, 0.0f) << b->sceneObject().name();
+    EXPECT_FLOAT_EQ(b->angularVelocity(), 0.0f) << b->sceneObject().name();
+  }
 
   // The run goes on: the wheels are back on their joints and the car drives to the finish.
   hud->input = {DM::AccelerateForward, 0};
