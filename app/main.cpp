@@ -5,11 +5,13 @@
 // on the simulated phone, its ads answered by the publisher's simulated SDK as the script says, and draws
 // the result screens' winnings from a fixed seed, so that it replays the same.
 //
-// Exit status: 0; 1 when the data folder is missing or lists no scene, a screenshot, the event log or the
-// input script cannot be written or read, the data check finds a problem, or the game fails; 2 for bad
-// options (an `--edition` that names no edition of the data tree among them).
+// Exit status: 0, also after SIGINT or SIGTERM (which quit as the back key does, progress saved); 1 when the
+// data folder is missing or lists no scene, a screenshot or the event log cannot be written, the data check
+// finds a problem, or the game fails; 2 for bad options (an `--edition` that names no edition of the data
+// tree among them) and for an input script that cannot be read.
 #include <SDL2/SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -38,6 +40,7 @@
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/PerformanceTest.hpp"
 #include "app/ScriptedInput.hpp"
+#include "app/StopSignals.hpp"
 #include "engine/audio/AudioModule.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Time.hpp"
@@ -153,28 +156,35 @@ int main(int argc, char** argv) {
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const app::GameOptions o = std::get<app::GameOptions>(std::move(parsed));
 
-  std::optional<app::ScriptedInput> script;
-  if (o.input) {
-    auto loaded = app::ScriptedInput::load(*o.input);
-    if (const auto* error = std::get_if<std::string>(&loaded)) return fail(*error);
-    script = std::get<app::ScriptedInput>(std::move(loaded));
-  }
-  std::unique_ptr<app::EventLog> events;
-  if (o.events) {
-    std::string error;
-    events = app::EventLog::open(*o.events, error);
-    if (!events) return fail(error);
-  }
+  app::StopSignals::install();
   if (o.headless || o.validateData) {
     // Nothing may need a display: input and any window SDL makes go to the dummy driver.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
   const bool headless = o.headless || o.validateData;
-  // A scripted run plays the player itself, in a window too.
-  const bool simulatedInput = headless || script.has_value();
 
   try {
+    // A file the developer hands over is read here, inside the error handling: a bad one is one line naming
+    // the file and the step, and exit status 2.
+    std::optional<app::ScriptedInput> script;
+    if (o.input) {
+      auto loaded = app::ScriptedInput::load(*o.input);
+      if (const auto* error = std::get_if<std::string>(&loaded)) {
+        std::fprintf(stderr, "game: --input: %s\n", error->c_str());
+        return 2;
+      }
+      script = std::get<app::ScriptedInput>(std::move(loaded));
+    }
+    std::unique_ptr<app::EventLog> events;
+    if (o.events) {
+      std::string error;
+      events = app::EventLog::open(*o.events, error);
+      if (!events) return fail(error);
+    }
+    // A scripted run plays the player itself, in a window too.
+    const bool simulatedInput = headless || script.has_value();
+
     engine::EngineOptions eo;
     if (!headless) eo.realtimeClock = std::make_shared<engine::SteadyRealtimeClock>();
     engine::Engine engine(eo);
@@ -369,6 +379,8 @@ int main(int argc, char** argv) {
     engine.quit();
     // What changed since the last flush is kept for the next start.
     if (o.saveDir || !headless) engine::PlayerPrefs::shared().save();
+    if (app::StopSignals::requested())
+      std::fprintf(stderr, "game: quit on %s\n", app::StopSignals::signal() == SIGINT ? "SIGINT" : "SIGTERM");
     if (devRun.script() != nullptr) {
       for (const auto& problem : devRun.script()->problems()) std::fprintf(stderr, "game: input: %s\n", problem.c_str());
     }
