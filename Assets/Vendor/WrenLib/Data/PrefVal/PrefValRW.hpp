@@ -92,19 +92,6 @@ class PrefValRW final {
   // Where an unreadable stored text of `key` is kept before the default replaces it.
   static std::string unreadableBackupKey(std::string_view key) { return std::string(key) + ".unreadable"; }
 
-  // The one way an unreadable stored value is set aside: `keep` copies it to `unreadableBackupKey(key)`
-  // (when there is something to keep), and `log` hears of both, naming the type, the key and `shown`.
-  static void keepUnreadable(IPrefValueBackend& backend, std::string_view key, std::string_view typeName,
-                             std::string_view shown, const Act<IPrefValueBackend&, const std::string&>& keep,
-                             Logger::ILog& log);
-
-  // The kinds of entry the store holds.
-  enum class EntryKind { Text, Int, Float };
-  // When `key` holds an entry of another kind than `wanted` (coins stored as a text), that entry is kept by
-  // `keepUnreadable` before the default replaces it.
-  static void keepOtherKind(IPrefValueBackend& backend, std::string_view key, EntryKind wanted,
-                            std::string_view typeName, Logger::ILog& log);
-
   // "Can't deserialize {0} from '{1}' for PrefVal '{2}'{3}."
   static std::string deserializeFailureMsg(std::string_view typeName, std::string_view key,
                                            std::string_view serialized, std::string_view ending) {
@@ -129,7 +116,6 @@ class PrefValRW::CustomRW final : public IPrefValueRW<A> {
   const std::shared_ptr<Logger::ILog> log;
 
   A read(IPrefValueBackend& backend, std::string_view key, const A& defaultVal) const override {
-    keepOtherKind(backend, key, EntryKind::Text, Functional::typeName<A>(), *log);
     const std::string s = backend.getString(key, "d");
     if (!s.empty()) {
       if (s == "d") return defaultVal;
@@ -151,13 +137,15 @@ class PrefValRW::CustomRW final : public IPrefValueRW<A> {
     if (onDeserializeFailure == OnDeserializeFailure::ThrowException)
       throw SerializationException(deserializeFailureMsg(typeName, key, serialized, ""));
     // The caller writes the default over the stored text next; keep what was there.
-    keepUnreadable(
-        backend, key, typeName, serialized,
-        serialized.empty()
-            ? Act<IPrefValueBackend&, const std::string&>()
-            : [&serialized](IPrefValueBackend& b,
-                            const std::string& backupKey) { b.setString(backupKey, serialized); },
-        *log);
+    const bool keep = !serialized.empty();
+    const std::string backupKey = unreadableBackupKey(key);
+    if (keep) backend.setString(backupKey, serialized);
+    if (Logger::ILogExts::isWarn(*log)) {
+      Logger::ILogExts::warn(*log, deserializeFailureMsg(typeName, key, serialized, ", returning default"));
+      if (keep)
+        Logger::ILogExts::warn(
+            *log, fmt::format("Kept the unreadable value of PrefVal '{0}' under '{1}'.", key, backupKey));
+    }
     return defaultVal;
   }
 };

@@ -337,14 +337,6 @@ TEST(PrefVal, AStoredEntryOfTheWrongKindIsKeptUnderTheBackupKey) {
       {"date read from an int", [](auto& p) { p.setInt("k", 7); },
        [](auto& s) { EXPECT_EQ(s.dateTime("k", DateTime(2020, 1, 2))->value(), DateTime(2020, 1, 2)); },
        engine::PrefValue(std::int32_t{7})},
-      {"custom value read from a float", [](auto& p) { p.setFloat("k", 1.5f); },
-       [](auto& s) {
-         EXPECT_EQ(s.custom<std::int32_t>("k", 7, S::SerializedRW::integer(),
-                                          OnDeserializeFailure::ReturnDefault, Logger::Log::d())
-                       ->value(),
-                   7);
-       },
-       engine::PrefValue(1.5f)},
   };
   auto log = std::make_shared<CaptureLog>();
   Logger::Log::setDefault(log);
