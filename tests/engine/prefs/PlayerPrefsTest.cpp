@@ -320,7 +320,9 @@ TEST_F(PrefsFile, LinksAndOddFilesWhereTheStoreGoesAreMovedAsideAndNeverFollowed
     // Nothing outside the folder was written, made or read into the store.
     EXPECT_EQ(readFile(victim), "the player's own words");
     EXPECT_FALSE(fs::exists(outside / "made-through-the-link"));
-    if (!elsewhere.empty()) EXPECT_EQ(readFile(outside / "elsewhere.json"), elsewhere);
+    if (!elsewhere.empty()) {
+      EXPECT_EQ(readFile(outside / "elsewhere.json"), elsewhere);
+    }
   }
   fs::remove_all(outside);
 }
