@@ -37,7 +37,8 @@ TEST(Saturating, SignedAddsStopAtTheLimits) {
       {0, std::numeric_limits<std::int64_t>::max(), kMax},
       {0, std::numeric_limits<std::int64_t>::min(), kMin},
       {-5, std::int64_t{kMax} + 10, kMax},
-      {kMax, std::int64_t{kMin} - 1, kMin},
+      {kMax, std::int64_t{kMin} - 1, -2},
+      {-1, std::int64_t{kMin} - 1, kMin},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(saturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
