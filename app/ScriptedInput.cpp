@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kClickPatienceFrames = 600;  // 10 s at 60 frames a second
 
-const char* const kActions[] = {"press", "hold", "release", "control", "click", "clickAt", "clock", "ads", "report", "quit"};
+const char* const kActions[] = {"press",   "hold",  "release", "control", "click",
+                                "clickAt", "clock", "ads",     "report",  "quit"};
 
 std::string where(const std::string& source, int index) {
   return source + ": step " + std::to_string(index + 1);
@@ -41,9 +42,11 @@ engine::SceneObject* findActive(engine::Engine& engine, const std::string& path)
   engine::SceneObject* o = findActiveByName(engine, path.substr(0, from));
   while (o != nullptr && from != std::string::npos) {
     const std::size_t next = path.find('/', from + 1);
-    const std::string part = path.substr(from + 1, next == std::string::npos ? std::string::npos : next - from - 1);
+    const std::string part =
+        path.substr(from + 1, next == std::string::npos ? std::string::npos : next - from - 1);
     engine::SceneObject* inner = nullptr;
-    for (std::size_t i = 0; i < o->childCount() && inner == nullptr; ++i) inner = findActive(o->child(i), part);
+    for (std::size_t i = 0; i < o->childCount() && inner == nullptr; ++i)
+      inner = findActive(o->child(i), part);
     o = inner;
     from = next;
   }
@@ -80,24 +83,44 @@ std::optional<std::pair<float, float>> ScriptedInput::screenCentreOf(engine::Sce
 }
 
 std::variant<ScriptedInput, std::string> ScriptedInput::load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) return "the input script \"" + file.string() + "\" cannot be read";
+  const std::string name = "the input script \"" + file.string() + "\"";
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return name + " is a folder";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return name + " cannot be read";
   nlohmann::json root;
   try {
     in >> root;
-  } catch (const nlohmann::json::exception& e) {
-    return "the input script \"" + file.string() + "\" is not JSON: " + e.what();
+  } catch (const std::exception& e) {
+    return name + " is not JSON: " + e.what();
   }
+  if (in.bad()) return name + " cannot be read";
   return parse(root, file.string());
 }
 
-std::variant<ScriptedInput, std::string> ScriptedInput::parse(const nlohmann::json& root, const std::string& source) {
+std::variant<ScriptedInput, std::string> ScriptedInput::parse(const nlohmann::json& root,
+                                                              const std::string& source) {
   if (!root.is_object() || !root.contains("steps") || !root["steps"].is_array()) {
     return source + ": expected {\"steps\": [...]}";
   }
   ScriptedInput script;
   int index = 0;
-  for (const auto& s : root["steps"]) {
+  // Every member is checked below before it is read; a slip there is still this step's error, not a crash.
+  try {
+    for (const auto& s : root["steps"]) {
+      auto problem = parseStep(s, index, source, script);
+      if (problem) return *problem;
+      ++index;
+    }
+  } catch (const std::exception& e) {
+    return where(source, index) + ": " + e.what();
+  }
+  return script;
+}
+
+std::optional<std::string> ScriptedInput::parseStep(const nlohmann::json& s, int index,
+                                                    const std::string& source, ScriptedInput& script) {
+  {
     Step step;
     step.index = index;
     if (!s.is_object()) return where(source, index) + ": not an object";
@@ -121,11 +144,17 @@ std::variant<ScriptedInput, std::string> ScriptedInput::parse(const nlohmann::js
     }
     int actions = 0;
     for (const char* a : kActions) actions += s.contains(a) ? 1 : 0;
-    if (actions != 1) return where(source, index) + ": needs exactly one action (press, hold, release, control, click, clickAt, clock, ads, report, quit)";
+    if (actions != 1)
+      return where(source, index) +
+             ": needs exactly one action (press, hold, release, control, click, clickAt, clock, ads, report, "
+             "quit)";
     for (const char* k : {"press", "hold", "release"}) {
       if (s.contains(k) && (!s[k].is_string() || !engine::keyCodeFromName(s[k].get<std::string>()))) {
         return where(source, index) + ": \"" + k + "\" needs a key name such as \"RightArrow\"";
       }
+    }
+    if (s.contains("action") && (!s.contains("control") || !s["action"].is_string())) {
+      return where(source, index) + ": \"action\" goes with \"control\" and is press, hold or release";
     }
     if (s.contains("control")) {
       const std::string action = s.value("action", "press");
@@ -133,21 +162,23 @@ std::variant<ScriptedInput, std::string> ScriptedInput::parse(const nlohmann::js
         return where(source, index) + ": \"control\" needs a name and an action of press, hold or release";
       }
     }
-    if (s.contains("click") && !s["click"].is_string()) return where(source, index) + ": \"click\" needs an object name";
-    if (s.contains("clickAt") && !(s["clickAt"].is_array() && s["clickAt"].size() == 2 && s["clickAt"][0].is_number() &&
-                                   s["clickAt"][1].is_number())) {
+    if (s.contains("click") && !s["click"].is_string())
+      return where(source, index) + ": \"click\" needs an object name";
+    if (s.contains("clickAt") && !(s["clickAt"].is_array() && s["clickAt"].size() == 2 &&
+                                   s["clickAt"][0].is_number() && s["clickAt"][1].is_number())) {
       return where(source, index) + ": \"clickAt\" needs [x, y]";
     }
-    if (s.contains("clock") && !s["clock"].is_string()) return where(source, index) + ": \"clock\" needs an ISO time";
+    if (s.contains("clock") && !s["clock"].is_string())
+      return where(source, index) + ": \"clock\" needs an ISO time";
     if (s.contains("ads") && !s["ads"].is_string()) {
       return where(source, index) + ": \"ads\" needs an answer: watched, skipped, unavailable or failing";
     }
-    if (s.contains("report") && !s["report"].is_string()) return where(source, index) + ": \"report\" needs an object name";
+    if (s.contains("report") && !s["report"].is_string())
+      return where(source, index) + ": \"report\" needs an object name";
     step.body = s;
     script.steps_.push_back(std::move(step));
-    ++index;
   }
-  return script;
+  return std::nullopt;
 }
 
 void ScriptedInput::clickAt(engine::SimulatedInput& input, int frame, float x, float y) {
@@ -229,11 +260,13 @@ void ScriptedInput::update(engine::Engine& engine, engine::SimulatedInput& input
         const auto corners = rect->worldCorners();
         clickAt(input, frame, (corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
       } else {
-        problems_.push_back("step " + std::to_string(c.index + 1) + ": \"" + c.name + "\" is not a UI object");
+        problems_.push_back("step " + std::to_string(c.index + 1) + ": \"" + c.name +
+                            "\" is not a UI object");
       }
       clicks_.erase(clicks_.begin() + static_cast<std::ptrdiff_t>(i));
     } else if (frame >= c.giveUpFrame) {
-      problems_.push_back("step " + std::to_string(c.index + 1) + ": no active object \"" + c.name + "\" came");
+      problems_.push_back("step " + std::to_string(c.index + 1) + ": no active object \"" + c.name +
+                          "\" came");
       clicks_.erase(clicks_.begin() + static_cast<std::ptrdiff_t>(i));
     } else {
       ++i;

@@ -58,13 +58,14 @@ class ScriptedInput {
 
   // The script of a file, or why it cannot be read (the file and the step named).
   static std::variant<ScriptedInput, std::string> load(const std::filesystem::path& file);
-  static std::variant<ScriptedInput, std::string> parse(const nlohmann::json& root, const std::string& source);
+  static std::variant<ScriptedInput, std::string> parse(const nlohmann::json& root,
+                                                        const std::string& source);
 
   // Runs the steps due at this frame (counted from 0) or by this time, before the frame is ticked.
   void update(engine::Engine& engine, engine::SimulatedInput& input, int frame, double seconds,
               int screenHeight, const Hooks& hooks);
-  // The first active object of that name (or path) in the loaded scenes, or nullptr; and its centre on the screen
-  // (pixels from the bottom left) when it is a UI object.
+  // The first active object of that name (or path) in the loaded scenes, or nullptr; and its centre on the
+  // screen (pixels from the bottom left) when it is a UI object.
   static engine::SceneObject* findActiveObject(engine::Engine& engine, const std::string& name);
   static std::optional<std::pair<float, float>> screenCentreOf(engine::SceneObject& object);
 
@@ -92,6 +93,9 @@ class ScriptedInput {
     int giveUpFrame;
   };
 
+  // The step's error, or nothing when it was added to `script`.
+  static std::optional<std::string> parseStep(const nlohmann::json& s, int index, const std::string& source,
+                                              ScriptedInput& script);
   void run(const Step& step, engine::Engine& engine, engine::SimulatedInput& input, int frame,
            int screenHeight, const Hooks& hooks);
   void clickAt(engine::SimulatedInput& input, int frame, float x, float y);

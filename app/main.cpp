@@ -1,16 +1,18 @@
 // The game executable: opens the first scene of the data tree and runs the frame loop, in a window or
 // headless. The game's first scene holds the loader, which boots the game through its start-up stages
 // to the start screen; the back key (Escape, or a gamepad's back button) on the start screen quits.
-// `game --help` lists the options; app/GameOptions.hpp says what each is for. A scripted run (`--input`) plays
-// on the simulated phone, its ads answered by the publisher's simulated SDK as the script says, and draws
-// the result screens' winnings from a fixed seed, so that it replays the same.
+// `game --help` lists the options; app/GameOptions.hpp says what each is for. A scripted run (`--input`)
+// plays on the simulated phone, its ads answered by the publisher's simulated SDK as the script says, and
+// draws the result screens' winnings from a fixed seed, so that it replays the same.
 //
-// Exit status: 0; 1 when the data folder is missing or lists no scene, no first screen can be shown (a
-// scene fails to load before any screen was shown), a screenshot, the event log or the
-// input script cannot be written or read, the data check finds a problem, or the game fails; 2 for bad
-// options (an `--edition` that names no edition of the data tree among them).
+// Exit status: 0, also after SIGINT or SIGTERM (which quit as the back key does, progress saved); 1 when the
+// data folder is missing or lists no scene, no first screen can be shown (a scene fails to load before any
+// screen was shown), a screenshot or the event log cannot be written, the data check finds a problem, or the
+// game fails; 2 for bad options (an `--edition` that names no edition of the data tree among them) and for an
+// input script that cannot be read.
 #include <SDL2/SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -24,7 +26,11 @@
 
 #include "Assets/Code/GameType/EditionChoice.hpp"
 #include "Assets/Code/Init/GameScreensPart.hpp"
+#include "Assets/Code/Init/GameTypes.hpp"
+#include "Assets/Code/LevelEffects/TakeScreenshot.hpp"
+#include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/Models/Clock.hpp"
+#include "Assets/Code/PerformanceTest.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Plugins/modules/screen-controller/ScreenShown.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
@@ -34,11 +40,8 @@
 #include "app/EventLog.hpp"
 #include "app/FrameTrace.hpp"
 #include "app/GameOptions.hpp"
-#include "Assets/Code/Init/GameTypes.hpp"
-#include "Assets/Code/LevelEffects/TakeScreenshot.hpp"
-#include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
-#include "Assets/Code/PerformanceTest.hpp"
 #include "app/ScriptedInput.hpp"
+#include "app/StopSignals.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/audio/AudioModule.hpp"
 #include "engine/core/Engine.hpp"
@@ -121,7 +124,8 @@ void useRoundedFont() {
   try {
     engine::Font::setStandard(std::make_shared<engine::Font>(regular.string(), bold.string()));
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "game: %s; texts use DejaVu Sans (scripts/setup.sh installs fonts-quicksand)\n", e.what());
+    std::fprintf(stderr, "game: %s; texts use DejaVu Sans (scripts/setup.sh installs fonts-quicksand)\n",
+                 e.what());
   }
 }
 
@@ -155,28 +159,35 @@ int main(int argc, char** argv) {
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const app::GameOptions o = std::get<app::GameOptions>(std::move(parsed));
 
-  std::optional<app::ScriptedInput> script;
-  if (o.input) {
-    auto loaded = app::ScriptedInput::load(*o.input);
-    if (const auto* error = std::get_if<std::string>(&loaded)) return fail(*error);
-    script = std::get<app::ScriptedInput>(std::move(loaded));
-  }
-  std::unique_ptr<app::EventLog> events;
-  if (o.events) {
-    std::string error;
-    events = app::EventLog::open(*o.events, error);
-    if (!events) return fail(error);
-  }
+  app::StopSignals::install();
   if (o.headless || o.validateData) {
     // Nothing may need a display: input and any window SDL makes go to the dummy driver.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
   const bool headless = o.headless || o.validateData;
-  // A scripted run plays the player itself, in a window too.
-  const bool simulatedInput = headless || script.has_value();
 
   try {
+    // A file the developer hands over is read here, inside the error handling: a bad one is one line naming
+    // the file and the step, and exit status 2.
+    std::optional<app::ScriptedInput> script;
+    if (o.input) {
+      auto loaded = app::ScriptedInput::load(*o.input);
+      if (const auto* error = std::get_if<std::string>(&loaded)) {
+        std::fprintf(stderr, "game: --input: %s\n", error->c_str());
+        return 2;
+      }
+      script = std::get<app::ScriptedInput>(std::move(loaded));
+    }
+    std::unique_ptr<app::EventLog> events;
+    if (o.events) {
+      std::string error;
+      events = app::EventLog::open(*o.events, error);
+      if (!events) return fail(error);
+    }
+    // A scripted run plays the player itself, in a window too.
+    const bool simulatedInput = headless || script.has_value();
+
     engine::EngineOptions eo;
     if (!headless) eo.realtimeClock = std::make_shared<engine::SteadyRealtimeClock>();
     engine::Engine engine(eo);
@@ -198,11 +209,14 @@ int main(int argc, char** argv) {
     engine::InputModule* inputModule = nullptr;
     // The HUD's driving controls: a finger held on the HUD's own button, as a child plays.
     // A finger held on a control is let go where it was, also after its control has gone (the level ended).
-    dev.hooks.control = [&inputModule, &engine, held = std::make_shared<std::map<int, std::pair<float, float>>>()](
+    dev.hooks.control = [&inputModule, &engine,
+                         held = std::make_shared<std::map<int, std::pair<float, float>>>()](
                             const std::string& control, bool down) {
-      static const std::pair<const char*, const char*> buttons[] = {
-          {"go", "Go"}, {"back", "Back Button"}, {"tiltBack", "Tilt Back"}, {"tiltForward", "Tilt Forward"},
-          {"weaponSwap", "Weapon Swap"}};
+      static const std::pair<const char*, const char*> buttons[] = {{"go", "Go"},
+                                                                    {"back", "Back Button"},
+                                                                    {"tiltBack", "Tilt Back"},
+                                                                    {"tiltForward", "Tilt Forward"},
+                                                                    {"weaponSwap", "Weapon Swap"}};
       for (std::size_t i = 0; i < std::size(buttons); ++i) {
         if (control != buttons[i].first || inputModule == nullptr) continue;
         const int finger = 20 + static_cast<int>(i);
@@ -233,8 +247,8 @@ int main(int argc, char** argv) {
       return true;
     };
     auto& devRun = engine.addModule<app::DevRun>(std::move(dev));
-    auto& input = engine.addModule<engine::InputModule>(simulatedInput ? engine::InputModule::Source::Simulated
-                                                                       : engine::InputModule::Source::Sdl);
+    auto& input = engine.addModule<engine::InputModule>(
+        simulatedInput ? engine::InputModule::Source::Simulated : engine::InputModule::Source::Sdl);
     inputModule = &input;
     input.input().setScreenSize(o.width, o.height);
     engine::DeviceOptions device;
@@ -294,7 +308,8 @@ int main(int argc, char** argv) {
       // The result screens' winnings are drawn the same in every replay.
       Assets::Code::Init::GameScreensPart::winningsSeed() = 20261224;
     }
-    devRun.setAdAnswers([publisherSdk](const std::string& answer) { return scriptAds(*publisherSdk, answer); });
+    devRun.setAdAnswers(
+        [publisherSdk](const std::string& answer) { return scriptAds(*publisherSdk, answer); });
     devRun.setPoll([log = events.get(), publisherSdk, videoLoads, analyticsSeen = std::size_t{0},
                     callsSeen = std::size_t{0}]() mutable {
       videoLoads->update(*publisherSdk);
@@ -405,8 +420,11 @@ int main(int argc, char** argv) {
     engine.quit();
     // What changed since the last flush is kept for the next start.
     if (o.saveDir || !headless) engine::PlayerPrefs::shared().save();
+    if (app::StopSignals::requested())
+      std::fprintf(stderr, "game: quit on %s\n", app::StopSignals::signal() == SIGINT ? "SIGINT" : "SIGTERM");
     if (devRun.script() != nullptr) {
-      for (const auto& problem : devRun.script()->problems()) std::fprintf(stderr, "game: input: %s\n", problem.c_str());
+      for (const auto& problem : devRun.script()->problems())
+        std::fprintf(stderr, "game: input: %s\n", problem.c_str());
     }
     if (firstScreen->failed) return fail("no first screen can be shown: " + *firstScreen->failed);
     if ((o.screenshot || !o.screenshotsAt.empty()) && !render.screenshotError().empty()) {

@@ -1,15 +1,16 @@
 #include "engine/prefs/FilePrefsStorage.hpp"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -130,12 +131,77 @@ bool writeAll(int fd, const std::string& text) {
   return true;
 }
 
-bool fsyncDirectory(const fs::path& dir) {
-  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
+// The store's folder, held open so that every name in it is looked up in that one folder (the *at calls),
+// never through a path that could be swapped under us.
+class Folder {
+ public:
+  explicit Folder(const fs::path& dir)
+      : fd_(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  ~Folder() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int fd() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+enum class Entry { Missing, Regular, Link, Other, Unknown };
+
+// What sits at `name`, without following a symbolic link.
+Entry entryAt(const Folder& folder, const std::string& name) {
+  struct stat st {};
+  if (::fstatat(folder.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT ? Entry::Missing : Entry::Unknown;
+  if (S_ISREG(st.st_mode)) return Entry::Regular;
+  if (S_ISLNK(st.st_mode)) return Entry::Link;
+  return Entry::Other;
+}
+
+const char* describe(Entry e) {
+  switch (e) {
+    case Entry::Link:
+      return "a symbolic link (never followed)";
+    case Entry::Other:
+      return "not a regular file";
+    default:
+      return "not readable";
+  }
+}
+
+// Renames `name` to "<name><suffix><n>", the first n free; the new name, or nothing (errno set).
+std::optional<std::string> moveAside(const Folder& folder, const std::string& name,
+                                     const std::string& suffix) {
+  for (int n = 1; n < 100000; ++n) {
+    const std::string aside = name + suffix + std::to_string(n);
+    if (::renameat2(folder.fd(), name.c_str(), folder.fd(), aside.c_str(), RENAME_NOREPLACE) == 0)
+      return aside;
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL) return std::nullopt;
+    // A file system without RENAME_NOREPLACE: look first.
+    if (entryAt(folder, aside) != Entry::Missing) continue;
+    if (::renameat(folder.fd(), name.c_str(), folder.fd(), aside.c_str()) == 0) return aside;
+    return std::nullopt;
+  }
+  errno = EEXIST;
+  return std::nullopt;
+}
+
+// Reads all of `fd`; false on a read error.
+bool readAll(int fd, std::string& out) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    out.append(buffer, std::size_t(n));
+  }
 }
 
 }  // namespace
@@ -177,14 +243,48 @@ PrefsMap FilePrefsStorage::decode(const std::string& text, std::string& badEntri
 }
 
 PrefsMap FilePrefsStorage::load() {
-  std::error_code ec;
-  if (!fs::exists(file_, ec)) return {};
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (!in && !in.eof()) {
-    Log::error("Cannot read preferences file \"" + file_.string() + "\"; starting with empty preferences");
-    // Not moved aside: it may be fine, only unreadable now; but it must not be overwritten either.
+  const Folder folder(file_.parent_path());
+  if (!folder.ok()) {
+    // No folder yet: nothing was saved. Any other reason shows again, and is reported, on the first save.
+    return {};
+  }
+  const std::string name = file_.filename().string();
+  const std::string where = "\"" + file_.string() + "\"";
+  // Never through a symbolic link, and never blocking on a pipe put in the store's place.
+  const int fd = ::openat(folder.fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  Entry kind = Entry::Regular;
+  if (fd < 0) {
+    if (errno == ENOENT) return {};
+    kind = entryAt(folder, name);
+    if (kind == Entry::Regular || kind == Entry::Unknown) {
+      Log::error("Cannot read preferences file " + where + " (" + errnoText() +
+                 "); starting with empty preferences");
+      // Not moved aside: it may be fine, only unreadable now; but it must not be overwritten either.
+      protectFile_ = true;
+      return {};
+    }
+  } else {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) kind = Entry::Other;
+  }
+  if (kind != Entry::Regular) {
+    if (fd >= 0) ::close(fd);
+    // Something else stands where the store belongs: it is set aside, untouched, and the store starts anew.
+    if (const auto aside = moveAside(folder, name, ".moved-")) {
+      Log::error("Preferences file " + where + " is " + describe(kind) + "; moved it to \"" +
+                 (file_.parent_path() / *aside).string() + "\"; starting with empty preferences");
+    } else {
+      protectFile_ = true;
+      Log::error("Preferences file " + where + " is " + describe(kind) + " and could not be moved aside (" +
+                 errnoText() + "); starting with empty preferences, which will not be saved");
+    }
+    return {};
+  }
+  std::string text;
+  const bool read = readAll(fd, text);
+  ::close(fd);
+  if (!read) {
+    Log::error("Cannot read preferences file " + where + "; starting with empty preferences");
     protectFile_ = true;
     return {};
   }
@@ -192,7 +292,7 @@ PrefsMap FilePrefsStorage::load() {
   std::string badEntries;
   PrefsMap entries;
   try {
-    entries = decode(buffer.str(), badEntries);
+    entries = decode(text, badEntries);
     if (!badEntries.empty()) problem = "entries that cannot be read:" + badEntries;
   } catch (const std::exception& e) {
     problem = e.what();
@@ -200,21 +300,14 @@ PrefsMap FilePrefsStorage::load() {
   if (problem.empty()) return entries;
 
   // Keep the unreadable file for whoever looks into it; never overwrite it.
-  fs::path aside;
-  for (int n = 1;; ++n) {
-    aside = file_;
-    aside += ".corrupt-" + std::to_string(n);
-    if (!fs::exists(aside, ec)) break;
-  }
-  fs::rename(file_, aside, ec);
-  if (ec) {
-    protectFile_ = true;
-    Log::error("Preferences file \"" + file_.string() + "\" is corrupt (" + problem +
-               ") and could not be moved to \"" + aside.string() + "\" (" + ec.message() +
-               "); it is left as it is and will not be saved over");
+  if (const auto aside = moveAside(folder, name, ".corrupt-")) {
+    Log::error("Preferences file " + where + " is corrupt (" + problem + "); moved it to \"" +
+               (file_.parent_path() / *aside).string() + "\"" +
+               (entries.empty() ? "; starting with empty preferences" : ""));
   } else {
-    Log::error("Preferences file \"" + file_.string() + "\" is corrupt (" + problem + "); moved it to \"" +
-               aside.string() + "\"" + (entries.empty() ? "; starting with empty preferences" : ""));
+    protectFile_ = true;
+    Log::error("Preferences file " + where + " is corrupt (" + problem + ") and could not be moved aside (" +
+               errnoText() + "); it is left as it is and will not be saved over");
   }
   return entries;
 }
@@ -225,34 +318,61 @@ bool FilePrefsStorage::save(const PrefsMap& entries) {
     return false;
   }
   std::string text = encode(entries);
-  fs::path dir = file_.parent_path();
+  const fs::path dir = file_.parent_path();
   std::error_code ec;
   if (!dir.empty()) fs::create_directories(dir, ec);
-  fs::path temp = file_;
-  temp += ".tmp";
-  auto fail = [&](const std::string& what) {
+  const std::string name = file_.filename().string();
+  const std::string tempName = name + ".tmp";
+  const std::string temp = (dir / tempName).string();
+  auto report = [&](const std::string& what) {
     Log::error("Saving preferences to \"" + file_.string() + "\" failed: " + what);
-    std::error_code ignored;
-    fs::remove(temp, ignored);
     return false;
   };
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("cannot create \"" + temp.string() + "\": " + errnoText());
+  const Folder folder(dir);
+  if (!folder.ok()) return report("cannot open its folder: " + errnoText());
+  // Whatever holds the temporary file's name is no file of ours to write into. A regular file is what an
+  // interrupted save leaves: only its name goes (a hard link's other names keep their data). Anything else
+  // (a symbolic link, a folder) is set aside untouched.
+  auto clear = [&](const std::string& n, bool removeRegular) -> std::optional<std::string> {
+    const Entry e = entryAt(folder, n);
+    if (e == Entry::Missing || e == Entry::Unknown || (e == Entry::Regular && !removeRegular))
+      return std::nullopt;
+    if (e == Entry::Regular && ::unlinkat(folder.fd(), n.c_str(), 0) == 0) return std::nullopt;
+    if (e == Entry::Regular) return "cannot remove \"" + (dir / n).string() + "\": " + errnoText();
+    const auto aside = moveAside(folder, n, ".moved-");
+    if (!aside)
+      return "\"" + (dir / n).string() + "\" is " + describe(e) +
+             " and cannot be moved aside: " + errnoText();
+    Log::warning("\"" + (dir / n).string() + "\" was " + describe(e) + "; moved it to \"" +
+                 (dir / *aside).string() + "\"");
+    return std::nullopt;
+  };
+  if (auto why = clear(tempName, true)) return report(*why);
+  // Created new: O_EXCL refuses any name that is there (a link put there since is not followed either).
+  const int fd =
+      ::openat(folder.fd(), tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return report("cannot create \"" + temp + "\": " + errnoText());
+  auto fail = [&](const std::string& what) {
+    ::unlinkat(folder.fd(), tempName.c_str(), 0);
+    return report(what);
+  };
   if (!writeAll(fd, text)) {
     std::string why = errnoText();
     ::close(fd);
-    return fail("cannot write \"" + temp.string() + "\": " + why);
+    return fail("cannot write \"" + temp + "\": " + why);
   }
   if (::fsync(fd) != 0) {
     std::string why = errnoText();
     ::close(fd);
-    return fail("cannot sync \"" + temp.string() + "\": " + why);
+    return fail("cannot sync \"" + temp + "\": " + why);
   }
-  if (::close(fd) != 0) return fail("cannot close \"" + temp.string() + "\": " + errnoText());
-  if (::rename(temp.c_str(), file_.c_str()) != 0)
+  if (::close(fd) != 0) return fail("cannot close \"" + temp + "\": " + errnoText());
+  // A link or folder in the store's place would be replaced, or refuse the rename: set it aside first.
+  if (auto why = clear(name, false)) return fail(*why);
+  if (::renameat(folder.fd(), tempName.c_str(), folder.fd(), name.c_str()) != 0)
     return fail("cannot rename the temporary file: " + errnoText());
   // The rename is durable only once the folder's entry is on disk.
-  if (!fsyncDirectory(dir)) {
+  if (::fsync(folder.fd()) != 0) {
     Log::warning("Saved preferences to \"" + file_.string() +
                  "\" but could not sync its folder: " + errnoText());
   }

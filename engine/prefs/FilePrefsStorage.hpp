@@ -5,6 +5,11 @@
 // A file that cannot be read is never overwritten: it is reported at error level and moved aside to
 // "<file>.corrupt-<n>" (the first n free); the entries that could still be read are kept.
 //
+// The save folder may come from elsewhere (a copied or received one), so no name in it is trusted: a symbolic
+// link, a folder or a special file where the store or its temporary file belongs is never followed or written
+// through, but moved aside to "<name>.moved-<n>"; the temporary file is always created new (O_EXCL), and every
+// name is looked up in the one folder opened at the start of the load or save.
+//
 // File layout: {"format": 1, "prefs": [{"key": "<key>", "type": "string"|"int"|"float", "value": ...}, ...]}.
 // A float that is not finite is stored as the text "NaN", "Infinity" or "-Infinity"; a key or string value
 // that is not valid UTF-8 goes, as Base64, under "keyBase64" or "valueBase64".

@@ -8,6 +8,7 @@
 #include "engine/physics/Collision2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Cars {
 
@@ -40,7 +41,7 @@ bool BaseCarWithWheels::isFlippedOver(float z, bool motorcycle) {
 void BaseCarWithWheels::setWheelieState(WheelieState st) {
   const bool counts = st != WheelieState::NONE && st != _wheelieState->value();
   _wheelieState->setValue(st);
-  if (counts) _wheelies->setValue(_wheelies->value() + 1);
+  if (counts) _wheelies->setValue(engine::saturatingAdd(_wheelies->value(), 1));
 }
 
 void BaseCarWithWheels::init(bool realPlayer, F::Option<CarInitData> carInitData) {
@@ -105,11 +106,11 @@ void BaseCarWithWheels::updatePhysicsInner(DriveMode driveMode, float tilt) {
       z, inAir, {framesSinceWheelLeftCollision, framesSinceWheelRightCollision, framesSinceHeadCollision},
       engine().time().time());
   if (st.backflip) {
-    _backflips->setValue(_backflips->value() + 1);
+    _backflips->setValue(engine::saturatingAdd(_backflips->value(), 1));
     _flipPerformed->push(FlipEvent{true, 1});
   }
   if (st.frontflip) {
-    _frontflips->setValue(_frontflips->value() + 1);
+    _frontflips->setValue(engine::saturatingAdd(_frontflips->value(), 1));
     _flipPerformed->push(FlipEvent{false, 1});
   }
   setWheelieState(st.wheelieState);

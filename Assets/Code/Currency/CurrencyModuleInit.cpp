@@ -12,6 +12,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Currency {
 
@@ -118,9 +119,7 @@ std::unique_ptr<VirtualCurrencyModule::Init> VirtualCurrencyModule::Init::premiu
 namespace {
 // Held to the 32-bit range, so that repeated adds near the top cannot overflow.
 std::int32_t offsetBy(std::int32_t value, std::int32_t delta) {
-  const std::int64_t sum = static_cast<std::int64_t>(value) + delta;
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  return engine::saturatingAdd(value, delta);
 }
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Daily {
 
@@ -246,7 +247,7 @@ void DailyRewards::Init::onCollect(const Models::DailyRewardsModel::DailyReward&
       [&](const Models::DailyRewardsModel::BoxReward& box) {
         const std::int32_t amount = box.amount;
         if (args.buyBoxButtonActive) args.buyBoxButtonActive->setValue(true);
-        args.freeBoxes->setSavedBoxes(args.freeBoxes->savedBoxes() + amount);
+        args.freeBoxes->setSavedBoxes(engine::saturatingAdd(args.freeBoxes->savedBoxes(), amount));
         // The boxes are kept at once, like coins: the store is flushed.
         args.coins->saveOnDisk();
         onRewardClaim(tile).onComplete([this, live, amount, tile](Unit) {
@@ -261,7 +262,7 @@ void DailyRewards::Init::onCollect(const Models::DailyRewardsModel::DailyReward&
               ->subscribe(showing, [first, freeBoxes, amount](const Unit&) {
                 if (!*first) return;
                 *first = false;
-                freeBoxes->setViewBoxes(freeBoxes->viewBoxes() + amount);
+                freeBoxes->setViewBoxes(engine::saturatingAdd(freeBoxes->viewBoxes(), amount));
               });
           W::Concurrent::ASync::WithDelay(flightDuration + 0.5f, [this, live, tile] {
             if (!live.expired()) outro(tile);
@@ -272,8 +273,7 @@ void DailyRewards::Init::onCollect(const Models::DailyRewardsModel::DailyReward&
 
 void DailyRewards::Init::giveCoins(std::int32_t amount, bool doubled, Tile tile, std::int32_t day) {
   auto& coins = *args.coins;
-  const std::int64_t sum = static_cast<std::int64_t>(coins.savedValue()) + amount;
-  coins.setSavedValue(static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX)));
+  coins.setSavedValue(engine::saturatingAdd(coins.savedValue(), amount));
   coins.saveOnDisk();
   if (args.analytics) {
     args.analytics->report(AE_Coins(true, amount, AE_Coins::Action::DailyReward));
@@ -293,8 +293,7 @@ void DailyRewards::Init::giveCoins(std::int32_t amount, bool doubled, Tile tile,
         ->subscribe(showing, [this, live, first, model, amount, tile](const Unit&) {
           if (!*first || live.expired()) return;
           *first = false;
-          const std::int64_t shown = static_cast<std::int64_t>(model->viewValue()) + amount;
-          model->setViewValue(static_cast<std::int32_t>(std::min<std::int64_t>(shown, INT32_MAX)));
+          model->setViewValue(engine::saturatingAdd(model->viewValue(), amount));
           W::Concurrent::ASync::WithDelay(kCountUpSeconds, [this, live, tile] {
             if (!live.expired()) outro(tile);
           });

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/data/ObjectChecks.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Experience {
 
@@ -46,8 +47,7 @@ CoinRewardsLevelUpModule::Init::Init(const CoinRewardsLevelUpModule& backing_,
   // The counter shows each level's coins as the animation shows that level.
   playerLevelModel->rx()->subscribeWithoutEmit(own, [this](const std::int32_t& l) {
     if (const std::uint32_t n = rewards.coinsForLevel(l); n > 0)
-      coins.setViewValue(static_cast<std::int32_t>(
-          std::min<std::int64_t>(coins.savedValue(), static_cast<std::int64_t>(coins.viewValue()) + n)));
+      coins.setViewValue(std::min(coins.savedValue(), engine::saturatingAdd(coins.viewValue(), n)));
   });
 }
 
@@ -63,8 +63,7 @@ void CoinRewardsLevelUpModule::Init::Dispose() {
 void CoinRewardsLevelUpModule::Init::storeCoins(std::int64_t fromLevel, std::int64_t toLevel) {
   for (std::int64_t level = fromLevel + 1; level <= toLevel; ++level)
     if (const std::uint32_t n = rewards.coinsForLevel(level); n > 0)
-      coins.setSavedValue(static_cast<std::int32_t>(std::clamp<std::int64_t>(
-          static_cast<std::int64_t>(coins.savedValue()) + n, 0, std::numeric_limits<std::int32_t>::max())));
+      coins.setSavedValue(std::max(0, engine::saturatingAdd(coins.savedValue(), n)));
 }
 
 }  // namespace Assets::Code::Experience

@@ -13,6 +13,7 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Experience {
 
@@ -66,7 +67,7 @@ LevelUpModule::Init::Init(const LevelUpModule& backing_, engine::Transform& bind
       auto r = console.registrarFor("Unlock stuff");
       commands.push_back(r.register_("Increase Level", [this] {
         const std::int32_t previous = playerLevelModel->savedValue();
-        playerLevelModel->setSavedValue(clampToInt(static_cast<std::int64_t>(previous) + 1));
+        playerLevelModel->setSavedValue(std::max(0, engine::saturatingAdd(previous, 1)));
         return previous;
       }));
       commands.push_back(r.register_("Add 1000 exp", [this] { addExperience(1000); }));
@@ -150,7 +151,7 @@ void LevelUpModule::Init::addExperience(std::uint32_t exp) {
                                static_cast<float>(std::min<std::int64_t>(v, *b)), 1.0f));
       first = false;
       if (v < *b) break;
-      const std::int32_t level = clampToInt(static_cast<std::int64_t>(playerLevelModel->savedValue()) + 1);
+      const std::int32_t level = std::max(0, engine::saturatingAdd(playerLevelModel->savedValue(), 1));
       playerLevelModel->setSavedValue(level);
       tweenLevel(timeline, level);
       v -= *b;

@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/data/ObjectChecks.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Experience {
 
@@ -31,8 +32,7 @@ namespace {
 }();
 
 std::int32_t saturatingAdd(std::int32_t a, std::uint32_t b) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(a) + b, 0,
-                                                            std::numeric_limits<std::int32_t>::max()));
+  return std::max(0, engine::saturatingAdd(a, b));
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "Assets/Vendor/WrenLib/Extensions/SceneObjectExts.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Init {
 
@@ -33,7 +34,7 @@ engine::SceneObject* createFreeCoinsButton(const FreeCoinsButtonArgs& args) {
     if (shown.isNone()) return;
     shown.get().videoWatched.onComplete([=](bool watched) {
       if (!watched) return;
-      coins->setSavedValue(coins->savedValue() + amount);
+      coins->setSavedValue(engine::saturatingAdd(coins->savedValue(), amount));
       coins->refreshViewValue();
       coins->saveOnDisk();
       if (analytics) analytics->report(AE_Coins(true, amount, AE_Coins::Action::WatchAd));

@@ -44,6 +44,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/render/Shader.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Init {
 
@@ -287,7 +288,7 @@ engine::Steps initialize(RunPtr run) {
   co_yield engine::NextFrame{};
 
   auto sessions = W::Data::PrefVal<>::player()->uinteger("sessions-number", 0);
-  sessions->setValue(sessions->value() + 1);
+  sessions->setValue(engine::saturatingAdd(sessions->value(), 1u));
   const SessionNumber sessionNumber{sessions->value()};
   sessionSlot() = Option<SessionNumber>(sessionNumber);
   onBootup(*run);

@@ -1,4 +1,5 @@
 #include "Assets/Code/Init/PublisherItemsPart.hpp"
+#include "engine/core/Saturating.hpp"
 
 #include <utility>
 
@@ -17,7 +18,7 @@ void PublisherItemsPart::apiReady(std::shared_ptr<com::quillbeam::WrenGame::kelm
       [coins](const com::quillbeam::WrenGame::kelmar::FyberResult& r) {
         // An error answer grants nothing.
         if (!coins || !r.value.isRight()) return;
-        coins->setSavedValue(coins->savedValue() + r.value.unsafeGetRight().amount);
+        coins->setSavedValue(engine::saturatingAdd(coins->savedValue(), r.value.unsafeGetRight().amount));
         coins->refreshViewValue();
       });
 }

@@ -15,6 +15,7 @@
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Logger/LogHelpers.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Init {
 
@@ -197,9 +198,7 @@ ScreensInitPart::Option<Act<std::int32_t>> ScreensInitPartVOX::maybeCoinsModuleO
   auto coins = vox_.coins;
   if (!coins) return {};
   return Option<Act<std::int32_t>>(Act<std::int32_t>([coins](std::int32_t n) {
-    const std::int64_t sum = static_cast<std::int64_t>(coins->value()) + n;
-    coins->setValue(sum > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
-                                                                   : static_cast<std::int32_t>(sum));
+    coins->setValue(engine::saturatingAdd(coins->value(), n));
   }));
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::LevelScripts {
 
@@ -147,10 +148,10 @@ void StageEventMultipleTriggerEnterExitTag::start() {
   });
 }
 void StageEventMultipleTriggerEnterExitTag::onTriggerEnter2D(engine::Collider2D& other) {
-  if (other.sceneObject().compareTag(tag)) counter->setValue(counter->value() + 1);
+  if (other.sceneObject().compareTag(tag)) counter->setValue(engine::saturatingAdd(counter->value(), 1));
 }
 void StageEventMultipleTriggerEnterExitTag::onTriggerExit2D(engine::Collider2D& other) {
-  if (other.sceneObject().compareTag(tag)) counter->setValue(counter->value() - 1);
+  if (other.sceneObject().compareTag(tag)) counter->setValue(engine::saturatingSub(counter->value(), 1));
 }
 void StageEventMultipleTriggerEnterExitTag::fields(engine::FieldVisitor& v) {
   v.field("tag", tag);

@@ -2,6 +2,7 @@
 
 #include "Assets/Code/Models/WorldModel.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_ClaimDailyReward.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Models {
 
@@ -17,7 +18,7 @@ DailyRewardsModel::DailyRewardsModel(
   const std::int64_t days = Clock::daysBetween(Clock::dayOf(lastPlayDay->value()), today);
   if (days != 0) {
     claimed->setValue(false);
-    _streakLength->setValue(days == 1 ? _streakLength->value() + 1 : 0);
+    _streakLength->setValue(days == 1 ? engine::saturatingAdd(_streakLength->value(), 1u) : 0);
   }
   lastPlayDay->setValue(today);
   _nextRewardAvailableAt = today.addTicks(DateTime::TicksPerDay);
@@ -30,7 +31,7 @@ void DailyRewardsModel::registerDConsole(
   const auto streak = _streakLength;
   r.register_("streakLength?", [streak] { return streak->value(); });
   r.register_("streakLength += 1", [streak] {
-    streak->setValue(streak->value() + 1);
+    streak->setValue(engine::saturatingAdd(streak->value(), 1u));
     return streak->value();
   });
   r.register_("streakLength = 0", [streak] {

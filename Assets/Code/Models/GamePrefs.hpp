@@ -9,6 +9,7 @@
 
 #include "Assets/Code/Models/StoredValues.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/IGamePrefs.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Models {
 
@@ -22,7 +23,8 @@ class GamePrefs final : public Init::IGamePrefs {
   }
   // Counts a normal-mode level loaded from the menu.
   void newRace() {
-    _normalModeRacesSinceInstallation->setValue(_normalModeRacesSinceInstallation->value() + 1);
+    _normalModeRacesSinceInstallation->setValue(
+        engine::saturatingAdd(_normalModeRacesSinceInstallation->value(), 1));
   }
   bool firstSession() const { return _firstSession->value(); }
   std::string sessionID() const override { return _sessionID; }

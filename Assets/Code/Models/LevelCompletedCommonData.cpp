@@ -1,6 +1,7 @@
 #include "Assets/Code/Models/LevelCompletedCommonData.hpp"
 
 #include "Assets/Vendor/WrenLib/Functional/ValueText.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Models {
 
@@ -16,7 +17,7 @@ LevelCompletedCommonData::LevelCompletedCommonData(float time, float averageFPS,
       finishedTimes(storage->uinteger("finished-times", 0)),
       coinsReward(std::move(coinsReward)),
       state(state) {
-  if (LevelCompleteStateExts::isFinished(state)) finishedTimes->setValue(finishedTimes->value() + 1);
+  if (LevelCompleteStateExts::isFinished(state)) finishedTimes->setValue(engine::saturatingAdd(finishedTimes->value(), 1u));
   if (LevelCompleteStateExts::isWon(state))
     levelDifficulty.decreasePlayerAdvantage();
   else

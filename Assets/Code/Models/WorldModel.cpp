@@ -10,6 +10,7 @@
 #include "Assets/Vendor/WrenLib/Reactive/ISubscriptionExts.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Models {
 
@@ -161,7 +162,7 @@ LevelDifficulty::AdvantageRef WorldModel::playerAdvantage(const Level& level) {
 
 void WorldModel::levelStarted(const Level& level) {
   auto times = getTimesPlayed(level);
-  times->setValue(times->value() + 1);
+  times->setValue(engine::saturatingAdd(times->value(), 1u));
 }
 
 void WorldModel::normalLevelCompleted(const Level& level, const LevelCompletedNormalData& data) {
@@ -189,7 +190,7 @@ void WorldModel::levelCompleted(const Level& level, const LevelCompletedNormalDa
       firstWin ? F::Option<std::uint32_t>(getTimesPlayed(level)->value()) : F::Option<std::uint32_t>()));
   if (!firstWin) return;
   level.voidFold([this](const ExtraLevelId& e) { extraLevelCompleted(e)->setValue(true); },
-                 [this](const LevelId& id) { _levelsCompletedPref->setValue(id.value() + 1); });
+                 [this](const LevelId& id) { _levelsCompletedPref->setValue(engine::saturatingAdd(id.value(), 1)); });
 }
 
 F::Either<WorldModel::SceneName, WorldModel::BlockLevelData> WorldModel::getLevelLoadData(
@@ -223,7 +224,7 @@ WorldModel::RxInt totalLevelsCompleted(const std::vector<std::shared_ptr<WorldMo
   for (const auto& w : worlds) sources.push_back(w->levelsCompleted());
   auto sum = [sources] {
     std::int32_t total = 0;
-    for (const auto& s : sources) total += s->value();
+    for (const auto& s : sources) total = engine::saturatingAdd(total, s->value());
     return total;
   };
   return R::RxVal<std::int32_t>::a(sum(), [sources, sum](const R::RxVal<std::int32_t>::SetValue& set) {

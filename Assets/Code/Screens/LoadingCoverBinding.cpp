@@ -15,6 +15,7 @@
 #include "Assets/Vendor/WrenLib/Logger/ScopedLog.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Screens {
 
@@ -117,7 +118,7 @@ void LoadingCoverBinding::Init::startedLoading(bool showBar, bool showTip) {
       if (showBar) bar->setValue(0);
     }
   }
-  count_->setValue(count_->value() + 1);
+  count_->setValue(engine::saturatingAdd(count_->value(), 1u));
 }
 
 void LoadingCoverBinding::Init::setProgress(float percent) {

@@ -6,6 +6,7 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Weapons {
 
@@ -94,7 +95,7 @@ void GemForRewardedAdOfferBinding::Init::watchAd() {
     if (!*stillHere) return;
     if (watched && g.model) {
       if (g.flyToCounter) g.flyToCounter(1);
-      g.model->setValue(g.model->savedValue() + 1);
+      g.model->setValue(engine::saturatingAdd(g.model->savedValue(), 1));
     }
     isActive->setValue(false);
   });

@@ -1,4 +1,5 @@
 #include "Assets/Code/Weapons/WeaponModel.hpp"
+#include "engine/core/Saturating.hpp"
 
 #include <climits>
 #include <unordered_map>
@@ -36,7 +37,7 @@ void WeaponModel::unlock() {
 
 void WeaponModel::upgrade() {
   // At the top of the stored range the level stays: wrapping to 0 would lose every upgrade bought.
-  if (_upgradeLevel->value() != UINT32_MAX) _upgradeLevel->setValue(_upgradeLevel->value() + 1);
+  _upgradeLevel->setValue(engine::saturatingAdd(_upgradeLevel->value(), 1u));
   // Gems were paid for it: it must survive the game being killed.
   _upgradeLevel->save();
 }

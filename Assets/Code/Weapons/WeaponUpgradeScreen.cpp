@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Weapons {
 
@@ -153,7 +154,7 @@ void WeaponUpgradeScreen::Init::Dispose() {
 void WeaponUpgradeScreen::Init::onEnter() {
   DefaultScreen::onEnter();
   if (auto* o = sceneObject().get()) o->setActive(true);
-  timesPlayerEnteredThisScreen->setValue(timesPlayerEnteredThisScreen->value() + 1);
+  timesPlayerEnteredThisScreen->setValue(engine::saturatingAdd(timesPlayerEnteredThisScreen->value(), 1u));
 }
 
 bool WeaponUpgradeScreen::Init::popupOpen() const {

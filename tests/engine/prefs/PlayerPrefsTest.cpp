@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -218,6 +220,111 @@ TEST_F(PrefsFile, ALeftoverTemporaryFileDoesNotMatter) {
   EXPECT_TRUE(prefs->save());
   EXPECT_EQ(PlayerPrefs::inFile(file.string())->getInt("x"), 2);
   EXPECT_EQ(log.records().size(), 0u);
+}
+
+// A save folder from elsewhere may hold links or odd files where the store and its temporary file go. None is
+// ever followed or written through: a symbolic link, folder or pipe in either place is moved aside to
+// "<name>.moved-1", a regular leftover temporary file (a hard link among them) loses only its name, and the
+// files outside the folder are unchanged after a load and a save.
+TEST_F(PrefsFile, LinksAndOddFilesWhereTheStoreGoesAreMovedAsideAndNeverFollowed) {
+  const std::string good = R"({"format": 1, "prefs": [{"key": "kept", "type": "int", "value": 5}]})";
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& dir, const fs::path& victim)> make;
+    std::vector<std::string> movedAside;  // names in the folder moved to "<name>.moved-1"
+    int keptEntries;                      // read from prefs.json at the load
+  };
+  const fs::path outside = fs::path(dir.string() + "-outside");
+  const Case cases[] = {
+      {"temporary file a link to another file",
+       [&](const fs::path& d, const fs::path& v) {
+         writeFile(d / "prefs.json", good);
+         fs::create_symlink(v, d / "prefs.json.tmp");
+       },
+       {"prefs.json.tmp"},
+       1},
+      {"temporary file a dangling link",
+       [&](const fs::path& d, const fs::path&) {
+         writeFile(d / "prefs.json", good);
+         fs::create_symlink(outside / "made-through-the-link", d / "prefs.json.tmp");
+       },
+       {"prefs.json.tmp"},
+       1},
+      {"temporary file a hard link to another file",
+       [&](const fs::path& d, const fs::path& v) {
+         writeFile(d / "prefs.json", good);
+         fs::create_hard_link(v, d / "prefs.json.tmp");
+       },
+       {},
+       1},
+      {"temporary file a folder",
+       [&](const fs::path& d, const fs::path&) {
+         writeFile(d / "prefs.json", good);
+         fs::create_directory(d / "prefs.json.tmp");
+       },
+       {"prefs.json.tmp"},
+       1},
+      {"store a link to another file",
+       [&](const fs::path& d, const fs::path& v) { fs::create_symlink(v, d / "prefs.json"); },
+       {"prefs.json"},
+       0},
+      {"store a link to a good store elsewhere",
+       [&](const fs::path& d, const fs::path&) {
+         writeFile(outside / "elsewhere.json", good);
+         fs::create_symlink(outside / "elsewhere.json", d / "prefs.json");
+       },
+       {"prefs.json"},
+       0},
+      {"store a folder",
+       [&](const fs::path& d, const fs::path&) { fs::create_directory(d / "prefs.json"); },
+       {"prefs.json"},
+       0},
+      {"store a pipe",
+       [&](const fs::path& d, const fs::path&) { ASSERT_EQ(::mkfifo((d / "prefs.json").c_str(), 0600), 0); },
+       {"prefs.json"},
+       0},
+      {"both links",
+       [&](const fs::path& d, const fs::path& v) {
+         fs::create_symlink(v, d / "prefs.json");
+         fs::create_symlink(v, d / "prefs.json.tmp");
+       },
+       {"prefs.json", "prefs.json.tmp"},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::remove_all(outside);
+    fs::create_directories(dir);
+    fs::create_directories(outside);
+    const fs::path victim = outside / "players-own-file.txt";
+    writeFile(victim, "the player's own words");
+    c.make(dir, victim);
+    const std::string elsewhere =
+        fs::exists(outside / "elsewhere.json") ? readFile(outside / "elsewhere.json") : "";
+    LogCapture log;
+    auto prefs = PlayerPrefs::inFile(file.string());
+    EXPECT_EQ(static_cast<int>(prefs->entries().size()), c.keptEntries);
+    prefs->setInt("new", 1);
+    EXPECT_TRUE(prefs->save());
+    // Saved in the folder itself, as a regular file.
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(PlayerPrefs::inFile(file.string())->getInt("new"), 1);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "prefs.json.tmp")));
+    for (const auto& name : c.movedAside) {
+      EXPECT_TRUE(fs::exists(fs::symlink_status(dir / (name + ".moved-1")))) << name;
+      EXPECT_TRUE(log.contains(LogKind::Error, name + ".moved-1") ||
+                  log.contains(LogKind::Warning, name + ".moved-1"))
+          << name;
+    }
+    // Nothing outside the folder was written, made or read into the store.
+    EXPECT_EQ(readFile(victim), "the player's own words");
+    EXPECT_FALSE(fs::exists(outside / "made-through-the-link"));
+    if (!elsewhere.empty()) {
+      EXPECT_EQ(readFile(outside / "elsewhere.json"), elsewhere);
+    }
+  }
+  fs::remove_all(outside);
 }
 
 // A child saves in a loop, each save a new generation of every key; the parent kills it after a growing

@@ -10,6 +10,7 @@
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Screens::Forwarded {
 
@@ -91,7 +92,7 @@ void CarUnlocksController::setTimerToZero() {
 }
 
 void CarUnlocksController::carUnlocked() {
-  _unlockedCarTimes->setValue(_unlockedCarTimes->value() + 1);
+  _unlockedCarTimes->setValue(engine::saturatingAdd(_unlockedCarTimes->value(), 1));
   resetTimer();
 }
 

@@ -16,6 +16,7 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Screens::Forwarded {
 
@@ -43,8 +44,7 @@ Models::CurrencyModel* premium(const ResultScreenArgs& args) {
 }
 
 void addSaturated(Models::CurrencyModel& m, std::int64_t amount) {
-  m.setValue(static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{m.value()} + amount, 0,
-                                                                std::numeric_limits<std::int32_t>::max())));
+  m.setValue(std::max(0, engine::saturatingAdd(m.value(), amount)));
 }
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Screens::Forwarded {
 
@@ -224,8 +225,7 @@ void LevelFinishedScreenWithCoins::Init::prepareForShowingCoins(const Level& lev
       }
   } else {
     const std::int32_t amount = _winnings.unsafeGetRight().fullAmount();
-    coinsModule.model->setValue(static_cast<std::int32_t>(std::min<std::int64_t>(
-        std::int64_t{coinsModule.model->value()} + amount, std::numeric_limits<std::int32_t>::max())));
+    coinsModule.model->setValue(engine::saturatingAdd(coinsModule.model->value(), amount));
     if (analytics) analytics->report(AE_Coins(true, amount, AE_Coins::Action::RaceComplete));
   }
 }
@@ -525,8 +525,7 @@ FutureU LevelFinishedScreenWithCoins::Init::showAdToDoubleCoin(const CurrencyWin
       _watchIncentivizedInit->setActive(false);
     }
     const std::int32_t amount = coins.fullAmount();
-    coinsModule.model->setValue(static_cast<std::int32_t>(std::min<std::int64_t>(
-        std::int64_t{coinsModule.model->value()} + amount, std::numeric_limits<std::int32_t>::max())));
+    coinsModule.model->setValue(engine::saturatingAdd(coinsModule.model->value(), amount));
     if (analytics) analytics->report(AE_Coins(true, amount, AE_Coins::Action::RaceCompleteDoubleCoins));
     const auto* b = backingCoins.get();
     return animateNumber(0,

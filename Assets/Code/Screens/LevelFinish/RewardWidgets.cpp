@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Screens::LevelFinish {
 
@@ -139,7 +140,7 @@ void CoinClicker::collect(engine::Handle<engine::SceneObject> coin, std::uint64_
           shrunk->transform().setLocalScale({1, 1, 1});
           std::erase(clicker->coinObjects, coin);
           shrunk->destroy();
-          clicker->_coinsClicked->setValue(clicker->_coinsClicked->value() + 1);
+          clicker->_coinsClicked->setValue(engine::saturatingAdd(clicker->_coinsClicked->value(), 1));
         });
         c->shrinks.push_back(shrink);
         shrink->play(true);

@@ -54,6 +54,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/ui/Text.hpp"
 #include "fmt/format.h"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Screens {
 
@@ -381,10 +382,8 @@ LevelInit::SpecificLevelInitData LevelInit::modeSetUp() {
       Tumble::GemRewardBinding::initEnabledGems(tracker, normal.levelId, levelParams.worldId.value,
                                                 [premium, gems, alive = alive_] {
                                                   if (!*alive) return;
-                                                  const std::int32_t owned = premium->model.value();
-                                                  if (owned < std::numeric_limits<std::int32_t>::max())
-                                                    premium->model.setValue(owned + 1);
-                                                  gems->setValue(gems->value() + 1);
+                                                  premium->model.setValue(engine::saturatingAdd(premium->model.value(), 1));
+                                                  gems->setValue(engine::saturatingAdd(gems->value(), 1u));
                                                 });
     }
     setUpPremiumCounter();
@@ -1002,7 +1001,7 @@ void LevelInit::onCarTrigger(engine::Collider2D* collider) {
   if (!o.activeSelf() || !o.compareTag("coin")) return;
   tryShowCoinCollectedAnimation(1, o.transform().position());
   o.setActive(false);
-  coinsCollected->setValue(coinsCollected->value() + 1);
+  coinsCollected->setValue(engine::saturatingAdd(coinsCollected->value(), 1u));
   auto* theme = level ? level->worldBindingLp() : nullptr;
   if (theme != nullptr && theme->customCoinSound) {
     playThemeSound(theme->customCoinSound, false);
@@ -1022,9 +1021,7 @@ void LevelInit::setUpCoinCounter() {
       const std::int64_t gained = static_cast<std::int64_t>(n) - *previous;
       *previous = n;
       if (gained == 0) return;
-      const std::int64_t sum = static_cast<std::int64_t>(module->model.value()) + gained;
-      module->model.setValue(static_cast<std::int32_t>(
-          std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max())));
+      module->model.setValue(std::max(0, engine::saturatingAdd(module->model.value(), gained)));
     });
   }
   std::shared_ptr<R::IRxVal<std::uint32_t>> shown = coinsCollected;

@@ -17,6 +17,7 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Screens::Shop {
 
@@ -137,8 +138,7 @@ void BuyCoinsDialogBinding::Init::onGiftClicked() {
   result.get().videoWatched.onComplete([this, weakAlive](bool watched) {
     auto a = weakAlive.lock();
     if (!watched || !a || !*a) return;
-    coins.setSavedValue(static_cast<std::int32_t>(std::min<std::int64_t>(
-        static_cast<std::int64_t>(coins.savedValue()) + coinsForRewardedAd, INT32_MAX)));
+    coins.setSavedValue(engine::saturatingAdd(coins.savedValue(), coinsForRewardedAd));
     storage->backend->save();
     analytics.report(AE_Coins(true, coinsForRewardedAd, AE_Coins::Action::WatchAd));
     _coinsForRewardedAdCollected->push(Unit{});

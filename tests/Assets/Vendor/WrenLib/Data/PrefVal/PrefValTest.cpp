@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -306,6 +308,67 @@ TEST(PrefVal, UnreadableDateTimeFallsBackToTheDefaultAndIsKept) {
   ASSERT_FALSE(log->entries.empty());
   EXPECT_EQ(log->entries[0].second,
             "Can't deserialize DateTime from '12ab' for PrefVal 'k', returning default.");
+  Logger::Log::resetForTests();
+}
+
+// An entry of another kind than the value's (coins stored as a text or a float, by hand or by another
+// version) is kept under the backup key, with its own kind, before the default replaces it; one of the right
+// kind, or none at all, is read as before with nothing kept.
+TEST(PrefVal, AStoredEntryOfTheWrongKindIsKeptUnderTheBackupKey) {
+  struct Case {
+    const char* what;
+    std::function<void(engine::PlayerPrefs&)> store;
+    std::function<void(PrefValStorage&)> read;
+    engine::PrefValue kept;
+  };
+  const Case cases[] = {
+      {"int read from a text", [](auto& p) { p.setString("k", "12"); },
+       [](auto& s) { EXPECT_EQ(s.integer("k", 3)->value(), 3); }, engine::PrefValue(std::string("12"))},
+      {"int read from a float", [](auto& p) { p.setFloat("k", 12.5f); },
+       [](auto& s) { EXPECT_EQ(s.integer("k", 3)->value(), 3); }, engine::PrefValue(12.5f)},
+      {"uint read from a text", [](auto& p) { p.setString("k", "x"); },
+       [](auto& s) { EXPECT_EQ(s.uinteger("k", 3)->value(), 3u); }, engine::PrefValue(std::string("x"))},
+      {"bool read from a float", [](auto& p) { p.setFloat("k", 0.0f); },
+       [](auto& s) { EXPECT_TRUE(s.boolean("k", true)->value()); }, engine::PrefValue(0.0f)},
+      {"float read from an int", [](auto& p) { p.setInt("k", 0); },
+       [](auto& s) { EXPECT_EQ(s.flt("k", 2.0f)->value(), 2.0f); }, engine::PrefValue(std::int32_t{0})},
+      {"text read from an int", [](auto& p) { p.setInt("k", 7); },
+       [](auto& s) { EXPECT_EQ(s.str("k", "d")->value(), "d"); }, engine::PrefValue(std::int32_t{7})},
+      {"date read from an int", [](auto& p) { p.setInt("k", 7); },
+       [](auto& s) { EXPECT_EQ(s.dateTime("k", DateTime(2020, 1, 2))->value(), DateTime(2020, 1, 2)); },
+       engine::PrefValue(std::int32_t{7})},
+  };
+  auto log = std::make_shared<CaptureLog>();
+  Logger::Log::setDefault(log);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log->entries.clear();
+    auto backend = std::make_shared<CountingBackend>();
+    c.store(backend->prefs());
+    PrefValStorage storage(backend);
+    c.read(storage);
+    const auto& entries = backend->prefs().entries();
+    ASSERT_EQ(entries.count("k.unreadable"), 1u);
+    EXPECT_EQ(entries.at("k.unreadable"), c.kept);
+    ASSERT_EQ(log->entries.size(), 2u);
+    EXPECT_NE(log->entries[0].second.find("for PrefVal 'k', returning default."), std::string::npos)
+        << log->entries[0].second;
+    EXPECT_EQ(log->entries[1].second, "Kept the unreadable value of PrefVal 'k' under 'k.unreadable'.");
+  }
+  // The right kind, zero included, and a missing key keep nothing and say nothing.
+  log->entries.clear();
+  auto backend = std::make_shared<CountingBackend>();
+  backend->prefs().setInt("zero", 0);
+  backend->prefs().setFloat("nan", std::numeric_limits<float>::quiet_NaN());
+  backend->prefs().setString("empty", "");
+  PrefValStorage storage(backend);
+  EXPECT_EQ(storage.integer("zero", 3)->value(), 0);
+  EXPECT_TRUE(std::isnan(storage.flt("nan", 1.0f)->value()));
+  EXPECT_EQ(storage.str("empty", "d")->value(), "");
+  EXPECT_EQ(storage.integer("missing", 3)->value(), 3);
+  EXPECT_TRUE(log->entries.empty());
+  for (const auto& [key, value] : backend->prefs().entries())
+    EXPECT_EQ(key.find(".unreadable"), std::string::npos);
   Logger::Log::resetForTests();
 }
 
