@@ -178,13 +178,13 @@ void BaseCar::resetState() {
   framesSinceLastWheelCollision = 0;
   flippedOver = false;
   lost = false;
-  // Inactive bodies too: a revive resets the car while its main body is still switched off, and a body left
-  // with its death velocity would carry it on once switched back on.
-  if (_body)
-    for (engine::Rigidbody2D* b : _body->sceneObject().getComponentsInChildren<engine::Rigidbody2D>(true)) {
-      b->setVelocity({0, 0});
-      b->setAngularVelocity(0);
-    }
+  // Every body of the car, the wheels beside the main body included, and inactive ones too: a revive resets
+  // the car while its main body is still switched off, and a body left with its death velocity would carry
+  // it on once switched back on.
+  for (engine::Rigidbody2D* b : sceneObject().getComponentsInChildren<engine::Rigidbody2D>(true)) {
+    b->setVelocity({0, 0});
+    b->setAngularVelocity(0);
+  }
 }
 
 void BaseCar::invokeOnFixedUpdate() {

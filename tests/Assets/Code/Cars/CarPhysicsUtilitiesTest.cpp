@@ -116,11 +116,13 @@ TEST(CarPhysicsUtilities, TiltTorqueStopsAtExactlyTheTurnLimit) {
     float tilt;
     bool pushes;
   };
-  const std::vector<Row> rows = {{149, 1, true},   {150, 1, false},  {151, 1, false},  {-150, 1, true},
+  const std::vector<Row> rows = {{149, 1, true},   {150, 1, false},   {151, 1, false},   {-150, 1, true},
                                  {-149, -1, true}, {-150, -1, false}, {-151, -1, false}, {150, -1, true}};
   for (const auto& r : rows) {
     CarWorld w;
-    auto& b = w.scene->createObject("body").addComponent<engine::Rigidbody2D>();
+    auto& o = w.scene->createObject("body");
+    o.addComponent<engine::BoxCollider2D>();  // a body without a shape has no inertia to turn
+    auto& b = o.addComponent<engine::Rigidbody2D>();
     b.setGravityScale(0);
     b.setAngularDrag(0);
     w.steps(1);

@@ -11,6 +11,7 @@
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/FrameTimingScope.hpp"
 #include "Assets/Vendor/WrenLib/Functional/F.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"
@@ -193,6 +194,9 @@ void run(const std::string& group, const std::string& name) {
 
 TEST_F(ModelsInit, DebugPagesOnlyInDeveloperBuilds) {
   DConsole::resetForTests();
+  // The default logger adds its own page at its first use: used first here, it is not counted as a page of
+  // the part's.
+  com::quillbeam::WrenLib::Logger::Log::d();
   const auto before = DConsole::instance().onShowCount();
   {
     auto player = start(false);
