@@ -29,6 +29,7 @@
 #include "Assets/Vendor/WrenLib/Data/PrefVal/IPrefValueRW.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/OnDeserializeFailure.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/SerializationException.hpp"
+#include "Assets/Vendor/WrenLib/Data/PrefVal/UnreadableValues.hpp"
 #include "Assets/Vendor/WrenLib/Data/serialization/SerializedRW.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
@@ -116,6 +117,9 @@ class PrefValRW::CustomRW final : public IPrefValueRW<A> {
   const std::shared_ptr<Logger::ILog> log;
 
   A read(IPrefValueBackend& backend, std::string_view key, const A& defaultVal) const override {
+    // An entry of another kind (a number where the text form belongs) is kept aside as the other readers do.
+    UnreadableValues::keepOtherKind(backend, key, UnreadableValues::EntryKind::Text, Functional::typeName<A>(),
+                                    *log);
     const std::string s = backend.getString(key, "d");
     if (!s.empty()) {
       if (s == "d") return defaultVal;

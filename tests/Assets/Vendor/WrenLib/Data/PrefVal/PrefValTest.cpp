@@ -337,6 +337,11 @@ TEST(PrefVal, AStoredEntryOfTheWrongKindIsKeptUnderTheBackupKey) {
       {"date read from an int", [](auto& p) { p.setInt("k", 7); },
        [](auto& s) { EXPECT_EQ(s.dateTime("k", DateTime(2020, 1, 2))->value(), DateTime(2020, 1, 2)); },
        engine::PrefValue(std::int32_t{7})},
+      {"custom value read from an int", [](auto& p) { p.setInt("k", 7); },
+       [](auto& s) {
+         EXPECT_EQ(s.template custom<std::int32_t>("k", 3, S::SerializedRW::integer())->value(), 3);
+       },
+       engine::PrefValue(std::int32_t{7})},
   };
   auto log = std::make_shared<CaptureLog>();
   Logger::Log::setDefault(log);
