@@ -130,10 +130,11 @@ TEST(CarPhysicsUtilities, TiltTorqueStopsAtExactlyTheTurnLimit) {
     C::BaseCar::handleTilt(r.tilt, 50, 150, b, true, true);
     w.steps(1);
     const float gained = (b.angularVelocity() - r.degreesPerSecond) * r.tilt;
-    if (r.pushes)
+    if (r.pushes) {
       EXPECT_GT(gained, 1.0f) << r.degreesPerSecond << " deg/s, tilt " << r.tilt;
-    else
+    } else {
       EXPECT_NEAR(gained, 0.0f, 1e-3f) << r.degreesPerSecond << " deg/s, tilt " << r.tilt;
+    }
   }
 }
 

@@ -274,10 +274,11 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
   if (dynamic_cast<Assets::Code::Cars::BaseCarWithWheels*>(run->car()) != nullptr) {
     ASSERT_NE(run->runSounds(), nullptr) << label << ": the level has no theme";
     // A seesaw is a plank too, but a fast car may fly over it: only a bridge is sure to be driven on.
-    if (eng().scenes().findObject("Plank Bridge") != nullptr)
+    if (eng().scenes().findObject("Plank Bridge") != nullptr) {
       EXPECT_GT(plankSteps, 5) << label << ": the plank loop never played on the bridge";
-    else if (eng().scenes().findObject("Seesaw") == nullptr)
+    } else if (eng().scenes().findObject("Seesaw") == nullptr) {
       EXPECT_EQ(plankSteps, 0) << label;
+    }
   }
   std::cout << "[ level ] " << label << " in " << car << ": finished in " << run->levelPlayTime()
             << " s, coins " << run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value() << "\n";
