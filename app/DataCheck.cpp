@@ -31,7 +31,7 @@ void checkRoots(engine::Scene& scene, const std::string& file, engine::DataRepor
 }  // namespace
 
 static void checkFile(engine::Engine& engine, engine::Resources& resources, const fs::path& file,
-               const std::string& dataPath, engine::DataReport& report);
+                      const std::string& dataPath, engine::DataReport& report);
 
 DataCheckResult checkDataTree(engine::Engine& engine, const fs::path& root) {
   DataCheckResult result;
@@ -54,7 +54,8 @@ DataCheckResult checkDataTree(engine::Engine& engine, const fs::path& root) {
       for (std::size_t i = 0; i < scenes->size(); ++i) {
         const auto& entry = (*scenes)[i];
         if (!entry.is_string() || !fs::is_regular_file(root / entry.get<std::string>(), ec)) {
-          report.add({"SceneList.json", "", "scenes[" + std::to_string(i) + "]", "no such scene: " + entry.dump()});
+          report.add(
+              {"SceneList.json", "", "scenes[" + std::to_string(i) + "]", "no such scene: " + entry.dump()});
         }
       }
     }
@@ -85,7 +86,7 @@ DataCheckResult checkDataTree(engine::Engine& engine, const fs::path& root) {
 }
 
 static void checkFile(engine::Engine& engine, engine::Resources& resources, const fs::path& file,
-               const std::string& dataPath, engine::DataReport& report) {
+                      const std::string& dataPath, engine::DataReport& report) {
   {
     auto json = engine::DataFiles::readJson(file, dataPath, report);
     if (!json) return;
@@ -99,7 +100,8 @@ static void checkFile(engine::Engine& engine, engine::Resources& resources, cons
           resources.loadAsset(dataPath, engine::AssetType::of<engine::Template>(), report));
       if (t == nullptr) return;
       auto& scene = engine.scenes().createScene("data check: " + dataPath);
-      if (auto* copy = t->instantiate(scene, nullptr, report)) engine::ObjectChecks::run(*copy, dataPath, report);
+      if (auto* copy = t->instantiate(scene, nullptr, report))
+        engine::ObjectChecks::run(*copy, dataPath, report);
       engine.scenes().unloadScene(scene);
     } else if (kind == "asset") {
       if (auto* asset = resources.loadAsset(dataPath, engine::AssetType::of<engine::Object>(), report)) {

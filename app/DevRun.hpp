@@ -42,7 +42,9 @@ class DevRun : public engine::EngineModule {
   }
   // Set once the services they reach exist (the data module comes after the input module).
   void setPoll(std::function<void()> poll) { s_.poll = std::move(poll); }
-  void setAdAnswers(std::function<bool(const std::string&)> scriptAds) { s_.hooks.scriptAds = std::move(scriptAds); }
+  void setAdAnswers(std::function<bool(const std::string&)> scriptAds) {
+    s_.hooks.scriptAds = std::move(scriptAds);
+  }
   void onFrameStart() override;
   int frame() const { return frame_; }
   const ScriptedInput* script() const { return s_.script ? &*s_.script : nullptr; }

@@ -31,17 +31,21 @@ std::variant<GameOptions, int> parseGameOptions(int argc, const char* const* arg
   cli.add_flag("--headless", o.headless,
                "no window: an offscreen screen (software drawing without EGL), simulated input, no sound; "
                "each frame steps a simulated clock by 1/60 s");
-  auto* framesOpt = cli.add_option("--frames", frames, "stop after N frames (a window otherwise runs until closed)")
-                        ->type_name("N")
-                        ->check(CLI::PositiveNumber);
+  auto* framesOpt =
+      cli.add_option("--frames", frames, "stop after N frames (a window otherwise runs until closed)")
+          ->type_name("N")
+          ->check(CLI::PositiveNumber);
   cli.add_option("--screenshot", o.screenshot, "write a PNG of the last frame")->type_name("FILE");
-  cli.add_option("--screenshot-at", shotsAt, "write a PNG of frame FRAME (repeatable)")->type_name("FRAME:FILE");
+  cli.add_option("--screenshot-at", shotsAt, "write a PNG of frame FRAME (repeatable)")
+      ->type_name("FRAME:FILE");
   cli.add_option("--data", o.data, "the data tree (default: ./Assets, else the source tree's Assets)")
       ->type_name("DIR");
   cli.add_option("--size", size, "the window or headless screen size (default 1280x720)")->type_name("WxH");
   cli.add_flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 toggles it)");
   cli.add_option("--save-dir", o.saveDir, "keep the player's progress in this folder")->type_name("DIR");
-  cli.add_option("--input", o.input, "play the scripted input of this file, on the simulated phone whose ad service the script answers (developer setting)")
+  cli.add_option("--input", o.input,
+                 "play the scripted input of this file, on the simulated phone whose ad service the script "
+                 "answers (developer setting)")
       ->type_name("FILE");
   cli.add_option("--events", o.events,
                  "write the screens shown, analytics events and ad requests, one JSON line each (developer "

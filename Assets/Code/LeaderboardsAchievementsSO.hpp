@@ -60,7 +60,8 @@ class LeaderboardsAchievementsSO final : public engine::DataAsset {
   bool _isSome = false;
   LeaderboardsAchievementsData _value;
 
-  com::quillbeam::WrenLib::Functional::Option<LeaderboardsAchievementsData> leaderboardsAchievementsOpt() const {
+  com::quillbeam::WrenLib::Functional::Option<LeaderboardsAchievementsData> leaderboardsAchievementsOpt()
+      const {
     return _isSome ? com::quillbeam::WrenLib::Functional::Option<LeaderboardsAchievementsData>(_value)
                    : com::quillbeam::WrenLib::Functional::Option<LeaderboardsAchievementsData>();
   }

@@ -10,12 +10,12 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/terrain/Terrain2D.hpp"
 
@@ -40,7 +40,9 @@ Handlers& handlers() {
 }
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(Level::CameraScaleMode::Mode) { return kModes; }
+std::span<const engine::EnumEntry> enumEntries(Level::CameraScaleMode::Mode) {
+  return kModes;
+}
 
 void Level::CameraTrackerBoundaries::fields(engine::FieldVisitor& v) {
   v.field("yMin", yMin);
@@ -56,7 +58,9 @@ void Level::CoinsRewardOptions::fields(engine::FieldVisitor& v) {
   v.field("_addCoinsForDistance", _addCoinsForDistance);
   v.field("_additionalCoins", _additionalCoins);
 }
-void Level::CameraScaleMode::fields(engine::FieldVisitor& v) { v.field("_mode", _mode); }
+void Level::CameraScaleMode::fields(engine::FieldVisitor& v) {
+  v.field("_mode", _mode);
+}
 
 float Level::CameraScaleMode::calculateVerticalFOV(float cameraAspect) {
   // tan 30° × 16/9: the width a 60-degree view has at 16:9.
@@ -64,9 +68,10 @@ float Level::CameraScaleMode::calculateVerticalFOV(float cameraAspect) {
 }
 
 Level::CameraScaleMode::Result Level::CameraScaleMode::compute(float cameraAspect, float screenWidth,
-                                                             float screenHeight) const {
+                                                               float screenHeight) const {
   switch (_mode) {
-    case Mode::Horizontal: return {HORIZONTAL_FOV, 1.0f};
+    case Mode::Horizontal:
+      return {HORIZONTAL_FOV, 1.0f};
     case Mode::Vertical: {
       const float ratio = screenWidth / screenHeight;
       const float scale = ratio >= TARGET_ASPECT ? 1.0f : screenHeight / screenWidth * TARGET_ASPECT;
@@ -98,7 +103,9 @@ com::quillbeam::WrenLib::Functional::Option<std::vector<engine::Vector2>> Level:
   return com::quillbeam::WrenLib::Functional::Option<std::vector<engine::Vector2>>(points);
 }
 
-WorldBindingLevelPart* Level::worldBindingLp() const { return _worldBindingLp.get(); }
+WorldBindingLevelPart* Level::worldBindingLp() const {
+  return _worldBindingLp.get();
+}
 
 Level* Level::instance() {
   if (auto* l = stored().get()) return l;

@@ -12,8 +12,8 @@
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxRef.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/core/Vector2.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/Vector2.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/terrain/TerrainPath.hpp"
 
@@ -48,14 +48,16 @@ class Level : public com::quillbeam::WrenLib::Components::WrenComponentBehaviour
     Mode _mode = Mode::Horizontal;
 
     // Sets the camera's field of view, then the background scale. Screen size: the camera's pixels.
-    void apply(engine::Camera& camera, com::quillbeam::WrenLib::Reactive::IRxRef<float>& backgroundScale) const;
+    void apply(engine::Camera& camera,
+               com::quillbeam::WrenLib::Reactive::IRxRef<float>& backgroundScale) const;
     // The same for a given screen shape (width / height) and camera aspect.
     struct Result {
       float fieldOfView;
       float backgroundScale;
     };
     Result compute(float cameraAspect, float screenWidth, float screenHeight) const;
-    static void resetValues(engine::Camera& camera, com::quillbeam::WrenLib::Reactive::IRxRef<float>& backgroundScale);
+    static void resetValues(engine::Camera& camera,
+                            com::quillbeam::WrenLib::Reactive::IRxRef<float>& backgroundScale);
     static float calculateVerticalFOV(float cameraAspect);
     void fields(engine::FieldVisitor& v);
   };

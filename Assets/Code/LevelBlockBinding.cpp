@@ -1,7 +1,7 @@
 #include "Assets/Code/LevelBlockBinding.hpp"
 
-#include "engine/core/SceneObject.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/SceneObject.hpp"
 
 namespace Assets::Code {
 
@@ -17,8 +17,7 @@ void LevelBlockBinding::activate() {
 void LevelBlockBinding::destroyEnemyBikers() {
   std::vector<engine::Handle<engine::SceneObject>> doomed;
   for (auto* car : sceneObject().getComponentsInChildren<IMotorcycleModeCar>(true))
-    if (car->isMotorcycleOn())
-      doomed.emplace_back(&dynamic_cast<engine::Component*>(car)->sceneObject());
+    if (car->isMotorcycleOn()) doomed.emplace_back(&dynamic_cast<engine::Component*>(car)->sceneObject());
   for (auto& o : doomed)
     if (o) o->destroy();
 }
@@ -27,7 +26,8 @@ com::quillbeam::WrenLib::Functional::Option<std::string> LevelBlockBinding::erro
   using R = com::quillbeam::WrenLib::Functional::Option<std::string>;
   if (!startPos || !endPos || !spawnPos) return R(std::string("Missing references"));
   for (const auto* t : {startPos.get(), endPos.get(), spawnPos.get()})
-    if (t->sceneObject().parent() != &sceneObject()) return R(std::string("One of the fields parent is not this object"));
+    if (t->sceneObject().parent() != &sceneObject())
+      return R(std::string("One of the fields parent is not this object"));
   return {};
 }
 

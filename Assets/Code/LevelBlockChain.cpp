@@ -62,7 +62,7 @@ LevelBlockChain::Placed LevelBlockChain::chain(const std::vector<Entry>& entries
 }
 
 engine::SceneObject* LevelBlockChain::sceneRootWith(engine::Scene* scene, const std::string& scenePath,
-                                                   const std::function<bool(engine::SceneObject&)>& has) {
+                                                    const std::function<bool(engine::SceneObject&)>& has) {
   if (scene == nullptr) return nullptr;
   if (scene->rootCount() != 1) engine::Log::error("Scene has more than one object [" + scenePath + "]");
   for (std::size_t i = 0; i < scene->rootCount(); ++i)

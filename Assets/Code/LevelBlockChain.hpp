@@ -44,8 +44,8 @@ struct LevelBlockChain {
                                             const std::function<bool(engine::SceneObject&)>& has);
 
   // The index of the block the car is in, moved from `current` by the car's x.
-  static std::size_t blockIndexAt(const std::vector<engine::Handle<LevelBlockBinding>>& blocks, std::size_t current,
-                                  float carX);
+  static std::size_t blockIndexAt(const std::vector<engine::Handle<LevelBlockBinding>>& blocks,
+                                  std::size_t current, float carX);
 };
 
 }  // namespace Assets::Code

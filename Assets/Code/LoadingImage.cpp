@@ -5,13 +5,17 @@
 
 namespace Assets::Code {
 
-void LoadingImage::fields(engine::FieldVisitor& v) { engine::assetField(v, "loadingImage", loadingImage); }
+void LoadingImage::fields(engine::FieldVisitor& v) {
+  engine::assetField(v, "loadingImage", loadingImage);
+}
 
 void LoadingImage::show(const LoadingImage* image, engine::RawImage* slot) {
   if (image == nullptr || slot == nullptr || !image->loadingImage) return;
   slot->setTexture(image->loadingImage);
 }
 
-void registerLoadingImageTypes() { engine::registerDataAssetType<LoadingImage>("LoadingImage"); }
+void registerLoadingImageTypes() {
+  engine::registerDataAssetType<LoadingImage>("LoadingImage");
+}
 
 }  // namespace Assets::Code

@@ -19,8 +19,10 @@ GB::Leaderboards LeaderboardsAchievementsData::leaderboards() const {
 
 GB::Achievements LeaderboardsAchievementsData::achievements() const {
   GB::Achievements out;
-  for (const auto& w : _worldsCompleted) out._worldsCompleted.push_back({w._world, GB::AchievementId(w._gpsId)});
-  for (const auto& e : _expLevelReached) out._expLevelReached.push_back({e._level, GB::AchievementId(e._gpsId)});
+  for (const auto& w : _worldsCompleted)
+    out._worldsCompleted.push_back({w._world, GB::AchievementId(w._gpsId)});
+  for (const auto& e : _expLevelReached)
+    out._expLevelReached.push_back({e._level, GB::AchievementId(e._gpsId)});
   return out;
 }
 

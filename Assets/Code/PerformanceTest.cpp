@@ -85,6 +85,8 @@ void PerformanceTest::GUIDrawRect(engine::Rect position, engine::Color color) {
   engine::GUI::setColor({1, 1, 1, 1});
 }
 
-void PerformanceTest::log(const std::string& text) { engine::Log::info(std::to_string(physicsStep) + " " + text, this); }
+void PerformanceTest::log(const std::string& text) {
+  engine::Log::info(std::to_string(physicsStep) + " " + text, this);
+}
 
 }  // namespace Assets::Code

@@ -16,11 +16,15 @@ namespace Assets::Code {
 namespace Ops = com::quillbeam::WrenLib::Reactive::ObservableOps;
 using Splash = engine::Handle<engine::Collider2D>;
 
-void ScreenDirtData::fields(engine::FieldVisitor& v) { v.field("dirtPrefabs", dirtPrefabs); }
+void ScreenDirtData::fields(engine::FieldVisitor& v) {
+  v.field("dirtPrefabs", dirtPrefabs);
+}
 
-ScreenDirtData::Init::Init(const ScreenDirtData& backing, Cars::BaseCar& car) : Init(backing, car.sceneObject()) {}
+ScreenDirtData::Init::Init(const ScreenDirtData& backing, Cars::BaseCar& car)
+    : Init(backing, car.sceneObject()) {}
 
-ScreenDirtData::Init::Init(const ScreenDirtData& backing, engine::SceneObject& carObject) : backing_(&backing) {
+ScreenDirtData::Init::Init(const ScreenDirtData& backing, engine::SceneObject& carObject)
+    : backing_(&backing) {
   std::vector<Ops::Stream<Splash>> splashes;
   for (WaterFloatSimple* w : carObject.getComponentsInChildren<WaterFloatSimple>(true))
     splashes.push_back(w->splash());

@@ -18,10 +18,13 @@ class SoundOnTriggerSwapped final
   bool triggered = false;
   engine::Handle<Assets::modules::module_sounds::SoundInfo> soundInfo;
 
-  const std::vector<WorldBindingLevelPart::SoundInfoArray>& extract(const WorldBindingLevelPart& t) const override {
+  const std::vector<WorldBindingLevelPart::SoundInfoArray>& extract(
+      const WorldBindingLevelPart& t) const override {
     return t.assetSwapSoundInfo;
   }
-  void awake(const engine::Handle<Assets::modules::module_sounds::SoundInfo>& sound) override { soundInfo = sound; }
+  void awake(const engine::Handle<Assets::modules::module_sounds::SoundInfo>& sound) override {
+    soundInfo = sound;
+  }
   using SwapBaseSimple::awake;
   std::string typeName() const override { return "SoundOnTriggerSwapped"; }
 

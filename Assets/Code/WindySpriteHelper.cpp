@@ -30,7 +30,8 @@ std::size_t WindySpriteHelper::WindySpriteData::hash() const {
   return h;
 }
 
-std::unordered_map<WindySpriteHelper::WindySpriteData, std::shared_ptr<engine::Mesh>, WindySpriteHelper::DataHash>&
+std::unordered_map<WindySpriteHelper::WindySpriteData, std::shared_ptr<engine::Mesh>,
+                   WindySpriteHelper::DataHash>&
 WindySpriteHelper::cache() {
   static std::unordered_map<WindySpriteData, std::shared_ptr<engine::Mesh>, DataHash> c;
   return c;
@@ -46,7 +47,8 @@ void WindySpriteHelper::reset() {
   defaultMaterial().reset();
 }
 
-std::shared_ptr<engine::Mesh> WindySpriteHelper::getModifiedMesh(const WindySpriteData& spriteData, bool force) {
+std::shared_ptr<engine::Mesh> WindySpriteHelper::getModifiedMesh(const WindySpriteData& spriteData,
+                                                                 bool force) {
   auto& c = cache();
   auto it = c.find(spriteData);
   if (it == c.end()) {
@@ -117,7 +119,9 @@ void WindySpriteHelper::generateMesh(const WindySpriteData& spriteData, engine::
 
 WindySpriteManager* WindySpriteManager::instance = nullptr;
 
-void WindySpriteManager::awake() { instance = this; }
+void WindySpriteManager::awake() {
+  instance = this;
+}
 
 void WindySpriteManager::onDestroy() {
   if (instance == this) instance = nullptr;

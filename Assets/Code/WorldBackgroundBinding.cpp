@@ -14,7 +14,8 @@ void BackgroundBinding::fields(engine::FieldVisitor& v) {
   v.field("staticBackground", staticBackground);
 }
 
-engine::SceneObject* WorldBackground::show(const WorldBackgroundBinding& binding, engine::SpriteRenderer& background) {
+engine::SceneObject* WorldBackground::show(const WorldBackgroundBinding& binding,
+                                           engine::SpriteRenderer& background) {
   background.setSprite(nullptr);
   if (binding.isA()) {
     background.setSprite(engine::sharedFrom(binding.a.get()));
@@ -33,6 +34,8 @@ bool WorldBackground::playScreenChanged(engine::SceneObject& backgroundObject, b
   return true;
 }
 
-void registerWorldBackgroundTypes() { engine::registerComponentType<BackgroundBinding>("BackgroundBinding"); }
+void registerWorldBackgroundTypes() {
+  engine::registerComponentType<BackgroundBinding>("BackgroundBinding");
+}
 
 }  // namespace Assets::Code

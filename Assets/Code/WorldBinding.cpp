@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioMixer.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 
 namespace Assets::Code {
@@ -20,7 +20,9 @@ namespace {
 constexpr std::array<engine::EnumEntry, 2> kZoomModes{{{"Normal", 0}, {"OnlyX", 1}}};
 }
 
-std::span<const engine::EnumEntry> enumEntries(WorldCommonParams::CameraSpeedZoomMode) { return kZoomModes; }
+std::span<const engine::EnumEntry> enumEntries(WorldCommonParams::CameraSpeedZoomMode) {
+  return kZoomModes;
+}
 
 void WorldCommonParams::fields(engine::FieldVisitor& v) {
   v.field("_carZ", _carZ);
@@ -50,7 +52,8 @@ void WorldCommonParams::fields(engine::FieldVisitor& v) {
     if (v.reading()) {
       _optionalBackgroundAudioGroup = engine::Handle<engine::AudioMixerGroup>(group.resolve());
       if (!group.mixer.empty() && !_optionalBackgroundAudioGroup)
-        engine::Log::error("WorldCommonParams: no mixer group \"" + group.group + "\" for the background music");
+        engine::Log::error("WorldCommonParams: no mixer group \"" + group.group +
+                           "\" for the background music");
     }
   }
   v.field("_optionalDefaultAMSnapshot", _optionalDefaultAMSnapshot);
@@ -188,7 +191,8 @@ WorldBinding::Option<Models::BlockLevelLayout> WorldBinding::levelsFromBlocks() 
 }
 
 WorldBinding::CarsGroupLoader& WorldBinding::carsGroupLoader() {
-  static CarsGroupLoader loader = [](const std::string& path) -> std::vector<std::shared_ptr<const Models::ICarDefinition>> {
+  static CarsGroupLoader loader =
+      [](const std::string& path) -> std::vector<std::shared_ptr<const Models::ICarDefinition>> {
     throw std::runtime_error("No car group loader for " + path);
   };
   return loader;
@@ -199,8 +203,8 @@ std::vector<std::shared_ptr<const Models::ICarDefinition>> WorldBinding::cars() 
   const std::string path = "World Cars/" + _prefix;
   auto list = carsGroupLoader()(path);
   if (list.empty())
-    throw std::runtime_error("Generated car list should not be empty for world " + sceneObject().name() + " @ " +
-                             path + "!");
+    throw std::runtime_error("Generated car list should not be empty for world " + sceneObject().name() +
+                             " @ " + path + "!");
   cars_ = list;
   return cars_;
 }
@@ -264,7 +268,8 @@ WorldBinding::NotificationTexts WorldBinding::notificationTexts() const {
   NotificationTexts out{"New world unlocked!", "Click on me and see it now."};
   const auto& l = localNotificationTexts;
   if (l.titles.empty() || l.texts.empty()) {
-    engine::Log::error("Notification texts of " + sceneObject().name() + " are empty; using the defaults", this);
+    engine::Log::error("Notification texts of " + sceneObject().name() + " are empty; using the defaults",
+                       this);
     return out;
   }
   auto& r = engine::Random::global();

@@ -19,11 +19,11 @@
 #include "Assets/Vendor/WrenLib/Data/RuntimeSceneRef.hpp"
 #include "Assets/Vendor/WrenLib/Data/scenes/SceneName.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOptionTypes.hpp"
+#include "engine/audio/AudioMixerGroup.hpp"
+#include "engine/audio/AudioMixerSnapshot.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
-#include "engine/audio/AudioMixerGroup.hpp"
-#include "engine/audio/AudioMixerSnapshot.hpp"
 #include "engine/terrain/TerrainStyle.hpp"
 
 namespace Assets::Code {
@@ -78,8 +78,9 @@ struct WorldCommonParams {
   std::shared_ptr<engine::TerrainStyle> _terrain;
 
   com::quillbeam::WrenLib::Functional::Option<engine::AudioMixerGroup*> backgroundAudioGroup() const {
-    return _optionalBackgroundAudioGroup ? com::quillbeam::WrenLib::Functional::Option(_optionalBackgroundAudioGroup.get())
-                                         : com::quillbeam::WrenLib::Functional::Option<engine::AudioMixerGroup*>();
+    return _optionalBackgroundAudioGroup
+               ? com::quillbeam::WrenLib::Functional::Option(_optionalBackgroundAudioGroup.get())
+               : com::quillbeam::WrenLib::Functional::Option<engine::AudioMixerGroup*>();
   }
   // None when no snapshot is named, or the mixer has none of that name.
   com::quillbeam::WrenLib::Functional::Option<engine::AudioMixerSnapshot*> defaultAMSnapshot() const {
@@ -226,7 +227,8 @@ class WorldBinding final : public com::quillbeam::WrenLib::Components::WrenCompo
   // Whether the world's level-finished screen is the race result screen.
   bool finishScreenIsRc() const;
   Option<BackgroundColors> backgroundColors() const {
-    return _backgroundColors._isSome ? Option<BackgroundColors>(_backgroundColors._value) : Option<BackgroundColors>();
+    return _backgroundColors._isSome ? Option<BackgroundColors>(_backgroundColors._value)
+                                     : Option<BackgroundColors>();
   }
   engine::Template* carPhysics() const { return _carPhysics.get(); }
   engine::Template* finishScreenPrefab() const { return _finishScreenPrefab.get(); }

@@ -16,7 +16,8 @@ namespace Assets::Code {
 namespace {
 template <class A>
 const A& pick(const std::vector<A>& xs) {
-  return xs[static_cast<std::size_t>(engine::Random::global().range(0, static_cast<std::int32_t>(xs.size())))];
+  return xs[static_cast<std::size_t>(
+      engine::Random::global().range(0, static_cast<std::int32_t>(xs.size())))];
 }
 template <class Entry>
 const Entry* findKey(const std::vector<Entry>& entries, const std::string& key) {
@@ -102,8 +103,8 @@ template <class Entry, class Element>
 void SwapBaseSimple<Entry, Element>::awake(const WorldBindingLevelPart& theme) {
   const Entry* e = findKey(extract(theme), this->_type);
   if (e == nullptr) {
-    engine::Log::error("[" + this->typeName() + "] Type \"" + this->_type + "\" does not exist in current Level Part",
-                       this);
+    engine::Log::error(
+        "[" + this->typeName() + "] Type \"" + this->_type + "\" does not exist in current Level Part", this);
     return;
   }
   if (e->array.empty()) {

@@ -27,7 +27,8 @@ class WorldUnlocker {
 
   void unlockWorldIfNeeded(const Worlds& worlds);
   // The world the next unlock will open, with the date from which it is due; only when it is locked now.
-  Option<std::pair<DateTime, std::shared_ptr<Models::WorldModel>>> needNotification(const Worlds& worlds) const;
+  Option<std::pair<DateTime, std::shared_ptr<Models::WorldModel>>> needNotification(
+      const Worlds& worlds) const;
   Option<std::int32_t> nextWorldIdx(const Worlds& worlds) const;
   static Option<std::int32_t> nextWorldIdx(std::int32_t currentUnlockedWorldIdx, std::int32_t worldCount);
   // Today's local midnight plus (7 - |weekday of today - day|) days, weekdays Sunday 0 to Saturday 6.

@@ -47,7 +47,9 @@ void BackButton::fields(engine::FieldVisitor& v) {
   v.field("_buttonReleased", _buttonReleased);
 }
 
-void ChangeRotation::ChangeRotationOfThisObject() { transform().setEulerAngles({x, y, z}); }
+void ChangeRotation::ChangeRotationOfThisObject() {
+  transform().setEulerAngles({x, y, z});
+}
 
 void ChangeRotation::fields(engine::FieldVisitor& v) {
   v.field("x", x);

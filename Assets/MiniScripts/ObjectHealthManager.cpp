@@ -25,7 +25,9 @@ void ObjectHealthManager::AtHealth::fields(engine::FieldVisitor& v) {
   v.field("onlyOnce", onlyOnce);
 }
 
-bool ObjectHealthManager::hitTimer() const { return engine().time().time() < savedTime + delayBetweenHits; }
+bool ObjectHealthManager::hitTimer() const {
+  return engine().time().time() < savedTime + delayBetweenHits;
+}
 
 void ObjectHealthManager::AddHealth(std::int32_t h) {
   if (hitTimer()) return;
@@ -76,13 +78,21 @@ void TurnOffCollidingObjectCollider::onEvent(engine::SceneObject& obj) {
 
 void LogCollidingObjectName::onEvent(engine::SceneObject& obj) {
   switch (logType) {
-    case LogType::Warning: engine::Log::warning(obj.name(), this); break;
-    case LogType::Error: engine::Log::error(obj.name(), this); break;
-    default: engine::Log::info(obj.name(), this); break;
+    case LogType::Warning:
+      engine::Log::warning(obj.name(), this);
+      break;
+    case LogType::Error:
+      engine::Log::error(obj.name(), this);
+      break;
+    default:
+      engine::Log::info(obj.name(), this);
+      break;
   }
 }
 
-void LogCollidingObjectName::fields(engine::FieldVisitor& v) { v.field("logType", logType, kLogTypes); }
+void LogCollidingObjectName::fields(engine::FieldVisitor& v) {
+  v.field("logType", logType, kLogTypes);
+}
 
 }  // namespace CodeEventsSceneObject
 
@@ -98,13 +108,23 @@ void RandomToggle::fields(engine::FieldVisitor& v) {
 }
 
 namespace TransformSetters {
-void SetLocalPositionOnAwake::mutate() { target->setLocalPosition(value); }
-void SetPositionOnAwake::mutate() { target->setPosition(value); }
-void SetRotationOnAwake::mutate() { target->setLocalEulerAngles(value); }
-void SetScaleOnAwake::mutate() { target->setLocalScale(value); }
+void SetLocalPositionOnAwake::mutate() {
+  target->setLocalPosition(value);
+}
+void SetPositionOnAwake::mutate() {
+  target->setPosition(value);
+}
+void SetRotationOnAwake::mutate() {
+  target->setLocalEulerAngles(value);
+}
+void SetScaleOnAwake::mutate() {
+  target->setLocalScale(value);
+}
 }  // namespace TransformSetters
 
-void ClampSpriteA::awake() { _sr = engine::Handle<engine::SpriteRenderer>(getComponent<engine::SpriteRenderer>()); }
+void ClampSpriteA::awake() {
+  _sr = engine::Handle<engine::SpriteRenderer>(getComponent<engine::SpriteRenderer>());
+}
 
 void ClampSpriteA::ClampAlpha() {
   auto* sr = _sr.get();
@@ -137,9 +157,11 @@ void registerMiniScriptsTypes() {
   static const bool once = [] {
     using engine::registerComponentType;
     registerComponentType<ObjectHealthManager>("ObjectHealthManager");
-    registerComponentType<CodeEventsSceneObject::DealDamageObjectHealthManager>("DealDamageObjectHealthManager");
+    registerComponentType<CodeEventsSceneObject::DealDamageObjectHealthManager>(
+        "DealDamageObjectHealthManager");
     registerComponentType<CodeEventsSceneObject::DestroyCollidingObject>("DestroyCollidingObject");
-    registerComponentType<CodeEventsSceneObject::TurnOffCollidingObjectCollider>("TurnOffCollidingObjectCollider");
+    registerComponentType<CodeEventsSceneObject::TurnOffCollidingObjectCollider>(
+        "TurnOffCollidingObjectCollider");
     registerComponentType<CodeEventsSceneObject::LogCollidingObjectName>("LogCollidingObjectName");
     registerComponentType<RandomToggle>("RandomToggle");
     registerComponentType<TransformSetters::SetLocalPositionOnAwake>("SetLocalPositionOnAwake");

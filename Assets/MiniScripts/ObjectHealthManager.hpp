@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/data/EditorEvent.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
@@ -123,7 +123,9 @@ class ClampSpriteA final : public Behaviour {
   void awake() override;
   // Alpha at most 0.5 becomes 0, above it 1.
   void ClampAlpha();
-  static void editorMethods(engine::EditorMethodTable<ClampSpriteA>& m) { m.method("ClampAlpha", &ClampSpriteA::ClampAlpha); }
+  static void editorMethods(engine::EditorMethodTable<ClampSpriteA>& m) {
+    m.method("ClampAlpha", &ClampSpriteA::ClampAlpha);
+  }
 
  private:
   engine::Handle<engine::SpriteRenderer> _sr;

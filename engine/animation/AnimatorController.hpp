@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/DataAsset.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/data/DataAsset.hpp"
 
 namespace engine {
 

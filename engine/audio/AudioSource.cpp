@@ -6,8 +6,8 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSystem.hpp"
-#include "engine/core/TypeRegistry.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/TypeRegistry.hpp"
 
 namespace engine {
 

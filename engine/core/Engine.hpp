@@ -78,8 +78,8 @@ class Engine {
     return nullptr;
   }
 
-  // The live enabled objects of type T in this engine (cameras, renderers, canvases, selectables, raycasters),
-  // made on first use.
+  // The live enabled objects of type T in this engine (cameras, renderers, canvases, selectables,
+  // raycasters), made on first use.
   template <class T>
   LiveSet<T>& live() {
     auto& set = liveSets_[std::type_index(typeid(T))];

@@ -45,8 +45,8 @@ inline float moveTowards(float current, float target, float maxDelta) {
   return current + (target > current ? maxDelta : -maxDelta);
 }
 
-// A critically damped approach of `current` toward `target` with damping time `smoothTime` (seconds), no speed
-// limit; `velocity` carries the state from call to call. Never passes the target.
+// A critically damped approach of `current` toward `target` with damping time `smoothTime` (seconds), no
+// speed limit; `velocity` carries the state from call to call. Never passes the target.
 inline float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
   smoothTime = std::max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;

@@ -12,8 +12,7 @@ namespace engine {
 // a + b, held to T's range. `b` may be of another integer type (an int64 amount added to an int32 count):
 // the sum is the exact one, then held to the range.
 template <std::integral T, std::integral U>
-  requires(!std::same_as<T, bool> && !std::same_as<U, bool>)
-constexpr T saturatingAdd(T a, U b) {
+requires(!std::same_as<T, bool> && !std::same_as<U, bool>) constexpr T saturatingAdd(T a, U b) {
   T out{};
   if (!__builtin_add_overflow(a, b, &out)) return out;
   // `a` is in range, so only the sign of `b` can carry the sum past a limit.
@@ -25,8 +24,7 @@ constexpr T saturatingAdd(T a, U b) {
 
 // a - b, held to T's range.
 template <std::integral T, std::integral U>
-  requires(!std::same_as<T, bool> && !std::same_as<U, bool>)
-constexpr T saturatingSub(T a, U b) {
+requires(!std::same_as<T, bool> && !std::same_as<U, bool>) constexpr T saturatingSub(T a, U b) {
   T out{};
   if (!__builtin_sub_overflow(a, b, &out)) return out;
   if constexpr (std::is_signed_v<U>) {

@@ -5,10 +5,10 @@
 
 #include "engine/data/DataAsset.hpp"
 #include "engine/data/JsonFieldReader.hpp"
-#include "engine/json/JsonText.hpp"
 #include "engine/data/ObjectTreeReader.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/json/JsonText.hpp"
 
 namespace engine {
 

@@ -8,15 +8,13 @@
 namespace engine {
 
 namespace {
-constexpr std::array<EnumEntry, 6> kArgKinds{{{"None", 0},
-                                              {"Bool", 1},
-                                              {"Int", 2},
-                                              {"Float", 3},
-                                              {"String", 4},
-                                              {"Object", 5}}};
+constexpr std::array<EnumEntry, 6> kArgKinds{
+    {{"None", 0}, {"Bool", 1}, {"Int", 2}, {"Float", 3}, {"String", 4}, {"Object", 5}}};
 }
 
-std::span<const EnumEntry> enumEntries(EditorArgKind) { return kArgKinds; }
+std::span<const EnumEntry> enumEntries(EditorArgKind) {
+  return kArgKinds;
+}
 
 const char* editorArgKindName(EditorArgKind kind) {
   for (const auto& e : kArgKinds)
@@ -38,7 +36,9 @@ EditorMethods& EditorMethods::instance() {
   return methods;
 }
 
-void EditorMethods::add(EditorMethod method) { methods_.push_back(std::move(method)); }
+void EditorMethods::add(EditorMethod method) {
+  methods_.push_back(std::move(method));
+}
 
 const EditorMethod* EditorMethods::find(const Object& target, std::string_view name) const {
   for (const auto& m : methods_)
@@ -68,8 +68,8 @@ void EditorEventListener::fields(FieldVisitor& v) {
   if (m == nullptr) {
     std::string known;
     for (const auto& n : EditorMethods::instance().namesFor(*t)) known += (known.empty() ? "" : ", ") + n;
-    reader->reportField("method", "no method '" + method + "' on '" + t->name() + "' (known: " +
-                                      (known.empty() ? "none" : known) + ")");
+    reader->reportField("method", "no method '" + method + "' on '" + t->name() +
+                                      "' (known: " + (known.empty() ? "none" : known) + ")");
     return;
   }
   if (m->arg != argument.kind)

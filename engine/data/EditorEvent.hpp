@@ -22,9 +22,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 
@@ -83,8 +83,7 @@ class EditorMethodTable {
     add(std::move(name), EditorArgKind::Float, [fn](T& t, const EditorArg& a) { (t.*fn)(a.floatValue); });
   }
   void method(std::string name, void (T::*fn)(const std::string&)) {
-    add(std::move(name), EditorArgKind::String,
-        [fn](T& t, const EditorArg& a) { (t.*fn)(a.stringValue); });
+    add(std::move(name), EditorArgKind::String, [fn](T& t, const EditorArg& a) { (t.*fn)(a.stringValue); });
   }
   void method(std::string name, void (T::*fn)(Object*)) {
     add(std::move(name), EditorArgKind::Object,
@@ -93,10 +92,10 @@ class EditorMethodTable {
 
  private:
   void add(std::string name, EditorArgKind kind, std::function<void(T&, const EditorArg&)> f) {
-    EditorMethods::instance().add(EditorMethod{
-        typeName_, std::move(name), kind,
-        [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; },
-        [f = std::move(f)](Object& o, const EditorArg& a) { f(dynamic_cast<T&>(o), a); }});
+    EditorMethods::instance().add(
+        EditorMethod{typeName_, std::move(name), kind,
+                     [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; },
+                     [f = std::move(f)](Object& o, const EditorArg& a) { f(dynamic_cast<T&>(o), a); }});
   }
   std::string typeName_;
 };

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/DataReport.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/data/DataReport.hpp"
 
 namespace engine {
 

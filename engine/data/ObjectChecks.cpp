@@ -9,7 +9,6 @@ namespace engine {
 
 namespace {
 
-
 using Matcher = std::function<std::vector<std::string>(const Object&, bool&)>;
 
 std::vector<std::pair<std::type_index, Matcher>>& entries() {

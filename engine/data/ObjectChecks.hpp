@@ -22,11 +22,12 @@ class ObjectChecks {
  public:
   template <class T>
   static void add(std::function<std::vector<std::string>(const T&)> check) {
-    addChecked(std::type_index(typeid(T)), [check = std::move(check)](const Object& c, bool& matches) -> std::vector<std::string> {
-      const T* t = dynamic_cast<const T*>(&c);
-      matches = t != nullptr;
-      return matches ? check(*t) : std::vector<std::string>{};
-    });
+    addChecked(std::type_index(typeid(T)),
+               [check = std::move(check)](const Object& c, bool& matches) -> std::vector<std::string> {
+                 const T* t = dynamic_cast<const T*>(&c);
+                 matches = t != nullptr;
+                 return matches ? check(*t) : std::vector<std::string>{};
+               });
   }
 
   // Every problem of every component under `root` (itself included), each an issue naming `file`, the

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/PhysicsMaterial2D.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"

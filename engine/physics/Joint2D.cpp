@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/physics/PhysicsUnits.hpp"
 #include "engine/physics/PhysicsValues.hpp"

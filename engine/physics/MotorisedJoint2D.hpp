@@ -17,7 +17,8 @@ class MotorisedJoint2D : public AnchoredJoint2D {
   }
   JointMotor2D motor() const { return motor_; }
   void setMotor(JointMotor2D m) {
-    physics::checkMotor(m.motorSpeed, m.maxMotorTorque, maxMotorSpeed(), physics::ValueReport(*this), "motor");
+    physics::checkMotor(m.motorSpeed, m.maxMotorTorque, maxMotorSpeed(), physics::ValueReport(*this),
+                        "motor");
     motor_ = m;
     pushMotorNow();
   }
@@ -27,8 +28,8 @@ class MotorisedJoint2D : public AnchoredJoint2D {
     v.field("useMotor", useMotor_);
     v.field("motor", motor_);
     if (v.reading()) {
-      physics::checkMotor(motor_.motorSpeed, motor_.maxMotorTorque, maxMotorSpeed(), physics::ValueReport(v, *this),
-                          "motor");
+      physics::checkMotor(motor_.motorSpeed, motor_.maxMotorTorque, maxMotorSpeed(),
+                          physics::ValueReport(v, *this), "motor");
     }
   }
   // The largest motor speed Box2D is handed, in this joint's units (degrees or metres per second).

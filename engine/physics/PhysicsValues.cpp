@@ -12,8 +12,8 @@
 #include <numbers>
 
 #include "engine/core/Component.hpp"
-#include "engine/core/TypeRegistry.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/TypeRegistry.hpp"
 #include "engine/log/Log.hpp"
 
 namespace engine::physics {

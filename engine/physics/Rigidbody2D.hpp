@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Quaternion.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/physics/PhysicsMaterial2D.hpp"
 
 class b2Body;

@@ -27,7 +27,8 @@ void SliderJoint2D::fields(FieldVisitor& v) {
   v.field("autoConfigureAngle", autoConfigureAngle_);
   v.field("angle", angle_);
   if (v.reading()) {
-    physics::checkRange(angle_, -physics::kMaxAngle, physics::kMaxAngle, 0.0f, physics::ValueReport(v, *this), "angle");
+    physics::checkRange(angle_, -physics::kMaxAngle, physics::kMaxAngle, 0.0f, physics::ValueReport(v, *this),
+                        "angle");
   }
   motorFields(v);
   limitFields(v);

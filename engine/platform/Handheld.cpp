@@ -16,8 +16,12 @@ void Handheld::vibrate() {
   ++count();
 }
 
-int Handheld::vibrationCount() { return count(); }
+int Handheld::vibrationCount() {
+  return count();
+}
 
-void Handheld::resetForTests() { count() = 0; }
+void Handheld::resetForTests() {
+  count() = 0;
+}
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 //
 // The save folder may come from elsewhere (a copied or received one), so no name in it is trusted: a symbolic
 // link, a folder or a special file where the store or its temporary file belongs is never followed or written
-// through, but moved aside to "<name>.moved-<n>"; the temporary file is always created new (O_EXCL), and every
-// name is looked up in the one folder opened at the start of the load or save.
+// through, but moved aside to "<name>.moved-<n>"; the temporary file is always created new (O_EXCL), and
+// every name is looked up in the one folder opened at the start of the load or save.
 //
 // File layout: {"format": 1, "prefs": [{"key": "<key>", "type": "string"|"int"|"float", "value": ...}, ...]}.
 // A float that is not finite is stored as the text "NaN", "Infinity" or "-Infinity"; a key or string value

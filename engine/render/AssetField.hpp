@@ -7,8 +7,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/core/Handle.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Handle.hpp"
 
 namespace engine {
 

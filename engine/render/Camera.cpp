@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/RenderModule.hpp"

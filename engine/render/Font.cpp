@@ -165,8 +165,8 @@ FontFace& Font::face(int pixelSize, FontStyle style) {
     std::unique_ptr<FontFace> face;
     if (bold && !boldPath_.empty()) {
       // The bold weight's own outlines: only the slant, if any, is still made up.
-      face = std::make_unique<FontFace>(boldPath_, key.first,
-                                        style == FontStyle::BoldAndItalic ? FontStyle::Italic : FontStyle::Normal);
+      face = std::make_unique<FontFace>(
+          boldPath_, key.first, style == FontStyle::BoldAndItalic ? FontStyle::Italic : FontStyle::Normal);
     } else {
       face = std::make_unique<FontFace>(path_, key.first, style);
     }

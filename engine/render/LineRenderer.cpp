@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Transform.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/RenderContext.hpp"
 

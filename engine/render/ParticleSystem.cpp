@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/Texture2D.hpp"
@@ -133,10 +133,14 @@ void ParticleSystem::ShapeModule::fields(FieldVisitor& v) {
 
 ParticleSystemOverlapAction ParticleSystem::TriggerModule::action(ParticleSystemTriggerEventType type) const {
   switch (type) {
-    case ParticleSystemTriggerEventType::Inside: return inside;
-    case ParticleSystemTriggerEventType::Outside: return outside;
-    case ParticleSystemTriggerEventType::Enter: return enter;
-    case ParticleSystemTriggerEventType::Exit: return exit;
+    case ParticleSystemTriggerEventType::Inside:
+      return inside;
+    case ParticleSystemTriggerEventType::Outside:
+      return outside;
+    case ParticleSystemTriggerEventType::Enter:
+      return enter;
+    case ParticleSystemTriggerEventType::Exit:
+      return exit;
   }
   return ParticleSystemOverlapAction::Ignore;
 }
@@ -265,18 +269,21 @@ void ParticleSystem::setParticles(const std::vector<Particle>& ps, int size) {
 }
 
 Vector3 ParticleSystem::worldPosition(const Particle& p) const {
-  return main.simulationSpace == ParticleSystemSimulationSpace::World ? p.position
-                                                                       : transform().transformPoint(p.position);
+  return main.simulationSpace == ParticleSystemSimulationSpace::World
+             ? p.position
+             : transform().transformPoint(p.position);
 }
 
-int ParticleSystem::getTriggerParticles(ParticleSystemTriggerEventType type, std::vector<Particle>& out) const {
+int ParticleSystem::getTriggerParticles(ParticleSystemTriggerEventType type,
+                                        std::vector<Particle>& out) const {
   out.clear();
   if (!reporting_) return 0;
   for (std::size_t i : triggerIndices_[static_cast<std::size_t>(type)]) out.push_back(particles_[i]);
   return static_cast<int>(out.size());
 }
 
-void ParticleSystem::setTriggerParticles(ParticleSystemTriggerEventType type, const std::vector<Particle>& ps) {
+void ParticleSystem::setTriggerParticles(ParticleSystemTriggerEventType type,
+                                         const std::vector<Particle>& ps) {
   if (!reporting_) return;
   const auto& idx = triggerIndices_[static_cast<std::size_t>(type)];
   const std::size_t n = std::min(idx.size(), ps.size());
@@ -307,7 +314,8 @@ void ParticleSystem::runTrigger() {
     int nKinds = 1;
     if (inside != was) kinds[nKinds++] = inside ? T::Enter : T::Exit;
     bool kill = false;
-    for (int k = 0; k < nKinds; ++k) kill = kill || trigger.action(kinds[k]) == ParticleSystemOverlapAction::Kill;
+    for (int k = 0; k < nKinds; ++k)
+      kill = kill || trigger.action(kinds[k]) == ParticleSystemOverlapAction::Kill;
     if (kill) {
       // A killed particle is not reported.
       p.remainingLifetime = 0.0f;

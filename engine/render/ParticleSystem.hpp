@@ -94,8 +94,8 @@ class ParticleSystem : public Component {
     bool loop = true;
     MinMaxCurve startDelay{0.0f};
     MinMaxCurve startLifetime{5.0f};
-    MinMaxCurve startSpeed{5.0f};  // units per second
-    MinMaxCurve startSize{1.0f};   // world units
+    MinMaxCurve startSpeed{5.0f};     // units per second
+    MinMaxCurve startSize{1.0f};      // world units
     MinMaxCurve startRotation{0.0f};  // radians about z, counter-clockwise
     Color startColor{1, 1, 1, 1};
     float gravityModifier = 0.0f;  // times (0, -9.81)

@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "engine/core/Color.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"
 #include "engine/data/DataReport.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 

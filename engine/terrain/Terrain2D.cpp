@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/TypeRegistry.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/physics/ChainCollider2D.hpp"
 #include "engine/render/AssetField.hpp"
 #include "engine/render/RenderContext.hpp"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Transform.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Transform.hpp"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/SceneObject.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/RenderContext.hpp"
 #include "engine/render/RenderDevice.hpp"

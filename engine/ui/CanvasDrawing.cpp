@@ -63,8 +63,7 @@ void setClip(RenderContext& ctx, const SDL_Rect& clip) {
 void drawPlainRenderers(Walk& w, SceneObject& o) {
   std::vector<Renderer*> rs;
   for (Renderer* r : o.getComponentsInChildren<Renderer>(false))
-    if (r->isActiveAndEnabled() && dynamic_cast<Canvas*>(r) == nullptr)
-      rs.push_back(r);
+    if (r->isActiveAndEnabled() && dynamic_cast<Canvas*>(r) == nullptr) rs.push_back(r);
   std::stable_sort(rs.begin(), rs.end(), [](const Renderer* a, const Renderer* b) {
     const int la = SortingLayer::getLayerValueFromID(a->sortingLayerID());
     const int lb = SortingLayer::getLayerValueFromID(b->sortingLayerID());

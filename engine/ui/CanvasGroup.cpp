@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/SceneObject.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/SceneObject.hpp"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/ContentSizeFitter.hpp"
 
-#include "engine/core/SceneObject.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/LayoutUtility.hpp"
 #include "engine/ui/RectTransform.hpp"

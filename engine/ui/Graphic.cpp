@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/render/AssetField.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/RenderContext.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/SceneObject.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SortingLayer.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -17,7 +17,6 @@
 namespace engine {
 
 namespace {
-
 
 struct Walk {
   Vector2 point;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Mathf.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Mathf.hpp"
 #include "engine/ui/LayoutUtility.hpp"
 #include "engine/ui/RectTransform.hpp"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/AssetField.hpp"
 #include "engine/render/Sprite.hpp"

@@ -67,14 +67,16 @@ class SharedFonts {
     const std::pair<const Key, ImFont*>* best = nullptr;
     int bestScore = 0;
     for (const auto& entry : fonts_) {
-      const int score = std::abs(entry.first.second - key.second) + (entry.first.first == key.first ? 0 : 1000);
+      const int score =
+          std::abs(entry.first.second - key.second) + (entry.first.first == key.first ? 0 : 1000);
       if (best == nullptr || score < bestScore) {
         best = &entry;
         bestScore = score;
       }
     }
     if (best == nullptr) return {nullptr, static_cast<float>(key.second)};
-    return {best->second, best->second->FontSize * static_cast<float>(key.second) / static_cast<float>(best->first.second)};
+    return {best->second,
+            best->second->FontSize * static_cast<float>(key.second) / static_cast<float>(best->first.second)};
   }
 
   // Bakes the fonts asked for since the last call and refreshes the texture. Outside ImGui frames only.
@@ -153,7 +155,9 @@ class SharedFonts {
 // Makes a context current for a scope and gives the previous one back.
 class ContextScope {
  public:
-  explicit ContextScope(ImGuiContext* c) : previous_(ImGui::GetCurrentContext()) { ImGui::SetCurrentContext(c); }
+  explicit ContextScope(ImGuiContext* c) : previous_(ImGui::GetCurrentContext()) {
+    ImGui::SetCurrentContext(c);
+  }
   ~ContextScope() { ImGui::SetCurrentContext(previous_); }
   ContextScope(const ContextScope&) = delete;
   ContextScope& operator=(const ContextScope&) = delete;
@@ -179,13 +183,16 @@ struct PassState {
 
 PassState* current = nullptr;
 
-constexpr ImGuiWindowFlags kWindowFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                          ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoSavedSettings |
-                                          ImGuiWindowFlags_NoFocusOnAppearing |
-                                          ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav;
-constexpr ImGuiWindowFlags kLayerFlags = kWindowFlags | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoInputs;
+constexpr ImGuiWindowFlags kWindowFlags =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+    ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav;
+constexpr ImGuiWindowFlags kLayerFlags =
+    kWindowFlags | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoInputs;
 
-Vector2 origin() { return current && !current->origins.empty() ? current->origins.back() : Vector2{}; }
+Vector2 origin() {
+  return current && !current->origins.empty() ? current->origins.back() : Vector2{};
+}
 
 Rect toScreen(Rect r) {
   const Vector2 o = origin();
@@ -197,7 +204,9 @@ Color tinted(Color c) {
   return {c.r * g.r, c.g * g.g, c.b * g.b, c.a * g.a};
 }
 
-ImVec4 imColor(Color c) { return {c.r, c.g, c.b, c.a}; }
+ImVec4 imColor(Color c) {
+  return {c.r, c.g, c.b, c.a};
+}
 
 // Ends an ImGui window however its content is left (an exception from onGUI must not unbalance ImGui's
 // window stack, which it checks at the end of the frame).
@@ -230,7 +239,9 @@ void withDrawList(F&& f) {
   f(*ImGui::GetWindowDrawList());
 }
 
-float whole(float v) { return std::floor(v + 0.5f); }
+float whole(float v) {
+  return std::floor(v + 0.5f);
+}
 
 // Leans the glyphs drawn from vertex `first` on, about their baseline: a made-up italic for a font
 // without an italic face. 0.2 of the height per height, the slant of most obliques (about 11 degrees).
@@ -367,9 +378,13 @@ void GUIBehaviour::onEnable() {
   e.live<GUIBehaviour>().add(*this);
 }
 
-void GUIBehaviour::onDisable() { engine().live<GUIBehaviour>().remove(*this); }
+void GUIBehaviour::onDisable() {
+  engine().live<GUIBehaviour>().remove(*this);
+}
 
-Color GUI::color() { return current ? current->color : Color{1, 1, 1, 1}; }
+Color GUI::color() {
+  return current ? current->color : Color{1, 1, 1, 1};
+}
 void GUI::setColor(Color c) {
   if (current) current->color = c;
 }
@@ -385,7 +400,9 @@ void GUI::label(Rect position, const std::string& text, const GUIStyle& style) {
   drawContent(position, text, s);
 }
 
-void GUI::box(Rect position, const std::string& text, const GUIStyle& style) { drawContent(position, text, style); }
+void GUI::box(Rect position, const std::string& text, const GUIStyle& style) {
+  drawContent(position, text, style);
+}
 
 bool GUI::button(Rect position, const std::string& text) {
   if (!current) return false;
@@ -422,8 +439,9 @@ Rect GUI::window(int id, Rect position, const std::function<void(int)>& fn, cons
   ImGui::SetNextWindowPos({screen.x, screen.y});
   ImGui::SetNextWindowSize({std::max(1.0f, screen.width), std::max(1.0f, screen.height)});
   ImGui::PushStyleColor(ImGuiCol_WindowBg, imColor(background));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding,
-                      std::clamp(style.cornerRadius, 0.0f, std::max(0.0f, std::min(screen.width, screen.height) / 2)));
+  ImGui::PushStyleVar(
+      ImGuiStyleVar_WindowRounding,
+      std::clamp(style.cornerRadius, 0.0f, std::max(0.0f, std::min(screen.width, screen.height) / 2)));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2{0, 0});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, ImVec2{1, 1});
@@ -465,13 +483,17 @@ void GUI::dragWindow(Rect area) {
   const Rect windowOnScreen = toScreen({0, 0, w.rect.width, w.rect.height});
   const Rect areaOnScreen = toScreen(area);
   if (!windowOnScreen.contains(m) || !areaOnScreen.contains(m)) return;
-  mod.drag_ = std::make_unique<ImmediateGuiModule::Drag>(
-      ImmediateGuiModule::Drag{current->owner, w.id, m, w.rect});
+  mod.drag_ =
+      std::make_unique<ImmediateGuiModule::Drag>(ImmediateGuiModule::Drag{current->owner, w.id, m, w.rect});
 }
 
-ImmediateGuiModule::~ImmediateGuiModule() { releaseImgui(); }
+ImmediateGuiModule::~ImmediateGuiModule() {
+  releaseImgui();
+}
 
-void ImmediateGuiModule::onAttach() { hook(); }
+void ImmediateGuiModule::onAttach() {
+  hook();
+}
 
 void ImmediateGuiModule::hook() {
   if (hooked_) return;
@@ -501,7 +523,9 @@ void ImmediateGuiModule::releaseImgui() {
   imgui_.reset();
 }
 
-void ImmediateGuiModule::runWithoutDrawing() { pass(nullptr); }
+void ImmediateGuiModule::runWithoutDrawing() {
+  pass(nullptr);
+}
 
 void ImmediateGuiModule::pass(OverlayContext* ctx) {
   if (engine().live<GUIBehaviour>().size() == 0) return;

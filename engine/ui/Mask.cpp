@@ -1,7 +1,7 @@
 #include "engine/ui/Mask.hpp"
 
-#include "engine/core/SceneObject.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/RectMask2D.hpp"
 
-#include "engine/core/SceneObject.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
 

@@ -1,8 +1,8 @@
 #include "engine/ui/RectTransform.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/SceneObject.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 
 namespace engine {

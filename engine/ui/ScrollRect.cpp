@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
@@ -31,7 +31,6 @@ float rubberDelta(float overStretching, float viewSize) {
   return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
          (overStretching < 0 ? -1.0f : 1.0f);
 }
-
 
 void adjustBounds(const ScrollBounds& view, Vector2 pivot, Vector2& size, Vector2& position) {
   const Vector2 excess = view.size - size;
@@ -220,8 +219,8 @@ void ScrollRect::lateUpdate() {
         float smoothTime = elasticity;
         if (scrolling_) smoothTime *= 3.0f;
         at(position, axis) =
-            Mathf::smoothDamp(at(c->anchoredPosition(), axis), at(c->anchoredPosition(), axis) + at(offset, axis),
-                       speed, smoothTime, dt);
+            Mathf::smoothDamp(at(c->anchoredPosition(), axis),
+                              at(c->anchoredPosition(), axis) + at(offset, axis), speed, smoothTime, dt);
         if (std::fabs(speed) < 1) speed = 0;
         at(velocity_, axis) = speed;
       } else if (inertia) {

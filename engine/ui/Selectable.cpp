@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/SceneObject.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/render/AssetField.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/CanvasGroup.hpp"

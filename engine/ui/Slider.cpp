@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Mathf.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Mathf.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
 

@@ -39,7 +39,8 @@ class DataCheck : public ::testing::Test {
          "children": [{"name": "Trailer", "components": [{"type": "TestChassis", "mass": 0}]}]}]})");
     write(root / "Scenes/Typo.json", R"({"kind": "scene", "objects": [
         {"name": "Car", "components": [{"type": "TestChassis", "mas": 2}]}]})");
-    write(root / "Resources/Parts/Wheel.json", R"({"kind": "asset", "type": "TestWheelData", "grip": "high"})");
+    write(root / "Resources/Parts/Wheel.json",
+          R"({"kind": "asset", "type": "TestWheelData", "grip": "high"})");
     write(root / "Resources/Prefabs/Car.json", R"({"kind": "template", "root": {"name": "Car",
         "components": [{"type": "TestChassis", "mass": -1}]}})");
     write(root / "Resources/Notes.json", R"({"kind": "poem"})");
@@ -51,8 +52,9 @@ class DataCheck : public ::testing::Test {
     fs::remove_all(root);
   }
   // One folder per test: ctest runs the tests of this file side by side.
-  fs::path root = fs::temp_directory_path() /
-                  ("wren-data-check-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  fs::path root =
+      fs::temp_directory_path() /
+      ("wren-data-check-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(DataCheck, EveryProblemOfEveryFileIsReportedWithFileObjectAndField) {
@@ -65,17 +67,20 @@ TEST_F(DataCheck, EveryProblemOfEveryFileIsReportedWithFileObjectAndField) {
   auto has = [&](const std::string& file, const std::string& object, const std::string& field,
                  const std::string& words) {
     for (const auto& i : issues) {
-      if (i.file == file && i.objectPath == object && i.field == field && i.message.find(words) != std::string::npos)
+      if (i.file == file && i.objectPath == object && i.field == field &&
+          i.message.find(words) != std::string::npos)
         return true;
     }
     return false;
   };
   EXPECT_TRUE(has("SceneList.json", "", "scenes[1]", "no such scene")) << result.report.text();
-  EXPECT_TRUE(has("Scenes/Good.json", "/Car/Trailer:TestChassis", "", "mass must be above 0")) << result.report.text();
+  EXPECT_TRUE(has("Scenes/Good.json", "/Car/Trailer:TestChassis", "", "mass must be above 0"))
+      << result.report.text();
   EXPECT_FALSE(has("Scenes/Good.json", "/Car:TestChassis", "", "mass"));
   EXPECT_TRUE(has("Scenes/Typo.json", "/Car:TestChassis", "mas", "")) << result.report.text();
   EXPECT_TRUE(has("Resources/Parts/Wheel.json", "", "grip", "")) << result.report.text();
-  EXPECT_TRUE(has("Resources/Prefabs/Car.json", "/Car:TestChassis", "", "mass must be above 0")) << result.report.text();
+  EXPECT_TRUE(has("Resources/Prefabs/Car.json", "/Car:TestChassis", "", "mass must be above 0"))
+      << result.report.text();
   EXPECT_TRUE(has("Resources/Notes.json", "", "kind", "expected")) << result.report.text();
   bool broken = false;
   for (const auto& i : issues) broken = broken || i.file == "Resources/Broken.json";
@@ -97,7 +102,8 @@ TEST_F(DataCheck, APictureWhoseBodyIsBrokenIsReported) {
   ASSERT_FALSE(picture->isDecoded());
   auto result = app::checkDataTree(h.eng(), root);
   bool reported = false;
-  for (const auto& i : result.report.issues()) reported = reported || i.message.find("Bad.png") != std::string::npos;
+  for (const auto& i : result.report.issues())
+    reported = reported || i.message.find("Bad.png") != std::string::npos;
   EXPECT_TRUE(reported) << result.report.text();
 }
 

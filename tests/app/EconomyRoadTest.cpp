@@ -50,13 +50,16 @@ RunLog run(const std::string& name, int frames, const std::string& extra = {}, i
   const fs::path save = fs::path(outDir()) / (name + "-save");
   fs::remove_all(save);
   if (secondSession) {
-    EXPECT_EQ(runGame("--headless --frames 30 --save-dir \"" + save.string() + "\"", "game-" + name + "-first.log"), 0);
+    EXPECT_EQ(
+        runGame("--headless --frames 30 --save-dir \"" + save.string() + "\"", "game-" + name + "-first.log"),
+        0);
   }
   if (!secondSession)
     apptest::seedReturningPlayer(
-        save, (coins >= 0 ? R"(, {"key": "currency-total", "type": "int", "value": )" + std::to_string(coins) + "}"
-                          : std::string()) +
-                  morePrefs);
+        save,
+        (coins >= 0 ? R"(, {"key": "currency-total", "type": "int", "value": )" + std::to_string(coins) + "}"
+                    : std::string()) +
+            morePrefs);
   const std::string events = outDir() + "/" + name + ".jsonl";
   const std::string log = "game-" + name + ".log";
   EXPECT_EQ(runGame("--headless --frames " + std::to_string(frames) + " --save-dir \"" + save.string() +
@@ -79,16 +82,17 @@ TEST(EconomyRoad, TheStartScreensShopButtonOpensTheShopWhoseWatchedGiftAddsCoins
   EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"Coins Counter/Amount", "100"}}));
 }
 
-// A locked world's offer shows its coin price. With the coins, the button asks, a yes pays and opens the world
-// for good and the game goes on to its cars; without them, the player is told so and the world stays shut.
+// A locked world's offer shows its coin price. With the coins, the button asks, a yes pays and opens the
+// world for good and the game goes on to its cars; without them, the player is told so and the world stays
+// shut.
 TEST(EconomyRoad, ALockedWorldsCoinButtonShowsItsPriceAndBuysItWhenThePlayerHasTheCoins) {
   {
     SCOPED_TRACE("enough coins");
     const RunLog r = run("world-unlock-coins", 320, {}, 6000);
-    EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "World Unlock", "World Select",
-                                                   "Car Select"}));
+    EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "World Unlock",
+                                                   "World Select", "Car Select"}));
     EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"BuyWithCoins/Price", "5000"},
-                                                                        {"Coins Counter/Amount", "1000"}}));
+                                                                         {"Coins Counter/Amount", "1000"}}));
     EXPECT_NE(r.analytics.find("world_unlock_confirmation, {world_name=Beach, method=Coins, successful=True, "
                                "price=5000}"),
               std::string::npos)
@@ -98,9 +102,10 @@ TEST(EconomyRoad, ALockedWorldsCoinButtonShowsItsPriceAndBuysItWhenThePlayerHasT
     SCOPED_TRACE("no coins");
     const RunLog r = run("world-unlock-no-coins", 150);
     EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "World Unlock"}));
-    EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"BuyWithCoins/Price", "5000"},
-                                                                        {"Dialog/Text", "Not enough coins."}}));
-    EXPECT_NE(r.analytics.find("not_enough_coins, {context=buying_world, context_item=Beach}"), std::string::npos)
+    EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{
+                           {"BuyWithCoins/Price", "5000"}, {"Dialog/Text", "Not enough coins."}}));
+    EXPECT_NE(r.analytics.find("not_enough_coins, {context=buying_world, context_item=Beach}"),
+              std::string::npos)
         << r.analytics;
     EXPECT_EQ(r.analytics.find("world_unlock_confirmation"), std::string::npos) << r.analytics;
   }
@@ -110,8 +115,8 @@ TEST(EconomyRoad, ALockedWorldsCoinButtonShowsItsPriceAndBuysItWhenThePlayerHasT
 // coins goes on to the world choice and keeps the coins; a first session goes straight on.
 TEST(EconomyRoad, TheSecondSessionsPlayButtonShowsTheDailyRewardsWhoseCollectGoesOnWithTheCoins) {
   std::string prefs;
-  const RunLog r = run("daily-rewards", 320, "--screenshot-at 60:\"" + outDir() + "/daily-rewards.png\"", -1, true,
-                       &prefs);
+  const RunLog r = run("daily-rewards", 320, "--screenshot-at 60:\"" + outDir() + "/daily-rewards.png\"", -1,
+                       true, &prefs);
   EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "Daily Reward", "World Select"}));
   EXPECT_NE(r.analytics.find("claim_daily_reward, {day_number=1}"), std::string::npos) << r.analytics;
   const auto at = prefs.find("\"currency-total\"");
@@ -126,10 +131,12 @@ TEST(EconomyRoad, TheSecondSessionsPlayButtonShowsTheDailyRewardsWhoseCollectGoe
 // car's id, and the play button goes on to level select and a level with the car in that colour.
 TEST(EconomyRoad, AChosenCarOpensItsCustomisationWhoseBoughtColourIsSavedAndDrivenOnToTheLevel) {
   std::string prefs;
-  const RunLog r = run("car-customization", 330, "--screenshot-at 220:\"" + outDir() + "/car-customization.png\"", 1000,
-                       false, &prefs, {});
-  EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Car Customization",
-                                                 "Level Select", "Play Meadow Level 1"}));
+  const RunLog r =
+      run("car-customization", 330, "--screenshot-at 220:\"" + outDir() + "/car-customization.png\"", 1000,
+          false, &prefs, {});
+  EXPECT_EQ(r.screens,
+            (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Car Customization",
+                                      "Level Select", "Play Meadow Level 1"}));
   // The second body colour costs 40 coins.
   EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"Coins Counter/Amount", "960"}}));
   const auto at = prefs.find("\"DemoJeep\"");
@@ -144,15 +151,17 @@ TEST(EconomyRoad, AChosenCarOpensItsCustomisationWhoseBoughtColourIsSavedAndDriv
 // the cars.
 TEST(EconomyRoad, TheCarSelectsBoxButtonOpensTheSurpriseBoxWhoseLotteryGivesALockedCarForTheBoxPrice) {
   std::string prefs;
-  const RunLog r = run("lottery", 620, "--screenshot-at 110:\"" + outDir() + "/surprise-box.png\" --screenshot-at 425:\"" +
-                                           outDir() + "/lottery.png\"",
+  const RunLog r = run("lottery", 620,
+                       "--screenshot-at 110:\"" + outDir() + "/surprise-box.png\" --screenshot-at 425:\"" +
+                           outDir() + "/lottery.png\"",
                        1000, false, &prefs);
-  EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Buy Box", "Lottery",
-                                                 "Car Select"}));
+  EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Buy Box",
+                                                 "Lottery", "Car Select"}));
   EXPECT_NE(r.analytics.find("Lottery button clicked"), std::string::npos) << r.analytics;
   EXPECT_EQ(stored(prefs, "currency-total"), "500");
   // The meadow's two locked cars: exactly one of them is won.
-  const bool bubble = stored(prefs, "car-permanent|DemoBubble") == "1", truck = stored(prefs, "car-permanent|DemoTruck") == "1";
+  const bool bubble = stored(prefs, "car-permanent|DemoBubble") == "1",
+             truck = stored(prefs, "car-permanent|DemoTruck") == "1";
   EXPECT_NE(bubble, truck) << prefs;
 }
 
@@ -161,8 +170,8 @@ TEST(EconomyRoad, TheCarSelectsBoxButtonOpensTheSurpriseBoxWhoseLotteryGivesALoc
 // second level pays its 50 coins on top of the level's 12.
 TEST(EconomyRoad, AWonLevelGrantsItsExperienceWhichRaisesThePlayerLevelShownOnTheStartScreen) {
   std::string prefs;
-  const RunLog r = run("level-up", 1000, "--screenshot-at 640:\"" + outDir() + "/level-up.png\"", 0, false, &prefs,
-                       R"(, {"key": "current-experience", "type": "int", "value": 90})");
+  const RunLog r = run("level-up", 1000, "--screenshot-at 640:\"" + outDir() + "/level-up.png\"", 0, false,
+                       &prefs, R"(, {"key": "current-experience", "type": "int", "value": 90})");
   ASSERT_GE(r.screens.size(), 2u);
   EXPECT_EQ(r.screens[r.screens.size() - 2], "Level Finished");
   EXPECT_EQ(r.screens.back(), "Start");
@@ -204,8 +213,8 @@ TEST(EconomyRoad, CarSelectsUnlockPageEndsTheNextCarsWaitForCoinsOrAVideoAndItsT
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     std::string prefs;
-    const RunLog r = run(c.script, 900, "--screenshot-at 890:\"" + outDir() + "/" + c.script + ".png\"", c.coins,
-                         false, &prefs);
+    const RunLog r = run(c.script, 900, "--screenshot-at 890:\"" + outDir() + "/" + c.script + ".png\"",
+                         c.coins, false, &prefs);
     EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select"}));
     EXPECT_EQ(r.ads, c.ads);
     EXPECT_EQ(r.texts, c.texts);
@@ -224,8 +233,8 @@ TEST(EconomyRoad, ANewPlayersFirstPlayStartsTheFirstLevelAndTheWeeksFreeWorldIsT
   const fs::path save = fs::path(outDir()) / "first-time-save";
   fs::remove_all(save);
   const std::string events = outDir() + "/first-time.jsonl";
-  ASSERT_EQ(runGame("--headless --frames 200 --save-dir \"" + save.string() + "\" --input \"" + input("first-time.json") +
-                        "\" --events \"" + events + "\"",
+  ASSERT_EQ(runGame("--headless --frames 200 --save-dir \"" + save.string() + "\" --input \"" +
+                        input("first-time.json") + "\" --events \"" + events + "\"",
                     "game-first-time.log"),
             0)
       << gameLog("game-first-time.log");

@@ -15,9 +15,10 @@ std::variant<app::GameOptions, int> parse(std::vector<std::string> args) {
 }
 
 TEST(GameOptions, TheDeveloperSettingsAreRead) {
-  auto r = parse({"--headless", "--frames", "90", "--size", "640x480", "--save-dir", "/tmp/s", "--input", "in.json",
-                  "--screenshot-at", "60:b.png", "--screenshot-at", "30:a.png", "--events", "ev.jsonl",
-                  "--edition", "Trucks", "--validate-data", "--data", "d", "--dev-tools"});
+  auto r = parse({"--headless", "--frames", "90",         "--size",          "640x480",  "--save-dir",
+                  "/tmp/s",     "--input",  "in.json",    "--screenshot-at", "60:b.png", "--screenshot-at",
+                  "30:a.png",   "--events", "ev.jsonl",   "--edition",       "Trucks",   "--validate-data",
+                  "--data",     "d",        "--dev-tools"});
   ASSERT_TRUE(std::holds_alternative<app::GameOptions>(r));
   const auto& o = std::get<app::GameOptions>(r);
   EXPECT_TRUE(o.headless);
@@ -43,10 +44,15 @@ TEST(GameOptions, TheDeveloperSettingsAreRead) {
 }
 
 TEST(GameOptions, BadOptionsGiveStatusTwo) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--frames"},          {"--frames", "many"},     {"--frames", "0"},       {"--size", "12"},
-      {"--size", "0x10"},    {"--bogus"},              {"--screenshot-at", "x.png"}, {"--screenshot-at", "0:x.png"},
-      {"--screenshot-at", "5:"}};
+  const std::vector<std::vector<std::string>> bad = {{"--frames"},
+                                                     {"--frames", "many"},
+                                                     {"--frames", "0"},
+                                                     {"--size", "12"},
+                                                     {"--size", "0x10"},
+                                                     {"--bogus"},
+                                                     {"--screenshot-at", "x.png"},
+                                                     {"--screenshot-at", "0:x.png"},
+                                                     {"--screenshot-at", "5:"}};
   for (const auto& args : bad) {
     auto r = parse(args);
     ASSERT_TRUE(std::holds_alternative<int>(r)) << args[0];

@@ -44,8 +44,9 @@ Race race(const std::string& name, const fs::path& script, int frames, const std
   fs::remove(events);
   // A small screen keeps a run short; a picture is taken at the usual size.
   const std::string size = extra.empty() ? " --size 320x180" : "";
-  EXPECT_EQ(apptest::runGame("--headless --frames " + std::to_string(frames) + size + " --save-dir \"" + save.string() +
-                                 "\" --input \"" + script.string() + "\" --events \"" + events + "\" " + extra,
+  EXPECT_EQ(apptest::runGame("--headless --frames " + std::to_string(frames) + size + " --save-dir \"" +
+                                 save.string() + "\" --input \"" + script.string() + "\" --events \"" +
+                                 events + "\" " + extra,
                              log),
             0)
       << gameLog(log);
@@ -71,9 +72,9 @@ void expectWonInPlace(const Race& r, int place) {
 // The level's own scripted player keeps going: the rivals never catch up and it finishes first.
 TEST(RivalsRace, TheLevelsScriptedPlayerKeepsGoingAndFinishesFirst) {
   const Race r = race("rivals-level-input", wren::sourcePath("Assets/Levels/Snow Level 8.input"), 1800);
-  EXPECT_EQ(r.log.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select",
-                                                     "Car Customization", "Level Select", "Play Snow Level 8",
-                                                     "Level Finished"}));
+  EXPECT_EQ(r.log.screens,
+            (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Car Customization",
+                                      "Level Select", "Play Snow Level 8", "Level Finished"}));
   expectWonInPlace(r, 1);
 }
 
@@ -96,8 +97,9 @@ TEST(RivalsRace, APlayerWhoBrakesFinishesBehindTheRivalsThatGotAwayAndTheResultS
     }
     const Race r = race(c.script, data(c.script), 2000, extra);
     expectWonInPlace(r, c.place);
-    EXPECT_EQ(r.log.texts, (std::vector<std::pair<std::string, std::string>>{
-                               {"Race Box/Place", std::to_string(c.place)}}));
+    EXPECT_EQ(
+        r.log.texts,
+        (std::vector<std::pair<std::string, std::string>>{{"Race Box/Place", std::to_string(c.place)}}));
   }
 }
 

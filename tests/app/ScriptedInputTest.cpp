@@ -29,7 +29,8 @@ TEST(ScriptedInputFile, BadScriptsAreRefusedNamingTheStep) {
        "run.json: step 2: \"frame\" must be a whole number from 0"},
       {R"({"steps": [{"time": "soon", "press": "A"}]})", "run.json: step 1: \"time\" must be a number"},
       {R"({"steps": [{"frame": 1}]})", "run.json: step 1: needs exactly one action"},
-      {R"({"steps": [{"frame": 1, "press": "A", "hold": "B"}]})", "run.json: step 1: needs exactly one action"},
+      {R"({"steps": [{"frame": 1, "press": "A", "hold": "B"}]})",
+       "run.json: step 1: needs exactly one action"},
       {R"({"steps": [{"frame": 1, "hold": "Lever"}]})", "run.json: step 1: \"hold\" needs a key name"},
       {R"({"steps": [{"frame": 1, "control": "go", "action": "wiggle"}]})",
        "run.json: step 1: \"control\" needs a name and an action"},
@@ -60,23 +61,22 @@ class ScriptedInputRun : public engine::testing::UIFixture {
   }
 
   std::vector<std::string> calls;
-  ScriptedInput::Hooks hooks{
-      [this](const std::string& c, bool down) {
-        calls.push_back(c + (down ? " down" : " up"));
-        return c == "go";
-      },
-      [this](const std::string& t) {
-        calls.push_back("clock " + t);
-        return t.size() == 20;
-      },
-      [this](const std::string& a) {
-        calls.push_back("ads " + a);
-        return a == "watched";
-      },
-      [this](const std::string& o) {
-        calls.push_back("report " + o);
-        return o == "Won/Next";
-      }};
+  ScriptedInput::Hooks hooks{[this](const std::string& c, bool down) {
+                               calls.push_back(c + (down ? " down" : " up"));
+                               return c == "go";
+                             },
+                             [this](const std::string& t) {
+                               calls.push_back("clock " + t);
+                               return t.size() == 20;
+                             },
+                             [this](const std::string& a) {
+                               calls.push_back("ads " + a);
+                               return a == "watched";
+                             },
+                             [this](const std::string& o) {
+                               calls.push_back("report " + o);
+                               return o == "Won/Next";
+                             }};
 };
 
 TEST_F(ScriptedInputRun, KeysControlsHooksAndQuitHappenAtTheirFrames) {
@@ -101,12 +101,12 @@ TEST_F(ScriptedInputRun, KeysControlsHooksAndQuitHappenAtTheirFrames) {
   EXPECT_EQ(rightHeld, (std::vector<int>{2, 3, 4}));
   EXPECT_EQ(escapeDown, (std::vector<int>{3}));  // 0.05 s is reached at frame 3 (0.05 s)
   EXPECT_FALSE(in.getKey(engine::KeyCode::Escape));
-  EXPECT_EQ(calls, (std::vector<std::string>{"clock 2026-12-24T09:00:00Z", "clock Christmas", "ads watched", "ads maybe", "go down",
-                                             "jump down", "jump up", "go up"}));
-  EXPECT_EQ(script.problems(), (std::vector<std::string>{"step 8: the clock cannot be set to \"Christmas\"",
-                                                         "step 10: the ad service cannot answer \"maybe\"",
-                                                         "step 6: no HUD control \"jump\"",
-                                                         "step 6: no HUD control \"jump\""}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"clock 2026-12-24T09:00:00Z", "clock Christmas", "ads watched",
+                                             "ads maybe", "go down", "jump down", "jump up", "go up"}));
+  EXPECT_EQ(script.problems(),
+            (std::vector<std::string>{"step 8: the clock cannot be set to \"Christmas\"",
+                                      "step 10: the ad service cannot answer \"maybe\"",
+                                      "step 6: no HUD control \"jump\"", "step 6: no HUD control \"jump\""}));
   EXPECT_FALSE(engine.quitRequested());
   EXPECT_FALSE(script.finished());
   script.update(engine, sim(), 8, 8 / 60.0, 300, hooks);
@@ -133,9 +133,9 @@ TEST_F(ScriptedInputRun, ClicksWaitForTheirObjectAndPointsCountFromTheTopLeft) {
   });
   EXPECT_FALSE(spaceEarly);
   EXPECT_EQ(corner, 1);
-  EXPECT_EQ(play, 1);  // clicked once it was there
+  EXPECT_EQ(play, 1);                                          // clicked once it was there
   EXPECT_TRUE(input->input().getKey(engine::KeyCode::Space));  // held once the button came
-  EXPECT_FALSE(script.finished());  // still waiting for "Nowhere"
+  EXPECT_FALSE(script.finished());                             // still waiting for "Nowhere"
   this->play(script, 10, 601);
   EXPECT_TRUE(script.finished());
   EXPECT_EQ(script.problems(), (std::vector<std::string>{"step 2: no active object \"Nowhere\" came"}));

@@ -18,8 +18,8 @@ using apptest::outDir;
 using apptest::readEvents;
 using apptest::runGame;
 
-// Start, the season select (its first episode picked for the player), the car and its colours, the level; won, its Next
-// plays the second episode.
+// Start, the season select (its first episode picked for the player), the car and its colours, the level;
+// won, its Next plays the second episode.
 TEST(SeasonEdition, PlaysItsFirstEpisodeFromTheSeasonSelectAndGoesOnToTheNext) {
   namespace fs = std::filesystem;
   const fs::path save = fs::path(outDir()) / "sunnyside-save";
@@ -87,9 +87,11 @@ TEST(SeasonEdition, TheRunnerSeasonIsPlayedByTheHeroJumpingItsEnemiesToAWonFinis
   EXPECT_EQ(log.find("Init is none."), std::string::npos) << log;
   EXPECT_EQ(log.find("Wrong play UI type"), std::string::npos) << log;
   const auto run = readEvents(events);
-  EXPECT_EQ(run.screens, (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select",
-                                                   "Car Customization", "Play Run Level 1", "Level Finished"}));
-  EXPECT_NE(run.analytics.find("level_finished, {level=Run Level 1, won=True"), std::string::npos) << run.analytics;
+  EXPECT_EQ(run.screens,
+            (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select",
+                                      "Car Customization", "Play Run Level 1", "Level Finished"}));
+  EXPECT_NE(run.analytics.find("level_finished, {level=Run Level 1, won=True"), std::string::npos)
+      << run.analytics;
 }
 
 // Only the bare name of an edition asset of the data tree: not a path, not another kind of asset, not a

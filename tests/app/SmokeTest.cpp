@@ -112,7 +112,9 @@ TEST(Game, TheDataCheckPassesOnTheShippedDataAndNamesTheFieldOfABrokenCopy) {
     s.replace(s.find("\"sortingOrder\": 1"), 17, "\"sortingOrder\": \"top\"");
     std::ofstream(wheel) << s;
   }
-  EXPECT_EQ(WEXITSTATUS(runGame("--validate-data --data \"" + copy.string() + "\"", "game-validate-broken.log")), 1);
+  EXPECT_EQ(
+      WEXITSTATUS(runGame("--validate-data --data \"" + copy.string() + "\"", "game-validate-broken.log")),
+      1);
   const std::string log = gameLog("game-validate-broken.log");
   EXPECT_NE(log.find("Resources/Cars/Parts/RoundWheel.json: /RoundWheel/SecondaryHub:SpriteRenderer: field "
                      "'sortingOrder'"),
@@ -138,17 +140,20 @@ TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelWithCoinsAndTheNextLevelAndTh
   const std::string data = wren::sourcePath("tests/app/data/").string();
   const std::string first = outDir() + "/main-road-1.jsonl";
   ASSERT_EQ(runGame("--headless --frames 900 --save-dir \"" + save.string() + "\" --input \"" + data +
-                        "main-road-level1.json\" --events \"" + first + "\" --screenshot-at 458:\"" + outDir() +
-                        "/main-road-result.png\"",
+                        "main-road-level1.json\" --events \"" + first + "\" --screenshot-at 458:\"" +
+                        outDir() + "/main-road-result.png\"",
                     "game-main-road-1.log"),
             0)
       << gameLog("game-main-road-1.log");
   const RunLog run1 = readEvents(first);
-  EXPECT_EQ(run1.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Car Customization",
-                                                     "Level Select", "Play Meadow Level 1", "Level Finished", "Play Meadow Level 2"}));
+  EXPECT_EQ(run1.screens,
+            (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Car Customization",
+                                      "Level Select", "Play Meadow Level 1", "Level Finished",
+                                      "Play Meadow Level 2"}));
   EXPECT_NE(run1.analytics.find("level_finished, {level=Meadow Level 1, won=True"), std::string::npos)
       << run1.analytics;
-  EXPECT_EQ(gameLog("game-main-road-1.log").find("game: input:"), std::string::npos) << gameLog("game-main-road-1.log");
+  EXPECT_EQ(gameLog("game-main-road-1.log").find("game: input:"), std::string::npos)
+      << gameLog("game-main-road-1.log");
   // The in-level counter, from the first coin picked up; the coins the result screen shows, once it offers
   // the next level.
   ASSERT_EQ(run1.texts.size(), 2u);
@@ -163,8 +168,8 @@ TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelWithCoinsAndTheNextLevelAndTh
   // collected on the way; level 2 is open and starts.
   const std::string second = outDir() + "/main-road-2.jsonl";
   ASSERT_EQ(runGame("--headless --frames 540 --save-dir \"" + save.string() + "\" --input \"" + data +
-                        "main-road-level2.json\" --events \"" + second + "\" --screenshot-at 139:\"" + outDir() +
-                        "/main-road-start-coins.png\"",
+                        "main-road-level2.json\" --events \"" + second + "\" --screenshot-at 139:\"" +
+                        outDir() + "/main-road-start-coins.png\"",
                     "game-main-road-2.log"),
             0)
       << gameLog("game-main-road-2.log");
@@ -172,7 +177,8 @@ TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelWithCoinsAndTheNextLevelAndTh
   ASSERT_FALSE(run2.screens.empty());
   EXPECT_EQ(run2.screens.back(), "Play Meadow Level 2") << gameLog("game-main-road-2.log");
   EXPECT_EQ(run2.texts, (std::vector<std::pair<std::string, std::string>>{{"Coins Counter/Amount", won}}));
-  EXPECT_EQ(gameLog("game-main-road-2.log").find("game: input:"), std::string::npos) << gameLog("game-main-road-2.log");
+  EXPECT_EQ(gameLog("game-main-road-2.log").find("game: input:"), std::string::npos)
+      << gameLog("game-main-road-2.log");
   fs::remove_all(save);
 }
 
@@ -219,7 +225,8 @@ TEST(Game, ADeathRevivesAfterAWatchedRewardedAdAndThenFinishesElseTheLevelIsLost
     EXPECT_EQ(run.ads, c.adCalls);
     ASSERT_FALSE(run.screens.empty());
     EXPECT_EQ(run.screens.back(), "Level Finished");
-    EXPECT_NE(run.analytics.find(std::string("level_finished, {level=Meadow Level 1, ") + c.result), std::string::npos)
+    EXPECT_NE(run.analytics.find(std::string("level_finished, {level=Meadow Level 1, ") + c.result),
+              std::string::npos)
         << run.analytics;
     if (std::string(c.answer) == "watched") {
       EXPECT_EQ(gameLog(log).find("game: input:"), std::string::npos) << gameLog(log);
@@ -255,7 +262,8 @@ TEST(Game, ALockedWorldOffersItsUnlockAndAWatchedVideoOpensIt) {
   EXPECT_EQ(gameLog("game-world-unlock.log").find("game: input:"), std::string::npos)
       << gameLog("game-world-unlock.log");
   // Car select is made anew for the unlocked world: the old one's button subscriptions end with it.
-  EXPECT_EQ(gameLog("game-world-unlock.log").find("Active subscription was garbage collected"), std::string::npos)
+  EXPECT_EQ(gameLog("game-world-unlock.log").find("Active subscription was garbage collected"),
+            std::string::npos)
       << gameLog("game-world-unlock.log");
   fs::remove_all(save);
 }

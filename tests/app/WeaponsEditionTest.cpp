@@ -82,9 +82,9 @@ TEST(WeaponsEdition, BuysTheCannonsNextLevelWithGemsThenShootsTheTargetsToAWonFi
       run.events.screens,
       (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select", "Weapons Upgrade",
                                 "Car Customization", "Play Range Level 1", "Level Finished"}));
-  // The first visit with gems for both first weapons explains the upgrade buttons (the script taps the cannon's
-  // only once the cannon is on the car picture); the popup asked its first price; after yes the counter and
-  // the save show one gem less.
+  // The first visit with gems for both first weapons explains the upgrade buttons (the script taps the
+  // cannon's only once the cannon is on the car picture); the popup asked its first price; after yes the
+  // counter and the save show one gem less.
   EXPECT_EQ(run.saved["Weapon-upgrade-tutorial-watched"], 1);
   EXPECT_EQ(run.events.texts,
             (std::vector<std::pair<std::string, std::string>>{{"Upgrade Popup/Panel/Price", "1"},

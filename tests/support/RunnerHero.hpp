@@ -31,7 +31,7 @@ inline void addRunnerGround(engine::Engine& eng) {
 }
 
 inline Assets::Code::Tumble::TumbleHeroCar& buildRunnerHero(engine::Engine& eng, float x = 0,
-                                                             float heroSpeed = 6) {
+                                                            float heroSpeed = 6) {
   namespace C = Assets::Code::Cars;
   auto& obj = eng.createObject("Hero");
   obj.setLayer(C::CarLayers::Body);

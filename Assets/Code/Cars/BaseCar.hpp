@@ -16,19 +16,19 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Cars/RocketBoostComponentOption.hpp"
 #include "Assets/Code/Cars/CarRigBinding.hpp"
 #include "Assets/Code/Cars/CarSpritesTypes.hpp"
+#include "Assets/Code/Cars/RocketBoostComponentOption.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Either.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Unit.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOptionTypes.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Vector2.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 class Collider2D;

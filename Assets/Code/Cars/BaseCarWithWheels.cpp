@@ -2,13 +2,13 @@
 
 #include "Assets/Code/Cars/CarContactObserver.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Saturating.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Cars {
 

@@ -9,8 +9,8 @@
 #include "engine/audio/AudioModule.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/SceneObject.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
 namespace Assets::Code::Cars {

@@ -41,8 +41,8 @@ CarAssetsSO* CarBinding::assetLoader() {
       auto holder = com::quillbeam::WrenLib::ResourceReference::ResourceLoader::load<CarAssetsReference>(
           com::quillbeam::WrenLib::Filesystem::PathStr("CarAssets/" + _uniqueIdentifier));
       if (holder.isRight())
-        assets_ = com::quillbeam::WrenLib::ResourceReference::ResourceReference<>::getReferenceFromResource<CarAssetsSO>(
-            *holder.unsafeGetRight());
+        assets_ = com::quillbeam::WrenLib::ResourceReference::ResourceReference<>::getReferenceFromResource<
+            CarAssetsSO>(*holder.unsafeGetRight());
     }
   }
   return assets_.get();

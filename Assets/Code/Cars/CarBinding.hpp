@@ -2,9 +2,9 @@
 // The definition of one car in a world's car list: its title, unique identifier, look template and an
 // optional physics car template used instead of the world's default one.
 
-#include "Assets/Code/Cars/StageOptionBaseCar.hpp"
 #include <string>
 #include <vector>
+#include "Assets/Code/Cars/StageOptionBaseCar.hpp"
 
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"

@@ -2,8 +2,8 @@
 
 #include "Assets/Code/Cars/CarTriggerStay.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/SceneObject.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/physics/Collider2D.hpp"
 
 namespace Assets::Code::Cars {

@@ -43,13 +43,18 @@ const W::Data::serialization::RW<CarPartUnlocks>& CarPartModel_::rw() {
   static const auto rw = SerializedRW::either(
       SerializedRW::map(
           SerializedRW::immutableArray(SerializedRW::str()),
-          [](const Ids& ids) { return PartOption<std::set<std::string>>(std::set<std::string>(ids.begin(), ids.end())); },
-          [](const std::set<std::string>& cars) { return Ids(std::vector<std::string>(cars.begin(), cars.end())); }),
+          [](const Ids& ids) {
+            return PartOption<std::set<std::string>>(std::set<std::string>(ids.begin(), ids.end()));
+          },
+          [](const std::set<std::string>& cars) {
+            return Ids(std::vector<std::string>(cars.begin(), cars.end()));
+          }),
       SerializedRW::boolean());
   return rw;
 }
 
-std::string CarPartModel_::prefKeyOf(const CarPartBinding& binding, const PartOption<const ColorData*>& colorOpt) {
+std::string CarPartModel_::prefKeyOf(const CarPartBinding& binding,
+                                     const PartOption<const ColorData*>& colorOpt) {
   return fmt::format("{0}{1}", binding.guid().text(),
                      colorOpt.isSome() ? fmt::format("|{0}", colorOpt.get()->guid().text()) : std::string());
 }
@@ -69,7 +74,9 @@ std::shared_ptr<W::Logger::ILog> CarPartModel_::log() {
   auto& c = context();
   return c.log ? c.log : W::Logger::Log::d();
 }
-std::size_t CarPartModel_::generation() { return context().generation; }
+std::size_t CarPartModel_::generation() {
+  return context().generation;
+}
 
 bool CarPartModel<void>::isUnlocked(const std::string& carUniqueIdentifier, const CarPartUnlocks& pref) {
   return pref.isLeft() ? pref.unsafeGetLeft().contains(carUniqueIdentifier) : pref.unsafeGetRight();
@@ -83,14 +90,13 @@ bool CarPartModel<void>::isUsable(const std::string& carUniqueIdentifier,
   return isUnlocked(carUniqueIdentifier, unlockedData()->value());
 }
 
-CarPartModel<void>::RxBool CarPartModel<void>::isUsableRx(const std::string& carUniqueIdentifier,
-                                                         const std::unordered_set<const CarPartModel*>& defaultParts,
-                                                         const RxBool& everythingInGameIsUnlocked) {
+CarPartModel<void>::RxBool CarPartModel<void>::isUsableRx(
+    const std::string& carUniqueIdentifier, const std::unordered_set<const CarPartModel*>& defaultParts,
+    const RxBool& everythingInGameIsUnlocked) {
   if (defaultParts.contains(this)) return W::Reactive::RxValStatic<bool>::a(true);
   std::shared_ptr<W::Reactive::IRxVal<CarPartUnlocks>> data = unlockedData();
-  auto owned = W::Reactive::RxValOps::map(data, [carUniqueIdentifier](const CarPartUnlocks& u) {
-    return isUnlocked(carUniqueIdentifier, u);
-  });
+  auto owned = W::Reactive::RxValOps::map(
+      data, [carUniqueIdentifier](const CarPartUnlocks& u) { return isUnlocked(carUniqueIdentifier, u); });
   return W::Reactive::RxValOps::zip(owned, everythingInGameIsUnlocked, [](bool a, bool b) { return a || b; });
 }
 

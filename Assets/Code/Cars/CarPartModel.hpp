@@ -82,7 +82,8 @@ class CarPartModel<void> {
   static bool isUnlocked(const std::string& carUniqueIdentifier, const CarPartUnlocks& pref);
   // Whether the part in this colour may go on the car now: everything unlocked, one of the car's own
   // default parts, or owned.
-  bool isUsable(const std::string& carUniqueIdentifier, const std::unordered_set<const CarPartModel*>& defaultParts,
+  bool isUsable(const std::string& carUniqueIdentifier,
+                const std::unordered_set<const CarPartModel*>& defaultParts,
                 const RxBool& everythingInGameIsUnlocked);
   RxBool isUsableRx(const std::string& carUniqueIdentifier,
                     const std::unordered_set<const CarPartModel*>& defaultParts,
@@ -117,16 +118,16 @@ class CarPartModel final : public CarPartModel<void> {
   }
 
   // The part in each of its colours (and `defaultColor` when given), or colourless when it has none.
-  static std::vector<std::shared_ptr<CarPartModel>> createAllColorModels(const T& partData,
-                                                                          PartOption<const ColorData*> defaultColor,
-                                                                          PartUnlocksForAllCarsCfg cfg) {
+  static std::vector<std::shared_ptr<CarPartModel>> createAllColorModels(
+      const T& partData, PartOption<const ColorData*> defaultColor, PartUnlocksForAllCarsCfg cfg) {
     auto colors = partData.allColors();
     if (defaultColor.isSome()) colors.push_back(defaultColor.get());
     std::vector<std::shared_ptr<CarPartModel>> out;
     if (colors.empty()) {
       out.push_back(a(Pair::a(&partData, {}), cfg));
     } else {
-      for (const ColorData* c : colors) out.push_back(a(Pair::a(&partData, PartOption<const ColorData*>(c)), cfg));
+      for (const ColorData* c : colors)
+        out.push_back(a(Pair::a(&partData, PartOption<const ColorData*>(c)), cfg));
     }
     return out;
   }
@@ -139,9 +140,9 @@ class CarPartModel final : public CarPartModel<void> {
   const std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<CarPartUnlocks>>& unlockedData() override {
     if (!unlocked_) {
       const CarPartUnlocks def = cfg_.value ? CarPartUnlocks::Right(false) : CarPartUnlocks::Left({});
-      unlocked_ = CarPartModel_::storage()->custom(key_, def, CarPartModel_::rw(),
-                                                   com::quillbeam::WrenLib::Data::OnDeserializeFailure::ReturnDefault,
-                                                   CarPartModel_::log());
+      unlocked_ = CarPartModel_::storage()->custom(
+          key_, def, CarPartModel_::rw(), com::quillbeam::WrenLib::Data::OnDeserializeFailure::ReturnDefault,
+          CarPartModel_::log());
     }
     return unlocked_;
   }
@@ -160,8 +161,8 @@ class CarPartModel final : public CarPartModel<void> {
   void unlockPermanentlyForAllCars() override { unlockedData()->setValue(CarPartUnlocks::Right(true)); }
 
   float getCoinPrice(BaseCarPartPrice baseCoinPrice) const override {
-    const float colorFactor = bindingWithColor.colorOpt.isSome() ? bindingWithColor.colorOpt.get()->coinPriceMultiplier()
-                                                                 : 1.0f;
+    const float colorFactor =
+        bindingWithColor.colorOpt.isSome() ? bindingWithColor.colorOpt.get()->coinPriceMultiplier() : 1.0f;
     const float partPrice = binding().coinPriceMultiplier() * static_cast<float>(baseCoinPrice.value);
     return partPrice * colorFactor;
   }

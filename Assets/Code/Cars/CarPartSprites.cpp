@@ -49,8 +49,8 @@ void setMaterial(const std::vector<engine::Handle<engine::SpriteRenderer>>& rend
 
 // --- materials
 
-std::shared_ptr<engine::Material> CarMaterialFactory::createMaterial(const std::shared_ptr<engine::Shader>& shader,
-                                                                     const MaterialColorData& colorData) {
+std::shared_ptr<engine::Material> CarMaterialFactory::createMaterial(
+    const std::shared_ptr<engine::Shader>& shader, const MaterialColorData& colorData) {
   auto m = std::make_shared<engine::Material>(shader);
   m->setColor("_Color", colorData.overlay());
   m->setColor("_Color2", colorData.multiply());
@@ -76,7 +76,9 @@ CarMaterialFactory& CarMaterialFactory::standard() {
   return factory;
 }
 
-std::size_t CarMaterialFactory::cachedMaterials() { return materialCache().size(); }
+std::size_t CarMaterialFactory::cachedMaterials() {
+  return materialCache().size();
+}
 
 void CarMaterialFactory::fields(engine::FieldVisitor& v) {
   v.field("spriteShader", spriteShader);
@@ -85,7 +87,8 @@ void CarMaterialFactory::fields(engine::FieldVisitor& v) {
 
 // --- skeletal pieces
 
-void ColorableFragmentsRig::setColors(const MaterialColorData& primaryColor, const MaterialColorData& secondaryColor,
+void ColorableFragmentsRig::setColors(const MaterialColorData& primaryColor,
+                                      const MaterialColorData& secondaryColor,
                                       ICarMaterialFactory& materialFactory) {
   // Copies: a tint may come from a colour asset that outlives this frame only by the resource store.
   const MaterialColorData p = primaryColor, s = secondaryColor;
@@ -198,7 +201,8 @@ void CarPartSprites::updateParticles(bool drivingForward, float bodySpeed) {
     auto* ps = h.get();
     if (ps == nullptr) continue;
     if (emitWhileOnlyMovingForward) ps->emission.enabled = drivingForward;
-    if (emissionRateBasedOnSpeed) ps->emission.rateOverTime = engine::MinMaxCurve(bodySpeed * emissionRateModifier);
+    if (emissionRateBasedOnSpeed)
+      ps->emission.rateOverTime = engine::MinMaxCurve(bodySpeed * emissionRateModifier);
   }
 }
 

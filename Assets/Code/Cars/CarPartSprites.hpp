@@ -19,11 +19,11 @@
 #include "Assets/Code/Cars/MotoCharacterBinding.hpp"
 #include "Assets/Vendor/WrenLib/Components/Trails/TrailDrawerBase.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
-#include "engine/core/Vector3.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Rect.hpp"
+#include "engine/core/Vector3.hpp"
 #include "engine/data/DataAsset.hpp"
 
 namespace engine {
@@ -116,7 +116,8 @@ struct CarPartSpritesUIParticlesData {
     v.field("_rateOverTimeMultiplier", _rateOverTimeMultiplier);
     v.field("_movement", _movement);
   }
-  friend bool operator==(const CarPartSpritesUIParticlesData&, const CarPartSpritesUIParticlesData&) = default;
+  friend bool operator==(const CarPartSpritesUIParticlesData&,
+                         const CarPartSpritesUIParticlesData&) = default;
 };
 std::string toString(const CarPartSpritesUIParticlesData& d);
 

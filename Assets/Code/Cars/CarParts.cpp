@@ -24,9 +24,9 @@ Guid Guid::fromStored(std::span<const std::int32_t> raw) {
 
 std::string Guid::text() const {
   const auto& b = bytes;
-  return fmt::format("{:02x}{:02x}{:02x}{:02x}-{:02x}{:02x}-{:02x}{:02x}-{:02x}{:02x}-{:02x}{:02x}{:02x}{:02x}{:02x}{:02x}",
-                     b[3], b[2], b[1], b[0], b[5], b[4], b[7], b[6], b[8], b[9], b[10], b[11], b[12], b[13],
-                     b[14], b[15]);
+  return fmt::format(
+      "{:02x}{:02x}{:02x}{:02x}-{:02x}{:02x}-{:02x}{:02x}-{:02x}{:02x}-{:02x}{:02x}{:02x}{:02x}{:02x}{:02x}",
+      b[3], b[2], b[1], b[0], b[5], b[4], b[7], b[6], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
 }
 
 std::span<const engine::EnumEntry> enumEntries(CarPartSelectionTab) {
@@ -92,12 +92,22 @@ std::vector<const ColorData*> nonEmptyColors(const std::vector<H>& handles) {
 }
 }  // namespace
 
-std::vector<const ColorData*> SingleColorPalette::colors() const { return nonEmptyColors(_colors); }
-void SingleColorPalette::fields(engine::FieldVisitor& v) { v.field("_colors", _colors); }
-std::vector<const ColorData*> DoubleColorPalette::colors() const { return nonEmptyColors(_colors); }
-void DoubleColorPalette::fields(engine::FieldVisitor& v) { v.field("_colors", _colors); }
+std::vector<const ColorData*> SingleColorPalette::colors() const {
+  return nonEmptyColors(_colors);
+}
+void SingleColorPalette::fields(engine::FieldVisitor& v) {
+  v.field("_colors", _colors);
+}
+std::vector<const ColorData*> DoubleColorPalette::colors() const {
+  return nonEmptyColors(_colors);
+}
+void DoubleColorPalette::fields(engine::FieldVisitor& v) {
+  v.field("_colors", _colors);
+}
 
-void CarPartBinding::UIOverrideData::fields(engine::FieldVisitor& v) { v.field("_guid", _guid); }
+void CarPartBinding::UIOverrideData::fields(engine::FieldVisitor& v) {
+  v.field("_guid", _guid);
+}
 void CarPartBinding::StageOptionUIOverrideData::fields(engine::FieldVisitor& v) {
   v.field("_isSome", _isSome);
   v.field("_value", _value);
@@ -147,7 +157,9 @@ std::vector<const CarPartBinding*> CarPartGroup::parts() const {
   for (const auto& p : _parts) out.push_back(p.get());
   return out;
 }
-void CarPartGroup::fields(engine::FieldVisitor& v) { v.field("_parts", _parts); }
+void CarPartGroup::fields(engine::FieldVisitor& v) {
+  v.field("_parts", _parts);
+}
 
 const std::vector<const CarPartBinding*>& CarCustomizationPrefabs::carParts() {
   if (!loaded_) {

@@ -3,17 +3,17 @@
 // A part or colour is known outside the running game only by its 16-byte guid.
 
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
-#include "engine/core/Handle.hpp"
-#include "engine/core/FieldVisitor.hpp"
-#include "engine/data/DataAsset.hpp"
 #include "engine/core/Color.hpp"
+#include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/data/DataAsset.hpp"
 
 namespace Assets::Code::Cars {
 
@@ -29,7 +29,13 @@ struct Guid {
   bool operator==(const Guid&) const = default;
 };
 
-enum class CarPartSelectionTab : std::int32_t { Wheels = 0, Accessories = 1, Body = 2, Character = 3, VisualEffects = 4 };
+enum class CarPartSelectionTab : std::int32_t {
+  Wheels = 0,
+  Accessories = 1,
+  Body = 2,
+  Character = 3,
+  VisualEffects = 4
+};
 std::span<const engine::EnumEntry> enumEntries(CarPartSelectionTab);
 
 class CarPartType : public engine::DataAsset {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Routine.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace engine {
 class SkeletonAnimation;

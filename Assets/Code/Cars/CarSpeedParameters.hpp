@@ -3,8 +3,8 @@
 // and out; the rival speed rule applies them per distance).
 
 #include "Assets/Vendor/WrenLib/Functional/Record.hpp"
-#include "engine/core/Vector2.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Vector2.hpp"
 
 namespace Assets::Code::Cars {
 

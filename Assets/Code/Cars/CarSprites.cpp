@@ -78,7 +78,8 @@ PartsForSingleCar CarSprites::defaultCarParts() const {
   parts.leftWheels = wheels(leftWheelPlacements);
   for (const auto& g : accessoryPlacementsGroups)
     if (g.defaultPart.isSome() && g.defaultPart.get())
-      parts.accessories.insert(PartsForSingleCar::Accessory::a(g.defaultPart.get().get(), g.getDefaultColor()));
+      parts.accessories.insert(
+          PartsForSingleCar::Accessory::a(g.defaultPart.get().get(), g.getDefaultColor()));
   return parts;
 }
 
@@ -96,7 +97,8 @@ std::uint32_t orderOf(const CarPartBinding& part) {
 
 std::vector<CarSprites::PartToSpawn> CarSprites::partsToSpawn(const LoaderArgs& args) {
   std::vector<PartToSpawn> out;
-  const auto add = [&](const CarPartBinding* binding, PartToSpawn::Kind kind, PartOption<const ColorData*> color) {
+  const auto add = [&](const CarPartBinding* binding, PartToSpawn::Kind kind,
+                       PartOption<const ColorData*> color) {
     if (binding == nullptr) return;
     PartToSpawn p;
     p.prefab = CarPartSpritesLoaders::partLoader(*binding)->loadSync();
@@ -112,9 +114,11 @@ std::vector<CarSprites::PartToSpawn> CarSprites::partsToSpawn(const LoaderArgs& 
   // Body, right wheel, left wheel, then the accessories.
   add(args.parts.body.binding, PartToSpawn::Kind::Body, args.parts.body.colorOpt);
   if (args.parts.rightWheels.isSome())
-    add(args.parts.rightWheels.get().binding, PartToSpawn::Kind::RightWheel, args.parts.rightWheels.get().colorOpt);
+    add(args.parts.rightWheels.get().binding, PartToSpawn::Kind::RightWheel,
+        args.parts.rightWheels.get().colorOpt);
   if (args.parts.leftWheels.isSome())
-    add(args.parts.leftWheels.get().binding, PartToSpawn::Kind::LeftWheel, args.parts.leftWheels.get().colorOpt);
+    add(args.parts.leftWheels.get().binding, PartToSpawn::Kind::LeftWheel,
+        args.parts.leftWheels.get().colorOpt);
   // The set has no order of its own: by drawing order, then guid, so that a look is the same every time.
   std::vector<const PartsForSingleCar::Accessory*> accessories;
   for (const auto& a : args.parts.accessories) accessories.push_back(&a);
@@ -143,7 +147,8 @@ CarPartModels CarSprites::allDefaultPartModels(PartUnlocksForAllCarsCfg cfg) con
   CarPartModels out;
   const auto wheels = [&](const CarOption<WheelPlacements>& side) {
     if (!side.isSome() || !side.get().defaultPart) return;
-    for (auto& m : WheelPartModel::createAllColorModels(*side.get().defaultPart, side.get().getDefaultColor(), cfg))
+    for (auto& m :
+         WheelPartModel::createAllColorModels(*side.get().defaultPart, side.get().getDefaultColor(), cfg))
       out.wheelPartModels.insert(m);
   };
   wheels(rightWheelPlacements);
@@ -153,7 +158,8 @@ CarPartModels CarSprites::allDefaultPartModels(PartUnlocksForAllCarsCfg cfg) con
       for (auto& m : AccessoryPartModel::createAllColorModels(*g.defaultPart.get(), g.getDefaultColor(), cfg))
         out.accessoryPartModels.insert(m);
   if (bodyPlacement.defaultPart)
-    for (auto& m : BodyPartModel::createAllColorModels(*bodyPlacement.defaultPart, bodyPlacement.getDefaultColor(), cfg))
+    for (auto& m : BodyPartModel::createAllColorModels(*bodyPlacement.defaultPart,
+                                                       bodyPlacement.getDefaultColor(), cfg))
       out.bodyPartModels.insert(m);
   return out;
 }

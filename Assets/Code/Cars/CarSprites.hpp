@@ -12,8 +12,8 @@
 
 #include "Assets/Code/Cars/BaseCar.hpp"
 #include "Assets/Code/Cars/CarOption.hpp"
-#include "Assets/Code/Cars/CarSpritesTypes.hpp"
 #include "Assets/Code/Cars/CarPartModels.hpp"
+#include "Assets/Code/Cars/CarSpritesTypes.hpp"
 #include "Assets/Code/Cars/CustomizationData.hpp"
 #include "Assets/Code/Cars/PartsForSingleCar.hpp"
 #include "Assets/Code/Cars/WheelSprite.hpp"

@@ -20,7 +20,8 @@ std::string toString(const CustomizationBackgroundData& d) {
 
 std::int32_t CustomizationBackgroundData::hashCode() const {
   const auto bg = customizationScreenBackground();
-  std::uint32_t h = bg.isSome() ? static_cast<std::uint32_t>(bg.get().get() ? bg.get()->instanceId() : 0) + 1u : 0u;
+  std::uint32_t h =
+      bg.isSome() ? static_cast<std::uint32_t>(bg.get().get() ? bg.get()->instanceId() : 0) + 1u : 0u;
   h = (h * 397u) ^ (_showCustomizationShadow ? 1u : 0u);
   return static_cast<std::int32_t>(h);
 }

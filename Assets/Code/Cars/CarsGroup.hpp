@@ -44,8 +44,8 @@ struct CustomizationBackgroundData {
   explicit CustomizationBackgroundData(StageOptionGarageBackground background)
       : _customizationScreenBackground(std::move(background)) {}
 
-  com::quillbeam::WrenLib::Functional::Option<engine::Handle<engine::Template>> customizationScreenBackground()
-      const {
+  com::quillbeam::WrenLib::Functional::Option<engine::Handle<engine::Template>>
+  customizationScreenBackground() const {
     return _customizationScreenBackground.value();
   }
   bool showCustomizationShadow() const { return _showCustomizationShadow; }
@@ -62,7 +62,9 @@ struct CustomizationBackgroundData {
   std::int32_t hashCode() const;
 };
 std::string toString(const CustomizationBackgroundData& d);
-inline std::ostream& operator<<(std::ostream& out, const CustomizationBackgroundData& d) { return out << toString(d); }
+inline std::ostream& operator<<(std::ostream& out, const CustomizationBackgroundData& d) {
+  return out << toString(d);
+}
 
 // A world's optional background; present by default, with no garage background and the shadow shown.
 struct StageOptionCustomizationBackgroundData {

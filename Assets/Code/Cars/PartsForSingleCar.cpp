@@ -10,8 +10,10 @@ using W::Data::serialization::SerializedRW;
 PartModelsForSingleCar PartsForSingleCar::createModels(PartUnlocksForAllCarsCfg cfg) const {
   PartModelsForSingleCar out;
   out.body = body.createModel(cfg);
-  if (rightWheels.isSome()) out.rightWheels = PartOption<PartModelsForSingleCar::WheelModel>(rightWheels.get().createModel(cfg));
-  if (leftWheels.isSome()) out.leftWheels = PartOption<PartModelsForSingleCar::WheelModel>(leftWheels.get().createModel(cfg));
+  if (rightWheels.isSome())
+    out.rightWheels = PartOption<PartModelsForSingleCar::WheelModel>(rightWheels.get().createModel(cfg));
+  if (leftWheels.isSome())
+    out.leftWheels = PartOption<PartModelsForSingleCar::WheelModel>(leftWheels.get().createModel(cfg));
   for (const auto& a : accessories) out.accessories.insert(a.createModel(cfg));
   return out;
 }
@@ -27,8 +29,10 @@ std::vector<const CarPartBinding*> PartsForSingleCar::allBindings() const {
 
 PartsForSingleCar PartModelsForSingleCar::partsForSingleCar() const {
   PartsForSingleCar out{body->bindingWithColor, {}, {}, {}};
-  if (rightWheels.isSome()) out.rightWheels = PartOption<PartsForSingleCar::Wheel>(rightWheels.get()->bindingWithColor);
-  if (leftWheels.isSome()) out.leftWheels = PartOption<PartsForSingleCar::Wheel>(leftWheels.get()->bindingWithColor);
+  if (rightWheels.isSome())
+    out.rightWheels = PartOption<PartsForSingleCar::Wheel>(rightWheels.get()->bindingWithColor);
+  if (leftWheels.isSome())
+    out.leftWheels = PartOption<PartsForSingleCar::Wheel>(leftWheels.get()->bindingWithColor);
   for (const auto& a : accessories) out.accessories.insert(a->bindingWithColor);
   return out;
 }
@@ -90,7 +94,8 @@ W::Data::serialization::RW<PartOption<PartModelsForSingleCar>> PartModelsForSing
       [](const Accessories& a) { return Acc(std::vector<AccessoryModel>(a.begin(), a.end())); });
   auto choice = SerializedRW::and_(
       keyRW(known.bodies), wheel, wheel, accessories,
-      [](const BodyModel& b, const PartOption<WheelModel>& r, const PartOption<WheelModel>& l, const Accessories& a) {
+      [](const BodyModel& b, const PartOption<WheelModel>& r, const PartOption<WheelModel>& l,
+         const Accessories& a) {
         return PartModelsForSingleCar{b, r, l, a};
       },
       [](const PartModelsForSingleCar& p) { return p.body; },

@@ -20,8 +20,10 @@ W::Components::ui::UIClickForwarder& forwarderOn(engine::SceneObject& o) {
 }
 }  // namespace
 
-BuyBoxButton::Init::Init(engine::Handle<BuyBoxButton> backing_, std::shared_ptr<W::Reactive::IRxVal<std::int32_t>> coins,
-                         std::int32_t lotteryBoxPrice, std::shared_ptr<W::Reactive::IRxVal<std::int32_t>> freeBoxes)
+BuyBoxButton::Init::Init(engine::Handle<BuyBoxButton> backing_,
+                         std::shared_ptr<W::Reactive::IRxVal<std::int32_t>> coins,
+                         std::int32_t lotteryBoxPrice,
+                         std::shared_ptr<W::Reactive::IRxVal<std::int32_t>> freeBoxes)
     : transform(backing_->sceneObject().transform()),
       uiClick(forwarderOn(backing_->sceneObject()).onClick()),
       isActive(W::Reactive::RxRef<bool>::a(false)),

@@ -17,9 +17,9 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/FunTweenManager.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Currency {
 
@@ -45,7 +45,8 @@ class BuyBoxButton : public engine::Component {
   class Init {
    public:
     Init(engine::Handle<BuyBoxButton> backing,
-         std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::int32_t>> coins, std::int32_t lotteryBoxPrice,
+         std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::int32_t>> coins,
+         std::int32_t lotteryBoxPrice,
          std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::int32_t>> freeBoxes);
     ~Init() { tracker.Dispose(); }
     Init(const Init&) = delete;
@@ -53,7 +54,8 @@ class BuyBoxButton : public engine::Component {
 
     const engine::Handle<engine::Transform> transform;
     // Clicks on the button's object.
-    const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
+    const std::shared_ptr<
+        com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
         uiClick;
     // Whether the button shows on the current screen; set by the screens.
     const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> isActive;

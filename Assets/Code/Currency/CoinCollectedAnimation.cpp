@@ -16,7 +16,8 @@ namespace {
     engine::registerComponentType<CoinCollectedAnimation>("CoinCollectedAnimation");
 }
 
-FT::TweenTimeline::Builder CoinCollectedAnimation::showAnimation(engine::Vector3 spawnIn, std::uint32_t coinValue,
+FT::TweenTimeline::Builder CoinCollectedAnimation::showAnimation(engine::Vector3 spawnIn,
+                                                                 std::uint32_t coinValue,
                                                                  float animationDuration) {
   if (_text) _text->setText(fmt::format("+{0}", coinValue));
   auto& t = sceneObject().transform();

@@ -7,11 +7,11 @@
 
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Vector3.hpp"
-#include "engine/core/FieldVisitor.hpp"
-#include "engine/ui/Text.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace Assets::Code::Currency {
 

@@ -45,9 +45,9 @@ std::vector<std::string> CurrencyModule::onObjectValidate() const {
   const bool levelGems = _levelPremiumCurrencyDataOpt.value().isSome();
   const bool gems = _premiumCurrencyModuleOpt.value().isSome();
   if (levelGems && !gems) {
-    errors.push_back(fmt::format("{0} : {1},", "_levelPremiumCurrencyDataOpt",
-                                 _levelPremiumCurrencyDataOpt.ToString()) +
-                     fmt::format(" but {0} : {1}", "_premiumCurrencyModuleOpt", _premiumCurrencyModuleOpt.ToString()));
+    errors.push_back(
+        fmt::format("{0} : {1},", "_levelPremiumCurrencyDataOpt", _levelPremiumCurrencyDataOpt.ToString()) +
+        fmt::format(" but {0} : {1}", "_premiumCurrencyModuleOpt", _premiumCurrencyModuleOpt.ToString()));
   }
   return errors;
 }

@@ -15,9 +15,9 @@
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/render/Sprite.hpp"
 

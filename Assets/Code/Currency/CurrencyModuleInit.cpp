@@ -10,9 +10,9 @@
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Functional/LazyValExts.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Saturating.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Currency {
 
@@ -39,8 +39,8 @@ T* cloneUnder(const TemplateRef& templ, engine::Transform& parent, const char* w
   T* component = o ? o->getComponent<T>() : nullptr;
   if (component == nullptr) {
     if (o) o->destroy();
-    throw std::runtime_error(fmt::format("The {0} template has no {1}", what,
-                                         W::Functional::typeFullName<T>()));
+    throw std::runtime_error(
+        fmt::format("The {0} template has no {1}", what, W::Functional::typeFullName<T>()));
   }
   return component;
 }
@@ -58,8 +58,8 @@ VirtualCurrencyModule::Init::Init(const VirtualCurrencyModule& backing_, engine:
            amount = currencyModel.rx(), plus = showPlusIcon, sprite = shared(backing_._currencySprite)]() {
             if (!parent) throw std::runtime_error("The counter's parent is gone");
             auto* v = cloneUnder<GameCurrencyView>(templ, *parent, "counter");
-            return std::make_shared<GameCurrencyView::Init>(engine::Handle<GameCurrencyView>(*v), amount, plus,
-                                                            sprite);
+            return std::make_shared<GameCurrencyView::Init>(engine::Handle<GameCurrencyView>(*v), amount,
+                                                            plus, sprite);
           })),
       pool(IconPool::a(IconPool::Init::withReparenting(
           fmt::format("Currency {0}", "SceneObjectPool"),
@@ -79,16 +79,17 @@ VirtualCurrencyModule::Init::Init(const VirtualCurrencyModule& backing_, engine:
             auto* b = cloneUnder<CurrencyTransferBinding>(templ, *parent, "gain animation");
             b->sceneObject().setActive(false);
             auto counter = view->strict();
-            return std::make_shared<CurrencyTransferBinding::Init>(engine::Handle<CurrencyTransferBinding>(*b), pool,
-                                                                   counter->iconTransform(), collectSound(),
-                                                                   currencySprite, flight);
+            return std::make_shared<CurrencyTransferBinding::Init>(
+                engine::Handle<CurrencyTransferBinding>(*b), pool, counter->iconTransform(), collectSound(),
+                currencySprite, flight);
           })),
       currencySprite(shared(backing_._currencySprite)),
       model(currencyModel) {
   if (developerConsolePages) {
     onShowToken = DConsole::instance().addOnShow([this, name = std::move(currencyName)](DConsole& console) {
       auto r = console.registrarFor("VOXsStateModel");
-      commands.push_back(r.register_(fmt::format("Add {0} currency", name), [this] { return addDebugAmount(); }));
+      commands.push_back(
+          r.register_(fmt::format("Add {0} currency", name), [this] { return addDebugAmount(); }));
       commands.push_back(
           r.register_(fmt::format("Remove {0} currency", name), [this] { return removeDebugAmount(); }));
     });
@@ -101,11 +102,11 @@ VirtualCurrencyModule::Init::~Init() {
 }
 
 std::unique_ptr<VirtualCurrencyModule::Init> VirtualCurrencyModule::Init::coins(
-    const VirtualCoinsModule& backing, engine::Transform& viewParent, engine::Transform& transferBindingParent,
-    std::shared_ptr<W::Reactive::IRxVal<bool>> showPlusIcon, Models::GameCoinsModel& coinsModel,
-    bool developerConsolePages) {
-  return std::make_unique<Init>(backing, viewParent, transferBindingParent, std::move(showPlusIcon), coinsModel,
-                                "Coins", developerConsolePages);
+    const VirtualCoinsModule& backing, engine::Transform& viewParent,
+    engine::Transform& transferBindingParent, std::shared_ptr<W::Reactive::IRxVal<bool>> showPlusIcon,
+    Models::GameCoinsModel& coinsModel, bool developerConsolePages) {
+  return std::make_unique<Init>(backing, viewParent, transferBindingParent, std::move(showPlusIcon),
+                                coinsModel, "Coins", developerConsolePages);
 }
 
 std::unique_ptr<VirtualCurrencyModule::Init> VirtualCurrencyModule::Init::premium(

@@ -29,7 +29,8 @@ class VirtualCurrencyModule::Init {
 
   // `developerConsolePages`: whether the add and remove commands are offered (developer builds only,
   // since the console opens from a hidden touch sequence in any build).
-  Init(const VirtualCurrencyModule& backing, engine::Transform& viewParent, engine::Transform& transferBindingParent,
+  Init(const VirtualCurrencyModule& backing, engine::Transform& viewParent,
+       engine::Transform& transferBindingParent,
        std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> showPlusIcon,
        Models::CurrencyModel& currencyModel, std::string currencyName, bool developerConsolePages = false,
        CoinFlight flight = straightCoinFlight());
@@ -38,10 +39,11 @@ class VirtualCurrencyModule::Init {
   Init& operator=(const Init&) = delete;
 
   // The coins module ("Coins") and the gems module ("Premium").
-  static std::unique_ptr<Init> coins(const VirtualCoinsModule& backing, engine::Transform& viewParent,
-                                     engine::Transform& transferBindingParent,
-                                     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> showPlusIcon,
-                                     Models::GameCoinsModel& coinsModel, bool developerConsolePages = false);
+  static std::unique_ptr<Init> coins(
+      const VirtualCoinsModule& backing, engine::Transform& viewParent,
+      engine::Transform& transferBindingParent,
+      std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> showPlusIcon,
+      Models::GameCoinsModel& coinsModel, bool developerConsolePages = false);
   static std::unique_ptr<Init> premium(
       const VirtualPremiumCurrencyModule& backing, engine::Transform& viewParent,
       engine::Transform& transferBindingParent,
@@ -56,7 +58,9 @@ class VirtualCurrencyModule::Init {
   const std::shared_ptr<engine::Sprite> currencySprite;
   Models::CurrencyModel& model;
 
-  engine::Handle<::Assets::modules::module_sounds::SoundInfo> collectSound() const { return backing._collectSound; }
+  engine::Handle<::Assets::modules::module_sounds::SoundInfo> collectSound() const {
+    return backing._collectSound;
+  }
 
   // What the console commands run: the amount they computed (before the model clamps it at 0).
   std::int32_t addDebugAmount();

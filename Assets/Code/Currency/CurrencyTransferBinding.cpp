@@ -63,26 +63,26 @@ CoinFlight straightCoinFlight() {
     }
     const engine::Vector3 from = parent->position();
     auto elapsed = std::make_shared<float>(0.0f);
-    W::Concurrent::ASync::EveryFrame(parent->sceneObject(), [=, pool = r.pool, sound = r.sound,
-                                                             target = r.target]() {
-      *elapsed += frameTime();
-      bool anyLeft = false;
-      for (Icon& icon : *icons) {
-        if (icon.done) continue;
-        engine::SceneObject* o = icon.object.get();
-        const float t = travel > 0 ? std::clamp((*elapsed - icon.startsAt) / travel, 0.0f, 1.0f) : 1.0f;
-        if (o != nullptr) o->transform().setPosition(from + (target - from) * FT::Eases::fn::quadIn(t));
-        if (t < 1.0f) {
-          anyLeft = true;
-          continue;
-        }
-        icon.done = true;
-        if (auto* s = sound.get()) s->play(1.0f, 0.0f);
-        if (o != nullptr) pool->release(icon.object);
-        promise->tryComplete(Unit{});
-      }
-      return anyLeft;
-    });
+    W::Concurrent::ASync::EveryFrame(
+        parent->sceneObject(), [=, pool = r.pool, sound = r.sound, target = r.target]() {
+          *elapsed += frameTime();
+          bool anyLeft = false;
+          for (Icon& icon : *icons) {
+            if (icon.done) continue;
+            engine::SceneObject* o = icon.object.get();
+            const float t = travel > 0 ? std::clamp((*elapsed - icon.startsAt) / travel, 0.0f, 1.0f) : 1.0f;
+            if (o != nullptr) o->transform().setPosition(from + (target - from) * FT::Eases::fn::quadIn(t));
+            if (t < 1.0f) {
+              anyLeft = true;
+              continue;
+            }
+            icon.done = true;
+            if (auto* s = sound.get()) s->play(1.0f, 0.0f);
+            if (o != nullptr) pool->release(icon.object);
+            promise->tryComplete(Unit{});
+          }
+          return anyLeft;
+        });
     return arrived;
   };
 }
@@ -116,8 +116,9 @@ Future<CurrencyTransferBinding::Init::UnitFuture> CurrencyTransferBinding::Init:
     std::int32_t currencyAmount) {
   if (animationRunning_ || !backing) {
     if (animationRunning_)
-      W::Logger::ILogExts::error(*W::Logger::Log::d(), fmt::format("{0}#{1}: Can't run two animations at once!",
-                                                                   "ShopScreen", "animateCurrency"));
+      W::Logger::ILogExts::error(
+          *W::Logger::Log::d(),
+          fmt::format("{0}#{1}: Can't run two animations at once!", "ShopScreen", "animateCurrency"));
     return Future<UnitFuture>::successful(UnitFuture::successful(Unit{}));
   }
   animationRunning_ = true;
@@ -160,8 +161,9 @@ void CurrencyTransferBinding::Init::transfer(const std::shared_ptr<Run>& run) {
         if (auto r = weak.lock()) r->flightDone = true;
         maybeClose();
       });
-  auto count = std::make_shared<CurrencyCount>(run->shownGain, 0, GameCurrencyView::Init::currencyTweenDuration,
-                                               GameCurrencyView::Init::durationPerUnit);
+  auto count =
+      std::make_shared<CurrencyCount>(run->shownGain, 0, GameCurrencyView::Init::currencyTweenDuration,
+                                      GameCurrencyView::Init::durationPerUnit);
   run->spin = W::Concurrent::ASync::EveryFrame(view, [weak, count, maybeClose, b = backing]() {
     auto r = weak.lock();
     if (!r) return false;
@@ -192,12 +194,13 @@ void CurrencyTransferBinding::Init::close(const std::shared_ptr<Run>& run) {
         });
 }
 
-void CurrencyTransferBinding::Init::scale(const std::shared_ptr<Run>& run, engine::Vector3 from, engine::Vector3 to,
-                                          float seconds, std::function<void(const std::shared_ptr<Run>&)> then) {
+void CurrencyTransferBinding::Init::scale(const std::shared_ptr<Run>& run, engine::Vector3 from,
+                                          engine::Vector3 to, float seconds,
+                                          std::function<void(const std::shared_ptr<Run>&)> then) {
   if (run->scaleTween) run->scaleTween->Dispose();
   run->scaleTween = FT::TweenManagerExts::managed(
-      FT::Tweener<>::tweenScale(engine::Handle<engine::Transform>(backing->sceneObject().transform()), from, to,
-                                FT::Eases::quadOut, seconds),
+      FT::Tweener<>::tweenScale(engine::Handle<engine::Transform>(backing->sceneObject().transform()), from,
+                                to, FT::Eases::quadOut, seconds),
       FT::TweenTime::OnUpdate);
   std::weak_ptr<Run> weak = run;
   // A disposed or replaced run does not go on.

@@ -15,11 +15,11 @@
 #include "Assets/Vendor/WrenLib/Functional/Unit.hpp"
 #include "Assets/Vendor/WrenLib/Pools/SceneObjectPool.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Currency {
 
@@ -35,8 +35,9 @@ struct CoinFlightRequest {
   engine::Vector3 target;  // world position
 };
 // Flies the icons; the future completes at the first arrival.
-using CoinFlight = std::function<
-    com::quillbeam::WrenLib::Concurrent::Future<com::quillbeam::WrenLib::Functional::Unit>(const CoinFlightRequest&)>;
+using CoinFlight =
+    std::function<com::quillbeam::WrenLib::Concurrent::Future<com::quillbeam::WrenLib::Functional::Unit>(
+        const CoinFlightRequest&)>;
 
 // A plain flight: icons leave the parent's centre one after another and go straight to the target,
 // playing the sound and going back to the pool as each arrives.

@@ -12,8 +12,8 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/TypeRegistry.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/TypeRegistry.hpp"
 
 namespace Assets::Code::Currency {
 
@@ -28,8 +28,8 @@ CurrencyCount::CurrencyCount(ShownRef shown, std::int32_t target, W::Data::Durat
                              float durationPerUnit)
     : shown_(std::move(shown)), start_(shown_->value()), target_(target) {
   const double units = std::abs(static_cast<double>(target_) - static_cast<double>(start_));
-  duration_ = static_cast<float>(
-      std::clamp(units * durationPerUnit, 0.0, static_cast<double>(std::max(maximumDuration.seconds(), 0.0f))));
+  duration_ = static_cast<float>(std::clamp(units * durationPerUnit, 0.0,
+                                            static_cast<double>(std::max(maximumDuration.seconds(), 0.0f))));
 }
 
 bool CurrencyCount::step(float frameTime) {
@@ -45,9 +45,8 @@ bool CurrencyCount::step(float frameTime) {
 std::shared_ptr<W::Concurrent::Coroutine> GameCurrencyView::tweenCurrencyAmount(
     engine::Component& host, CurrencyCount::ShownRef currentAmountDisplayed, std::int32_t targetAmount,
     W::Data::Duration maximumDuration, float durationPerUnit) {
-  auto count =
-      std::make_shared<CurrencyCount>(std::move(currentAmountDisplayed), targetAmount, maximumDuration,
-                                      durationPerUnit);
+  auto count = std::make_shared<CurrencyCount>(std::move(currentAmountDisplayed), targetAmount,
+                                               maximumDuration, durationPerUnit);
   return W::Concurrent::ASync::EveryFrame(host, [count] {
     engine::Engine* e = engine::Engine::current();
     return count->step(e ? e->time().deltaTime() : 0.0f);
@@ -68,12 +67,13 @@ GameCurrencyView::Init::Init(engine::Handle<GameCurrencyView> backing_,
   const engine::Vector3 authored = view.sceneObject().transform().localScale();
   animIn = FT::Tweener<>::tweenScale(self, engine::Vector3::zero(), authored, FT::Eases::backOut, 0.3f);
   engine::Handle<engine::SceneObject> object(view.sceneObject());
-  animOut = FT::TweenTimeline::sequential(
-                FT::Tweener<>::tweenScale(self, authored, engine::Vector3::zero(), FT::Eases::quadInOut, 0.2f),
-                std::make_shared<FT::TweenCallback>([object](const FT::TweenCallback::Event&) {
-                  if (auto* o = object.get()) o->setActive(false);
-                }))
-                .build();
+  animOut =
+      FT::TweenTimeline::sequential(
+          FT::Tweener<>::tweenScale(self, authored, engine::Vector3::zero(), FT::Eases::quadInOut, 0.2f),
+          std::make_shared<FT::TweenCallback>([object](const FT::TweenCallback::Event&) {
+            if (auto* o = object.get()) o->setActive(false);
+          }))
+          .build();
 
   showPlusIcon->subscribe(tracker, [b = backing](const bool& show) {
     if (!b) return;
@@ -96,8 +96,8 @@ GameCurrencyView::Init::Init(engine::Handle<GameCurrencyView> backing_,
       currentAmountDisplayed->setValue(amount);
       return;
     }
-    countRoutine = tweenCurrencyAmount(*backing, currentAmountDisplayed, amount, currencyTweenDuration,
-                                       durationPerUnit);
+    countRoutine =
+        tweenCurrencyAmount(*backing, currentAmountDisplayed, amount, currencyTweenDuration, durationPerUnit);
   });
 
   _isActive->subscribe(tracker, [this](const bool& show) { playShowOrHide(show); });

@@ -84,7 +84,8 @@ class GameCurrencyView : public engine::Component {
     engine::Handle<engine::Text> currencyText() const { return backing->currencyText; }
     // Where flying icons go.
     engine::Handle<engine::Transform> iconTransform() const;
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
+    std::shared_ptr<
+        com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
     onViewClick() const;
     engine::Vector3 clickzonePos() const;
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> isActive() const { return _isActive; }

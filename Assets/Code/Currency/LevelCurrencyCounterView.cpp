@@ -19,13 +19,15 @@ namespace {
     engine::registerComponentType<LevelCurrencyCounterView>("LevelCurrencyCounterView");
 }
 
-LevelCurrencyCounterView::Init::Init(engine::Handle<LevelCurrencyCounterView> backing_,
-                                     std::shared_ptr<W::Reactive::IRxObservable<std::uint32_t>> collectedCurrency,
-                                     std::shared_ptr<engine::Sprite> currencySprite)
+LevelCurrencyCounterView::Init::Init(
+    engine::Handle<LevelCurrencyCounterView> backing_,
+    std::shared_ptr<W::Reactive::IRxObservable<std::uint32_t>> collectedCurrency,
+    std::shared_ptr<engine::Sprite> currencySprite)
     : backing(std::move(backing_)) {
   LevelCurrencyCounterView& view = *backing;
   // Placed by its anchors in its parent as it is now (a counter made after the screen was laid out).
-  if (auto* r = dynamic_cast<engine::RectTransform*>(&view.transform())) r->setAnchoredPosition(r->anchoredPosition());
+  if (auto* r = dynamic_cast<engine::RectTransform*>(&view.transform()))
+    r->setAnchoredPosition(r->anchoredPosition());
   if (view._image) {
     view._image->setSprite(std::move(currencySprite));
     view._image->setPreserveAspect(true);

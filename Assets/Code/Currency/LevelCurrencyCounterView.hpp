@@ -11,10 +11,10 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManager.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Currency {
 

@@ -17,8 +17,8 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerExts.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
-#include "engine/core/TypeRegistry.hpp"
 #include "engine/core/Saturating.hpp"
+#include "engine/core/TypeRegistry.hpp"
 
 namespace Assets::Code::Daily {
 

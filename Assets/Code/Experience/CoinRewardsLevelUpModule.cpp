@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/data/ObjectChecks.hpp"
 #include "engine/core/Saturating.hpp"
+#include "engine/data/ObjectChecks.hpp"
 
 namespace Assets::Code::Experience {
 

@@ -12,8 +12,8 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenCallback.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
-#include "engine/core/SceneObject.hpp"
 #include "engine/core/Saturating.hpp"
+#include "engine/core/SceneObject.hpp"
 
 namespace Assets::Code::Experience {
 

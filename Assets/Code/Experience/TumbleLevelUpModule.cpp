@@ -12,10 +12,10 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
+#include "engine/core/Saturating.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/data/ObjectChecks.hpp"
 #include "engine/data/Template.hpp"
-#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Experience {
 

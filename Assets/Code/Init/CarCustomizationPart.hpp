@@ -39,7 +39,7 @@ void saveParts(const std::string& carId, const PartModels& parts);
 // The car's look in a level and the menus: its saved parts, else its defaults.
 com::quillbeam::WrenLib::Functional::Option<Cars::BaseCar::CarInitData> look(const std::string& carId);
 com::quillbeam::WrenLib::Functional::Option<Cars::BaseCar::CarInitData> lookWith(const std::string& carId,
-                                                                                  const Parts& parts);
+                                                                                 const Parts& parts);
 
 struct ScreenArgs {
   engine::Transform* parent = nullptr;

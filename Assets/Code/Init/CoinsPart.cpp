@@ -6,7 +6,8 @@
 
 namespace Assets::Code::Init {
 
-std::unique_ptr<CoinsPart> CoinsPart::create(const GameType::DataForGameType* edition, engine::Transform& viewParent,
+std::unique_ptr<CoinsPart> CoinsPart::create(const GameType::DataForGameType* edition,
+                                             engine::Transform& viewParent,
                                              engine::Transform& transferParent) {
   const auto* vox = dynamic_cast<const GameType::DataForGameTypeVOX*>(edition);
   const auto* economy = vox ? vox->currencyModule().get() : nullptr;
@@ -24,10 +25,9 @@ std::unique_ptr<CoinsPart> CoinsPart::create(const GameType::DataForGameType* ed
   rect.setSizeDelta({240, 88});
   rect.setAnchoredPosition({-170, -64});
   // The menu counter takes no clicks: the shop is not in this game's menus.
-  part->module_ = Currency::VirtualCurrencyModule::Init::coins(economy->coinsModule(), corner.transform(),
-                                                                transferParent,
-                                                                com::quillbeam::WrenLib::Reactive::RxVal<bool>::a(false),
-                                                                *part->model_);
+  part->module_ = Currency::VirtualCurrencyModule::Init::coins(
+      economy->coinsModule(), corner.transform(), transferParent,
+      com::quillbeam::WrenLib::Reactive::RxVal<bool>::a(false), *part->model_);
   // The gems, where the economy has them: brand runs add their pickups to them.
   if (auto premium = economy->premiumCurrencyModuleOpt(); premium.isSome()) {
     // The gem counter sits under the coins counter.
@@ -40,8 +40,8 @@ std::unique_ptr<CoinsPart> CoinsPart::create(const GameType::DataForGameType* ed
     gemsRect.setAnchoredPosition({-170, -160});
     part->premiumModel_ = std::make_unique<Models::PremiumCurrencyModel>();
     part->premiumModule_ = Currency::VirtualCurrencyModule::Init::premium(
-        premium.get(), gemsCorner.transform(), transferParent, com::quillbeam::WrenLib::Reactive::RxVal<bool>::a(false),
-        *part->premiumModel_);
+        premium.get(), gemsCorner.transform(), transferParent,
+        com::quillbeam::WrenLib::Reactive::RxVal<bool>::a(false), *part->premiumModel_);
     part->levelPremiumData_ = economy->levelPremiumCurrencyDataOpt();
   }
   return part;

@@ -21,8 +21,8 @@ class CoinsPart {
  public:
   // None when the edition is not one with an economy asset. `viewParent` takes the menu's counter (placed in
   // its bottom right corner), `transferParent` the gain animation.
-  static std::unique_ptr<CoinsPart> create(const GameType::DataForGameType* edition, engine::Transform& viewParent,
-                                           engine::Transform& transferParent);
+  static std::unique_ptr<CoinsPart> create(const GameType::DataForGameType* edition,
+                                           engine::Transform& viewParent, engine::Transform& transferParent);
   ~CoinsPart();
   CoinsPart(const CoinsPart&) = delete;
   CoinsPart& operator=(const CoinsPart&) = delete;
@@ -35,7 +35,8 @@ class CoinsPart {
   Screens::Forwarded::CurrencyView resultView() const;
   // The player's gems and their in-level counter settings, where the economy has them (else none).
   Currency::VirtualCurrencyModule::Init* premiumModule() const { return premiumModule_.get(); }
-  const com::quillbeam::WrenLib::Functional::Option<Currency::LevelPremiumCurrencyData>& levelPremiumData() const {
+  const com::quillbeam::WrenLib::Functional::Option<Currency::LevelPremiumCurrencyData>& levelPremiumData()
+      const {
     return levelPremiumData_;
   }
   // Shows or hides the menu's counter (it is built on the first call).

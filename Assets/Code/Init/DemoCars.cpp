@@ -3,29 +3,31 @@
 #include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "engine/data/Resources.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/render/AssetField.hpp"
 #include "engine/render/Sprite.hpp"
-#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Init::DemoCars {
 
 namespace {
 
 constexpr Car kCars[] = {
-    {"DemoJeep", "Jeep", "Cars/DemoJeep", "Cars/Looks/DemoJeepLook", "Cars/Parts/JeepBody", "Cars/Colours/SunnyOrange",
-     "Cars/Parts/RoundWheel", "Cars/Colours/TyreClassic", nullptr, nullptr, nullptr},
+    {"DemoJeep", "Jeep", "Cars/DemoJeep", "Cars/Looks/DemoJeepLook", "Cars/Parts/JeepBody",
+     "Cars/Colours/SunnyOrange", "Cars/Parts/RoundWheel", "Cars/Colours/TyreClassic", nullptr, nullptr,
+     nullptr},
     {"DemoBubble", "Bubble", "Cars/DemoBubble", "Cars/Looks/DemoBubbleLook", "Cars/Parts/BubbleBody",
      "Cars/Colours/SkyBlue", "Cars/Parts/RoundWheel", "Cars/Colours/TyreClassic", nullptr, nullptr, nullptr},
     {"DemoTruck", "Truck", "Cars/DemoTruck", "Cars/Looks/DemoTruckLook", "Cars/Parts/TruckBody",
-     "Cars/Colours/BerryRed", "Cars/Parts/BigWheel", "Cars/Colours/TyreClassic", "Cars/Parts/RoofLight", "RoofLight",
-     "Cars/Colours/LemonYellow"},
+     "Cars/Colours/BerryRed", "Cars/Parts/BigWheel", "Cars/Colours/TyreClassic", "Cars/Parts/RoofLight",
+     "RoofLight", "Cars/Colours/LemonYellow"},
     {"DemoRacer", "Racer", "Cars/DemoRacer", "Cars/Looks/DemoRacerLook", "Cars/Parts/RacerBody",
-     "Cars/Colours/LemonYellow", "Cars/Parts/StarWheel", "Cars/Colours/TyreSporty", nullptr, nullptr, nullptr},
+     "Cars/Colours/LemonYellow", "Cars/Parts/StarWheel", "Cars/Colours/TyreSporty", nullptr, nullptr,
+     nullptr},
     {"DemoBuggy", "Buggy", "Cars/DemoBuggy", "Cars/Looks/DemoBuggyLook", "Cars/Parts/BuggyBody",
      "Cars/Colours/LeafGreen", "Cars/Parts/BigWheel", "Cars/Colours/TyreOcean", "Cars/Parts/Flag", "Flag",
      "Cars/Colours/BerryRed"},
-    {"DemoBoat", "Boat", "Cars/DemoBoat", "Cars/Looks/DemoBoatLook", "Cars/Parts/BoatBody", "Cars/Colours/SunnyOrange",
-     nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"DemoBoat", "Boat", "Cars/DemoBoat", "Cars/Looks/DemoBoatLook", "Cars/Parts/BoatBody",
+     "Cars/Colours/SunnyOrange", nullptr, nullptr, nullptr, nullptr, nullptr},
     // The runner levels' hero: its look is in its physics template, this body is for the menus.
     {"RunnerHero", "Runner", "Cars/RunnerHero", "Cars/Looks/RunnerHeroLook", "Cars/Parts/RunnerBody",
      "Cars/Colours/SunnyOrange", nullptr, nullptr, nullptr, nullptr, nullptr},

@@ -12,7 +12,7 @@
 namespace engine {
 class Sprite;
 class Template;
-}
+}  // namespace engine
 
 namespace Assets::Code::Init::DemoCars {
 

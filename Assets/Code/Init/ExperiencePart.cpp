@@ -7,7 +7,8 @@
 namespace Assets::Code::Init {
 
 std::shared_ptr<ExperiencePart> ExperiencePart::create(const GameType::DataForGameType* edition,
-                                                       engine::Transform& parent, Models::CurrencyModel* coins) {
+                                                       engine::Transform& parent,
+                                                       Models::CurrencyModel* coins) {
   if (!edition) return nullptr;
   const auto asset = edition->maybeLevelUpModule();
   if (asset.isNone()) return nullptr;
@@ -23,7 +24,8 @@ std::shared_ptr<ExperiencePart> ExperiencePart::create(const GameType::DataForGa
   part->corner_ = engine::Handle<engine::SceneObject>(&corner);
   const auto* rewarding = dynamic_cast<const Experience::CoinRewardsLevelUpModule*>(data);
   if (rewarding && coins)
-    part->module_ = std::make_unique<Experience::CoinRewardsLevelUpModule::Init>(*rewarding, corner.transform(), *coins);
+    part->module_ =
+        std::make_unique<Experience::CoinRewardsLevelUpModule::Init>(*rewarding, corner.transform(), *coins);
   else
     part->module_ = std::make_unique<Experience::LevelUpModule::Init>(*data, corner.transform());
   corner.setActive(false);
@@ -48,7 +50,8 @@ void ExperiencePart::show(bool shown) {
       }
 }
 
-void ExperiencePart::levelFinished(const ScreensPart::LevelChoice& level, const Models::LevelCompletedVoxData& data) {
+void ExperiencePart::levelFinished(const ScreensPart::LevelChoice& level,
+                                   const Models::LevelCompletedVoxData& data) {
   const auto& common = data.levelCompleteData.commonData;
   if (!common || common->state == Models::LevelCompleteState::Failed || !level.isRight()) return;
   const auto& gains = module_->expModule().levelExpGain();

@@ -16,7 +16,8 @@ class ExperiencePart final : public ScreensPart::ILevelUpModule {
  public:
   // None unless the edition names a level-up module of the main kind. `coins` takes the coin rewards of a
   // module that has them.
-  static std::shared_ptr<ExperiencePart> create(const GameType::DataForGameType* edition, engine::Transform& parent,
+  static std::shared_ptr<ExperiencePart> create(const GameType::DataForGameType* edition,
+                                                engine::Transform& parent,
                                                 Models::CurrencyModel* coins = nullptr);
   ~ExperiencePart() override;
 

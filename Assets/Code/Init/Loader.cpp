@@ -24,7 +24,6 @@
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalyticsSettings.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/ReadLogLevel.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/WrenGame.hpp"
-#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenCounter.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/TextureSize.hpp"
@@ -36,15 +35,16 @@
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/LogLevelRW.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenCounter.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/ResetRegistry.hpp"
+#include "engine/core/Saturating.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/render/Shader.hpp"
-#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Init {
 

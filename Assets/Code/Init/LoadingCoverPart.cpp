@@ -13,8 +13,11 @@ namespace {
 
 class LoadingCover final : public ScreensPart::ILoadingCover {
  public:
-  explicit LoadingCover(std::unique_ptr<Screens::LoadingCoverBinding::Init> cover) : cover_(std::move(cover)) {}
-  void startedLoading(bool showLoadingBar, bool showTips) override { cover_->startedLoading(showLoadingBar, showTips); }
+  explicit LoadingCover(std::unique_ptr<Screens::LoadingCoverBinding::Init> cover)
+      : cover_(std::move(cover)) {}
+  void startedLoading(bool showLoadingBar, bool showTips) override {
+    cover_->startedLoading(showLoadingBar, showTips);
+  }
   void setProgress(float progress) override { cover_->setProgress(progress); }
   void finishedLoading() override { cover_->finishedLoading(); }
   ScreensPart::Rx<bool> isActive() override { return cover_->isActive(); }
@@ -33,7 +36,8 @@ std::shared_ptr<ScreensPart::ILoadingCover> createLoadingCover(const GameType::D
   auto* o = t->instantiate(parent.sceneObject().scene(), &parent, report);
   if (!o) throw std::runtime_error("GameScreensPart: the loading cover did not build: " + report.text());
   auto* binding = o->getComponent<Screens::LoadingCoverBinding>();
-  if (!binding) throw std::runtime_error("GameScreensPart: the loading cover template has no LoadingCoverBinding");
+  if (!binding)
+    throw std::runtime_error("GameScreensPart: the loading cover template has no LoadingCoverBinding");
   return createLoadingCover(edition, *binding);
 }
 
@@ -49,7 +53,8 @@ std::shared_ptr<ScreensPart::ILoadingCover> createLoadingCover(const GameType::D
     if (opt.isSome()) tips = opt.unsafeGetValue().get();
     text = edition->loadingTextImage;
   }
-  return std::make_shared<LoadingCover>(std::make_unique<Screens::LoadingCoverBinding::Init>(*binding, text, tips));
+  return std::make_shared<LoadingCover>(
+      std::make_unique<Screens::LoadingCoverBinding::Init>(*binding, text, tips));
 }
 
 }  // namespace Assets::Code::Init

@@ -31,7 +31,8 @@ class LotteryPart {
     std::shared_ptr<Models::GameCoinsModel> coins;
     std::function<void(bool)> showCoins;
     std::shared_ptr<Models::GameFreeBoxesModel> freeBoxes;
-    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Screens::Events::ScreenEventPtr>> eventStream;
+    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObserver<Screens::Events::ScreenEventPtr>>
+        eventStream;
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<ScreensPart::WorldPtr>> selectedWorld;
     Cars::CarMenuLooks looks;
     std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics;

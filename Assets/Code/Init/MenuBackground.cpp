@@ -27,8 +27,9 @@ ScreensPart::Option<WorldBinding::BackgroundColors> menuBackgroundColors(const S
 }
 
 void bindMenuBackground(const ScreensPart::Rx<ScreensPart::Screen>& activeScreen,
-                        const ScreensPart::Rx<ScreensPart::WorldPtr>& selectedWorld, engine::Image* blackBackground,
-                        engine::Image* whiteBackground, MenuBackgroundColorsOf colorsOf) {
+                        const ScreensPart::Rx<ScreensPart::WorldPtr>& selectedWorld,
+                        engine::Image* blackBackground, engine::Image* whiteBackground,
+                        MenuBackgroundColorsOf colorsOf) {
   if (!blackBackground || !colorsOf) return;
   auto& object = blackBackground->sceneObject();
   auto& tracker = W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(object);

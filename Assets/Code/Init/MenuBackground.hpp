@@ -21,7 +21,8 @@ using MenuBackgroundColorsOf =
 
 // Wires both images for as long as the black one's object lives; either image may be missing.
 void bindMenuBackground(const ScreensPart::Rx<ScreensPart::Screen>& activeScreen,
-                        const ScreensPart::Rx<ScreensPart::WorldPtr>& selectedWorld, engine::Image* blackBackground,
-                        engine::Image* whiteBackground, MenuBackgroundColorsOf colorsOf = menuBackgroundColors);
+                        const ScreensPart::Rx<ScreensPart::WorldPtr>& selectedWorld,
+                        engine::Image* blackBackground, engine::Image* whiteBackground,
+                        MenuBackgroundColorsOf colorsOf = menuBackgroundColors);
 
 }  // namespace Assets::Code::Init

@@ -34,7 +34,9 @@ struct PurchasesInitPartArgs {
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::shared_ptr<Models::WorldModel>>>
       selectedWorld;
   // The selected world's current car select screen (rebuilt when the world changes).
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::shared_ptr<Screens::Forwarded::CarSelectScreenBase::Init>>> carSelectScreen;
+  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<
+      std::shared_ptr<Screens::Forwarded::CarSelectScreenBase::Init>>>
+      carSelectScreen;
   // Back to the edition's select screen, then on to the selected world's car select screen.
   std::function<void()> goToSelectedWorldCarSelect;
   bool developerShortcuts = false;
@@ -64,7 +66,8 @@ class PurchasesInitPartVOXs {
 
   using Args = PurchasesInitPartArgs;
 
-  PurchasesInitPartVOXs(PurchasesInitPartArgs args, std::shared_ptr<const Configuration::VOXsGameConfig> gameConfig,
+  PurchasesInitPartVOXs(PurchasesInitPartArgs args,
+                        std::shared_ptr<const Configuration::VOXsGameConfig> gameConfig,
                         Models::CurrencyModel& coins);
   ~PurchasesInitPartVOXs();
 

@@ -16,7 +16,10 @@ class HoldingPopup final : public Screens::PlayUISeam::IRevivePopup {
   HoldingPopup(Screens::RevivePopupBinding& backing,
                std::shared_ptr<com::quillbeam::WrenGame::AdNetworks::RewardedAds> ads)
       : ads_(std::move(ads)), popup_(backing, *ads_) {}
-  com::quillbeam::WrenLib::Functional::Option<com::quillbeam::WrenLib::Concurrent::Future<bool>> showPopup() override { return popup_.showPopup(); }
+  com::quillbeam::WrenLib::Functional::Option<com::quillbeam::WrenLib::Concurrent::Future<bool>> showPopup()
+      override {
+    return popup_.showPopup();
+  }
   bool handleBack() override { return popup_.handleBack(); }
   void close() override { popup_.close(); }
   void setActive(bool active) { popup_.setActive(active); }
@@ -27,10 +30,11 @@ class HoldingPopup final : public Screens::PlayUISeam::IRevivePopup {
 };
 }  // namespace
 
-com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<Screens::PlayUISeam::IRevivePopup>> createRevivePopup(
-    const GameType::DataForGameType* edition, Screens::PlayScreen& playScreen,
-    std::shared_ptr<com::quillbeam::WrenGame::AdNetworks::RewardedAds> ads) {
-  using Result = com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<Screens::PlayUISeam::IRevivePopup>>;
+com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<Screens::PlayUISeam::IRevivePopup>>
+createRevivePopup(const GameType::DataForGameType* edition, Screens::PlayScreen& playScreen,
+                  std::shared_ptr<com::quillbeam::WrenGame::AdNetworks::RewardedAds> ads) {
+  using Result =
+      com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<Screens::PlayUISeam::IRevivePopup>>;
   if (edition == nullptr || !ads) return {};
   const auto prefab = edition->gamePrefabs.revivePopupPrefab();
   if (prefab.isNone() || !prefab.get().get()) return {};

@@ -14,8 +14,8 @@
 namespace Assets::Code::Init {
 
 // Throws std::runtime_error when the template is set but does not build or holds no RevivePopupBinding.
-com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<Screens::PlayUISeam::IRevivePopup>> createRevivePopup(
-    const GameType::DataForGameType* edition, Screens::PlayScreen& playScreen,
-    std::shared_ptr<com::quillbeam::WrenGame::AdNetworks::RewardedAds> ads);
+com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<Screens::PlayUISeam::IRevivePopup>>
+createRevivePopup(const GameType::DataForGameType* edition, Screens::PlayScreen& playScreen,
+                  std::shared_ptr<com::quillbeam::WrenGame::AdNetworks::RewardedAds> ads);
 
 }  // namespace Assets::Code::Init

@@ -148,7 +148,8 @@ void ScreensInitPart::init(InitArgs initArgs) {
                                     com::quillbeam::WrenGame::Analytics::CurrentScreenInfo info;
                                     if (auto c = weak.lock()) {
                                       const auto active = c->active()->value();
-                                      info.name = Screens::ScreensEnumExts::str().asString(active->screenType());
+                                      info.name =
+                                          Screens::ScreensEnumExts::str().asString(active->screenType());
                                       info.additionalData = active->analyticsAdditionalData();
                                     }
                                     return info;

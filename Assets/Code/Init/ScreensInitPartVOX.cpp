@@ -82,7 +82,8 @@ std::shared_ptr<ScreensInitPartVOX::Lazies> makeLazies(const ScreensInitPartVOX:
 
 }  // namespace
 
-ScreensInitPartVOX::ScreensInitPartVOX(ScreensInitPartArgsVOX args) : ScreensInitPartVOX(args, makeLazies(args)) {}
+ScreensInitPartVOX::ScreensInitPartVOX(ScreensInitPartArgsVOX args)
+    : ScreensInitPartVOX(args, makeLazies(args)) {}
 
 ScreensInitPartVOX::ScreensInitPartVOX(ScreensInitPartArgsVOX args, std::shared_ptr<Lazies> l)
     : ScreensInitPart(args.baseArgs, l->additional()),
@@ -197,9 +198,8 @@ void ScreensInitPartVOX::screenChanged(const Screen& screen) {
 ScreensInitPart::Option<Act<std::int32_t>> ScreensInitPartVOX::maybeCoinsModuleOpt() {
   auto coins = vox_.coins;
   if (!coins) return {};
-  return Option<Act<std::int32_t>>(Act<std::int32_t>([coins](std::int32_t n) {
-    coins->setValue(engine::saturatingAdd(coins->value(), n));
-  }));
+  return Option<Act<std::int32_t>>(Act<std::int32_t>(
+      [coins](std::int32_t n) { coins->setValue(engine::saturatingAdd(coins->value(), n)); }));
 }
 
 Screen ScreensInitPartVOX::onStartClickChangeScreen() {
@@ -276,7 +276,8 @@ void ScreensInitPartVOX::toLevelSelect() {
   // as one leaving customisation does (the car select would otherwise be a dead end).
   screens().seasonLevelSelectEither.voidFold(
       [this](const auto& season) {
-        season->strict()->pickedEpisodeOpt().voidFold([] {}, [this](Models::LevelId id) { tryLoadLevel(id); });
+        season->strict()->pickedEpisodeOpt().voidFold([] {},
+                                                      [this](Models::LevelId id) { tryLoadLevel(id); });
       },
       [this](const auto& r) { sc().goToNextScreen(r->strict()->value()); });
 }

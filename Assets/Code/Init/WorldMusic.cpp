@@ -8,8 +8,8 @@ namespace Assets::Code::Init {
 
 namespace {
 
-void play(Assets::modules::module_sounds::BackgroundMusicPlayer& p, const std::shared_ptr<Models::WorldModel>& w,
-          bool bonusLevel) {
+void play(Assets::modules::module_sounds::BackgroundMusicPlayer& p,
+          const std::shared_ptr<Models::WorldModel>& w, bool bonusLevel) {
   const auto* binding = w ? dynamic_cast<const WorldBinding*>(w->binding.get()) : nullptr;
   auto clip = p.defaultClip;
   // The music plays through the world's own mixer group where it names one, else straight out.
@@ -20,7 +20,8 @@ void play(Assets::modules::module_sounds::BackgroundMusicPlayer& p, const std::s
   p.changeMixerGroup(group);
   if (binding) {
     const auto& params = binding->commonParams();
-    const auto music = (bonusLevel ? params._backgroundMusicForExtraLevelsOpt : params._backgroundMusic).value();
+    const auto music =
+        (bonusLevel ? params._backgroundMusicForExtraLevelsOpt : params._backgroundMusic).value();
     if (music.isSome() && music.get()) clip = music.get();
   }
   p.changeClip(clip);
@@ -29,7 +30,8 @@ void play(Assets::modules::module_sounds::BackgroundMusicPlayer& p, const std::s
 }  // namespace
 
 void followWorldMusic(
-    const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<std::shared_ptr<Models::WorldModel>>>& world,
+    const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<std::shared_ptr<Models::WorldModel>>>&
+        world,
     const std::shared_ptr<Assets::modules::module_sounds::BackgroundMusicPlayer>& player,
     com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker,
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> bonusLevelPlaying) {
@@ -43,7 +45,8 @@ void followWorldMusic(
     play(*p, w, bonus && bonus->value());
   });
   if (!bonusLevelPlaying) return;
-  std::weak_ptr<com::quillbeam::WrenLib::Reactive::RxRef<std::shared_ptr<Models::WorldModel>>> weakWorld = world;
+  std::weak_ptr<com::quillbeam::WrenLib::Reactive::RxRef<std::shared_ptr<Models::WorldModel>>> weakWorld =
+      world;
   bonusLevelPlaying->subscribeWithoutEmit(tracker, [weak, weakWorld](const bool& bonus) {
     auto p = weak.lock();
     auto w = weakWorld.lock();

@@ -20,7 +20,8 @@ namespace Assets::Code::Init {
 
 // `bonusLevelPlaying`: true while a bonus level is on screen; none: never.
 void followWorldMusic(
-    const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<std::shared_ptr<Models::WorldModel>>>& world,
+    const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<std::shared_ptr<Models::WorldModel>>>&
+        world,
     const std::shared_ptr<Assets::modules::module_sounds::BackgroundMusicPlayer>& player,
     com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker,
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> bonusLevelPlaying = nullptr);

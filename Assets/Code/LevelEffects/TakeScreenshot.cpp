@@ -3,9 +3,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -32,9 +32,13 @@ namespace Assets::Code::LevelEffects {
 namespace Lg = com::quillbeam::WrenLib::Logger;
 
 namespace {
-void resetEnabled() { TakeScreenshot::enabled() = false; }
+void resetEnabled() {
+  TakeScreenshot::enabled() = false;
+}
 
-engine::RenderModule* renderOf(engine::Engine& e) { return e.module<engine::RenderModule>(); }
+engine::RenderModule* renderOf(engine::Engine& e) {
+  return e.module<engine::RenderModule>();
+}
 }  // namespace
 
 bool& TakeScreenshot::enabled() {
@@ -59,7 +63,8 @@ TakeScreenshot* TakeScreenshot::init(const engine::Template* prefab) {
     }
     com::quillbeam::WrenLib::Logger::ILogExts::error(
         *com::quillbeam::WrenLib::Logger::Log::d(),
-        fmt::format("TakeScreenshot: the template {0} gives no TakeScreenshot {1}", prefab->name(), report.text()));
+        fmt::format("TakeScreenshot: the template {0} gives no TakeScreenshot {1}", prefab->name(),
+                    report.text()));
   }
   engine::SceneObject& o = e->createObject(OBJECT_NAME);
   o.surviveSceneLoads();
@@ -106,7 +111,8 @@ void TakeScreenshot::update() {
     } else {
       auto log = Lg::Log::d();
       if (Lg::ILogExts::isInfo(*log))
-        Lg::ILogExts::info(*log, fmt::format("Screenshots without UI is only available on {0}", "PlayScreen"));
+        Lg::ILogExts::info(*log,
+                           fmt::format("Screenshots without UI is only available on {0}", "PlayScreen"));
     }
   }
 }
@@ -124,12 +130,13 @@ engine::Steps TakeScreenshot::ScreenshotEncode() {
   auto token = std::make_shared<int>(0);
   // A one-shot pass above every other overlay reads the finished frame before it is presented (a windowed
   // renderer keeps no picture after presenting).
-  *token = render->addOverlayPass(std::numeric_limits<int>::max(), [pixels, token](engine::OverlayContext& ctx) {
-    if (*token <= 0) return;
-    ctx.batch.flush();
-    *pixels = ctx.device.readPixels();
-    *token = -*token;  // taken once
-  });
+  *token =
+      render->addOverlayPass(std::numeric_limits<int>::max(), [pixels, token](engine::OverlayContext& ctx) {
+        if (*token <= 0) return;
+        ctx.batch.flush();
+        *pixels = ctx.device.readPixels();
+        *token = -*token;  // taken once
+      });
   render->keepFrame();  // drawn even in a headless run that skips frames nobody sees
   co_yield engine::WaitForEndOfFrame{};
   render->removeOverlayPass(std::abs(*token));
@@ -196,7 +203,8 @@ engine::Steps TakeScreenshot::ScreenshotEncodeV3(int width, int height) {
 void savePngRgb(const engine::PixelBuffer& pixels, const std::string& path) {
   if (pixels.empty()) throw std::runtime_error("cannot write an empty image to \"" + path + "\"");
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> s(
-      SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+      SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 24, SDL_PIXELFORMAT_RGB24),
+      SDL_FreeSurface);
   if (!s) throw std::runtime_error("cannot write \"" + path + "\": " + SDL_GetError());
   for (int y = 0; y < pixels.height; ++y) {
     auto* row = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;

@@ -42,7 +42,8 @@ class TakeScreenshot : public engine::Component {
 
   // "<data folder>/../Screenshots/<w>x<h>_".
   std::string ScreenShotName(int width, int height) const;
-  // The prefix with the first number from `startNumber` on that names no file yet; `startNumber` moves past it.
+  // The prefix with the first number from `startNumber` on that names no file yet; `startNumber` moves past
+  // it.
   std::string fileName(int width, int height);
 
   void start() override;

@@ -7,7 +7,9 @@
 namespace Assets::Code::LevelScripts {
 
 namespace {
-bool validLayer(int layer) { return layer >= 0 && layer < 32; }
+bool validLayer(int layer) {
+  return layer >= 0 && layer < 32;
+}
 }  // namespace
 
 void RivalCarsPassThrough::onEnable() {

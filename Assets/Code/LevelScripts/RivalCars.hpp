@@ -13,8 +13,8 @@ namespace Assets::Code::LevelScripts {
 
 class RivalCarsPassThrough final : public engine::Component {
  public:
-  std::vector<std::int32_t> rivalLayers;   // the rivals' bodies and wheels
-  std::vector<std::int32_t> passThrough;   // the layers they drive through, besides their own
+  std::vector<std::int32_t> rivalLayers;  // the rivals' bodies and wheels
+  std::vector<std::int32_t> passThrough;  // the layers they drive through, besides their own
 
   void onEnable() override;
   void onDisable() override;

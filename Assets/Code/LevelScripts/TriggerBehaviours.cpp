@@ -14,11 +14,11 @@
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/ResetRegistry.hpp"
+#include "engine/core/Saturating.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::LevelScripts {
 

@@ -12,7 +12,8 @@ namespace Assets::Code::Models {
 
 class GameFreeBoxesModel final {
  public:
-  explicit GameFreeBoxesModel(Storage storage = StoredValues::player()) : count("free-boxes", std::move(storage)) {}
+  explicit GameFreeBoxesModel(Storage storage = StoredValues::player())
+      : count("free-boxes", std::move(storage)) {}
 
   CurrencyModel::RxInt rxBoxes() const { return count.rx(); }
   std::int32_t savedBoxes() const { return count.savedValue(); }

@@ -17,7 +17,8 @@ LevelCompletedCommonData::LevelCompletedCommonData(float time, float averageFPS,
       finishedTimes(storage->uinteger("finished-times", 0)),
       coinsReward(std::move(coinsReward)),
       state(state) {
-  if (LevelCompleteStateExts::isFinished(state)) finishedTimes->setValue(engine::saturatingAdd(finishedTimes->value(), 1u));
+  if (LevelCompleteStateExts::isFinished(state))
+    finishedTimes->setValue(engine::saturatingAdd(finishedTimes->value(), 1u));
   if (LevelCompleteStateExts::isWon(state))
     levelDifficulty.decreasePlayerAdvantage();
   else

@@ -189,8 +189,9 @@ void WorldModel::levelCompleted(const Level& level, const LevelCompletedNormalDa
       getLevelIdPrefKey(level), won, common.averageFPS,
       firstWin ? F::Option<std::uint32_t>(getTimesPlayed(level)->value()) : F::Option<std::uint32_t>()));
   if (!firstWin) return;
-  level.voidFold([this](const ExtraLevelId& e) { extraLevelCompleted(e)->setValue(true); },
-                 [this](const LevelId& id) { _levelsCompletedPref->setValue(engine::saturatingAdd(id.value(), 1)); });
+  level.voidFold(
+      [this](const ExtraLevelId& e) { extraLevelCompleted(e)->setValue(true); },
+      [this](const LevelId& id) { _levelsCompletedPref->setValue(engine::saturatingAdd(id.value(), 1)); });
 }
 
 F::Either<WorldModel::SceneName, WorldModel::BlockLevelData> WorldModel::getLevelLoadData(

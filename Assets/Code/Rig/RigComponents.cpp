@@ -1,9 +1,9 @@
 #include "Assets/Code/Rig/RigComponents.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/skeleton/AnimationState.hpp"

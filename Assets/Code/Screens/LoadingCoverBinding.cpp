@@ -14,8 +14,8 @@
 #include "Assets/Vendor/WrenLib/Logger/LogEntry.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ScopedLog.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
-#include "engine/core/SceneObject.hpp"
 #include "engine/core/Saturating.hpp"
+#include "engine/core/SceneObject.hpp"
 
 namespace Assets::Code::Screens {
 

@@ -25,9 +25,9 @@
 #include "Assets/Vendor/WrenLib/Reactive/IRxObserver.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace Assets::Code::Screens {

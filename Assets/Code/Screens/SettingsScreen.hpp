@@ -11,8 +11,8 @@
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObserver.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Handle.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/data/Template.hpp"
 
 namespace Assets::Code::Screens {

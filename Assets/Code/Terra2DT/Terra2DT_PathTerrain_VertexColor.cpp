@@ -17,9 +17,9 @@ const FT::TweenMutator<engine::Color, TerrainH> Terra2DT_PathTerrain_VertexColor
     };
 
 Terra2DT_PathTerrain_VertexColor::Terra2DT_PathTerrain_VertexColor()
-    : SerializedTweener(FT::Defaults::color, FT::Defaults::color, FT::TweenOps::color,
-                        FT::SerializedTweenerOps::Add::color,
-                        [](const TerrainH& t) { return t->vertexColor(); }, vertexColor) {}
+    : SerializedTweener(
+          FT::Defaults::color, FT::Defaults::color, FT::TweenOps::color, FT::SerializedTweenerOps::Add::color,
+          [](const TerrainH& t) { return t->vertexColor(); }, vertexColor) {}
 
 void registerTerra2DTTypes() {
   [[maybe_unused]] static const bool once = [] {

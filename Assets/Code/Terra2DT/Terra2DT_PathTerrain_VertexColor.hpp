@@ -14,7 +14,8 @@ class Terra2DT_PathTerrain_VertexColor
     : public com::quillbeam::WrenLib::Tween::fun_tween::SerializedTweener<engine::Color,
                                                                           engine::Handle<engine::Terrain2D>> {
  public:
-  static const com::quillbeam::WrenLib::Tween::fun_tween::TweenMutator<engine::Color, engine::Handle<engine::Terrain2D>>
+  static const com::quillbeam::WrenLib::Tween::fun_tween::TweenMutator<engine::Color,
+                                                                       engine::Handle<engine::Terrain2D>>
       vertexColor;
 
   Terra2DT_PathTerrain_VertexColor();

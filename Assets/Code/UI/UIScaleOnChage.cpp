@@ -9,13 +9,16 @@
 namespace Assets::Code::UI {
 
 float UIScaleOnChage::currentSide() {
-  if (!rt_.alive()) rt_ = engine::Handle<engine::RectTransform>(sceneObject().getComponent<engine::RectTransform>());
+  if (!rt_.alive())
+    rt_ = engine::Handle<engine::RectTransform>(sceneObject().getComponent<engine::RectTransform>());
   engine::RectTransform* rt = rt_.get();
   if (rt == nullptr) return 0;
   return constraintType == Type::ON_HEIGHT ? rt->rect().height : rt->rect().width;
 }
 
-void UIScaleOnChage::calculateTarget() { target = currentSide(); }
+void UIScaleOnChage::calculateTarget() {
+  target = currentSide();
+}
 
 void UIScaleOnChage::onRectTransformDimensionsChange() {
   if (target == 0) return;

@@ -39,8 +39,8 @@ void PlayerMovementData::fields(engine::FieldVisitor& v) {
 }
 
 std::string toString(const PlayerMovementData& d) {
-  return fmt::format("PlayerMovementData(xSpeed: {0}, ySpeed: {1}, delay: {2}, duration: {3})", d.xSpeed.ToString(),
-                     d.ySpeed.ToString(), toString(d.delay), toString(d.duration));
+  return fmt::format("PlayerMovementData(xSpeed: {0}, ySpeed: {1}, delay: {2}, duration: {3})",
+                     d.xSpeed.ToString(), d.ySpeed.ToString(), toString(d.delay), toString(d.duration));
 }
 
 // --- attack base --------------------------------------------------------------------------------------

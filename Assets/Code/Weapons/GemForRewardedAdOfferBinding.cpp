@@ -5,8 +5,8 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerExts.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
-#include "engine/core/SceneObject.hpp"
 #include "engine/core/Saturating.hpp"
+#include "engine/core/SceneObject.hpp"
 
 namespace Assets::Code::Weapons {
 

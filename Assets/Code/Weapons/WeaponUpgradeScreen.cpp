@@ -7,10 +7,10 @@
 #include "Assets/Code/Weapons/WeaponUpgradeBinding.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Saturating.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/Template.hpp"
-#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Weapons {
 

@@ -5,8 +5,8 @@
 #include "Assets/Code/code_events_vox/CarTriggers.hpp"
 #include "Assets/Plugins/modules/code-events/Events/FlowControl.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
-#include "engine/core/TypeRegistry.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/TypeRegistry.hpp"
 
 namespace Assets::modules::code_events_vox {
 

@@ -37,7 +37,8 @@ class CarEventOnHpChangeDelayed final : public CarEventOnHpChange {
  public:
   std::vector<engine::Handle<CarEventOnHpChange>> events;
   float delaySeconds = 0;
-  com::quillbeam::WrenLib::Concurrent::TimeScale timeScale = com::quillbeam::WrenLib::Concurrent::TimeScale::Stage;
+  com::quillbeam::WrenLib::Concurrent::TimeScale timeScale =
+      com::quillbeam::WrenLib::Concurrent::TimeScale::Stage;
   void onHpChanged(std::uint32_t newHp) override;
   void fields(engine::FieldVisitor& v) override;
 };

@@ -59,8 +59,10 @@ class PlayScreenCarRun final : public ICarRun {
   void setCarAudioActive(bool active) override {
     auto* p = playerCar();
     if (p == nullptr || !p->maybeCarAudioPlayer) return;
-    if (active) p->maybeCarAudioPlayer->playAudio();
-    else p->maybeCarAudioPlayer->stopAudio();
+    if (active)
+      p->maybeCarAudioPlayer->playAudio();
+    else
+      p->maybeCarAudioPlayer->stopAudio();
   }
 
   F::Option<bool> tryApplyCarAnimation(Assets::Code::Cars::CarAnimationType animType,
@@ -96,7 +98,9 @@ ICarRun* CarRunAccess::instance() {
   return &*adapter;
 }
 
-void CarRunAccess::installForTests(ICarRun* run) { state().installed = run; }
+void CarRunAccess::installForTests(ICarRun* run) {
+  state().installed = run;
+}
 
 void CarRunAccess::stopCameraTurn() {
   auto& s = state();

@@ -30,8 +30,8 @@ class ICarRun {
   // Asks every animation binding of the player car; none without a player car, else whether one of them
   // played it.
   virtual com::quillbeam::WrenLib::Functional::Option<bool> tryApplyCarAnimation(
-      Assets::Code::Cars::CarAnimationType animType, Assets::Code::Cars::CarRigObjectType type, float timeScale,
-      std::uint32_t times) = 0;
+      Assets::Code::Cars::CarAnimationType animType, Assets::Code::Cars::CarRigObjectType type,
+      float timeScale, std::uint32_t times) = 0;
 };
 
 struct CarRunAccess {

@@ -7,14 +7,15 @@
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoExts.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/SimpleSerializedEase.hpp"
-#include "engine/core/TypeRegistry.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/TypeRegistry.hpp"
 #include "engine/log/Log.hpp"
 
 namespace Assets::modules::code_events_vox {
 
 namespace {
-constexpr std::array<engine::EnumEntry, 3> kAutoMovements{{{"PartialSpeed", 0}, {"FullSpeed", 1}, {"Disabled", 2}}};
+constexpr std::array<engine::EnumEntry, 3> kAutoMovements{
+    {{"PartialSpeed", 0}, {"FullSpeed", 1}, {"Disabled", 2}}};
 // The data name of a value, or its number outside the table.
 template <class E>
 std::string enumName(E e) {
@@ -25,8 +26,9 @@ std::string enumName(E e) {
 }  // namespace
 
 void CodeEventPlaySound::onEvent() {
-  const auto playIn = keepPlayingBetweenScenes ? module_sounds::SoundInfo::PlayIn::allScenes()
-                                               : module_sounds::SoundInfo::PlayIn::given(sceneObject().scene());
+  const auto playIn = keepPlayingBetweenScenes
+                          ? module_sounds::SoundInfo::PlayIn::allScenes()
+                          : module_sounds::SoundInfo::PlayIn::given(sceneObject().scene());
   module_sounds::SoundInfoExts::playIfSet(sound, playIn, volume);
 }
 void CodeEventPlaySound::fields(engine::FieldVisitor& v) {
@@ -51,8 +53,10 @@ void CodeEventSetAutoMovement::fields(engine::FieldVisitor& v) {
 void CodeEventStartContinuousSound::onEvent() {
   if (!player) return;
   const auto vol = volume.value();
-  if (vol.isSome()) player->playWithVolume(vol.get());
-  else player->play();
+  if (vol.isSome())
+    player->playWithVolume(vol.get());
+  else
+    player->play();
 }
 void CodeEventStartContinuousSound::fields(engine::FieldVisitor& v) {
   v.field("player", player);
@@ -89,9 +93,9 @@ void CodeEventCarRigAnimation::onEvent() {
     auto applied = run->tryApplyCarAnimation(change._animType, type, change._timeScale, change._times);
     if (applied.isNone()) return;  // no player car
     if (!applied.get()) {
-      engine::Log::error("Animation [" + enumName(change._animType) + "] not found for rig object [" +
-                             enumName(type) + "].",
-                         this);
+      engine::Log::error(
+          "Animation [" + enumName(change._animType) + "] not found for rig object [" + enumName(type) + "].",
+          this);
     }
   }
 }

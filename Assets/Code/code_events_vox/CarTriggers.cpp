@@ -6,9 +6,9 @@
 
 #include "Assets/Vendor/WrenLib/Functional/TypeName.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
@@ -21,12 +21,13 @@ namespace {
 
 constexpr std::array<engine::EnumEntry, 3> kForceModes{{{"WORLD", 0}, {"TRIGGER", 1}, {"OBJECT", 2}}};
 
-bool isBody(const engine::Collider2D& c) { return c.sceneObject().layer() == kBodyLayer; }
+bool isBody(const engine::Collider2D& c) {
+  return c.sceneObject().layer() == kBodyLayer;
+}
 bool isBodyOrWheel(const engine::Collider2D& c) {
   const int l = c.sceneObject().layer();
   return l == kBodyLayer || l == kWheelLayer;
 }
-
 
 // The run hears of a push on the car; without a run there is only a warning.
 void runNotice(const engine::Component& self, const char* callback, const std::string& what, bool isCar) {
@@ -52,13 +53,17 @@ void push(engine::Rigidbody2D& body, engine::Vector2 force, float torque) {
 
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(ForceOnTrigger::ForceMode) { return kForceModes; }
+std::span<const engine::EnumEntry> enumEntries(ForceOnTrigger::ForceMode) {
+  return kForceModes;
+}
 
 bool CooldownTrigger::cooledDown() const {
   return static_cast<double>(engine().time().time()) - static_cast<double>(lastTrigger_) >= cooldown;
 }
 
-void CooldownTrigger::markTriggered() { lastTrigger_ = engine().time().time(); }
+void CooldownTrigger::markTriggered() {
+  lastTrigger_ = engine().time().time();
+}
 
 // --- CarBoostOnTrigger
 
@@ -302,10 +307,14 @@ void StageEventOnTriggerEnterExitPrecise::onTriggerStay2D(engine::Collider2D& ot
   const bool inMask = mask.isSome() && l >= 0 && l < 32 && (mask.get() & (1u << l)) != 0;
   const bool hasTag = wantedTag.isSome() && o.compareTag(wantedTag.get().value);
   bool matches = false;
-  if (mask.isSome() && wantedTag.isSome()) matches = inMask && hasTag;
-  else if (mask.isSome()) matches = inMask;
-  else if (wantedTag.isSome()) matches = hasTag;
-  else matches = l == kBodyLayer;
+  if (mask.isSome() && wantedTag.isSome())
+    matches = inMask && hasTag;
+  else if (mask.isSome())
+    matches = inMask;
+  else if (wantedTag.isSome())
+    matches = hasTag;
+  else
+    matches = l == kBodyLayer;
   if (matches) triggeredStay = true;
 }
 
@@ -328,8 +337,8 @@ void StageEventOnTriggerEnterExitPrecise::fields(engine::FieldVisitor& v) {
 
 void StageEventOnPlayScreenInit::awake() {
   if (!stageEvent.present() && !isSet(codeEvent)) {
-    engine::Log::warning("StageEventOnPlayScreenInit no events are set for sceneobject '" + sceneObject().name() + "'!",
-                         this);
+    engine::Log::warning(
+        "StageEventOnPlayScreenInit no events are set for sceneobject '" + sceneObject().name() + "'!", this);
     return;
   }
   engine::Handle<StageEventOnPlayScreenInit> self(this);

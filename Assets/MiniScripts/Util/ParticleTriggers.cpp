@@ -10,7 +10,8 @@
 namespace Assets::MiniScripts::Util {
 
 namespace {
-constexpr std::array<engine::EnumEntry, 4> kEventTypes{{{"Inside", 0}, {"Outside", 1}, {"Enter", 2}, {"Exit", 3}}};
+constexpr std::array<engine::EnumEntry, 4> kEventTypes{
+    {{"Inside", 0}, {"Outside", 1}, {"Enter", 2}, {"Exit", 3}}};
 }  // namespace
 
 void OnParticleTriggerBase::onParticleTrigger(engine::ParticleSystem& system) {
@@ -27,7 +28,9 @@ void OnParticleTriggerBase::fields(engine::FieldVisitor& v) {
   v.field("ps", ps);
 }
 
-void OnParticleTriggerChangeColor::doEvent(engine::Particle& p) { p.startColor = engine::Color32::fromColor(color); }
+void OnParticleTriggerChangeColor::doEvent(engine::Particle& p) {
+  p.startColor = engine::Color32::fromColor(color);
+}
 
 void OnParticleTriggerChangeColor::fields(engine::FieldVisitor& v) {
   OnParticleTriggerBase::fields(v);

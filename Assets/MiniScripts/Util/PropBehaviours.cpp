@@ -7,9 +7,9 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Quaternion.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
-#include "engine/core/SceneManager.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/AssetField.hpp"
 #include "engine/render/Renderer.hpp"
@@ -24,7 +24,9 @@ void ChangePosition::MoveToPosition(const engine::Transform& target) {
   if (objectToMove) objectToMove->setPosition(target.position());
 }
 
-void ChangePosition::fields(engine::FieldVisitor& v) { v.field("objectToMove", objectToMove); }
+void ChangePosition::fields(engine::FieldVisitor& v) {
+  v.field("objectToMove", objectToMove);
+}
 
 void ToggleEvent::DoToggleEvent() {
   const bool wasOn = toggled;
@@ -38,7 +40,9 @@ void ToggleEvent::fields(engine::FieldVisitor& v) {
   v.field("toggled", toggled);
 }
 
-void RigidBody2DLimitVelocity::start() { rb_ = engine::Handle<engine::Rigidbody2D>(getComponent<engine::Rigidbody2D>()); }
+void RigidBody2DLimitVelocity::start() {
+  rb_ = engine::Handle<engine::Rigidbody2D>(getComponent<engine::Rigidbody2D>());
+}
 
 void RigidBody2DLimitVelocity::fixedUpdate() {
   if (!rb_) return;
@@ -46,7 +50,9 @@ void RigidBody2DLimitVelocity::fixedUpdate() {
   rb_->setVelocity({std::min(vel.x, velocityLimit.x), std::min(vel.y, velocityLimit.y)});
 }
 
-void RigidBody2DLimitVelocity::fields(engine::FieldVisitor& v) { v.field("velocityLimit", velocityLimit); }
+void RigidBody2DLimitVelocity::fields(engine::FieldVisitor& v) {
+  v.field("velocityLimit", velocityLimit);
+}
 
 namespace {
 
@@ -55,11 +61,15 @@ std::span<const engine::EnumEntry> forceModeEntries() {
   return kEntries;
 }
 
-float capAxis(float value, float limit) { return limit < 0 ? std::max(value, limit) : std::min(value, limit); }
+float capAxis(float value, float limit) {
+  return limit < 0 ? std::max(value, limit) : std::min(value, limit);
+}
 
 }  // namespace
 
-void RigidBody2DMove::start() { rb_ = engine::Handle<engine::Rigidbody2D>(getComponent<engine::Rigidbody2D>()); }
+void RigidBody2DMove::start() {
+  rb_ = engine::Handle<engine::Rigidbody2D>(getComponent<engine::Rigidbody2D>());
+}
 
 void RigidBody2DMove::fixedUpdate() {
   if (!rb_) return;
@@ -99,7 +109,9 @@ void IgnoreCollision::onEnable() {
   }
 }
 
-void IgnoreCollision::fields(engine::FieldVisitor& v) { v.field("colliders", colliders); }
+void IgnoreCollision::fields(engine::FieldVisitor& v) {
+  v.field("colliders", colliders);
+}
 
 void RandomRotateAnimation::start() {
   auto& r = engine::Random::global();
@@ -175,7 +187,9 @@ void RandomSpriteMultiple::start() {
   }
 }
 
-void RandomSpriteMultiple::fields(engine::FieldVisitor& v) { v.field("spritePacks", spritePacks); }
+void RandomSpriteMultiple::fields(engine::FieldVisitor& v) {
+  v.field("spritePacks", spritePacks);
+}
 
 void SwapPlacesTerraPath::SwapCordinates() {
   auto* path = getComponent<engine::TerrainPath>();
@@ -254,13 +268,17 @@ void RigColor::fields(engine::FieldVisitor& v) {
   v.field("color", color);
 }
 
-void ChangeMaterialShader::start() { renderer_ = engine::Handle<engine::Renderer>(getComponent<engine::Renderer>()); }
+void ChangeMaterialShader::start() {
+  renderer_ = engine::Handle<engine::Renderer>(getComponent<engine::Renderer>());
+}
 
 void ChangeMaterialShader::ChangeShader() {
   if (renderer_ && shader) renderer_->material()->setShader(shader);
 }
 
-void ChangeMaterialShader::fields(engine::FieldVisitor& v) { engine::assetField(v, "shader", shader); }
+void ChangeMaterialShader::fields(engine::FieldVisitor& v) {
+  engine::assetField(v, "shader", shader);
+}
 
 void TerraTerrainColorFromSprite::awake() {
   terrain_ = engine::Handle<engine::Terrain2D>(getComponent<engine::Terrain2D>());
@@ -288,7 +306,8 @@ void TerraTerrainColorFromSprite::ChangeColor(engine::Color c) {
 namespace {
 
 std::span<const engine::EnumEntry> updateTypeEntries() {
-  static constexpr std::array<engine::EnumEntry, 3> kEntries{{{"None", 0}, {"FixedUpdate", 1}, {"Update", 2}}};
+  static constexpr std::array<engine::EnumEntry, 3> kEntries{
+      {{"None", 0}, {"FixedUpdate", 1}, {"Update", 2}}};
   return kEntries;
 }
 

@@ -14,16 +14,16 @@
 #include "engine/core/Transform.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
-#include "engine/data/Template.hpp"
-#include "engine/terrain/Terrain2D.hpp"
-#include "engine/terrain/TerrainPath.hpp"
 #include "engine/data/EditorEvent.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Shader.hpp"
 #include "engine/render/Sprite.hpp"
-#include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/skeleton/SkeletonAnimation.hpp"
+#include "engine/terrain/Terrain2D.hpp"
+#include "engine/terrain/TerrainPath.hpp"
 
 namespace Assets::MiniScripts::Util {
 
@@ -170,7 +170,8 @@ class ParalaxGOSpawner final : public Behaviour {
 };
 
 // The layer trigger, fired when a body leaves the trigger instead of when it enters.
-class StageEventOnTriggerExitLayer final : public Assets::modules::code_events::Triggers::StageEventOnTriggerLayerBase {
+class StageEventOnTriggerExitLayer final
+    : public Assets::modules::code_events::Triggers::StageEventOnTriggerLayerBase {
  public:
   void onTriggerExit2D(engine::Collider2D& other) override { triggerEvent(other); }
 };

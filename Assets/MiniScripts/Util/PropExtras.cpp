@@ -28,7 +28,8 @@ constexpr std::array<engine::EnumEntry, 2> kTargetTypes{{{"Transform", 0}, {"Pla
 template <class A>
 const A* pick(const std::vector<A>& xs) {
   if (xs.empty()) return nullptr;
-  return &xs[static_cast<std::size_t>(engine::Random::global().range(0, static_cast<std::int32_t>(xs.size())))];
+  return &xs[static_cast<std::size_t>(
+      engine::Random::global().range(0, static_cast<std::int32_t>(xs.size())))];
 }
 }  // namespace
 
@@ -143,7 +144,9 @@ void RandomSkeletonData::awake() {
   anim->skeletonRenderer().setSkeletonData(*data);
 }
 
-void RandomSkeletonData::fields(engine::FieldVisitor& v) { engine::assetListField(v, "dataAsset", dataAsset); }
+void RandomSkeletonData::fields(engine::FieldVisitor& v) {
+  engine::assetListField(v, "dataAsset", dataAsset);
+}
 
 void RandomWindySprite::awake() {
   const auto* sprite = pick(sprites);
@@ -158,7 +161,9 @@ void RandomWindySprite::awake() {
   if (windy->isActiveAndEnabled()) windy->regenerate(false);
 }
 
-void RandomWindySprite::fields(engine::FieldVisitor& v) { engine::assetListField(v, "sprites", sprites); }
+void RandomWindySprite::fields(engine::FieldVisitor& v) {
+  engine::assetListField(v, "sprites", sprites);
+}
 
 void ChangeOtherTerraMaterials::start() {
   auto* own = getComponent<engine::Terrain2D>();
@@ -167,10 +172,13 @@ void ChangeOtherTerraMaterials::start() {
     return;
   }
   for (auto& t : terrains)
-    if (auto* other = t.get(); other != nullptr && other != own) other->setStyle(engine::sharedFrom(own->style()), false, false);
+    if (auto* other = t.get(); other != nullptr && other != own)
+      other->setStyle(engine::sharedFrom(own->style()), false, false);
 }
 
-void ChangeOtherTerraMaterials::fields(engine::FieldVisitor& v) { v.field("terrains", terrains); }
+void ChangeOtherTerraMaterials::fields(engine::FieldVisitor& v) {
+  v.field("terrains", terrains);
+}
 
 void DragonCarPrototype::start() {
   for (auto* b : sceneObject().getComponentsInChildren<DragonCarPrototypeBindings>(true)) {
@@ -223,7 +231,8 @@ void DragonCarPrototype::fixedUpdate() {
 
 void DragonCarPrototype::AddBulletUpgrade(std::int32_t amount) {
   const std::int64_t next = static_cast<std::int64_t>(currentBullet) + amount;
-  if (next >= 0 && next < static_cast<std::int64_t>(bullets.size())) currentBullet = static_cast<std::int32_t>(next);
+  if (next >= 0 && next < static_cast<std::int64_t>(bullets.size()))
+    currentBullet = static_cast<std::int32_t>(next);
 }
 
 void DragonCarPrototype::fields(engine::FieldVisitor& v) {

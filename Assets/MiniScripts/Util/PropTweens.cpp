@@ -62,7 +62,8 @@ void ValueTween::tween(float from, float to, float seconds, bool stopRunning) {
 
 engine::Steps ValueTween::run(engine::Handle<ValueTween> self, float from, float to, float seconds) {
   namespace Cc = com::quillbeam::WrenLib::Concurrent;
-  auto e = Cc::CoroutineInterval(com::quillbeam::WrenLib::Data::Duration::fromSeconds(seconds)).GetEnumerator();
+  auto e =
+      Cc::CoroutineInterval(com::quillbeam::WrenLib::Data::Duration::fromSeconds(seconds)).GetEnumerator();
   while (e.MoveNext()) {
     if (!self) co_return;
     const float p = e.Current().value();
@@ -72,7 +73,9 @@ engine::Steps ValueTween::run(engine::Handle<ValueTween> self, float from, float
   if (self) self->apply(to);
 }
 
-void TweenFogDensity::UpdateStartingValue() { startingValue = GlobalFog::instance().density; }
+void TweenFogDensity::UpdateStartingValue() {
+  startingValue = GlobalFog::instance().density;
+}
 
 void TweenFogDensity::StartTween(float seconds) {
   startingValue = GlobalFog::instance().density;
@@ -84,15 +87,21 @@ void TweenFogDensity::StartReverseTween(float seconds) {
   tween(density, startingValue, seconds, true);
 }
 
-void TweenFogDensity::apply(float value) { GlobalFog::instance().density = value; }
+void TweenFogDensity::apply(float value) {
+  GlobalFog::instance().density = value;
+}
 
 void TweenLightIntensity::awake() {
   light_ = engine::Handle<Light>(getComponent<Light>());
   if (light_) startingIntensity = light_->intensity;
 }
 
-void TweenLightIntensity::StartTween(float seconds) { tween(startingIntensity, intensity, seconds, false); }
-void TweenLightIntensity::StartReverseTween(float seconds) { tween(intensity, startingIntensity, seconds, false); }
+void TweenLightIntensity::StartTween(float seconds) {
+  tween(startingIntensity, intensity, seconds, false);
+}
+void TweenLightIntensity::StartReverseTween(float seconds) {
+  tween(intensity, startingIntensity, seconds, false);
+}
 
 void TweenLightIntensity::apply(float value) {
   if (auto* l = light_.get()) l->intensity = value;

@@ -12,7 +12,8 @@ namespace jni = ::engine::java;
 Client::Client() {
   if (!engine::Platform::isAndroid()) return;
   callbacks_ = std::make_shared<ConnectionCallbacks>();
-  client_ = jni::JavaClass::forName(kJavaClass)->construct({std::shared_ptr<jni::InterfaceProxy>(callbacks_)});
+  client_ =
+      jni::JavaClass::forName(kJavaClass)->construct({std::shared_ptr<jni::InterfaceProxy>(callbacks_)});
   const std::pair<const char*, ServiceStatus> probes[] = {
       {"isSupported", ServiceStatus::Supported},
       {"isServiceMissing", ServiceStatus::Missing},

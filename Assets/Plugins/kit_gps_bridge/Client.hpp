@@ -15,7 +15,13 @@ namespace com::quillbeam::WrenGame::kit_gps_bridge {
 class Client {
  public:
   static constexpr const char* kJavaClass = "com.quillbeam.kit_gps_bridge.KITGamesClient";
-  enum class ServiceStatus : std::uint8_t { Supported = 0, Missing = 1, VersionUpdateRequired = 2, Disabled = 3, Invalid = 4 };
+  enum class ServiceStatus : std::uint8_t {
+    Supported = 0,
+    Missing = 1,
+    VersionUpdateRequired = 2,
+    Disabled = 3,
+    Invalid = 4
+  };
 
   Client();
 

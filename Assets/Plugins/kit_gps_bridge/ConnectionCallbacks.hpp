@@ -21,7 +21,9 @@ class HandlerList {
   using Handler = std::function<void(Args...)>;
   using Id = std::uint64_t;
 
-  HandlerList() { add([](Args...) {}); }
+  HandlerList() {
+    add([](Args...) {});
+  }
 
   Id add(Handler h) {
     const Id id = next_++;

@@ -21,7 +21,8 @@ using Result = GooglePlayServicesSignInResult;
 
 namespace {
 void debugLine(const std::string& text) {
-  if (auto log = W::Logger::Log::d(); W::Logger::ILogExts::isDebug(log)) W::Logger::ILogExts::debug(*log, text);
+  if (auto log = W::Logger::Log::d(); W::Logger::ILogExts::isDebug(log))
+    W::Logger::ILogExts::debug(*log, text);
 }
 W::Functional::NeverDisposeDisposableTracker& forever() {
   return W::Functional::NeverDisposeDisposableTracker::instance();
@@ -40,14 +41,16 @@ std::shared_ptr<IGpsBinding> GpsBinding::create(bool signInAutomatically, bool f
 
 std::shared_ptr<GpsBindingAndroid> GpsBindingAndroid::make(bool signInAutomatically,
                                                            bool firstTimeSignInInteractively) {
-  std::shared_ptr<GpsBindingAndroid> b(new GpsBindingAndroid(signInAutomatically, firstTimeSignInInteractively));
+  std::shared_ptr<GpsBindingAndroid> b(
+      new GpsBindingAndroid(signInAutomatically, firstTimeSignInInteractively));
   b->start();
   return b;
 }
 
 GpsBindingAndroid::GpsBindingAndroid(bool signInAutomatically, bool firstTimeSignInInteractively)
     : client_(std::make_shared<Client>()),
-      silentSignInEnabled_(W::Data::PrefVal<>::player()->boolean(kSilentSignInKey, !firstTimeSignInInteractively)),
+      silentSignInEnabled_(
+          W::Data::PrefVal<>::player()->boolean(kSilentSignInKey, !firstTimeSignInInteractively)),
       _signInAutomatically(W::Data::PrefVal<>::player()->boolean(kAutoSignInKey, signInAutomatically)),
       _signedIn(W::Reactive::RxRef<bool>::a(false)) {}
 

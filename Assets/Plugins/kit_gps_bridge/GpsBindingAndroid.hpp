@@ -39,8 +39,12 @@ class GpsBindingAndroid final : public IGpsBinding, public std::enable_shared_fr
   std::shared_ptr<WrenLib::Reactive::IRxVal<bool>> signedIn() const override;
 
   const Client& client() const { return *client_; }
-  const std::shared_ptr<WrenLib::Data::PrefVal<bool>>& silentSignInEnabled() const { return silentSignInEnabled_; }
-  const std::shared_ptr<WrenLib::Data::PrefVal<bool>>& signInAutomatically() const { return _signInAutomatically; }
+  const std::shared_ptr<WrenLib::Data::PrefVal<bool>>& silentSignInEnabled() const {
+    return silentSignInEnabled_;
+  }
+  const std::shared_ptr<WrenLib::Data::PrefVal<bool>>& signInAutomatically() const {
+    return _signInAutomatically;
+  }
 
  private:
   GpsBindingAndroid(bool signInAutomatically, bool firstTimeSignInInteractively);

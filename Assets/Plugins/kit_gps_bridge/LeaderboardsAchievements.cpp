@@ -10,9 +10,9 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerExts.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::kit_gps_bridge {
 
@@ -51,8 +51,8 @@ void LeaderboardsAchievementsBinding::fields(engine::FieldVisitor& v) {
   v.field("_logOutButton", _logOutButton);
 }
 
-std::vector<W::Logger::ErrorMsg> LeaderboardsAchievementsBinding::validate(const Achievements& achievements,
-                                                                           const Leaderboards& leaderboards) const {
+std::vector<W::Logger::ErrorMsg> LeaderboardsAchievementsBinding::validate(
+    const Achievements& achievements, const Leaderboards& leaderboards) const {
   std::vector<W::Logger::ErrorMsg> errors;
   auto missing = [&](const char* what) {
     errors.emplace_back(fmt::format("{0} has no visual representation", what));
@@ -64,7 +64,8 @@ std::vector<W::Logger::ErrorMsg> LeaderboardsAchievementsBinding::validate(const
   return errors;
 }
 
-LeaderboardsAchievementsBinding::Init::Init(LeaderboardsAchievementsBinding& backing, const Leaderboards& leaderboards,
+LeaderboardsAchievementsBinding::Init::Init(LeaderboardsAchievementsBinding& backing,
+                                            const Leaderboards& leaderboards,
                                             std::shared_ptr<IGpsBinding> gpsBinding,
                                             std::shared_ptr<WrenGame::Analytics::WrenAnalytics> analytics)
     : _isActive(W::Reactive::RxRef<bool>::a(false)),
@@ -101,13 +102,13 @@ void LeaderboardsAchievementsBinding::Init::setActive(bool active) {
   _isActive->setValue(active);
 }
 
-void LeaderboardsAchievementsBinding::Init::setupLeaderboard(const LeaderboardIdOption& id,
-                                                             const engine::Handle<engine::SceneObject>& button,
-                                                             int analyticsButton) {
+void LeaderboardsAchievementsBinding::Init::setupLeaderboard(
+    const LeaderboardIdOption& id, const engine::Handle<engine::SceneObject>& button, int analyticsButton) {
   if (button) button->setActive(false);
   if (id.isNone()) return;
   if (!button) {
-    W::Logger::ILogExts::error(*W::Logger::Log::d(), fmt::format("Button for {0} is not set", toString(id.get())));
+    W::Logger::ILogExts::error(*W::Logger::Log::d(),
+                               fmt::format("Button for {0} is not set", toString(id.get())));
     return;
   }
   setupButton(*button, [gps = gpsBinding_, a = analytics_, leaderboard = id.get(), analyticsButton] {
@@ -116,7 +117,8 @@ void LeaderboardsAchievementsBinding::Init::setupLeaderboard(const LeaderboardId
   });
 }
 
-void LeaderboardsAchievementsBinding::Init::setupButton(engine::SceneObject& button, std::function<void()> onClick) {
+void LeaderboardsAchievementsBinding::Init::setupButton(engine::SceneObject& button,
+                                                        std::function<void()> onClick) {
   button.setActive(true);
   engine::Handle<engine::Transform> t(button.transform());
   // Each opening pops the button in from nothing to its own scale.

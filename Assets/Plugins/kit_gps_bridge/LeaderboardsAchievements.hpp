@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Plugins/kit_gps_bridge/IGpsBinding.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
+#include "Assets/Plugins/kit_gps_bridge/IGpsBinding.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IDisposable.hpp"
@@ -105,7 +105,8 @@ class LeaderboardsAchievementsBinding : public engine::Component {
   class Init : public ::IDisposable {
    public:
     Init(LeaderboardsAchievementsBinding& backing, const Leaderboards& leaderboards,
-         std::shared_ptr<IGpsBinding> gpsBinding, std::shared_ptr<WrenGame::Analytics::WrenAnalytics> analytics);
+         std::shared_ptr<IGpsBinding> gpsBinding,
+         std::shared_ptr<WrenGame::Analytics::WrenAnalytics> analytics);
     ~Init() override { Dispose(); }
     void setActive(bool active);
     std::shared_ptr<WrenLib::Reactive::IRxVal<bool>> isActive() const { return _isActive; }

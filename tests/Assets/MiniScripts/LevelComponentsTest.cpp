@@ -29,12 +29,13 @@ TEST(LevelComponents, LevelEventsReachTheSharedStreamAndUnknownOnesAreRefused) {
   auto& ev = eng.createObject("events").addComponent<SimpleLevelEvents>();
   Tracker tr;
   std::vector<SimpleLevelEvents::Event> got;
-  SimpleLevelEvents::onEvent()->subscribe(tr, [&got](const SimpleLevelEvents::Event& e) { got.push_back(e); });
+  SimpleLevelEvents::onEvent()->subscribe(tr,
+                                          [&got](const SimpleLevelEvents::Event& e) { got.push_back(e); });
   engine::LogCapture logs;
   for (int n : {1, 3, -1, 0, 2}) ev.emitEvent(n);
   EXPECT_EQ(got, (std::vector<SimpleLevelEvents::Event>{SimpleLevelEvents::Event::Elevator,
-                                                         SimpleLevelEvents::Event::Fire,
-                                                         SimpleLevelEvents::Event::BehindTheWalls}));
+                                                        SimpleLevelEvents::Event::Fire,
+                                                        SimpleLevelEvents::Event::BehindTheWalls}));
   EXPECT_EQ(logs.count(engine::LogKind::Error), 2u);
 }
 

@@ -15,7 +15,6 @@ namespace {
 using namespace Assets::MiniScripts;
 namespace Ev = Assets::modules::code_events::Events;
 
-
 class MiniScriptsTest : public ::testing::Test {
  protected:
   void SetUp() override { registerMiniScriptsTypes(); }

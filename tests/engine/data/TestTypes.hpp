@@ -7,11 +7,11 @@
 
 #include "cmake/SourceDir.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/DataAsset.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace datatest {
 

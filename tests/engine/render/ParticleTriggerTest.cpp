@@ -25,7 +25,8 @@ class Recorder : public Component, public IParticleTriggerListener {
   void onParticleTrigger(ParticleSystem& ps) override {
     std::map<Kind, int> counts;
     std::vector<Particle> got;
-    for (Kind k : {Kind::Inside, Kind::Outside, Kind::Enter, Kind::Exit}) counts[k] = ps.getTriggerParticles(k, got);
+    for (Kind k : {Kind::Inside, Kind::Outside, Kind::Enter, Kind::Exit})
+      counts[k] = ps.getTriggerParticles(k, got);
     if (ps.getTriggerParticles(Kind::Enter, got) > 0) {
       for (Particle& p : got) p.velocity = {0, 7, 0};
       ps.setTriggerParticles(Kind::Enter, got);
@@ -106,8 +107,8 @@ TEST_F(ParticleTrigger, KillsAndIgnoresWithoutReporting) {
   struct Case {
     const char* name;
     Action inside, enter;
-    int alive;     // after two steps
-    int reports;   // listener calls
+    int alive;    // after two steps
+    int reports;  // listener calls
   };
   const Case cases[] = {
       {"inside kills", Action::Kill, Action::Ignore, 2, 0},

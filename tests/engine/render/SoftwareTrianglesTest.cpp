@@ -56,9 +56,11 @@ TEST(SoftwareTriangles, APictureScaledFarPastTheScreenShowsItsOwnPixels) {
       for (int x = 0; x < shown.width; ++x) {
         if (x >= 30 && x <= 33) continue;  // the seam, give or take SDL's rounding
         const std::uint8_t* px = shown.at(x, y);
-        const std::array<int, 3> want = x < 32 ? std::array<int, 3>{255, 0, 0} : std::array<int, 3>{0, 0, 255};
+        const std::array<int, 3> want =
+            x < 32 ? std::array<int, 3>{255, 0, 0} : std::array<int, 3>{0, 0, 255};
         if ((std::array<int, 3>{px[0], px[1], px[2]}) != want && wrong++ < 3)
-          ADD_FAILURE() << "at " << x << "," << y << ": " << int(px[0]) << "," << int(px[1]) << "," << int(px[2]);
+          ADD_FAILURE() << "at " << x << "," << y << ": " << int(px[0]) << "," << int(px[1]) << ","
+                        << int(px[2]);
       }
     EXPECT_EQ(wrong, 0);
   }

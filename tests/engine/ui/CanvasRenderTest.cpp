@@ -123,7 +123,7 @@ TEST_F(CanvasRenderTest, SpritesUnderAPlainObjectDrawInPlaceInTheirOrder) {
     r.setSprite(Sprite::create(t, Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f / units));
     r.setSortingOrder(order);
   };
-  square("Top", Color::blue(), 1, 2);  // 20 pixels wide
+  square("Top", Color::blue(), 1, 2);   // 20 pixels wide
   square("Under", Color::red(), 2, 1);  // 40 pixels wide
   frame();
   EXPECT_EQ(at(200, 150), Color32(0, 0, 255, 255));

@@ -7,8 +7,8 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -34,7 +34,8 @@ constexpr int kW = 200, kH = 150;
 class ImmediateGuiTest : public wren_test::HeadlessEngineTest {
  protected:
   ImmediateGuiTest()
-      : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(kW, kH).withScene("T")) {}
+      : HeadlessEngineTest(
+            wren_test::HeadlessOptions().withInput().withRender().screen(kW, kH).withScene("T")) {}
 
   Gui& gui(std::function<void()> draw) {
     Gui& g = eng().createObject("Gui").addComponent<Gui>();
@@ -64,7 +65,9 @@ TEST_F(ImmediateGuiTest, LaterDrawingCoversEarlierAcrossWindowsAndLooseBoxes) {
     GUI::box({10, 10, 60, 60}, "", plain({1, 0, 0, 1}));
     GUI::window(
         0, {40, 40, 80, 60},
-        [](int) { GUI::box({50, 10, 20, 20}, "", plain({0, 1, 0, 1})); },  // window coordinates
+        [](int) {
+          GUI::box({50, 10, 20, 20}, "", plain({0, 1, 0, 1}));
+        },  // window coordinates
         "");
     GUI::box({100, 70, 40, 40}, "", plain({0, 0, 1, 1}));
   });
@@ -128,7 +131,8 @@ TEST_F(ImmediateGuiTest, TextTakesItsAnchorSizeAndTheGuiColour) {
     ASSERT_TRUE(ink.any()) << c.size;
     EXPECT_TRUE(c.area.contains({static_cast<float>(ink.x0), static_cast<float>(ink.y0)}) &&
                 c.area.contains({static_cast<float>(ink.x1), static_cast<float>(ink.y1)}))
-        << static_cast<int>(c.anchor) << " ink " << ink.x0 << "," << ink.y0 << " - " << ink.x1 << "," << ink.y1;
+        << static_cast<int>(c.anchor) << " ink " << ink.x0 << "," << ink.y0 << " - " << ink.x1 << ","
+        << ink.y1;
     // A capital is about three quarters of the font size tall.
     EXPECT_NEAR(ink.y1 - ink.y0 + 1, c.size * 0.73, 2.0) << c.size;
   }
@@ -199,11 +203,15 @@ TEST_F(ImmediateGuiTest, DrawsOnBothHeadlessRenderersAndAfterAResize) {
   const char* chosen = std::getenv("WREN_HEADLESS_RENDERER");
   const std::string before = chosen ? chosen : "";
   for (const bool software : {false, true}) {
-    if (software) setenv("WREN_HEADLESS_RENDERER", "software", 1);
-    else unsetenv("WREN_HEADLESS_RENDERER");
+    if (software)
+      setenv("WREN_HEADLESS_RENDERER", "software", 1);
+    else
+      unsetenv("WREN_HEADLESS_RENDERER");
     restart();  // a new engine: the fonts are shared, the device and its textures are new
-    if (chosen) setenv("WREN_HEADLESS_RENDERER", before.c_str(), 1);
-    else unsetenv("WREN_HEADLESS_RENDERER");
+    if (chosen)
+      setenv("WREN_HEADLESS_RENDERER", before.c_str(), 1);
+    else
+      unsetenv("WREN_HEADLESS_RENDERER");
     if (!software && !render->device().accelerated()) continue;  // a machine without the accelerated one
     ASSERT_EQ(render->device().accelerated(), !software);
     gui([this] {
@@ -252,10 +260,10 @@ TEST(GuiFace, ItalicTakesTheItalicFaceBesideTheFontOrLeansTheUprightOne) {
        dejavu / "DejaVuSerif-BoldItalic.ttf", false},
   };
   if (fs::exists(medium) && fs::exists(bold)) {
-    cases.push_back({"no italic face: the upright one, leaned", medium, bold, FontStyle::Italic, medium,
-                     true});
-    cases.push_back({"no bold italic face: the bold one, leaned", medium, bold, FontStyle::BoldAndItalic,
-                     bold, true});
+    cases.push_back(
+        {"no italic face: the upright one, leaned", medium, bold, FontStyle::Italic, medium, true});
+    cases.push_back(
+        {"no bold italic face: the bold one, leaned", medium, bold, FontStyle::BoldAndItalic, bold, true});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

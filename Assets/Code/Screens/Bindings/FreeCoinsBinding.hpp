@@ -3,13 +3,13 @@
 // FreeCoinsBinding: the free-coins button placed under the start screen's holder. The screens part
 // writes the coins of one rewarded ad into `coinText` and shows or hides it.
 
+#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
-#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Screens::Bindings {
 
@@ -29,6 +29,7 @@ class FreeCoinsBinding : public engine::Component {
 
 // The button's template, a FreeCoinsBinding at its root, and the edition's optional choice of one.
 using FreeCoinsBindingPrefab = engine::Handle<engine::Template>;
-using StageOptionFreeCoinsBinding = com::quillbeam::WrenLib::stage_serialization::StageOption<FreeCoinsBindingPrefab>;
+using StageOptionFreeCoinsBinding =
+    com::quillbeam::WrenLib::stage_serialization::StageOption<FreeCoinsBindingPrefab>;
 
 }  // namespace Assets::Code::Screens::Bindings

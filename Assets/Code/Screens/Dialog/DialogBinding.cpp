@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "Assets/Vendor/WrenLib/Extensions/ComponentExts.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIExts.hpp"
+#include "Assets/Vendor/WrenLib/Extensions/ComponentExts.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/ObservableOps.hpp"
 #include "engine/core/TypeRegistry.hpp"
 

@@ -3,8 +3,8 @@
 
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Handle.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace Assets::Code::Screens {

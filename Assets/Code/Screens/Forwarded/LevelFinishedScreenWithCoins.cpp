@@ -13,8 +13,8 @@
 #include "Assets/Vendor/WrenLib/Extensions/NumberExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
-#include "engine/core/TypeRegistry.hpp"
 #include "engine/core/Saturating.hpp"
+#include "engine/core/TypeRegistry.hpp"
 
 namespace Assets::Code::Screens::Forwarded {
 

@@ -25,11 +25,11 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/data/Template.hpp"
 
 namespace Assets::Code::Screens::LevelFinish {
 

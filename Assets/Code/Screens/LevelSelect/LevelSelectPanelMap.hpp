@@ -74,7 +74,7 @@ class LevelSelectPanelMap : public LevelSelectPanelBase {
   std::vector<engine::Handle<engine::RectTransform>> buttonPositions;
   ScreenElements::ExtraLevelButtonPrefabOption _extraButtonPrefabOpt;
   std::vector<engine::Handle<engine::RectTransform>> _extraLevelsButtonsPositions;
-  engine::Handle<engine::Transform> lastUnlockedLevelMarker;                                // optional
+  engine::Handle<engine::Transform> lastUnlockedLevelMarker;  // optional
   ScreenElements::PopupOnExtraLevelSelectedOption _popupOnExtraLevelSelectedOpt;
   bool hideLockedLevels = false;
   LevelSelectPanelMapTutorialOpt _tutorialOpt;
@@ -87,7 +87,9 @@ class LevelSelectPanelMap : public LevelSelectPanelBase {
   std::vector<std::shared_ptr<ScreenElements::ExtraLevelButtonBase::Init>> extraButtons;
   std::shared_ptr<LevelSelectPanelMapTutorial::Init> levelTutorial, extraLevelTutorial;
 
-  const ScreenElements::ExtraLevelButtonPrefabOption& extraButtonPrefabOpt() const { return _extraButtonPrefabOpt; }
+  const ScreenElements::ExtraLevelButtonPrefabOption& extraButtonPrefabOpt() const {
+    return _extraButtonPrefabOpt;
+  }
 
   void init(const WorldPtr& w) override;
   bool closeOpenPopup() override;

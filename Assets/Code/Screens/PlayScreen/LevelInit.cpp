@@ -15,25 +15,25 @@
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarAudioPlayer.hpp"
 #include "Assets/Code/LevelBlockChain.hpp"
-#include "Assets/Code/LevelScripts/AudioPlayer.hpp"
 #include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
-#include "Assets/Code/Screens/PlayUI/Modules/FinishPlace.hpp"
+#include "Assets/Code/LevelScripts/AudioPlayer.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedEpisode.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedRcLevel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedTumbleLevel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventHomeClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventRestartClicked.hpp"
+#include "Assets/Code/Screens/PlayUI/Modules/FinishPlace.hpp"
 #include "Assets/Code/Tumble/GemRewardBinding.hpp"
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
 #include "Assets/Code/WaterSplash.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Code/code_events_vox/CarRunAccess.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Components/Controller/InputController.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
 #include "Assets/Plugins/modules/module-sounds/ContinuousSoundInfo.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundEffectPlayerBase.hpp"
-#include "Assets/Plugins/Vendor/WrenGame/Components/Controller/InputController.hpp"
 #include "Assets/Plugins/modules/screen-controller/IScreenExts.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
@@ -42,6 +42,7 @@
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/Saturating.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -54,7 +55,6 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/ui/Text.hpp"
 #include "fmt/format.h"
-#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Screens {
 
@@ -101,8 +101,8 @@ void playThemeSound(const engine::Handle<SoundInfo>& sound, bool allScenes) {
 // The car's engine sound plays through the theme's car mixer group (a group already chosen stays).
 template <class A>
 using CarOption = com::quillbeam::WrenLib::Functional::Option<A>;
-CarOption<Cars::BaseCar::CarInitData> withThemeCarAudioGroup(const CarOption<Cars::BaseCar::CarInitData>& data,
-                                                             const WorldBindingLevelPart* theme) {
+CarOption<Cars::BaseCar::CarInitData> withThemeCarAudioGroup(
+    const CarOption<Cars::BaseCar::CarInitData>& data, const WorldBindingLevelPart* theme) {
   if (data.isNone() || theme == nullptr || !theme->carAudioGroup) return data;
   auto d = data.get();
   if (d.specificInitData.isNone() || d.specificInitData.get().audio) return data;
@@ -303,7 +303,8 @@ void LevelInit::build() {
   }
 
   if (auto* theme = level->worldBindingLp())
-    if (auto* dirt = theme->screenDirtOpt()) screenDirt_ = std::make_unique<ScreenDirtData::Init>(*dirt, *car_);
+    if (auto* dirt = theme->screenDirtOpt())
+      screenDirt_ = std::make_unique<ScreenDirtData::Init>(*dirt, *car_);
 
   if (auto* finishObject = e.scenes().findObject("Level/Finish")) {
     auto p = finishObject->transform().localPosition();
@@ -379,12 +380,12 @@ LevelInit::SpecificLevelInitData LevelInit::modeSetUp() {
     // Each gem picked up goes to the player's gems at once and to this run's count.
     if (auto* premium = backing->premiumCurrencyModuleOpt) {
       auto gems = gemReward_.get();
-      Tumble::GemRewardBinding::initEnabledGems(tracker, normal.levelId, levelParams.worldId.value,
-                                                [premium, gems, alive = alive_] {
-                                                  if (!*alive) return;
-                                                  premium->model.setValue(engine::saturatingAdd(premium->model.value(), 1));
-                                                  gems->setValue(engine::saturatingAdd(gems->value(), 1u));
-                                                });
+      Tumble::GemRewardBinding::initEnabledGems(
+          tracker, normal.levelId, levelParams.worldId.value, [premium, gems, alive = alive_] {
+            if (!*alive) return;
+            premium->model.setValue(engine::saturatingAdd(premium->model.value(), 1));
+            gems->setValue(engine::saturatingAdd(gems->value(), 1u));
+          });
     }
     setUpPremiumCounter();
   }
@@ -424,9 +425,10 @@ LevelInit::SpecificLevelInitData LevelInit::modeSetUp() {
       if (auto* c = dynamic_cast<LevelEffects::FinishPlaceCounter*>(display.get().get()))
         counter = Option<engine::Handle<LevelEffects::FinishPlaceCounter>>(
             engine::Handle<LevelEffects::FinishPlaceCounter>(*c));
-    FinishPlace::create(tracker, level->sceneObject(), counter,
-                        levelParams.finishPlaceData.get().minimumPlaceToWinTheLevelOpt, _playState,
-                        [this](const Models::FinishData& d) { finishedPlace = Option<Models::FinishData>(d); });
+    FinishPlace::create(
+        tracker, level->sceneObject(), counter,
+        levelParams.finishPlaceData.get().minimumPlaceToWinTheLevelOpt, _playState,
+        [this](const Models::FinishData& d) { finishedPlace = Option<Models::FinishData>(d); });
   };
 
   // The HUD choice, in the order of the kinds; a kind whose needs are not met falls back to the standard HUD.
@@ -481,15 +483,15 @@ LevelInit::CalculateStartAndRevivePositionsResult LevelInit::calculateStartAndRe
     auto placed = LevelBlockChain::chain(
         entries, layout.supportsEnemyBikers,
         [&](const std::string& path) -> LevelBlockBinding* {
-          auto* r = LevelBlockChain::sceneRootWith(e.scenes().findScene(path), path, [](engine::SceneObject& o) {
-            return o.getComponent<LevelBlockBinding>() != nullptr;
-          });
+          auto* r = LevelBlockChain::sceneRootWith(
+              e.scenes().findScene(path), path,
+              [](engine::SceneObject& o) { return o.getComponent<LevelBlockBinding>() != nullptr; });
           return r ? r->getComponent<LevelBlockBinding>() : nullptr;
         },
         [&](const std::string& path) -> Level* {
-          auto* r = LevelBlockChain::sceneRootWith(e.scenes().findScene(path), path, [](engine::SceneObject& o) {
-            return o.getComponent<Level>() != nullptr;
-          });
+          auto* r = LevelBlockChain::sceneRootWith(
+              e.scenes().findScene(path), path,
+              [](engine::SceneObject& o) { return o.getComponent<Level>() != nullptr; });
           return r ? r->getComponent<Level>() : nullptr;
         });
     if (!placed.blocks.empty()) {
@@ -631,7 +633,8 @@ void LevelInit::onLeave() {
 bool LevelInit::backWasPressed() const {
   // A controller's back button leaves the run like the back key.
   return ForwardedScreen<PlayScreen::Init>::backWasPressed() ||
-         com::quillbeam::WrenGame::Components::Controller::InputController::instance().playerActions->back.wasPressed();
+         com::quillbeam::WrenGame::Components::Controller::InputController::instance()
+             .playerActions->back.wasPressed();
 }
 
 // =============================================================================================================
@@ -1015,7 +1018,8 @@ void LevelInit::setUpCoinCounter() {
   if (backing->levelCoinsDataOpt.isNone() || module == nullptr) return;
   const Currency::LevelCoinsData data = backing->levelCoinsDataOpt.get();
   // Each new coin goes to the player at once, where the edition says so.
-  if (data._coinsCollectOptions == Currency::LevelCoinsData::CoinsCollectOptions::InstantlyAddedToPlayerCoins) {
+  if (data._coinsCollectOptions ==
+      Currency::LevelCoinsData::CoinsCollectOptions::InstantlyAddedToPlayerCoins) {
     auto previous = std::make_shared<std::uint32_t>(0);
     coinsCollected->subscribe(tracker, [previous, module](const std::uint32_t& n) {
       const std::int64_t gained = static_cast<std::int64_t>(n) - *previous;

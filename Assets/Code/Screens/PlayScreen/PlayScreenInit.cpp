@@ -18,7 +18,8 @@ PlayScreen::Init::Init(Args args)
       dialogFactory(std::move(args.dialogFactory)),
       weaponSelectSound(std::move(args.weaponSelectSound)) {
   // Level sprites overlap by their depth along the view, whatever the camera's projection.
-  if (auto* camera = mainCamera.get()) camera->transparencySortMode = engine::TransparencySortMode::Orthographic;
+  if (auto* camera = mainCamera.get())
+    camera->transparencySortMode = engine::TransparencySortMode::Orthographic;
 }
 
 engine::Handle<engine::SceneObject> PlayScreen::Init::sceneObject() const {

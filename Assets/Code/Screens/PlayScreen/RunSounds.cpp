@@ -58,8 +58,9 @@ void RunSounds::onCollision(const Cars::CarCollision& hit) const {
   if (!sound) return;
   engine::Collider2D* collider = hit.collider.get();
   auto* material = collider ? collider->sharedMaterial() : nullptr;
-  const auto volume = RunRules::hitSoundVolume(hit.relativeVelocity.magnitude(),
-                                material ? F::Option<float>(material->bounciness) : F::Option<float>());
+  const auto volume =
+      RunRules::hitSoundVolume(hit.relativeVelocity.magnitude(),
+                               material ? F::Option<float>(material->bounciness) : F::Option<float>());
   if (volume.isSome()) sound->play(volume.get(), 0);
 }
 

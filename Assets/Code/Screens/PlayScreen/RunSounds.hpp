@@ -41,7 +41,8 @@ struct RunSounds {
   // The loop playing now, if any.
   modules::module_sounds::ContinuousSoundPlayer* playingDriveSound() const { return playing_.get(); }
 
-  std::unordered_map<const engine::Sprite*, engine::Handle<modules::module_sounds::SoundInfo>> collisionSounds;
+  std::unordered_map<const engine::Sprite*, engine::Handle<modules::module_sounds::SoundInfo>>
+      collisionSounds;
 
  private:
   const WorldBindingLevelPart* theme_;

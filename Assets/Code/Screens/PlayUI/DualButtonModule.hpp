@@ -11,12 +11,12 @@
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
+#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/ui/Image.hpp"
 #include "engine/data/Template.hpp"
-#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
+#include "engine/ui/Image.hpp"
 
 namespace Assets::Code::Screens {
 
@@ -61,7 +61,8 @@ class DualButtonModule::Init {
 };
 
 // The editor's optional tilt template of a HUD (a DualButtonModule on its root).
-class DualButtonOption final : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<engine::Template>> {
+class DualButtonOption final
+    : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<engine::Template>> {
   using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<engine::Template>>;
 
  public:

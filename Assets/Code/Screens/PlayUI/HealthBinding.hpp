@@ -52,7 +52,8 @@ class HealthBarBinding : public HealthBinding {
 };
 
 // The editor's optional health display of a HUD.
-class StageOptionHealthBinding final : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<HealthBinding>> {
+class StageOptionHealthBinding final
+    : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<HealthBinding>> {
   using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<HealthBinding>>;
 
  public:

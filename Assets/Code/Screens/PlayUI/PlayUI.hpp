@@ -15,13 +15,13 @@
 
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
 #include "Assets/Code/Screens/PlayUI/TricksBinding.hpp"
-#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoOption.hpp"
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IDisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/ISubscription.hpp"
+#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -30,7 +30,8 @@
 namespace Assets::Code::Screens {
 
 // The editor's optional trick display of a HUD.
-class TricksBindingOption final : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<TricksBinding>> {
+class TricksBindingOption final
+    : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<TricksBinding>> {
   using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<TricksBinding>>;
 
  public:

@@ -1,6 +1,7 @@
 #include "Assets/Code/Screens/PlayUI/PlayUIInit.hpp"
 
 #include "Assets/Code/Cars/BaseCarWithWheels.hpp"
+#include "Assets/Code/Screens/PlayUI/SuperOutline.hpp"
 #include "Assets/Code/Screens/PlayUI/TricksBinding.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/InputController.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
@@ -13,7 +14,6 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerExts.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
-#include "Assets/Code/Screens/PlayUI/SuperOutline.hpp"
 
 namespace Assets::Code::Screens {
 

@@ -3,12 +3,12 @@
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Screens/PlayUI/SeekingProjectilePlayUI.hpp"
 #include "Assets/Code/Screens/PlayUI/TumblePlayUI.hpp"
-#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
-#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Code/Screens/PlayUI/WorldUIButton.hpp"
 #include "Assets/Code/Tumble/TumbleControlsTutorialHud.hpp"
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
 #include "Assets/Code/Weapons/TumbleCarHud.hpp"
+#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 
 namespace Assets::Code::Screens {
 
@@ -98,7 +98,8 @@ void registerBuilders() {
     if (backing == nullptr || dynamic_cast<Cars::Car*>(run.car) == nullptr) return nullptr;
     return runtime(std::make_unique<JumpPlayUI::Init>(*backing, parametersFor(run)));
   };
-  // The homing shot needs the car's seeking module and its projectile binding; without either, the standard HUD.
+  // The homing shot needs the car's seeking module and its projectile binding; without either, the standard
+  // HUD.
   Builders::of(PlayUIKind::SeekingProjectile) = [](const PlayUISeam::StandardPlayUIParameters& run) -> Out {
     auto* backing = templateOf<SeekingProjectilePlayUI>(run);
     if (backing == nullptr || run.car == nullptr) return nullptr;
@@ -115,8 +116,9 @@ void registerBuilders() {
     }
     auto setControls = run.enableControls;
     return runtime(std::make_unique<SeekingProjectilePlayUI::Init>(
-        *backing, *binding.rightValue().get(), parametersFor(run), engine::Handle<engine::Camera>(run.mainCamera),
-        [] { return true; }, m.shootingDirection, *m.colliderTargetArea, *run.car,
+        *backing, *binding.rightValue().get(), parametersFor(run),
+        engine::Handle<engine::Camera>(run.mainCamera), [] { return true; }, m.shootingDirection,
+        *m.colliderTargetArea, *run.car,
         setControls ? setControls : EnableMovementControls([](PlayUI::ButtonState) {})));
   };
   Builders::of(PlayUIKind::Tumble) = [](const PlayUISeam::StandardPlayUIParameters& run) -> Out {
@@ -130,9 +132,9 @@ void registerBuilders() {
     std::shared_ptr<Tumble::TumbleControlsTutorialHud> tutorial;
     if (auto* level = Tumble::TumbleControlsTutorialLevel::of(run.level))
       tutorial = std::make_shared<Tumble::TumbleControlsTutorialHud>(*level);
-    auto init = std::make_unique<TumblePlayUI::InitCar>(*backing, parametersFor(run), run.weaponModels, *run.car,
-                                                        tutorial.get(), run.goEnabled, run.tiltEnabled,
-                                                        run.weaponSelectSound);
+    auto init = std::make_unique<TumblePlayUI::InitCar>(*backing, parametersFor(run), run.weaponModels,
+                                                        *run.car, tutorial.get(), run.goEnabled,
+                                                        run.tiltEnabled, run.weaponSelectSound);
     return std::make_unique<PlayUIRuntime>(std::move(init), tutorial);
   };
 }

@@ -58,18 +58,18 @@ SeekingProjectileUIModule::Init::Init(SeekingProjectileUIModule& backing,
   stop->alive = alive;
   dt.track(stop);
   // Holding the button shoots once per cooldown; the marker follows the target every frame.
-  W::Concurrent::ASync::EveryFrame(backing, [this, alive, self, shooter, seekerRef, button, canShoot,
-                                             movementControls, dash] {
-    if (!*alive || !self) return false;
-    const float now = self->engine().time().time();
-    if (button->isDown() && (!canShoot || canShoot()) && now > lastProjectileShotTime + self->shootingCooldown &&
-        shooter) {
-      shooter->fire(seekerRef->getTarget(), movementControls, dash);
-      lastProjectileShotTime = now;
-    }
-    seekerRef->update();
-    return true;
-  });
+  W::Concurrent::ASync::EveryFrame(
+      backing, [this, alive, self, shooter, seekerRef, button, canShoot, movementControls, dash] {
+        if (!*alive || !self) return false;
+        const float now = self->engine().time().time();
+        if (button->isDown() && (!canShoot || canShoot()) &&
+            now > lastProjectileShotTime + self->shootingCooldown && shooter) {
+          shooter->fire(seekerRef->getTarget(), movementControls, dash);
+          lastProjectileShotTime = now;
+        }
+        seekerRef->update();
+        return true;
+      });
 }
 
 void SeekingProjectileUIModule::Init::Dispose() {
@@ -81,11 +81,13 @@ void SeekingProjectilePlayUI::fields(engine::FieldVisitor& v) {
   v.field("seekingProjectileUiModule", seekingProjectileUiModule);
 }
 
-SeekingProjectilePlayUI::Init::Init(SeekingProjectilePlayUI& backing, Weapons::CarSeekingProjectileBinding& binding,
+SeekingProjectilePlayUI::Init::Init(SeekingProjectilePlayUI& backing,
+                                    Weapons::CarSeekingProjectileBinding& binding,
                                     const StandardPlayUIParameters& parameters,
                                     engine::Handle<engine::Camera> mainCamera, Fn<bool> canShoot,
-                                    engine::Handle<engine::Transform> shootingDirection, engine::Rigidbody2D& area,
-                                    Cars::BaseCar& car, EnableMovementControls movementControls)
+                                    engine::Handle<engine::Transform> shootingDirection,
+                                    engine::Rigidbody2D& area, Cars::BaseCar& car,
+                                    EnableMovementControls movementControls)
     : StandardPlayUI::Init(backing, parameters) {
   if (auto* m = backing.seekingProjectileUiModule.get()) {
     module = std::make_shared<SeekingProjectileUIModule::Init>(

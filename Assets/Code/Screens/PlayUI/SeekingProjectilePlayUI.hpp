@@ -36,7 +36,8 @@ class TargetSeeker final : public ::IDisposable {
   TargetSeeker(Cars::BaseCar& car, engine::Handle<engine::Image> targetImage,
                engine::Handle<engine::Camera> mainCamera, Fn<bool> canShoot,
                engine::Handle<engine::Transform> nonSeekingDirection, engine::Rigidbody2D& area)
-      : targetAreaCollider(std::make_unique<Weapons::TargetAreaCollider<T>>(area.sceneObject(), Weapons::kTargetableTag)),
+      : targetAreaCollider(
+            std::make_unique<Weapons::TargetAreaCollider<T>>(area.sceneObject(), Weapons::kTargetableTag)),
         car(car),
         targetImage(std::move(targetImage)),
         mainCamera(std::move(mainCamera)),
@@ -61,8 +62,9 @@ class TargetSeeker final : public ::IDisposable {
     if (!show) return;
     auto* cam = mainCamera.get();
     auto* rect = dynamic_cast<engine::RectTransform*>(&marker->transform());
-    auto* parent = marker->transform().parent() ? dynamic_cast<engine::RectTransform*>(marker->transform().parent())
-                                                : nullptr;
+    auto* parent = marker->transform().parent()
+                       ? dynamic_cast<engine::RectTransform*>(marker->transform().parent())
+                       : nullptr;
     // The marker is laid out from its parent's top-left corner.
     if (cam == nullptr || rect == nullptr || parent == nullptr) return;
     const engine::Vector3 v = cam->worldToViewportPoint(target->transform().position());
@@ -135,9 +137,9 @@ class SeekingProjectilePlayUI : public StandardPlayUI {
 class SeekingProjectilePlayUI::Init final : public StandardPlayUI::Init {
  public:
   Init(SeekingProjectilePlayUI& backing, Weapons::CarSeekingProjectileBinding& binding,
-       const StandardPlayUIParameters& parameters, engine::Handle<engine::Camera> mainCamera, Fn<bool> canShoot,
-       engine::Handle<engine::Transform> shootingDirection, engine::Rigidbody2D& area, Cars::BaseCar& car,
-       EnableMovementControls movementControls);
+       const StandardPlayUIParameters& parameters, engine::Handle<engine::Camera> mainCamera,
+       Fn<bool> canShoot, engine::Handle<engine::Transform> shootingDirection, engine::Rigidbody2D& area,
+       Cars::BaseCar& car, EnableMovementControls movementControls);
 
   std::shared_ptr<SeekingProjectileUIModule::Init> module;
 };

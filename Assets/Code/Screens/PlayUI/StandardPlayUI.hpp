@@ -14,7 +14,6 @@
 
 namespace Assets::Code::Screens {
 
-
 class StandardPlayUI : public StandardPlayUIBase, public IFinishPlaceCounterHud {
  public:
   using FinishPlaceCounterOpt =

@@ -55,8 +55,7 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
       goHeld_(W::Reactive::RxRef<bool>::a(false)),
       backHeld_(W::Reactive::RxRef<bool>::a(false)) {
   auto& hudTracker = asDisposableTracker(backing_.sceneObject());
-  if (auto back = backing_.backButtonOpt.value(); back.isSome() && back.get()._backButton)
-    maybeBack = back;
+  if (auto back = backing_.backButtonOpt.value(); back.isSome() && back.get()._backButton) maybeBack = back;
 
   const auto decide = [](PauseState ps, ButtonState run, ButtonState over) {
     return decideButtonState(ps, run, over);

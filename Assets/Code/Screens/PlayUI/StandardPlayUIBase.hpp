@@ -40,7 +40,8 @@ class StandardPlayUIBase : public PlayUI {
     }
   };
   // The editor's optional back button.
-  class StageOptionBackButtonBinding final : public com::quillbeam::WrenLib::stage_serialization::StageOption<BackButtonBinding> {
+  class StageOptionBackButtonBinding final
+      : public com::quillbeam::WrenLib::stage_serialization::StageOption<BackButtonBinding> {
     using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<BackButtonBinding>;
 
    public:
@@ -83,7 +84,6 @@ class StandardPlayUIBase : public PlayUI {
  protected:
   void standardBaseFields(engine::FieldVisitor& v);
 };
-
 
 class StandardPlayUIBase::Init : public PlayUI::Init {
  public:

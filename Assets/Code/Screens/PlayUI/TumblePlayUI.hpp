@@ -1,8 +1,9 @@
 #pragma once
 // TumblePlayUI: the brand edition's HUD template, a standard HUD with extra controls for two kinds of
-// runs: a car race with two weapons (`InitCar`, in its own file) and a bonus level played by the runner hero. This file has
-// the template and the runner hero's runtime, `InitHero`: one jump control, every standard control off, a
-// one-time runner tutorial, and the hero's death handed to the run after `deathDelay` of game time.
+// runs: a car race with two weapons (`InitCar`, in its own file) and a bonus level played by the runner hero.
+// This file has the template and the runner hero's runtime, `InitHero`: one jump control, every standard
+// control off, a one-time runner tutorial, and the hero's death handed to the run after `deathDelay` of game
+// time.
 
 #include <memory>
 #include <vector>

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Vector2.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"

@@ -17,8 +17,8 @@
 #include "Assets/Vendor/WrenLib/Reactive/ISubscription.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Handle.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace Assets::Code::Screens::ScreenElements {

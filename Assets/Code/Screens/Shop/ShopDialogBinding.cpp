@@ -15,9 +15,9 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
+#include "engine/core/Saturating.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
-#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Screens::Shop {
 

@@ -18,6 +18,7 @@
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
 #include "Assets/Vendor/WrenLib/Binding/ToggleBinding.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/StageOptionUIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
@@ -32,9 +33,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/ui/Text.hpp"
 #include "engine/data/Template.hpp"
-#include "Assets/Vendor/WrenLib/Components/ui/StageOptionUIClickForwarder.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace Assets::Code::Screens::Shop {
 

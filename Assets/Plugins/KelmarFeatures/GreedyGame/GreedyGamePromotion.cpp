@@ -63,10 +63,12 @@ void GreedyGameNativeAd::pick() {
     onNoTexture();
     return;
   }
-  const auto& texture =
-      source[static_cast<std::size_t>(engine::Random::global().range(0, static_cast<std::int32_t>(source.size())))];
-  if (auto* renderer = spriteToReplace.get()) W::Extensions::SpriteExts::replaceSpriteTexture(*renderer, texture);
-  if (shouldLog()) log(fmt::format("Replaced texture with {0}", texture ? texture->name() : std::string("null")));
+  const auto& texture = source[static_cast<std::size_t>(
+      engine::Random::global().range(0, static_cast<std::int32_t>(source.size())))];
+  if (auto* renderer = spriteToReplace.get())
+    W::Extensions::SpriteExts::replaceSpriteTexture(*renderer, texture);
+  if (shouldLog())
+    log(fmt::format("Replaced texture with {0}", texture ? texture->name() : std::string("null")));
 }
 
 void GreedyGameNativeAd::onNoTexture() {

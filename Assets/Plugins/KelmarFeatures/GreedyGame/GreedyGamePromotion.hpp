@@ -54,7 +54,9 @@ class GreedyGamePromotion : public engine::DataAsset {
   Textures coinTextures;
 
   const com::quillbeam::WrenLib::Functional::Option<VideoData>& videoDataOpt() const { return _videoData; }
-  const com::quillbeam::WrenLib::Functional::Option<PromoCarData>& promoCarDataOpt() const { return _promoCarData; }
+  const com::quillbeam::WrenLib::Functional::Option<PromoCarData>& promoCarDataOpt() const {
+    return _promoCarData;
+  }
 
   // The run-time promotion: the texture lists are copied when it is made.
   struct Init {
@@ -115,7 +117,8 @@ class GreedyGameCoin final : public GreedyGameNativeAd {
 
 class GreedyGameEnableSceneObjectOnActivePromotion final : public engine::Component {
  public:
-  static com::quillbeam::WrenLib::Data::ActiveInstanceTracker<GreedyGameEnableSceneObjectOnActivePromotion*>& instances();
+  static com::quillbeam::WrenLib::Data::ActiveInstanceTracker<GreedyGameEnableSceneObjectOnActivePromotion*>&
+  instances();
   void onEnable() override { instances().onEnable(this); }
   void onDisable() override { instances().onDisable(this); }
   void setActive(bool active);

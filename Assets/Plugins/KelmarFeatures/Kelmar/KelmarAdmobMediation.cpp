@@ -20,12 +20,12 @@
 namespace com::quillbeam::WrenGame::kelmar {
 
 namespace W = ::com::quillbeam::WrenLib;
+using KelmarStageWrapper::KELMARSDK;
+using KelmarStageWrapper::KSDKAdmob;
 using W::Concurrent::Future;
 using W::Data::Duration;
 using W::Logger::ILogExts::debug;
 using W::Logger::ILogExts::isDebug;
-using KelmarStageWrapper::KELMARSDK;
-using KelmarStageWrapper::KSDKAdmob;
 namespace Modes = AdNetworks::OperationModeExts;
 
 namespace {
@@ -34,14 +34,14 @@ constexpr const char* kClassName = "com.quillbeam.WrenGame.kelmar.KelmarAdmobMed
 
 void logCallback(const char* callback, const char* method) {
   if (auto log = W::Logger::Log::d(); isDebug(log))
-    debug(*log, fmt::format("{0}|{1}", kClassName, fmt::format(fmt::runtime(std::string("{0} #") + method),
-                                                                callback)));
+    debug(*log, fmt::format("{0}|{1}", kClassName,
+                            fmt::format(fmt::runtime(std::string("{0} #") + method), callback)));
 }
 
 // Runs a callback's work on the main thread (at once when already there), after its debug line; the
 // proxy stays alive until the work has run.
-void onMainThread(std::shared_ptr<::engine::java::InterfaceProxy> self, const char* callback, const char* method,
-                  Act<> work) {
+void onMainThread(std::shared_ptr<::engine::java::InterfaceProxy> self, const char* callback,
+                  const char* method, Act<> work) {
   W::Concurrent::ASync::OnMainThread(
       [self = std::move(self), callback, method, work = std::move(work)] {
         logCallback(callback, method);
@@ -118,16 +118,17 @@ void KelmarAdmobMediation::KelmarInterstitialCallback::onAdDismissed() {
 
 // ---- the mediation -----------------------------------------------------------------------------
 
-KelmarAdmobMediation::KelmarAdmobMediation(std::shared_ptr<W::Reactive::IRxVal<OperationMode>> operationMode,
-                                           const std::shared_ptr<AskPermissionObserver>& askPermissionObserver,
-                                           bool waitForPermissions,
-                                           std::shared_ptr<W::Concurrent::ITimeContext> clock)
+KelmarAdmobMediation::KelmarAdmobMediation(
+    std::shared_ptr<W::Reactive::IRxVal<OperationMode>> operationMode,
+    const std::shared_ptr<AskPermissionObserver>& askPermissionObserver, bool waitForPermissions,
+    std::shared_ptr<W::Concurrent::ITimeContext> clock)
     : rewardedAdCallback_(std::make_shared<KelmarRewardedCallback>()),
       interstitialCallback_(std::make_shared<KelmarInterstitialCallback>()),
       operationMode_(std::move(operationMode)),
       clock_(clock ? std::move(clock) : W::Concurrent::TimeContext::unscaledTime()) {
-  videoAvailable_ = W::Reactive::RxValOps::zip(rewardedAdCallback_->available, operationMode_,
-                                               [](bool a, OperationMode m) { return a && Modes::showRewarded(m); });
+  videoAvailable_ =
+      W::Reactive::RxValOps::zip(rewardedAdCallback_->available, operationMode_,
+                                 [](bool a, OperationMode m) { return a && Modes::showRewarded(m); });
   interstitialAvailable_ =
       W::Reactive::RxValOps::zip(interstitialCallback_->available, operationMode_,
                                  [](bool a, OperationMode m) { return a && Modes::showInterstitial(m); });
@@ -140,8 +141,8 @@ KelmarAdmobMediation::KelmarAdmobMediation(std::shared_ptr<W::Reactive::IRxVal<O
   if (waitForPermissions) {
     // The first answer starts the SDK, whatever it is.
     nextValue<bool>(askPermissionObserver->onAskPermissionCalled, *tracker_)
-        .onComplete([started = sdkStarted_, video = rewardedAdCallback_, interstitial = interstitialCallback_](
-                        bool) { startSdk(started, video, interstitial); });
+        .onComplete([started = sdkStarted_, video = rewardedAdCallback_,
+                     interstitial = interstitialCallback_](bool) { startSdk(started, video, interstitial); });
   } else {
     startSdk(sdkStarted_, rewardedAdCallback_, interstitialCallback_);
   }
@@ -168,13 +169,15 @@ IKelmarMediation::ShowResult KelmarAdmobMediation::showInterstitial(const std::s
   const OperationMode mode = operationMode_->value();
   if (!Modes::showInterstitial(mode)) {
     if (auto log = W::Logger::Log::d(); isDebug(log))
-      debug(*log, fmt::format("Interstitial not shown, because {0} are in {1}", "OperationMode", toString(mode)));
+      debug(*log,
+            fmt::format("Interstitial not shown, because {0} are in {1}", "OperationMode", toString(mode)));
     return ShowResult();
   }
   KSDKAdmob::AdMobMediation::logSpotIndex(placementName, 0);
   if (!KSDKAdmob::AdMobMediation::isInterstitialAdAvailable()) return ShowResult();
 
-  if (KSDKAdmob::AdMobMediation::isInterstitialAdAvailable()) KSDKAdmob::AdMobMediation::showAdMobInterstitial();
+  if (KSDKAdmob::AdMobMediation::isInterstitialAdAvailable())
+    KSDKAdmob::AdMobMediation::showAdMobInterstitial();
   auto closed = nextValue<AdCloseResult>(interstitialCallback_->onAdClosed, *tracker_);
   return ShowResult(Future<>::timeout2<AdCloseResult>(
       closed, interstitialTimeout, [] { return AdCloseResult::errorShowing; },

@@ -96,7 +96,8 @@ class KelmarAdmobMediation final : public IKelmarMediation {
   bool sdkStartRequested() const { return *sdkStarted_; }
 
  private:
-  static void startSdk(const std::shared_ptr<bool>& started, const std::shared_ptr<KelmarRewardedCallback>& video,
+  static void startSdk(const std::shared_ptr<bool>& started,
+                       const std::shared_ptr<KelmarRewardedCallback>& video,
                        const std::shared_ptr<KelmarInterstitialCallback>& interstitial);
 
   // The mediation's own listening (the permission answer, the shows' results); ends with it.

@@ -11,9 +11,9 @@ namespace com::quillbeam::WrenGame::kelmar {
 namespace W = ::com::quillbeam::WrenLib;
 using W::Concurrent::Future;
 
-KelmarApi::ApiFuture KelmarApi::init(std::shared_ptr<W::Reactive::IRxVal<AdNetworks::OperationMode>> operationMode,
-                                     bool isFirstSession, bool turnOffMediation, bool immediatelyAskForPermissions,
-                                     W::Functional::Option<BakedData> bakedData) {
+KelmarApi::ApiFuture KelmarApi::init(
+    std::shared_ptr<W::Reactive::IRxVal<AdNetworks::OperationMode>> operationMode, bool isFirstSession,
+    bool turnOffMediation, bool immediatelyAskForPermissions, W::Functional::Option<BakedData> bakedData) {
   engine::Log::info("==== init");
   if (!engine::Platform::isAndroid())
     return ApiFuture::successful(std::make_shared<NoOpKelmar>(std::move(operationMode)));

@@ -27,9 +27,10 @@ struct KelmarApi {
   using ApiFuture = WrenLib::Concurrent::Future<std::shared_ptr<IKelmarAPI>>;
 
   // `bakedData`: the mediation part's build data (the build's own unless a test gives other data).
-  static ApiFuture init(std::shared_ptr<WrenLib::Reactive::IRxVal<AdNetworks::OperationMode>> operationMode,
-                        bool isFirstSession, bool turnOffMediation, bool immediatelyAskForPermissions,
-                        WrenLib::Functional::Option<BakedData> bakedData = AppPartCodeGenerated::KelmarWithAdmobMediation);
+  static ApiFuture init(
+      std::shared_ptr<WrenLib::Reactive::IRxVal<AdNetworks::OperationMode>> operationMode,
+      bool isFirstSession, bool turnOffMediation, bool immediatelyAskForPermissions,
+      WrenLib::Functional::Option<BakedData> bakedData = AppPartCodeGenerated::KelmarWithAdmobMediation);
 };
 
 }  // namespace com::quillbeam::WrenGame::kelmar

@@ -55,8 +55,9 @@ KelmarApi::ApiFuture KelmarApiWithAdmobMediation::init(
 
   engine::Log::warning("==== KELMARSDK.Api.apiInit");
   engine::Log::warning("==== new KelmarApiWithAdmobMediation");
-  auto api = std::make_shared<KelmarApiWithAdmobMediation>(operationMode, isFirstSession, waitForPermissions,
-                                                           ageCheckObserver->onAgeCheckCalled, bakedData, tracker);
+  auto api =
+      std::make_shared<KelmarApiWithAdmobMediation>(operationMode, isFirstSession, waitForPermissions,
+                                                    ageCheckObserver->onAgeCheckCalled, bakedData, tracker);
   engine::Log::warning("==== checkAgeEligibility");
   KSDKAdmob::AdMobMediation::checkAgeEligibility(activityJava(), ageCheckObserver);
   engine::Log::warning("==== ASYNC");
@@ -79,7 +80,8 @@ KelmarApi::ApiFuture KelmarApiWithAdmobMediation::init(
 KelmarApiWithAdmobMediation::KelmarApiWithAdmobMediation(
     std::shared_ptr<W::Reactive::IRxVal<AdNetworks::OperationMode>> operationMode, bool /*isFirstSession*/,
     bool waitForPermissions, const std::shared_ptr<W::Reactive::IRxObservable<bool>>& ageCheckCalled,
-    W::Functional::Option<KelmarApi::BakedData> bakedData, std::shared_ptr<W::Functional::DisposableTracker> tracker)
+    W::Functional::Option<KelmarApi::BakedData> bakedData,
+    std::shared_ptr<W::Functional::DisposableTracker> tracker)
     : tracker_(tracker ? std::move(tracker) : std::make_shared<W::Functional::DisposableTracker>()),
       isPermissionPopUpAvailable_(W::Data::PrefVal<>::player()->boolean(kPopUpAvailableKey, true)) {
   engine::Log::info("==== KelmarApiWithAdmobMediation cunstructor ");
@@ -107,9 +109,8 @@ KelmarApiWithAdmobMediation::KelmarApiWithAdmobMediation(
           engine::Log::warning(fmt::format("ageChecked.flatMap(askForPermissions-[{0}]", yesNo(v)));
           if (!v) return Future<Unit>::successful(Unit{});
           return Future<Unit>::async([&](std::shared_ptr<Promise<Unit>> p) {
-            W::Concurrent::ASync::OnMainThread([popUp, observer, bakedData, p] {
-              requestPermissions(popUp, observer, bakedData, p);
-            }, true);
+            W::Concurrent::ASync::OnMainThread(
+                [popUp, observer, bakedData, p] { requestPermissions(popUp, observer, bakedData, p); }, true);
           });
         });
       });
@@ -124,7 +125,8 @@ KelmarApiWithAdmobMediation::~KelmarApiWithAdmobMediation() {
 void KelmarApiWithAdmobMediation::requestPermissions(
     const std::shared_ptr<W::Data::PrefVal<bool>>& popUpAvailable,
     const std::shared_ptr<AskPermissionObserver>& observer,
-    const W::Functional::Option<KelmarApi::BakedData>& bakedData, const std::shared_ptr<Promise<Unit>>& done) {
+    const W::Functional::Option<KelmarApi::BakedData>& bakedData,
+    const std::shared_ptr<Promise<Unit>>& done) {
   auto ask = [observer, done] {
     KSDKAdmob::Util::askPermission(activityJava(), observer);
     done->tryComplete(Unit{});

@@ -27,15 +27,17 @@ class KelmarApiWithAdmobMediation final : public IKelmarAPI,
  public:
   static constexpr const char* kPopUpAvailableKey = "IsPermissionPopUpAvailable";
 
-  static KelmarApi::ApiFuture init(std::shared_ptr<WrenLib::Reactive::IRxVal<AdNetworks::OperationMode>> operationMode,
-                                   bool isFirstSession, bool waitForPermissions,
-                                   WrenLib::Functional::Option<KelmarApi::BakedData> bakedData);
+  static KelmarApi::ApiFuture init(
+      std::shared_ptr<WrenLib::Reactive::IRxVal<AdNetworks::OperationMode>> operationMode,
+      bool isFirstSession, bool waitForPermissions,
+      WrenLib::Functional::Option<KelmarApi::BakedData> bakedData);
 
-  KelmarApiWithAdmobMediation(std::shared_ptr<WrenLib::Reactive::IRxVal<AdNetworks::OperationMode>> operationMode,
-                              bool isFirstSession, bool waitForPermissions,
-                              const std::shared_ptr<WrenLib::Reactive::IRxObservable<bool>>& ageCheckCalled,
-                              WrenLib::Functional::Option<KelmarApi::BakedData> bakedData,
-                              std::shared_ptr<WrenLib::Functional::DisposableTracker> tracker = nullptr);
+  KelmarApiWithAdmobMediation(
+      std::shared_ptr<WrenLib::Reactive::IRxVal<AdNetworks::OperationMode>> operationMode,
+      bool isFirstSession, bool waitForPermissions,
+      const std::shared_ptr<WrenLib::Reactive::IRxObservable<bool>>& ageCheckCalled,
+      WrenLib::Functional::Option<KelmarApi::BakedData> bakedData,
+      std::shared_ptr<WrenLib::Functional::DisposableTracker> tracker = nullptr);
   ~KelmarApiWithAdmobMediation() override;
 
   IKelmarMediation& mediation() override { return *mediation_; }
@@ -48,14 +50,17 @@ class KelmarApiWithAdmobMediation final : public IKelmarAPI,
   const std::shared_ptr<WrenLib::Data::PrefVal<bool>>& IsPermissionPopUpAvailable() const {
     return isPermissionPopUpAvailable_;
   }
-  const std::shared_ptr<AskPermissionObserver>& askPermissionObserver() const { return askPermissionObserver_; }
+  const std::shared_ptr<AskPermissionObserver>& askPermissionObserver() const {
+    return askPermissionObserver_;
+  }
 
  private:
   // Completes `done` once the request is with the SDK.
-  static void requestPermissions(const std::shared_ptr<WrenLib::Data::PrefVal<bool>>& popUpAvailable,
-                                 const std::shared_ptr<AskPermissionObserver>& observer,
-                                 const WrenLib::Functional::Option<KelmarApi::BakedData>& bakedData,
-                                 const std::shared_ptr<WrenLib::Concurrent::Promise<WrenLib::Functional::Unit>>& done);
+  static void requestPermissions(
+      const std::shared_ptr<WrenLib::Data::PrefVal<bool>>& popUpAvailable,
+      const std::shared_ptr<AskPermissionObserver>& observer,
+      const WrenLib::Functional::Option<KelmarApi::BakedData>& bakedData,
+      const std::shared_ptr<WrenLib::Concurrent::Promise<WrenLib::Functional::Unit>>& done);
 
   // The API's subscriptions: they last as long as the API, which start-up keeps for the run.
   std::shared_ptr<WrenLib::Functional::DisposableTracker> tracker_;

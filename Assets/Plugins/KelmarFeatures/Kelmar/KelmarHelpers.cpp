@@ -48,12 +48,12 @@ const std::string& KelmarHelpers::permissionsDialogMessage() {
 }
 
 void KelmarHelpers::createPermissionsAskDialog(Act<> onClick) {
-  createAndroidDialog(permissionsDialogTitle(), permissionsDialogMessage(), permissionsDialogButton(), onClick,
-                      onClick);
+  createAndroidDialog(permissionsDialogTitle(), permissionsDialogMessage(), permissionsDialogButton(),
+                      onClick, onClick);
 }
 
-void KelmarHelpers::createAndroidDialog(std::string title, std::string message, std::string yes, Act<> onClick,
-                                        Act<> onFailure) {
+void KelmarHelpers::createAndroidDialog(std::string title, std::string message, std::string yes,
+                                        Act<> onClick, Act<> onFailure) {
   W::Android::AndroidActivity::runOnUI([title = std::move(title), message = std::move(message),
                                         yes = std::move(yes), onClick = std::move(onClick),
                                         onFailure = std::move(onFailure)] {

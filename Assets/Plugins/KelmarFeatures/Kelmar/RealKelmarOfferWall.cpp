@@ -17,16 +17,20 @@ namespace W = ::com::quillbeam::WrenLib;
 using KelmarStageWrapper::KELMARSDK;
 using W::Components::DebugConsole::DConsole;
 
-RealKelmarOfferWall::RealKelmarOfferWall() : offerwallCallback(std::make_shared<KelmarStageWrapper::FyberObserver>()) {
+RealKelmarOfferWall::RealKelmarOfferWall()
+    : offerwallCallback(std::make_shared<KelmarStageWrapper::FyberObserver>()) {
   DConsole::instance().addOnShow([cb = offerwallCallback](DConsole& c) {
-    c.registrarFor("KelmarApi").register_("offerwall show", [cb] { KELMARSDK::Offerwall::showOfferwall(cb); });
+    c.registrarFor("KelmarApi").register_("offerwall show", [cb] {
+      KELMARSDK::Offerwall::showOfferwall(cb);
+    });
   });
   if (auto log = W::Logger::Log::d(); W::Logger::ILogExts::isDebug(log)) {
     offerwallCallback->onOfferwallResult->subscribe(
         W::Functional::NeverDisposeDisposableTracker::instance(), [log](const FyberResult& r) {
-          const std::string what = r.value.isLeft()
-                                       ? fmt::format("error with message [{0}]", r.value.unsafeGetLeft())
-                                       : fmt::format("coins received={0}", W::Functional::text(r.value.rightValue().get()));
+          const std::string what =
+              r.value.isLeft()
+                  ? fmt::format("error with message [{0}]", r.value.unsafeGetLeft())
+                  : fmt::format("coins received={0}", W::Functional::text(r.value.rightValue().get()));
           W::Logger::ILogExts::debug(*log, "KelmarApi offerwallCallback: " + what);
         });
   }

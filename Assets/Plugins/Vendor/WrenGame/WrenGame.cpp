@@ -190,12 +190,14 @@ WrenGame::WrenGame(bool portrait, std::shared_ptr<Analytics::WrenAnalytics> anal
         if (bt.isSome())
           for (const auto& e : bt.get().elements)
             W::Logger::ILogExts::debug(
-                *log, fmt::format("ABT: {0}",
-                                  W::Android::Bindings::java::lang::StackTraceElementExts::asAndroid(e)->toString()));
+                *log, fmt::format(
+                          "ABT: {0}",
+                          W::Android::Bindings::java::lang::StackTraceElementExts::asAndroid(e)->toString()));
       });
     }
-    errors.register_("Log warn msg",
-                     [log] { W::Logger::ILogExts::warn(*log, fmt::format("{0} test warn message.", "DConsole")); });
+    errors.register_("Log warn msg", [log] {
+      W::Logger::ILogExts::warn(*log, fmt::format("{0} test warn message.", "DConsole"));
+    });
     errors.register_("Log error msg", [log] {
       W::Logger::ILogExts::error(*log, fmt::format("{0} test error message.", "DConsole"));
     });
@@ -229,7 +231,8 @@ WrenGame::WrenGame(bool portrait, std::shared_ptr<Analytics::WrenAnalytics> anal
   mouse.width = 2;
   mouse.height = 2;
   mouse.sequence = openingSequence();
-  auto opened = DConsoleSequences::registerDebugSequence(tracker(), Option<DConsoleSequences::DebugSequenceMouseData>(mouse));
+  auto opened = DConsoleSequences::registerDebugSequence(
+      tracker(), Option<DConsoleSequences::DebugSequenceMouseData>(mouse));
   opened->subscribe(tracker(), [log, a = analytics_](const Unit&) {
     W::Logger::ILogExts::info(*log, "Debug console sequence invoked");
     if (a) a->report(Analytics::AE_DConsoleInvoked());

@@ -43,7 +43,8 @@ class WrenGame {
 
   WrenGame(bool portrait, std::shared_ptr<Analytics::WrenAnalytics> analytics,
            Analytics::WrenAnalyticsSettings& analyticsSettings,
-           WrenLib::Functional::Option<std::shared_ptr<WrenLib::Components::ITiming>> timing, int sleepTimeout);
+           WrenLib::Functional::Option<std::shared_ptr<WrenLib::Components::ITiming>> timing,
+           int sleepTimeout);
 
   const std::shared_ptr<Analytics::WrenAnalytics>& analytics() const { return analytics_; }
   WrenLib::Functional::IDisposableTracker& tracker() const;

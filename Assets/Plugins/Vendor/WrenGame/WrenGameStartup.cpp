@@ -9,7 +9,8 @@ namespace com::quillbeam::WrenGame {
 WrenGameStartup::Started WrenGameStartup::start(std::shared_ptr<Analytics::WrenAnalytics> analytics) {
   WrenGame::initErrorsInYourFace();
   if (!analytics)
-    analytics = std::make_shared<kelmar::KelmarWrenAnalytics>(KelmarStageWrapper::SdkAnalyticsLoggers::make());
+    analytics =
+        std::make_shared<kelmar::KelmarWrenAnalytics>(KelmarStageWrapper::SdkAnalyticsLoggers::make());
   WrenGame::gameStart(*analytics, nullptr);
   Started s;
   s.analytics = analytics;

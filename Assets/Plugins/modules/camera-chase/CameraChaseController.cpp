@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/core/TypeRegistry.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::modules::camera_chase {
-
 
 void CameraChaseController::chase(Target target, float chaseDuration, float zoom) {
   target_ = std::move(target);
@@ -40,9 +39,10 @@ engine::Vector3 CameraChaseController::getCameraPos(engine::Vector3 current, eng
         goal = std::get<engine::Vector3>(target_);
       }
       goal.z = zoom_;
-      return {engine::Mathf::smoothDamp(current.x, goal.x, cameraChaseVelocity_.x, chaseDuration_, deltaTime),
-              engine::Mathf::smoothDamp(current.y, goal.y, cameraChaseVelocity_.y, chaseDuration_, deltaTime),
-              engine::Mathf::smoothDamp(current.z, goal.z, cameraChaseVelocity_.z, chaseDuration_, deltaTime)};
+      return {
+          engine::Mathf::smoothDamp(current.x, goal.x, cameraChaseVelocity_.x, chaseDuration_, deltaTime),
+          engine::Mathf::smoothDamp(current.y, goal.y, cameraChaseVelocity_.y, chaseDuration_, deltaTime),
+          engine::Mathf::smoothDamp(current.z, goal.z, cameraChaseVelocity_.z, chaseDuration_, deltaTime)};
     }
     case ChaseState::Returning: {
       resetProgressTime_ += deltaTime;
@@ -52,17 +52,21 @@ engine::Vector3 CameraChaseController::getCameraPos(engine::Vector3 current, eng
       if (t >= 1.0f) state_ = ChaseState::None;
       return out;
     }
-    case ChaseState::None: break;
+    case ChaseState::None:
+      break;
   }
   return {};
 }
 
-std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<CameraChaseEvent*>>& CameraChaseEvent::eventSubject() {
+std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<CameraChaseEvent*>>&
+CameraChaseEvent::eventSubject() {
   static auto s = com::quillbeam::WrenLib::Reactive::Subject<CameraChaseEvent*>::a();
   return s;
 }
 
-void CameraChaseEvent::onEvent() { eventSubject()->push(this); }
+void CameraChaseEvent::onEvent() {
+  eventSubject()->push(this);
+}
 
 void CameraChaseEvent::fields(engine::FieldVisitor& v) {
   v.field("_transformToChase", _transformToChase);
@@ -76,7 +80,9 @@ CameraResetChaseEvent::eventSubject() {
   return s;
 }
 
-void CameraResetChaseEvent::onEvent() { eventSubject()->push(this); }
+void CameraResetChaseEvent::onEvent() {
+  eventSubject()->push(this);
+}
 
 void registerCameraChaseTypes() {
   engine::registerComponentType<CameraChaseEvent>("CameraChaseEvent");

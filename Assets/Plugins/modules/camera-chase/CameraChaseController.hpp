@@ -10,10 +10,10 @@
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObservable.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/Vector3.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::modules::camera_chase {
 
@@ -25,7 +25,8 @@ class CameraChaseController {
 
   void chase(Target target, float chaseDuration, float zoom);
   void resetChase(float duration, engine::Vector3 resetStartPos);
-  engine::Vector3 getCameraPos(engine::Vector3 currentCameraPos, engine::Vector3 playerCamPos, float deltaTime);
+  engine::Vector3 getCameraPos(engine::Vector3 currentCameraPos, engine::Vector3 playerCamPos,
+                               float deltaTime);
   ChaseState state() const { return state_; }
 
  private:
@@ -50,7 +51,9 @@ class CameraChaseEvent final : public code_events::Events::CodeEvent {
   void onEvent() override;
   void fields(engine::FieldVisitor& v) override;
   static std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<CameraChaseEvent*>>& eventSubject();
-  static com::quillbeam::WrenLib::Reactive::IRxObservable<CameraChaseEvent*>& onEvent_() { return *eventSubject(); }
+  static com::quillbeam::WrenLib::Reactive::IRxObservable<CameraChaseEvent*>& onEvent_() {
+    return *eventSubject();
+  }
 };
 
 class CameraResetChaseEvent final : public code_events::Events::CodeEvent {

@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "Assets/Vendor/WrenLib/Components/ui/UIExts.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/TypeRegistry.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/log/Log.hpp"
 
@@ -53,7 +53,9 @@ void BlockBarElement::fields(engine::FieldVisitor& v) {
   v.field("activeColor", activeColor);
 }
 
-void BlockBarLegacy::awake() { firstBlock(); }
+void BlockBarLegacy::awake() {
+  firstBlock();
+}
 
 BlockBarElement* BlockBarLegacy::firstBlock() {
   auto* first = _firstBlock.get();
@@ -70,7 +72,8 @@ BlockBarElement* BlockBarLegacy::firstBlock() {
 void BlockBarLegacy::wire(BlockBarElement& block, std::int32_t n) {
   auto subject = click_;
   com::quillbeam::WrenLib::Extensions::UIExts::uiClick(block.sceneObject())
-      ->subscribe(tracker_, [subject, n](const com::quillbeam::WrenLib::Functional::Unit&) { subject->push(n); });
+      ->subscribe(tracker_,
+                  [subject, n](const com::quillbeam::WrenLib::Functional::Unit&) { subject->push(n); });
 }
 
 void BlockBarLegacy::giveColors(BlockBarElement& block) const {
@@ -135,8 +138,10 @@ void BlockBarLegacy::refresh() {
     auto* b = blockList[static_cast<std::size_t>(i)].get();
     if (b == nullptr) continue;
     float fill;
-    if (i == a - 1) fill = activeActions_ - std::floor(activeActions_ - 0.00001f);
-    else fill = (activeOnlyLast || i >= a) ? 0.0f : 1.0f;
+    if (i == a - 1)
+      fill = activeActions_ - std::floor(activeActions_ - 0.00001f);
+    else
+      fill = (activeOnlyLast || i >= a) ? 0.0f : 1.0f;
     b->setValue(fill);
   }
 }

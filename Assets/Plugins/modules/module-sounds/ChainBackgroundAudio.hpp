@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::modules::module_sounds {
 

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Vector3.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Vector3.hpp"
 
 namespace Assets::modules::module_sounds {
 

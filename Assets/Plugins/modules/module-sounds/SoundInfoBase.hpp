@@ -8,8 +8,8 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioMixerGroup.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/data/DataAsset.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/data/DataAsset.hpp"
 
 namespace Assets::modules::module_sounds {
 

@@ -6,9 +6,9 @@
 #include "Assets/Vendor/WrenLib/Functional/Unit.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObservable.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Binding {
 

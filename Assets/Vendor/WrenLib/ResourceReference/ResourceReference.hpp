@@ -5,8 +5,8 @@
 // The editor's kinds are registered as data assets under their class names.
 
 #include "Assets/Vendor/WrenLib/ResourceReference/ResourceLoader.hpp"
-#include "engine/data/DataAsset.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/data/DataAsset.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture2D.hpp"
 

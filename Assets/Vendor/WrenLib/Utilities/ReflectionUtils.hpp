@@ -39,7 +39,9 @@ template <class T>
 class Markers;
 
 template <class T>
-concept DeclaresMarkers = requires(Markers<T>& m) { T::markers(m); };
+concept DeclaresMarkers = requires(Markers<T>& m) {
+  T::markers(m);
+};
 
 // A member of a type (a field, or the type itself under the name ""), with the markers found for it.
 class Member {
@@ -75,8 +77,7 @@ template <class T>
 class Markers {
  public:
   template <class A>
-  requires std::is_base_of_v<Attribute, std::decay_t<A>>
-  Markers& on(const std::string& member, A&& marker) {
+  requires std::is_base_of_v<Attribute, std::decay_t<A>> Markers& on(const std::string& member, A&& marker) {
     if (member == name_) found_.push_back(std::make_shared<const std::decay_t<A>>(std::forward<A>(marker)));
     return *this;
   }
@@ -85,8 +86,7 @@ class Markers {
     return on("", std::forward<A>(marker));
   }
   template <class B>
-  requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
-  Markers& inherit() {
+  requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) Markers& inherit() {
     base_ = [](const std::string& name, std::vector<Member::Level>& out) { Member::collect<B>(name, out); };
     return *this;
   }

@@ -6,12 +6,12 @@
 
 #include "engine/core/Color.hpp"
 #include "engine/core/Color32.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Quaternion.hpp"
 #include "engine/core/Rect.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/core/Vector4.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::reflection {
 

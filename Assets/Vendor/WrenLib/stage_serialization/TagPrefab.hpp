@@ -11,10 +11,10 @@
 #include <string>
 
 #include "Assets/Vendor/WrenLib/stage_serialization/detail/ObjectText.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace com::quillbeam::WrenLib::Data {

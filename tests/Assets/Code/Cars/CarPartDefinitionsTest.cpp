@@ -105,11 +105,13 @@ TEST_F(CarPartData, PartsAndColoursLoadFromJson) {
     "_colors": [{"asset": "Resources/Parts/Red.json"}]})");
   write("Resources/Parts/HatType.json", R"({"kind": "asset", "type": "AccessoryType",
     "_partTitle": "Hats", "_selectionTab": "Character", "_partOrderInCar": 7, "_removable": true})");
-  write("Resources/Parts/Hat.json", std::string(R"({"kind": "asset", "type": "CharacterPartBinding", "_guid": )") +
-                                        kGuidA + R"(, "_type": {"asset": "Resources/Parts/HatType.json"},
+  write("Resources/Parts/Hat.json",
+        std::string(R"({"kind": "asset", "type": "CharacterPartBinding", "_guid": )") + kGuidA +
+            R"(, "_type": {"asset": "Resources/Parts/HatType.json"},
     "_colorPalettes": [{"asset": "Resources/Parts/Palette.json"}, {"asset": "Resources/Parts/Palette.json"}],
     "_additionalColors": [{"asset": "Resources/Parts/Red.json"}],
-    "_uiOverride": {"_isSome": true, "_value": {"_guid": )" + kGuidB + "}}}");
+    "_uiOverride": {"_isSome": true, "_value": {"_guid": )" +
+            kGuidB + "}}}");
   write("Resources/CustomizableCarParts.json", R"({"kind": "asset", "type": "CarPartGroup",
     "_parts": [{"asset": "Resources/Parts/Hat.json"}]})");
   write("Resources/Parts/Setup.json", R"({"kind": "asset", "type": "CarCustomizationPrefabs"})");
@@ -161,12 +163,13 @@ TEST_F(CarPartData, APlainAccessoryWithoutColoursAndAnEmptyPalette) {
 }
 
 TEST_F(CarPartData, AMisspeltFieldIsReported) {
-  write("Resources/Parts/Typo.json", std::string(R"({"kind": "asset", "type": "SingleColorData", "_guid": )") +
-                                         kGuidA + R"(, "_coinPriceMultiplyer": 2,
+  write("Resources/Parts/Typo.json",
+        std::string(R"({"kind": "asset", "type": "SingleColorData", "_guid": )") + kGuidA +
+            R"(, "_coinPriceMultiplyer": 2,
     "_color": {"_overlay": [1, 1, 1, 1], "_multipy": [1, 1, 1, 1]}})");
   engine::DataReport report;
-  auto* asset = engine::Resources::instance().loadAsset(
-      "Resources/Parts/Typo.json", engine::AssetType::of<SingleColorData>(), report);
+  auto* asset = engine::Resources::instance().loadAsset("Resources/Parts/Typo.json",
+                                                        engine::AssetType::of<SingleColorData>(), report);
   EXPECT_EQ(asset, nullptr);
   EXPECT_TRUE(report.mentions("_coinPriceMultiplyer")) << report.text();
   EXPECT_TRUE(report.mentions("_color._multipy")) << report.text();

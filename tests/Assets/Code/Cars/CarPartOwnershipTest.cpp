@@ -50,10 +50,12 @@ class PartOwnership : public ::testing::Test {
   void openStore() {
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inFile(file));
     log = std::make_shared<CaptureLog>();
-    CarPartModel_::useStorage(std::make_shared<W::Data::PrefValStorage>(W::Data::StoredPrefsBackend::instance()),
-                              log);
+    CarPartModel_::useStorage(
+        std::make_shared<W::Data::PrefValStorage>(W::Data::StoredPrefsBackend::instance()), log);
   }
-  std::string stored(const std::string& key) { return engine::PlayerPrefs::shared().getString(key, "<none>"); }
+  std::string stored(const std::string& key) {
+    return engine::PlayerPrefs::shared().getString(key, "<none>");
+  }
   std::shared_ptr<WheelPartModel> model(bool allCars, bool withColour) {
     return WheelPartModel::a(
         CarPartBindingWithColor<WheelPartBinding>::a(
@@ -173,7 +175,8 @@ TEST_F(PartOwnership, DataLoadedAgainGetsItsOwnModelAndKeepsWhatWasOwned) {
   SingleColorData redAgain;
   redAgain._guid = guidBytes(0x30);
   auto after = WheelPartModel::a(
-      CarPartBindingWithColor<WheelPartBinding>::a(&wheelAgain, PartOption<const ColorData*>(&redAgain)), {false});
+      CarPartBindingWithColor<WheelPartBinding>::a(&wheelAgain, PartOption<const ColorData*>(&redAgain)),
+      {false});
   EXPECT_EQ(&after->binding(), &wheelAgain);
   EXPECT_EQ(after->colorOpt().get(), &redAgain);
   EXPECT_EQ(after->prefKey(), before->prefKey());

@@ -15,12 +15,12 @@
 #include "Assets/Code/Init/WorldCarsGroup.hpp"
 #include "Assets/Code/Models/CarsSkinModel.hpp"
 #include "CarWorld.hpp"
+#include "engine/core/TypeRegistry.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/render/SortingLayer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/core/TypeRegistry.hpp"
 #include "engine/skeleton/SkeletonRenderer.hpp"
 
 using namespace cars_test;
@@ -136,7 +136,8 @@ TEST(CarPartSprites, RigSlotsTakeTheTintOnTheNextFrameAndOthersGoNeutral) {
   w.engine.tick(1.0f / 60);
   w.engine.tick(1.0f / 60);
   EXPECT_EQ(sk->findSlot("eyeL")->color, (engine::Color{1, 0, 0, 1}));
-  EXPECT_EQ(sk->findSlot("eyeL")->darkColor, (engine::Color{0.5f, 0.5f, 0.5f, 1})) << "the dark colour has no alpha";
+  EXPECT_EQ(sk->findSlot("eyeL")->darkColor, (engine::Color{0.5f, 0.5f, 0.5f, 1}))
+      << "the dark colour has no alpha";
   EXPECT_EQ(sk->findSlot("mouth")->color, (engine::Color{0, 1, 0, 1}));
   EXPECT_EQ(sk->findSlot("eyeR")->color, (engine::Color{0, 0, 0, 0}));
   EXPECT_EQ(sk->findSlot("eyeR")->darkColor, engine::Color::white());
@@ -154,8 +155,9 @@ TEST(CarPartSprites, ContextSetUpShowsTheObjectsOfEachContext) {
     void (C::CarPartSprites::*init)();
     bool exhaust, sticker;
   };
-  for (const Case& c : {Case{&C::CarPartSprites::initUi, false, true}, Case{&C::CarPartSprites::init, true, false},
-                        Case{&C::CarPartSprites::customizationUiInit, true, false}}) {
+  for (const Case& c :
+       {Case{&C::CarPartSprites::initUi, false, true}, Case{&C::CarPartSprites::init, true, false},
+        Case{&C::CarPartSprites::customizationUiInit, true, false}}) {
     (part.sprites->*c.init)();
     EXPECT_EQ(exhaust.activeSelf(), c.exhaust);
     EXPECT_EQ(sticker.activeSelf(), c.sticker);
@@ -210,10 +212,11 @@ C::CarMenuLooks demoLooks(int* built) {
     C::CarMenuLook look;
     look.title = car.binding->uniqueIdentifier();
     Assets::Code::Init::DemoCars::look(car.binding->uniqueIdentifier())
-        .voidFold([] {}, [&look](const C::BaseCar::CarInitData& d) {
-          look.prefab = d.carSpritesPrefab;
-          look.spawnParts = d.spawnCarParts;
-        });
+        .voidFold([] {},
+                  [&look](const C::BaseCar::CarInitData& d) {
+                    look.prefab = d.carSpritesPrefab;
+                    look.spawnParts = d.spawnCarParts;
+                  });
     return look;
   };
 }
@@ -240,11 +243,13 @@ TEST(CarSpritesDisplay, SpawnsTheLookFromItsPartsOnlyWhileShown) {
   EXPECT_FLOAT_EQ(look->transform().localScale().x, 30.0f * look->iconScaleFactor);
   ASSERT_EQ(look->currentlySpawnedParts().size(), 3u);
   // The body's primary fragment in the jeep's colour asset, through the shared material.
-  auto* bodyPrimary = look->currentlySpawnedParts()[0]->getComponent<C::CarPartSprites>()->_primaryColorFragments[0].get();
+  auto* bodyPrimary =
+      look->currentlySpawnedParts()[0]->getComponent<C::CarPartSprites>()->_primaryColorFragments[0].get();
   ASSERT_NE(bodyPrimary, nullptr);
   const auto* orange = engine::Resources::instance().load<C::DoubleColorData>("Cars/Colours/SunnyOrange");
   ASSERT_NE(orange, nullptr);
-  EXPECT_EQ(bodyPrimary->sharedMaterial(), C::CarMaterialFactory::standard().getMaterial(orange->primaryColor()));
+  EXPECT_EQ(bodyPrimary->sharedMaterial(),
+            C::CarMaterialFactory::standard().getMaterial(orange->primaryColor()));
 
   // The same car again keeps the spawned look; hiding removes it.
   display.setCarWithCurrentParts(jeep, looks, 40);
@@ -270,7 +275,8 @@ TEST(CarSpritesDisplay, SpawnsTheLookFromItsPartsOnlyWhileShown) {
   EXPECT_EQ(built, 1);
   ASSERT_TRUE(display.currentCarData().isSome());
   EXPECT_EQ(display.currentCarData().get(), (C::CarSpritesDisplay::CarData{truck, &other}));
-  EXPECT_EQ(toString(display.currentCarData().get()).rfind("CarData(model: DemoTruck, materialFactory: 0x", 0), 0u);
+  EXPECT_EQ(
+      toString(display.currentCarData().get()).rfind("CarData(model: DemoTruck, materialFactory: 0x", 0), 0u);
   EXPECT_EQ(toString(C::CarSpritesDisplay::CarData{truck, nullptr}),
             "CarData(model: DemoTruck, materialFactory: standard)");
   EXPECT_EQ(toString(C::CarSpritesDisplay::CarToSpawn{}), "CarToSpawn(spawnParts: null, prefab: null)");
@@ -319,7 +325,8 @@ TEST(CarsGroup, WorldsReadTheirCarsInListOrder) {
   // The cars' own group asset reads the same way.
   auto group = std::make_unique<C::CarsGroup>();
   for (const char* id : {"DemoTruck", "DemoJeep"})
-    group->_cars.emplace_back(engine::Resources::instance().load<C::CarBinding>(std::string("Cars/Definitions/") + id));
+    group->_cars.emplace_back(
+        engine::Resources::instance().load<C::CarBinding>(std::string("Cars/Definitions/") + id));
   engine::Resources::instance().add("World Cars/Test", std::move(group));
   const auto own = Assets::Code::Init::WorldCarsGroup::load("World Cars/Test");
   ASSERT_EQ(own.size(), 2u);
@@ -333,7 +340,9 @@ TEST(CustomizationBackgroundData, DefaultsTextAndEquality) {
   const C::CustomizationBackgroundData d = option.value().get();
   EXPECT_TRUE(d.customizationScreenBackground().isNone());
   EXPECT_TRUE(d.showCustomizationShadow());
-  EXPECT_EQ(toString(d), "CustomizationBackgroundData(_customizationScreenBackground: None, _showCustomizationShadow: True)");
+  EXPECT_EQ(
+      toString(d),
+      "CustomizationBackgroundData(_customizationScreenBackground: None, _showCustomizationShadow: True)");
   C::CustomizationBackgroundData noShadow;
   noShadow._showCustomizationShadow = false;
   EXPECT_FALSE(d == noShadow);
@@ -354,7 +363,8 @@ class RecordingInitializer final : public C::CarPartInitializer {
     ++calls;
     leftSeen = left;
     rightSeen = right;
-    if (auto* r = sceneObject().getComponentInChildren<engine::SpriteRenderer>()) orderSeen = r->sortingOrder();
+    if (auto* r = sceneObject().getComponentInChildren<engine::SpriteRenderer>())
+      orderSeen = r->sortingOrder();
   }
   int calls = 0;
   engine::Transform* leftSeen = nullptr;
@@ -369,16 +379,18 @@ TEST(CarPartSprites, ListedInitializersGetTheLooksWheelsBeforeTheOrderRemap) {
   engine::registerComponentType<RecordingInitializer>("RecordingInitializer");
   auto& lookObject = w.scene->createObject("Look");
   auto& look = lookObject.addComponent<C::CarSprites>();
-  look.bodyPlacement.placementSpot = engine::Handle<engine::Transform>(&lookObject.createChild("Body").transform());
+  look.bodyPlacement.placementSpot =
+      engine::Handle<engine::Transform>(&lookObject.createChild("Body").transform());
   look.leftWheelOpt = lookObject.createChild("Left");
   look.rightWheelOpt = lookObject.createChild("Right");
   // The part lists one of its two initializers; the other is not called.
-  const nlohmann::json root = {
-      {"id", 1}, {"name", "Body"},
-      {"components", {{{"type", "CarPartSprites"}, {"_additionalInitializers", {{{"ref", 3}}}}},
-                      {{"type", "RecordingInitializer"}, {"id", 3}},
-                      {{"type", "RecordingInitializer"}, {"id", 4}},
-                      {{"type", "SpriteRenderer"}, {"sortingOrder", 7}}}}};
+  const nlohmann::json root = {{"id", 1},
+                               {"name", "Body"},
+                               {"components",
+                                {{{"type", "CarPartSprites"}, {"_additionalInitializers", {{{"ref", 3}}}}},
+                                 {{"type", "RecordingInitializer"}, {"id", 3}},
+                                 {{"type", "RecordingInitializer"}, {"id", 4}},
+                                 {{"type", "SpriteRenderer"}, {"sortingOrder", 7}}}}};
   engine::Template part("Body", "memory", root);
   C::CarSprites::PartToSpawn p;
   p.prefab = engine::Handle<engine::Template>(&part);
@@ -430,7 +442,8 @@ TEST(CarPartSprites, MenuParticlesEmitSteadilyAndArePushedAwayEachFrame) {
 TEST(CarPartSprites, TheRiderAndTheMenuParticlesAreOptionalEditorFields) {
   World w;
   const nlohmann::json root = {
-      {"id", 1}, {"name", "Rider"},
+      {"id", 1},
+      {"name", "Rider"},
       {"components",
        {{{"type", "CarPartSprites"},
          {"_motoCharacterBinding", {{"_isSome", true}, {"_value", {{"ref", 2}}}}},
@@ -460,10 +473,12 @@ TEST(CarSprites, DefaultPartsComeFromThePlacementsWithTheirDefaultColours) {
   C::AccessoryPartBinding flag;
   C::DoubleColorData orange, blue;
   look.bodyPlacement.defaultPart = engine::Handle<C::BodyPartBinding>(&body);
-  look.bodyPlacement.defaultColor.setValue(com::quillbeam::WrenLib::Functional::Option(engine::Handle<C::ColorData>(&orange)));
+  look.bodyPlacement.defaultColor.setValue(
+      com::quillbeam::WrenLib::Functional::Option(engine::Handle<C::ColorData>(&orange)));
   C::CarSprites::WheelPlacements right;
   right.defaultPart = engine::Handle<C::WheelPartBinding>(&wheel);
-  right.defaultColor.setValue(com::quillbeam::WrenLib::Functional::Option(engine::Handle<C::ColorData>(&blue)));
+  right.defaultColor.setValue(
+      com::quillbeam::WrenLib::Functional::Option(engine::Handle<C::ColorData>(&blue)));
   look.rightWheelPlacements.set(right);
   C::CarSprites::AccessoryPlacementGroup withFlag, empty;
   withFlag.defaultPart.set(engine::Handle<C::AccessoryPartBinding>(&flag));

@@ -34,7 +34,7 @@ TEST(EveryDemoCar, AssembledAndDrawnSideBySide) {
                                         "DemoBuggy", "DemoBoat",   "RunnerHero"};
   CarWorld w;
   Assets::Code::registerGroundTypes();  // the boat's float points
-  C::registerCarPartDataTypes();  // the colour pairs
+  C::registerCarPartDataTypes();        // the colour pairs
   engine::SortingLayer::define({"Default", "Car"});
   auto& render = test_support::addPictureCamera(w.engine, 1400, 240, {17.9f, 1.2f, -10}, 3.0f,
                                                 engine::Color{0.62f, 0.86f, 1.0f, 1});

@@ -104,7 +104,8 @@ TEST(MenuCarColourSets, TheSameCarInTwoColourSets) {
     // Both colours of the pair reach their fragments.
     ASSERT_FALSE(sprites->_primaryColorFragments.empty());
     ASSERT_FALSE(sprites->_secondaryColorFragments.empty());
-    EXPECT_EQ(sprites->_primaryColorFragments[0]->sharedMaterial(), factory.getMaterial(colour->primaryColor()));
+    EXPECT_EQ(sprites->_primaryColorFragments[0]->sharedMaterial(),
+              factory.getMaterial(colour->primaryColor()));
     EXPECT_EQ(sprites->_secondaryColorFragments[0]->sharedMaterial(),
               factory.getMaterial(colour->secondaryColor()));
     bodies.push_back(sprites->_primaryColorFragments[0]->sharedMaterial());

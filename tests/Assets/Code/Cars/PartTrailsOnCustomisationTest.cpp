@@ -56,13 +56,15 @@ TEST(PartTrails, StreamOnlyOnTheCustomisationScreen) {
 
 TEST(PartTrails, ReadFromData) {
   C::CarPartSprites sprites;
-  const nlohmann::json data = {{"_trailDrawerDatas", {{{"_uiTrailWorldSpeed", {-12, 1, 0}}, {"_trailDrawer", nullptr}}}}};
+  const nlohmann::json data = {
+      {"_trailDrawerDatas", {{{"_uiTrailWorldSpeed", {-12, 1, 0}}, {"_trailDrawer", nullptr}}}}};
   engine::DataReport report;
   engine::JsonFieldReader(data, report, "part.json", "").read(sprites);
   EXPECT_TRUE(report.ok()) << report.text();
   ASSERT_EQ(sprites._trailDrawerDatas.size(), 1u);
   EXPECT_EQ(sprites._trailDrawerDatas[0]._uiTrailWorldSpeed, (engine::Vector3{-12, 1, 0}));
-  EXPECT_EQ(C::CarPartSprites::UITrailData{}._uiTrailWorldSpeed, (engine::Vector3{-30, 0, 0})) << "the default";
+  EXPECT_EQ(C::CarPartSprites::UITrailData{}._uiTrailWorldSpeed, (engine::Vector3{-30, 0, 0}))
+      << "the default";
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ class SavedChoice : public ::testing::Test {
       p.rightWheels = PartOption<PartsForSingleCar::Wheel>(PartsForSingleCar::Wheel::a(&wheel, {}));
       p.leftWheels = p.rightWheels;
     }
-    if (accessory) p.accessories.insert(PartsForSingleCar::Accessory::a(&hat, PartOption<const ColorData*>(&red)));
+    if (accessory)
+      p.accessories.insert(PartsForSingleCar::Accessory::a(&hat, PartOption<const ColorData*>(&red)));
     return p;
   }
   PartModelsForSingleCar::Known known() const {
@@ -90,8 +91,10 @@ TEST_F(SavedChoice, StoredFormsAndReadingThemBack) {
       {"body only: two absent wheels, no accessories", true, false, false,
        "_cyQAAAA0MzQyNDE0MC00NTQ0LTQ3NDYtNDg0OS00YTRiNGM0ZDRlNGZubgAAAAA="},
       {"body, one wheel model on both wheels, a coloured accessory", true, true, true,
-       "_cyQAAAA0MzQyNDE0MC00NTQ0LTQ3NDYtNDg0OS00YTRiNGM0ZDRlNGZzJAAAADAzMDIwMTAwLTA1MDQtMDcwNi0wODA5LTBhMGIwYzBkMGU"
-       "wZnMkAAAAMDMwMjAxMDAtMDUwNC0wNzA2LTA4MDktMGEwYjBjMGQwZTBmAQAAAEkAAAA1MzUyNTE1MC01NTU0LTU3NTYtNTg1OS01YTViNWM1"
+       "_cyQAAAA0MzQyNDE0MC00NTQ0LTQ3NDYtNDg0OS00YTRiNGM0ZDRlNGZzJAAAADAzMDIwMTAwLTA1MDQtMDcwNi0wODA5LTBhMGIw"
+       "YzBkMGU"
+       "wZnMkAAAAMDMwMjAxMDAtMDUwNC0wNzA2LTA4MDktMGEwYjBjMGQwZTBmAQAAAEkAAAA1MzUyNTE1MC01NTU0LTU3NTYtNTg1OS01"
+       "YTViNWM1"
        "ZDVlNWZ8MzMzMjMxMzAtMzUzNC0zNzM2LTM4MzktM2EzYjNjM2QzZTNm"},
   };
   for (const auto& c : cases) {
@@ -122,10 +125,9 @@ TEST_F(SavedChoice, AnUnknownKeyDropsTheChoiceWithAWarningAndKeepsTheText) {
   ASSERT_TRUE(engine::PlayerPrefs::shared().save());
   // The colour was taken off the part: its accessory key is no longer known.
   openStore();
-  auto again = storage->custom<Choice>(
-      "car-a", Choice(),
-      PartModelsForSingleCar::rw({known().bodies, known().wheels, {}}), W::Data::OnDeserializeFailure::ReturnDefault,
-      log);
+  auto again = storage->custom<Choice>("car-a", Choice(),
+                                       PartModelsForSingleCar::rw({known().bodies, known().wheels, {}}),
+                                       W::Data::OnDeserializeFailure::ReturnDefault, log);
   EXPECT_TRUE(again->value().isNone());
   ASSERT_FALSE(log->warnings.empty());
   EXPECT_NE(log->warnings[0].find("Can't deserialize"), std::string::npos);

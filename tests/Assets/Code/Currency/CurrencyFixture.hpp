@@ -16,7 +16,6 @@
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerRunner.hpp"
 #include "cmake/SourceDir.hpp"
-#include "tests/Assets/Code/GameStateFixture.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/data/Resources.hpp"
@@ -29,6 +28,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIModule.hpp"
+#include "tests/Assets/Code/GameStateFixture.hpp"
 #include "tests/support/TestOut.hpp"
 
 namespace currency_test {
@@ -44,7 +44,9 @@ class CurrencyFixture : public ::testing::Test {
     W::Tween::fun_tween::TweenManagerRunner::resetForTests();
     W::Components::DebugConsole::DConsole::resetForTests();
     engine::Resources::instance().clear();
-    eng.addModule<engine::InputModule>(engine::InputModule::Source::Simulated).input().setScreenSize(800, 480);
+    eng.addModule<engine::InputModule>(engine::InputModule::Source::Simulated)
+        .input()
+        .setScreenSize(800, 480);
     engine::DeviceOptions o;
     o.headless = true;
     o.width = 800;
@@ -69,7 +71,8 @@ class CurrencyFixture : public ::testing::Test {
 
     coinSprite = load<engine::Sprite>("Currency/Coin");
     module._currencySprite = engine::Handle<engine::Sprite>(coinSprite.get());
-    module._currencyView = engine::Handle<engine::Template>(load<engine::Template>("Currency/CoinsCounter").get());
+    module._currencyView =
+        engine::Handle<engine::Template>(load<engine::Template>("Currency/CoinsCounter").get());
     module._currencyTransferBindingPrefab =
         engine::Handle<engine::Template>(load<engine::Template>("Currency/CurrencyTransfer").get());
   }
@@ -92,12 +95,10 @@ class CurrencyFixture : public ::testing::Test {
     for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) frame();
   }
 
-public:
+ public:
   static std::string testOut() { return test_support::testOut(); }
 
  protected:
-
-
   engine::LogCapture log_;
   game_state_test::StoreFile file;
   engine::Engine eng;

@@ -49,7 +49,8 @@ class Transfer : public CurrencyFixture {
 };
 
 TEST_F(Transfer, IconCountIsTheGainHeldToOneToFifteen) {
-  const std::pair<std::int32_t, std::int32_t> cases[] = {{-20, 1}, {0, 1}, {1, 1}, {7, 7}, {15, 15}, {40, 15}};
+  const std::pair<std::int32_t, std::int32_t> cases[] = {{-20, 1}, {0, 1},   {1, 1},
+                                                         {7, 7},   {15, 15}, {40, 15}};
   for (auto [gain, icons] : cases) EXPECT_EQ(C::CurrencyTransferBinding::iconCount(gain), icons) << gain;
 }
 
@@ -61,12 +62,13 @@ TEST_F(Transfer, DurationsOfOpeningTransferAndClosing) {
     std::int32_t gain;
     float opened, closed;
   };
-  const Case cases[] = {{0, 0.75f, 2.5f}, {5, 0.75f, 2.5f}, {15, 0.75f, 2.5f},
+  const Case cases[] = {{0, 0.75f, 2.5f},  {5, 0.75f, 2.5f},  {15, 0.75f, 2.5f},
                         {18, 0.75f, 2.7f}, {40, 0.75f, 3.0f}, {500, 0.75f, 3.0f}};
   auto m = makeModule();
   auto transfer = m->transferBinding->strict();
   std::ofstream table(testOut() + "/currency-transfer-durations.md");
-  table << "| gain | icons | opened at s | closed at s (expected) | closed at s (60 fps) |\n|---|---|---|---|---|\n";
+  table << "| gain | icons | opened at s | closed at s (expected) | closed at s (60 fps) "
+           "|\n|---|---|---|---|---|\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gain);
     const Times t = run(*transfer, c.gain);
@@ -100,7 +102,8 @@ TEST_F(Transfer, ASecondRequestWhileOneRunsIsRefusedAndLeavesTheFirstAlone) {
   });
   EXPECT_TRUE(outerDone);
   EXPECT_TRUE(innerDone);
-  EXPECT_TRUE(log_.contains(engine::LogKind::Error, "ShopScreen#animateCurrency: Can't run two animations at once!"));
+  EXPECT_TRUE(
+      log_.contains(engine::LogKind::Error, "ShopScreen#animateCurrency: Can't run two animations at once!"));
   EXPECT_TRUE(transfer->animationRunning());
   EXPECT_EQ(transfer->backing->amount->text(), shownBefore);
 
@@ -186,7 +189,9 @@ TEST(CurrencyModuleCheck, LevelGemsNeedTheGemsModule) {
   const Case cases[] = {{false, false, 0}, {true, false, 0}, {true, true, 0}, {false, true, 1}};
   for (const Case& c : cases) {
     C::CurrencyModule asset;
-    if (c.gems) asset._premiumCurrencyModuleOpt = decltype(asset._premiumCurrencyModuleOpt)(W::Functional::Option<C::VirtualPremiumCurrencyModule>(C::VirtualPremiumCurrencyModule{}));
+    if (c.gems)
+      asset._premiumCurrencyModuleOpt = decltype(asset._premiumCurrencyModuleOpt)(
+          W::Functional::Option<C::VirtualPremiumCurrencyModule>(C::VirtualPremiumCurrencyModule{}));
     if (c.levelGems)
       asset._levelPremiumCurrencyDataOpt = decltype(asset._levelPremiumCurrencyDataOpt)(
           W::Functional::Option<C::LevelPremiumCurrencyData>(C::LevelPremiumCurrencyData{}));

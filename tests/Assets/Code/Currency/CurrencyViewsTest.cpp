@@ -47,9 +47,9 @@ TEST(CurrencyCount, DurationsAreUnitsTimesATenthCappedAtTwoSeconds) {
   // `seconds` is when the number first shows the target. The number is cut toward zero, so a count
   // toward zero shows the target one unit's share of the time early (7 -> 3 lasts 0.4 s and shows 3
   // once 7 - 4t drops below 4).
-  const Case cases[] = {{0, 5, 0.5f},   {0, 300, 2.0f},      {0, 20, 2.0f}, {0, 1, 0.1f},
-                        {7, 3, 0.3f},   {100, 40, 1.9667f},  {5, 5, 0.0f},  {0, 19, 1.9f},
-                        {-3, 0, 0.2f},  {2147483000, 2147483647, 2.0f}};
+  const Case cases[] = {
+      {0, 5, 0.5f},       {0, 300, 2.0f}, {0, 20, 2.0f}, {0, 1, 0.1f},  {7, 3, 0.3f},
+      {100, 40, 1.9667f}, {5, 5, 0.0f},   {0, 19, 1.9f}, {-3, 0, 0.2f}, {2147483000, 2147483647, 2.0f}};
   std::ofstream table(CurrencyFixture::testOut() + "/currency-count-durations.md");
   table << "| from | to | expected s | measured s (60 fps) |\n|---|---|---|---|\n";
   for (const Case& c : cases) {
@@ -80,7 +80,8 @@ class Counter : public CurrencyFixture {
   std::unique_ptr<C::GameCurrencyView::Init> make() {
     engine::SceneObject* o = module._currencyView->instantiate(*topBar);
     return std::make_unique<C::GameCurrencyView::Init>(
-        engine::Handle<C::GameCurrencyView>(*o->getComponent<C::GameCurrencyView>()), amount, plus, coinSprite);
+        engine::Handle<C::GameCurrencyView>(*o->getComponent<C::GameCurrencyView>()), amount, plus,
+        coinSprite);
   }
 };
 

@@ -28,7 +28,8 @@ TEST_F(Widgets, BoxButtonShowsTheAffordableLookFromThePriceOrAFreeBox) {
   b.colorBox = engine::Handle<engine::SceneObject>(child(root, "Color box"));
   b.grayBox = engine::Handle<engine::SceneObject>(child(root, "Gray box"));
   b.freeText = engine::Handle<engine::Text>(child(root, "Free").addComponent<engine::Text>());
-  b.glitter = engine::Handle<engine::ParticleSystem>(child(root, "Glitter").addComponent<engine::ParticleSystem>());
+  b.glitter =
+      engine::Handle<engine::ParticleSystem>(child(root, "Glitter").addComponent<engine::ParticleSystem>());
   auto coins = RxRef<std::int32_t>::a(0);
   auto free = RxRef<std::int32_t>::a(0);
   C::BuyBoxButton::Init button(engine::Handle<C::BuyBoxButton>(b), coins, 500, free);
@@ -40,7 +41,8 @@ TEST_F(Widgets, BoxButtonShowsTheAffordableLookFromThePriceOrAFreeBox) {
     std::int32_t coins, free;
     bool affordable;
   };
-  const Case cases[] = {{500, 0, true}, {499, 0, false}, {0, 1, true}, {499, 2, true}, {10000, 0, true}, {0, 0, false}};
+  const Case cases[] = {{500, 0, true}, {499, 0, false},  {0, 1, true},
+                        {499, 2, true}, {10000, 0, true}, {0, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.coins << " coins, " << c.free << " free");
     coins->setValue(c.coins);
@@ -62,7 +64,8 @@ TEST_F(Widgets, InLevelCounterWritesEachCountPulsesAndGoesAwayOnDispose) {
   v._image = engine::Handle<engine::Image>(icon.addComponent<engine::Image>());
   auto collected = W::Reactive::Subject<std::uint32_t>::a();
   {
-    C::LevelCurrencyCounterView::Init counter(engine::Handle<C::LevelCurrencyCounterView>(v), collected, coinSprite);
+    C::LevelCurrencyCounterView::Init counter(engine::Handle<C::LevelCurrencyCounterView>(v), collected,
+                                              coinSprite);
     EXPECT_EQ(v._image->sprite(), coinSprite);
     EXPECT_TRUE(v._image->preserveAspect());
     collected->push(3);
@@ -74,7 +77,7 @@ TEST_F(Widgets, InLevelCounterWritesEachCountPulsesAndGoesAwayOnDispose) {
     counter.Dispose();
   }
   frame();
-  collected->push(4);  // no one listens any more
+  collected->push(4);                                             // no one listens any more
   EXPECT_EQ(canvas->sceneObject().transform().childCount(), 2u);  // the sky and the top bar only
 }
 
@@ -83,7 +86,8 @@ TEST_F(Widgets, PlusNRisesSevenUnitsAndFades) {
   auto& a = root.addComponent<C::CoinCollectedAnimation>();
   a._text = engine::Handle<engine::Text>(root.addComponent<engine::Text>());
   const engine::Vector3 at{1, 2, 0};
-  auto manager = FT::TweenManagerExts::managed(a.showAnimation(at, 25, 1.0f).build(), FT::TweenTime::OnUpdate);
+  auto manager =
+      FT::TweenManagerExts::managed(a.showAnimation(at, 25, 1.0f).build(), FT::TweenTime::OnUpdate);
   EXPECT_EQ(a._text->text(), "+25");
   manager->play();
   seconds(1.05f);

@@ -29,12 +29,13 @@ namespace R = com::quillbeam::WrenLib::Reactive;
 
 class Ads final : public AN::RewardedAds {
  public:
-  std::shared_ptr<R::RxRef<AN::AdAvailability>> availability = R::RxRef<AN::AdAvailability>::a(AN::AdAvailability::NotAvailable);
+  std::shared_ptr<R::RxRef<AN::AdAvailability>> availability =
+      R::RxRef<AN::AdAvailability>::a(AN::AdAvailability::NotAvailable);
   std::shared_ptr<R::IRxVal<AN::AdAvailability>> rewardedAdAvailable(const AN::RewardedPlacement&) override {
     return availability;
   }
-  com::quillbeam::WrenLib::Functional::Option<AN::RewardedAdResult> showRewarded(const std::string&,
-                                                                                 const AN::RewardedPlacement&) override {
+  com::quillbeam::WrenLib::Functional::Option<AN::RewardedAdResult> showRewarded(
+      const std::string&, const AN::RewardedPlacement&) override {
     return {};
   }
 };
@@ -119,9 +120,8 @@ TEST_F(CoinsAndReviveParts, ARevivePopupTemplateWithoutItsBindingIsAnError) {
   auto broken = std::make_shared<engine::Template>(
       "Broken", "broken popup", nlohmann::json::parse(R"({"id": 1, "name": "Broken", "components": []})"));
   G::DataForGameTypeVOX edition;
-  edition.gamePrefabs._revivePopupPrefab =
-      decltype(edition.gamePrefabs._revivePopupPrefab)(com::quillbeam::WrenLib::Functional::Option<G::TemplateRef>(
-          G::TemplateRef(broken.get())));
+  edition.gamePrefabs._revivePopupPrefab = decltype(edition.gamePrefabs._revivePopupPrefab)(
+      com::quillbeam::WrenLib::Functional::Option<G::TemplateRef>(G::TemplateRef(broken.get())));
   auto& o = eng().scenes().activeScene()->createObject("PlayScreen");
   auto& play = o.addComponent<Assets::Code::Screens::PlayScreen>();
   EXPECT_THROW(I::createRevivePopup(&edition, play, std::make_shared<Ads>()), std::runtime_error);

@@ -27,7 +27,8 @@ using Assets::Code::Screens::LoadingCoverBinding;
 
 class MainScene : public menu_test::MenuDriverTest {
  protected:
-  MainScene() : MenuDriverTest(wren_test::HeadlessOptions().withInput().withRender().withUi().screen(1280, 720)) {
+  MainScene()
+      : MenuDriverTest(wren_test::HeadlessOptions().withInput().withRender().withUi().screen(1280, 720)) {
     auto prefs = engine::PlayerPrefs::inMemory();
     menu_test::seedReturningPlayer(*prefs);
     engine::PlayerPrefs::setShared(std::move(prefs));

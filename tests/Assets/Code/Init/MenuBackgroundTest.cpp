@@ -53,7 +53,8 @@ TEST_F(MenuBackground, ShownOnBackgroundScreensOfWorldsWithColours) {
   };
   for (const Case c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false},
                        Case{false, false, false}, Case{true, true, true}}) {
-    SCOPED_TRACE(testing::Message() << "useBackground " << c.useBackground << ", colours " << c.worldHasColors);
+    SCOPED_TRACE(testing::Message() << "useBackground " << c.useBackground << ", colours "
+                                    << c.worldHasColors);
     world->setValue(c.worldHasColors ? tinted : plain);
     active->setValue(c.useBackground ? withBackground : without);
     EXPECT_EQ(blackObject.activeSelf(), c.shown);

@@ -14,22 +14,22 @@
 #include "Assets/Code/Cars/BaseCar.hpp"
 #include "Assets/Code/Init/GameScreensPart.hpp"
 #include "Assets/Code/Init/GameTypes.hpp"
-#include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
+#include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/data/Resources.hpp"
-#include "engine/data/DataModule.hpp"
-#include "engine/data/Template.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/data/DataModule.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "tests/Assets/Code/Init/MenuDriver.hpp"
 #include "tests/support/HeadlessEngine.hpp"
@@ -97,7 +97,8 @@ class MenuFlow : public menu_test::MenuDriverTest {
       engine::registerComponentType<StandInHudTemplate>("MenuFlowStandInHud");
     hud = std::make_shared<engine::Template>(
         "HUD", "stand-in HUD",
-        nlohmann::json::parse(R"({"id": 1, "name": "HUD", "components": [{"type": "MenuFlowStandInHud", "id": 2}]})"));
+        nlohmann::json::parse(
+            R"({"id": 1, "name": "HUD", "components": [{"type": "MenuFlowStandInHud", "id": 2}]})"));
     I::GameScreensPart::defaultPlayUI() = engine::Handle<engine::Object>(hud.get());
     Seam::PlayUIBuilders::of(Seam::PlayUIKind::Standard) = [this](const Seam::StandardPlayUIParameters&) {
       auto made = std::make_unique<StandInHud>();
@@ -149,10 +150,13 @@ TEST_F(MenuFlow, ClicksLeadFromTheStartScreenToARunOfTheMeadowLevel) {
     ASSERT_NE(camera, nullptr);
     const auto shot = render->readScreen();
     const std::uint8_t* px = shot.at(400, 300);
-    const auto bare = [&](float c, int i) { return std::abs(px[i] - static_cast<int>(std::lround(c * 255))) <= 2; };
+    const auto bare = [&](float c, int i) {
+      return std::abs(px[i] - static_cast<int>(std::lround(c * 255))) <= 2;
+    };
     EXPECT_FALSE(bare(camera->backgroundColor.r, 0) && bare(camera->backgroundColor.g, 1) &&
                  bare(camera->backgroundColor.b, 2))
-        << "sky at (400, 300) is the camera's own colour: " << int(px[0]) << "," << int(px[1]) << "," << int(px[2]);
+        << "sky at (400, 300) is the camera's own colour: " << int(px[0]) << "," << int(px[1]) << ","
+        << int(px[2]);
   }
 
   click("PlayButton");
@@ -195,7 +199,8 @@ TEST_F(MenuFlow, ClicksLeadFromTheStartScreenToARunOfTheMeadowLevel) {
   const auto cars = eng().scenes().activeScene()->componentsOfType<Assets::Code::Cars::BaseCar>();
   ASSERT_FALSE(cars.empty());
   // The player's car drives with an engine sound (the main scene's default where the car has none).
-  EXPECT_TRUE(std::any_of(cars.begin(), cars.end(), [](auto* c) { return c->maybeCarAudioPlayer() != nullptr; }));
+  EXPECT_TRUE(
+      std::any_of(cars.begin(), cars.end(), [](auto* c) { return c->maybeCarAudioPlayer() != nullptr; }));
   save("5_Play");
   EXPECT_EQ(log_.count(engine::LogKind::Exception), 0u) << logText();
 }

@@ -27,8 +27,14 @@ namespace fs = std::filesystem;
 
 // The top-level screen objects of the menus.
 const std::vector<std::string> kScreens = {
-    "StartScreen",     "SettingsScreen",         "AboutScreen",        "ParentalGateScreen",
-    "WorldSelectScreen", "CarSelectScreen",      "CarCustomizationScreen", "LevelSelectScreen",
+    "StartScreen",
+    "SettingsScreen",
+    "AboutScreen",
+    "ParentalGateScreen",
+    "WorldSelectScreen",
+    "CarSelectScreen",
+    "CarCustomizationScreen",
+    "LevelSelectScreen",
 };
 
 struct Size {
@@ -43,7 +49,8 @@ std::string byName(const std::string& call) {
   const auto comma = call.find(',', open);
   std::string out = call.substr(open + 1, comma - open - 1);
   const auto action = call.find("Action=");
-  if (action != std::string::npos) out += " " + call.substr(action + 7, call.find_first_of(",}", action) - action - 7);
+  if (action != std::string::npos)
+    out += " " + call.substr(action + 7, call.find_first_of(",}", action) - action - 7);
   return out;
 }
 
@@ -114,7 +121,10 @@ TEST_P(MenuScreensRoad, EachScreenByItsButtonsAndTheBackKey) {
       {"AboutScreen", "Close", "SettingsScreen", {}},
       {"SettingsScreen", "back", "StartScreen", {"Homescreen Opened"}},
       {"StartScreen", "PlayButton", "WorldSelectScreen", {"ui_button_click", "Homescreen TapPlayButton"}},
-      {"WorldSelectScreen", "World Meadow", "CarSelectScreen", {"world_selected", "local_notification_scheduled"}},
+      {"WorldSelectScreen",
+       "World Meadow",
+       "CarSelectScreen",
+       {"world_selected", "local_notification_scheduled"}},
       {"CarSelectScreen", "Car DemoJeep", "CarCustomizationScreen", {}},
       // The car counts as chosen once its customisation goes on to play.
       {"CarCustomizationScreen", "Play", "LevelSelectScreen", {"car_selected"}},

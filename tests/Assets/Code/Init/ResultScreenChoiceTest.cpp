@@ -24,7 +24,8 @@ using K = I::ResultScreenKind;
 
 class ResultScreenChoice : public wren_test::HeadlessEngineTest {
  protected:
-  ResultScreenChoice() : HeadlessEngineTest(wren_test::HeadlessOptions().withRender().withUi().screen(320, 180)) {
+  ResultScreenChoice()
+      : HeadlessEngineTest(wren_test::HeadlessOptions().withRender().withUi().screen(320, 180)) {
     engine::Resources::instance().clear();
     I::registerGameTypes();
     eng().addModule<engine::DataModule>(wren::sourcePath("Assets"));

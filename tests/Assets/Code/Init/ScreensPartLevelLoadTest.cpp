@@ -214,8 +214,8 @@ TEST(WorldLevelData, CarriesTheWorldsCarPhysics) {
     auto& w = h.eng().createObject("World").addComponent<WorldBinding>();
     w._prefix = "W";
     if (withPhysics) w._carPhysics = engine::Handle<engine::Template>(jeep.get());
-    Models::WorldModel model(std::shared_ptr<const Models::IWorldDefinition>(std::shared_ptr<void>(), &w), nullptr,
-                             Models::CarsSkinModel::createFactory(R::RxVal<bool>::a(false)));
+    Models::WorldModel model(std::shared_ptr<const Models::IWorldDefinition>(std::shared_ptr<void>(), &w),
+                             nullptr, Models::CarsSkinModel::createFactory(R::RxVal<bool>::a(false)));
     EXPECT_EQ(Init::worldLevelDataOf(model).carPhysics.get(), withPhysics ? jeep.get() : nullptr);
   }
   WorldBinding::carsGroupLoader() = saved;

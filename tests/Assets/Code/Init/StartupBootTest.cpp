@@ -8,26 +8,26 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/LevelScripts/AudioPlayer.hpp"
 #include "Assets/Code/Init/GameTypes.hpp"
-#include "Assets/Code/Screens/Dialog/DialogBinding.hpp"
-#include "cmake/SourceDir.hpp"
-#include "engine/ui/Image.hpp"
-#include "engine/ui/RectTransform.hpp"
-#include "engine/ui/Text.hpp"
 #include "Assets/Code/Init/Loader.hpp"
+#include "Assets/Code/LevelScripts/AudioPlayer.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Screens/Dialog/DialogBinding.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
 namespace {

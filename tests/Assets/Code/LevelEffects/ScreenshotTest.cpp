@@ -52,7 +52,8 @@ Png readPng(const fs::path& file) {
 class ScreenshotTest : public wren_test::HeadlessEngineTest {
  protected:
   ScreenshotTest()
-      : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(320, 200).withScene("L")) {
+      : HeadlessEngineTest(
+            wren_test::HeadlessOptions().withInput().withRender().screen(320, 200).withScene("L")) {
     root = fs::temp_directory_path() / ("shots-" + std::to_string(::getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
@@ -107,7 +108,8 @@ TEST_F(ScreenshotTest, KeyKWritesTheDrawnScreenAsRgb) {
   EXPECT_EQ(png.r, 255);
   EXPECT_NEAR(png.g, 128, 1);
   EXPECT_EQ(png.b, 0);
-  EXPECT_TRUE(log_.contains(engine::LogKind::Log, "Took screenshot to: " + (shots() / "320x200_1.png").string()))
+  EXPECT_TRUE(
+      log_.contains(engine::LogKind::Log, "Took screenshot to: " + (shots() / "320x200_1.png").string()))
       << "logged path";
 }
 
@@ -121,15 +123,16 @@ TEST_F(ScreenshotTest, BatchWritesEverySizeWithOneNumberWhileTheGameStandsStill)
   for (int i = 0; i < 40 && shooter->takingScreenshot; ++i) frame();
   EXPECT_FALSE(shooter->takingScreenshot);
   EXPECT_EQ(eng().time().timeScale(), 0.5f);
-  const std::set<std::string> expected{"2208x1242_1.png", "1334x750_1.png", "1136x640_1.png", "1024x768_1.png",
-                                       "960x640_1.png",   "1280x800_1.png", "1024x600_1.png", "800x480_1.png"};
+  const std::set<std::string> expected{"2208x1242_1.png", "1334x750_1.png", "1136x640_1.png",
+                                       "1024x768_1.png",  "960x640_1.png",  "1280x800_1.png",
+                                       "1024x600_1.png",  "800x480_1.png"};
   EXPECT_EQ(files(), expected);
   EXPECT_EQ(shooter->startNumber, 1);
   const Png png = readPng(shots() / "1334x750_1.png");
   EXPECT_EQ(png.width, 1334);
   EXPECT_EQ(png.height, 750);
   EXPECT_EQ(png.colourType, 2);
-  EXPECT_EQ(png.r, 255);  // the camera's picture
+  EXPECT_EQ(png.r, 255);                     // the camera's picture
   EXPECT_EQ(render->device().width(), 800);  // the screen keeps the last size
 }
 
@@ -175,8 +178,10 @@ TEST_F(ScreenshotTest, ATemplateWithTheToolIsCopiedAndOneWithoutGivesThePlainToo
   if (!engine::TypeRegistry::instance().find("TakeScreenshot"))
     engine::registerComponentType<TakeScreenshot>("TakeScreenshot");
   TakeScreenshot::enabled() = true;
-  const engine::Template tool("Tool", "tool", nlohmann::json::parse(
-      R"({"id": 1, "name": "Tool", "components": [{"type": "TakeScreenshot", "portrait": true, "startNumber": 7}]})"));
+  const engine::Template tool(
+      "Tool", "tool",
+      nlohmann::json::parse(
+          R"({"id": 1, "name": "Tool", "components": [{"type": "TakeScreenshot", "portrait": true, "startNumber": 7}]})"));
   TakeScreenshot* made = TakeScreenshot::init(&tool);
   ASSERT_NE(made, nullptr);
   EXPECT_TRUE(made->portrait);

@@ -48,7 +48,8 @@ TEST_F(RivalCarsTest, RivalsDriveThroughThePlayersLayersAndEachOtherUntilThePass
   engine::Physics2D::ignoreLayerCollision(17, 9, true);  // already apart before the race: stays so
   holder.setActive(true);
   for (int a : {16, 17})
-    for (int b : {8, 9, 16, 17}) EXPECT_TRUE(engine::Physics2D::getIgnoreLayerCollision(a, b)) << a << "-" << b;
+    for (int b : {8, 9, 16, 17})
+      EXPECT_TRUE(engine::Physics2D::getIgnoreLayerCollision(a, b)) << a << "-" << b;
   EXPECT_FALSE(engine::Physics2D::getIgnoreLayerCollision(8, 9)) << "the player's own layers are left alone";
   EXPECT_GT(slideInto(16), 1) << "through the player's car";
 

@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "cmake/SourceDir.hpp"
-#include "tests/Assets/Code/DemoJeepLook.hpp"
 #include "Assets/Code/BridgeGenerator.hpp"
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarInput.hpp"
@@ -18,6 +16,7 @@
 #include "Assets/Code/WaterFloatSimple.hpp"
 #include "Assets/Code/WaterMeshGenerator.hpp"
 #include "GroundFixture.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/data/DataReport.hpp"
@@ -33,6 +32,7 @@
 #include "engine/render/Texture2D.hpp"
 #include "engine/terrain/Terrain2D.hpp"
 #include "tests/Assets/Code/Cars/CarWorld.hpp"
+#include "tests/Assets/Code/DemoJeepLook.hpp"
 #include "tests/support/TestOut.hpp"
 
 namespace {
@@ -148,7 +148,9 @@ TEST_F(GroundScreenshotsTest, ABoxFloatingInWater) {
 }
 
 // The demo jeep with its look (body, wheels, colours), as the car tests assemble it.
-C::BaseCar::CarInitData jeepLook() { return game_test::demoJeepLook(); }
+C::BaseCar::CarInitData jeepLook() {
+  return game_test::demoJeepLook();
+}
 
 TEST(GroundScreenshots, TheDemoCarOnAPlankBridge) {
   engine::SortingLayer::define({"Default", "Car"});

@@ -28,12 +28,14 @@ class ThemeSwapTest : public ::testing::Test {
         "Bush", "Bush.json",
         nlohmann::json{{"id", 1}, {"name", "Bush"}, {"transform", {{"position", {3, 4, 0}}}}});
     theme.assetSwapSprites = {{"rock", {sprite}}, {"both", {sprite}}, {"empty", {}}};
-    theme.assetSwapPrefabsWithScale = {{"bush", {PrefabAndScale{engine::Handle<engine::Template>(prefab.get()), 2}}},
-                                       {"both", {PrefabAndScale{engine::Handle<engine::Template>(prefab.get()), 1}}}};
+    theme.assetSwapPrefabsWithScale = {
+        {"bush", {PrefabAndScale{engine::Handle<engine::Template>(prefab.get()), 2}}},
+        {"both", {PrefabAndScale{engine::Handle<engine::Template>(prefab.get()), 1}}}};
   }
   void TearDown() override { Level::resetForTests(); }
   void withLevel() {
-    eng.createObject("Level").addComponent<Level>()._worldBindingLp = engine::Handle<WorldBindingLevelPart>(&theme);
+    eng.createObject("Level").addComponent<Level>()._worldBindingLp =
+        engine::Handle<WorldBindingLevelPart>(&theme);
   }
   template <class S>
   S& swapper(const std::string& key, bool withRenderer = false) {
@@ -64,7 +66,8 @@ TEST_F(ThemeSwapTest, SwappersApplyTheirKeyOrReportIt) {
   EXPECT_EQ(copy.localScale(), engine::Vector3(2, 2, 2));
 
   swapper<PrefabSwap>("tree");
-  EXPECT_TRUE(log_.contains(LogKind::Error, "[PrefabSwap] Type \"tree\" does not exist in current Level Part"));
+  EXPECT_TRUE(
+      log_.contains(LogKind::Error, "[PrefabSwap] Type \"tree\" does not exist in current Level Part"));
 
   // A sprite key in both lists always makes an object and hides the sprite.
   auto& both = swapper<SpriteSwap>("both", true);
@@ -78,7 +81,8 @@ TEST_F(ThemeSwapTest, SwappersApplyTheirKeyOrReportIt) {
   swapper<SpriteSwap>("empty", true);
   EXPECT_TRUE(log_.contains(LogKind::Error, "[SpriteSwap] Type \"empty\" is empty"));
 
-  EXPECT_EQ(both.getPossibleTypes(theme), (std::vector<std::string>{"rock", "both", "empty", "bush", "both"}));
+  EXPECT_EQ(both.getPossibleTypes(theme),
+            (std::vector<std::string>{"rock", "both", "empty", "bush", "both"}));
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ TEST_F(WindySpriteTest, ColoursEncodeSwayPerType) {
     ASSERT_EQ(mesh->colors32().size(), c.expected.size());
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
       const C got = mesh->colors32()[i], want = c.expected[i];
-      EXPECT_EQ((std::vector<int>{got.r, got.g, got.b, got.a}), (std::vector<int>{want.r, want.g, want.b, want.a}))
+      EXPECT_EQ((std::vector<int>{got.r, got.g, got.b, got.a}),
+                (std::vector<int>{want.r, want.g, want.b, want.a}))
           << "vertex " << i;
     }
     // The sprite's geometry is carried over as it is.

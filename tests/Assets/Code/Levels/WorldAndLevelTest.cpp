@@ -12,10 +12,10 @@
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
-#include "engine/data/Template.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/terrain/Terrain2D.hpp"
 #include "engine/terrain/TerrainPath.hpp"
@@ -117,8 +117,9 @@ TEST_F(LevelsTest, WorldHitPointsFinishPlaceAndCars) {
   for (const bool counted : {true, false}) {
     engine::Template hudTemplate(
         "HUD", "test HUD",
-        nlohmann::json::parse(std::string(R"({"id": 1, "name": "HUD", "components": [{"type": "StandardPlayUI", "id": 2,)") +
-                              R"( "finishPlaceCounter": {"_isSome": )" + (counted ? "true" : "false") + "}}]}"));
+        nlohmann::json::parse(
+            std::string(R"({"id": 1, "name": "HUD", "components": [{"type": "StandardPlayUI", "id": 2,)") +
+            R"( "finishPlaceCounter": {"_isSome": )" + (counted ? "true" : "false") + "}}]}"));
     w._playUIPrefab = engine::Handle<engine::Object>(&hudTemplate);
     EXPECT_EQ(w.maybeFinishPlace().isSome(), counted);
   }
@@ -173,9 +174,8 @@ TEST_F(LevelsTest, CameraScaleModesOn43And21Screens) {
   };
   using M = Level::CameraScaleMode::Mode;
   const std::vector<Row> rows = {
-      {M::Horizontal, 4, 3, 60, 1},         {M::Horizontal, 2, 1, 60, 1},
-      {M::Vertical, 4, 3, 75.18f, 1.3333f}, {M::Vertical, 2, 1, 54.33f, 1},
-      {M::Vertical, 16, 9, 60, 1},
+      {M::Horizontal, 4, 3, 60, 1},   {M::Horizontal, 2, 1, 60, 1}, {M::Vertical, 4, 3, 75.18f, 1.3333f},
+      {M::Vertical, 2, 1, 54.33f, 1}, {M::Vertical, 16, 9, 60, 1},
   };
   for (const auto& row : rows) {
     Level::CameraScaleMode mode{row.mode};
@@ -238,7 +238,8 @@ struct Biker final : engine::Component, IMotorcycleModeCar {
   bool isMotorcycleOn() const override { return motorcycle; }
 };
 
-LevelBlockBinding& makeBlock(engine::Engine& eng, const std::string& name, Vector3 start, Vector3 end, Vector3 spawn) {
+LevelBlockBinding& makeBlock(engine::Engine& eng, const std::string& name, Vector3 start, Vector3 end,
+                             Vector3 spawn) {
   auto& root = eng.createObject(name);
   auto& b = root.addComponent<LevelBlockBinding>();
   auto child = [&](const char* n, Vector3 p) {

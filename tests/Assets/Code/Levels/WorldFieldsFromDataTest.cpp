@@ -51,8 +51,8 @@ class WorldFromData : public ::testing::Test {
     fields["type"] = "WorldBinding";
     fields["_prefix"] = "Test";
     fields["_worldName"] = "Test World";
-    tmpl = std::make_unique<engine::Template>(
-        "Test", "test-world.json", nlohmann::json{{"name", "Test"}, {"components", {fields}}});
+    tmpl = std::make_unique<engine::Template>("Test", "test-world.json",
+                                              nlohmann::json{{"name", "Test"}, {"components", {fields}}});
     auto* o = tmpl->instantiate(*eng.scenes().activeScene());
     if (clean)
       for (const auto& r : log_.records()) ADD_FAILURE() << r.message;
@@ -74,7 +74,8 @@ TEST_F(WorldFromData, StoredFieldsAndTheirDefaults) {
        {{"_backgroundMusicForExtraLevelsOpt",
          {{"_isSome", true}, {"_value", {{"asset", "Resources/Sounds/music_meadow.wav"}}}}},
         {"_tricksGraphicStyleOpt", {{"asset", "Resources/Worlds/MeadowNumberStyle.json"}}},
-        {"_customizationBackgroundData", {{"_isSome", true}, {"_value", {{"_showCustomizationShadow", false}}}}},
+        {"_customizationBackgroundData",
+         {{"_isSome", true}, {"_value", {{"_showCustomizationShadow", false}}}}},
         {"_terrain", {{"asset", "Levels/Meadow/Ground.json"}}}}},
   });
   ASSERT_NE(w, nullptr);
@@ -98,7 +99,8 @@ TEST_F(WorldFromData, StoredFieldsAndTheirDefaults) {
 }
 
 TEST_F(WorldFromData, LeftOutTheFieldsTakeTheirDefaults) {
-  auto* w = world({{"_finishScreenPrefab", {{"asset", "Resources/Screens/LevelFinishedScreenWithCoins.json"}}}});
+  auto* w =
+      world({{"_finishScreenPrefab", {{"asset", "Resources/Screens/LevelFinishedScreenWithCoins.json"}}}});
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(log_.count(LogKind::Error), 0u);
   EXPECT_EQ(w->carPhysics(), nullptr);
@@ -127,7 +129,7 @@ TEST_F(WorldFromData, MixerGroupAndSnapshotByMixerAndName) {
     const char* group;     // "" leaves the field out
     const char* snapshot;  // "" leaves the field out
     bool groupFound, snapshotFound;
-    const char* error;     // "" when none is expected
+    const char* error;  // "" when none is expected
   };
   const Case cases[] = {
       {"Music", "Snowfall", true, true, ""},

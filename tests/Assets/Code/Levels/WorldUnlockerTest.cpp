@@ -15,12 +15,13 @@ namespace R = com::quillbeam::WrenLib::Reactive;
 
 class WorldUnlockerTest : public GameStateFixture {
  protected:
-  Models::CarsSkinModel::Factory factory = Models::CarsSkinModel::createFactory(R::RxVal<bool>::a(false), file.storage());
+  Models::CarsSkinModel::Factory factory =
+      Models::CarsSkinModel::createFactory(R::RxVal<bool>::a(false), file.storage());
   WorldUnlocker::Worlds worlds(int n) {
     WorldUnlocker::Worlds out;
     for (int i = 0; i < n; ++i)
-      out.push_back(std::make_shared<Models::WorldModel>(std::make_shared<TestWorld>("W" + std::to_string(i), 3),
-                                                         analytics, factory, services()));
+      out.push_back(std::make_shared<Models::WorldModel>(
+          std::make_shared<TestWorld>("W" + std::to_string(i), 3), analytics, factory, services()));
     return out;
   }
 };
@@ -33,7 +34,7 @@ TEST_F(WorldUnlockerTest, NextDayOfTheWeekFollowsTheWeekdayRuleNotTheNextFriday)
     int resultWeekday;
   };
   // 8 March 2026 is a Sunday.
-  const std::vector<Row> rows = {{"Sunday", 8, 10, 2},    {"Monday", 9, 12, 4},   {"Tuesday", 10, 14, 6},
+  const std::vector<Row> rows = {{"Sunday", 8, 10, 2},     {"Monday", 9, 12, 4},    {"Tuesday", 10, 14, 6},
                                  {"Wednesday", 11, 16, 1}, {"Thursday", 12, 18, 3}, {"Friday", 13, 20, 5},
                                  {"Saturday", 14, 20, 5}};
   for (const auto& row : rows) {

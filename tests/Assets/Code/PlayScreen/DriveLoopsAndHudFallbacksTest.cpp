@@ -1,5 +1,5 @@
-// The run's drive loop follows the ground under the wheels; a HUD whose needs the run cannot meet falls back to
-// the standard HUD, and a template that is no HUD at all stops the run from being built.
+// The run's drive loop follows the ground under the wheels; a HUD whose needs the run cannot meet falls back
+// to the standard HUD, and a template that is no HUD at all stops the run from being built.
 
 #include "Assets/Code/Cars/BaseCarWithWheels.hpp"
 #include "Assets/Plugins/modules/module-sounds/ContinuousSoundPlayer.hpp"
@@ -24,12 +24,14 @@ TEST_F(LevelRun, TheDriveLoopFollowsTheGroundUnderTheWheels) {
   ASSERT_NE(theme, nullptr);
   ASSERT_EQ(theme->driveSoundData.size(), 1u);
   const auto planks = theme->driveSoundData[0].sprite;
-  const auto grass = std::make_shared<engine::Sprite>(engine::Texture2D::whiteTexture(), engine::Rect{0, 0, 1, 1});
+  const auto grass =
+      std::make_shared<engine::Sprite>(engine::Texture2D::whiteTexture(), engine::Rect{0, 0, 1, 1});
   theme->driveSoundData.push_back({});  // an entry left unset in the editor
   engine::LogCapture log;
   start();
   theme->driveSoundData.pop_back();
-  EXPECT_TRUE(log.contains(engine::LogKind::Error, "Drive Sound Data element is not set in [" + theme->name() + "]"));
+  EXPECT_TRUE(
+      log.contains(engine::LogKind::Error, "Drive Sound Data element is not set in [" + theme->name() + "]"));
   auto* wheels = dynamic_cast<Wheels*>(run->car());
   ASSERT_NE(wheels, nullptr);
   ASSERT_NE(run->runSounds(), nullptr);
@@ -38,7 +40,9 @@ TEST_F(LevelRun, TheDriveLoopFollowsTheGroundUnderTheWheels) {
     const char* ground;
     std::shared_ptr<engine::Sprite> sprite;
     bool planksLoop;
-  } rows[] = {{"planks", planks, true}, {"grass", grass, false}, {"planks again", planks, true},
+  } rows[] = {{"planks", planks, true},
+              {"grass", grass, false},
+              {"planks again", planks, true},
               {"nothing (in the air)", nullptr, false}};
   Assets::modules::module_sounds::ContinuousSoundPlayer* planksPlayer = nullptr;
   for (const auto& r : rows) {

@@ -2,7 +2,6 @@
 // The level-run fixture: the Meadow demo level loaded headless, a play screen in the main scene, a HUD
 // and a revive popup standing for the HUD code's, and one run of the demo jeep on demand.
 
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,23 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "cmake/SourceDir.hpp"
-#include "tests/Assets/Code/DemoJeepLook.hpp"
-#include "tests/support/LevelRunSetUp.hpp"
 #include "Assets/Code/BlockLevelBackgroundTerrains.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
+#include "Assets/Code/Currency/CurrencyModuleInit.hpp"
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelBlockBinding.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Models/PremiumCurrencyModel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedEpisode.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedRcLevel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedTumbleLevel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
-#include "Assets/Code/Currency/CurrencyModuleInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
-#include "Assets/Code/Models/PremiumCurrencyModel.hpp"
 #include "Assets/Code/Tumble/GemRewardBinding.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
@@ -41,6 +37,7 @@
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -49,19 +46,20 @@
 #include "engine/data/DataModule.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
-#include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/ChainCollider2D.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/render/SortingLayer.hpp"
 #include "engine/terrain/Terrain2D.hpp"
+#include "tests/Assets/Code/DemoJeepLook.hpp"
 #include "tests/support/HeadlessEngine.hpp"
+#include "tests/support/LevelRunSetUp.hpp"
 
 namespace level_run_test {
-
 
 namespace S = Assets::Code::Screens;
 namespace Seam = S::PlayUISeam;
@@ -160,7 +158,9 @@ inline std::filesystem::path assets() {
 }
 
 // The demo jeep's look: the body in orange and blue, round wheels with yellow hubs.
-inline Assets::Code::Cars::BaseCar::CarInitData jeepLook() { return game_test::demoJeepLook(); }
+inline Assets::Code::Cars::BaseCar::CarInitData jeepLook() {
+  return game_test::demoJeepLook();
+}
 
 inline std::string testOut(const std::string& file) {
   const char* out = std::getenv("WREN_TEST_OUT");
@@ -225,8 +225,8 @@ class LevelRun : public wren_test::HeadlessEngineTest {
     p.worldId = Assets::Code::WorldId("Meadow");
     p.playerAdvantage = R::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({9});
     advantage = p.playerAdvantage;
-    p.levelInitParams.carPrefab = engine::Handle<engine::Template>(
-        engine::Resources::instance().load<engine::Template>(carPath));
+    p.levelInitParams.carPrefab =
+        engine::Handle<engine::Template>(engine::Resources::instance().load<engine::Template>(carPath));
     if (levelId.isSome()) p.levelInitParams.levelId = levelId.get();
     p.levelInitParams.playUI = engine::Handle<engine::Object>(hudTemplate.get());
     p.levelInitParams.blockLevelLoadDataOpt = blockLayout;

@@ -244,7 +244,8 @@ TEST_F(LevelRun, CoinsTaggedCoinArePickedUpOnceAndOthersAreLeft) {
 // player at once, or only through the result, as the coin data says. The counter goes with the run.
 class LevelRunCoins : public LevelRun {
  protected:
-  void collectThreeCoins(Assets::Code::Currency::LevelCoinsData::CoinsCollectOptions option, std::int32_t coinsAfter);
+  void collectThreeCoins(Assets::Code::Currency::LevelCoinsData::CoinsCollectOptions option,
+                         std::int32_t coinsAfter);
 };
 
 void LevelRunCoins::collectThreeCoins(Assets::Code::Currency::LevelCoinsData::CoinsCollectOptions option,

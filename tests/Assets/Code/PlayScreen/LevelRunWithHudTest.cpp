@@ -12,17 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Currency/CoinCollectedAnimation.hpp"
 #include "Assets/Code/Cars/BaseCarWithWheels.hpp"
-#include "Assets/Code/LevelScripts/AudioBinding.hpp"
-#include "Assets/Code/LevelScripts/AudioPlayer.hpp"
-#include "Assets/Code/WorldBindingLevelPart.hpp"
-#include "Assets/Code/Screens/PlayUI/TricksBinding.hpp"
-#include "engine/audio/AudioSource.hpp"
-#include "engine/platform/Platform.hpp"
-#include "engine/ui/Text.hpp"
+#include "Assets/Code/Currency/CoinCollectedAnimation.hpp"
 #include "Assets/Code/Currency/CurrencyModule.hpp"
 #include "Assets/Code/Level.hpp"
+#include "Assets/Code/LevelScripts/AudioBinding.hpp"
+#include "Assets/Code/LevelScripts/AudioPlayer.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
@@ -31,15 +26,20 @@
 #include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
 #include "Assets/Code/Screens/PlayUI/RevivePopupBinding.hpp"
 #include "Assets/Code/Screens/PlayUI/SeekingProjectilePlayUI.hpp"
-#include "engine/log/LogCapture.hpp"
+#include "Assets/Code/Screens/PlayUI/TricksBinding.hpp"
 #include "Assets/Code/Screens/PlayUI/WorldUIButton.hpp"
 #include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIDownUpForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Promise.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/log/LogCapture.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SortingLayer.hpp"
+#include "engine/ui/Text.hpp"
 #include "tests/Assets/Code/Screens/PlayUI/HudFixture.hpp"
 
 namespace hud_test {
@@ -211,7 +211,8 @@ TEST_F(LevelRunWithHud, TheGoPedalHeldDrivesTheCarToTheFinishWithOneFinishedEven
 // floating texts go back to their pool when they have faded, to be used again.
 TEST_F(LevelRunWithHud, EachCoinPickedUpFloatsOnePlusOneFromItsPlace) {
   Assets::Code::Currency::CurrencyModule::registerType();
-  auto* economy = engine::Resources::instance().load<Assets::Code::Currency::CurrencyModule>("Editions/DemoEconomy");
+  auto* economy =
+      engine::Resources::instance().load<Assets::Code::Currency::CurrencyModule>("Editions/DemoEconomy");
   ASSERT_NE(economy, nullptr);
   start(W::Functional::Option<Assets::Code::Currency::LevelCoinsData>(economy->levelCoinsData()));
   ASSERT_TRUE(run->coinCollectedAnimationPoolOpt());
@@ -383,7 +384,8 @@ TEST_F(LevelRunWithHud, ThePlayScreenTemplatesCoinSoundPlaysAndTheEditorShowsThe
   // The game's shared one-shot player.
   auto& bindingObject = canvasRect->sceneObject().createChild("Audio Binding");
   auto& binding = bindingObject.addComponent<Assets::Code::LevelScripts::AudioBinding>();
-  binding.audioSource = engine::Handle<engine::AudioSource>(&bindingObject.addComponent<engine::AudioSource>());
+  binding.audioSource =
+      engine::Handle<engine::AudioSource>(&bindingObject.addComponent<engine::AudioSource>());
   auto player = std::make_shared<Assets::Code::LevelScripts::AudioPlayer>(
       engine::Handle<Assets::Code::LevelScripts::AudioBinding>(&binding));
   Assets::Code::LevelScripts::AudioPlayer::init(player);
@@ -393,7 +395,8 @@ TEST_F(LevelRunWithHud, ThePlayScreenTemplatesCoinSoundPlaysAndTheEditorShowsThe
     ~EditorFlag() { engine::Platform::resetForTests(); }
   } editor;
   Assets::Code::Currency::CurrencyModule::registerType();
-  auto* economy = engine::Resources::instance().load<Assets::Code::Currency::CurrencyModule>("Editions/DemoEconomy");
+  auto* economy =
+      engine::Resources::instance().load<Assets::Code::Currency::CurrencyModule>("Editions/DemoEconomy");
   ASSERT_NE(economy, nullptr);
   start(W::Functional::Option<Assets::Code::Currency::LevelCoinsData>(economy->levelCoinsData()));
   EXPECT_TRUE(distance->activeSelf());

@@ -4,10 +4,10 @@
 #include "Assets/Code/ScreenDirtData.hpp"
 #include "Assets/Code/WaterFloatSimple.hpp"
 #include "Assets/Code/code_events_vox/CarRunAccess.hpp"
-#include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/InputController.hpp"
-#include "engine/input/SimulatedInput.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/input/SimulatedInput.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "tests/Assets/Code/PlayScreen/LevelRunFixture.hpp"
 
@@ -38,8 +38,9 @@ TEST_F(LevelRun, ABonusLevelUnderAHudThatNamesACarIsDrivenWithThatCar) {
       frames(2, 0.02f);
     }
     hudTemplate = hudOfKind(c.kind, c.heroNamed ? "Resources/Cars/RunnerHero.json" : "");
-    levelId = F::Option<LevelIdEither>(c.bonusLevel ? LevelIdEither::Left(Assets::Code::Models::ExtraLevelId())
-                                                    : LevelIdEither::Right(Assets::Code::Models::LevelId{0}));
+    levelId =
+        F::Option<LevelIdEither>(c.bonusLevel ? LevelIdEither::Left(Assets::Code::Models::ExtraLevelId())
+                                              : LevelIdEither::Right(Assets::Code::Models::LevelId{0}));
     start();
     ASSERT_NE(run->car(), nullptr);
     const std::string expected = c.heroDrives ? "RunnerHero" : "DemoJeep";

@@ -79,7 +79,8 @@ class ControlsTutorial : public wren_test::HeadlessEngineTest {
       } else {
         auto* area = (e[0] == '1' ? level->reachedFirstEnemy : level->reachedSecondEnemy).get();
         engine::Collider2D* who = e.substr(2) == "body" ? body : e.substr(2) == "wheel" ? wheel : prop;
-        // The area hides once reached; an entry into a hidden area is still delivered here, and must not count.
+        // The area hides once reached; an entry into a hidden area is still delivered here, and must not
+        // count.
         area->onTriggerEnter2D(*who);
       }
       frame(0.05f);

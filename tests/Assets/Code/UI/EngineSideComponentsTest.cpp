@@ -202,7 +202,8 @@ class SlowStep final : public engine::Component {
 class StepBarPicture : public wren_test::HeadlessEngineTest {
  protected:
   StepBarPicture()
-      : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(200, 240).withScene("T")) {}
+      : HeadlessEngineTest(
+            wren_test::HeadlessOptions().withInput().withRender().screen(200, 240).withScene("T")) {}
 };
 
 TEST_F(StepBarPicture, TheBarIsAsTallAsTheSlowestStepAndTurnsRed) {

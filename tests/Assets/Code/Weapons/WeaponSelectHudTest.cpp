@@ -445,7 +445,8 @@ TEST_F(WeaponSelectHudTest, RunBuilderMakesTheCarHudWithTheEditionsWeaponsAndThe
   auto& tutorialOnly = levelObject.createChild("Tutorial only");
   const engine::Handle<engine::SceneObject> tutorialOnlyHandle(&tutorialOnly);
   tutorialLevel.destroyOnInactiveTutorial = tutorialOnlyHandle;
-  auto completed = Assets::Code::Models::StoredValues::player()->boolean(InitCar::tutorialCompletedKey, false);
+  auto completed =
+      Assets::Code::Models::StoredValues::player()->boolean(InitCar::tutorialCompletedKey, false);
   completed->setValue(false);
 
   auto* tmpl = engine::Resources::instance().load<engine::Template>("UI/HUD/TumbleHUD");
@@ -459,7 +460,8 @@ TEST_F(WeaponSelectHudTest, RunBuilderMakesTheCarHudWithTheEditionsWeaponsAndThe
     p.goEnabled = goEnabled;
     p.tiltEnabled = tiltEnabled;
     p.actionsEnabled = actionsEnabled;
-    p.healthBindingEnabled = W::Reactive::RxRef<Seam::HealthBindingState>::a(Seam::HealthBindingState::SameAsGoButton);
+    p.healthBindingEnabled =
+        W::Reactive::RxRef<Seam::HealthBindingState>::a(Seam::HealthBindingState::SameAsGoButton);
     p.dialogFactory = factory.get();
     p.level = &tutorialLevel;
     if (withWeapons) p.weaponModels = models();

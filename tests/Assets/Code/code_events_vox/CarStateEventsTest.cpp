@@ -35,21 +35,25 @@ struct FakeCarRun final : ICarRun {
   // The rider object types some binding can play.
   std::vector<Cars::CarRigObjectType> playable{Cars::CarRigObjectType::Character1};
 
-  void setAutoMovement(AutoMovement m) override { calls.push_back("auto " + std::to_string(static_cast<int>(m))); }
+  void setAutoMovement(AutoMovement m) override {
+    calls.push_back("auto " + std::to_string(static_cast<int>(m)));
+  }
   void setControlsActive(bool g, bool t, bool a) override {
     calls.push_back("controls " + std::to_string(g) + std::to_string(t) + std::to_string(a));
   }
   void setShakeSoundEnabled(bool on) override { calls.push_back("shake " + std::to_string(on)); }
-  void setRotationOffset(engine::Vector3 r, float d, const com::quillbeam::WrenLib::Tween::fun_tween::Ease& ease) override {
-    calls.push_back("rotate " + std::to_string(static_cast<int>(r.z)) + " in " + std::to_string(static_cast<int>(d)) +
-                    " half-way " + std::to_string(ease(0.5f)));
+  void setRotationOffset(engine::Vector3 r, float d,
+                         const com::quillbeam::WrenLib::Tween::fun_tween::Ease& ease) override {
+    calls.push_back("rotate " + std::to_string(static_cast<int>(r.z)) + " in " +
+                    std::to_string(static_cast<int>(d)) + " half-way " + std::to_string(ease(0.5f)));
   }
   void setCarAudioActive(bool on) override { calls.push_back("audio " + std::to_string(on)); }
   F::Option<bool> tryApplyCarAnimation(Cars::CarAnimationType a, Cars::CarRigObjectType t, float s,
                                        std::uint32_t n) override {
     if (!hasPlayerCar) return {};
-    calls.push_back("anim " + std::to_string(static_cast<int>(a)) + "@" + std::to_string(static_cast<int>(t)) + " x" +
-                    std::to_string(n) + " s" + std::to_string(s));
+    calls.push_back("anim " + std::to_string(static_cast<int>(a)) + "@" +
+                    std::to_string(static_cast<int>(t)) + " x" + std::to_string(n) + " s" +
+                    std::to_string(s));
     for (auto p : playable)
       if (p == t) return F::Option<bool>(true);
     return F::Option<bool>(false);
@@ -114,8 +118,10 @@ TEST_F(CarStateEventsTest, RiderAnimationsLogEachRequestNoBindingPlays) {
   ASSERT_EQ(run.calls.size(), 3u);
   EXPECT_EQ(run.calls[0], "anim 3@0 x2 s1.500000");
   EXPECT_EQ(log_.count(engine::LogKind::Error), 2u);
-  EXPECT_TRUE(log_.contains(engine::LogKind::Error, "Animation [Dance] not found for rig object [Character2]."));
-  EXPECT_TRUE(log_.contains(engine::LogKind::Error, "Animation [Cry] not found for rig object [Character3]."));
+  EXPECT_TRUE(
+      log_.contains(engine::LogKind::Error, "Animation [Dance] not found for rig object [Character2]."));
+  EXPECT_TRUE(
+      log_.contains(engine::LogKind::Error, "Animation [Cry] not found for rig object [Character3]."));
 
   // A car without player parts: nothing asked, nothing logged.
   run.hasPlayerCar = false;

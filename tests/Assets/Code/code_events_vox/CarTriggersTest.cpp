@@ -126,7 +126,7 @@ TEST_F(CarTriggersTest, ForceTriggersPushOncePerCooldownInTheChosenAxes) {
   push.onTriggerEnter2D(car);
   eng.tick(0.02f);
   const auto v = car.attachedRigidbody()->velocity();
-  EXPECT_LT(v.x, -1.0f);           // (0, 10) turned by 90 degrees points to negative x
+  EXPECT_LT(v.x, -1.0f);  // (0, 10) turned by 90 degrees points to negative x
   EXPECT_NEAR(v.y, 0.0f, 1e-3f);
   EXPECT_EQ(run.forces, 1);
   advance(0.5f);
@@ -165,8 +165,10 @@ TEST_F(CarTriggersTest, EnterExitCountsCarBodies) {
     engine::BoxCollider2D* bodies[3] = {nullptr, &collider("b1", 9, false), &collider("b2", 9, false)};
     for (std::size_t i = 0; i < row.script.size(); ++i) {
       const int s = row.script[i];
-      if (s > 0) t.onTriggerEnter2D(*bodies[s]);
-      else t.onTriggerExit2D(*bodies[-s]);
+      if (s > 0)
+        t.onTriggerEnter2D(*bodies[s]);
+      else
+        t.onTriggerExit2D(*bodies[-s]);
       EXPECT_EQ(std::to_string(enters) + "," + std::to_string(exits), row.after[i]) << "step " << i;
     }
   }
@@ -185,7 +187,8 @@ TEST_F(CarTriggersTest, PreciseEnterExitFollowsStayReportsOneStepLate) {
     if (step <= 2) t.onTriggerStay2D(body);
     if (step == 3) t.onTriggerStay2D(prop);
     t.fixedUpdate();
-    EXPECT_EQ(std::to_string(enters) + "," + std::to_string(exits), expected[static_cast<std::size_t>(step - 1)])
+    EXPECT_EQ(std::to_string(enters) + "," + std::to_string(exits),
+              expected[static_cast<std::size_t>(step - 1)])
         << "step " << step;
   }
 }
@@ -211,7 +214,8 @@ TEST_F(CarTriggersTest, StageEventOnTriggerAndPlayScreenInit) {
   PlayScreenSeam::notifyInitialized(run);
   EXPECT_EQ(started, 1);
   eng.createObject("empty-init").addComponent<StageEventOnPlayScreenInit>();
-  EXPECT_TRUE(log_.contains(LogKind::Warning, "StageEventOnPlayScreenInit no events are set for sceneobject 'empty-init'!"));
+  EXPECT_TRUE(log_.contains(LogKind::Warning,
+                            "StageEventOnPlayScreenInit no events are set for sceneobject 'empty-init'!"));
 }
 
 TEST_F(CarTriggersTest, HitPointHooksFireOnChangesWithinTheirRange) {

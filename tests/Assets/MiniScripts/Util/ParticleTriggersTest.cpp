@@ -50,14 +50,24 @@ TEST_F(ParticleTriggersTest, OnlyParticlesOfTheHandlersKindAreChanged) {
   goal.transform().setLocalPosition({10, 10, 0});
   const std::vector<Case> cases = {
       {"colour inside", Kind::Inside,
-       [](engine::SceneObject& o) { o.addComponent<OnParticleTriggerChangeColor>().color = {1, 0, 0, 1}; },
-       [](const Particle& p) { return p.startColor == engine::Color32{255, 0, 0, 255}; }},
+       [](engine::SceneObject& o) {
+         o.addComponent<OnParticleTriggerChangeColor>().color = {1, 0, 0, 1};
+       },
+       [](const Particle& p) {
+         return p.startColor == engine::Color32{255, 0, 0, 255};
+       }},
       {"lifetime outside", Kind::Outside,
-       [](engine::SceneObject& o) { o.addComponent<OnParticleTriggerChangeLifetime>().remainingLifetime = 42; },
+       [](engine::SceneObject& o) {
+         o.addComponent<OnParticleTriggerChangeLifetime>().remainingLifetime = 42;
+       },
        [](const Particle& p) { return p.remainingLifetime == 42; }},
       {"velocity on entering", Kind::Enter,
-       [](engine::SceneObject& o) { o.addComponent<OnParticleTriggerSetVelocity>().velocity = {0, 9, 0}; },
-       [](const Particle& p) { return p.velocity == Vector3{0, 9, 0}; }},
+       [](engine::SceneObject& o) {
+         o.addComponent<OnParticleTriggerSetVelocity>().velocity = {0, 9, 0};
+       },
+       [](const Particle& p) {
+         return p.velocity == Vector3{0, 9, 0};
+       }},
       {"moved towards a point inside", Kind::Inside,
        [&goal](engine::SceneObject& o) {
          auto& m = o.addComponent<OnParticleTriggerMoveTo>();
@@ -130,7 +140,8 @@ class ParticleTriggerPicture : public wren_test::HeadlessEngineTest {
   }
   engine::Color32 pixelAt(const engine::PixelBuffer& p, engine::Vector2 world) {
     const engine::Vector3 s = engine::Camera::main()->worldToScreenPoint({world.x, world.y, 0});
-    const std::uint8_t* q = p.at(static_cast<int>(s.x), render->device().height() - 1 - static_cast<int>(s.y));
+    const std::uint8_t* q =
+        p.at(static_cast<int>(s.x), render->device().height() - 1 - static_cast<int>(s.y));
     return engine::Color32{q[0], q[1], q[2], q[3]};
   }
 };

@@ -29,7 +29,6 @@ namespace {
 using namespace Assets::MiniScripts::Util;
 namespace Ev = Assets::modules::code_events::Events;
 
-
 class PropBehavioursTest : public ::testing::Test {
  protected:
   void SetUp() override { registerPropBehavioursTypes(); }

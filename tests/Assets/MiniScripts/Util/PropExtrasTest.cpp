@@ -106,7 +106,7 @@ TEST_F(PropExtrasTest, LookAtTurnsTowardsItsTargetInWorldSpaceWhileTheRunHasACar
     const Vector3 before = forward(head.transform());
     steps(1);
     const Vector3 aim = (c.type == TransformLookAt::TargetType::Player ? carObject.transform().position()
-                                                                        : target.transform().position()) -
+                                                                       : target.transform().position()) -
                         head.transform().position();
     expectDirection(forward(head.transform()), c.turns ? aim : before);
     for (auto* o : {&carObject, &parent, &target, &look.sceneObject()}) o->destroyImmediate();
@@ -241,7 +241,8 @@ TEST_F(PropExtrasTest, DragonCarShootsTheCurrentBulletAndSteersWithTheArrowKeys)
     bool up, down;
     float vy;
   };
-  for (const Steer s : {Steer{false, false, 0}, Steer{true, false, 3}, Steer{true, true, -3}, Steer{false, true, -3}}) {
+  for (const Steer s :
+       {Steer{false, false, 0}, Steer{true, false, 3}, Steer{true, true, -3}, Steer{false, true, -3}}) {
     s.up ? keys.keyDown(engine::KeyCode::UpArrow) : keys.keyUp(engine::KeyCode::UpArrow);
     s.down ? keys.keyDown(engine::KeyCode::DownArrow) : keys.keyUp(engine::KeyCode::DownArrow);
     steps(1);

@@ -26,8 +26,12 @@ using engine::Vector4;
 
 constexpr float kStep = 0.02f;
 
-Vector4 v4(Color c) { return {c.r, c.g, c.b, c.a}; }
-Vector4 v4(float f) { return {f, 0, 0, 0}; }
+Vector4 v4(Color c) {
+  return {c.r, c.g, c.b, c.a};
+}
+Vector4 v4(float f) {
+  return {f, 0, 0, 0};
+}
 
 // One fade: what it is put on, how it runs each way and what it changes.
 struct Case {
@@ -69,8 +73,8 @@ std::vector<Case> cases() {
        },
        [](SceneObject& o, float s) { get<TweenTerraColor>(o).StartColorTween(s); },
        [](SceneObject& o, float s) { get<TweenTerraColor>(o).StartReverseColorTween(s); },
-       [](SceneObject& o) { return v4(get<engine::MeshRenderer>(o).sharedMaterials()[1]->color()); }, v4(kRed),
-       v4(kBlue)},
+       [](SceneObject& o) { return v4(get<engine::MeshRenderer>(o).sharedMaterials()[1]->color()); },
+       v4(kRed), v4(kBlue)},
       {"UI text colour",
        [](SceneObject& o) {
          o.addComponent<engine::Text>().setColor(kRed);
@@ -106,8 +110,8 @@ std::vector<Case> cases() {
        },
        [](SceneObject& o, float s) { get<TweenAlphaCutoff>(o).StartTween(s); },
        [](SceneObject& o, float s) { get<TweenAlphaCutoff>(o).StartReverseTween(s); },
-       [](SceneObject& o) { return v4(get<engine::MeshRenderer>(o).material()->getFloat("_Cutoff")); }, v4(0.1f),
-       v4(0.9f)},
+       [](SceneObject& o) { return v4(get<engine::MeshRenderer>(o).material()->getFloat("_Cutoff")); },
+       v4(0.1f), v4(0.9f)},
   };
 }
 

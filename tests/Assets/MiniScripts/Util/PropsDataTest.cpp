@@ -59,8 +59,10 @@ TEST(PropsData, PropsLoadFromLevelJsonAndAnswerEditorEvents) {
   ASSERT_NE(o, nullptr);
   auto* look = o->getComponent<TransformLookAt>();
   EXPECT_EQ(look->targetType, TransformLookAt::TargetType::Player);
-  EXPECT_EQ(o->getComponent<OnParticleTriggerSetVelocity>()->eventType, engine::ParticleSystemTriggerEventType::Outside);
-  EXPECT_EQ(o->getComponent<OnParticleTriggerMoveTo>()->eventType, engine::ParticleSystemTriggerEventType::Enter);
+  EXPECT_EQ(o->getComponent<OnParticleTriggerSetVelocity>()->eventType,
+            engine::ParticleSystemTriggerEventType::Outside);
+  EXPECT_EQ(o->getComponent<OnParticleTriggerMoveTo>()->eventType,
+            engine::ParticleSystemTriggerEventType::Enter);
   auto* dragon = o->getComponent<DragonCarPrototype>();
   EXPECT_FLOAT_EQ(dragon->bulletShootDelay, 0.25f);
   dragon->bullets.resize(2);  // bullet templates are files of the data tree

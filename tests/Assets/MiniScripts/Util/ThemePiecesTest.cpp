@@ -51,7 +51,8 @@ TEST_F(ThemePiecesTest, ASwappedTriggerSoundPlaysOnceForACarBodyOnly) {
   bell.delayBetweenSounds = 100;  // every start in the test counts
   WorldBindingLevelPart theme;
   theme.assetSwapSoundInfo = {{"bell", {engine::Handle<ms::SoundInfo>(&bell)}}, {"none", {}}};
-  eng().createObject("Level").addComponent<Level>()._worldBindingLp = engine::Handle<WorldBindingLevelPart>(&theme);
+  eng().createObject("Level").addComponent<Level>()._worldBindingLp =
+      engine::Handle<WorldBindingLevelPart>(&theme);
 
   auto swapped = [&](const std::string& key) -> SoundOnTriggerSwapped& {
     auto& o = eng().createObject("Bell " + key);
@@ -100,8 +101,9 @@ TEST_F(ThemePiecesTest, TheWorldBackgroundIsASpriteOrABackgroundObjectWithPlaySc
   std::vector<std::string> journal;
   auto onPlay = miniscripts_test::makeNote(eng(), journal, "play");
   auto offPlay = miniscripts_test::makeNote(eng(), journal, "menu");
-  engine::Template hills("Hills", "Hills.json",
-                         nlohmann::json::parse(R"({"id": 1, "name": "Hills", "transform": {"position": [0, 2, 0]},
+  engine::Template hills(
+      "Hills", "Hills.json",
+      nlohmann::json::parse(R"({"id": 1, "name": "Hills", "transform": {"position": [0, 2, 0]},
                            "children": [{"id": 2, "name": "Far", "components": [{"type": "BackgroundBinding", "id": 3}]}]})"));
   WorldBackgroundBinding object;
   object.b = engine::Handle<engine::Template>(&hills);
@@ -126,9 +128,11 @@ TEST_F(ThemePiecesTest, TheWorldBackgroundIsASpriteOrABackgroundObjectWithPlaySc
       "_commonParams": {"_backgroundEither": {"_isA": false, "b": {"ref": 3}}}}],
     "children": [{"id": 3, "name": "Template stand-in"}]})"));
   engine::DataReport report;
-  world.instantiate(eng().scenes().activeScene() ? *eng().scenes().activeScene() : holder.scene(), nullptr, report);
+  world.instantiate(eng().scenes().activeScene() ? *eng().scenes().activeScene() : holder.scene(), nullptr,
+                    report);
   ASSERT_FALSE(report.ok());  // a scene object is no template: refused with the field named
-  EXPECT_NE(report.issues()[0].field.find("_backgroundEither"), std::string::npos) << report.issues()[0].text();
+  EXPECT_NE(report.issues()[0].field.find("_backgroundEither"), std::string::npos)
+      << report.issues()[0].text();
 }
 
 TEST_F(ThemePiecesTest, TheLoadingPictureShowsInItsSlot) {

@@ -137,9 +137,13 @@ TEST_F(GpsBindingTest, CreationSignsOutThenInAsTheStoredFlagsSay) {
     SCOPED_TRACE(c.what);
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
     if (c.silentStored)
-      W::Data::PrefVal<>::player()->boolean(K::GpsBindingAndroid::kSilentSignInKey, false)->setValue(*c.silentStored);
+      W::Data::PrefVal<>::player()
+          ->boolean(K::GpsBindingAndroid::kSilentSignInKey, false)
+          ->setValue(*c.silentStored);
     if (c.autoStored)
-      W::Data::PrefVal<>::player()->boolean(K::GpsBindingAndroid::kAutoSignInKey, false)->setValue(*c.autoStored);
+      W::Data::PrefVal<>::player()
+          ->boolean(K::GpsBindingAndroid::kAutoSignInKey, false)
+          ->setValue(*c.autoStored);
     gps->script([&](auto& s) {
       s.supported = c.supported;
       s.missing = !c.supported;
@@ -231,10 +235,11 @@ TEST_F(GpsBindingTest, OffAndroidTheNoOpBindingOnlyLogs) {
   b->showAchievements();
   b->signOut();
   EXPECT_FALSE(b->signedIn()->value());
-  for (const char* line : {"GpsBindingNoOp trying to signIn", "GpsBindingNoOp submitting score: LeaderboardId:abc score 3.5",
-                           "GpsBindingNoOp show leaderboard: LeaderboardId:abc",
-                           "GpsBindingNoOp submitting achievement: AchievementId:x", "GpsBindingNoOp showing achievements",
-                           "GpsBindingNoOp signOut"})
+  for (const char* line :
+       {"GpsBindingNoOp trying to signIn", "GpsBindingNoOp submitting score: LeaderboardId:abc score 3.5",
+        "GpsBindingNoOp show leaderboard: LeaderboardId:abc",
+        "GpsBindingNoOp submitting achievement: AchievementId:x", "GpsBindingNoOp showing achievements",
+        "GpsBindingNoOp signOut"})
     EXPECT_TRUE(log_.contains(engine::LogKind::Log, line)) << line;
   W::Logger::Log::d()->setLevel(W::Logger::Log::Level::INFO);
 

@@ -26,8 +26,12 @@ using Calls = std::vector<std::string>;
 struct RecordingGps final : K::IGpsBinding {
   Calls calls;
   std::shared_ptr<W::Reactive::RxRef<bool>> in = W::Reactive::RxRef<bool>::a(true);
-  void submitScore(const K::LeaderboardId& id, float) override { calls.push_back("submitScore " + id.asString()); }
-  void showLeaderboard(const K::LeaderboardId& id) override { calls.push_back("showLeaderboard " + id.asString()); }
+  void submitScore(const K::LeaderboardId& id, float) override {
+    calls.push_back("submitScore " + id.asString());
+  }
+  void showLeaderboard(const K::LeaderboardId& id) override {
+    calls.push_back("showLeaderboard " + id.asString());
+  }
   void submitAchievement(const K::AchievementId&) override {}
   void showAchievements() override { calls.push_back("showAchievements"); }
   void signIn() override { calls.push_back("signIn"); }
@@ -41,7 +45,8 @@ struct RecordingGps final : K::IGpsBinding {
 struct RecordingAnalytics final : com::quillbeam::WrenGame::Analytics::WrenAnalytics {
   std::vector<int> buttons;
   void report(const com::quillbeam::WrenGame::Analytics::IAnalyticsEvent& e) override {
-    if (auto* m = dynamic_cast<const Assets::Code::Init::AE_MainMenu*>(&e)) buttons.push_back(static_cast<int>(m->button));
+    if (auto* m = dynamic_cast<const Assets::Code::Init::AE_MainMenu*>(&e))
+      buttons.push_back(static_cast<int>(m->button));
   }
 };
 
@@ -66,8 +71,10 @@ class ScreenBindingsTest : public wren_test::HeadlessEngineTest {
     binding->_maxCoinsOpt = engine::Handle<engine::SceneObject>(button("MaxCoins"));
     binding->_achievementsOpt = engine::Handle<engine::SceneObject>(button("Achievements"));
     lifetime = &button("Lifetime");
-    binding->_closeButton = engine::Handle<UIClickForwarder>(*button("Close").getComponent<UIClickForwarder>());
-    binding->_logOutButton = engine::Handle<UIClickForwarder>(*button("LogOut").getComponent<UIClickForwarder>());
+    binding->_closeButton =
+        engine::Handle<UIClickForwarder>(*button("Close").getComponent<UIClickForwarder>());
+    binding->_logOutButton =
+        engine::Handle<UIClickForwarder>(*button("LogOut").getComponent<UIClickForwarder>());
     leaderboards._maxCoinsId = K::LeaderboardIdOption(K::LeaderboardId("max"));
     leaderboards._totalCoinsOverLifetimeId = K::LeaderboardIdOption(K::LeaderboardId("total"));
   }
@@ -134,9 +141,19 @@ TEST_F(ScreenBindingsTest, ValidateNamesWhatHasNoButton) {
       {false, false, false, false, false, false, {}},
       {true, false, false, false, false, false, {"achievements has no visual representation"}},
       {true, true, true, true, true, true, {}},
-      {false, false, true, false, true, false,
+      {false,
+       false,
+       true,
+       false,
+       true,
+       false,
        {"maxCoinsId has no visual representation", "totalCoinsOverLifetimeId has no visual representation"}},
-      {true, false, true, false, false, true,
+      {true,
+       false,
+       true,
+       false,
+       false,
+       true,
        {"achievements has no visual representation", "maxCoinsId has no visual representation"}},
   };
   auto& any = scene->createObject("Any");

@@ -15,13 +15,13 @@
 #include "Assets/Code/Screens/PlayUI/Modules/CarParticles.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUIButton.hpp"
 #include "Assets/Code/Screens/PlayUI/StandardPlayUIBase.hpp"
-#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoOption.hpp"
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IDisposable.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
+#include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOptionTypes.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/ui/Image.hpp"
@@ -155,13 +155,15 @@ class RocketBoostModule : public com::quillbeam::WrenLib::Components::WrenCompon
 };
 
 // The editor's optional boost modules of a HUD.
-class TurboBoostModuleOption final : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<TurboBoostModule>> {
+class TurboBoostModuleOption final
+    : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<TurboBoostModule>> {
   using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<TurboBoostModule>>;
 
  public:
   using Base::Base;
 };
-class RocketBoostModuleOption final : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<RocketBoostModule>> {
+class RocketBoostModuleOption final
+    : public com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<RocketBoostModule>> {
   using Base = com::quillbeam::WrenLib::stage_serialization::StageOption<engine::Handle<RocketBoostModule>>;
 
  public:

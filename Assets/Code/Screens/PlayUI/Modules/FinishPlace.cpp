@@ -30,15 +30,16 @@ void FinishPlace::create(F::DisposableTracker& tracker, engine::SceneObject& hos
                          F::Option<std::uint32_t> minimum,
                          std::shared_ptr<R::IRxVal<PlayScreen::PlayState>> playState,
                          std::function<void(const Models::FinishData&)> onPlaceReported) {
-  create(tracker, host, std::move(finishPlaceCounter), minimum, std::move(playState), std::move(onPlaceReported),
-         opponentsInLoadedScenes());
+  create(tracker, host, std::move(finishPlaceCounter), minimum, std::move(playState),
+         std::move(onPlaceReported), opponentsInLoadedScenes());
 }
 
 void FinishPlace::create(F::DisposableTracker& tracker, engine::SceneObject& host,
                          F::Option<engine::Handle<LevelEffects::FinishPlaceCounter>> finishPlaceCounter,
                          F::Option<std::uint32_t> minimum,
                          std::shared_ptr<R::IRxVal<PlayScreen::PlayState>> playState,
-                         std::function<void(const Models::FinishData&)> onPlaceReported, Opponents opponents) {
+                         std::function<void(const Models::FinishData&)> onPlaceReported,
+                         Opponents opponents) {
   auto finished = R::Subject<Models::FinishData>::a();
   // The run hears of the place before the display shows it.
   finished->subscribe(tracker, [onPlaceReported](const Models::FinishData& d) {

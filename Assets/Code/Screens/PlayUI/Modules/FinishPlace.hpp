@@ -21,26 +21,30 @@ namespace Assets::Code::Screens {
 
 struct FinishPlace {
   // Whether the player's place wins the level: always without a minimum, else at or above it.
-  static bool isWinner(std::uint32_t place, com::quillbeam::WrenLib::Functional::Option<std::uint32_t> minimum);
+  static bool isWinner(std::uint32_t place,
+                       com::quillbeam::WrenLib::Functional::Option<std::uint32_t> minimum);
 
   // `host` runs the next-frame search for opponents; `tracker` owns every subscription.
-  static void create(com::quillbeam::WrenLib::Functional::DisposableTracker& tracker, engine::SceneObject& host,
-                     com::quillbeam::WrenLib::Functional::Option<engine::Handle<LevelEffects::FinishPlaceCounter>>
-                         finishPlaceCounter,
-                     com::quillbeam::WrenLib::Functional::Option<std::uint32_t> minimumPlaceToWinTheLevelOpt,
-                     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<PlayScreen::PlayState>> playState,
-                     std::function<void(const Models::FinishData&)> onPlaceReported);
+  static void create(
+      com::quillbeam::WrenLib::Functional::DisposableTracker& tracker, engine::SceneObject& host,
+      com::quillbeam::WrenLib::Functional::Option<engine::Handle<LevelEffects::FinishPlaceCounter>>
+          finishPlaceCounter,
+      com::quillbeam::WrenLib::Functional::Option<std::uint32_t> minimumPlaceToWinTheLevelOpt,
+      std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<PlayScreen::PlayState>> playState,
+      std::function<void(const Models::FinishData&)> onPlaceReported);
 
   // The finished flags of the level's opponents: every CarAutoPlay in the loaded scenes.
-  using Opponents = std::function<std::vector<std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>>>()>;
+  using Opponents =
+      std::function<std::vector<std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>>>()>;
   static Opponents opponentsInLoadedScenes();
   // The same with the opponents found by `opponents` (asked on the next frame).
-  static void create(com::quillbeam::WrenLib::Functional::DisposableTracker& tracker, engine::SceneObject& host,
-                     com::quillbeam::WrenLib::Functional::Option<engine::Handle<LevelEffects::FinishPlaceCounter>>
-                         finishPlaceCounter,
-                     com::quillbeam::WrenLib::Functional::Option<std::uint32_t> minimumPlaceToWinTheLevelOpt,
-                     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<PlayScreen::PlayState>> playState,
-                     std::function<void(const Models::FinishData&)> onPlaceReported, Opponents opponents);
+  static void create(
+      com::quillbeam::WrenLib::Functional::DisposableTracker& tracker, engine::SceneObject& host,
+      com::quillbeam::WrenLib::Functional::Option<engine::Handle<LevelEffects::FinishPlaceCounter>>
+          finishPlaceCounter,
+      com::quillbeam::WrenLib::Functional::Option<std::uint32_t> minimumPlaceToWinTheLevelOpt,
+      std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<PlayScreen::PlayState>> playState,
+      std::function<void(const Models::FinishData&)> onPlaceReported, Opponents opponents);
 };
 
 }  // namespace Assets::Code::Screens

@@ -234,7 +234,8 @@ void FakeKelmarSdk::define() {
   });
   def(*med, "isVideoAdAvailable", answer(&Answers::videoReady));
   def(*med, "isInterstitialAdAvailable", answer(&Answers::interstitialReady));
-  for (const char* m : {"loadAdMobInterstitial", "loadAdMobRewardedVideo", "logSpotIndex"}) def(*med, m, none);
+  for (const char* m : {"loadAdMobInterstitial", "loadAdMobRewardedVideo", "logSpotIndex"})
+    def(*med, m, none);
   def(*med, "showAdMobRewardedVideo", [](FakeKelmarSdk& s, const jni::Args&) -> jni::Value {
     for (const auto& m : s.answers().videoShowCallbacks) s.fireVideo(m);
     return nullptr;

@@ -7,9 +7,9 @@
 
 #include "Assets/Vendor/WrenLib/Concurrent/TimeScale.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Quaternion.hpp"
 #include "engine/core/Vector3.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenGame::Components {
 

@@ -29,7 +29,8 @@ const Option<SpritePackerBuildSettings::TextureFormat> SpritePackerBuildSettings
     SpritePackerBuildSettings::TextureFormat::ASTC_RGBA_8x8};
 
 const WrenLib::Filesystem::PathStr BuildPaths::GENERATED_DIR{WREN_GENERATED_DIR};
-const WrenLib::Filesystem::PathStr BuildPaths::GENERATED_RESOURCES_DIR = BuildPaths::GENERATED_DIR / "Resources";
+const WrenLib::Filesystem::PathStr BuildPaths::GENERATED_RESOURCES_DIR =
+    BuildPaths::GENERATED_DIR / "Resources";
 const WrenLib::Filesystem::PathStr BuildPaths::STREAMING_ASSETS_DIR{WREN_STREAMING_ASSETS_DIR};
 
 }  // namespace com::quillbeam::WrenGame

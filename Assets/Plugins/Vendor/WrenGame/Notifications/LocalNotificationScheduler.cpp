@@ -44,15 +44,17 @@ void ensurePage() {
   if (o.pageAdded) return;
   o.pageAdded = true;
   DConsole::instance().addOnShow([](DConsole& c) {
-    const std::vector<W::Data::Duration> quick = {W::Data::Duration::fromSeconds(5), W::Data::Duration::fromSeconds(10),
-                                                  W::Data::Duration::fromSeconds(15),
-                                                  W::Data::Duration::fromSeconds(20)};
+    const std::vector<W::Data::Duration> quick = {
+        W::Data::Duration::fromSeconds(5), W::Data::Duration::fromSeconds(10),
+        W::Data::Duration::fromSeconds(15), W::Data::Duration::fromSeconds(20)};
     c.registrarFor("Daily Rewards Notifications")
         .registerNumericOpt<W::Data::Duration>("Interval override", Self::dailyRewardOverride(),
-                                               W::Data::Duration::fromSeconds(-1), W::Data::Duration::numeric(), quick);
+                                               W::Data::Duration::fromSeconds(-1),
+                                               W::Data::Duration::numeric(), quick);
     c.registrarFor("World Unlock Notifications")
         .registerNumericOpt<W::Data::Duration>("Interval override", Self::worldUnlockOverride(),
-                                               W::Data::Duration::fromSeconds(-1), W::Data::Duration::numeric(), quick);
+                                               W::Data::Duration::fromSeconds(-1),
+                                               W::Data::Duration::numeric(), quick);
   });
 }
 
@@ -73,7 +75,8 @@ W::Data::Duration between(Self::DateTime from, Self::DateTime to) {
 }  // namespace
 
 Self::Environment& Self::environment() {
-  static Environment e{[] { return DateTime::now(); }, [] { return engine::Random::global().range(0.0f, 3600.0f); }};
+  static Environment e{[] { return DateTime::now(); },
+                       [] { return engine::Random::global().range(0.0f, 3600.0f); }};
   return e;
 }
 
@@ -119,16 +122,16 @@ void Self::scheduleDailyRewardNotification(Notifications& notifications, DateTim
                                            const Texts& texts, Log& log, Analytics& analytics) {
   const auto userData = prepUserData("daily_rewards");
   const auto debug = dailyRewardOverride()->value();
-  scheduleNotificationWithDebug(debug, localNotificationRangeStart(nextRewardAvailableAt, 18, 1), notifications,
-                                texts, log, analytics, userData, DAILY_REWARD);
+  scheduleNotificationWithDebug(debug, localNotificationRangeStart(nextRewardAvailableAt, 18, 1),
+                                notifications, texts, log, analytics, userData, DAILY_REWARD);
 }
 
 void Self::scheduleUnlockWorldNotification(Notifications& notifications, DateTime nextRewardAvailableAt,
                                            const Texts& texts, Log& log, Analytics& analytics) {
   const auto userData = prepUserData("world_unlock");
   const auto debug = worldUnlockOverride()->value();
-  scheduleNotificationWithDebug(debug, localNotificationRangeStart(nextRewardAvailableAt, 9, 7), notifications,
-                                texts, log, analytics, userData, WORLD_UNLOCK);
+  scheduleNotificationWithDebug(debug, localNotificationRangeStart(nextRewardAvailableAt, 9, 7),
+                                notifications, texts, log, analytics, userData, WORLD_UNLOCK);
 }
 
 void Self::scheduleCarUnlockReadyNotification(Notifications& notifications, DateTime nextRewardAvailableAt,
@@ -147,14 +150,14 @@ void Self::scheduleNotificationWithDebug(const DurationOpt& debugPrefValue, Date
     at = environment().now().addMilliseconds(debugPrefValue.get().millis());
   } else {
     const float spread = std::clamp(environment().spreadSeconds(), 0.0f, 3600.0f);
-    at = scheduleAt.addTicks(static_cast<std::int64_t>(std::llround(static_cast<double>(spread) *
-                                                                    static_cast<double>(DateTime::TicksPerSecond))));
+    at = scheduleAt.addTicks(static_cast<std::int64_t>(
+        std::llround(static_cast<double>(spread) * static_cast<double>(DateTime::TicksPerSecond))));
   }
   scheduleNotification(notifications, at, texts, log, analytics, userData, id);
 }
 
-void Self::scheduleNotification(Notifications& notifications, DateTime scheduleAt, const Texts& texts, Log& log,
-                                Analytics& analytics, const UserData& userData, Id id) {
+void Self::scheduleNotification(Notifications& notifications, DateTime scheduleAt, const Texts& texts,
+                                Log& log, Analytics& analytics, const UserData& userData, Id id) {
   const auto notifyAfter = between(environment().now(), scheduleAt);
   if (W::Logger::ILogExts::isDebug(log)) {
     W::Logger::ILogExts::debug(
@@ -163,16 +166,16 @@ void Self::scheduleNotification(Notifications& notifications, DateTime scheduleA
                  fmt::format("{0} ({1} from now), {2}={3}", W::Functional::text(scheduleAt),
                              W::Functional::text(notifyAfter), "userData", W::Functional::text(userData)));
   }
-  notifications.schedule(notifyAfter,
-                         com::quillbeam::WrenGame::Notifications::NotificationBasicParams(
-                             texts.title, texts.text, W::Functional::Option<Id>(id), userData));
+  notifications.schedule(notifyAfter, com::quillbeam::WrenGame::Notifications::NotificationBasicParams(
+                                          texts.title, texts.text, W::Functional::Option<Id>(id), userData));
   // The map as the notification was made: "source" first, then its other entries.
   Assets::Code::Init::AE_LocalNotificationBase::UserData params;
   if (auto it = userData.find("source"); it != userData.end()) params.add(it->first, it->second);
   for (const auto& [k, v] : userData)
     if (k != "source") params.add(k, v);
   analytics.report(Assets::Code::Init::AE_LocalNotificationScheduled(
-      id.id, scheduleAt, W::Functional::Option<Assets::Code::Init::AE_LocalNotificationBase::UserData>(params)));
+      id.id, scheduleAt,
+      W::Functional::Option<Assets::Code::Init::AE_LocalNotificationBase::UserData>(params)));
 }
 
 }  // namespace Assets::Code::Init::LocalNotification

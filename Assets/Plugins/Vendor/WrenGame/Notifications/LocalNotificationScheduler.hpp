@@ -41,7 +41,8 @@ class LocalNotificationScheduler {
   using UserData = com::quillbeam::WrenGame::Notifications::UserData;
   using Analytics = com::quillbeam::WrenGame::Analytics::WrenAnalytics;
   using Log = com::quillbeam::WrenLib::Logger::ILog;
-  using Override = std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<com::quillbeam::WrenLib::Functional::Option<Duration>>>;
+  using Override = std::shared_ptr<
+      com::quillbeam::WrenLib::Data::PrefVal<com::quillbeam::WrenLib::Functional::Option<Duration>>>;
 
   static const Id DAILY_REWARD;
   static const Id WORLD_UNLOCK;
@@ -75,11 +76,12 @@ class LocalNotificationScheduler {
 
   static UserData prepUserData(const std::string& intent);
   static DateTime localNotificationRangeStart(DateTime rewardAvailableAt, int startHour, int daysToSkip);
-  static void scheduleNotificationWithDebug(const com::quillbeam::WrenLib::Functional::Option<Duration>& debugPrefValue,
-                                            DateTime scheduleAt, Notifications& notifications, const Texts& texts,
-                                            Log& log, Analytics& analytics, const UserData& userData, Id id);
-  static void scheduleNotification(Notifications& notifications, DateTime scheduleAt, const Texts& texts, Log& log,
-                                   Analytics& analytics, const UserData& userData, Id id);
+  static void scheduleNotificationWithDebug(
+      const com::quillbeam::WrenLib::Functional::Option<Duration>& debugPrefValue, DateTime scheduleAt,
+      Notifications& notifications, const Texts& texts, Log& log, Analytics& analytics,
+      const UserData& userData, Id id);
+  static void scheduleNotification(Notifications& notifications, DateTime scheduleAt, const Texts& texts,
+                                   Log& log, Analytics& analytics, const UserData& userData, Id id);
   static Override localNotificationDuration(const std::string& key);
 
   static const Override& dailyRewardOverride();

@@ -10,7 +10,9 @@
 namespace Assets::modules::code_events::Events {
 
 // "type" names a component's kind in data, so the field goes by "bodyType" there.
-void CodeEventBodyTypeBase::fields(engine::FieldVisitor& v) { v.field("bodyType", type, EventFields::bodyTypes()); }
+void CodeEventBodyTypeBase::fields(engine::FieldVisitor& v) {
+  v.field("bodyType", type, EventFields::bodyTypes());
+}
 
 void CodeEventBodyType::changeBody() {
   if (body) body->setBodyType(type);
@@ -88,8 +90,7 @@ void ForceToCollidingRigidbody2D::onEvent(engine::SceneObject& obj) {
   const float len = dir.magnitude();
   // Two objects at one point give no direction: the body is still stopped, and pushed nowhere.
   const engine::Vector2 unit = len > 0 ? engine::Vector2{dir.x / len, dir.y / len} : engine::Vector2{};
-  const float magnitude =
-      engine::Random::global().range(randomForceToApply.from(), randomForceToApply.to());
+  const float magnitude = engine::Random::global().range(randomForceToApply.from(), randomForceToApply.to());
   body->setVelocity({});
   body->addForce({unit.x * magnitude, unit.y * magnitude}, forceMode);
 }

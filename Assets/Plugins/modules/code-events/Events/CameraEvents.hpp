@@ -10,8 +10,8 @@
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/SimpleSerializedEase.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOptionTypes.hpp"
-#include "engine/core/Vector3.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Vector3.hpp"
 
 namespace Assets::modules::code_events::Events {
 

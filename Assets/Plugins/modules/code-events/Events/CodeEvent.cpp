@@ -40,9 +40,11 @@ thread_local int depth = 0;
 struct DepthGuard {
   bool ok;
   DepthGuard() : ok(depth < CodeEventExts::kMaxDepth) {
-    if (ok) ++depth;
-    else engine::Log::error("Code events nest deeper than " + std::to_string(CodeEventExts::kMaxDepth) +
-                            " levels (a cycle?); the run is cut here");
+    if (ok)
+      ++depth;
+    else
+      engine::Log::error("Code events nest deeper than " + std::to_string(CodeEventExts::kMaxDepth) +
+                         " levels (a cycle?); the run is cut here");
   }
   ~DepthGuard() {
     if (ok) --depth;

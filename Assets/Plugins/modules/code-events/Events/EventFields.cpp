@@ -17,8 +17,12 @@ struct RangeFields {
 };
 }  // namespace
 
-std::span<const engine::EnumEntry> forceModes() { return kForceModes; }
-std::span<const engine::EnumEntry> bodyTypes() { return kBodyTypes; }
+std::span<const engine::EnumEntry> forceModes() {
+  return kForceModes;
+}
+std::span<const engine::EnumEntry> bodyTypes() {
+  return kBodyTypes;
+}
 
 void range(engine::FieldVisitor& v, const char* name, com::quillbeam::WrenLib::Data::FRange& r) {
   RangeFields f{r.from(), r.to()};

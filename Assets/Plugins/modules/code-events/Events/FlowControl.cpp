@@ -6,8 +6,8 @@
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
 #include "Assets/Vendor/WrenLib/Logger/LogEntry.hpp"
-#include "engine/core/Random.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/log/Log.hpp"
 
 namespace Assets::modules::code_events::Events {
@@ -24,7 +24,9 @@ constexpr std::array<engine::EnumEntry, 5> kLevels{
 constexpr std::array<engine::EnumEntry, 2> kModes{{{"All", 0}, {"Any", 1}}};
 
 // Delays are taken to the millisecond.
-float toMillis(float seconds) { return std::round(seconds * 1000.0f) / 1000.0f; }
+float toMillis(float seconds) {
+  return std::round(seconds * 1000.0f) / 1000.0f;
+}
 
 std::shared_ptr<Concurrent::Coroutine> schedule(CodeEvent& self, float seconds, TimeScale ts, bool onSelf,
                                                 const CodeEvents* events) {
@@ -41,8 +43,12 @@ std::shared_ptr<Concurrent::Coroutine> schedule(CodeEvent& self, float seconds, 
 }
 }  // namespace
 
-std::span<const engine::EnumEntry> timeScaleEntries() { return kTimeScales; }
-std::span<const engine::EnumEntry> enumEntries(CodeEventIfObjectsAlive::Mode) { return kModes; }
+std::span<const engine::EnumEntry> timeScaleEntries() {
+  return kTimeScales;
+}
+std::span<const engine::EnumEntry> enumEntries(CodeEventIfObjectsAlive::Mode) {
+  return kModes;
+}
 
 void CodeEventDelayed::onEvent() {
   if (!CodeEventExts::isSet(codeEvents)) return;

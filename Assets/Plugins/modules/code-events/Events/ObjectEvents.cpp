@@ -4,19 +4,22 @@
 #include <stdexcept>
 
 #include "Assets/Plugins/modules/code-events/Events/EventFields.hpp"
-#include "engine/platform/Handheld.hpp"
-#include "engine/platform/Platform.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/platform/Handheld.hpp"
+#include "engine/platform/Platform.hpp"
 
 namespace Assets::modules::code_events::Events {
 
 namespace {
-constexpr std::array<engine::EnumEntry, 3> kParentTypes{{{"Transform", 0}, {"MoveUpParent", 1}, {"NoParent", 2}}};
+constexpr std::array<engine::EnumEntry, 3> kParentTypes{
+    {{"Transform", 0}, {"MoveUpParent", 1}, {"NoParent", 2}}};
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(SetTransformParent::Type) { return kParentTypes; }
+std::span<const engine::EnumEntry> enumEntries(SetTransformParent::Type) {
+  return kParentTypes;
+}
 
 std::string objectPath(const engine::SceneObject& o) {
   std::string p = o.name();
@@ -87,7 +90,9 @@ void CodeEventSetLocalPosition::fields(engine::FieldVisitor& v) {
 void SetTransformParent::onEvent() {
   if (!target) return;
   switch (type) {
-    case Type::Transform: target->setParent(parent.get(), true); return;
+    case Type::Transform:
+      target->setParent(parent.get(), true);
+      return;
     case Type::MoveUpParent: {
       // A root object stays a root.
       auto* p = target->sceneObject().parent();
@@ -95,7 +100,9 @@ void SetTransformParent::onEvent() {
       target->setParent(up ? &up->transform() : nullptr, true);
       return;
     }
-    case Type::NoParent: target->setParent(nullptr, true); return;
+    case Type::NoParent:
+      target->setParent(nullptr, true);
+      return;
   }
   throw std::out_of_range("type");
 }
@@ -230,14 +237,18 @@ void CodeEventParticlesGravityModifier::fields(engine::FieldVisitor& v) {
 
 void ParticleSystemStartStop::onEvent() {
   if (!ParticleSystem) return;
-  if (ShouldStart) ParticleSystem->play();
-  else ParticleSystem->stop();
+  if (ShouldStart)
+    ParticleSystem->play();
+  else
+    ParticleSystem->stop();
 }
 void ParticleSystemStartStop::fields(engine::FieldVisitor& v) {
   v.field("ParticleSystem", ParticleSystem);
   v.field("ShouldStart", ShouldStart);
 }
 
-void VibrateDeviceEvent::onEvent() { engine::Handheld::vibrate(); }
+void VibrateDeviceEvent::onEvent() {
+  engine::Handheld::vibrate();
+}
 
 }  // namespace Assets::modules::code_events::Events

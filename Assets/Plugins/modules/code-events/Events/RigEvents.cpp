@@ -19,15 +19,18 @@ namespace {
 namespace FT = com::quillbeam::WrenLib::Tween::fun_tween;
 using RigH = engine::Handle<engine::SkeletonAnimation>;
 
-void freshSkeletonWithSkin(engine::SkeletonAnimation& a, const std::string& skin, const engine::Object* context) {
+void freshSkeletonWithSkin(engine::SkeletonAnimation& a, const std::string& skin,
+                           const engine::Object* context) {
   a.resetSkeleton();
   engine::Skeleton* s = a.skeleton();
   if (s == nullptr) {
-    engine::Log::error(a.sceneObject().name() + ": the skeletal animation has no rig to put skin [" + skin + "] on",
-                       context);
+    engine::Log::error(
+        a.sceneObject().name() + ": the skeletal animation has no rig to put skin [" + skin + "] on",
+        context);
     return;
   }
-  if (!s->setSkin(skin)) engine::Log::error("Skin [" + skin + "] not found on " + a.sceneObject().name(), context);
+  if (!s->setSkin(skin))
+    engine::Log::error("Skin [" + skin + "] not found on " + a.sceneObject().name(), context);
 }
 
 std::size_t randomIndex(std::size_t count) {
@@ -93,8 +96,10 @@ Rig_Color::Rig_Color()
 
 Rig_TimeScale::Rig_TimeScale()
     : SerializedTweener(
-          FT::Defaults::float_, FT::Defaults::float_, FT::TweenOps::float_, FT::SerializedTweenerOps::Add::float_,
-          [](const RigH& a) { return a->timeScale(); },
-          [](const float& t, const RigH& a, bool relative) { a->setTimeScale(relative ? a->timeScale() + t : t); }) {}
+          FT::Defaults::float_, FT::Defaults::float_, FT::TweenOps::float_,
+          FT::SerializedTweenerOps::Add::float_, [](const RigH& a) { return a->timeScale(); },
+          [](const float& t, const RigH& a, bool relative) {
+            a->setTimeScale(relative ? a->timeScale() + t : t);
+          }) {}
 
 }  // namespace Assets::modules::code_events::Events

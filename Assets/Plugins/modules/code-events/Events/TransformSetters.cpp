@@ -5,8 +5,8 @@
 
 namespace Assets::modules::code_events::Events {
 
-engine::Vector3 TransformSetterBase::getValue(const std::function<engine::Vector3(const TransformValue&)>& read,
-                                              engine::Vector3 current) const {
+engine::Vector3 TransformSetterBase::getValue(
+    const std::function<engine::Vector3(const TransformValue&)>& read, engine::Vector3 current) const {
   if (value.isA()) {
     if (!value.a.target) {
       engine::Log::error(sceneObject().name() + ": the transform to copy from is not set", this);
@@ -39,13 +39,17 @@ using T = engine::Transform;
 void TransformSetLocalPosition::onEvent() {
   apply(&T::localPosition, &T::setLocalPosition, &T::localPosition, &T::position);
 }
-void TransformSetWorldPosition::onEvent() { apply(&T::position, &T::setPosition, &T::localPosition, &T::position); }
+void TransformSetWorldPosition::onEvent() {
+  apply(&T::position, &T::setPosition, &T::localPosition, &T::position);
+}
 void TransformSetLocalRotation::onEvent() {
   apply(&T::localEulerAngles, &T::setLocalEulerAngles, &T::localEulerAngles, &T::eulerAngles);
 }
 void TransformSetWorldRotation::onEvent() {
   apply(&T::eulerAngles, &T::setEulerAngles, &T::localEulerAngles, &T::eulerAngles);
 }
-void TransformSetScale::onEvent() { apply(&T::localScale, &T::setLocalScale, &T::localScale, &T::lossyScale); }
+void TransformSetScale::onEvent() {
+  apply(&T::localScale, &T::setLocalScale, &T::localScale, &T::lossyScale);
+}
 
 }  // namespace Assets::modules::code_events::Events

@@ -45,7 +45,8 @@ class TransformSetterBase : public CodeEvent {
 
  protected:
   // Reads the target's quantity, computes and writes; nothing without a target.
-  void apply(engine::Vector3 (engine::Transform::*get)() const, void (engine::Transform::*set)(engine::Vector3),
+  void apply(engine::Vector3 (engine::Transform::*get)() const,
+             void (engine::Transform::*set)(engine::Vector3),
              engine::Vector3 (engine::Transform::*localSource)() const,
              engine::Vector3 (engine::Transform::*worldSource)() const);
 };

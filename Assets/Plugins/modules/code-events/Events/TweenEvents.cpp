@@ -12,7 +12,9 @@ void CodeEventControlFunTween::fields(engine::FieldVisitor& v) {
   v.field("_action", _action, FT::enumEntries(_action));
 }
 
-std::string Callback_CodeEvent::toString() const { return "Code Event @ " + FT::toString(_invokeOn); }
+std::string Callback_CodeEvent::toString() const {
+  return "Code Event @ " + FT::toString(_invokeOn);
+}
 
 void Callback_CodeEvent::fields(engine::FieldVisitor& v) {
   v.field("_invokeOn", _invokeOn, FT::enumEntries(_invokeOn));

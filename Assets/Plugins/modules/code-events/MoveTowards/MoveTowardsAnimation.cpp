@@ -21,7 +21,8 @@ void MoveTowardsAnimation::onEnable() {
   if (useDeceleration) spd = startingSpeed;
   start = transform().position();
   curTime = 0;
-  if (acceleration == 0 && !useTime) engine::Log::error("Acceleration of " + sceneObject().name() + " can't be 0", this);
+  if (acceleration == 0 && !useTime)
+    engine::Log::error("Acceleration of " + sceneObject().name() + " can't be 0", this);
 }
 
 void MoveTowardsAnimation::update() {

@@ -7,9 +7,9 @@
 
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Coroutine.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/data/EditorEvent.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace Assets::modules::code_events::MoveTowards {
 

@@ -6,8 +6,8 @@
 #include "Assets/Plugins/modules/code-events/Triggers/StageEventOnTagBase.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/SceneManager.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/log/Log.hpp"
 
 namespace Assets::modules::code_events::Triggers {
@@ -23,8 +23,8 @@ void StageEventOnStart::start() {
     invoke(codeEvent);
     if (stageEvent.present()) stageEvent.invoke();
   } else {
-    engine::Log::warning("StageEventOnStart events are not set on scene object '" + sceneObject().name() + "'!",
-                         this);
+    engine::Log::warning(
+        "StageEventOnStart events are not set on scene object '" + sceneObject().name() + "'!", this);
   }
 }
 
@@ -110,8 +110,12 @@ void StageEventRepeatedly::editorMethods(engine::EditorMethodTable<StageEventRep
 
 // --- StageEventRunnable
 
-void StageEventRunnable::runEvents() { invoke(codeEvents); }
-void StageEventRunnable::fields(engine::FieldVisitor& v) { v.field("codeEvents", codeEvents); }
+void StageEventRunnable::runEvents() {
+  invoke(codeEvents);
+}
+void StageEventRunnable::fields(engine::FieldVisitor& v) {
+  v.field("codeEvents", codeEvents);
+}
 void StageEventRunnable::editorMethods(engine::EditorMethodTable<StageEventRunnable>& m) {
   m.method("runEvents", &StageEventRunnable::runEvents);
 }
@@ -169,8 +173,12 @@ constexpr std::array<engine::EnumEntry, 3> kComparers{{{"Equal", 0}, {"GreaterTh
 constexpr std::array<engine::EnumEntry, 2> kOperators{{{"GreaterOrEqual", 0}, {"LessOrEqual", 1}}};
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(NumericEvent::Comparers) { return kComparers; }
-std::span<const engine::EnumEntry> enumEntries(HealthEvent::Operator) { return kOperators; }
+std::span<const engine::EnumEntry> enumEntries(NumericEvent::Comparers) {
+  return kComparers;
+}
+std::span<const engine::EnumEntry> enumEntries(HealthEvent::Operator) {
+  return kOperators;
+}
 
 void NumericEvent::OnNumber::fields(engine::FieldVisitor& v) {
   v.field("comparer", comparer);
@@ -190,23 +198,33 @@ void NumericEvent::onValue(std::int32_t value) {
   for (const auto& e : onNumberEvents) {
     bool holds = false;
     switch (e.comparer) {
-      case Comparers::Equal: holds = value == e.number; break;
-      case Comparers::GreaterThan: holds = value > e.number; break;
-      case Comparers::LessThan: holds = value < e.number; break;
-      default: throw std::logic_error("NumericEvent: unknown comparer " + std::to_string(int(e.comparer)));
+      case Comparers::Equal:
+        holds = value == e.number;
+        break;
+      case Comparers::GreaterThan:
+        holds = value > e.number;
+        break;
+      case Comparers::LessThan:
+        holds = value < e.number;
+        break;
+      default:
+        throw std::logic_error("NumericEvent: unknown comparer " + std::to_string(int(e.comparer)));
     }
     if (holds) invoke(e.codeEvents);
   }
 }
 
 void NumericEvent::changeNumber(std::int32_t value) {
-  if (number_) number_->setValue(value);
-  else startingNumber = value;
+  if (number_)
+    number_->setValue(value);
+  else
+    startingNumber = value;
 }
 
 void NumericEvent::addNumber(std::int32_t value) {
   // Wraps like the counters of the stored values instead of overflowing.
-  changeNumber(static_cast<std::int32_t>(static_cast<std::uint32_t>(number()) + static_cast<std::uint32_t>(value)));
+  changeNumber(
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(number()) + static_cast<std::uint32_t>(value)));
 }
 
 void NumericEvent::fields(engine::FieldVisitor& v) {
@@ -285,9 +303,14 @@ void HealthEvent::tryInvoke(float currentHealth) {
   if (onlyOnce && wasInvoked) return;
   bool holds = false;
   switch (_operator) {
-    case Operator::GreaterOrEqual: holds = currentHealth >= health; break;
-    case Operator::LessOrEqual: holds = currentHealth <= health; break;
-    default: throw std::out_of_range("_operator");
+    case Operator::GreaterOrEqual:
+      holds = currentHealth >= health;
+      break;
+    case Operator::LessOrEqual:
+      holds = currentHealth <= health;
+      break;
+    default:
+      throw std::out_of_range("_operator");
   }
   if (!holds) return;
   invoke(codeEvents);

@@ -24,7 +24,8 @@ void EventInOutOfCameraView::start() {
   for (engine::Renderer* r : renderers) {
     auto& o = r->sceneObject();
     auto* fwd = o.getComponent<com::quillbeam::WrenLib::Components::ui::OnWillRenderObjectForwarder>();
-    if (fwd == nullptr) fwd = &o.addComponent<com::quillbeam::WrenLib::Components::ui::OnWillRenderObjectForwarder>();
+    if (fwd == nullptr)
+      fwd = &o.addComponent<com::quillbeam::WrenLib::Components::ui::OnWillRenderObjectForwarder>();
     fwd->onEvent()->subscribe(tracker, [self](engine::Camera* const& cam) {
       auto* me = self.get();
       if (me != nullptr && cam != nullptr && cam == me->camera.get()) me->seenThisFrame = true;
@@ -34,14 +35,18 @@ void EventInOutOfCameraView::start() {
 
 void EventInOutOfCameraView::update() {
   if (!camera) camera = engine::Handle<engine::Camera>(engine::Camera::main(engine()));
-  if (seenInSecondToLastFrame && !seenLastFrame) invoke(outOfCameraView);
-  else if (!seenInSecondToLastFrame && seenLastFrame) invoke(inCameraView);
+  if (seenInSecondToLastFrame && !seenLastFrame)
+    invoke(outOfCameraView);
+  else if (!seenInSecondToLastFrame && seenLastFrame)
+    invoke(inCameraView);
   seenInSecondToLastFrame = seenLastFrame;
   seenLastFrame = seenThisFrame;
   seenThisFrame = false;
 }
 
-void EventInOutOfCameraView::onDestroy() { tracker.Dispose(); }
+void EventInOutOfCameraView::onDestroy() {
+  tracker.Dispose();
+}
 
 void EventInOutOfCameraView::fields(engine::FieldVisitor& v) {
   v.field("camera", camera);
@@ -55,7 +60,8 @@ void RigEventInvoke::start() {
   auto* anim = skeletonAnimation.get();
   engine::AnimationState* state = anim ? anim->state() : nullptr;
   if (state == nullptr) {
-    engine::Log::error(sceneObject().name() + ": RigEventInvoke has no skeletal animation to listen to", this);
+    engine::Log::error(sceneObject().name() + ": RigEventInvoke has no skeletal animation to listen to",
+                       this);
     return;
   }
   engine::Handle<RigEventInvoke> self(this);

@@ -13,10 +13,10 @@
 #include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IDisposable.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Components {
 

@@ -39,7 +39,8 @@ class LogLineElement final : public ui::DynamicVerticalLayout::IElementData,
                              public ui::DynamicVerticalLayout::IElementWithViewData {
  public:
   using Pool = Pools::SceneObjectPool<engine::Handle<VerticalLayoutLogEntry>>;
-  LogLineElement(std::weak_ptr<Pool> pool, DConsole::LineData line) : pool_(std::move(pool)), line_(std::move(line)) {}
+  LogLineElement(std::weak_ptr<Pool> pool, DConsole::LineData line)
+      : pool_(std::move(pool)), line_(std::move(line)) {}
 
   float height() const override { return DConsole::kLineHeight; }
   Data::Percentage width() const override { return Data::Percentage(1.0f); }
@@ -47,7 +48,8 @@ class LogLineElement final : public ui::DynamicVerticalLayout::IElementData,
     return Functional::Option<ui::DynamicVerticalLayout::IElementWithViewData*>(this);
   }
   bool isSpecial() const override { return false; }
-  std::shared_ptr<ui::DynamicVerticalLayout::IElementView> createItem(engine::RectTransform& parent) override {
+  std::shared_ptr<ui::DynamicVerticalLayout::IElementView> createItem(
+      engine::RectTransform& parent) override {
     auto pool = pool_.lock();
     if (!pool) return nullptr;
     auto entry = pool->borrow();

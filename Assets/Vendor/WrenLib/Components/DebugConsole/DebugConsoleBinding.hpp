@@ -8,8 +8,8 @@
 #include "Assets/Vendor/WrenLib/Components/ui/DynamicVerticalLayout.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Handle.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Handle.hpp"
 
 namespace com::quillbeam::WrenLib::Components::DebugConsole {
 

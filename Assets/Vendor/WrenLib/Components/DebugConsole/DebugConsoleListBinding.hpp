@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"

@@ -11,8 +11,8 @@
 #include <span>
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Handle.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace com::quillbeam::WrenLib::Components {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Vector2.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Vector2.hpp"
 
 namespace com::quillbeam::WrenLib::Components {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/data/DataAsset.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/data/DataAsset.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace com::quillbeam::WrenLib::Components {

@@ -11,8 +11,8 @@
 #include "Assets/Vendor/WrenLib/Components/Layout/SortingLayerReference.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Handle.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Handle.hpp"
 
 namespace com::quillbeam::WrenLib::Components {
 

@@ -12,9 +12,9 @@
 #include "Assets/Vendor/WrenLib/Components/Trails/TrailDrawerBase.hpp"
 #include "Assets/Vendor/WrenLib/Functional/LazyVal.hpp"
 #include "engine/core/AnimationCurve.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Gradient.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/render/LineRenderer.hpp"
 
 namespace com::quillbeam::WrenLib::Components {

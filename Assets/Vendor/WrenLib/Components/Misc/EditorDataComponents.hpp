@@ -10,10 +10,10 @@
 
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/data/Template.hpp"
 
 namespace com::quillbeam::WrenLib::Components {

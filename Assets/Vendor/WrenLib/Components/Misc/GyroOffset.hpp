@@ -12,8 +12,8 @@
 #include "Assets/Vendor/WrenLib/Concurrent/Coroutine.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Vector2.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Vector2.hpp"
 
 namespace com::quillbeam::WrenLib::Components {
 

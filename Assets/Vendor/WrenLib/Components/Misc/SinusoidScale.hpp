@@ -6,8 +6,8 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Vector3.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Vector3.hpp"
 
 namespace com::quillbeam::WrenLib::Components {
 

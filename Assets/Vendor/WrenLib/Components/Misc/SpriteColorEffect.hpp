@@ -16,9 +16,9 @@
 
 #include "engine/core/Color.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Routine.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 namespace com::quillbeam::WrenLib::Components {

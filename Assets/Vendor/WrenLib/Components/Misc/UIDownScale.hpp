@@ -7,10 +7,10 @@
 #include "Assets/Vendor/WrenLib/Components/Misc/SinusoidScale.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/PointerDownUp.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/Vector3.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Components {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
-#include "engine/core/FieldVisitor.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
 
 namespace com::quillbeam::WrenLib::Components {

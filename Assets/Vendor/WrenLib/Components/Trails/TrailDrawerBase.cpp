@@ -1,9 +1,9 @@
 #include "Assets/Vendor/WrenLib/Components/Trails/TrailDrawerBase.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Components {
 

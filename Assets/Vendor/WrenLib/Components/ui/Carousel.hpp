@@ -38,12 +38,12 @@
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOptionTypes.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/Vector3.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Components::ui {
 

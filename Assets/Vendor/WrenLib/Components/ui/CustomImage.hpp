@@ -15,8 +15,8 @@
 #include <span>
 
 #include "engine/core/Color32.hpp"
-#include "engine/core/Vector2.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Vector2.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace com::quillbeam::WrenLib::Components::ui {

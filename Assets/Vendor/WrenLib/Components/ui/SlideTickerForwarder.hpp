@@ -10,8 +10,8 @@
 #include "Assets/Vendor/WrenLib/Reactive/IRxObservable.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Vector2.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Vector2.hpp"
 #include "engine/ui/EventHandlers.hpp"
 
 namespace com::quillbeam::WrenLib::Components::ui {

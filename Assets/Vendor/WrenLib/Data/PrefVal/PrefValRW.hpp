@@ -118,8 +118,8 @@ class PrefValRW::CustomRW final : public IPrefValueRW<A> {
 
   A read(IPrefValueBackend& backend, std::string_view key, const A& defaultVal) const override {
     // An entry of another kind (a number where the text form belongs) is kept aside as the other readers do.
-    UnreadableValues::keepOtherKind(backend, key, UnreadableValues::EntryKind::Text, Functional::typeName<A>(),
-                                    *log);
+    UnreadableValues::keepOtherKind(backend, key, UnreadableValues::EntryKind::Text,
+                                    Functional::typeName<A>(), *log);
     const std::string s = backend.getString(key, "d");
     if (!s.empty()) {
       if (s == "d") return defaultVal;

@@ -25,7 +25,8 @@ bool advancePast(const Functional::Option<DeserializeInfo<A>>& part, ByteSpan s,
 // Reads one part at `pos`, advancing `pos`; false when the part gives nothing or claims bytes
 // outside the array.
 template <class A>
-bool readPart(const PartRW<A>& rw, ByteSpan s, std::int64_t& pos, Functional::Option<DeserializeInfo<A>>& out) {
+bool readPart(const PartRW<A>& rw, ByteSpan s, std::int64_t& pos,
+              Functional::Option<DeserializeInfo<A>>& out) {
   out = rw.read(s, static_cast<std::int32_t>(pos));
   return advancePast(out, s, pos);
 }
@@ -66,7 +67,8 @@ class AndRW2 final : public ISerializedRW<B> {
       if (!detail::advancePast(a1, serialized, pos)) return R();
       const auto a2 = detail::partAt(a2RW, serialized, pos);
       if (!detail::advancePast(a2, serialized, pos)) return R();
-      return R(std::in_place, typename DeserializeInfo<B>::FromCall{}, static_cast<std::int32_t>(pos - startIndex),
+      return R(std::in_place, typename DeserializeInfo<B>::FromCall{},
+               static_cast<std::int32_t>(pos - startIndex),
                [&] { return mapper(a1.get().value, a2.get().value); });
     } catch (...) {
       return R();
@@ -80,8 +82,8 @@ class AndRW2 final : public ISerializedRW<B> {
   const GetA2 getA2;
 };
 
-template <class A1, class A2, class A3, class A4, class B, class Mapper, class GetA1, class GetA2, class GetA3,
-          class GetA4>
+template <class A1, class A2, class A3, class A4, class B, class Mapper, class GetA1, class GetA2,
+          class GetA3, class GetA4>
 class AndRW4 final : public ISerializedRW<B> {
  public:
   AndRW4(RW<A1> a1RW_, RW<A2> a2RW_, RW<A3> a3RW_, RW<A4> a4RW_, Mapper mapper_, GetA1 getA1_, GetA2 getA2_,
@@ -127,11 +129,9 @@ class AndRW4 final : public ISerializedRW<B> {
       if (!detail::advancePast(a3, serialized, pos)) return R();
       const auto a4 = detail::partAt(a4RW, serialized, pos);
       if (!detail::advancePast(a4, serialized, pos)) return R();
-      return R(std::in_place, typename DeserializeInfo<B>::FromCall{}, static_cast<std::int32_t>(pos - startIndex),
-               [&] {
-                 return mapper(a1.get().value, a2.get().value, a3.get().value,
-                               a4.get().value);
-               });
+      return R(std::in_place, typename DeserializeInfo<B>::FromCall{},
+               static_cast<std::int32_t>(pos - startIndex),
+               [&] { return mapper(a1.get().value, a2.get().value, a3.get().value, a4.get().value); });
     } catch (...) {
       return R();
     }

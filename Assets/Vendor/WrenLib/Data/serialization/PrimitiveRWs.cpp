@@ -100,7 +100,7 @@ DeserializeInfo<std::string> stringRW::tryDeserialize(ByteSpan serialized, std::
 }
 
 Functional::Option<DeserializeInfo<std::string>> stringRW::deserialize(ByteSpan serialized,
-                                                                      std::int32_t startIndex) const {
+                                                                       std::int32_t startIndex) const {
   using R = Functional::Option<DeserializeInfo<std::string>>;
   const auto n = countedLength(serialized, startIndex);
   if (n.isNone()) return R();

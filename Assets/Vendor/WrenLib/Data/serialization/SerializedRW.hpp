@@ -101,8 +101,8 @@ class SerializedRW final {
   template <class A1, class A2, class Mapper, class GetA1, class GetA2>
   static auto and_(const RW<A1>& a1RW, const RW<A2>& a2RW, Mapper&& mapper, GetA1&& getA1, GetA2&& getA2) {
     using B = std::decay_t<std::invoke_result_t<Mapper, const A1&, const A2&>>;
-    return RW<B>(std::make_shared<const AndRW2<A1, A2, B, std::decay_t<Mapper>, std::decay_t<GetA1>,
-                                               std::decay_t<GetA2>>>(
+    return RW<B>(std::make_shared<
+                 const AndRW2<A1, A2, B, std::decay_t<Mapper>, std::decay_t<GetA1>, std::decay_t<GetA2>>>(
         a1RW, a2RW, std::forward<Mapper>(mapper), std::forward<GetA1>(getA1), std::forward<GetA2>(getA2)));
   }
 
@@ -112,10 +112,11 @@ class SerializedRW final {
   static auto and_(const RW<A1>& a1RW, const RW<A2>& a2RW, const RW<A3>& a3RW, const RW<A4>& a4RW,
                    Mapper&& mapper, GetA1&& getA1, GetA2&& getA2, GetA3&& getA3, GetA4&& getA4) {
     using B = std::decay_t<std::invoke_result_t<Mapper, const A1&, const A2&, const A3&, const A4&>>;
-    return RW<B>(std::make_shared<const AndRW4<A1, A2, A3, A4, B, std::decay_t<Mapper>, std::decay_t<GetA1>,
-                                               std::decay_t<GetA2>, std::decay_t<GetA3>, std::decay_t<GetA4>>>(
-        a1RW, a2RW, a3RW, a4RW, std::forward<Mapper>(mapper), std::forward<GetA1>(getA1),
-        std::forward<GetA2>(getA2), std::forward<GetA3>(getA3), std::forward<GetA4>(getA4)));
+    return RW<B>(
+        std::make_shared<const AndRW4<A1, A2, A3, A4, B, std::decay_t<Mapper>, std::decay_t<GetA1>,
+                                      std::decay_t<GetA2>, std::decay_t<GetA3>, std::decay_t<GetA4>>>(
+            a1RW, a2RW, a3RW, a4RW, std::forward<Mapper>(mapper), std::forward<GetA1>(getA1),
+            std::forward<GetA2>(getA2), std::forward<GetA3>(getA3), std::forward<GetA4>(getA4)));
   }
 
   template <class A, class B>

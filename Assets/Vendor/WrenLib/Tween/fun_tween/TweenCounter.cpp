@@ -14,9 +14,13 @@ TweenCounter& TweenCounter::create() {
   return o.addComponent<TweenCounter>();
 }
 
-std::size_t TweenCounter::count() { return TweenManagerRunner::instance().currentlyRunningTweenCount(); }
+std::size_t TweenCounter::count() {
+  return TweenManagerRunner::instance().currentlyRunningTweenCount();
+}
 
-std::string TweenCounter::text() { return "Currently running tween count : " + std::to_string(count()); }
+std::string TweenCounter::text() {
+  return "Currently running tween count : " + std::to_string(count());
+}
 
 engine::Color TweenCounter::colorFor(std::size_t n) {
   if (n <= LIMIT / 2) return {1, 1, 1, 1};

@@ -114,7 +114,6 @@ class TweenManager final : public IDisposable, public std::enable_shared_from_th
   std::shared_ptr<Reactive::Subject<Event>> onEndSubject_;
 
  public:
-
   static std::shared_ptr<TweenManager> create(std::shared_ptr<ITweenTimeline> timeline, TweenTime time,
                                               Loop looping, std::string context, bool stopIfDestroyed);
   ~TweenManager() override;

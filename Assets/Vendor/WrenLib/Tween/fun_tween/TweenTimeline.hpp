@@ -138,7 +138,6 @@ class TweenTimeline final : public ITweenTimeline {
   // The absolute state at `time` of every element whose span holds it; the time passed stays.
   bool applyStateAt(float time) override;
   std::string toString() const override;
-
 };
 
 }  // namespace com::quillbeam::WrenLib::Tween::fun_tween

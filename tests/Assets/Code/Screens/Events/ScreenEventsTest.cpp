@@ -54,8 +54,10 @@ TEST(ScreenEvents, Texts) {
       {std::make_shared<E::ScreenEventOpenUrl>("https://example.org/privacy", "About"),
        "ScreenEventOpenUrl(url: https://example.org/privacy, callSource: About)"},
       {std::make_shared<E::ScreenEventFinishedRcLevel>(Assets::Code::Models::LevelCompletedRcData{}),
-       "ScreenEventFinishedRcLevel(levelData: LevelCompletedRcData(voxData: LevelCompletedVoxData(levelCompleteData: "
-       "LevelCompletedNormalData(commonData: , firstTimeExperience: False), coinMultiplier: None), finishPlace: "
+       "ScreenEventFinishedRcLevel(levelData: LevelCompletedRcData(voxData: "
+       "LevelCompletedVoxData(levelCompleteData: "
+       "LevelCompletedNormalData(commonData: , firstTimeExperience: False), coinMultiplier: None), "
+       "finishPlace: "
        "FinishData(place: 0, isWinner: False)))"},
   };
   for (const auto& [event, text] : cases) EXPECT_EQ(toString(*event), text);

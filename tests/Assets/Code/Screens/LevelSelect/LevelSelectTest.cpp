@@ -174,7 +174,7 @@ TEST_F(LevelSelectTest, ProgressMadeAwayShowsOnTheNextVisit) {
 
 TEST_F(LevelSelectTest, GridPagesArrowsAndDots) {
   bindings[0]->_numberOfLevels = 14;  // more levels than the demo data has
-  enterWorld(0);  // 14 levels: a page of 12 and a page of 2
+  enterWorld(0);                      // 14 levels: a page of 12 and a page of 2
   auto& grid = dynamic_cast<L::LevelSelectPanelGrid&>(panel());
   ASSERT_EQ(grid.totalPages(), 2);
   EXPECT_EQ(grid.carousel->elements[0].sceneObject()->transform().childCount(), 12u);

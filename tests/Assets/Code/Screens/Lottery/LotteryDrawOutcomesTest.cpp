@@ -53,7 +53,8 @@ class LotteryDraw : public EconomyScreensFixture {
     std::vector<TestWorld::Car> cars{std::make_shared<TestCar>("free")};
     // Cars are stored by name: each world its own names, so that no row inherits a car won before.
     const std::string prefix = worldsMade++ == 0 ? "car" : fmt::format("w{0}car", worldsMade);
-    for (int i = 0; i < locked; ++i) cars.push_back(std::make_shared<TestCar>(fmt::format("{0}{1}", prefix, i)));
+    for (int i = 0; i < locked; ++i)
+      cars.push_back(std::make_shared<TestCar>(fmt::format("{0}{1}", prefix, i)));
     const auto factory =
         Models::CarsSkinModel::createFactory(W::Reactive::RxVal<bool>::a(false), store.storage());
     return std::make_shared<Models::WorldModel>(std::make_shared<TestWorld>("W", 3, cars, 1), analytics,
@@ -78,7 +79,8 @@ class LotteryDraw : public EconomyScreensFixture {
   std::set<std::string> unlocked() const {
     std::set<std::string> out;
     for (const auto& car : selected->value()->carsSkinModels)
-      if (car->isUnlocked->value() && car->binding->uniqueIdentifier() != "free") out.insert(car->binding->uniqueIdentifier());
+      if (car->isUnlocked->value() && car->binding->uniqueIdentifier() != "free")
+        out.insert(car->binding->uniqueIdentifier());
     return out;
   }
 

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "cmake/SourceDir.hpp"
-#include "tests/Assets/Code/DemoJeepLook.hpp"
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
@@ -22,12 +20,14 @@
 #include "Assets/Vendor/WrenLib/Components/Time/TimeScaleMultiplier.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
+#include "cmake/SourceDir.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/physics/ChainCollider2D.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "tests/Assets/Code/DemoJeepLook.hpp"
 #include "tests/Assets/Code/Screens/Dialog/DialogFixture.hpp"
 
 namespace hud_test {
@@ -98,7 +98,8 @@ class HudFixture : public dialog_test::DialogFixture {
 
   // What the level run hands every HUD: this fixture's car, its control switches and dialogs.
   S::StandardPlayUI::StandardPlayUIParameters hudParameters(
-      S::StandardPlayUIBase::HealthBindingState health = S::StandardPlayUIBase::HealthBindingState::SameAsGoButton) {
+      S::StandardPlayUIBase::HealthBindingState health =
+          S::StandardPlayUIBase::HealthBindingState::SameAsGoButton) {
     S::StandardPlayUI::StandardPlayUIParameters p;
     p.baseParameters.car = car;
     p.baseParameters.goEnabled = goEnabled;

@@ -4,17 +4,17 @@
 
 #include "tests/Assets/Code/Screens/PlayUI/HudFixture.hpp"
 
+#include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
 #include "Assets/Code/Screens/PlayUI/BackflipEffectBinding.hpp"
 #include "Assets/Code/Screens/PlayUI/Modules/CarParticles.hpp"
 #include "Assets/Code/Screens/PlayUI/Modules/CooldownModule.hpp"
 #include "Assets/Code/Screens/PlayUI/Modules/FinishPlace.hpp"
 #include "Assets/Code/Screens/PlayUI/SeekingProjectilePlayUI.hpp"
 #include "Assets/Code/Weapons/TriggerAreaReporter.hpp"
-#include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
-#include "engine/render/Texture2D.hpp"
 #include "engine/render/SortingLayer.hpp"
+#include "engine/render/Texture2D.hpp"
 
 namespace hud_test {
 namespace {
@@ -275,8 +275,9 @@ TEST_F(HudModulesTest, FinishPlaceCountsTheOpponentsAheadAndReportsOnce) {
     auto& digit = display.createChild("Digit");
     digit.addComponent<engine::RectTransform>();
     counter.image = digit.addComponent<engine::Image>();
-    for (int i = 0; i < 6; ++i) counter.numbers.push_back(
-        std::make_shared<engine::Sprite>(engine::Texture2D::whiteTexture(), engine::Rect{0, 0, 1, 1}));
+    for (int i = 0; i < 6; ++i)
+      counter.numbers.push_back(
+          std::make_shared<engine::Sprite>(engine::Texture2D::whiteTexture(), engine::Rect{0, 0, 1, 1}));
     std::vector<Assets::Code::Models::FinishData> reported;
     bool displayShownWhenReported = true;
     S::FinishPlace::create(
@@ -343,12 +344,13 @@ TEST_F(HudModulesTest, TargetSeekerChoosesMarksAndLosesTheTarget) {
   markerRect.setAnchorMax({0, 1});
   auto& marker = markerObject.addComponent<engine::Image>();
   bool canShoot = true;
-  S::TargetSeeker<Wp::Target> seeker(*car, engine::Handle<engine::Image>(marker), engine::Handle<engine::Camera>(cam),
-                                     [&canShoot] { return canShoot; },
-                                     engine::Handle<engine::Transform>(&ahead.transform()), areaBody);
+  S::TargetSeeker<Wp::Target> seeker(
+      *car, engine::Handle<engine::Image>(marker), engine::Handle<engine::Camera>(cam),
+      [&canShoot] { return canShoot; }, engine::Handle<engine::Transform>(&ahead.transform()), areaBody);
   auto aimedAt = [&]() -> std::string {
     auto aim = seeker.getTarget();
-    if (auto* t = std::get_if<engine::Handle<Wp::Target>>(&aim)) return t->get() ? t->get()->sceneObject().name() : "gone";
+    if (auto* t = std::get_if<engine::Handle<Wp::Target>>(&aim))
+      return t->get() ? t->get()->sceneObject().name() : "gone";
     const auto p = std::get<engine::Vector3>(aim);
     return p.x == 8 && p.y == 1 ? "ahead" : "elsewhere";
   };

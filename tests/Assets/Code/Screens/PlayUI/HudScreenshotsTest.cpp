@@ -186,8 +186,9 @@ TEST_P(HudScreenshotsTest, SeekingProjectileHudMarksItsTarget) {
   params.baseParameters.goEnabled = goEnabled;
   params.baseParameters.tiltEnabled = tiltEnabled;
   params.baseParameters.actionsEnabled = actionsEnabled;
-  params.baseParameters.healthBindingState = W::Reactive::RxVal<S::StandardPlayUIBase::HealthBindingState>::cached(
-      S::StandardPlayUIBase::HealthBindingState::SameAsGoButton);
+  params.baseParameters.healthBindingState =
+      W::Reactive::RxVal<S::StandardPlayUIBase::HealthBindingState>::cached(
+          S::StandardPlayUIBase::HealthBindingState::SameAsGoButton);
   params.baseParameters.dialogFactory = factory.get();
   params.setControlsActive = [this](BS s) {
     goEnabled->setValue(s);
@@ -220,7 +221,8 @@ TEST_P(HudScreenshotsTest, SeekingProjectileHudMarksItsTarget) {
   for (int i = 0; i < 125; ++i) {
     eng.tick(0.02f);
     if (shots.empty() || seeking->module->lastProjectileShotTime != shots.back())
-      if (seeking->module->lastProjectileShotTime > 0) shots.push_back(seeking->module->lastProjectileShotTime);
+      if (seeking->module->lastProjectileShotTime > 0)
+        shots.push_back(seeking->module->lastProjectileShotTime);
   }
   input->simulated().touchEnd(3, centre(named("Homing Shot")));
   ASSERT_EQ(shots.size(), 3u);

@@ -56,7 +56,8 @@ TEST_F(PromotionTest, WithoutAPromotionTheComponentsSwitchOffOrKeepTheirLook) {
 
 TEST_F(PromotionTest, EachBillboardShowsOneOfThePromotionsTexturesOnceTheLevelRunIsThere) {
   GG::GreedyGamePromotion promotion;
-  for (int i = 0; i < 3; ++i) promotion.billboardTextures.push_back(std::make_shared<engine::Texture2D>(8, 8));
+  for (int i = 0; i < 3; ++i)
+    promotion.billboardTextures.push_back(std::make_shared<engine::Texture2D>(8, 8));
   auto init = promotion.initFor();
   ASSERT_TRUE(init.isSome());
   promotion.billboardTextures.clear();  // the Init keeps its own copy
@@ -76,7 +77,8 @@ TEST_F(PromotionTest, EachBillboardShowsOneOfThePromotionsTexturesOnceTheLevelRu
   for (auto* b : boards) {
     auto* t = b->spriteToReplace->sprite()->texture().get();
     used.insert(t);
-    EXPECT_TRUE(t == GG::GreedyGameBillboard::textures[0].get() || t == GG::GreedyGameBillboard::textures[1].get() ||
+    EXPECT_TRUE(t == GG::GreedyGameBillboard::textures[0].get() ||
+                t == GG::GreedyGameBillboard::textures[1].get() ||
                 t == GG::GreedyGameBillboard::textures[2].get());
   }
   EXPECT_GT(used.size(), 1u) << "picked independently";
@@ -93,7 +95,9 @@ TEST_F(PromotionTest, EnableOnPromotionSwitchesObjectsEnabledNowAndLater) {
   GG::GreedyGameEnableSceneObjectOnActivePromotion::instances().track(
       screens,
       W::Functional::Option<Act<GG::GreedyGameEnableSceneObjectOnActivePromotion*>>(
-          [promotionPresent](GG::GreedyGameEnableSceneObjectOnActivePromotion* c) { c->setActive(promotionPresent); }),
+          [promotionPresent](GG::GreedyGameEnableSceneObjectOnActivePromotion* c) {
+            c->setActive(promotionPresent);
+          }),
       W::Functional::None{});
   EXPECT_FALSE(now.sceneObject().activeSelf());
   auto& later = make("Later");

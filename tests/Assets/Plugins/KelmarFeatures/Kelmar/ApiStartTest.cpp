@@ -47,7 +47,9 @@ class ApiStartTest : public KelmarFixture {
     return f;
   }
   bool popUpStored() {
-    return W::Data::PrefVal<>::player()->boolean(K::KelmarApiWithAdmobMediation::kPopUpAvailableKey, true)->value();
+    return W::Data::PrefVal<>::player()
+        ->boolean(K::KelmarApiWithAdmobMediation::kPopUpAvailableKey, true)
+        ->value();
   }
 };
 
@@ -73,23 +75,45 @@ TEST_F(ApiStartTest, EachRoadAsTheSdkAnswers) {
   const std::vector<Case> cases = {
       {.what = "desktop", .android = false, .api = "NoOpKelmar", .ageChecks = 0},
       {.what = "mediation off", .turnOff = true, .api = "WithoutAds", .ageChecks = 0},
-      {.what = "mediation off, no API answer", .turnOff = true, .apiAnswers = false, .api = "waiting",
+      {.what = "mediation off, no API answer",
+       .turnOff = true,
+       .apiAnswers = false,
+       .api = "waiting",
        .ageChecks = 0},
       {.what = "featuring build", .api = "WithAdmobMediation", .askPermission = 1},
-      {.what = "featuring build, permission answered", .api = "WithAdmobMediation", .askPermission = 1,
+      {.what = "featuring build, permission answered",
+       .api = "WithAdmobMediation",
+       .askPermission = 1,
        .mediationStarted = true},
       {.what = "under the age limit", .age = false, .api = "WithAdmobMediation", .mediationStarted = true},
       {.what = "no age answer", .age = std::nullopt, .api = "waiting"},
       {.what = "no API answer", .apiAnswers = false, .api = "waiting"},
       {.what = "dialog waits for the press", .baked = Option<Baked>(), .api = "waiting", .dialog = true},
-      {.what = "dialog pressed", .baked = Option<Baked>(), .pressOk = true, .api = "WithAdmobMediation",
-       .dialog = true, .askPermission = 1, .popUpAfter = false},
-      {.what = "not featuring, dialog pressed", .baked = Option<Baked>(Baked{false}), .pressOk = true,
-       .api = "WithAdmobMediation", .dialog = true, .askPermission = 1, .popUpAfter = false},
-      {.what = "all granted", .baked = Option<Baked>(), .allGranted = true, .api = "WithAdmobMediation",
+      {.what = "dialog pressed",
+       .baked = Option<Baked>(),
+       .pressOk = true,
+       .api = "WithAdmobMediation",
+       .dialog = true,
+       .askPermission = 1,
+       .popUpAfter = false},
+      {.what = "not featuring, dialog pressed",
+       .baked = Option<Baked>(Baked{false}),
+       .pressOk = true,
+       .api = "WithAdmobMediation",
+       .dialog = true,
+       .askPermission = 1,
+       .popUpAfter = false},
+      {.what = "all granted",
+       .baked = Option<Baked>(),
+       .allGranted = true,
+       .api = "WithAdmobMediation",
        .askPermission = 1},
-      {.what = "dialog seen before", .baked = Option<Baked>(), .popUpAvailable = false,
-       .api = "WithAdmobMediation", .askPermission = 1, .popUpAfter = false},
+      {.what = "dialog seen before",
+       .baked = Option<Baked>(),
+       .popUpAvailable = false,
+       .api = "WithAdmobMediation",
+       .askPermission = 1,
+       .popUpAfter = false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -97,7 +121,8 @@ TEST_F(ApiStartTest, EachRoadAsTheSdkAnswers) {
     engine::Platform::set({.android = c.android, .editor = false});
     jvm().callLog().clear();
     const std::size_t dialogsBefore = android->dialogs().size();
-    W::Data::PrefVal<>::player()->boolean(K::KelmarApiWithAdmobMediation::kPopUpAvailableKey, true)
+    W::Data::PrefVal<>::player()
+        ->boolean(K::KelmarApiWithAdmobMediation::kPopUpAvailableKey, true)
         ->setValue(c.popUpAvailable);
     const bool answerPermission = c.what.find("permission answered") != std::string::npos;
     sdk->script([&](auto& a) {
@@ -135,9 +160,7 @@ TEST_F(ApiStartTest, EachRoadAsTheSdkAnswers) {
 }
 
 TEST_F(ApiStartTest, TheFirstAgeAnswerWinsAndThePermissionStepRunsOnce) {
-  sdk->script([](auto& a) {
-    a.apiInitAnswer = std::pair<bool, std::string>(false, "server down");
-  });
+  sdk->script([](auto& a) { a.apiInitAnswer = std::pair<bool, std::string>(false, "server down"); });
   auto f = K::KelmarApi::init(mode, true, false, false, Option<Baked>(Baked{true}));
   settle();
   // A failed start still gives the API: the game goes on with what the SDK offers.
@@ -163,14 +186,18 @@ TEST_F(ApiStartTest, TheExplanationDialogSaysWhatThePublisherAsksFor) {
   EXPECT_EQ(d->title(), "Permissions Required");
   EXPECT_EQ(d->positiveText(), std::optional<std::string>("Ok"));
   EXPECT_EQ(d->cancelable(), std::optional<bool>(false));
-  EXPECT_EQ(d->message(),
-            "This game is Ad Supported and Ad revenue helps us build and sustain good games for you!\n"
-            "You can always enable permissions later by accessing device settings menu.\n\nList of permissions:\n\n"
-            "\xC2\xB7" "Device Location - to serve you location specific orders/ads\n\n"
-            "\xC2\xB7" "External Storage - to serve you rewarded ads to earn fuel/coins/boosters/life\n\n"
-            "\xC2\xB7" "Record Audio : the app needs microphone access to analyze offline TV viewing habits, to "
-            "serve fewer but more relevant advertising\n\nFor more information, please read the Play Store "
-            "Description.");
+  EXPECT_EQ(
+      d->message(),
+      "This game is Ad Supported and Ad revenue helps us build and sustain good games for you!\n"
+      "You can always enable permissions later by accessing device settings menu.\n\nList of permissions:\n\n"
+      "\xC2\xB7"
+      "Device Location - to serve you location specific orders/ads\n\n"
+      "\xC2\xB7"
+      "External Storage - to serve you rewarded ads to earn fuel/coins/boosters/life\n\n"
+      "\xC2\xB7"
+      "Record Audio : the app needs microphone access to analyze offline TV viewing habits, to "
+      "serve fewer but more relevant advertising\n\nFor more information, please read the Play Store "
+      "Description.");
   EXPECT_EQ(kindOf(f), "waiting");
 }
 

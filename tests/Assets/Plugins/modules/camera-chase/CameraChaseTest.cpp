@@ -20,11 +20,14 @@ TEST(CameraChase, StatesAcrossChaseResetAndReturn) {
     S after;
   };
   const std::vector<Row> rows = {
-      {"reset", 1, S::None},      // a reset without a chase is ignored
-      {"chase", 0.5f, S::Chasing}, {"frame", 0.1f, S::Chasing}, {"frame", 10, S::Chasing},  // never ends by itself
-      {"reset", 0.3f, S::Returning}, {"frame", 0.1f, S::Returning}, {"chase", 0.5f, S::Chasing},
-      {"reset", 0.2f, S::Returning}, {"frame", 0.1f, S::Returning}, {"frame", 0.1f, S::None},
-      {"chase", 0.5f, S::Chasing}, {"reset", 0, S::Returning}, {"frame", 0, S::None},
+      {"reset", 1, S::None},  // a reset without a chase is ignored
+      {"chase", 0.5f, S::Chasing},   {"frame", 0.1f, S::Chasing},
+      {"frame", 10, S::Chasing},  // never ends by itself
+      {"reset", 0.3f, S::Returning}, {"frame", 0.1f, S::Returning},
+      {"chase", 0.5f, S::Chasing},   {"reset", 0.2f, S::Returning},
+      {"frame", 0.1f, S::Returning}, {"frame", 0.1f, S::None},
+      {"chase", 0.5f, S::Chasing},   {"reset", 0, S::Returning},
+      {"frame", 0, S::None},
   };
   CameraChaseController c;
   Vector3 cam{0, 0, -28};
@@ -75,9 +78,10 @@ TEST(CameraChase, EventsAnnounceThemselvesOnTheirStreams) {
   engine::Engine eng;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
   std::vector<float> seen;
-  CameraChaseEvent::onEvent_().subscribe(tracker, [&](CameraChaseEvent* const& e) { seen.push_back(e->_zoom); });
-  CameraResetChaseEvent::onEvent_().subscribe(tracker,
-                                              [&](CameraResetChaseEvent* const& e) { seen.push_back(e->_duration); });
+  CameraChaseEvent::onEvent_().subscribe(tracker,
+                                         [&](CameraChaseEvent* const& e) { seen.push_back(e->_zoom); });
+  CameraResetChaseEvent::onEvent_().subscribe(
+      tracker, [&](CameraResetChaseEvent* const& e) { seen.push_back(e->_duration); });
   auto& chase = eng.createObject("chase").addComponent<CameraChaseEvent>();
   auto& reset = eng.createObject("reset").addComponent<CameraResetChaseEvent>();
   reset._duration = 0.25f;

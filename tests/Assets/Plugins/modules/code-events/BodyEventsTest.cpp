@@ -121,9 +121,8 @@ TEST_F(BodyEventsTest, ForceToTheOtherObjectStopsItAndPushesItAway) {
     other.setVelocity({-7, 7});
     pusher.forceDirection = {};
     if (c.withDirection)
-      pusher.forceDirection =
-          com::quillbeam::WrenLib::stage_serialization::StageOptionVector2(
-              com::quillbeam::WrenLib::Functional::Option<engine::Vector2>(c.direction));
+      pusher.forceDirection = com::quillbeam::WrenLib::stage_serialization::StageOptionVector2(
+          com::quillbeam::WrenLib::Functional::Option<engine::Vector2>(c.direction));
     pusher.onEvent(other.sceneObject());
     EXPECT_NEAR(other.velocity().x, c.expected.x, 1e-4f) << c.name;
     EXPECT_NEAR(other.velocity().y, c.expected.y, 1e-4f) << c.name;

@@ -18,10 +18,11 @@ TEST_F(CameraEventsTest, ZoomEventsAnnounceThemselvesAndNeedNoListener) {
   zoom.onEvent();  // no run listening: nothing happens
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
   std::vector<std::string> seen;
-  Ev::SetCameraZoomEvent::onEvent_()->subscribe(
-      tracker, [&](Ev::SetCameraZoomEvent* const& e) { seen.push_back("zoom " + std::to_string(int(e->zoom()))); });
-  Ev::ResetCameraZoomEvent::onEvent_()->subscribe(tracker,
-                                                  [&](Ev::ResetCameraZoomEvent* const&) { seen.push_back("reset"); });
+  Ev::SetCameraZoomEvent::onEvent_()->subscribe(tracker, [&](Ev::SetCameraZoomEvent* const& e) {
+    seen.push_back("zoom " + std::to_string(int(e->zoom())));
+  });
+  Ev::ResetCameraZoomEvent::onEvent_()->subscribe(
+      tracker, [&](Ev::ResetCameraZoomEvent* const&) { seen.push_back("reset"); });
   zoom.onEvent();
   object("reset").addComponent<Ev::ResetCameraZoomEvent>().onEvent();
   tracker.Dispose();
@@ -41,8 +42,8 @@ TEST_F(CameraEventsTest, FarClipIsSetAndRestoredToTheFirstStoredDistance) {
     float farClip;
     std::optional<float> stored;
   };
-  const std::vector<Row> rows = {{Opt(50.0f), 50, 1000.0f}, {Opt(20.0f), 20, 1000.0f}, {Opt(), 1000, {}},
-                                 {Opt(), 1000, {}}};
+  const std::vector<Row> rows = {
+      {Opt(50.0f), 50, 1000.0f}, {Opt(20.0f), 20, 1000.0f}, {Opt(), 1000, {}}, {Opt(), 1000, {}}};
   for (const auto& row : rows) {
     e.cameraFarClip.setValue(row.value);
     e.onEvent();

@@ -67,9 +67,9 @@ TEST_F(CodeEventTest, EditorResetPointsComponentFieldsAtTheObjectsOwnComponents)
   e.runnable = engine::Handle<Tr::StageEventRunnable>(&elsewhere);
   e.block = engine::Handle<Ev::EventBlock>(&otherBlock);
   e.Reset();
-  EXPECT_EQ(e.runnable.get(), &mine);        // overwritten with the own component
-  EXPECT_EQ(e.block.get(), &otherBlock);     // the object has no block: kept
-  EXPECT_EQ(e.anything.get(), nullptr);      // not a component type
+  EXPECT_EQ(e.runnable.get(), &mine);     // overwritten with the own component
+  EXPECT_EQ(e.block.get(), &otherBlock);  // the object has no block: kept
+  EXPECT_EQ(e.anything.get(), nullptr);   // not a component type
   EXPECT_EQ(e.number, 3);
 }
 
@@ -181,7 +181,8 @@ TEST_F(CodeEventTest, CooldownLetsOneCallThroughPerCooldown) {
   auto& c = object("cool").addComponent<Ev::StageEventWithCooldown>();
   c.evt.listeners.push_back({engine::Handle<engine::Object>(&runnable), "runEvents", {}});
   // (clock seconds, fires)
-  const std::vector<std::pair<float, bool>> calls = {{1.0f, false}, {2.0f, true}, {3.0f, false}, {3.5f, true}};
+  const std::vector<std::pair<float, bool>> calls = {
+      {1.0f, false}, {2.0f, true}, {3.0f, false}, {3.5f, true}};
   for (const auto& [at, fires] : calls) {
     while (eng().time().time() < at - 0.001f) eng().tick(0.01f);
     journal->clear();
@@ -200,7 +201,8 @@ class EditorEventDataTest : public CodeEventsFixture {
     std::ofstream(root / "Events.json") << R"({"kind": "scene", "objects": [
       {"id": 1, "name": "Gate", "components": [{"type": "StageEventRunnable", "id": 2}]},
       {"id": 3, "name": "Button", "components": [{"type": "CodeEventToStageEvent", "id": 4,
-        "stageEvent": {"listeners": [)" + listener + R"(]}}]}]})";
+        "stageEvent": {"listeners": [)" + listener +
+                                               R"(]}}]}]})";
     eng().addModule<engine::DataModule>(root);
     try {
       eng().scenes().loadScene("Events", engine::LoadSceneMode::Single);
@@ -220,9 +222,11 @@ TEST_F(EditorEventDataTest, UnknownMethodsAndWrongArgumentsAreReportedWithFileOb
       {R"({"target": {"ref": 2}, "method": "runEvents"})", ""},
       {R"({"target": {"ref": 1}, "method": "setActive", "argument": {"kind": "Bool", "bool": false}})", ""},
       {R"({"target": {"ref": 2}, "method": "runEvent"})",
-       "Events.json: /Button:CodeEventToStageEvent: field 'stageEvent.listeners[0].method': no method 'runEvent'"},
+       "Events.json: /Button:CodeEventToStageEvent: field 'stageEvent.listeners[0].method': no method "
+       "'runEvent'"},
       {R"({"target": {"ref": 1}, "method": "setActive", "argument": {"kind": "Int", "int": 1}})",
-       "field 'stageEvent.listeners[0].argument': method 'setActive' of SceneObject takes Bool, the data gives Int"},
+       "field 'stageEvent.listeners[0].argument': method 'setActive' of SceneObject takes Bool, the data "
+       "gives Int"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.listener);

@@ -36,26 +36,34 @@ TEST_F(MoveTowardsTest, ArrivalTimesOfTheModuleMovers) {
     float arrival;  // seconds; 0: inside the enabling
   };
   const std::vector<Row> rows = {
-      {"accelerated 1 u/s over 3 units", [](engine::SceneObject& o) -> Mv::MoveTowardsBase& {
+      {"accelerated 1 u/s over 3 units",
+       [](engine::SceneObject& o) -> Mv::MoveTowardsBase& {
          auto& m = o.addComponent<Mv::MoveTowardsAccelerated>();
          m.initialSpeed = 1;
          return m;
-       }, 3, 3.0f},
-      {"timed 2 s over 3 units", [](engine::SceneObject& o) -> Mv::MoveTowardsBase& {
+       },
+       3, 3.0f},
+      {"timed 2 s over 3 units",
+       [](engine::SceneObject& o) -> Mv::MoveTowardsBase& {
          auto& m = o.addComponent<Mv::MoveTowardsTimed>();
          m.time = 2;
          return m;
-       }, 3, 2.0f},
-      {"timed 2 s over 30 units", [](engine::SceneObject& o) -> Mv::MoveTowardsBase& {
+       },
+       3, 2.0f},
+      {"timed 2 s over 30 units",
+       [](engine::SceneObject& o) -> Mv::MoveTowardsBase& {
          auto& m = o.addComponent<Mv::MoveTowardsTimed>();
          m.time = 2;
          return m;
-       }, 30, 2.0f},
-      {"timed 0 s lands at once", [](engine::SceneObject& o) -> Mv::MoveTowardsBase& {
+       },
+       30, 2.0f},
+      {"timed 0 s lands at once",
+       [](engine::SceneObject& o) -> Mv::MoveTowardsBase& {
          auto& m = o.addComponent<Mv::MoveTowardsTimed>();
          m.time = 0;
          return m;
-       }, 5, 0.0f},
+       },
+       5, 0.0f},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -118,12 +126,30 @@ TEST_F(MoveTowardsAnimationTest, ArrivalByModeThenEventsOnce) {
   };
   const std::vector<Row> rows = {
       // Linear in time: on the goal after `time`, in range (0.1) a frame before.
-      {"use time 1 s", [](Mv::MoveTowardsAnimation& m) { m.useTime = true; m.time = 1; m.bounds = 0.1f; }, 1.0f},
+      {"use time 1 s",
+       [](Mv::MoveTowardsAnimation& m) {
+         m.useTime = true;
+         m.time = 1;
+         m.bounds = 0.1f;
+       },
+       1.0f},
       // No time left to move in: lands on the goal in the first frame, fires in the next.
-      {"use time 0", [](Mv::MoveTowardsAnimation& m) { m.useTime = true; m.time = 0; m.bounds = 0.1f; }, 0.04f},
+      {"use time 0",
+       [](Mv::MoveTowardsAnimation& m) {
+         m.useTime = true;
+         m.time = 0;
+         m.bounds = 0.1f;
+       },
+       0.04f},
       // The speed grows by speed / acceleration each frame: 1, 2, 3 ... units/s x 0.02 s; 3.9 units
       // (out of range of 0.1) take 19 frames, the event runs in the 20th.
-      {"accelerating", [](Mv::MoveTowardsAnimation& m) { m.speed = 1; m.acceleration = 1; m.bounds = 0.1f; }, 0.4f},
+      {"accelerating",
+       [](Mv::MoveTowardsAnimation& m) {
+         m.speed = 1;
+         m.acceleration = 1;
+         m.bounds = 0.1f;
+       },
+       0.4f},
       // Slowing down from 20 units/s by 1 a frame, never below 10: 3.9 units in 14 frames.
       {"decelerating to its minimum",
        [](Mv::MoveTowardsAnimation& m) {

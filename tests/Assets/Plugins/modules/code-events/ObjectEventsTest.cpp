@@ -6,8 +6,8 @@
 #include "Assets/Plugins/modules/code-events/Events/ObjectEvents.hpp"
 #include "Assets/Plugins/modules/code-events/Events/TransformSetters.hpp"
 #include "CodeEventsFixture.hpp"
-#include "engine/core/Transform.hpp"
 #include "engine/animation/AnimatorController.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/data/DataReport.hpp"
 #include "engine/data/JsonFieldReader.hpp"
 #include "engine/data/Template.hpp"
@@ -86,7 +86,8 @@ TEST_F(ObjectEventsTest, BodyEvents) {
   auto& props = level.createChild("props");
   auto& crate = props.createChild("crate").addComponent<Ev::RandomForce>();
   crate.onEvent();
-  EXPECT_TRUE(log_.contains(engine::LogKind::Error, "No RigidBody2D found on object: \ncrate <- props <- level."));
+  EXPECT_TRUE(
+      log_.contains(engine::LogKind::Error, "No RigidBody2D found on object: \ncrate <- props <- level."));
 }
 
 TEST_F(ObjectEventsTest, ReparentingColliderParticleAndDeviceEvents) {

@@ -46,7 +46,8 @@ TEST_F(RigEventsTest, RandomSkinsStartAFreshSkeleton) {
   skin.skins = {{"gloved"}};
   skin.onEvent();
   EXPECT_EQ(anim->skeleton()->skin()->name, "gloved");
-  EXPECT_EQ(anim->skeleton()->findSlot("arm")->color, (engine::Color{1, 0.5f, 0.5f, 1}));  // setup colour again
+  EXPECT_EQ(anim->skeleton()->findSlot("arm")->color,
+            (engine::Color{1, 0.5f, 0.5f, 1}));  // setup colour again
 
   // Every listed name comes up, and only those: the draw covers the whole list.
   auto& custom = object("custom").addComponent<Ev::RigCustomRandomSkin>();

@@ -74,38 +74,69 @@ TEST_F(TransformSettersTest, EachSetterWritesItsOwnSpace) {
   const std::vector<Case> cases = {
       // World position relative: two units right of where the target is, whatever its parent does.
       {"world position +2 x", [self]() -> TS& { return self->setter<Ev::TransformSetWorldPosition>(); },
-       [](TS& s) { fromVector(s, {2, 0, 0}, true); },
+       [](TS& s) {
+         fromVector(s, {2, 0, 0}, true);
+       },
        [self] { return self->target->position(); },
-       engine::Vector3{10 + 2 * std::cos(0.5235988f), 2 * std::sin(0.5235988f), 0} + engine::Vector3{2, 0, 0}},
+       engine::Vector3{10 + 2 * std::cos(0.5235988f), 2 * std::sin(0.5235988f), 0} +
+           engine::Vector3{2, 0, 0}},
       // Local position relative adds in the parent's space.
-      {"local position +2 x", [self]() -> TS& { return self->setter<Ev::TransformSetLocalPosition>(); },
-       [](TS& s) { fromVector(s, {2, 0, 0}, true); }, [self] { return self->target->localPosition(); },
+      {"local position +2 x",
+       [self]() -> TS& { return self->setter<Ev::TransformSetLocalPosition>(); },
+       [](TS& s) {
+         fromVector(s, {2, 0, 0}, true);
+       },
+       [self] { return self->target->localPosition(); },
        {3, 0, 0}},
       // Copying the source's world position puts the target there.
-      {"world position from world source", [self]() -> TS& { return self->setter<Ev::TransformSetWorldPosition>(); },
-       [self](TS& s) { self->fromSource(s, false); }, [self] { return self->target->position(); }, {3, 8, 0}},
+      {"world position from world source",
+       [self]() -> TS& { return self->setter<Ev::TransformSetWorldPosition>(); },
+       [self](TS& s) { self->fromSource(s, false); },
+       [self] { return self->target->position(); },
+       {3, 8, 0}},
       // The source's local position written as the target's world position.
-      {"world position from local source", [self]() -> TS& { return self->setter<Ev::TransformSetWorldPosition>(); },
-       [self](TS& s) { self->fromSource(s, true); }, [self] { return self->target->position(); }, {1, 1, 0}},
-      {"local position absolute", [self]() -> TS& { return self->setter<Ev::TransformSetLocalPosition>(); },
-       [](TS& s) { fromVector(s, {0, 4, 0}, false); }, [self] { return self->target->localPosition(); },
+      {"world position from local source",
+       [self]() -> TS& { return self->setter<Ev::TransformSetWorldPosition>(); },
+       [self](TS& s) { self->fromSource(s, true); },
+       [self] { return self->target->position(); },
+       {1, 1, 0}},
+      {"local position absolute",
+       [self]() -> TS& { return self->setter<Ev::TransformSetLocalPosition>(); },
+       [](TS& s) {
+         fromVector(s, {0, 4, 0}, false);
+       },
+       [self] { return self->target->localPosition(); },
        {0, 4, 0}},
       // World rotation under a parent turned 30 degrees: the local angle is what remains.
-      {"world rotation absolute", [self]() -> TS& { return self->setter<Ev::TransformSetWorldRotation>(); },
-       [](TS& s) { fromVector(s, {0, 0, 90}, false); }, [self] { return self->target->localEulerAngles(); },
+      {"world rotation absolute",
+       [self]() -> TS& { return self->setter<Ev::TransformSetWorldRotation>(); },
+       [](TS& s) {
+         fromVector(s, {0, 0, 90}, false);
+       },
+       [self] { return self->target->localEulerAngles(); },
        {0, 0, 60}},
-      {"local rotation from world source", [self]() -> TS& { return self->setter<Ev::TransformSetLocalRotation>(); },
-       [self](TS& s) { self->fromSource(s, false); }, [self] { return self->target->localEulerAngles(); },
+      {"local rotation from world source",
+       [self]() -> TS& { return self->setter<Ev::TransformSetLocalRotation>(); },
+       [self](TS& s) { self->fromSource(s, false); },
+       [self] { return self->target->localEulerAngles(); },
        {0, 0, 45}},
-      {"local rotation relative", [self]() -> TS& { return self->setter<Ev::TransformSetLocalRotation>(); },
-       [](TS& s) { fromVector(s, {0, 0, 15}, true); }, [self] { return self->target->localEulerAngles(); },
+      {"local rotation relative",
+       [self]() -> TS& { return self->setter<Ev::TransformSetLocalRotation>(); },
+       [](TS& s) {
+         fromVector(s, {0, 0, 15}, true);
+       },
+       [self] { return self->target->localEulerAngles(); },
        {0, 0, 15}},
       // The source's world (lossy) scale becomes the target's local scale.
-      {"scale from world source", [self]() -> TS& { return self->setter<Ev::TransformSetScale>(); },
-       [self](TS& s) { self->fromSource(s, false); }, [self] { return self->target->localScale(); },
+      {"scale from world source",
+       [self]() -> TS& { return self->setter<Ev::TransformSetScale>(); },
+       [self](TS& s) { self->fromSource(s, false); },
+       [self] { return self->target->localScale(); },
        {4.5f, 4.5f, 4.5f}},
-      {"scale from local source", [self]() -> TS& { return self->setter<Ev::TransformSetScale>(); },
-       [self](TS& s) { self->fromSource(s, true); }, [self] { return self->target->localScale(); },
+      {"scale from local source",
+       [self]() -> TS& { return self->setter<Ev::TransformSetScale>(); },
+       [self](TS& s) { self->fromSource(s, true); },
+       [self] { return self->target->localScale(); },
        {1.5f, 1.5f, 1.5f}},
   };
   for (const auto& c : cases) {

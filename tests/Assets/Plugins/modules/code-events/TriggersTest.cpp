@@ -45,26 +45,98 @@ struct ContactRow {
 TEST_F(TriggersTest, ContactTriggersFireOnceOrEveryTimeByTagOrLayer) {
   const std::uint32_t bodyMask = 1u << 9;
   const std::vector<ContactRow> rows = {
-      {"tag: once-only fires on the first match only", "tagEnter", true, true, false, false, 1,
-       {{0, "Player"}, {0, "Player"}}, "a,o@other0", true},
-      {"tag: every time", "tagEnter", false, true, false, false, 1,
-       {{0, "Player"}, {0, "Enemy"}, {0, "Player"}}, "a,o@other0,a,o@other2", true},
-      {"tag: empty arrays still set triggered", "tagEnter", true, false, false, false, 1, {{0, "Player"}}, "o@other0",
+      {"tag: once-only fires on the first match only",
+       "tagEnter",
+       true,
+       true,
+       false,
+       false,
+       1,
+       {{0, "Player"}, {0, "Player"}},
+       "a,o@other0",
+       true},
+      {"tag: every time",
+       "tagEnter",
+       false,
+       true,
+       false,
+       false,
+       1,
+       {{0, "Player"}, {0, "Enemy"}, {0, "Player"}},
+       "a,o@other0,a,o@other2",
+       true},
+      {"tag: empty arrays still set triggered",
+       "tagEnter",
+       true,
+       false,
+       false,
+       false,
+       1,
+       {{0, "Player"}},
+       "o@other0",
        true},
       {"tag: disabled ignores contacts", "tagEnter", true, true, false, true, 1, {{0, "Player"}}, "", false},
-      {"layer: runs with the other object", "layerEnter", true, true, false, false, 1, {{9, ""}, {9, ""}},
-       "a,o@other0", true},
+      {"layer: runs with the other object",
+       "layerEnter",
+       true,
+       true,
+       false,
+       false,
+       1,
+       {{9, ""}, {9, ""}},
+       "a,o@other0",
+       true},
       {"layer: other layer does nothing", "layerEnter", true, true, false, false, 1, {{8, ""}}, "", false},
-      {"layer: no code events and no editor event ignores contacts", "layerEnter", true, false, false, false, 1,
-       {{9, ""}}, "", false},
-      {"layer: an editor event alone is enough", "layerEnter", true, false, true, false, 1, {{9, ""}}, "o@other0,ee",
+      {"layer: no code events and no editor event ignores contacts",
+       "layerEnter",
+       true,
+       false,
+       false,
+       false,
+       1,
+       {{9, ""}},
+       "",
+       false},
+      {"layer: an editor event alone is enough",
+       "layerEnter",
+       true,
+       false,
+       true,
+       false,
+       1,
+       {{9, ""}},
+       "o@other0,ee",
        true},
-      {"trigger tag: tag tested last", "triggerTag", false, true, false, false, 1, {{9, "Enemy"}, {9, "Player"}},
-       "a,o@other1", true},
-      {"collision layer: once", "collisionLayer", true, true, true, false, 1, {{9, ""}, {9, ""}}, "a,o@other0,ee",
+      {"trigger tag: tag tested last",
+       "triggerTag",
+       false,
+       true,
+       false,
+       false,
+       1,
+       {{9, "Enemy"}, {9, "Player"}},
+       "a,o@other1",
        true},
-      {"counter 3 fires on the third match, never again", "counter", true, true, false, false, 3,
-       {{9, ""}, {8, ""}, {9, ""}, {9, ""}, {9, ""}}, "a,o@other3", true},
+      {"collision layer: once",
+       "collisionLayer",
+       true,
+       true,
+       true,
+       false,
+       1,
+       {{9, ""}, {9, ""}},
+       "a,o@other0,ee",
+       true},
+      {"counter 3 fires on the third match, never again",
+       "counter",
+       true,
+       true,
+       false,
+       false,
+       3,
+       {{9, ""}, {8, ""}, {9, ""}, {9, ""}, {9, ""}},
+       "a,o@other3",
+       true},
       {"counter 0 never fires", "counter", true, true, false, false, 0, {{9, ""}, {9, ""}}, "", false},
   };
   engine::PhysicsScene2D::of(eng());
@@ -88,7 +160,8 @@ TEST_F(TriggersTest, ContactTriggersFireOnceOrEveryTimeByTagOrLayer) {
     engine::Component* component = nullptr;
     if (row.kind == "tagEnter") {
       auto& t = self.sceneObject().addComponent<Tr::StageEventOnTagTriggerEnter>();
-      t.tag = "Player", t.onlyOnce = row.onlyOnce, t.codeEvents = codeEvents, t.codeEventsSceneObject = withObject;
+      t.tag = "Player", t.onlyOnce = row.onlyOnce, t.codeEvents = codeEvents,
+      t.codeEventsSceneObject = withObject;
       touch = [&t](engine::BoxCollider2D& o) { t.onTriggerEnter2D(o); };
       triggered = [&t] { return t.triggered; };
       component = &t;
@@ -110,14 +183,18 @@ TEST_F(TriggersTest, ContactTriggersFireOnceOrEveryTimeByTagOrLayer) {
       auto& t = self.sceneObject().addComponent<Tr::StageEventOnCollisionLayer>();
       t.layerMask = bodyMask, t.onlyOnce = row.onlyOnce, t.codeEvents = codeEvents;
       t.codeEventCollision = withObject, t.stageEvent = editorEvent;
-      touch = [&t, &self](engine::BoxCollider2D& o) { t.onCollisionEnter2D(engine::Collision2D(o, self, {})); };
+      touch = [&t, &self](engine::BoxCollider2D& o) {
+        t.onCollisionEnter2D(engine::Collision2D(o, self, {}));
+      };
       triggered = [&t] { return t.triggered; };
       component = &t;
     } else {
       auto& t = self.sceneObject().addComponent<Tr::StageEventOnCollisionLayerWithCounter>();
       t.layerMask = bodyMask, t.counter = row.counter, t.codeEvents = codeEvents;
       t.codeEventCollision = withObject, t.stageEvent = editorEvent;
-      touch = [&t, &self](engine::BoxCollider2D& o) { t.onCollisionEnter2D(engine::Collision2D(o, self, {})); };
+      touch = [&t, &self](engine::BoxCollider2D& o) {
+        t.onCollisionEnter2D(engine::Collision2D(o, self, {}));
+      };
       triggered = [&t] { return t.triggered; };
       component = &t;
     }
@@ -252,7 +329,8 @@ TEST_F(TriggersTest, OnStartRunsOnceOrWarnsWhenEmpty) {
   object("empty-start").addComponent<Tr::StageEventOnStart>();
   steps(3);
   EXPECT_EQ(journalText(), "s");
-  EXPECT_TRUE(log_.contains(LogKind::Warning, "StageEventOnStart events are not set on scene object 'empty-start'!"));
+  EXPECT_TRUE(
+      log_.contains(LogKind::Warning, "StageEventOnStart events are not set on scene object 'empty-start'!"));
 }
 
 TEST_F(TriggersTest, NumericEventRunsEveryMatchingEntryPerValue) {
@@ -266,9 +344,9 @@ TEST_F(TriggersTest, NumericEventRunsEveryMatchingEntryPerValue) {
   o.setActive(true);
   EXPECT_EQ(journalText(), "eq0,lt3");  // at creation
   journal->clear();
-  n.addNumber(2);   // 2
+  n.addNumber(2);     // 2
   n.changeNumber(2);  // no change, nothing
-  n.addNumber(2);   // 4
+  n.addNumber(2);     // 4
   EXPECT_EQ(journalText(), "gt1,lt3,gt1");
   EXPECT_EQ(n.number(), 4);
 }

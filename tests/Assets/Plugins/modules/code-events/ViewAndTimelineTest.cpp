@@ -38,7 +38,7 @@ TEST_F(CameraViewTest, ChangesAreReportedTwoFramesAfterTheyAreDrawn) {
   EXPECT_EQ(journalText(), "in");
   steps(5);
   EXPECT_EQ(journalText(), "in");  // staying in view reports nothing more
-  sprite.setEnabled(false);         // from the next frame on nothing is drawn
+  sprite.setEnabled(false);        // from the next frame on nothing is drawn
   steps(2);
   EXPECT_EQ(journalText(), "in");
   steps(1);
@@ -49,7 +49,8 @@ TEST_F(CameraViewTest, WithoutRenderersItReportsAndGoes) {
   auto& bare = object("bare");
   engine::Handle<Tr::EventInOutOfCameraView> view(&bare.addComponent<Tr::EventInOutOfCameraView>());
   steps(2);
-  EXPECT_TRUE(log_.contains(engine::LogKind::Error, "Can't find any renderers on bare for EventInOutOfCameraView!"));
+  EXPECT_TRUE(
+      log_.contains(engine::LogKind::Error, "Can't find any renderers on bare for EventInOutOfCameraView!"));
   EXPECT_FALSE(view.alive());
 }
 

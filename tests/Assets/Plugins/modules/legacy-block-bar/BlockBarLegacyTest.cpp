@@ -71,7 +71,8 @@ TEST_F(BlockBarTest, FillsOfTheBlocks) {
     const auto f = fills(bar);
     ASSERT_EQ(f.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(f[i], row.fills[i], 1e-5f) << i;
-    EXPECT_EQ(log_.contains(engine::LogKind::Warning, "BlockBarLegacy(Health) active=6 when max=4!"), row.warns);
+    EXPECT_EQ(log_.contains(engine::LogKind::Warning, "BlockBarLegacy(Health) active=6 when max=4!"),
+              row.warns);
     bar.sceneObject().destroyImmediate();
   }
 }

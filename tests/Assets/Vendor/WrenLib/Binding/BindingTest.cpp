@@ -11,7 +11,6 @@
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/InputUtils/Pointer.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
-#include "Assets/Vendor/WrenLib/Components/ui/GraphicStyle.hpp"
 #include "engine/ui/Outline.hpp"
 #include "tests/Assets/Vendor/WrenLib/Components/UIFixture.hpp"
 

@@ -12,7 +12,9 @@ using com::quillbeam::WrenLib::system::WeakReferenceWren;
 struct Target {
   int id;
 };
-std::string toString(const Target& t) { return "Target#" + std::to_string(t.id); }
+std::string toString(const Target& t) {
+  return "Target#" + std::to_string(t.id);
+}
 
 TEST(WeakReferenceWren, TargetIsSomeWhileAliveAndNoneAfter) {
   auto owner = std::make_shared<Target>(Target{7});

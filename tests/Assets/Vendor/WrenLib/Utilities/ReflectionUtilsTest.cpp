@@ -55,7 +55,9 @@ TEST(ReflectionUtils, OwnMarkersAlwaysAndTheBasesOnlyWhenInherited) {
   };
   const Case cases[] = {
       {"a member's own marker", Member::of<Vehicle>("speed"), {"how fast"}, {"how fast"}},
-      {"a redeclared member: own first, then the base's", Member::of<Car>("speed"), {"how fast a car"},
+      {"a redeclared member: own first, then the base's",
+       Member::of<Car>("speed"),
+       {"how fast a car"},
        {"how fast a car", "how fast"}},
       {"a member without markers", Member::of<Car>("grip"), {}, {}},
       {"a name no type marks", Member::of<Car>("colour"), {}, {}},

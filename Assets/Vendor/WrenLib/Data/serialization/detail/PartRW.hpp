@@ -138,7 +138,8 @@ class PartRW {
         using P = InlinePrimitive<A>;
         using W = typename P::Wire;
         if (remaining(s, start) < static_cast<std::int64_t>(sizeof(W))) return R();
-        return R(std::in_place, P::fromWire(readLE<W>(s.data() + start)), static_cast<std::int32_t>(sizeof(W)));
+        return R(std::in_place, P::fromWire(readLE<W>(s.data() + start)),
+                 static_cast<std::int32_t>(sizeof(W)));
       }
     }
     return rw_->deserialize(s, start);

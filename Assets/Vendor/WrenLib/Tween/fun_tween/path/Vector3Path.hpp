@@ -17,10 +17,10 @@
 #include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Record.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/Vector3.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace com::quillbeam::WrenLib::Tween::fun_tween {
 

@@ -8,8 +8,8 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Ease.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/ComplexSerializedEase.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/SimpleSerializedEase.hpp"
-#include "engine/core/Handle.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Handle.hpp"
 
 namespace com::quillbeam::WrenLib::Tween::fun_tween {
 

@@ -11,8 +11,8 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/Invalidatable.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/SerializedTweenTimelineElement.hpp"
-#include "engine/core/Handle.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Handle.hpp"
 
 namespace com::quillbeam::WrenLib::Tween::fun_tween {
 

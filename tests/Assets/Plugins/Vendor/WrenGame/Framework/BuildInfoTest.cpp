@@ -1,6 +1,7 @@
 // The build constants, the once-only framework start and the stored log level.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_KelmarEvent.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Generated/GeneratedBuildInfo.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/ReadLogLevel.hpp"
@@ -9,15 +10,14 @@
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 #include "Assets/Vendor/WrenLib/Functional/ValueText.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILog.hpp"
-#include <filesystem>
 
 #include "BuildConstants.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/input/InputModule.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/ui/UIModule.hpp"
-#include "engine/prefs/PlayerPrefs.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
 namespace {
@@ -64,8 +64,9 @@ TEST(BuildInfo, ConstantsComeFromTheBuild) {
   EXPECT_EQ(GeneratedBuildInfo::bundleIdentifier, "com.kelmar.tumbledashkart");
   EXPECT_EQ(GeneratedBuildInfo::emptyScene.name, "Empty");
   EXPECT_EQ(G::BuildPaths::GENERATED_RESOURCES_DIR, G::BuildPaths::GENERATED_DIR / "Resources");
-  EXPECT_EQ(W::Functional::text(G::AppPartCodeGenerated::KitGpsBridge.get()),
-            "KitGpsBridgeBakedData(onGpsLaunchTryToSignInAutomatically: True, firstTimeSignInInteractively: True)");
+  EXPECT_EQ(
+      W::Functional::text(G::AppPartCodeGenerated::KitGpsBridge.get()),
+      "KitGpsBridgeBakedData(onGpsLaunchTryToSignInAutomatically: True, firstTimeSignInInteractively: True)");
   EXPECT_EQ(W::Functional::text(G::AppPartCodeGenerated::KelmarWithAdmobMediation.get()),
             "KelmarWithAdmobMediationBakedData(isFeaturingBuild: True)");
   // The publisher's events carry the build's version unless a test sets another.

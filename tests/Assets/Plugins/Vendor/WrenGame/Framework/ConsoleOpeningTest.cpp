@@ -133,8 +133,9 @@ TEST_F(ConsoleOpeningTest, TheFrameworksTapSequenceOpensTheConsoleWithItsPages) 
             (std::vector<std::string>{"Enabled now?", "Toggle Enabled now", "Enabled PrefVal?",
                                       "Toggle Enabled PrefVal", "Test Error", "Test Assert", "Test Warning",
                                       "Test Log", "Test Exception"}));
-  EXPECT_EQ(commandsOf("ReadLogLevel"), (std::vector<std::string>{"current", "clear", "set VERBOSE", "set DEBUG",
-                                                                  "set INFO", "set WARN", "set ERROR"}));
+  EXPECT_EQ(commandsOf("ReadLogLevel"),
+            (std::vector<std::string>{"current", "clear", "set VERBOSE", "set DEBUG", "set INFO", "set WARN",
+                                      "set ERROR"}));
   // "Enabled now" turns the overlay on for this run only.
   for (const auto& c : DConsole::instance().commands().at("ErrorsInYourFace"))
     if (c.name == "Toggle Enabled now") c.run();

@@ -17,9 +17,9 @@ namespace {
 namespace N = com::quillbeam::WrenGame::Notifications;
 namespace W = com::quillbeam::WrenLib;
 using Assets::Code::Init::LocalNotification::LocalNotificationScheduler;
+using W::Data::Duration;
 using W::system::DateTime;
 using W::system::DateTimeKind;
-using W::Data::Duration;
 
 DateTime at(int day, int hour, int minute = 0, int second = 0) {
   return DateTime(2027, 3, day, hour, minute, second, 0, DateTimeKind::Local);
@@ -32,7 +32,8 @@ struct Scheduled {
 
 struct RecordingNotifications final : N::ILocalNotifications {
   std::vector<Scheduled> scheduled;
-  std::shared_ptr<W::Reactive::IRxObservable<N::ReceivedNotification>> receivedNotifications() const override {
+  std::shared_ptr<W::Reactive::IRxObservable<N::ReceivedNotification>> receivedNotifications()
+      const override {
     return nullptr;
   }
   void schedule(Duration notifyAfter, const N::NotificationBasicParams& p) override {
@@ -103,9 +104,10 @@ TEST_F(ScheduleTest, IdsTimesSpreadAndOverrides) {
       {"car override", Kind::Car, at(20, 12), 3000, Duration::fromSeconds(20), 4, "car_unlock_ready",
        at(10, 10, 0, 20)},
   };
-  const std::map<Kind, const char*> keys = {{Kind::Daily, LocalNotificationScheduler::kDailyRewardOverrideKey},
-                                            {Kind::World, LocalNotificationScheduler::kWorldUnlockOverrideKey},
-                                            {Kind::Car, LocalNotificationScheduler::kCarUnlockOverrideKey}};
+  const std::map<Kind, const char*> keys = {
+      {Kind::Daily, LocalNotificationScheduler::kDailyRewardOverrideKey},
+      {Kind::World, LocalNotificationScheduler::kWorldUnlockOverrideKey},
+      {Kind::Car, LocalNotificationScheduler::kCarUnlockOverrideKey}};
   auto& log = *W::Logger::Log::d();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -120,9 +122,11 @@ TEST_F(ScheduleTest, IdsTimesSpreadAndOverrides) {
     LocalNotificationScheduler::environment().spreadSeconds = [this] { return spread; };
     const N::NotificationTexts texts{"T", "B"};
     if (c.kind == Kind::Daily)
-      LocalNotificationScheduler::scheduleDailyRewardNotification(notifications, c.given, texts, log, analytics);
+      LocalNotificationScheduler::scheduleDailyRewardNotification(notifications, c.given, texts, log,
+                                                                  analytics);
     if (c.kind == Kind::World)
-      LocalNotificationScheduler::scheduleUnlockWorldNotification(notifications, c.given, texts, log, analytics);
+      LocalNotificationScheduler::scheduleUnlockWorldNotification(notifications, c.given, texts, log,
+                                                                  analytics);
     if (c.kind == Kind::Car)
       LocalNotificationScheduler::scheduleCarUnlockReadyNotification(notifications, c.given, texts, log,
                                                                      analytics);
@@ -130,10 +134,9 @@ TEST_F(ScheduleTest, IdsTimesSpreadAndOverrides) {
     const auto& s = notifications.scheduled[0];
     EXPECT_EQ(s.params.id, N::LocalNotificationId(c.id));
     EXPECT_EQ(s.params.title, "T");
-    EXPECT_EQ(s.params.userData,
-              (N::UserData{{"source", "local_notification"}, {"intent", c.intent}}));
-    EXPECT_EQ(s.notifyAfter.millis(),
-              static_cast<std::int32_t>((c.expectedAt.ticks() - now.ticks()) / DateTime::TicksPerMillisecond));
+    EXPECT_EQ(s.params.userData, (N::UserData{{"source", "local_notification"}, {"intent", c.intent}}));
+    EXPECT_EQ(s.notifyAfter.millis(), static_cast<std::int32_t>((c.expectedAt.ticks() - now.ticks()) /
+                                                                DateTime::TicksPerMillisecond));
     ASSERT_EQ(analytics.events.size(), 1u);
     EXPECT_EQ(analytics.events[0],
               fmt::format("local_notification_scheduled [[notification_id, {0}], [at, {1}], [hour, {2}], "
@@ -141,7 +144,8 @@ TEST_F(ScheduleTest, IdsTimesSpreadAndOverrides) {
                           "local_notification], [ud_intent, {6}]]",
                           c.id, W::Functional::text(c.expectedAt), c.expectedAt.hour(), c.expectedAt.minute(),
                           c.expectedAt.second(),
-                          c.expectedAt.hour() * 3600 + c.expectedAt.minute() * 60 + c.expectedAt.second(), c.intent));
+                          c.expectedAt.hour() * 3600 + c.expectedAt.minute() * 60 + c.expectedAt.second(),
+                          c.intent));
   }
 }
 

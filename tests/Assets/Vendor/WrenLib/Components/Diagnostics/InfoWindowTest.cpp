@@ -18,7 +18,8 @@ const engine::Color kCyan{0, 1, 1, 1}, kGreen{0, 1, 0, 1}, kYellow{1, 0.9216f, 0
 
 class HudFpsTest : public wren_test::HeadlessEngineTest {
  protected:
-  HudFpsTest() : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().screen(400, 300).withScene("Test")) {}
+  HudFpsTest()
+      : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().screen(400, 300).withScene("Test")) {}
 };
 
 TEST_F(HudFpsTest, RatesAreShownWithFixedDigitsAndColouredByBand) {
@@ -70,7 +71,8 @@ TEST_F(HudFpsTest, FollowsTheMeasuredRateAndSurvivesSceneLoads) {
 class InfoWindowDragTest : public wren_test::HeadlessEngineTest {
  protected:
   InfoWindowDragTest()
-      : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(400, 300).withScene("T")) {}
+      : HeadlessEngineTest(
+            wren_test::HeadlessOptions().withInput().withRender().screen(400, 300).withScene("T")) {}
   // GUI points are top-left based, input points bottom-left.
   void press(engine::Vector2 gui) {
     sim().moveMouse({gui.x, 300 - gui.y});

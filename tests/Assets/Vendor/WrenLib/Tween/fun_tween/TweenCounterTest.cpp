@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/HUDFPS.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenCounter.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManager.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenTimeline.hpp"
-#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "TweenFixture.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
-#include "engine/ui/ImmediateGui.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/PixelBuffer.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
+#include "engine/ui/ImmediateGui.hpp"
 
 namespace {
 
@@ -95,7 +95,8 @@ TEST_F(DiagnosticsConsole, ConsoleCommandsShowTheWindows) {
 class OverlayShot : public wren_test::HeadlessEngineTest {
  protected:
   OverlayShot()
-      : HeadlessEngineTest(wren_test::HeadlessOptions().withInput().withRender().screen(400, 300).withScene("T")) {}
+      : HeadlessEngineTest(
+            wren_test::HeadlessOptions().withInput().withRender().screen(400, 300).withScene("T")) {}
 };
 
 TEST_F(OverlayShot, BothWindowsAreDrawnInTheirColours) {
@@ -119,8 +120,10 @@ TEST_F(OverlayShot, BothWindowsAreDrawnInTheirColours) {
         if (pred(screen.at(x, y))) ++n;
     return n;
   };
-  // The rate's text in cyan, inside the meter's window; the count's text in yellow (30 of 50), inside its own.
-  const int cyan = count(hud.startRect, [](const std::uint8_t* p) { return p[0] < 60 && p[1] > 180 && p[2] > 180; });
+  // The rate's text in cyan, inside the meter's window; the count's text in yellow (30 of 50), inside its
+  // own.
+  const int cyan =
+      count(hud.startRect, [](const std::uint8_t* p) { return p[0] < 60 && p[1] > 180 && p[2] > 180; });
   const int yellow =
       count(counter.startRect, [](const std::uint8_t* p) { return p[0] > 180 && p[1] > 170 && p[2] < 60; });
   EXPECT_GT(cyan, 30);
@@ -147,8 +150,8 @@ TEST_F(OverlayShot, TheWindowsReadOverAScene) {
     t->apply();
     engine::SceneObject& o = eng().createObject("Block");
     o.transform().setPosition({x, y, 0});
-    o.addComponent<engine::SpriteRenderer>().setSprite(
-        engine::Sprite::create(t, engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), {0.5f, 0.5f}, 1.0f));
+    o.addComponent<engine::SpriteRenderer>().setSprite(engine::Sprite::create(
+        t, engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), {0.5f, 0.5f}, 1.0f));
   };
   block({0.3f, 0.75f, 0.2f, 1}, 0, -1.25f, 4, 1);    // grass along the bottom
   block({0.95f, 0.4f, 0.3f, 1}, -1.0f, 0.0f, 1, 1);  // a red house under the windows
@@ -172,14 +175,17 @@ TEST_F(OverlayShot, TheWindowsReadOverAScene) {
         if (pred(screen.at(x, y))) ++n;
     return n;
   };
-  EXPECT_GT(count(hud.startRect, [](const std::uint8_t* p) { return p[0] < 60 && p[1] > 180 && p[2] > 180; }), 30);
-  EXPECT_GT(count(counter.startRect, [](const std::uint8_t* p) { return p[0] > 180 && p[1] > 170 && p[2] < 60; }),
-            60);
+  EXPECT_GT(count(hud.startRect, [](const std::uint8_t* p) { return p[0] < 60 && p[1] > 180 && p[2] > 180; }),
+            30);
+  EXPECT_GT(
+      count(counter.startRect, [](const std::uint8_t* p) { return p[0] > 180 && p[1] > 170 && p[2] < 60; }),
+      60);
   auto sum = [&](int x, int y) { return screen.at(x, y)[0] + screen.at(x, y)[1] + screen.at(x, y)[2]; };
   // Above the text, inside each window, against the same sky outside it.
   const int skySum = sum(300, 14);
   EXPECT_LT(sum(static_cast<int>(hud.startRect.x) + 20, static_cast<int>(hud.startRect.y) + 4), skySum / 2);
-  EXPECT_LT(sum(static_cast<int>(counter.startRect.x) + 20, static_cast<int>(counter.startRect.y) + 4), skySum / 2);
+  EXPECT_LT(sum(static_cast<int>(counter.startRect.x) + 20, static_cast<int>(counter.startRect.y) + 4),
+            skySum / 2);
   const std::uint8_t* open = screen.at(300, 14);
   EXPECT_NEAR(open[0], 115, 2);
   EXPECT_NEAR(open[1], 191, 2);

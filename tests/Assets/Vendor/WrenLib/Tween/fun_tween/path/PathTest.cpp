@@ -10,8 +10,8 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/path/Vector3Path.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/path/Vector3PathBehaviour.hpp"
-#include "tests/Assets/Vendor/WrenLib/Tween/fun_tween/TweenFixture.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "tests/Assets/Vendor/WrenLib/Tween/fun_tween/TweenFixture.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/Callback_StageEvent.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/FunTweenManager.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/TimelineReference.hpp"
-#include "tests/Assets/Vendor/WrenLib/Tween/fun_tween/TweenFixture.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "tests/Assets/Vendor/WrenLib/Tween/fun_tween/TweenFixture.hpp"
 
 namespace {
 
