@@ -1,6 +1,6 @@
 // The third brand edition (`--edition Tumble`): its car select with the large preview and the unlock popup,
 // its map level select with the brand level buttons and a bonus level behind a confirmation, its brand
-// result, and the publisher's items on its start screen.
+// result with the level-up rewards of gems and weapons, and the publisher's items on its start screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,16 +46,18 @@ std::string run(const std::filesystem::path& save, const std::string& input, con
 }
 
 // A locked car opens the unlock popup (closed again), an unlocked one goes into the preview and is the
-// one driven; the level is picked on the map and its result is the edition's own brand result.
-TEST(BrandEdition, PreviewsACarPicksTheLevelOnTheMapAndShowsTheBrandResult) {
+// one driven; the level is picked on the map. The brand result counts up the run's experience, which takes a
+// player five short of the second level there: its rewards, three gems and the spring (shown on the car in
+// the reward popup), are the player's.
+TEST(BrandEdition, PreviewsACarPicksTheLevelOnTheMapAndTheBrandResultGrantsTheLevelUpRewards) {
   namespace fs = std::filesystem;
   const fs::path save = fs::path(outDir()) / "tumble-save";
   fs::remove_all(save);
-  apptest::seedReturningPlayer(save);
+  apptest::seedReturningPlayer(save, R"(, {"key": "current-experience", "type": "int", "value": 95})");
   const std::string shots = " --screenshot-at 75:\"" + outDir() + "/tumble-unlock-popup.png\"" +
                             " --screenshot-at 107:\"" + outDir() + "/tumble-level-map.png\"" +
-                            " --screenshot-at 250:\"" + outDir() + "/tumble-result.png\"";
-  const auto events = run(save, "tumble-meadow.json", "tumble-meadow", 300, shots);
+                            " --screenshot-at 890:\"" + outDir() + "/tumble-weapon-reward.png\"";
+  const auto events = run(save, "tumble-meadow.json", "tumble-meadow", 900, shots);
   const auto log = readEvents(events);
   EXPECT_EQ(log.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select",
                                                    "Weapons Upgrade", "Car Customization", "Level Select",
@@ -65,10 +67,13 @@ TEST(BrandEdition, PreviewsACarPicksTheLevelOnTheMapAndShowsTheBrandResult) {
       << log.analytics;
   // The edition can show the brand result: no fallback to a plain one.
   EXPECT_EQ(gameLog("game-tumble-meadow.log").find("is not one this edition shows"), std::string::npos);
-  // A weapon without a level-up reward is the player's from the start (its stored lock is off); the
-  // reward's weapon stays locked until its player level.
+  EXPECT_EQ(stored(save / "prefs.json", "player-level"), "1");
+  EXPECT_EQ(stored(save / "prefs.json", "current-experience"), "5");
+  EXPECT_EQ(stored(save / "prefs.json", "premium-currency-amount"), "3");
+  // The stored lock flags: the spring came with the level; the cannon, with no reward, was open from the
+  // start.
+  EXPECT_EQ(stored(save / "prefs.json", "weapon-unlocked|spring"), "0");
   EXPECT_EQ(stored(save / "prefs.json", "weapon-unlocked|cannon"), "0");
-  EXPECT_EQ(stored(save / "prefs.json", "weapon-unlocked|spring"), "1");
   fs::remove_all(save);
 }
 
