@@ -55,7 +55,7 @@ TEST(BrandEdition, PreviewsACarPicksTheLevelOnTheMapAndTheBrandResultGrantsTheLe
   fs::remove_all(save);
   apptest::seedReturningPlayer(save, R"(, {"key": "current-experience", "type": "int", "value": 95})");
   const std::string shots = " --screenshot-at 75:\"" + outDir() + "/tumble-unlock-popup.png\"" +
-                            " --screenshot-at 107:\"" + outDir() + "/tumble-level-map.png\"" +
+                            " --screenshot-at 109:\"" + outDir() + "/tumble-level-map.png\"" +
                             " --screenshot-at 890:\"" + outDir() + "/tumble-weapon-reward.png\"";
   const auto events = run(save, "tumble-meadow.json", "tumble-meadow", 900, shots);
   const auto log = readEvents(events);
