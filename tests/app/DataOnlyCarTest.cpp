@@ -56,9 +56,9 @@ TEST(DataOnlyCar, IsOnCarSelectWithItsTitleIsCustomisedDrivesAndItsChoiceIsReadB
   const std::string events = outDir() + "/data-only-car.jsonl";
   ASSERT_EQ(runGame("--headless --frames 420 --data \"" + data.string() + "\" --save-dir \"" + save.string() +
                         "\" --input \"" + inputs + "/drive.json\" --events \"" + events +
-                        "\" --screenshot-at 14:\"" + outDir() +
+                        "\" --screenshot-at 24:\"" + outDir() +
                         "/data-only-car-select.png\" --screenshot-at 220:\"" + outDir() +
-                        "/data-only-car-customised.png\" --screenshot-at 400:\"" + outDir() +
+                        "/data-only-car-customised.png\" --screenshot-at 330:\"" + outDir() +
                         "/data-only-car-level.png\"",
                     "game-data-only-car.log"),
             0)
@@ -66,11 +66,13 @@ TEST(DataOnlyCar, IsOnCarSelectWithItsTitleIsCustomisedDrivesAndItsChoiceIsReadB
   EXPECT_EQ(gameLog("game-data-only-car.log").find("game: input:"), std::string::npos)
       << gameLog("game-data-only-car.log");
   const auto run = readEvents(events);
-  EXPECT_EQ(run.screens,
-            (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Car Customization",
-                                      "Level Select", "Play Meadow Level 1"}));
+  // The fast roadster may have finished the level by the end of the run.
+  const std::vector<std::string> road{"Loading",           "Start",        "World Select",       "Car Select",
+                                      "Car Customization", "Level Select", "Play Meadow Level 1"};
+  ASSERT_GE(run.screens.size(), road.size());
+  EXPECT_EQ(std::vector<std::string>(run.screens.begin(), run.screens.begin() + road.size()), road);
   EXPECT_EQ(run.texts, (std::vector<std::pair<std::string, std::string>>{
-                           {"Car TestRoadster/Name Text", "Roadster"}, {"Coins Counter/Amount", "960"}}));
+                           {"Car TestRoadster/Name", "Roadster"}, {"Coins Counter/Amount", "960"}}));
   // The level is driven with this car.
   EXPECT_NE(run.analytics.find("Current_Vehicle=Roadster"), std::string::npos) << run.analytics;
   const std::string choice = stored(readFile(save / "prefs.json"), "TestRoadster");
@@ -78,9 +80,9 @@ TEST(DataOnlyCar, IsOnCarSelectWithItsTitleIsCustomisedDrivesAndItsChoiceIsReadB
 
   // The next session reads the choice back: it stays, and the customisation opens on it.
   const std::string again = outDir() + "/data-only-car-again.jsonl";
-  ASSERT_EQ(runGame("--headless --frames 160 --data \"" + data.string() + "\" --save-dir \"" + save.string() +
+  ASSERT_EQ(runGame("--headless --frames 420 --data \"" + data.string() + "\" --save-dir \"" + save.string() +
                         "\" --input \"" + inputs + "/again.json\" --events \"" + again +
-                        "\" --screenshot-at 150:\"" + outDir() + "/data-only-car-again.png\"",
+                        "\" --screenshot-at 400:\"" + outDir() + "/data-only-car-again.png\"",
                     "game-data-only-car-again.log"),
             0)
       << gameLog("game-data-only-car-again.log");
