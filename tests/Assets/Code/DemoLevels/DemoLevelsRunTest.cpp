@@ -320,8 +320,18 @@ TEST(DemoCarList, EveryWorldsCarsAreKnownWithPhysicsAndLook) {
   }
   EXPECT_GE(all.size(), 6u);
   for (const char* needed : {"DemoTruck", "DemoRacer", "DemoBoat"}) EXPECT_TRUE(all.count(needed)) << needed;
-  for (const auto& id : all)
-    EXPECT_NE(Assets::Code::Init::CarCustomization::definitionById(id), nullptr) << id;
+  engine::Resources::instance().clear();
+  engine::Resources::instance().setDataRoot(assets());
+  Assets::Code::Cars::registerCarTypes();
+  Assets::Code::Cars::registerCarPartDataTypes();
+  for (const auto& id : all) {
+    SCOPED_TRACE(id);
+    const auto* car = Assets::Code::Init::CarCustomization::definitionById(id);
+    ASSERT_NE(car, nullptr);
+    EXPECT_NE(car->carPrefabOverride(), nullptr);
+    EXPECT_NE(car->sprites(), nullptr);
+  }
+  engine::Resources::instance().clear();
 }
 
 // The list is the generator's output and names every level the worlds count.
