@@ -73,6 +73,9 @@ TEST(DataOnlyCar, IsOnCarSelectWithItsTitleIsCustomisedDrivesAndItsChoiceIsReadB
   EXPECT_EQ(std::vector<std::string>(run.screens.begin(), run.screens.begin() + road.size()), road);
   EXPECT_EQ(run.texts, (std::vector<std::pair<std::string, std::string>>{
                            {"Car TestRoadster/Name", "Roadster"}, {"Coins Counter/Amount", "960"}}));
+  // The bought colour is reported as a part the player unlocked with coins.
+  EXPECT_NE(run.analytics.find("part_unlocked_by_user, {method=coins, successful=true"), std::string::npos)
+      << run.analytics;
   // The level is driven with this car.
   EXPECT_NE(run.analytics.find("Current_Vehicle=Roadster"), std::string::npos) << run.analytics;
   const std::string choice = stored(readFile(save / "prefs.json"), "TestRoadster");
