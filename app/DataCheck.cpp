@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Cars/CarBinding.hpp"
+#include "Assets/Code/Cars/CarPartSpritesReference.hpp"
+#include "Assets/Code/Cars/CarParts.hpp"
+#include "Assets/Code/Init/CarCustomizationPart.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -26,6 +30,29 @@ namespace {
 
 void checkRoots(engine::Scene& scene, const std::string& file, engine::DataReport& report) {
   for (std::size_t i = 0; i < scene.rootCount(); ++i) engine::ObjectChecks::run(scene.root(i), file, report);
+}
+
+// Every part definition read has a type and sprites the game can load, and every car definition read can
+// be assembled from its look's parts: a car that would drive without a body is reported here, not met in
+// a level.
+void checkCars(engine::Resources& resources, engine::DataReport& report) {
+  namespace Cars = Assets::Code::Cars;
+  for (const auto* part : resources.findLoaded<Cars::CarPartBinding>()) {
+    const std::string file = resources.dataPathOf(*part);
+    if (!part->type()) report.add({file, "", "_type", "the part has no part type"});
+    try {
+      if (!Cars::CarPartSpritesLoaders::partLoader(*part)->loadSync().alive())
+        report.add({file, "", "_guid", "no sprites for the part at " + part->partResourcePath()});
+    } catch (const std::exception& e) {
+      report.add({file, "", "_guid", std::string("the part's sprites cannot be loaded: ") + e.what()});
+    }
+  }
+  for (const auto* type : resources.findLoaded<Cars::AccessoryType>())
+    if (type->isWeapon() && type->removable())
+      report.add({resources.dataPathOf(*type), "", "_removable", "a weapon accessory cannot be removable"});
+  for (const auto* car : resources.findLoaded<Cars::CarBinding>())
+    for (const auto& fault : Assets::Code::Init::CarCustomization::assemblyFaults(*car))
+      report.add({resources.dataPathOf(*car), "", "_sprites", "the car cannot be assembled: " + fault});
 }
 
 }  // namespace
@@ -71,6 +98,7 @@ DataCheckResult checkDataTree(engine::Engine& engine, const fs::path& root) {
     checkFile(engine, resources, file, dataPath, fileReport);
     for (const auto& issue : fileReport.issues()) report.add(issue);
   }
+  checkCars(resources, report);
   // The game decodes a picture when it is first drawn; the check decodes every picture the files named, so a
   // file whose header reads but whose body is broken is reported here, not drawn blank in a run.
   for (engine::Texture2D* texture : engine::Texture2D::loaded()) {

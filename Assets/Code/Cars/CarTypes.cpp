@@ -8,6 +8,8 @@
 #include "Assets/Code/Cars/CarAudioPlayer.hpp"
 #include "Assets/Code/Cars/CarBinding.hpp"
 #include "Assets/Code/Cars/CarContactObserver.hpp"
+#include "Assets/Code/Cars/CarPartSpritesReference.hpp"
+#include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Cars/CarPhysicsUtilities.hpp"
 #include "Assets/Code/Cars/CarRigBinding.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
@@ -43,6 +45,9 @@ void registerCarTypes() {
   registerComponentType<PollenPhysicsBinding>("PollenPhysicsBinding");
   registerComponentType<CarCargo>("CarCargo");
   registerComponentType<CarSprites>("CarSprites");
+  // A look names its default parts, and each part finds its sprites through its guid.
+  registerCarPartDataTypes();
+  registerCarPartSpritesReferenceTypes();
   registerComponentType<WheelSprite>("WheelSprite");
   registerComponentType<WheelPistonSprite>("WheelPistonSprite");
   registerComponentType<BodyWheelsInitializer>("BodyWheelsInitializer");

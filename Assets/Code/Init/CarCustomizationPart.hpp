@@ -1,7 +1,8 @@
 #pragma once
-// The demo cars' customisation: for each car, the parts it can wear (its own body, wheels and accessory, each
-// in every colour of their palettes), the player's saved choice (under the car's id), the car's look from
-// that choice, and the customisation screen the screens part opens between car select and level select.
+// The cars as their definitions give them: the title, the physics template (the definition's override),
+// the look (the definition's sprites template with the parts of its placements, or the player's saved
+// choice, spawned through the part definitions' loaders), what the car can be fitted with, the saved
+// choice, and the customisation screen the screens part opens between car select and level select.
 
 #include <cstdint>
 #include <functional>
@@ -9,10 +10,22 @@
 #include <string>
 
 #include "Assets/Code/Cars/BaseCar.hpp"
+#include "Assets/Code/Cars/CarPartModels.hpp"
 #include "Assets/Code/Cars/PartsForSingleCar.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
 #include "Assets/Code/Screens/CarCustomization/FittingPartsData.hpp"
+#include "Assets/Plugins/KelmarFeatures/Analytics/AE_PartUnlockedByUser.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
+
+namespace engine {
+class Sprite;
+class Template;
+}  // namespace engine
+
+namespace Assets::Code::Cars {
+class CarBinding;
+class CarPartType;
+}  // namespace Assets::Code::Cars
 
 namespace Assets::Code::Init {
 
@@ -23,30 +36,73 @@ namespace CarCustomization {
 using Parts = Cars::PartsForSingleCar;
 using PartModels = Cars::PartModelsForSingleCar;
 
-// A car's default parts and what fits it; none for a car the edition does not know.
+// The definition behind a car; nullptr for a definition without editor data.
+const Cars::CarBinding* definitionOf(const Models::ICarDefinition& car);
+// The definition stored as "Cars/Definitions/{id}"; nullptr when there is none.
+const Cars::CarBinding* definitionById(const std::string& carId);
+
+// The definition's title; its identifier when the title is empty.
+std::string title(const Models::ICarDefinition& car);
+// The definition's own physics template; nullptr: the world's default car.
+engine::Template* physics(const Models::ICarDefinition& car);
+// The car in its colours for the menus ("Cars/Art/Icons/{id}"); nullptr when there is none.
+std::shared_ptr<engine::Sprite> picture(const Models::ICarDefinition& car);
+
+// What the car's look offers, read from its sprites template: the default parts of its placements, the
+// accessory slots (the accessory type names of each placement group) and which wheel sides it has.
+struct LookSetup {
+  Parts defaults;
+  std::vector<std::vector<std::string>> accessorySlots;
+  bool hasRightWheels = false;
+  bool hasLeftWheels = false;
+};
+// None when the definition has no sprites template or the template has no CarSprites on its root.
+com::quillbeam::WrenLib::Functional::Option<LookSetup> lookSetupOf(const Cars::CarBinding& car);
+
+// A car's default parts and what fits it; none for a car whose look cannot be read.
 struct CarSetup {
   PartModels defaults;
   Screens::CarCustomization::FittingPartsData fitting;
+  bool hasRightWheels = false;
+  bool hasLeftWheels = false;
   // Some part type offers more than one part (a colour counts as a part).
   bool isCustomizable = false;
 };
-com::quillbeam::WrenLib::Functional::Option<CarSetup> setupOf(const std::string& carId);
+com::quillbeam::WrenLib::Functional::Option<CarSetup> setupOf(const Cars::CarBinding& car);
 
-// The saved choice of the car; none when nothing is saved or the saved value names parts that are gone.
-com::quillbeam::WrenLib::Functional::Option<PartModels> savedParts(const std::string& carId);
-void saveParts(const std::string& carId, const PartModels& parts);
+// The parts offered to every car besides its own (the edition's customisable parts); none by default.
+void setSharedParts(com::quillbeam::WrenLib::Functional::Option<Cars::CarPartModels> shared);
 
-// The car's look in a level and the menus: its saved parts, else its defaults.
-com::quillbeam::WrenLib::Functional::Option<Cars::BaseCar::CarInitData> look(const std::string& carId);
-com::quillbeam::WrenLib::Functional::Option<Cars::BaseCar::CarInitData> lookWith(const std::string& carId,
+// The saved choice of the car; none when nothing is saved or the saved value cannot be read (it names
+// parts that are gone, or is not a choice at all): the car then drives with its default parts.
+com::quillbeam::WrenLib::Functional::Option<PartModels> savedParts(const Cars::CarBinding& car);
+void saveParts(const Cars::CarBinding& car, const PartModels& parts);
+
+// The parts the car shows and drives with: its saved choice, else its defaults.
+com::quillbeam::WrenLib::Functional::Option<Parts> currentParts(const Cars::CarBinding& car);
+
+// The car's look in a level and the menus: its current parts on its sprites template.
+com::quillbeam::WrenLib::Functional::Option<Cars::BaseCar::CarInitData> look(const Cars::CarBinding& car);
+com::quillbeam::WrenLib::Functional::Option<Cars::BaseCar::CarInitData> look(
+    const Models::ICarDefinition& car);
+// The look of the definition stored as "Cars/Definitions/{id}"; none when there is none.
+com::quillbeam::WrenLib::Functional::Option<Cars::BaseCar::CarInitData> lookById(const std::string& carId);
+com::quillbeam::WrenLib::Functional::Option<Cars::BaseCar::CarInitData> lookWith(const Cars::CarBinding& car,
                                                                                  const Parts& parts);
+
+// Why a car cannot be assembled from its definition: one line per fault, empty when it can.
+std::vector<std::string> assemblyFaults(const Cars::CarBinding& car);
 
 struct ScreenArgs {
   engine::Transform* parent = nullptr;
   // Pays a part's price with coins and unlocks it; tells the player when the coins are not enough.
   std::function<void(const std::string& uniqueId, std::int32_t price, std::function<void()> unlock)> buyPart;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> everythingUnlocked;
-  std::function<std::string(const Models::CarsSkinModel&)> carTitle;
+  // The player's touches on the part tiles: a part put on, a locked part touched.
+  std::function<void(const Cars::CarPartType*)> playSetSound;
+  std::function<void(const Cars::CarPartType*)> playLockedSound;
+  // A part unlocked, or an unlock that failed (not enough coins).
+  std::function<void(const AE_PartUnlockedByUser&)> report;
 };
 std::shared_ptr<ScreensPart::ICarCustomizationScreen> buildScreen(const ScreenArgs& args);
 

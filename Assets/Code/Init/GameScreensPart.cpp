@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Assets/Code/Init/DemoCars.hpp"
+#include "Assets/Code/Init/CarCustomizationPart.hpp"
 #include "Assets/Code/Init/LoadingCoverPart.hpp"
 #include "Assets/Code/Init/QuitHelper.hpp"
 #include "Assets/Code/Init/ScreenBuilders.hpp"
@@ -111,11 +111,24 @@ void readEdition(ScreenBuildContext& st, ScreensInitPartArgs& a) {
     return d;
   };
   a.carPrefabOverride = [](const Models::CarsSkinModel& car) {
-    return engine::Handle<engine::Template>(DemoCars::physics(car.binding->uniqueIdentifier()));
+    return engine::Handle<engine::Template>(car.binding ? CarCustomization::physics(*car.binding) : nullptr);
+  };
+  // The parts the car wears, for the race events.
+  a.currentCarParts = [](const Models::CarsSkinModel& car) {
+    std::vector<std::string> guids;
+    const auto* d = car.binding ? CarCustomization::definitionOf(*car.binding) : nullptr;
+    const auto parts = d ? CarCustomization::currentParts(*d) : Option<CarCustomization::Parts>();
+    if (parts.isNone()) return guids;
+    const auto& p = parts.unsafeGetValue();
+    if (p.body.binding) guids.push_back(p.body.binding->guid().text());
+    for (const auto& w : {p.rightWheels, p.leftWheels})
+      if (w.isSome() && w.get().binding) guids.push_back(w.get().binding->guid().text());
+    for (const auto& x : p.accessories)
+      if (x.binding) guids.push_back(x.binding->guid().text());
+    return guids;
   };
   a.carTitle = [](const Models::CarsSkinModel& car) -> std::string {
-    if (const auto* d = DemoCars::find(car.binding->uniqueIdentifier())) return d->title;
-    return car.binding->uniqueIdentifier();
+    return car.binding ? CarCustomization::title(*car.binding) : std::string();
   };
 }
 

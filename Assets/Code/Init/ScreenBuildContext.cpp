@@ -4,7 +4,6 @@
 
 #include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
-#include "Assets/Code/Init/DemoCars.hpp"
 #include "Assets/Code/Screens/Factories/DialogFactory.hpp"
 #include "Assets/Code/Screens/WorldBoundedScreen.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
@@ -24,17 +23,16 @@ engine::Template* loadTemplate(const std::string& path) {
 Cars::CarMenuLooks menuLooks() {
   return [](const Models::CarsSkinModel& car) {
     Cars::CarMenuLook look;
-    if (const auto* d = DemoCars::find(car.binding->uniqueIdentifier())) {
-      look.title = d->title;
-      look.picture = DemoCars::picture(d->id);
-      // The car drawn from its parts in their colours, as in a level.
-      CarCustomization::look(d->id).voidFold([] {},
-                                             [&look](const Cars::BaseCar::CarInitData& data) {
-                                               look.prefab = data.carSpritesPrefab;
-                                               look.spawnParts = data.spawnCarParts;
-                                             });
-    }
-    if (look.title.empty()) look.title = car.binding->uniqueIdentifier();
+    if (!car.binding) return look;
+    look.title = CarCustomization::title(*car.binding);
+    look.picture = CarCustomization::picture(*car.binding);
+    // The car drawn from its parts in their colours, as in a level.
+    CarCustomization::look(*car.binding)
+        .voidFold([] {},
+                  [&look](const Cars::BaseCar::CarInitData& data) {
+                    look.prefab = data.carSpritesPrefab;
+                    look.spawnParts = data.spawnCarParts;
+                  });
     return look;
   };
 }

@@ -3,27 +3,11 @@
 #include <stdexcept>
 
 #include "Assets/Code/Cars/CarsGroup.hpp"
+#include "Assets/Code/Init/CarBindingDefinition.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "engine/data/Resources.hpp"
 
 namespace Assets::Code::Init {
-
-namespace {
-
-// A car definition over the car's editor data, which the resource store keeps for the run.
-class CarBindingDefinition final : public Models::ICarDefinition {
- public:
-  explicit CarBindingDefinition(engine::Handle<Cars::CarBinding> car) : car(std::move(car)) {}
-  std::string uniqueIdentifier() const override {
-    const auto* c = car.get();
-    return c == nullptr ? std::string() : c->uniqueIdentifier();
-  }
-
- private:
-  engine::Handle<Cars::CarBinding> car;
-};
-
-}  // namespace
 
 std::vector<std::shared_ptr<const Models::ICarDefinition>> WorldCarsGroup::load(const std::string& path) {
   // The cars' own group asset, or this older form of it.

@@ -27,7 +27,7 @@ namespace {
 
 // The demo cars' physics and looks by car id (stands in for the per-car asset loading).
 Option<Cars::BaseCar::CarInitData> carLook(const Models::ICarDefinition& car) {
-  return CarCustomization::look(car.uniqueIdentifier());
+  return CarCustomization::look(car);
 }
 
 // The engine sound of the run's car: its own where its assets name one, else the shared default; no

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Cars/CarRigBinding.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "CarWorld.hpp"
@@ -69,6 +70,7 @@ C::BaseCar::CarInitData initData(const DemoCar& d) {
 class CarLooks : public ::testing::Test {
  protected:
   void SetUp() override {
+    C::registerCarPartDataTypes();  // the looks name their default parts
     engine::SortingLayer::define({"Default", "Car"});
     render = &test_support::addPictureCamera(w.engine, 640, 320, {3.2f, 1.2f, -10}, 3.2f,
                                              engine::Color{0.62f, 0.86f, 1.0f, 1});

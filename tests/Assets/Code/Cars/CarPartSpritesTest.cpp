@@ -5,13 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Assets/Code/Cars/CarBinding.hpp"
 #include "Assets/Code/Cars/CarPartInitializer.hpp"
 #include "Assets/Code/Cars/CarPartSprites.hpp"
 #include "Assets/Code/Cars/CarRigBinding.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarSpritesDisplay.hpp"
 #include "Assets/Code/Cars/CarsGroup.hpp"
-#include "Assets/Code/Init/DemoCars.hpp"
+#include "Assets/Code/Init/CarCustomizationPart.hpp"
 #include "Assets/Code/Init/WorldCarsGroup.hpp"
 #include "Assets/Code/Models/CarsSkinModel.hpp"
 #include "CarWorld.hpp"
@@ -211,7 +212,7 @@ C::CarMenuLooks demoLooks(int* built) {
     ++*built;
     C::CarMenuLook look;
     look.title = car.binding->uniqueIdentifier();
-    Assets::Code::Init::DemoCars::look(car.binding->uniqueIdentifier())
+    Assets::Code::Init::CarCustomization::lookById(car.binding->uniqueIdentifier())
         .voidFold([] {},
                   [&look](const C::BaseCar::CarInitData& d) {
                     look.prefab = d.carSpritesPrefab;

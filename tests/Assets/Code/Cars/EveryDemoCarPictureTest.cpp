@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Cars/CarBinding.hpp"
 #include "Assets/Code/Cars/CarPartSprites.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/GroundTypes.hpp"
-#include "Assets/Code/Init/DemoCars.hpp"
+#include "Assets/Code/Init/CarCustomizationPart.hpp"
 #include "CarWorld.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
@@ -30,8 +31,10 @@ namespace {
 using test_support::testOut;
 
 TEST(EveryDemoCar, AssembledAndDrawnSideBySide) {
-  const std::vector<std::string> ids = {"DemoJeep",  "DemoBubble", "DemoTruck", "DemoRacer",
-                                        "DemoBuggy", "DemoBoat",   "RunnerHero"};
+  // Each car with the number of parts its look names: body, two wheels, an accessory.
+  const std::vector<std::pair<std::string, std::size_t>> cars = {
+      {"DemoJeep", 3},  {"DemoBubble", 3}, {"DemoTruck", 4}, {"DemoRacer", 3},
+      {"DemoBuggy", 4}, {"DemoBoat", 1},   {"RunnerHero", 1}};
   CarWorld w;
   Assets::Code::registerGroundTypes();  // the boat's float points
   C::registerCarPartDataTypes();        // the colour pairs
@@ -42,14 +45,14 @@ TEST(EveryDemoCar, AssembledAndDrawnSideBySide) {
 
   std::vector<std::pair<std::string, engine::SceneObject*>> spawned;
   float x = 2.0f;
-  for (const auto& id : ids) {
+  for (const auto& [id, count] : cars) {
     SCOPED_TRACE(id);
-    const auto* def = Assets::Code::Init::DemoCars::find(id);
+    const auto* def = Assets::Code::Init::CarCustomization::definitionById(id);
     ASSERT_NE(def, nullptr);
-    auto look = Assets::Code::Init::DemoCars::look(id);
+    auto look = Assets::Code::Init::CarCustomization::lookById(id);
     ASSERT_TRUE(look.isSome());
     // Placed by hand: the rows below read the look, not the driving.
-    auto* tmpl = Assets::Code::Init::DemoCars::physics(id);
+    auto* tmpl = def->carPrefabOverride();
     ASSERT_NE(tmpl, nullptr);
     auto& holder = w.scene->createObject("Spawn " + id);
     holder.transform().setPosition({x, 0.2f, 0});
@@ -63,7 +66,8 @@ TEST(EveryDemoCar, AssembledAndDrawnSideBySide) {
   }
   for (int i = 0; i < 40; ++i) w.engine.tick(1.0f / 50);
 
-  for (const auto& [id, root] : spawned) {
+  for (std::size_t i = 0; i < spawned.size(); ++i) {
+    const auto& [id, root] = spawned[i];
     SCOPED_TRACE(id);
     auto* car = root->getComponent<C::BaseCar>();
     ASSERT_TRUE(car->maybePlayerCar().isSome());
@@ -82,9 +86,7 @@ TEST(EveryDemoCar, AssembledAndDrawnSideBySide) {
         ASSERT_NE(f->sharedMaterial(), nullptr);
         EXPECT_TRUE(f->sharedMaterial()->hasProperty("_Color2"));
       }
-    const auto* def = Assets::Code::Init::DemoCars::find(id);
-    const std::size_t want = 1u + (def->wheel != nullptr ? 2u : 0u) + (def->accessory != nullptr ? 1u : 0u);
-    EXPECT_EQ(parts.size(), want) << "body, wheels, accessory";
+    EXPECT_EQ(parts.size(), cars[i].second) << "body, wheels, accessory";
     // Each renderer of the look is on the car layer.
     for (auto* r : player.sprites->sceneObject().getComponentsInChildren<engine::Renderer>())
       EXPECT_EQ(r->sortingLayerID(), engine::SortingLayer::nameToID("Car"));

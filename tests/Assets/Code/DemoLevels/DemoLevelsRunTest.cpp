@@ -18,10 +18,11 @@
 #include <vector>
 
 #include "Assets/Code/Cars/BoatCar.hpp"
+#include "Assets/Code/Cars/CarBinding.hpp"
 #include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
-#include "Assets/Code/Init/DemoCars.hpp"
+#include "Assets/Code/Init/CarCustomizationPart.hpp"
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
@@ -184,12 +185,14 @@ class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::Wit
     S::LevelInitParams p;
     p.eventStream = [this](S::Events::ScreenEventPtr e) { events.push_back(std::move(e)); };
     p.levelLabel = label;
-    p.carInitData = Assets::Code::Init::DemoCars::look(car);
+    p.carInitData = Assets::Code::Init::CarCustomization::lookById(car);
     ASSERT_TRUE(p.carInitData.isSome()) << car;
     p.worldId = Assets::Code::WorldId(label.substr(0, label.find(' ')));
     p.playerAdvantage = R::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({5});
-    p.levelInitParams.carPrefab =
-        engine::Handle<engine::Template>(Assets::Code::Init::DemoCars::physics(car));
+    p.levelInitParams.carPrefab = engine::Handle<engine::Template>(
+        Assets::Code::Init::CarCustomization::definitionById(car)
+            ? Assets::Code::Init::CarCustomization::definitionById(car)->carPrefabOverride()
+            : nullptr);
     ASSERT_TRUE(p.levelInitParams.carPrefab.alive()) << car;
     p.levelInitParams.playUI = engine::Handle<engine::Object>(hudTemplate.get());
     run = std::make_unique<S::LevelInit>(screen, std::move(p));
@@ -317,7 +320,18 @@ TEST(DemoCarList, EveryWorldsCarsAreKnownWithPhysicsAndLook) {
   }
   EXPECT_GE(all.size(), 6u);
   for (const char* needed : {"DemoTruck", "DemoRacer", "DemoBoat"}) EXPECT_TRUE(all.count(needed)) << needed;
-  for (const auto& id : all) EXPECT_NE(Assets::Code::Init::DemoCars::find(id), nullptr) << id;
+  engine::Resources::instance().clear();
+  engine::Resources::instance().setDataRoot(assets());
+  Assets::Code::Cars::registerCarTypes();
+  Assets::Code::Cars::registerCarPartDataTypes();
+  for (const auto& id : all) {
+    SCOPED_TRACE(id);
+    const auto* car = Assets::Code::Init::CarCustomization::definitionById(id);
+    ASSERT_NE(car, nullptr);
+    EXPECT_NE(car->carPrefabOverride(), nullptr);
+    EXPECT_NE(car->sprites(), nullptr);
+  }
+  engine::Resources::instance().clear();
 }
 
 // The list is the generator's output and names every level the worlds count.

@@ -6,10 +6,11 @@
 
 #include <filesystem>
 
+#include "Assets/Code/Cars/CarBinding.hpp"
 #include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
-#include "Assets/Code/Init/DemoCars.hpp"
+#include "Assets/Code/Init/CarCustomizationPart.hpp"
 #include "Assets/Code/Models/PremiumCurrencyModel.hpp"
 #include "Assets/Code/Tumble/TumbleTypes.hpp"
 #include "Assets/Code/Tumble/WeaponUpgradeVisit.hpp"
@@ -160,7 +161,7 @@ class WeaponUpgradeVisitTest : public dialog_test::DialogFixture {
           c.car = car;
           c.looks = [](const Assets::Code::Models::CarsSkinModel& m) {
             C::CarMenuLook look;
-            Assets::Code::Init::DemoCars::look(m.binding->uniqueIdentifier())
+            Assets::Code::Init::CarCustomization::lookById(m.binding->uniqueIdentifier())
                 .voidFold([] {},
                           [&look](const C::BaseCar::CarInitData& i) {
                             look.prefab = i.carSpritesPrefab;

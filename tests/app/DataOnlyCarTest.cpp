@@ -1,0 +1,119 @@
+// A car added by data alone (its definition, look, physics template, a part of its own and that part's
+// sprites, listed in a world's car group): it is on car select with its title, is customised with a bought
+// colour, drives a level, and its saved choice is read back by the next session.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AppRun.hpp"
+#include "cmake/SourceDir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using apptest::gameLog;
+using apptest::outDir;
+using apptest::readEvents;
+using apptest::runGame;
+
+std::string readFile(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The text the saved preferences hold under `key` ("" when none).
+std::string stored(const std::string& prefs, const std::string& key) {
+  const auto at = prefs.find("\"" + key + "\"");
+  if (at == std::string::npos) return {};
+  const auto value = prefs.find("\"value\": ", at);
+  return prefs.substr(value + 9, prefs.find_first_of(",\n}", value + 9) - value - 9);
+}
+
+TEST(DataOnlyCar, IsOnCarSelectWithItsTitleIsCustomisedDrivesAndItsChoiceIsReadBackNextSession) {
+  const fs::path data = fs::path(outDir()) / "data-only-car-assets";
+  fs::remove_all(data);
+  fs::copy(wren::sourcePath("Assets"), data, fs::copy_options::recursive);
+  fs::copy(wren::sourcePath("tests/app/data-only-car/Resources"), data / "Resources",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  const fs::path save = fs::path(outDir()) / "data-only-car-save";
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(save, R"(, {"key": "currency-total", "type": "int", "value": 1000})");
+  const std::string inputs = wren::sourcePath("tests/app/data-only-car").string();
+
+  // The data check finds nothing wrong with the new car.
+  ASSERT_EQ(runGame("--validate-data --data \"" + data.string() + "\"", "game-data-only-car-check.log"), 0)
+      << gameLog("game-data-only-car-check.log");
+
+  const std::string events = outDir() + "/data-only-car.jsonl";
+  ASSERT_EQ(runGame("--headless --frames 420 --data \"" + data.string() + "\" --save-dir \"" + save.string() +
+                        "\" --input \"" + inputs + "/drive.json\" --events \"" + events +
+                        "\" --screenshot-at 24:\"" + outDir() +
+                        "/data-only-car-select.png\" --screenshot-at 220:\"" + outDir() +
+                        "/data-only-car-customised.png\" --screenshot-at 330:\"" + outDir() +
+                        "/data-only-car-level.png\"",
+                    "game-data-only-car.log"),
+            0)
+      << gameLog("game-data-only-car.log");
+  EXPECT_EQ(gameLog("game-data-only-car.log").find("game: input:"), std::string::npos)
+      << gameLog("game-data-only-car.log");
+  const auto run = readEvents(events);
+  // The fast roadster may have finished the level by the end of the run.
+  const std::vector<std::string> road{"Loading",           "Start",        "World Select",       "Car Select",
+                                      "Car Customization", "Level Select", "Play Meadow Level 1"};
+  ASSERT_GE(run.screens.size(), road.size());
+  EXPECT_EQ(std::vector<std::string>(run.screens.begin(), run.screens.begin() + road.size()), road);
+  EXPECT_EQ(run.texts, (std::vector<std::pair<std::string, std::string>>{
+                           {"Car TestRoadster/Name", "Roadster"}, {"Coins Counter/Amount", "960"}}));
+  // The bought colour is reported as a part the player unlocked with coins.
+  EXPECT_NE(run.analytics.find("part_unlocked_by_user, {method=coins, successful=true"), std::string::npos)
+      << run.analytics;
+  // The level is driven with this car.
+  EXPECT_NE(run.analytics.find("Current_Vehicle=Roadster"), std::string::npos) << run.analytics;
+  const std::string choice = stored(readFile(save / "prefs.json"), "TestRoadster");
+  ASSERT_NE(choice.find("\"_c"), std::string::npos) << "a choice of parts is saved: " << choice;
+
+  // The next session reads the choice back: it stays, and the customisation opens on it.
+  const std::string again = outDir() + "/data-only-car-again.jsonl";
+  ASSERT_EQ(runGame("--headless --frames 420 --data \"" + data.string() + "\" --save-dir \"" + save.string() +
+                        "\" --input \"" + inputs + "/again.json\" --events \"" + again +
+                        "\" --screenshot-at 400:\"" + outDir() + "/data-only-car-again.png\"",
+                    "game-data-only-car-again.log"),
+            0)
+      << gameLog("game-data-only-car-again.log");
+  EXPECT_EQ(readEvents(again).screens.back(), "Car Customization");
+  EXPECT_EQ(gameLog("game-data-only-car-again.log").find("cannot"), std::string::npos)
+      << gameLog("game-data-only-car-again.log");
+  EXPECT_EQ(stored(readFile(save / "prefs.json"), "TestRoadster"), choice);
+  fs::remove_all(save);
+  fs::remove_all(data);
+}
+
+// A car whose body has lost its sprites cannot be assembled: the data check names the car and the part.
+TEST(DataOnlyCar, TheDataCheckReportsACarWhosePartsCannotBeAssembled) {
+  const fs::path data = fs::path(outDir()) / "car-without-body-sprites";
+  fs::remove_all(data);
+  fs::copy(wren::sourcePath("Assets"), data, fs::copy_options::recursive);
+  // The truck body's sprites holder, named by the part's guid.
+  fs::remove(data / "Resources/CarParts/bdc547c8-5c8d-f4cf-7a6b-9d23cf0f3d05.json");
+  EXPECT_EQ(WEXITSTATUS(runGame("--validate-data --data \"" + data.string() + "\"", "game-car-faults.log")),
+            1);
+  const std::string log = gameLog("game-car-faults.log");
+  EXPECT_NE(
+      log.find("Cars/Definitions/DemoTruck.json: field '_sprites': the car cannot be assembled: its body"),
+      std::string::npos)
+      << log;
+  EXPECT_NE(log.find("Cars/PartDefinitions/TruckBody.json: field '_guid'"), std::string::npos) << log;
+  EXPECT_EQ(log.find("DemoJeep.json: field '_sprites'"), std::string::npos) << "only the truck wears it";
+  fs::remove_all(data);
+}
+
+}  // namespace
