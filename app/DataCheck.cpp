@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/GameType/DataForGameType.hpp"
+#include "Assets/Code/WorldBinding.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -26,6 +28,23 @@ namespace {
 
 void checkRoots(engine::Scene& scene, const std::string& file, engine::DataReport& report) {
   for (std::size_t i = 0; i < scene.rootCount(); ++i) engine::ObjectChecks::run(scene.root(i), file, report);
+}
+
+// An edition's own check, over the worlds it names (each read from a copy of its template).
+void checkEdition(engine::Engine& engine, const Assets::Code::GameType::DataForGameTypeVOX& edition,
+                  const std::string& file, engine::DataReport& report) {
+  using Facts = Assets::Code::GameType::DataForGameTypeVOX::WorldFacts;
+  std::vector<Facts> worlds;
+  auto& scene = engine.scenes().createScene("data check: worlds of " + file);
+  for (const auto& ref : edition.worlds) {
+    const auto* t = ref.get();
+    auto* copy = t != nullptr ? t->instantiate(scene, nullptr, report) : nullptr;
+    const auto* world = copy != nullptr ? copy->getComponent<Assets::Code::WorldBinding>() : nullptr;
+    if (world == nullptr) continue;  // the world's own file reports what is wrong with it
+    worlds.push_back({copy->name(), world->numberOfLevels(), world->extraLevels().size()});
+  }
+  engine.scenes().unloadScene(scene);
+  for (auto& message : edition.onObjectValidate(worlds)) report.add({file, "", "", std::move(message)});
 }
 
 }  // namespace
@@ -106,6 +125,8 @@ static void checkFile(engine::Engine& engine, engine::Resources& resources, cons
     } else if (kind == "asset") {
       if (auto* asset = resources.loadAsset(dataPath, engine::AssetType::of<engine::Object>(), report)) {
         engine::ObjectChecks::runOnAsset(*asset, dataPath, report);
+        if (const auto* edition = dynamic_cast<const Assets::Code::GameType::DataForGameTypeVOX*>(asset))
+          checkEdition(engine, *edition, dataPath, report);
       }
     } else {
       report.add({dataPath, "", "kind", "expected \"scene\", \"template\" or \"asset\""});
