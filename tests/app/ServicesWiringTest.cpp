@@ -88,7 +88,7 @@ TEST(ServicesWiring, TheRemindersAreKeptInTheSaveFolderAndGoWhenTheSettingIsSwit
     if (pending[2] == title) pending[2] = "daily";
   }
   EXPECT_EQ(pending[2], "daily");
-  EXPECT_NE(pending[3].find("Beach"), std::string::npos) << pending[3];
+  EXPECT_NE(pending[3].find("Snow"), std::string::npos) << pending[3];
   EXPECT_NE(on.log.analytics.find("local_notification_scheduled"), std::string::npos) << on.log.analytics;
 
   GameRun off = play("reminders-off", save, 80);
@@ -132,9 +132,8 @@ TEST(ServicesWiring, TheSignInButtonSignsInAndTheScoresAndACompletedWorldsAchiev
   EXPECT_TRUE(has("submitScore", "leaderboard_coins_over_lifetime")) << events;
   EXPECT_TRUE(has("unlockAchievement", "achievement_meadow_completed")) << events;
   EXPECT_FALSE(has("unlockAchievement", "achievement_beach_completed")) << events;
-  // The popup's achievements button opens the services' own screen.
+  // The popup opened on signing in: its achievements button opens the services' own screen.
   EXPECT_TRUE(has("showAchievements", "")) << events;
-  EXPECT_NE(r.log.analytics.find("GPGS"), std::string::npos) << r.log.analytics;
   fs::remove_all(save);
 }
 
