@@ -102,6 +102,29 @@ TEST(ServicesWiring, TheRemindersAreKeptInTheSaveFolderAndGoWhenTheSettingIsSwit
   fs::remove_all(save);
 }
 
+// The car select reminds of a car that is still to be won ("Car ready to be unlocked!", id 4), but not once
+// the player owns every car that is not a world's free one (the meadow's jeep is).
+TEST(ServicesWiring, TheCarUnlockReminderIsOnlyScheduledWhileACarIsStillToBeWon) {
+  const fs::path save = fs::path(outDir()) / "car-reminder-save";
+  std::string owned;
+  for (const auto* car : {"DemoBubble", "DemoTruck", "DemoRacer", "DemoBuggy", "DemoBoat"})
+    owned += std::string(R"(, {"key": "car-permanent|)") + car + R"(", "type": "int", "value": 1})";
+  for (const auto& [prefs, reminded] :
+       std::vector<std::pair<std::string, bool>>{{"", true}, {owned, false}}) {
+    SCOPED_TRACE(reminded ? "cars to win" : "every car won");
+    fs::remove_all(save);
+    apptest::seedReturningPlayer(save, prefs);
+    GameRun r = play("car-unlock-reminder", save, 70);
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_FALSE(r.log.screens.empty());
+    EXPECT_EQ(r.log.screens.back(), "Car Select");
+    const auto pending = pendingNotifications(save);
+    EXPECT_EQ(pending.count(4), reminded ? 1u : 0u) << readFile(save / "notifications.json");
+    if (reminded) EXPECT_EQ(pending.at(4), "Car ready to be unlocked!");
+  }
+  fs::remove_all(save);
+}
+
 // The start screen's sign-in button signs the player in to Play Games and opens the leaderboards popup;
 // signed in, the coins go up to both leaderboards and the completed meadow unlocks its achievement.
 TEST(ServicesWiring, TheSignInButtonSignsInAndTheScoresAndACompletedWorldsAchievementGoUp) {

@@ -188,6 +188,8 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   st->canvasCamera = initArgs.canvasCamera;
   const auto& models = *st->args.commonArgs.modelsInitPart;
   makeCounters(*st);
+  // The run's one notification service, for the reminders and the car select's.
+  if (!st->notifications) st->notifications = st->args.notifications;
   // The week's free world opens before any screen shows the worlds.
   if (st->args.unlockedFeatures.weeklyWorldUnlock)
     WorldUnlocker::instance().unlockWorldIfNeeded(models.wModels);
@@ -213,7 +215,6 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
     PlayGames::submitCoinScores(st->args.gps, st->args.leaderboardsAchievementsOpt.get().leaderboards(),
                                 st->coins->modelPtr(), *st->args.commonArgs.tracker);
   // The reminders that bring the player back, for the whole run.
-  if (!st->notifications) st->notifications = st->args.notifications;
   if (st->notifications && st->args.commonArgs.tracker) {
     Reminders::keep({st->notifications, st->args.analytics, st->args.unlockedFeatures.weeklyWorldUnlock,
                      models.wModels, vox.dailyRewardsModel,
