@@ -120,7 +120,9 @@ TEST(ServicesWiring, TheCarUnlockReminderIsOnlyScheduledWhileACarIsStillToBeWon)
     EXPECT_EQ(r.log.screens.back(), "Car Select");
     const auto pending = pendingNotifications(save);
     EXPECT_EQ(pending.count(4), reminded ? 1u : 0u) << readFile(save / "notifications.json");
-    if (reminded) EXPECT_EQ(pending.at(4), "Car ready to be unlocked!");
+    if (reminded) {
+      EXPECT_EQ(pending.at(4), "Car ready to be unlocked!");
+    }
   }
   fs::remove_all(save);
 }
