@@ -128,12 +128,14 @@ TEST(ServicesWiring, TheCarUnlockReminderIsOnlyScheduledWhileACarIsStillToBeWon)
 }
 
 // The start screen's sign-in button signs the player in to Play Games and opens the leaderboards popup;
-// signed in, the coins go up to both leaderboards and the completed meadow unlocks its achievement.
+// signed in, the coins go up to both leaderboards, and the completed meadow and the player level reached
+// unlock their achievements.
 TEST(ServicesWiring, TheSignInButtonSignsInAndTheScoresAndACompletedWorldsAchievementGoUp) {
   const fs::path save = fs::path(outDir()) / "play-games-save";
   fs::remove_all(save);
   apptest::seedReturningPlayer(save, R"(, {"key": "currency-total", "type": "int", "value": 120},)"
-                                     R"( {"key": "completed|Meadow", "type": "int", "value": 8})");
+                                     R"( {"key": "completed|Meadow", "type": "int", "value": 8},)"
+                                     R"( {"key": "player-level", "type": "int", "value": 2})");
   GameRun r = play("play-games", save, 120);
   ASSERT_EQ(r.status, 0) << r.output;
   // Each Play Games call of the run as "call arg arg ...".
@@ -157,6 +159,9 @@ TEST(ServicesWiring, TheSignInButtonSignsInAndTheScoresAndACompletedWorldsAchiev
   EXPECT_TRUE(has("submitScore", "leaderboard_coins_over_lifetime")) << events;
   EXPECT_TRUE(has("unlockAchievement", "achievement_meadow_completed")) << events;
   EXPECT_FALSE(has("unlockAchievement", "achievement_beach_completed")) << events;
+  // Player level 3 (stored 0-based) has reached level 2's achievement, not level 5's.
+  EXPECT_TRUE(has("unlockAchievement", "achievement_player_level_2")) << events;
+  EXPECT_FALSE(has("unlockAchievement", "achievement_player_level_5")) << events;
   // The popup opened on signing in: its achievements button opens the services' own screen.
   EXPECT_TRUE(has("showAchievements", "")) << events;
   fs::remove_all(save);

@@ -209,11 +209,17 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   ScreenBuilderSlots slots{a, vox};
   for (const auto& entry : screenBuilders()) entry.install(st, slots);
   joinCounters(*st, vox);
-  // The coin leaderboards, for the whole run.
-  if (st->args.gps && st->coins && st->args.commonArgs.tracker &&
-      st->args.leaderboardsAchievementsOpt.isSome())
-    PlayGames::submitCoinScores(st->args.gps, st->args.leaderboardsAchievementsOpt.get().leaderboards(),
-                                st->coins->modelPtr(), *st->args.commonArgs.tracker);
+  // The coin leaderboards and the player level's achievements, for the whole run.
+  if (st->args.gps && st->args.commonArgs.tracker && st->args.leaderboardsAchievementsOpt.isSome()) {
+    const auto& gps = st->args.leaderboardsAchievementsOpt.get();
+    if (st->coins)
+      PlayGames::submitCoinScores(st->args.gps, gps.leaderboards(), st->coins->modelPtr(),
+                                  *st->args.commonArgs.tracker);
+    if (st->experience)
+      PlayGames::submitLevelAchievements(st->args.gps, gps.achievements(),
+                                         st->experience->module().playerLevelView,
+                                         *st->args.commonArgs.tracker);
+  }
   // The reminders that bring the player back, for the whole run.
   if (st->notifications && st->args.commonArgs.tracker) {
     Reminders::keep({st->notifications, st->args.analytics, st->args.unlockedFeatures.weeklyWorldUnlock,

@@ -50,6 +50,26 @@ void submitWorldAchievements(const Binding& gps,
   }
 }
 
+void submitLevelAchievements(const Binding& gps,
+                             const com::quillbeam::kit_gps_bridge::Achievements& achievements,
+                             const std::shared_ptr<W::Reactive::IRxVal<std::int32_t>>& playerLevel,
+                             W::Functional::IDisposableTracker& tracker) {
+  if (!playerLevel || achievements.expLevelReached().empty()) return;
+  const auto signedInOnce = std::make_shared<bool>(false);
+  const auto submit = [gps, list = achievements.expLevelReached(), playerLevel, signedInOnce] {
+    if (!*signedInOnce) return;
+    const std::int64_t level = playerLevel->value();
+    for (const auto& a : list)
+      if (level >= static_cast<std::int64_t>(a._level)) gps->submitAchievement(a._gpsId);
+  };
+  gps->signedIn()->subscribe(tracker, [signedInOnce, submit](const bool& in) {
+    if (!in) return;
+    *signedInOnce = true;
+    submit();
+  });
+  playerLevel->subscribeWithoutEmit(tracker, [submit](const std::int32_t&) { submit(); });
+}
+
 void submitCoinScores(const Binding& gps, const com::quillbeam::kit_gps_bridge::Leaderboards& leaderboards,
                       const std::shared_ptr<Models::GameCoinsModel>& coins,
                       W::Functional::IDisposableTracker& tracker) {

@@ -13,6 +13,7 @@
 #include "Assets/Plugins/kit_gps_bridge/IGpsBinding.hpp"
 #include "Assets/Plugins/kit_gps_bridge/LeaderboardsAchievements.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IDisposable.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
 #include "engine/core/SceneObject.hpp"
 
 namespace Assets::Code::Init::PlayGames {
@@ -26,6 +27,12 @@ void submitWorldAchievements(const Binding& gps,
                              const com::quillbeam::kit_gps_bridge::Achievements& achievements,
                              const std::vector<std::shared_ptr<Models::WorldModel>>& worlds,
                              com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker);
+
+// `playerLevel`: the 1-based player level the player is shown.
+void submitLevelAchievements(
+    const Binding& gps, const com::quillbeam::kit_gps_bridge::Achievements& achievements,
+    const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<std::int32_t>>& playerLevel,
+    com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker);
 
 void submitCoinScores(const Binding& gps, const com::quillbeam::kit_gps_bridge::Leaderboards& leaderboards,
                       const std::shared_ptr<Models::GameCoinsModel>& coins,
