@@ -7,7 +7,9 @@
 #include "Assets/Code/Cars/CarBinding.hpp"
 #include "Assets/Code/Cars/CarPartSpritesReference.hpp"
 #include "Assets/Code/Cars/CarParts.hpp"
+#include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
+#include "Assets/Code/WorldBinding.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -53,6 +55,23 @@ void checkCars(engine::Resources& resources, engine::DataReport& report) {
   for (const auto* car : resources.findLoaded<Cars::CarBinding>())
     for (const auto& fault : Assets::Code::Init::CarCustomization::assemblyFaults(*car))
       report.add({resources.dataPathOf(*car), "", "_sprites", "the car cannot be assembled: " + fault});
+}
+
+// An edition's own check, over the worlds it names (each read from a copy of its template).
+void checkEdition(engine::Engine& engine, const Assets::Code::GameType::DataForGameTypeVOX& edition,
+                  const std::string& file, engine::DataReport& report) {
+  using Facts = Assets::Code::GameType::DataForGameTypeVOX::WorldFacts;
+  std::vector<Facts> worlds;
+  auto& scene = engine.scenes().createScene("data check: worlds of " + file);
+  for (const auto& ref : edition.worlds) {
+    const auto* t = ref.get();
+    auto* copy = t != nullptr ? t->instantiate(scene, nullptr, report) : nullptr;
+    const auto* world = copy != nullptr ? copy->getComponent<Assets::Code::WorldBinding>() : nullptr;
+    if (world == nullptr) continue;  // the world's own file reports what is wrong with it
+    worlds.push_back({copy->name(), world->numberOfLevels(), world->extraLevels().size()});
+  }
+  engine.scenes().unloadScene(scene);
+  for (auto& message : edition.onObjectValidate(worlds)) report.add({file, "", "", std::move(message)});
 }
 
 }  // namespace
@@ -134,6 +153,8 @@ static void checkFile(engine::Engine& engine, engine::Resources& resources, cons
     } else if (kind == "asset") {
       if (auto* asset = resources.loadAsset(dataPath, engine::AssetType::of<engine::Object>(), report)) {
         engine::ObjectChecks::runOnAsset(*asset, dataPath, report);
+        if (const auto* edition = dynamic_cast<const Assets::Code::GameType::DataForGameTypeVOX*>(asset))
+          checkEdition(engine, *edition, dataPath, report);
       }
     } else {
       report.add({dataPath, "", "kind", "expected \"scene\", \"template\" or \"asset\""});

@@ -32,6 +32,8 @@
 #include "Assets/Code/Models/Clock.hpp"
 #include "Assets/Code/PerformanceTest.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Notifications/SimNotificationManager.hpp"
+#include "Assets/Plugins/kit_gps_bridge/Sim/FakeGamesClient.hpp"
 #include "Assets/Plugins/modules/screen-controller/ScreenShown.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
@@ -58,6 +60,7 @@
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/RenderModule.hpp"
+#include "engine/render/SystemInfo.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIModule.hpp"
 
@@ -274,6 +277,10 @@ int main(int argc, char** argv) {
       fs::create_directories(dir, ec);
       if (!fs::is_directory(dir, ec)) return fail("the save folder \"" + dir.string() + "\" cannot be made");
       engine::PlayerPrefs::setShared(engine::PlayerPrefs::inFile((dir / "prefs.json").string()));
+      // The simulated phone's scheduled notifications are kept beside it, as a phone keeps them.
+      com::quillbeam::WrenGame::Notifications::SimNotificationManager::setShared(
+          std::make_shared<com::quillbeam::WrenGame::Notifications::SimNotificationManager>(
+              dir / "notifications.json"));
     }
 
     const fs::path data = findData(o);
@@ -301,8 +308,19 @@ int main(int argc, char** argv) {
     auto videoLoads = std::make_shared<SimulatedVideoLoads>();
     if (devRun.script() != nullptr && !o.validateData) {
       simulatedPhone = engine::android::FakeAndroid::install();
+      // The simulated phone's graphics memory, in megabytes, when the developer gives one.
+      if (const char* mb = std::getenv("WREN_SIM_GRAPHICS_MEMORY_MB"); mb != nullptr && *mb != '\0') {
+        char* end = nullptr;
+        const long value = std::strtol(mb, &end, 10);
+        if (*end != '\0' || value <= 0 || value > 1 << 20)
+          return fail(std::string("WREN_SIM_GRAPHICS_MEMORY_MB is not a size in megabytes: ") + mb);
+        engine::SystemInfo::setGraphicsMemorySize(static_cast<int>(value));
+      }
       engine::Platform::set({.android = true, .editor = false});
       engine.addModule<engine::java::JvmModule>();
+      // The phone has Play Games, and the player signs in when asked.
+      com::quillbeam::WrenGame::kit_gps_bridge::Sim::FakeGamesClient::install()->script(
+          [](auto& s) { s.signInAnswer = "onSignIn"; });
       publisherSdk->script([](KelmarStageWrapper::Sim::FakeKelmarSdk::Answers& a) {
         a.apiInitAnswer = std::make_pair(true, std::string("ok"));
         a.ageAnswer = true;
@@ -327,6 +345,12 @@ int main(int argc, char** argv) {
         if (m == "showAdMobRewardedVideo" || m == "showAdMobInterstitial" || m == "isVideoAdAvailable" ||
             m == "isInterstitialAdAvailable") {
           log->write("ad", {{"call", m}});
+        }
+        // What the game asks of Play Games, with its ids and scores.
+        if (calls[callsSeen].className == "com.quillbeam.kit_gps_bridge.KITGamesClient" &&
+            (m == "signIn" || m == "submitScore" || m == "unlockAchievement" || m == "showLeaderboard" ||
+             m == "showAchievements" || m == "signOut")) {
+          log->write("gps", {{"call", m}, {"args", calls[callsSeen].args}});
         }
       }
     });

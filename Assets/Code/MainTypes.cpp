@@ -30,6 +30,10 @@ void registerMainFieldTypes() {
   static const bool done = [] {
     engine::registerComponentType<Init::ScreensBinding>("ScreensBinding");
     engine::registerDataAssetType<LeaderboardsAchievementsSO>("LeaderboardsAchievementsSO");
+    engine::registerComponentType<com::quillbeam::kit_gps_bridge::GpsSignInButtonBinding>(
+        "GpsSignInButtonBinding");
+    engine::registerComponentType<com::quillbeam::kit_gps_bridge::LeaderboardsAchievementsBinding>(
+        "LeaderboardsAchievementsBinding");
     return true;
   }();
   (void)done;

@@ -72,6 +72,9 @@ void Builders::dailyRewardsScreen(const std::shared_ptr<ScreenBuildContext>& st,
     d.ads = st->ads ? st->ads->rewardedAds : nullptr;
     d.freeCoinsPopupPrefab = engine::Handle<engine::Template>(loadTemplate("Screens/FreeCoinsPopup"));
     d.worlds = st->args.commonArgs.modelsInitPart->wModels;
+    // The edition decides whether every fifth day gives a surprise box instead of coins.
+    if (const auto* vox = dynamic_cast<const GameType::DataForGameTypeVOX*>(st->edition()))
+      d.dailyCarRewardEnabled = vox->dailyCarRewardEnabled().value;
     d.analytics = analytics;
     auto screen = std::make_shared<Daily::DailyRewards::Init>(*backing, d);
     o.setActive(false);

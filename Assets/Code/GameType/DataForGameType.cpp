@@ -1,7 +1,12 @@
 #include "Assets/Code/GameType/DataForGameType.hpp"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Experience/ExperienceTypes.hpp"
+#include "Assets/Code/Experience/TumbleLevelUpModule.hpp"
 
 namespace Assets::Code::GameType {
 
@@ -56,6 +61,35 @@ void DataForGameTypeVOX::fields(engine::FieldVisitor& v) {
   v.field("_levelUpModule", _levelUpModule);
   v.field("_weaponData", _weaponData);
   v.field("_shopButtonOpt", _shopButtonOpt);
+}
+
+std::vector<std::string> DataForGameTypeVOX::onObjectValidate(const std::vector<WorldFacts>& worlds) const {
+  std::vector<std::string> out;
+  const auto levelUp = _levelUpModule.value();
+  const Experience::LevelUpModule* module = levelUp.isSome() ? levelUp.get().get() : nullptr;
+  if (module != nullptr) {
+    const auto& exp = module->experienceModule();
+    for (const auto& w : worlds) {
+      if (exp.levelExpGain().size() < static_cast<std::size_t>(std::max(w.levels, 0)))
+        out.push_back(fmt::format("Not enough level exp gain for {0}", w.name));
+      if (exp.extraLevelExpGain().size() < w.extraLevels)
+        out.push_back(fmt::format("Not enough extra level exp gain for {0}", w.name));
+    }
+  }
+  // An edition without a level-up module gives the player every weapon from the start (nothing to unlock
+  // them by); one with a module needs the brand module's weapon rewards.
+  const auto weapons = _weaponData.value();
+  if (weapons.isSome() && module != nullptr) {
+    const auto* tumble = dynamic_cast<const Experience::TumbleLevelUpModule*>(module);
+    if (tumble == nullptr) {
+      out.push_back(fmt::format("{0} is set, but {1} is not.", "_weaponData", "TumbleLevelUpModule"));
+    } else if (const auto* data = weapons.get().get();
+               data != nullptr && static_cast<std::int64_t>(tumble->weaponRewards().size()) >
+                                      static_cast<std::int64_t>(data->weapons.size()) - 2) {
+      out.push_back("Too many weapons as rewards, should be at least 2 that could be unlocked by default.");
+    }
+  }
+  return out;
 }
 
 void registerEditionDataTypes() {

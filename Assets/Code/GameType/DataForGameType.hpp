@@ -166,6 +166,17 @@ class DataForGameTypeVOX final : public DataForGameType {
     return _weaponData.value();
   }
 
+  // What the self-check needs of one of the edition's worlds (read from its template by the caller).
+  struct WorldFacts {
+    std::string name;
+    std::int32_t levels = 0;
+    std::size_t extraLevels = 0;
+  };
+  // The edition's self-check, in this order: for each world, a level-up module whose experience lists are
+  // shorter than the world's levels or bonus levels; weapon data beside a level-up module that is not the
+  // brand one, or with so many weapon rewards that fewer than two weapons are left unlocked from the start.
+  std::vector<std::string> onObjectValidate(const std::vector<WorldFacts>& worlds) const;
+
   void fields(engine::FieldVisitor& v) override;
 };
 

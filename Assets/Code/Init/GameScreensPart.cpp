@@ -4,7 +4,9 @@
 
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
 #include "Assets/Code/Init/LoadingCoverPart.hpp"
+#include "Assets/Code/Init/PlayGames.hpp"
 #include "Assets/Code/Init/QuitHelper.hpp"
+#include "Assets/Code/Init/Reminders.hpp"
 #include "Assets/Code/Init/ScreenBuilders.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
 #include "Assets/Code/Init/ScreensPartAdapters.hpp"
@@ -95,8 +97,8 @@ void readEdition(ScreenBuildContext& st, ScreensInitPartArgs& a) {
         ed->unlockNextWorldUponFinishingLastLevelOfCurrentWorld().value;
   }
   a.weaponUpgradeData = editionWeapons(st.edition());
-  // Links go through the parental gate: the players are young children.
-  a.flags.showExternalLinks = false;
+  // The game has its more-games ending; its links still open only through the parental gate.
+  a.flags.showExternalLinks = true;
   a.quitGame = [] { QuitHelper::AN_Exit(); };
   a.openUrl = [](const std::string& url) {
     W::Logger::ILogExts::info(*W::Logger::Log::d(), fmt::format("Open link: {0}", url));
@@ -203,6 +205,8 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   st->canvasCamera = initArgs.canvasCamera;
   const auto& models = *st->args.commonArgs.modelsInitPart;
   makeCounters(*st);
+  // The run's one notification service, for the reminders and the car select's.
+  if (!st->notifications) st->notifications = st->args.notifications;
   // The week's free world opens before any screen shows the worlds.
   if (st->args.unlockedFeatures.weeklyWorldUnlock)
     WorldUnlocker::instance().unlockWorldIfNeeded(models.wModels);
@@ -222,6 +226,24 @@ void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   ScreenBuilderSlots slots{a, vox};
   for (const auto& entry : screenBuilders()) entry.install(st, slots);
   joinCounters(*st, vox);
+  // The coin leaderboards and the player level's achievements, for the whole run.
+  if (st->args.gps && st->args.commonArgs.tracker && st->args.leaderboardsAchievementsOpt.isSome()) {
+    const auto& gps = st->args.leaderboardsAchievementsOpt.get();
+    if (st->coins)
+      PlayGames::submitCoinScores(st->args.gps, gps.leaderboards(), st->coins->modelPtr(),
+                                  *st->args.commonArgs.tracker);
+    if (st->experience)
+      PlayGames::submitLevelAchievements(st->args.gps, gps.achievements(),
+                                         st->experience->module().playerLevelView,
+                                         *st->args.commonArgs.tracker);
+  }
+  // The reminders that bring the player back, for the whole run.
+  if (st->notifications && st->args.commonArgs.tracker) {
+    Reminders::keep({st->notifications, st->args.analytics, st->args.unlockedFeatures.weeklyWorldUnlock,
+                     models.wModels, vox.dailyRewardsModel,
+                     vox.dailyRewardsModel ? Reminders::dailyRewardTexts() : Daily::NotificationTextsLists{}},
+                    *st->args.commonArgs.tracker);
+  }
   vox.baseArgs = std::move(a);
 
   auto* voxPart = new ScreensInitPartVOX(std::move(vox));

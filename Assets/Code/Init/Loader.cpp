@@ -22,6 +22,7 @@
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/KelmarWrenAnalytics.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/LastSessionData.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalyticsSettings.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Generated/GeneratedBuildInfo.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/ReadLogLevel.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/WrenGame.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
@@ -31,6 +32,7 @@
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
+#include "Assets/Vendor/WrenLib/Extensions/Texture2DExts.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/LogLevelRW.hpp"
@@ -45,6 +47,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/render/Shader.hpp"
+#include "engine/render/SystemInfo.hpp"
 
 namespace Assets::Code::Init {
 
@@ -378,8 +381,14 @@ void Loader::awake() {
 
 void Loader::start() {
   WG::WrenGame::initErrorsInYourFace();
-  // The desktop has no sprite-atlas format to lack: only the developer flag lowers the quality.
-  if (W::Components::TextureSize::devForcedFastestQualitySetting()->value()) {
+  // Sprite atlases in a format the device cannot take are held uncompressed: with little graphics memory
+  // (256 MB or less) only the fastest quality fits them.
+  const auto atlasFormat = com::quillbeam::WrenGame::SpritePackerBuildSettings::textureOverride;
+  const bool atlasesDoNotFit = atlasFormat.isSome() &&
+                               !com::quillbeam::WrenLib::Extensions::Texture2DExts::isSupported(
+                                   engine::TextureFormat::ASTC_RGBA_8x8) &&
+                               engine::SystemInfo::graphicsMemorySize() < 257;
+  if (W::Components::TextureSize::devForcedFastestQualitySetting()->value() || atlasesDoNotFit) {
     LogX::info(*Log::d(), "Setting quality settings to fastest");
     engine::QualitySettings::setQualityLevel(0);
   }

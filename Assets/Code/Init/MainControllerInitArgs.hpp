@@ -12,6 +12,8 @@
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Code/Screens/Factories/DialogFactory.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Notifications/ILocalNotifications.hpp"
+#include "Assets/Plugins/kit_gps_bridge/IGpsBinding.hpp"
 #include "Assets/Plugins/modules/screen-controller/ScreenController.hpp"
 #include "Assets/Vendor/WrenLib/Functional/LazyVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
@@ -44,6 +46,10 @@ struct MainControllerInitArgs final {
   // The cover over level loads in the main scene; none: the game's own cover template.
   engine::Handle<Screens::LoadingCoverBinding> loadingCoverBinding;
   com::quillbeam::WrenLib::Functional::Option<LeaderboardsAchievementsData> leaderboardsAchievementsOpt;
+  // The run's one local-notification service (made by the main controller).
+  std::shared_ptr<com::quillbeam::WrenGame::Notifications::ILocalNotifications> notifications;
+  // The run's games-services binding, where the game has Play Games (made by the main controller).
+  std::shared_ptr<com::quillbeam::WrenGame::kit_gps_bridge::IGpsBinding> gps;
 };
 
 }  // namespace Assets::Code::Init

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include "Assets/Code/Init/GameScreensPart.hpp"
+#include "Assets/Code/Init/PlayGames.hpp"
 
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_LocalNotificationBase.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_Settings.hpp"
@@ -99,6 +100,13 @@ engine::Steps MainControllerVOXs::init(MainControllerInitArgs args,
   auto notifications = com::quillbeam::WrenGame::Notifications::LocalNotifications::createInstance();
   tracker.track(std::make_shared<Held>(notifications));
   handleReceivedNotifications(*notifications, args.analytics, tracker);
+  args.notifications = notifications;
+  // Play Games where the main scene configures it: one binding for the run, the worlds' achievements.
+  if (args.leaderboardsAchievementsOpt.isSome()) {
+    if (!args.gps) args.gps = PlayGames::create();
+    PlayGames::submitWorldAchievements(args.gps, args.leaderboardsAchievementsOpt.get().achievements(),
+                                       args.commonArgs.modelsInitPart->wModels, tracker);
+  }
   reportCampaignProgress(
       Models::WorldModelExts::totalLevelsCompleted(args.commonArgs.modelsInitPart->wModels), args.analytics,
       tracker);

@@ -391,17 +391,15 @@ bool ScreensInitPart::handleScreenEvent(const EventPtr& event) {
   } else if (dynamic_cast<const E::ScreenEventAboutButtonClick*>(e)) {
     sc_->goToNextScreen(screens_->about->strict());
   } else if (const auto* url = dynamic_cast<const E::ScreenEventOpenUrl*>(e)) {
+    // The players are young children: a link opens only after the parental gate, whatever the edition
+    // shows.
     auto open = args_.openUrl;
     const std::string target = url->url;
-    if (args_.flags.showExternalLinks) {
-      if (open) open(target);
-    } else {
-      sc_->goToNextScreen(screens_->parentalGate->strict()->show(
-          [open, target] {
-            if (open) open(target);
-          },
-          url->callSource));
-    }
+    sc_->goToNextScreen(screens_->parentalGate->strict()->show(
+        [open, target] {
+          if (open) open(target);
+        },
+        url->callSource));
   } else if (dynamic_cast<const E::ScreenEventContinueClicked*>(e)) {
     sc_->backTo(screens_->start());
     sc_->goToNextScreen(onStartClickChangeScreen());

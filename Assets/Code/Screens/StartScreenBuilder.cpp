@@ -11,6 +11,7 @@
 #include "Assets/Code/Screens/Events/ScreenEventOpenBuyCoinsScreen.hpp"
 #include "Assets/Code/Screens/StartScreen.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_MainMenu.hpp"
+#include "Assets/Plugins/kit_gps_bridge/GpsBindingNoOp.hpp"
 #include "Assets/Plugins/modules/screen-controller/IScreenExts.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
@@ -116,11 +117,20 @@ std::shared_ptr<ScreensPart::IStartScreen> gameStart(const std::shared_ptr<Scree
       S::StartScreen::Init::PlayIcon::Left(engine::Handle<engine::Sprite>());
   // The edition's play button where it names one; the screen's own otherwise.
   if (ed && (ed->_playIconEither.isA() || ed->_playIconEither.b.alive())) icon = ed->_playIconEither.value();
+  // The sign-in button and the leaderboards popup, where the game has Play Games.
+  Option<S::StartScreen::LeaderboardsAchievements> gps;
+  // Where the services are missing (the no-op binding) there is nothing to sign in to: no button.
+  if (st->args.gps && st->args.gps != com::quillbeam::WrenGame::kit_gps_bridge::GpsBindingNoOp::instance() &&
+      st->args.leaderboardsAchievementsOpt.isSome()) {
+    const auto& data = st->args.leaderboardsAchievementsOpt.get();
+    if (data.signInButtonBinding() && data.binding())
+      gps = Option<S::StartScreen::LeaderboardsAchievements>(S::StartScreen::LeaderboardsAchievements{
+          data._signInButtonBinding, data._binding, data.leaderboards()});
+  }
   auto screen = std::make_shared<S::StartScreen::Init>(
       *backing, logo.alive() ? TOpt(logo) : TOpt(), icon, st->args.eventStream,
-      Option<engine::Handle<engine::SceneObject>>(), nullptr,
-      Option<S::StartScreen::LeaderboardsAchievements>(), st->args.analytics, settingsButton, about,
-      st->shopButton(), /*enableCoinsView*/ st->coins != nullptr);
+      Option<engine::Handle<engine::SceneObject>>(), gps.isSome() ? st->args.gps : nullptr, gps,
+      st->args.analytics, settingsButton, about, st->shopButton(), /*enableCoinsView*/ st->coins != nullptr);
   joinShopButton(*st, *screen);
   addFreeCoinsButton(st, screen);
   o.setActive(false);

@@ -26,8 +26,9 @@ std::shared_ptr<FW::CarUnlocksController> carUnlocksOf(ScreenBuildContext& st) {
     const auto worlds = st.args.commonArgs.modelsInitPart->wModels;
     st.carUnlocks = std::make_shared<FW::CarUnlocksController>(
         [worlds] {
+          // Each world's first car is free: it is never waiting to be unlocked.
           for (const auto& w : worlds)
-            for (const auto& c : w->carsSkinModels)
+            for (const auto& c : w->carsSkinModelsWithoutDefaultCars)
               if (!c->isUnlocked->value()) return true;
           return false;
         },

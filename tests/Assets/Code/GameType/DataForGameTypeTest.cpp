@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "Assets/Code/Currency/CurrencyModule.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
@@ -162,6 +163,68 @@ TEST_F(EditionData, TheOptionalCustomisationAndWeaponSetupsAreReadAsTheirOwnType
                                                     engine::AssetType::of<G::DataForGameTypeVOX>(), report),
             nullptr);
   EXPECT_TRUE(report.mentions("_weaponData._value")) << report.text();
+}
+
+// The edition's own check: experience for every level and bonus level of each world, and weapon rewards that
+// leave at least two weapons free from the start.
+TEST_F(EditionData, TheSelfCheckNamesShortExperienceListsAndTooManyWeaponRewards) {
+  for (const auto* sku : {"cannon", "saw", "spring"})
+    write(std::string("Resources/Weapons/") + sku + ".json",
+          std::string(R"({"kind": "asset", "type": "Weapon", "sku": ")") + sku + "\"}");
+  write("Resources/Weapons/Setup.json", R"({"kind": "asset", "type": "WeaponUpgradeData", "weapons": [
+    {"asset": "Resources/Weapons/cannon.json"}, {"asset": "Resources/Weapons/saw.json"},
+    {"asset": "Resources/Weapons/spring.json"}]})");
+  const auto reward = [](int level, const char* weapon) {
+    return R"({"_unlockAtPlayerLevel": {"_level": )" + std::to_string(level) + R"(}, "_weapon": ")" + weapon +
+           "\"}";
+  };
+  struct Case {
+    const char* name;
+    std::string levelUp;  // the level-up module's type and fields, or "" for none
+    bool weapons;
+    std::vector<std::string> messages;
+  };
+  const std::string exp = R"("_experienceModule": {"_levelExpGain": [1, 2, 3], "_extraLevelExpGain": [1]})";
+  const std::vector<Case> cases{
+      {"Enough", R"("type": "CoinRewardsLevelUpModule", )" + exp, false, {}},
+      {"Short",
+       R"("type": "CoinRewardsLevelUpModule", "_experienceModule": {"_levelExpGain": [1, 2]})",
+       false,
+       {"Not enough level exp gain for Hills", "Not enough extra level exp gain for Hills"}},
+      {"NoModuleWithWeapons", "", true, {}},
+      {"PlainModuleWithWeapons",
+       R"("type": "CoinRewardsLevelUpModule", )" + exp,
+       true,
+       {"_weaponData is set, but TumbleLevelUpModule is not."}},
+      {"OneReward",
+       R"("type": "TumbleLevelUpModule", )" + exp + R"(, "_weaponRewards": [)" + reward(2, "saw") + "]",
+       true,
+       {}},
+      {"TwoRewards",
+       R"("type": "TumbleLevelUpModule", )" + exp + R"(, "_weaponRewards": [)" + reward(2, "saw") + ", " +
+           reward(3, "spring") + "]",
+       true,
+       {"Too many weapons as rewards, should be at least 2 that could be unlocked by default."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string module = std::string("Resources/Experience/") + c.name + ".json";
+    if (!c.levelUp.empty()) write(module, R"({"kind": "asset", )" + c.levelUp + "}");
+    const std::string edition = std::string("Resources/Editions/") + c.name + ".json";
+    write(edition, std::string(R"({"kind": "asset", "type": "DataForGameTypeVOX")") +
+                       (c.levelUp.empty() ? ""
+                                          : R"(, "_levelUpModule": {"_isSome": true, "_value": {"asset": ")" +
+                                                module + "\"}}") +
+                       (c.weapons ? R"(, "_weaponData": {"_isSome": true, "_value": {"asset": )"
+                                    R"("Resources/Weapons/Setup.json"}})"
+                                  : "") +
+                       "}");
+    engine::DataReport report;
+    const auto* data = dynamic_cast<const G::DataForGameTypeVOX*>(engine::Resources::instance().loadAsset(
+        edition, engine::AssetType::of<G::DataForGameTypeVOX>(), report));
+    ASSERT_NE(data, nullptr) << report.text();
+    EXPECT_EQ(data->onObjectValidate({{"Hills", 3, 1}}), c.messages);
+  }
 }
 
 }  // namespace

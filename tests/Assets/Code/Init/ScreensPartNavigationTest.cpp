@@ -226,21 +226,22 @@ TEST_F(Navigation, StartBackAsksToQuitOnlyWithTheSdk) {
   EXPECT_EQ(quits, 1);
 }
 
-TEST_F(Navigation, LinksOpenAtOnceOrThroughTheParentalGate) {
-  build();
-  push(std::make_shared<E::ScreenEventOpenUrl>("https://example.org/privacy", "About"));
-  EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy"});
-
-  auto a = makeArgs();
-  a.flags.showExternalLinks = false;
-  part.reset();
-  opened.clear();
-  build(std::move(a));
-  push(std::make_shared<E::ScreenEventOpenUrl>("https://example.org/privacy", "About"));
-  EXPECT_TRUE(opened.empty());
-  EXPECT_EQ(shown(), "Parental Gate");
-  gate->onSuccess();
-  EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy"});
+// The players are young children: a link opens only once the parental gate is passed, with external links
+// shown or not.
+TEST_F(Navigation, EveryLinkOpensOnlyThroughTheParentalGate) {
+  for (const bool showExternalLinks : {true, false}) {
+    SCOPED_TRACE(showExternalLinks ? "external links shown" : "external links hidden");
+    auto a = makeArgs();
+    a.flags.showExternalLinks = showExternalLinks;
+    part.reset();
+    opened.clear();
+    build(std::move(a));
+    push(std::make_shared<E::ScreenEventOpenUrl>("https://example.org/privacy", "About"));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(shown(), "Parental Gate");
+    gate->onSuccess();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy"});
+  }
 }
 
 }  // namespace
