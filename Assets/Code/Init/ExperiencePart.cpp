@@ -1,6 +1,7 @@
 #include "Assets/Code/Init/ExperiencePart.hpp"
 
 #include "Assets/Code/Experience/CoinRewardsLevelUpModule.hpp"
+#include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 
 #include "engine/ui/RectTransform.hpp"
 
@@ -24,10 +25,11 @@ std::shared_ptr<ExperiencePart> ExperiencePart::create(const GameType::DataForGa
   part->corner_ = engine::Handle<engine::SceneObject>(&corner);
   const auto* rewarding = dynamic_cast<const Experience::CoinRewardsLevelUpModule*>(data);
   if (rewarding && coins)
-    part->module_ =
-        std::make_unique<Experience::CoinRewardsLevelUpModule::Init>(*rewarding, corner.transform(), *coins);
+    part->module_ = std::make_unique<Experience::CoinRewardsLevelUpModule::Init>(
+        *rewarding, corner.transform(), *coins, LevelEffects::TestingShortcuts::enabled());
   else
-    part->module_ = std::make_unique<Experience::LevelUpModule::Init>(*data, corner.transform());
+    part->module_ = std::make_unique<Experience::LevelUpModule::Init>(
+        *data, corner.transform(), LevelEffects::TestingShortcuts::enabled());
   corner.setActive(false);
   return part;
 }
