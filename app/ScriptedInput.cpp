@@ -293,11 +293,11 @@ void ScriptedInput::run(const Step& step, engine::Engine& engine, engine::Simula
     input.touchBegin(finger, {point->first, point->second});
     fingers_[finger] = *point;
   } else if (s.contains("gamepad")) {
-    if (gamepad_ < 0) gamepad_ = input.attachGamepad();
+    if (!gamepad_) gamepad_ = input.attachGamepad();
     const auto control = *engine::inputControlFromName(s["gamepad"].get<std::string>());
     const std::string action = s.value("action", "press");
     const float value = s.value("value", 1.0f);
-    const int pad = gamepad_;
+    const int pad = *gamepad_;
     if (action == "release") {
       input.releaseControl(pad, control);
     } else {

@@ -120,7 +120,7 @@ class ScriptedInput {
   std::vector<Click> clicks_;
   std::vector<std::string> problems_;
   std::map<int, std::pair<float, float>> fingers_;  // where each scripted finger went down
-  int gamepad_ = -1;
+  std::optional<int> gamepad_;                      // the simulated gamepad, once plugged in
 };
 
 }  // namespace app

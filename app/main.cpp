@@ -287,7 +287,7 @@ int main(int argc, char** argv) {
       auto* car = Assets::Code::LevelEffects::CurrentRun::car();
       if (car == nullptr) return false;
       nlohmann::json bodies = nlohmann::json::array();
-      for (auto* b : car->bodies()) {
+      for (auto* b : car->sceneObject().getComponentsInChildren<engine::Rigidbody2D>()) {
         const auto p = b->position();
         const auto v = b->velocity();
         bodies.push_back({{"name", b->sceneObject().name()},

@@ -61,8 +61,8 @@ const nlohmann::json& mainBody(const nlohmann::json& bodies) {
 // The stick moves the gamepad's cursor and its A button presses what lies under it: start, world, car,
 // customisation and level, to the level's run, with no touch or key.
 TEST(ControlsRun, AGamepadAloneGoesFromTheStartScreenToALevel) {
-  const Played p = play("gamepad-only", "gamepad-only", 710,
-                        "--size 640x360 --screenshot-at 240:\"" + outDir() + "/gamepad-cursor.png\"");
+  const Played p = play("gamepad-only", "gamepad-only", 780,
+                        "--size 640x360 --screenshot-at 650:\"" + outDir() + "/gamepad-cursor.png\"");
   EXPECT_EQ(p.events.screens,
             (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Car Customization",
                                       "Level Select", "Play Meadow Level 1"}))

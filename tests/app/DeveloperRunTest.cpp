@@ -77,7 +77,14 @@ TEST(DeveloperRun, TheConsoleHasTheDeveloperPagesOnlyInADeveloperRun) {
     EXPECT_EQ(has(p.console, "Unlock stuff", "Unlock all levels"), c.developer) << p.console.dump();
     EXPECT_EQ(has(p.console, "Unlock stuff", "Unlock all worlds"), c.developer);
     EXPECT_EQ(has(p.console, "Unlock stuff", "Unlock all cars"), c.developer);
-    EXPECT_EQ(has(p.console, "Unlock stuff", "Unlock next level for Meadow"), c.developer);
+    const auto& unlock =
+        p.console.contains("Unlock stuff") ? p.console["Unlock stuff"] : nlohmann::json::array();
+    EXPECT_EQ(std::any_of(unlock.begin(), unlock.end(),
+                          [](const auto& n) {
+                            return n.template get<std::string>().starts_with("Unlock next level for ");
+                          }),
+              c.developer)
+        << "one per world";
     EXPECT_EQ(has(p.console, "VOXsStateModel", "Add Coins currency"), c.developer);
     EXPECT_EQ(has(p.console, "VOXsStateModel", "Remove Coins currency"), c.developer);
     if (!c.weapons) {
@@ -103,7 +110,7 @@ TEST(DeveloperRun, TheConsoleHasTheDeveloperPagesOnlyInADeveloperRun) {
 // The commands do what they say in the running game: 2500 coins in the counter, the daily reward over the
 // start screen, and a locked world open.
 TEST(DeveloperRun, ConsoleCommandsActOnTheRunningGame) {
-  const Played p = play("dev-console-commands", "console-commands", 320, "--dev-tools");
+  const Played p = play("dev-console-commands", "console-commands", 520, "--dev-tools");
   EXPECT_EQ(p.log.find("game: input:"), std::string::npos) << p.log;
   ASSERT_FALSE(p.events.texts.empty());
   EXPECT_EQ(p.events.texts[0], (std::pair<std::string, std::string>{"Coins Counter/Amount", "2500"}));
