@@ -53,9 +53,11 @@ std::variant<GameOptions, int> parseGameOptions(int argc, const char* const* arg
       ->type_name("FILE");
   cli.add_option("--edition", o.edition, "play this edition instead of the default one (developer setting)")
       ->type_name("NAME");
-  cli.add_flag("--dev-tools", o.devTools,
-               "turn on the developer keys (S/D speed-up, M HUD, K/U/P screenshots) and the physics-step bar "
-               "(developer setting)");
+  cli.add_flag(
+      "--dev-tools", o.devTools,
+      "turn on the developer keys (S/D speed-up, M HUD, K/U/P screenshots, A/F/G in a run, R on a "
+      "result screen), the debug console's developer pages, the watch-ad unlock without an ad (600 s) "
+      "and the physics-step bar (developer setting)");
   cli.add_flag("--validate-data", o.validateData,
                "check every scene, template and data asset of the data tree, report each problem and exit");
 

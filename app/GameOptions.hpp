@@ -27,7 +27,8 @@ struct GameOptions {
   std::optional<std::string> events;
   std::optional<std::string> edition;
   bool validateData = false;
-  // The developer tools: speed-up and HUD keys, screenshot keys, the physics-step bar.
+  // The developer tools: speed-up, HUD, run and restart keys, screenshot keys, the debug console's developer
+  // pages, the world unlock without an ad, the physics-step bar.
   bool devTools = false;
 };
 

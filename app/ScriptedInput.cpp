@@ -8,6 +8,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/input/InputControlType.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/input/SimulatedInput.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -18,8 +19,9 @@ namespace {
 
 constexpr int kClickPatienceFrames = 600;  // 10 s at 60 frames a second
 
-const char* const kActions[] = {"press",   "hold",  "release", "control", "click",
-                                "clickAt", "clock", "ads",     "report",  "quit"};
+const char* const kActions[] = {"press",   "hold",    "release",       "control", "click",
+                                "clickAt", "clock",   "ads",           "report",  "quit",
+                                "touch",   "gamepad", "accelerometer", "console", "reportCar"};
 
 std::string where(const std::string& source, int index) {
   return source + ": step " + std::to_string(index + 1);
@@ -147,15 +149,47 @@ std::optional<std::string> ScriptedInput::parseStep(const nlohmann::json& s, int
     if (actions != 1)
       return where(source, index) +
              ": needs exactly one action (press, hold, release, control, click, clickAt, clock, ads, report, "
-             "quit)";
+             "quit, touch, gamepad, accelerometer, console, reportCar)";
     for (const char* k : {"press", "hold", "release"}) {
       if (s.contains(k) && (!s[k].is_string() || !engine::keyCodeFromName(s[k].get<std::string>()))) {
         return where(source, index) + ": \"" + k + "\" needs a key name such as \"RightArrow\"";
       }
     }
-    if (s.contains("action") && (!s.contains("control") || !s["action"].is_string())) {
-      return where(source, index) + ": \"action\" goes with \"control\" and is press, hold or release";
+    if (s.contains("action") && (!(s.contains("control") || s.contains("touch") || s.contains("gamepad")) ||
+                                 !s["action"].is_string())) {
+      return where(source, index) + ": \"action\" goes with \"control\", \"touch\" or \"gamepad\"";
     }
+    if (s.contains("touch")) {
+      const std::string action = s.value("action", "");
+      if (!s["touch"].is_number_integer() || s["touch"].get<long long>() < 1 ||
+          s["touch"].get<long long>() > 19 || (action != "down" && action != "up")) {
+        return where(source, index) + ": \"touch\" needs a finger from 1 to 19 and an action of down or up";
+      }
+      if (action == "down" && !((s.contains("on") && s["on"].is_string()) ||
+                                (s.contains("at") && s["at"].is_array() && s["at"].size() == 2 &&
+                                 s["at"][0].is_number() && s["at"][1].is_number()))) {
+        return where(source, index) + ": a finger goes down \"on\" an object or \"at\" [x, y]";
+      }
+    }
+    if (s.contains("gamepad")) {
+      const std::string action = s.value("action", "press");
+      if (!s["gamepad"].is_string() || !engine::inputControlFromName(s["gamepad"].get<std::string>()) ||
+          (action != "press" && action != "hold" && action != "release") ||
+          (s.contains("value") &&
+           !(s["value"].is_number() && s["value"].get<double>() >= 0 && s["value"].get<double>() <= 1))) {
+        return where(source, index) +
+               ": \"gamepad\" needs a control such as \"Action1\", an action of press, hold or release and "
+               "a value from 0 to 1";
+      }
+    }
+    if (s.contains("accelerometer") &&
+        !(s["accelerometer"].is_array() && s["accelerometer"].size() == 3 &&
+          s["accelerometer"][0].is_number() && s["accelerometer"][1].is_number() &&
+          s["accelerometer"][2].is_number())) {
+      return where(source, index) + ": \"accelerometer\" needs [x, y, z] in g";
+    }
+    if (s.contains("console") && !s["console"].is_string())
+      return where(source, index) + ": \"console\" needs \"open\" or \"Group/Command\"";
     if (s.contains("control")) {
       const std::string action = s.value("action", "press");
       if (!s["control"].is_string() || (action != "press" && action != "hold" && action != "release")) {
@@ -231,6 +265,55 @@ void ScriptedInput::run(const Step& step, engine::Engine& engine, engine::Simula
     if (!hooks.report || !hooks.report(name)) problems_.push_back(at + ": no active text \"" + name + "\"");
   } else if (s.contains("quit")) {
     engine.requestQuit();
+  } else if (s.contains("touch")) {
+    const int finger = s["touch"].get<int>();
+    if (s["action"] == "up") {
+      const auto was = fingers_.find(finger);
+      if (was == fingers_.end()) {
+        problems_.push_back(at + ": finger " + std::to_string(finger) + " is not down");
+        return;
+      }
+      input.touchEnd(finger, {was->second.first, was->second.second});
+      fingers_.erase(was);
+      return;
+    }
+    std::optional<std::pair<float, float>> point;
+    if (s.contains("at")) {
+      point =
+          std::make_pair(s["at"][0].get<float>(), static_cast<float>(screenHeight) - s["at"][1].get<float>());
+    } else if (auto* o = findActive(engine, s["on"].get<std::string>())) {
+      point = screenCentreOf(*o);
+    }
+    if (!point) {
+      problems_.push_back(at + ": no active UI object \"" + s["on"].get<std::string>() + "\"");
+      return;
+    }
+    if (const auto was = fingers_.find(finger); was != fingers_.end())
+      input.touchEnd(finger, {was->second.first, was->second.second});
+    input.touchBegin(finger, {point->first, point->second});
+    fingers_[finger] = *point;
+  } else if (s.contains("gamepad")) {
+    if (!gamepad_) gamepad_ = input.attachGamepad();
+    const auto control = *engine::inputControlFromName(s["gamepad"].get<std::string>());
+    const std::string action = s.value("action", "press");
+    const float value = s.value("value", 1.0f);
+    const int pad = *gamepad_;
+    if (action == "release") {
+      input.releaseControl(pad, control);
+    } else {
+      input.setControl(pad, control, value);
+      if (action == "press")
+        pending_.push_back({frame + 1, [&input, pad, control] { input.releaseControl(pad, control); }});
+    }
+  } else if (s.contains("accelerometer")) {
+    const auto& a = s["accelerometer"];
+    input.setAcceleration({a[0].get<float>(), a[1].get<float>(), a[2].get<float>()});
+  } else if (s.contains("console")) {
+    const std::string what = s["console"].get<std::string>();
+    if (!hooks.console || !hooks.console(what))
+      problems_.push_back(at + ": no console command \"" + what + "\"");
+  } else if (s.contains("reportCar")) {
+    if (!hooks.car || !hooks.car()) problems_.push_back(at + ": no car to report");
   }
 }
 

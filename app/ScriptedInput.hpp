@@ -16,7 +16,16 @@
 //                                                    // cross-promotion and offerwall are there
 //     {"frame": 880, "report": "Coins Counter/Amount"}, // the text the object shows, to the event log
 //     {"frame": 900, "quit": true},
-//     {"frame": 0, "when": "GoButton", "hold": "RightArrow"}  // once that object is there and active
+//     {"frame": 0, "when": "GoButton", "hold": "RightArrow"}, // once that object is there and active
+//     {"frame": 50, "touch": 1, "on": "Go Zone", "action": "down"}, // finger 1..19 down on an object's
+//     {"frame": 60, "touch": 2, "at": [900, 500], "action": "down"}, // centre or at a point; "up" lifts it
+//     {"frame": 70, "touch": 1, "action": "up"},                     // where it went down
+//     {"frame": 80, "gamepad": "Action1", "action": "press"},  // a control of the simulated gamepad
+//     {"frame": 90, "gamepad": "LeftStickRight", "value": 0.5, "action": "hold"}, // plugged in on first use
+//     {"frame": 95, "accelerometer": [0.4, -0.9, 0]},  // the simulated device's acceleration, in g
+//     {"frame": 99, "console": "open"},                // the developer console: its pages to the event log
+//     {"frame": 99, "console": "Unlock stuff/Unlock all worlds"}, // or one of its commands run; "close"
+//     {"frame": 120, "reportCar": true}                // the run's car (its bodies) to the event log
 //   ]}
 //
 // A scripted run plays on the simulated phone: the game's ads go through the publisher's simulated SDK, which
@@ -27,6 +36,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -55,6 +65,11 @@ class ScriptedInput {
     std::function<bool(const std::string& answer)> scriptAds;
     // Writes the text the named active object shows to the event log; false when there is no such text.
     std::function<bool(const std::string& object)> report;
+    // "open" shows the developer console and writes its pages to the event log; "Group/Command" runs that
+    // command (opening the console first); "close" closes it. False when there is no such command.
+    std::function<bool(const std::string& what)> console;
+    // Writes the current run's car to the event log; false without a run.
+    std::function<bool()> car;
   };
 
   // The script of a file, or why it cannot be read (the file and the step named).
@@ -105,6 +120,8 @@ class ScriptedInput {
   std::vector<Pending> pending_;
   std::vector<Click> clicks_;
   std::vector<std::string> problems_;
+  std::map<int, std::pair<float, float>> fingers_;  // where each scripted finger went down
+  std::optional<int> gamepad_;                      // the simulated gamepad, once plugged in
 };
 
 }  // namespace app

@@ -24,13 +24,16 @@
 #include <string>
 #include <variant>
 
+#include "Assets/Code/Cars/BaseCar.hpp"
 #include "Assets/Code/GameType/EditionChoice.hpp"
 #include "Assets/Code/Init/GameScreensPart.hpp"
 #include "Assets/Code/Init/GameTypes.hpp"
+#include "Assets/Code/LevelEffects/CurrentRun.hpp"
 #include "Assets/Code/LevelEffects/TakeScreenshot.hpp"
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/Models/Clock.hpp"
 #include "Assets/Code/PerformanceTest.hpp"
+#include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/SimNotificationManager.hpp"
 #include "Assets/Plugins/kit_gps_bridge/Sim/FakeGamesClient.hpp"
@@ -53,6 +56,7 @@
 #include "engine/input/InputModule.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/android/FakeAndroid.hpp"
 #include "engine/platform/java/Jvm.hpp"
@@ -252,6 +256,57 @@ int main(int argc, char** argv) {
       if (log != nullptr) log->write("text", {{"object", name}, {"text", text->text()}});
       return true;
     };
+    // The scripted "console" step: the developer console opened as a developer opens it, its pages written to
+    // the event log, or one of its commands run.
+    dev.hooks.console = [log = events.get()](const std::string& what) {
+      using com::quillbeam::WrenLib::Components::DebugConsole::DConsole;
+      auto& console = DConsole::instance();
+      if (what == "close") {
+        console.destroy();
+        return true;
+      }
+      if (!console.isOpen()) console.show();
+      if (what == "open") {
+        nlohmann::json pages = nlohmann::json::object();
+        for (const auto& [group, commands] : console.commands()) {
+          auto& names = pages[group] = nlohmann::json::array();
+          for (const auto& c : commands) names.push_back(c.name);
+        }
+        if (log != nullptr) log->write("console", {{"pages", pages}});
+        return console.isOpen();
+      }
+      const auto slash = what.find('/');
+      if (slash == std::string::npos) return false;
+      const auto group = console.commands().find(what.substr(0, slash));
+      if (group == console.commands().end()) return false;
+      for (const auto& c : group->second) {
+        if (c.name != what.substr(slash + 1)) continue;
+        const auto run = c.run;  // a command may register others
+        run();
+        if (log != nullptr) log->write("console", {{"ran", what}});
+        return true;
+      }
+      return false;
+    };
+    // The scripted "reportCar" step: every body of the run's car, in the event log.
+    dev.hooks.car = [log = events.get()] {
+      auto* car = Assets::Code::LevelEffects::CurrentRun::car();
+      if (car == nullptr) return false;
+      nlohmann::json bodies = nlohmann::json::array();
+      for (auto* b : car->sceneObject().getComponentsInChildren<engine::Rigidbody2D>()) {
+        const auto p = b->position();
+        const auto v = b->velocity();
+        bodies.push_back({{"name", b->sceneObject().name()},
+                          {"x", p.x},
+                          {"y", p.y},
+                          {"vx", v.x},
+                          {"vy", v.y},
+                          {"angularVelocity", b->angularVelocity()},
+                          {"rotation", b->rotation()}});
+      }
+      if (log != nullptr) log->write("car", {{"bodies", bodies}});
+      return true;
+    };
     auto& devRun = engine.addModule<app::DevRun>(std::move(dev));
     auto& input = engine.addModule<engine::InputModule>(
         simulatedInput ? engine::InputModule::Source::Simulated : engine::InputModule::Source::Sdl);
@@ -400,6 +455,7 @@ int main(int argc, char** argv) {
       Assets::Code::LevelEffects::TestingShortcuts::enabled() = true;
       Assets::Code::LevelEffects::TakeScreenshot::enabled() = true;
       Assets::Code::PerformanceTest::enabled() = true;
+      Assets::Code::Screens::LevelInit::developerShortcutsEnabled() = true;
     }
     try {
       engine.scenes().loadScene(*first);

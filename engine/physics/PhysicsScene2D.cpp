@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -82,6 +84,28 @@ PhysicsScene2D& PhysicsScene2D::current() {
   return of(*e);
 }
 
+namespace {
+
+// The bodies in the order their poses are written: a body before the bodies nested under it, since writing
+// a transform carries its children along.
+std::vector<Rigidbody2D*> parentsFirst(const std::vector<Rigidbody2D*>& bodies) {
+  std::vector<std::pair<int, Rigidbody2D*>> byDepth;
+  byDepth.reserve(bodies.size());
+  for (Rigidbody2D* rb : bodies) {
+    int depth = 0;
+    for (const Transform* t = rb->transform().parent(); t != nullptr; t = t->parent()) ++depth;
+    byDepth.emplace_back(depth, rb);
+  }
+  std::stable_sort(byDepth.begin(), byDepth.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Rigidbody2D*> out;
+  out.reserve(byDepth.size());
+  for (const auto& entry : byDepth) out.push_back(entry.second);
+  return out;
+}
+
+}  // namespace
+
 void PhysicsScene2D::onAttach() {}
 
 void PhysicsScene2D::onShutdown() {}
@@ -134,7 +158,19 @@ void PhysicsScene2D::preStep(float dt) {
 }
 
 void PhysicsScene2D::postStep(float dt) {
-  for (Rigidbody2D* rb : bodies_) rb->postStep();
+  // Parents first; a body under one that was written is written too, or it would keep the carried pose and
+  // be moved there at the next step.
+  std::unordered_set<const Transform*> written;
+  for (Rigidbody2D* rb : parentsFirst(bodies_)) {
+    bool carried = false;
+    if (!written.empty())
+      for (const Transform* t = rb->transform().parent(); t != nullptr && !carried; t = t->parent())
+        carried = written.count(t) != 0;
+    rb->postStep();
+    if (rb->body_ == nullptr) continue;
+    if (carried) rb->writeTransform(fromB2(rb->body_->GetPosition()), rb->body_->GetAngle());
+    if (carried || rb->body_->IsAwake() || rb->awakeBefore_) written.insert(&rb->transform());
+  }
   const float invDt = 1.0f / dt;
   // Breaking destroys components (at the end of the frame), never the list being walked.
   for (Joint2D* j : joints_) j->checkBreak(invDt);
@@ -146,7 +182,8 @@ void PhysicsScene2D::onRender() {
   if (!(step > 0.0f)) return;
   float alpha = static_cast<float>((t.timeAsDouble() - t.fixedTimeAsDouble()) / step);
   alpha = std::clamp(alpha, 0.0f, 1.0f);
-  for (Rigidbody2D* rb : bodies_) {
+  // An interpolated body nested under another is placed after it.
+  for (Rigidbody2D* rb : parentsFirst(bodies_)) {
     if (rb->interpolation_ != RigidbodyInterpolation2D::None) rb->interpolate(alpha);
   }
 }

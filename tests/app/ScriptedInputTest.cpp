@@ -76,7 +76,9 @@ class ScriptedInputRun : public engine::testing::UIFixture {
                              [this](const std::string& o) {
                                calls.push_back("report " + o);
                                return o == "Won/Next";
-                             }};
+                             },
+                             {},
+                             {}};
 };
 
 TEST_F(ScriptedInputRun, KeysControlsHooksAndQuitHappenAtTheirFrames) {

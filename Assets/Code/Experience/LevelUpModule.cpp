@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/ComponentExts.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
@@ -174,7 +175,10 @@ void LevelUpModule::Init::animateRecursive() {
       *ended = true;
       animateRecursive();
     });
-    // The finished manager may be the one calling us: keep it alive until its tick returns.
+    // The finished manager may be the one calling us: keep it alive until its tick returns, and end its
+    // subscriptions a frame later.
+    if (current && current != next)
+      W::Concurrent::ASync::NextFrame([finished = current] { finished->Dispose(); });
     current = next;
     next->play(true);
   } else {

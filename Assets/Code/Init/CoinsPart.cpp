@@ -1,5 +1,6 @@
 #include "Assets/Code/Init/CoinsPart.hpp"
 
+#include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -24,10 +25,12 @@ std::unique_ptr<CoinsPart> CoinsPart::create(const GameType::DataForGameType* ed
   rect.setPivot({0.5f, 0.5f});
   rect.setSizeDelta({240, 88});
   rect.setAnchoredPosition({-170, -64});
-  // The menu counter takes no clicks: the shop is not in this game's menus.
-  part->module_ = Currency::VirtualCurrencyModule::Init::coins(
-      economy->coinsModule(), corner.transform(), transferParent,
-      com::quillbeam::WrenLib::Reactive::RxVal<bool>::a(false), *part->model_);
+  // The menu counter takes no clicks: the shop is not in this game's menus. A developer run offers the
+  // console's currency commands.
+  part->module_ =
+      Currency::VirtualCurrencyModule::Init::coins(economy->coinsModule(), corner.transform(), transferParent,
+                                                   com::quillbeam::WrenLib::Reactive::RxVal<bool>::a(false),
+                                                   *part->model_, LevelEffects::TestingShortcuts::enabled());
   // The gems, where the economy has them: brand runs add their pickups to them.
   if (auto premium = economy->premiumCurrencyModuleOpt(); premium.isSome()) {
     // The gem counter sits under the coins counter.
@@ -41,7 +44,8 @@ std::unique_ptr<CoinsPart> CoinsPart::create(const GameType::DataForGameType* ed
     part->premiumModel_ = std::make_unique<Models::PremiumCurrencyModel>();
     part->premiumModule_ = Currency::VirtualCurrencyModule::Init::premium(
         premium.get(), gemsCorner.transform(), transferParent,
-        com::quillbeam::WrenLib::Reactive::RxVal<bool>::a(false), *part->premiumModel_);
+        com::quillbeam::WrenLib::Reactive::RxVal<bool>::a(false), *part->premiumModel_,
+        LevelEffects::TestingShortcuts::enabled());
     part->levelPremiumData_ = economy->levelPremiumCurrencyDataOpt();
   }
   return part;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Assets/Code/Experience/CoinRewardsLevelUpModule.hpp"
+#include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/Tumble/WeaponRewardBinding.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
@@ -74,9 +75,10 @@ std::shared_ptr<ExperiencePart> ExperiencePart::create(const GameType::DataForGa
   if (!part->module_) {
     if (rewarding && coins)
       part->module_ = std::make_unique<Experience::CoinRewardsLevelUpModule::Init>(
-          *rewarding, corner.transform(), *coins);
+          *rewarding, corner.transform(), *coins, LevelEffects::TestingShortcuts::enabled());
     else
-      part->module_ = std::make_unique<Experience::LevelUpModule::Init>(*data, corner.transform());
+      part->module_ = std::make_unique<Experience::LevelUpModule::Init>(
+          *data, corner.transform(), LevelEffects::TestingShortcuts::enabled());
   }
   corner.setActive(false);
   return part;

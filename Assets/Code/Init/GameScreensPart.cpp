@@ -96,7 +96,12 @@ void readEdition(ScreenBuildContext& st, ScreensInitPartArgs& a) {
     a.flags.unlockNextWorldAfterCompletingAllLevels =
         ed->unlockNextWorldUponFinishingLastLevelOfCurrentWorld().value;
   }
-  a.weaponUpgradeData = editionWeapons(st.edition());
+  // The weapons the models part made at start-up; the edition's own when it made none (a part built alone).
+  if (const auto& made = st.args.commonArgs.modelsInitPart->weaponData)
+    a.weaponUpgradeData = ScreensPart::Option<std::shared_ptr<ScreensPart::IWeaponUpgradeData>>(
+        std::make_shared<EditionWeapons>(made));
+  else
+    a.weaponUpgradeData = editionWeapons(st.edition());
   // The game has its more-games ending; its links still open only through the parental gate.
   a.flags.showExternalLinks = true;
   a.quitGame = [] { QuitHelper::AN_Exit(); };

@@ -8,6 +8,7 @@
 #include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
 #include "Assets/Code/Init/MainControllerVOXs.hpp"
 #include "Assets/Code/Init/ModelsInitPart.hpp"
+#include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/WrenAdsInitializer.hpp"
 #include "Assets/Plugins/KelmarFeatures/Kelmar/KelmarApi.hpp"
@@ -149,9 +150,11 @@ engine::Steps InitializationController::init(Args args) {
   std::shared_ptr<ModelsInitPart> modelsInitPart;
   {
     FrameTimingScope scope("ModelsInitPart", timing);
-    modelsInitPart = std::make_shared<ModelsInitPart>(worldDefinitions(*gameData, *main), args.analytics,
-                                                      timing, W::Functional::None{}, unlockedFeatures,
-                                                      carSkinModelFactory, args.gamePrefs);
+    const auto weapons = gameData->maybeWeaponUpgrade();
+    modelsInitPart = std::make_shared<ModelsInitPart>(
+        worldDefinitions(*gameData, *main), args.analytics, timing, W::Functional::None{}, unlockedFeatures,
+        carSkinModelFactory, args.gamePrefs, Models::ModelServices{},
+        LevelEffects::TestingShortcuts::enabled(), weapons.isSome() ? weapons.get().get() : nullptr);
   }
   tracker.track(std::make_shared<Held>(modelsInitPart));
   std::shared_ptr<W::Functional::LazyVal<std::shared_ptr<Screens::Factories::DialogFactory>>> dialogFactory;

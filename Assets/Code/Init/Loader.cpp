@@ -24,11 +24,13 @@
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalyticsSettings.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Generated/GeneratedBuildInfo.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/ReadLogLevel.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Settings/SortingLayers.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/WrenGame.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/TextureSize.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/Timing.hpp"
+#include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
@@ -37,6 +39,7 @@
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/LogLevelRW.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenCounter.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/ResetRegistry.hpp"
@@ -111,6 +114,10 @@ struct Loader::Run {
   std::shared_ptr<W::Reactive::RxRef<bool>> controllerMouseCursorInLoader = W::Reactive::RxRef<bool>::a(true);
   std::shared_ptr<W::Reactive::RxRef<bool>> controllerMouseCursorInScreens =
       W::Reactive::RxRef<bool>::a(true);
+  engine::Handle<WG::Components::MouseCursor::ControllerMouseCursor> cursor;
+  engine::Handle<engine::Canvas> loaderCanvas;
+  // The canvas the gamepad's cursor lives on: the loader's, then the main scene's.
+  std::shared_ptr<W::Reactive::RxRef<engine::Handle<engine::Canvas>>> cursorCanvas;
   std::shared_ptr<W::Data::PrefVal<Option<WG::Analytics::LastSessionData>>> lastSessionPV;
   std::shared_ptr<engine::SceneLoadOperation> mainLoad;
 
@@ -283,10 +290,35 @@ Main* findMain(const engine::SceneLoadOperation& op) {
   return nullptr;
 }
 
+// The run's gamepad cursor, kept until the next test's reset.
+std::shared_ptr<WG::Components::MouseCursor::ControllerMouseCursor::Init>& cursorSlot() {
+  static std::shared_ptr<WG::Components::MouseCursor::ControllerMouseCursor::Init> cursor;
+  static const bool joined = engine::ResetRegistry::join([] { cursorSlot().reset(); });
+  (void)joined;
+  return cursor;
+}
+
+// The gamepad's cursor over the loader's canvas, shown while both the loader and the screens allow it.
+void startCursor(Loader::Run& run) {
+  auto* cursor = run.cursor.get();
+  if (cursor == nullptr) return;
+  cursor->sceneObject().surviveSceneLoads();
+  run.cursorCanvas = W::Reactive::RxRef<engine::Handle<engine::Canvas>>::a(run.loaderCanvas);
+  auto live = WG::Components::MouseCursor::ControllerMouseCursor::Init::create(
+      *cursor, run.cursorCanvas, stage_setting_handles::SortingLayers::Foreground.id);
+  auto allowed =
+      W::Reactive::RxValOps::zip(run.controllerMouseCursorInLoader, run.controllerMouseCursorInScreens,
+                                 [](bool loader, bool screens) { return loader && screens; });
+  allowed->subscribe(W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(cursor->sceneObject()),
+                     [enabled = live->enabled](const bool& on) { enabled->setValue(on); });
+  cursorSlot() = live;
+}
+
 engine::Steps initialize(RunPtr run) {
   auto analytics = run->initData.analytics;
   Assets::modules::screen_controller::IgnoreBackClicks ignoreBackClicks = [] { return false; };
   if (auto* s = run->slider.get()) s->sceneObject().setActive(true);
+  startCursor(*run);
   run->setStatus(run->texts.startInitialization);
   co_yield engine::NextFrame{};
 
@@ -330,6 +362,7 @@ engine::Steps initialize(RunPtr run) {
     co_return;
   }
   engine::Handle<Main> mainHandle(main);
+  if (run->cursorCanvas && main->canvas) run->cursorCanvas->setValue(main->canvas);
   co_yield mainLoaded(mainHandle, reporting);
 
   auto finishP = std::shared_ptr<W::Concurrent::Promise<Act<>>>();
@@ -406,6 +439,8 @@ void Loader::afterGeocoding() {
   run->slider = slider;
   run->status = status;
   run->loaderAudioListener = loaderAudioListener;
+  run->cursor = _controllerMouseCursor;
+  run->loaderCanvas = canvas;
   run->loaderScene = engine::Handle<engine::Scene>(&sceneObject().scene());
   W::Concurrent::Future<InitializationController::ScreenDataFn>::async(run->screenDataP);
 

@@ -28,6 +28,7 @@
 #include "Assets/Code/Init/SessionNumber.hpp"
 #include "Assets/Code/LoadingImage.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Components/MouseCursor/ControllerMouseCursor.hpp"
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
@@ -90,6 +91,10 @@ class Loader final : public engine::Component {
   // The loading picture and the slot that shows it from the first frame.
   engine::Handle<LoadingImage> loadingImage;
   engine::Handle<engine::RawImage> loadingImageSlot;
+  // The gamepad's cursor (an object of its own, kept for the whole run): a gamepad alone reaches every menu
+  // button. Without it a gamepad drives a run but presses no menu button.
+  engine::Handle<com::quillbeam::WrenGame::Components::MouseCursor::ControllerMouseCursor>
+      _controllerMouseCursor;
 
   static constexpr int REST_TOTAL_STEPS = static_cast<int>(kInitStageNames.size());
 
@@ -116,6 +121,7 @@ class Loader final : public engine::Component {
     v.field("loaderStyle", loaderStyle);
     v.field("loaderLogo", loaderLogo);
     v.field("loaderAudioListener", loaderAudioListener);
+    v.field("_controllerMouseCursor", _controllerMouseCursor);
     v.field("texts", texts);
     v.field("sceneLoadStart", sceneLoadStart);
     v.field("sceneLoadEnd", sceneLoadEnd);

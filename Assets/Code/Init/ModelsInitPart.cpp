@@ -37,6 +37,19 @@ ModelsInitPart::AllCars carModels(
   return all;
 }
 
+std::shared_ptr<Weapons::WeaponUpgradeData::Init> weaponDataOf(const Weapons::WeaponUpgradeData* asset,
+                                                               ITiming& timing) {
+  if (asset == nullptr) return nullptr;
+  auto scope = timing.frameScope("weapon data");
+  try {
+    return std::make_shared<Weapons::WeaponUpgradeData::Init>(*asset);
+  } catch (const std::invalid_argument& e) {
+    // A broken weapon setup: the runs go on with the standard HUD.
+    L::ILogExts::error(*L::Log::d(), e.what());
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<Models::WorldModel>> ModelsInitPart::createWorldModels(
@@ -56,13 +69,20 @@ ModelsInitPart::ModelsInitPart(const std::vector<WorldDefinition>& worlds,
                                UnlockedFeatures unlockedFeatures,
                                const Models::CarsSkinModel::Factory& carSkinModelFactory,
                                std::shared_ptr<Models::GamePrefs> gamePrefs_, Models::ModelServices services,
-                               bool developerConsolePages)
+                               bool developerConsolePages, const Weapons::WeaponUpgradeData* weapons)
     : allCars(carModels(worlds, promotedCar, carSkinModelFactory, timing)),
       wModels([&] {
         auto scope = timing.frameScope("world models");
         return createWorldModels(worlds, analytics, timing, carSkinModelFactory, services);
       }()),
-      gamePrefs(std::move(gamePrefs_)) {
+      gamePrefs(std::move(gamePrefs_)),
+      weaponData(weaponDataOf(weapons, timing)) {
+  if (weaponData && developerConsolePages) {
+    weaponsOnShowToken = com::quillbeam::WrenLib::Functional::Option<std::uint64_t>(
+        DConsole::instance().addOnShow([models = weaponData->weaponModels](DConsole& console) {
+          registerWeaponPage(console.registrarFor("WeaponUpgradeData"), models);
+        }));
+  }
   auto scope = timing.frameScope("rest");
   if (wModels.empty())
     L::ILogExts::error(*L::Log::d(), "The edition data names no worlds: there is no first world to open.");
@@ -113,6 +133,7 @@ ModelsInitPart::ModelsInitPart(const std::vector<WorldDefinition>& worlds,
 
 ModelsInitPart::~ModelsInitPart() {
   if (onShowToken.isSome()) DConsole::instance().removeOnShow(onShowToken.unsafeGetValue());
+  if (weaponsOnShowToken.isSome()) DConsole::instance().removeOnShow(weaponsOnShowToken.unsafeGetValue());
   tracker.Dispose();
 }
 
@@ -142,6 +163,26 @@ void ModelsInitPart::registerUnlockPage(const DConsoleRegistrar& r,
     for (const auto& c : cars)
       if (auto m = c.lock()) m->unlockPermanently();
   });
+}
+
+void ModelsInitPart::registerWeaponPage(const DConsoleRegistrar& r,
+                                        const std::vector<std::shared_ptr<Weapons::WeaponModel>>& weapons) {
+  // The weapon models live for the run (they are shared by every screen), so the commands hold them.
+  for (const auto& w : weapons) {
+    const std::string name = w->data.name();
+    r.register_(fmt::format("{0} upgrade level?", name), [w] { return w->level(); });
+    r.register_(fmt::format("{0} locked?", name),
+                [w] { return std::string(w->isLocked() ? "True" : "False"); });
+    r.register_(fmt::format("unlock {0}", name), [w] { w->unlock(); });
+    r.register_(fmt::format("{0} level + 1", name), [w] {
+      w->upgrade();
+      return w->level();
+    });
+    r.register_(fmt::format("{0} level - 1", name), [w] {
+      w->degrade();
+      return w->level();
+    });
+  }
 }
 
 }  // namespace Assets::Code::Init

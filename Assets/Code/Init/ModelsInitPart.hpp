@@ -6,8 +6,10 @@
 //   - with everything unlocked, every world is open for the run (reported when it turns on);
 //   - with the unlock-next rule, a world whose levels are all completed unlocks the next world for
 //     good (once: a next world already unlocked for good is left alone, so starts do not repeat it).
+// With the edition's weapon setup it also holds the run's weapon data (`weaponData`), the one set of weapon
+// models every screen and run shares.
 // Built once, kept for the whole run. In developer builds (`developerConsolePages`) the debug console
-// gets the "Unlock stuff" page when it opens; players never see it.
+// gets the "Unlock stuff" page (and "WeaponUpgradeData" with weapons) when it opens; players never see it.
 
 #include <memory>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "Assets/Code/Models/IWorldDefinition.hpp"
 #include "Assets/Code/Models/ModelServices.hpp"
 #include "Assets/Code/Models/WorldModel.hpp"
+#include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/ITiming.hpp"
@@ -43,7 +46,7 @@ class ModelsInitPart final {
                  com::quillbeam::WrenLib::Functional::Option<CarDefinition> promotedCar,
                  UnlockedFeatures unlockedFeatures, const Models::CarsSkinModel::Factory& carSkinModelFactory,
                  std::shared_ptr<Models::GamePrefs> gamePrefs, Models::ModelServices services = {},
-                 bool developerConsolePages = false);
+                 bool developerConsolePages = false, const Weapons::WeaponUpgradeData* weapons = nullptr);
   ~ModelsInitPart();
   ModelsInitPart(const ModelsInitPart&) = delete;
   ModelsInitPart& operator=(const ModelsInitPart&) = delete;
@@ -58,14 +61,20 @@ class ModelsInitPart final {
       const com::quillbeam::WrenLib::Components::DebugConsole::DConsoleRegistrar& r,
       const std::vector<std::weak_ptr<Models::WorldModel>>& worlds,
       const std::vector<std::weak_ptr<Models::CarsSkinModel>>& cars);
+  // The "WeaponUpgradeData" page: each weapon's level and lock shown, unlocked, upgraded and degraded.
+  static void registerWeaponPage(
+      const com::quillbeam::WrenLib::Components::DebugConsole::DConsoleRegistrar& r,
+      const std::vector<std::shared_ptr<Weapons::WeaponModel>>& weapons);
 
   const AllCars allCars;
   const std::vector<std::shared_ptr<Models::WorldModel>> wModels;
   const std::shared_ptr<Models::GamePrefs> gamePrefs;
+  // The edition's weapons, when it has a usable weapon setup (a broken one is logged and left out).
+  const std::shared_ptr<Weapons::WeaponUpgradeData::Init> weaponData;
 
  private:
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
-  com::quillbeam::WrenLib::Functional::Option<std::uint64_t> onShowToken;
+  com::quillbeam::WrenLib::Functional::Option<std::uint64_t> onShowToken, weaponsOnShowToken;
 };
 
 }  // namespace Assets::Code::Init

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Assets/Code/Screens/Coins/BuyBoxScreen.hpp"
 #include "Assets/Code/Screens/Dialog/DialogButtons.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_CarUnlockedByUser.hpp"
@@ -129,7 +130,7 @@ void PurchasesInitPartVOXs::bindCustomizationScreen(
 }
 
 void PurchasesInitPartVOXs::notEnoughCoins() {
-  if (args.dialogFactory) args.dialogFactory().createShortInfo("Not enough coins.", "Close");
+  if (args.dialogFactory) Screens::Coins::BuyBoxScreen::notEnoughCoinsInfo(args.dialogFactory());
 }
 
 Future<bool> PurchasesInitPartVOXs::checkIfItIsPossibleToBuyWithCoinsAndOfferMoreCoinsIfNot(

@@ -4,6 +4,7 @@
 
 #include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
+#include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/Screens/Factories/DialogFactory.hpp"
 #include "Assets/Code/Screens/WorldBoundedScreen.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
@@ -70,6 +71,8 @@ PurchasesInitPartVOXs* ScreenBuildContext::purchasesPart() {
     p.selectedWorld = selectedWorld;
     p.goToSelectedWorldCarSelect = [this] { goToSelectedWorldCarSelect(); };
     p.carSelectScreen = carSelectScreen;
+    // A developer run keeps a world its video opened for 600 s.
+    p.developerShortcuts = LevelEffects::TestingShortcuts::enabled();
     purchases = std::make_unique<PurchasesInitPartVOXs>(
         std::move(p), Configuration::DefaultGameConfigs::voxs(), coins->model());
     purchases->init();

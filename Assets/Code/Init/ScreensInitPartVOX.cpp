@@ -1,10 +1,14 @@
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
 
 #include <limits>
+#include <type_traits>
 
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
+#include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 
+#include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventBuyBoxClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventNeedMoreCoins.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventNextLevelClicked.hpp"
@@ -19,6 +23,7 @@
 
 namespace Assets::Code::Init {
 
+namespace W = com::quillbeam::WrenLib;
 namespace F = com::quillbeam::WrenLib::Functional;
 namespace Lg = com::quillbeam::WrenLib::Logger;
 namespace R = com::quillbeam::WrenLib::Reactive;
@@ -110,6 +115,28 @@ void ScreensInitPartVOX::init(InitArgs initArgs) {
           return s->screenType() == ScreensEnum::Shop || s->screenType() == ScreensEnum::DailyReward;
         }));
       });
+  // A developer run's console page of the daily reward: its stored values, and the screen shown over the
+  // active one as the play button would show it.
+  if (LevelEffects::TestingShortcuts::enabled() && vox_.dailyRewardsModel) {
+    std::weak_ptr<Models::DailyRewardsModel> model = vox_.dailyRewardsModel;
+    std::weak_ptr<ScreensPart::GameScreenController> controller = scPtr();
+    std::weak_ptr<std::remove_reference_t<decltype(*dailyRewards)>> daily = dailyRewards;
+    W::Components::DebugConsole::DConsole::instance().addOnShow(
+        [model, controller, daily](W::Components::DebugConsole::DConsole& console) {
+          const auto m = model.lock();
+          if (!m) return;
+          const auto r = console.registrarFor("DailyRewards");
+          m->registerDConsole(r);
+          r.register_("Show screen", [controller, daily] {
+            const auto c = controller.lock();
+            const auto lazy = daily.lock();
+            if (!c || !lazy) return;
+            const auto screen = lazy->strict();
+            screen->updateForChangeScreen(c->active()->value());
+            c->goToNextScreen(screen);
+          });
+        });
+  }
   // A car clicked on the car select of the current world.
   screens().carSelect->onComplete(
       [this](const ScreensPart::Rx<std::shared_ptr<ScreensPart::ICarSelectScreen>>& rx) {
@@ -247,7 +274,7 @@ bool ScreensInitPartVOX::handleScreenEvent(const EventPtr& event) {
     return true;
   }
   if (needMoreCoins) {
-    args_.dialogs->shortInfo("Not enough coins.", "Close");
+    args_.dialogs->notEnoughCoins();
     return true;
   }
   return false;

@@ -1,11 +1,17 @@
 #include "Assets/Code/Init/ScreensPartAdapters.hpp"
 
+#include "Assets/Code/Screens/Coins/BuyBoxScreen.hpp"
+
 namespace Assets::Code::Init::ScreensPart {
 
 namespace AN = com::quillbeam::WrenGame::AdNetworks;
 
 void DialogFactoryDialogs::shortInfo(const std::string& text, const std::string& buttonText) {
   factory_().createShortInfo(text, buttonText, Screens::Dialog::ButtonType::NEGATIVE);
+}
+
+void DialogFactoryDialogs::notEnoughCoins() {
+  Screens::Coins::BuyBoxScreen::notEnoughCoinsInfo(factory_());
 }
 
 com::quillbeam::WrenLib::Concurrent::Future<bool> DialogFactoryDialogs::question(const std::string& text,

@@ -20,6 +20,7 @@ class DialogFactoryDialogs final : public IDialogs {
   explicit DialogFactoryDialogs(Fn<Screens::Factories::DialogFactory&> factory)
       : factory_(std::move(factory)) {}
   void shortInfo(const std::string& text, const std::string& buttonText) override;
+  void notEnoughCoins() override;
   com::quillbeam::WrenLib::Concurrent::Future<bool> question(const std::string& text,
                                                              const std::string& yesText,
                                                              const std::string& noText) override;

@@ -155,6 +155,8 @@ class IDialogs {
   virtual ~IDialogs() = default;
   // One negative "Close"-style button, default size, no action, no close button.
   virtual void shortInfo(const std::string& text, const std::string& buttonText) = 0;
+  // "Not enough coins." with its one positive "Close" button.
+  virtual void notEnoughCoins() { shortInfo("Not enough coins.", "Close"); }
   // True for yes; yes on the right side, default size, no close action.
   virtual com::quillbeam::WrenLib::Concurrent::Future<bool> question(const std::string& text,
                                                                      const std::string& yesText,

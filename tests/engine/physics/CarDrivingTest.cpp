@@ -35,7 +35,7 @@ struct Pose {
 // One run: settle, drive right for `driveSteps`, brake until the car has stopped.
 class CarRun {
  public:
-  CarRun() {
+  explicit CarRun(const char* car = "Physics/TestCar") {
     Resources::instance().clear();
     engine.addModule<DataModule>(filesDir());
     PhysicsScene2D::of(engine).setGravity({0.0f, -15.0f});
@@ -46,11 +46,11 @@ class CarRun {
     for (int i = -10; i <= 100; ++i) points.push_back({2.0f * static_cast<float>(i), 0.0f});
     ground.addComponent<ChainCollider2D>().setPoints(points);
 
-    auto* tmpl = Resources::instance().load<Template>("Physics/TestCar");
+    auto* tmpl = Resources::instance().load<Template>(car);
     if (tmpl == nullptr) return;
-    car = tmpl->instantiate(scene);
-    if (car == nullptr) return;
-    chassis = car->transform().find("Chassis")->sceneObject().getComponent<Rigidbody2D>();
+    this->car = tmpl->instantiate(scene);
+    if (this->car == nullptr) return;
+    chassis = this->car->transform().find("Chassis")->sceneObject().getComponent<Rigidbody2D>();
     joints = chassis->sceneObject().getComponents<WheelJoint2D>();
   }
   ~CarRun() { Resources::instance().clear(); }
@@ -136,4 +136,40 @@ TEST(CarDriving, TwoRunsEndInExactlyTheSamePlace) {
   EXPECT_EQ(first.x, second.x);
   EXPECT_EQ(first.y, second.y);
   EXPECT_EQ(first.angle, second.angle);
+}
+
+// The same car with its wheels as the chassis's children: each body still moves as its own, and every
+// transform shows where its body is (the chassis's pose carried to the wheels is not taken for a move).
+TEST(CarDriving, WheelsNestedUnderTheChassisDriveAsSeparateBodies) {
+  CarRun flat;
+  CarRun nested("Physics/TestCarNestedWheels");
+  ASSERT_NE(nested.chassis, nullptr);
+  ASSERT_EQ(nested.joints.size(), 2u);
+  const auto wheelsMatchTheirBodies = [&](const char* when) {
+    for (WheelJoint2D* j : nested.joints) {
+      const Rigidbody2D* wheel = j->connectedBody();
+      ASSERT_NE(wheel, nullptr);
+      EXPECT_EQ(wheel->transform().parent(), &nested.chassis->transform());
+      EXPECT_LT((wheel->transform().position().xy() - wheel->position()).magnitude(), 1e-4f) << when;
+      // On its suspension: never carried off by the chassis.
+      const Vector2 anchor =
+          nested.chassis->transform().transformPoint({j->anchor().x, j->anchor().y, 0}).xy();
+      EXPECT_LT((wheel->position() - anchor).magnitude(), 0.5f) << when;
+    }
+  };
+  nested.steps(50);
+  wheelsMatchTheirBodies("settled");
+  nested.setMotorSpeed(-900.0f);
+  flat.steps(50);
+  flat.setMotorSpeed(-900.0f);
+  for (int i = 0; i < 15; ++i) {
+    nested.steps(10);
+    flat.steps(10);
+    wheelsMatchTheirBodies("driving");
+  }
+  EXPECT_NEAR(nested.pose().x, flat.pose().x, 0.2f) << "drives as the car whose wheels stand beside it";
+  EXPECT_GT(nested.pose().velocity.x, 1.0f);
+  for (WheelJoint2D* j : nested.joints)
+    EXPECT_GT(std::fabs(j->connectedBody()->angularVelocity()), 100.0f) << "the wheels turn";
+  EXPECT_LT(std::fabs(std::remainder(nested.pose().angle, 360.0f)), 10.0f) << "upright";
 }

@@ -7,6 +7,7 @@
 #include "Assets/Code/Init/GameScreensPart.hpp"
 #include "Assets/Code/Init/ResultScreenChoice.hpp"
 #include "Assets/Code/Init/ScreenBuilders.hpp"
+#include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreen.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenRC.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenTumble.hpp"
@@ -121,6 +122,8 @@ void Builders::levelFinishedScreen(const std::shared_ptr<ScreenBuildContext>& st
     a.world = world;
     a.analytics = st->args.analytics;
     a.ads = st->ads ? st->ads->rewardedAds : nullptr;
+    // A developer run restarts from the result screen with the R key.
+    a.developerShortcuts = LevelEffects::TestingShortcuts::enabled();
     if (st->coins) {
       a.coinsModuleOpt = Option<FW::CurrencyView>(st->coins->resultView());
       if (auto* gems = st->coins->premiumModule())

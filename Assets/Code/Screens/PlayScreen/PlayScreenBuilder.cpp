@@ -3,6 +3,7 @@
 // each level start makes one level run over it, with the level scene's camera, the edition's revive
 // offer, the player's coins and gems, and the weapon picker's sound.
 #include <stdexcept>
+#include <vector>
 
 #include "Assets/Code/Cars/CarBinding.hpp"
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
@@ -16,6 +17,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/render/Camera.hpp"
 
 namespace Assets::Code::Init {
 
@@ -79,6 +82,18 @@ S::LevelInitParams runParams(const LevelInitParams& p) {
   return r;
 }
 
+// The run's camera is the only one of the level's scenes that draws: another camera a level or block scene
+// carries would draw the level from where it was left over the run's view, and be taken for the main
+// camera by the props that follow it. The cameras kept over scene loads (the menus' own) are left alone.
+void keepOneLevelCamera(engine::Engine& e, engine::Camera* runCamera) {
+  if (runCamera == nullptr) return;
+  std::vector<engine::Camera*> others;
+  e.live<engine::Camera>().forEach([&](engine::Camera& c) {
+    if (&c != runCamera && !c.sceneObject().survivesSceneLoads()) others.push_back(&c);
+  });
+  for (auto* c : others) c->setEnabled(false);
+}
+
 // The long-lived play screen; each level start makes one run over it, with the level scene's camera.
 class PlayScreenPart final : public ScreensPart::IPlayScreen {
  public:
@@ -90,10 +105,12 @@ class PlayScreenPart final : public ScreensPart::IPlayScreen {
     if (!o) throw std::runtime_error("Can't initialize level: the play screen is gone");
     S::PlayScreen::Init::Args args = runArgs_;
     args.backing = engine::Handle<S::PlayScreen>(o->getComponent<S::PlayScreen>());
-    if (auto* e = engine::Engine::current())
+    if (auto* e = engine::Engine::current()) {
       if (auto* scene = e->scenes().activeScene())
         if (auto* cam = scene->findObject("/Main Camera", true))
           args.mainCamera = engine::Handle<engine::Camera>(cam->getComponent<engine::Camera>());
+      keepOneLevelCamera(*e, args.mainCamera.get());
+    }
     auto screen = std::make_shared<S::PlayScreen::Init>(args);
     return std::make_shared<S::LevelInit>(screen, runParams(params));
   }

@@ -8,6 +8,7 @@
 #include "Assets/Code/Screens/PlayUI/RevivePopupBinding.hpp"
 #include "Assets/Code/Screens/PlayUI/StandardPlayUI.hpp"
 #include "Assets/Code/Screens/PlayUI/TricksBinding.hpp"
+#include "Assets/Code/UI/UIDownUp.hpp"
 #include "Assets/MiniScripts/LevelComponents.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundTypes.hpp"
 #include "engine/audio/AudioClip.hpp"
@@ -21,6 +22,8 @@ void registerPlayUITypes() {
   // The HUD templates' trick and pause sounds are sound assets over sound files.
   modules::module_sounds::registerSoundTypes();
   engine::registerAudioLoaders(engine::Resources::instance());
+  // The go zone counts its fingers.
+  engine::registerComponentType<UI::UIDownUp>("UIDownUp");
   engine::registerComponentType<StandardPlayUI>("StandardPlayUI");
   engine::registerComponentType<ORBPlayUI>("ORBPlayUI");
   engine::registerComponentType<JumpPlayUI>("JumpPlayUI");

@@ -1,15 +1,21 @@
 #include "Assets/Code/Screens/PlayUI/StandardPlayUIBase.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <fmt/format.h>
 
+#include "Assets/Code/Screens/Bindings/Settings.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/InputController.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/input/InputModule.hpp"
 
 namespace Assets::Code::Screens {
 
@@ -34,6 +40,13 @@ void StandardPlayUIBase::standardBaseFields(engine::FieldVisitor& v) {
 }
 
 namespace {
+// The car's tilt from the device's acceleration in g (x along the screen's long side): nothing within a
+// small dead zone, full at half a g (30 degrees).
+float deviceTiltOf(engine::Vector3 g) {
+  constexpr float deadZone = 0.1f, full = 0.5f;
+  if (!std::isfinite(g.x) || std::abs(g.x) < deadZone) return 0;
+  return -std::clamp((g.x - std::copysign(deadZone, g.x)) / (full - deadZone), -1.0f, 1.0f);
+}
 Cars::BaseCar& carOf(const StandardPlayUIBase::StandardPlayUIBaseParameters& p) {
   if (!p.car) throw std::invalid_argument("StandardPlayUIBase: the parameters name no car");
   return *p.car;
@@ -123,7 +136,13 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
     if (b) modules::code_events::Events::CodeEventExts::invoke(b->goPressed);
     goHeld->setValue(true);
   });
-  go->onUp()->subscribe(hudTracker, [goHeld, b = standardBacking](const Unit&) {
+  std::weak_ptr<PlayUIButton> goWeak = go;
+  go->onUp()->subscribe(hudTracker, [goHeld, zone, goRx, goWeak, b = standardBacking](const Unit&) {
+    // One finger lifted while another stays on the go zone or its pedal: the car keeps going.
+    bool stillHeld = zone && zone->isDown();
+    if (const auto button = goWeak.lock())
+      for (const auto& f : button->downUpForwarders) stillHeld = stillHeld || (f && !f->pointerData.empty());
+    if (stillHeld && ButtonStateExts::isEnabled(goRx->value())) return;
     if (b) modules::code_events::Events::CodeEventExts::invoke(b->goReleased);
     goHeld->setValue(false);
   });
@@ -134,7 +153,20 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
     tilt = createTilt(
         backing_, backing_.tiltPrefab.value().getOrElse(engine::Handle<engine::Template>()), tiltActive,
         [tiltRx] { return ButtonStateExts::isEnabled(tiltRx->value()); }, *backing_.uIPosition);
-  tiltValue_ = tilt ? tilt->outputRx : W::Reactive::RxVal<float>::cached(0.0f);
+  const auto buttonsTilt = tilt ? tilt->outputRx : W::Reactive::RxVal<float>::cached(0.0f);
+  const auto deviceTilt = W::Reactive::RxRef<float>::a(0.0f);
+  deviceTiltPolling_ = W::Concurrent::ASync::EveryFrame(backing_, [deviceTilt, tiltRx] {
+    float value = 0;
+    auto* engine = engine::Engine::current();
+    auto* input = engine != nullptr ? engine->module<engine::InputModule>() : nullptr;
+    if (input != nullptr && Bindings::Settings::accelerometerControls()->value() &&
+        ButtonStateExts::isEnabled(tiltRx->value()))
+      value = deviceTiltOf(input->input().acceleration());
+    if (value != deviceTilt->value()) deviceTilt->setValue(value);
+    return true;
+  });
+  tiltValue_ = RxOps::zip(buttonsTilt, deviceTilt,
+                          [](float buttons, float device) { return buttons != 0 ? buttons : device; });
 
   // Input.
   if (maybeBack.isSome()) {
@@ -178,7 +210,9 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
   input_->subscribe(tracker, [this](const Cars::CarInput& in) { _carInput = in; });
 }
 
-StandardPlayUIBase::Init::~Init() = default;
+StandardPlayUIBase::Init::~Init() {
+  if (deviceTiltPolling_) deviceTiltPolling_->Dispose();
+}
 
 void StandardPlayUIBase::Init::overrideControlsState(ButtonState goState, ButtonState tiltState,
                                                      ButtonState actionsState, HealthBindingState health) {

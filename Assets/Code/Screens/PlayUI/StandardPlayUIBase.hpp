@@ -5,7 +5,9 @@
 //
 // Go: the go picture and the go zone, gamepad `rightTrigger`, `a`, `upKey`; the go zone held is also
 // polled, so a finger already on it when the group becomes Enabled starts the car on the next frame.
-// Back: the optional back button, gamepad `b`, `downKey`. Tilt: the optional tilt pair (DualButtonModule).
+// Back: the optional back button, gamepad `b`, `downKey`. Tilt: the optional tilt pair (DualButtonModule);
+// with the settings' accelerometer choice on, tilting the device tilts the car too (the buttons win while
+// held): turning the phone like a steering wheel, its right side down tilts forward, full at 30 degrees.
 
 #include <cstdint>
 #include <memory>
@@ -15,8 +17,10 @@
 #include "Assets/Code/Screens/PlayUI/DualButtonModule.hpp"
 #include "Assets/Code/Screens/PlayUI/HealthBinding.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUIInit.hpp"
+#include "Assets/Code/UI/UIDownUp.hpp"
 #include "Assets/MiniScripts/LevelComponents.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
+#include "Assets/Vendor/WrenLib/Concurrent/Coroutine.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/data/Template.hpp"
@@ -67,7 +71,8 @@ class StandardPlayUIBase : public PlayUI {
   StageOptionHealthBinding healthBinding;
   // Optional: without a back button set, the HUD never reverses.
   StageOptionBackButtonBinding backButtonOpt;
-  engine::Handle<com::quillbeam::WrenLib::Components::ui::UIDownUpForwarder> goZone;
+  // Counts the fingers on it: lifting one of two keeps the car going.
+  engine::Handle<UI::UIDownUp> goZone;
   engine::Handle<engine::Image> _goButtonImage;
   engine::Handle<engine::SceneObject> _goButtonImageGO;
   std::vector<engine::Handle<engine::Image>> goControllerImages;
@@ -108,6 +113,8 @@ class StandardPlayUIBase::Init : public PlayUI::Init {
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> goHeld_, backHeld_;
   Rx<float> tiltValue_;
   Rx<Cars::CarInput> input_;
+  // Reads the device's tilt each frame while the player's settings choose it.
+  std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Coroutine> deviceTiltPolling_;
   Rx<bool> healthShown_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
 #include "Assets/Code/Init/ScreenBuilders.hpp"
+#include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventBackClicked.hpp"
 #include "Assets/Code/Screens/Unlock/WorldUnlockScreen.hpp"
 #include "Assets/Code/WorldBinding.hpp"
@@ -89,7 +90,7 @@ void Builders::worldUnlockScreen(const std::shared_ptr<ScreenBuildContext>& st, 
       });
     auto screen = std::make_shared<S::Unlock::WorldUnlockScreen::Init>(
         *backing, st->ads ? st->ads->rewardedAds : nullptr, analytics, st->selectedWorld,
-        /*testingShortcuts*/ false, [](const Models::WorldModel& w) {
+        LevelEffects::TestingShortcuts::enabled(), [](const Models::WorldModel& w) {
           const auto* binding = dynamic_cast<const WorldBinding*>(w.binding.get());
           return binding ? binding->worldName() : w.name();
         });

@@ -444,15 +444,18 @@ TEST_F(LevelRunWithHud, ThePlayScreenTemplatesCoinSoundPlaysAndTheEditorShowsThe
   Assets::Code::LevelScripts::AudioPlayer::init(nullptr);
 }
 
-// The standard HUD's trick display: the car tossed up and turning nose over tail in the air makes a flip,
-// front with the tilt-forward button, then back with the tilt-back one, and the HUD pops that flip's
-// flourish (in the world's trick style), which hides again later.
-TEST_F(LevelRunWithHud, FlipsInTheAirPlayTheHudsFlipFlourishes) {
-  start();
+// The trick display of the standard HUD and of the race and weapon HUDs made from it: the car tossed up and
+// turning nose over tail in the air makes a flip, front with the tilt-forward button, then back with the
+// tilt-back one, and the HUD pops that flip's flourish (in the world's trick style), which hides again later.
+class HudFlips : public LevelRunWithHud, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HudFlips, FlipsInTheAirPlayTheHudsFlipFlourishes) {
+  const std::string hud = GetParam();
+  start({}, "UI/HUD/" + hud);
   auto* car = dynamic_cast<C::BaseCarWithWheels*>(run->car());
   ASSERT_NE(car, nullptr);
   auto* tricks = hudObject->getComponentInChildren<S::TricksBinding>(true);
-  ASSERT_NE(tricks, nullptr) << "the standard HUD has no trick display";
+  ASSERT_NE(tricks, nullptr) << hud << " has no trick display";
   ASSERT_TRUE(tricks->container && tricks->backFlipAnim && tricks->frontFlipAnim);
   EXPECT_TRUE(tricks->container->activeInHierarchy()) << "the Meadow world styles its trick messages";
   for (auto* e : {tricks->backFlipAnim.get(), tricks->frontFlipAnim.get()}) {
@@ -499,7 +502,8 @@ TEST_F(LevelRunWithHud, FlipsInTheAirPlayTheHudsFlipFlourishes) {
     EXPECT_FALSE(f.other->textGraphic->sceneObject().activeSelf());
     for (int i = 0; i < 25; ++i) eng.tick(0.02f);
     EXPECT_TRUE(icon.activeInHierarchy()) << "the badge follows the text";
-    save(fmt::format("level_run_{0}_flip", f.name));
+    save(hud == "StandardHUD" ? fmt::format("level_run_{0}_flip", f.name)
+                              : fmt::format("level_run_{0}_{1}_flip", hud, f.name));
     // 2.5 s after the last flip (the car may turn once more before it lands) the flourish is gone.
     int sinceLastFlip = 0;
     for (int flips = f.count->value(); sinceLastFlip < 130; ++sinceLastFlip) {
@@ -512,6 +516,8 @@ TEST_F(LevelRunWithHud, FlipsInTheAirPlayTheHudsFlipFlourishes) {
     EXPECT_FALSE(icon.activeSelf());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelRunWithHud, HudFlips, ::testing::Values("StandardHUD", "RaceHUD", "ORBHUD"));
 
 }  // namespace
 }  // namespace hud_test

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "Assets/Code/Screens/Bindings/Settings.hpp"
 #include "engine/input/InputControlType.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/ui/Slider.hpp"
@@ -97,6 +98,59 @@ TEST_F(HudControlsTest, TouchesKeysAndGamepadMakeTheCarInput) {
     c.press(false);
     EXPECT_EQ(hud->carInput(), (C::CarInput{DM::Nothing, 0}));
   }
+}
+
+// Two fingers on the go zone (a child's whole hand): lifting one keeps the car going, lifting the last stops
+// it; so does a finger on the pedal lifted while another stays on the zone.
+TEST_F(HudControlsTest, LiftingOneOfTwoFingersOnTheGoZoneKeepsTheCarGoing) {
+  const auto above = centre(goZone()) + engine::Vector2{0, 165};
+  const auto below = centre(goZone()) + engine::Vector2{0, -165};
+  const auto finger = [&](int id, engine::Vector2 at, bool down) {
+    down ? input->simulated().touchBegin(id, at) : input->simulated().touchEnd(id, at);
+    frame();
+    frame();
+  };
+  finger(1, above, true);
+  finger(2, below, true);
+  EXPECT_EQ(hud->carInput().driveMode, DM::AccelerateForward);
+  finger(1, above, false);
+  EXPECT_EQ(hud->carInput().driveMode, DM::AccelerateForward) << "one finger is still on the zone";
+  finger(2, below, false);
+  EXPECT_EQ(hud->carInput().driveMode, DM::Nothing);
+
+  finger(3, above, true);
+  touchDown(4, go());
+  touchUp(4, go());
+  frame();
+  EXPECT_EQ(hud->carInput().driveMode, DM::AccelerateForward) << "the zone's finger still holds go";
+  finger(3, above, false);
+  EXPECT_EQ(hud->carInput().driveMode, DM::Nothing);
+}
+
+// With the settings' accelerometer choice, tilting the device tilts the car (right side down tilts forward,
+// as the d-pad's right does); the tilt buttons win while held; without the choice the device is not read.
+TEST_F(HudControlsTest, TheAccelerometerChoiceTiltsTheCarByTheDevice) {
+  const auto& choice = S::Bindings::Settings::accelerometerControls();
+  const auto device = [&](float x) {
+    input->simulated().setAcceleration({x, -0.8f, -0.2f});
+    frame();
+    frame();
+    return hud->carInput().tilt;
+  };
+  choice->setValue(false);
+  EXPECT_EQ(device(0.5f), 0) << "the choice is off";
+  choice->setValue(true);
+  struct Case {
+    float x, tilt;
+  };
+  for (const Case c : {Case{0.05f, 0}, Case{0.5f, -1}, Case{0.9f, -1}, Case{-0.3f, 0.5f}, Case{-0.5f, 1}})
+    EXPECT_FLOAT_EQ(device(c.x), c.tilt) << c.x;
+  touchDown(4, tiltForward());
+  EXPECT_EQ(device(-0.5f), -1) << "the held button wins";
+  touchUp(4, tiltForward());
+  EXPECT_EQ(hud->carInput().tilt, 1);
+  EXPECT_EQ(device(0), 0);
+  choice->setValue(false);
 }
 
 TEST_F(HudControlsTest, TheCarDrivesOnWhatTheHudGives) {

@@ -123,6 +123,11 @@ void ControllerMouseCursor::Init::setEnabled(bool on) {
 void ControllerMouseCursor::Init::step() {
   ControllerMouseCursor* b = backing.get();
   if (b == nullptr) return;
+  // Drawn over the screens made after it on the same canvas.
+  if (engine::RectTransform* cursor = b->mouseCursorTransform.get())
+    if (const engine::Transform* parent = cursor->parent();
+        parent != nullptr && cursor->siblingIndex() + 1 != static_cast<int>(parent->childCount()))
+      cursor->setAsLastSibling();
   const auto& actions = *InputController::instance().playerActions;
   if (!actions.a.isPressed() && !actions.b.isPressed())
     move({actions.horizontal.value(), actions.vertical.value()}, b->engine().time().unscaledDeltaTime());
