@@ -415,7 +415,10 @@ void TriangleBatch::foldIntoFills() {
             b.y1 == fillBox.y1 && whole(b.x0) && whole(b.y0) && whole(b.x1) && whole(b.y1)) {
           const SDL_Color over = queuedVertices_[static_cast<std::size_t>(it.firstVertex)].color;
           const float a = over.a / 255.0f;
+          const bool soft = software();
+          // As each renderer blends: SDL's software one in whole numbers, rounding down each product.
           auto mix = [&](Uint8 under, Uint8 top) {
+            if (soft) return static_cast<Uint8>(top * over.a / 255 + under * (255 - over.a) / 255);
             return static_cast<Uint8>(std::lround(std::clamp(top * a + under * (1 - a), 0.0f, 255.0f)));
           };
           fill->color = SDL_Color{mix(fill->color.r, over.r), mix(fill->color.g, over.g),
