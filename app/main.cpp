@@ -45,6 +45,7 @@
 #include "app/EventLog.hpp"
 #include "app/FrameTrace.hpp"
 #include "app/GameOptions.hpp"
+#include "app/LayoutLog.hpp"
 #include "app/ScriptedInput.hpp"
 #include "app/StopSignals.hpp"
 #include "cmake/SourceDir.hpp"
@@ -473,12 +474,24 @@ int main(int argc, char** argv) {
       // for benchmarks).
       const auto trace = app::FrameTrace::fromEnvironment();
       const int drawFrom = app::FrameTrace::drawFramesFrom();
-      for (int f = 0; f < frames && !engine.quitRequested(); ++f) {
+      int frame = 0;
+      app::FrameTrace::logDraws(render, frame);
+      const auto layout = app::LayoutLog::fromEnvironment();
+      std::size_t nextShot = 0;
+      for (int f = 0; f < frames && !engine.quitRequested(); frame = ++f) {
         render.setSkipUnseenFrames(drawFrom < 0 || f < drawFrom);
         if (o.screenshot && f == frames - 1) render.requestScreenshot(*o.screenshot);
         engine.tick(1.0f / 60.0f);
         if (trace) trace->frameDone(f, render);
+        // Screenshots are numbered from 1.
+        bool shot = o.screenshot && f == frames - 1;
+        while (nextShot < o.screenshotsAt.size() && o.screenshotsAt[nextShot].first <= f + 1) {
+          shot = true;
+          ++nextShot;
+        }
+        if (layout && shot) layout->write(f + 1, engine, render.device().width(), render.device().height());
       }
+      render.batch().setRecorder({});
     } else {
       // As often as the display shows frames.
       SDL_DisplayMode mode;

@@ -33,6 +33,7 @@
 #include "engine/render/PixelBuffer.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/TriangleBatch.hpp"
+#include "tests/app/Executables.hpp"
 
 namespace {
 
@@ -226,7 +227,7 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Paths p;
-  p.game = WREN_GAME_EXE;
+  p.game = apptest::gameExe();
   p.save = wren::sourcePath("docs/screenshots/input/returning");
   char dir[] = "/tmp/bench_screens_XXXXXX";
   if (mkdtemp(dir) == nullptr) return 1;

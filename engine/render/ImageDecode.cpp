@@ -223,18 +223,25 @@ std::optional<PixelBuffer> decodeImage(std::span<const std::uint8_t> bytes, std:
   return out;
 }
 
-PixelBuffer decodeImageFile(const std::string& path, const ImageDecodeLimits& limits) {
+std::ifstream openPictureFile(const std::string& path, const ImageDecodeLimits& limits, std::size_t& size) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw std::runtime_error("cannot read picture \"" + path + "\"");
-  const std::streamoff size = in.tellg();
-  if (size < 0) throw std::runtime_error("cannot read picture \"" + path + "\"");
-  if (static_cast<std::uint64_t>(size) > limits.maxBytes) {
-    throw std::runtime_error("picture \"" + path + "\": " + std::to_string(size) + " bytes, more than the " +
+  const std::streamoff end = in.tellg();
+  if (end < 0) throw std::runtime_error("cannot read picture \"" + path + "\"");
+  if (static_cast<std::uint64_t>(end) > limits.maxBytes) {
+    throw std::runtime_error("picture \"" + path + "\": " + std::to_string(end) + " bytes, more than the " +
                              std::to_string(limits.maxBytes) + " a picture may have");
   }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+  size = static_cast<std::size_t>(end);
+  return in;
+}
+
+PixelBuffer decodeImageFile(const std::string& path, const ImageDecodeLimits& limits) {
+  std::size_t size = 0;
+  std::ifstream in = openPictureFile(path, limits, size);
+  std::vector<std::uint8_t> bytes(size);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
     throw std::runtime_error("cannot read picture \"" + path + "\"");
   std::string error;
   auto pixels = decodeImage(bytes, error, limits);

@@ -4,6 +4,7 @@
 // height) is checked against the limits before any pixel is allocated, so a small file stating a huge
 // picture costs nothing. The bytes are never taken for a file name or handed to anything but the decoder.
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +45,10 @@ std::optional<PictureHeader> readPictureHeader(std::span<const std::uint8_t> byt
 // The picture, or nothing with the reason in `error` (an unknown format, a broken file, too large).
 std::optional<PixelBuffer> decodeImage(std::span<const std::uint8_t> bytes, std::string& error,
                                        ImageDecodeLimits limits = {});
+
+// A picture file opened for reading from its start, its size in bytes in `size`; throws std::runtime_error
+// naming the file when it cannot be read or is over `limits.maxBytes` (then nothing of it is read).
+std::ifstream openPictureFile(const std::string& path, const ImageDecodeLimits& limits, std::size_t& size);
 
 // A picture file read whole (refused, unread, when it is over `limits.maxBytes`) and decoded; throws
 // std::runtime_error naming the file with the reason.

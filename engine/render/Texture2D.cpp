@@ -114,23 +114,16 @@ std::unique_ptr<Texture2D> Texture2D::loadOnFirstUse(const std::string& path) {
   const ImageDecodeLimits limits = pictureLimits();
   // The header of every format is in its first bytes, but for a JPEG's long metadata or an SVG's long
   // prologue: then the whole file (within the limit) is read for it.
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) throw std::runtime_error("cannot read picture \"" + path + "\"");
-  const std::streamoff size = in.tellg();
-  if (size < 0) throw std::runtime_error("cannot read picture \"" + path + "\"");
-  if (static_cast<std::uint64_t>(size) > limits.maxBytes) {
-    throw std::runtime_error("picture \"" + path + "\": " + std::to_string(size) + " bytes, more than the " +
-                             std::to_string(limits.maxBytes) + " a picture may have");
-  }
-  std::vector<std::uint8_t> head(static_cast<std::size_t>(std::min<std::streamoff>(size, 64 << 10)));
-  in.seekg(0);
+  std::size_t size = 0;
+  std::ifstream in = openPictureFile(path, limits, size);
+  std::vector<std::uint8_t> head(std::min<std::size_t>(size, 64 << 10));
   in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
   std::string error;
   auto header = readPictureHeader(head, error, limits);
-  if (!header && static_cast<std::size_t>(size) > head.size()) {
-    head.resize(static_cast<std::size_t>(size));
+  if (!header && size > head.size()) {
+    head.resize(size);
     in.seekg(0);
-    in.read(reinterpret_cast<char*>(head.data()), size);
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(size));
     error.clear();
     header = readPictureHeader(head, error, limits);
   }

@@ -380,6 +380,59 @@ void TriangleBatch::premix(const Run& run) {
   }
 }
 
+void TriangleBatch::foldIntoFills() {
+  // Nothing else is seen between an opaque fill and a translucent single-colour rectangle of exactly its
+  // pixels drawn next on the same target: the fill can take the mixed colour and the rectangle go.
+  const Box view{0, 0, view_.w, view_.h};
+  auto shown = [&](const Run& run, const Item& it) {
+    Box b = intersect(view, Box{it.x0, it.y0, it.x1, it.y1});
+    if (run.clipped)
+      b = intersect(
+          b, Box{static_cast<float>(run.clip.x), static_cast<float>(run.clip.y),
+                 static_cast<float>(run.clip.x + run.clip.w), static_cast<float>(run.clip.y + run.clip.h)});
+    return b;
+  };
+  auto whole = [](float v) { return v == std::floor(v); };
+  Run* fill = nullptr;  // the last draw kept on the target, when it is an opaque fill
+  Box fillBox;
+  SDL_Texture* target = nullptr;
+  for (Run& run : runs_) {
+    if (run.target != target) fill = nullptr;
+    target = run.target;
+    Item* items = items_.data() + run.firstItem;
+    for (int i = 0; i < run.itemCount; ++i) {
+      Item& it = items[i];
+      if (!it.keep) continue;
+      if (run.fill) {
+        fill = run.color.a == 255 ? &run : nullptr;
+        fillBox = shown(run, it);
+        continue;
+      }
+      if (fill != nullptr && run.texture == nullptr && run.blend == SDL_BLENDMODE_BLEND && it.rect &&
+          it.uniform && !it.opaque) {
+        const Box b = shown(run, it);
+        if (!b.empty() && b.x0 == fillBox.x0 && b.y0 == fillBox.y0 && b.x1 == fillBox.x1 &&
+            b.y1 == fillBox.y1 && whole(b.x0) && whole(b.y0) && whole(b.x1) && whole(b.y1)) {
+          const SDL_Color over = queuedVertices_[static_cast<std::size_t>(it.firstVertex)].color;
+          const float a = over.a / 255.0f;
+          const bool soft = software();
+          // As each renderer blends: SDL's software one in whole numbers, rounding down each product.
+          auto mix = [&](Uint8 under, Uint8 top) {
+            if (soft) return static_cast<Uint8>(top * over.a / 255 + under * (255 - over.a) / 255);
+            return static_cast<Uint8>(std::lround(std::clamp(top * a + under * (1 - a), 0.0f, 255.0f)));
+          };
+          fill->color = SDL_Color{mix(fill->color.r, over.r), mix(fill->color.g, over.g),
+                                  mix(fill->color.b, over.b), 255};
+          it.keep = false;
+          ++culled_;
+          continue;
+        }
+      }
+      fill = nullptr;
+    }
+  }
+}
+
 void TriangleBatch::drawGeometry(const Run& run, SDL_BlendMode blend, int from, int to) {
   vertices_.clear();
   indices_.clear();
@@ -488,6 +541,7 @@ void TriangleBatch::submit() {
     if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
     cull();
     for (const Run& run : runs_) premix(run);
+    foldIntoFills();
     for (const Run& run : runs_) draw(run);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -9,7 +9,9 @@
 // a draw wholly outside its clip, and a draw wholly covered by an opaque rectangle drawn after it on the same
 // target. Opaque runs are drawn without blending (the result is the same, the blend costs a read), two
 // translucent single-colour rectangles of the same place one after the other become one premixed rectangle,
-// and on SDL's software renderer single-colour rectangles go through its rectangle fill.
+// such a rectangle right over an opaque fill of the same place (a veil over the camera's background) is mixed
+// into the fill's colour and not drawn at all, and on SDL's software renderer single-colour rectangles go
+// through its rectangle fill.
 //
 // A batch draws each run when it is closed (flush), unless it is deferred: then closed runs wait for
 // submit(), so that a later opaque layer can hide the ones under it. The render module defers its batch and
@@ -106,6 +108,7 @@ class TriangleBatch {
   void addItem(Item item);
   void cull();
   void premix(const Run& run);
+  void foldIntoFills();
   void draw(const Run& run);
   void drawGeometry(const Run& run, SDL_BlendMode blend, int from, int to);
   // Cuts the triangles SDL's software renderer would get wrong (too big for its arithmetic) into pieces.

@@ -97,9 +97,11 @@ TEST(RivalsRace, APlayerWhoBrakesFinishesBehindTheRivalsThatGotAwayAndTheResultS
     }
     const Race r = race(c.script, data(c.script), 2000, extra);
     expectWonInPlace(r, c.place);
-    EXPECT_EQ(
-        r.log.texts,
-        (std::vector<std::pair<std::string, std::string>>{{"Race Box/Place", std::to_string(c.place)}}));
+    EXPECT_EQ(r.log.texts, (std::vector<std::pair<std::string, std::string>>{
+                               {"Race Box/Place", std::to_string(c.place) + (c.place == 1   ? "st"
+                                                                             : c.place == 2 ? "nd"
+                                                                             : c.place == 3 ? "rd"
+                                                                                            : "th")}}));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "Assets/Vendor/WrenLib/Reactive/ObservableOps.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace Assets::Code::Screens {
 
@@ -25,6 +26,17 @@ namespace {
 
 constexpr int smallestFactor = 2;
 constexpr int largestFactor = 9;
+
+// The largest size up to `largest` at which the text, wrapped, fits its rect's height.
+void fitText(engine::Text& text, int largest) {
+  const auto* rect = dynamic_cast<const engine::RectTransform*>(&text.sceneObject().transform());
+  int size = largest;
+  text.setFontSize(size);
+  while (rect != nullptr && size > 12 && text.preferredHeight() > rect->rect().height) {
+    size -= 2;
+    text.setFontSize(size);
+  }
+}
 }  // namespace
 
 ParentalGateScreen::Init::Init(ParentalGateScreen& backing_,
@@ -53,6 +65,13 @@ ParentalGateScreen::Init::Init(ParentalGateScreen& backing_,
     buttons.emplace_back(*clone);
   }
   templateButton.sceneObject().setActive(false);
+  if (auto* q = backing_.questionText.get()) questionFontSize_ = q->fontSize();
+  if (auto* close = backing_.close.get()) {
+    auto events = eventStream_;
+    close->onClick()->subscribe(
+        W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(backing_.sceneObject()),
+        [events](const Unit&) { events->push(Events::ScreenEventBackClicked::default_()); });
+  }
 }
 
 bool ParentalGateScreen::Init::locked() const {
@@ -64,7 +83,10 @@ ParentalGateScreen::Init& ParentalGateScreen::Init::show(Act<> onSuccess, std::s
   disposableTracker_.Dispose();
   if (locked()) {
     if (auto* g = backing->grid.get()) g->setActive(false);
-    if (auto* q = backing->questionText.get()) q->setText("Ask a grown-up to try again later");
+    if (auto* q = backing->questionText.get()) {
+      q->setText("Ask a grown-up to try again later");
+      fitText(*q, questionFontSize_);
+    }
     return *this;
   }
   ask(questionsToPass, std::make_shared<Act<>>(std::move(onSuccess)));
@@ -89,7 +111,10 @@ void ParentalGateScreen::Init::ask(int questionsLeft, std::shared_ptr<Act<>> onS
   }
   const int answerIndex = random_.range(0, buttonCount);
   if (auto* g = b->grid.get()) g->setActive(true);
-  if (auto* q = b->questionText.get()) q->setText(fmt::format("{0} x {1} = ?", a, c));
+  if (auto* q = b->questionText.get()) {
+    q->setText(fmt::format("{0} x {1} = ?", a, c));
+    q->setFontSize(questionFontSize_);
+  }
   for (int i = 0, d = 0; i < buttonCount; ++i) {
     const int shown = i == answerIndex ? answer : decoys[static_cast<std::size_t>(d++)];
     if (auto* button = buttons[static_cast<std::size_t>(i)].get())

@@ -20,6 +20,7 @@
 #include "Assets/Code/Screens/Factories/DialogFactory.hpp"
 #include "Assets/Code/Screens/GameUsableScreen.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
+#include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObserver.hpp"
@@ -43,11 +44,14 @@ class ParentalGateScreen : public engine::Component {
   engine::Handle<engine::SceneObject> grid;
   engine::Handle<ParentalButton> button;
   engine::Handle<engine::Text> questionText;
+  // Leaves the gate, whether a question is asked or the gate is shut for a while.
+  engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder> close;
 
   void fields(engine::FieldVisitor& v) override {
     v.field("grid", grid);
     v.field("button", button);
     v.field("questionText", questionText);
+    v.field("close", close);
   }
 
   static constexpr int buttonCount = 6;
@@ -98,6 +102,7 @@ class ParentalGateScreen : public engine::Component {
     com::quillbeam::WrenLib::Functional::Option<std::string> callSource_;
     int failuresInARow_ = 0;
     double lockedUntil_ = 0;
+    int questionFontSize_ = 0;  // the template's
   };
 };
 

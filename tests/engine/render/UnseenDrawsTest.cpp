@@ -112,6 +112,17 @@ std::vector<Case> cases() {
        1,
        2.0,
        false},
+      {"tints right over the background are mixed into it",
+       {background({90, 160, 220, 255}), colour(0, 0, w, h, kVeilBlack), colour(0, 0, w, h, kVeilWhite),
+        colour(5, 5, 20, 20, kRed)},
+       2,
+       1.0 + (15.0 * 15) / (kW * kH),
+       false},
+      {"a tint over part of the background, or over something on it, is drawn",
+       {background({90, 160, 220, 255}), colour(0, 0, w / 2, h, kVeilBlack), colour(5, 5, 20, 20, kRed),
+        colour(0, 0, w, h, kVeilWhite)},
+       0,
+       1.0 + 0.5 + (15.0 * 15) / (kW * kH) + 1.0},
   };
 }
 

@@ -1,6 +1,7 @@
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenRC.hpp"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_RaceEnd.hpp"
@@ -24,6 +25,13 @@ const LevelFinish::WinningBoxRc& boxOf(const LevelFinishedScreenRC& b) {
   throw std::invalid_argument("LevelFinishedScreenRC template: no race result box");
 }
 }  // namespace
+
+std::string placeOrdinal(int place) {
+  const int last2 = std::abs(place) % 100, last = std::abs(place) % 10;
+  const char* suffix = "th";
+  if (last2 < 11 || last2 > 13) suffix = last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+  return std::to_string(place) + suffix;
+}
 
 void LevelFinishedScreenRC::fields(engine::FieldVisitor& v) {
   LevelFinishedScreenWithCoins::fields(v);
@@ -89,7 +97,7 @@ void LevelFinishedScreenRC::Init::prepareForShowingRace(
     if (auto* trophy = box.placeTrophy.get()) trophy->setEnabled(false);
     box.transform().setLocalScale({1, 1, 1});
     if (auto* a = box.placeTextAnimation.get()) a->sceneObject().setActive(true);
-    if (auto* t = box.placeText.get()) t->setText(std::to_string(data.finishPlace.place));
+    if (auto* t = box.placeText.get()) t->setText(placeOrdinal(data.finishPlace.place));
     if (auto trophy = box.trophies().trophyByPlace(data.finishPlace); trophy.isSome())
       if (auto* image = box.placeTrophy.get()) {
         if (auto sprite = spriteOf(trophy.get()._trophySprite)) image->setSprite(std::move(sprite));

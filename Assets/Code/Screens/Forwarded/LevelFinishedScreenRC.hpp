@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Assets/Code/Models/GamePrefs.hpp"
 #include "Assets/Code/Models/LevelCompletedData.hpp"
@@ -15,6 +16,9 @@
 #include "Assets/Plugins/KelmarFeatures/Analytics/RaceEventData.hpp"
 
 namespace Assets::Code::Screens::Forwarded {
+
+// A finishing place as it is read out: "1st", "2nd", "3rd", "4th", ... "11th", "21st".
+std::string placeOrdinal(int place);
 
 class LevelFinishedScreenRC : public LevelFinishedScreenWithCoins {
  public:

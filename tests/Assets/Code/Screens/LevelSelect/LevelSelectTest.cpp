@@ -11,6 +11,7 @@
 #include "Assets/Code/Screens/ScreenTags.hpp"
 #include "Assets/Vendor/WrenLib/Components/Misc/SinusoidScale.hpp"
 #include "Assets/Vendor/WrenLib/Components/Misc/UIDownScale.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
 
 namespace level_select_test {
 namespace {
@@ -196,10 +197,13 @@ TEST_F(LevelSelectTest, GridPagesArrowsAndDots) {
 }
 
 TEST_F(LevelSelectTest, GamepadScrollingIsOnOnlyWhileTheScreenIsShownAndTheListOverflows) {
-  // 1280 px: three world buttons (1380 px with their gaps) do not fit.
   auto devices =
       com::quillbeam::WrenGame::Components::Controller::ControllerIsConnected::instance()._devicesCount;
   auto& screen = worldSelectScreen();
+  // Three world buttons fit 1280 px; with wider gaps (1640 px in all) they do not.
+  screen.backing->customScrollRect->content->sceneObject()
+      .getComponent<engine::HorizontalLayoutGroup>()
+      ->spacing = 200;
   EXPECT_FALSE(screen.gamepadScrollingSubscribed()) << "off right after construction";
   openWorldSelect();
   frame();

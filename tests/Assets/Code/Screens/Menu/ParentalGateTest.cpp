@@ -78,7 +78,7 @@ TEST_F(ParentalGateTest, EveryQuestionIsAProductWithTheAnswerOnExactlyOneButton)
 TEST_F(ParentalGateTest, RightAnswersPassWrongOnesAndBackDoNot) {
   struct Case {
     std::string what;
-    int rightBeforeWrong;  // -1: all right; -2: back key before answering
+    int rightBeforeWrong;  // -1: all right; -2: back key before answering; -3: its close button
     std::vector<std::string> opened;
     std::vector<std::string> analytics;
     bool dialog;
@@ -88,6 +88,7 @@ TEST_F(ParentalGateTest, RightAnswersPassWrongOnesAndBackDoNot) {
       {"wrong at once", 0, {}, {"parental_gate passed=False"}, true},
       {"wrong at the last question", Gate::questionsToPass - 1, {}, {"parental_gate passed=False"}, true},
       {"back", -2, {}, {}, false},
+      {"close", -3, {}, {}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -101,6 +102,8 @@ TEST_F(ParentalGateTest, RightAnswersPassWrongOnesAndBackDoNot) {
               W::Functional::Option<std::string>("parental-gate-source-About"));
     if (c.rightBeforeWrong == -2) {
       pressBack();
+    } else if (c.rightBeforeWrong == -3) {
+      clickAt(gateObject->getComponent<Gate>()->close->sceneObject());
     } else if (c.rightBeforeWrong == -1) {
       answerRight(Gate::questionsToPass - 1);
       EXPECT_EQ(activeName(), "Parental Gate") << "one right answer is not enough";
@@ -133,7 +136,12 @@ TEST_F(ParentalGateTest, AWrongAnswerShutsTheGateForALongerTimeEachTime) {
     showDirect([] {}, "About");
     EXPECT_TRUE(gate->locked());
     EXPECT_FALSE(gateObject->getComponent<Gate>()->grid->activeSelf()) << "no buttons while shut";
-    EXPECT_EQ(gateObject->getComponent<Gate>()->questionText->text(), "Ask a grown-up to try again later");
+    const engine::Text& message = *gateObject->getComponent<Gate>()->questionText;
+    EXPECT_EQ(message.text(), "Ask a grown-up to try again later");
+    EXPECT_LE(message.preferredHeight(),
+              dynamic_cast<const engine::RectTransform&>(message.sceneObject().transform()).rect().height)
+        << "the whole message shows";
+    EXPECT_TRUE(gateObject->getComponent<Gate>()->close->sceneObject().activeInHierarchy()) << "a way out";
     tapDirect(0);
     while (gate->locked()) realtime += 1;
     waits.push_back(realtime - shutAt);

@@ -223,12 +223,17 @@ TEST_F(ResultScreensTest, RacePlacesScaleTheCoins) {
     std::uint32_t place;
     std::uint32_t drawn;
     std::int32_t paid;
+    const char* shown;
   };
   auto world = makeWorld(0);
   auto& r = buildResult<F::LevelFinishedScreenRC::Init>("Screens/LevelFinishedScreenRC", world);
   auto prefs = std::make_shared<const Models::GamePrefs>(storage());
-  for (const Row& row :
-       std::vector<Row>{{1, 10, 10}, {2, 10, 8}, {3, 10, 5}, {4, 10, 2}, {4, 14, 4}, {7, 14, 4}}) {
+  for (const Row& row : std::vector<Row>{{1, 10, 10, "1st"},
+                                         {2, 10, 8, "2nd"},
+                                         {3, 10, 5, "3rd"},
+                                         {4, 10, 2, "4th"},
+                                         {4, 14, 4, "4th"},
+                                         {7, 14, 4, "7th"}}) {
     SCOPED_TRACE(fmt::format("place {0}, {1} drawn", row.place, row.drawn));
     coins->setValue(0);
     reports->events.clear();
@@ -243,7 +248,7 @@ TEST_F(ResultScreensTest, RacePlacesScaleTheCoins) {
     EXPECT_EQ(reports->events[1],
               fmt::format("RaceEnd place={0} earned={1} coins={1} time=59 distance=300 levels=0", row.place,
                           row.paid));
-    EXPECT_EQ(text(r, "Race Box/Place"), std::to_string(row.place));
+    EXPECT_EQ(text(r, "Race Box/Place"), row.shown);
     EXPECT_EQ(at(r, "Race Box/Trophy").getComponent<engine::Image>()->enabled(), row.place <= 3);
   }
 
@@ -256,6 +261,13 @@ TEST_F(ResultScreensTest, RacePlacesScaleTheCoins) {
   EXPECT_EQ(reports->events,
             (std::vector<std::string>{"Coins +0 RaceComplete",
                                       "RaceEnd place=5 earned=0 coins=0 time=42 distance=300 levels=0"}));
+}
+
+TEST(RacePlaceTest, ReadAsOrdinals) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {10, "10th"},   {11, "11th"},   {12, "12th"},
+      {13, "13th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {101, "101st"}, {111, "111th"}, {112, "112th"}};
+  for (const auto& [place, shown] : cases) EXPECT_EQ(F::placeOrdinal(place), shown) << place;
 }
 
 TEST_F(ResultScreensTest, WonRaceShowsTheTrophyFirst) {

@@ -1,0 +1,104 @@
+#include "app/LayoutLog.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/EventHandlers.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace app {
+
+namespace {
+
+// Its place on an overlay canvas in screen pixels, or nothing for objects elsewhere.
+bool screenRect(const engine::SceneObject& o, nlohmann::json& out) {
+  const auto* rect = dynamic_cast<const engine::RectTransform*>(&o.transform());
+  if (rect == nullptr) return false;
+  const engine::Canvas* canvas = nullptr;
+  for (const engine::SceneObject* p = &o; p != nullptr && canvas == nullptr; p = p->parent())
+    canvas = p->getComponent<engine::Canvas>();
+  if (canvas == nullptr || canvas->rootCanvas().renderMode != engine::RenderMode::ScreenSpaceOverlay)
+    return false;
+  const auto c = rect->worldCorners();
+  float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+  for (const auto& p : c) {
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  out = {x0, y0, x1, y1};
+  return true;
+}
+
+// Something of it or below it is drawn.
+bool drawn(const engine::SceneObject& o) {
+  for (const auto* g : o.getComponentsInChildren<engine::Graphic>())
+    if (g->isActiveAndEnabled() && g->color().a > 0) return true;
+  return false;
+}
+
+void walk(const engine::SceneObject& o, nlohmann::json& controls, nlohmann::json& texts) {
+  if (!o.activeInHierarchy() || engine::canvasGroupStateOf(o).alpha <= 0) return;
+  nlohmann::json rect;
+  if (screenRect(o, rect)) {
+    bool clickable = false;
+    for (const auto* c : o.getComponents<engine::Component>())
+      clickable =
+          clickable || (c->isActiveAndEnabled() && dynamic_cast<const engine::IPointerClickHandler*>(c));
+    if (clickable && drawn(o)) controls.push_back({{"path", o.path()}, {"rect", rect}});
+    const auto* text = o.getComponent<engine::Text>();
+    if (text != nullptr && text->isActiveAndEnabled() && !text->text().empty() && text->color().a > 0) {
+      const auto& r = dynamic_cast<const engine::RectTransform&>(o.transform()).rect();
+      // A pixel of slack for rounding.
+      bool fits = text->verticalOverflow() == engine::Text::VerticalWrapMode::Overflow ||
+                  text->preferredHeight() <= r.height + 1;
+      if (text->horizontalOverflow() == engine::Text::HorizontalWrapMode::Overflow)
+        fits = fits && text->preferredWidth() <= r.width + 1;
+      texts.push_back({{"path", o.path()}, {"rect", rect}, {"text", text->text()}, {"fits", fits}});
+    }
+  }
+  for (std::size_t i = 0; i < o.childCount(); ++i) walk(o.child(i), controls, texts);
+}
+
+}  // namespace
+
+std::unique_ptr<LayoutLog> LayoutLog::fromEnvironment() {
+  const char* path = std::getenv("WREN_LAYOUT_LOG");
+  if (path == nullptr || *path == '\0') return nullptr;
+  std::FILE* out = std::fopen(path, "w");
+  if (out == nullptr) return nullptr;
+  return std::unique_ptr<LayoutLog>(new LayoutLog(out));
+}
+
+LayoutLog::~LayoutLog() {
+  std::fclose(out_);
+}
+
+void LayoutLog::write(int frame, engine::Engine& engine, int screenWidth, int screenHeight) {
+  nlohmann::json controls = nlohmann::json::array(), texts = nlohmann::json::array();
+  auto& scenes = engine.scenes();
+  for (std::size_t s = 0; s < scenes.sceneCount(); ++s) {
+    auto& scene = scenes.sceneAt(s);
+    for (std::size_t r = 0; r < scene.rootCount(); ++r) walk(scene.root(r), controls, texts);
+  }
+  auto& kept = scenes.survivorsScene();
+  for (std::size_t r = 0; r < kept.rootCount(); ++r) walk(kept.root(r), controls, texts);
+  const nlohmann::json line = {
+      {"frame", frame}, {"screen", {screenWidth, screenHeight}}, {"controls", controls}, {"texts", texts}};
+  std::fprintf(out_, "%s\n", line.dump().c_str());
+  std::fflush(out_);
+}
+
+}  // namespace app
