@@ -20,7 +20,6 @@
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
-#include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"

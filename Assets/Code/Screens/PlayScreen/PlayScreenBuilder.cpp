@@ -11,7 +11,7 @@
 #include "Assets/Code/Init/WeaponUpgradePart.hpp"
 #include "Assets/Code/Screens/Factories/DialogFactory.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
-#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenInit.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"

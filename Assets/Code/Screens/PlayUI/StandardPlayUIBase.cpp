@@ -134,7 +134,6 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
     tilt = createTilt(
         backing_, backing_.tiltPrefab.value().getOrElse(engine::Handle<engine::Template>()), tiltActive,
         [tiltRx] { return ButtonStateExts::isEnabled(tiltRx->value()); }, *backing_.uIPosition);
-  tiltValue_ = tilt ? tilt->outputRx : W::Reactive::RxVal<float>::cached(0.0f);
 
   // Input.
   if (maybeBack.isSome()) {
@@ -155,13 +154,6 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
       if (backButton) modules::code_events::Events::CodeEventExts::invoke(backButton->buttonReleased());
       backHeld->setValue(false);
     });
-    input_ = RxOps::zip(goHeld_, backHeld_, tiltValue_, [](bool g, bool b, float t) {
-      return Cars::CarInput{Cars::BaseCar::driveMode(g, b), t};
-    });
-  } else {
-    input_ = RxOps::zip(goHeld_, tiltValue_, [](bool g, float t) {
-      return Cars::CarInput{Cars::BaseCar::driveMode(g, false), t};
-    });
   }
 
   // Tint of the tilt buttons.
@@ -174,11 +166,14 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
     auto log = W::Logger::Log::d();
     if (W::Logger::ILogExts::isWarn(*log)) W::Logger::ILogExts::warn(*log, e.what());
   }
-
-  input_->subscribe(tracker, [this](const Cars::CarInput& in) { _carInput = in; });
 }
 
 StandardPlayUIBase::Init::~Init() = default;
+
+Cars::CarInput StandardPlayUIBase::Init::carInput() const {
+  // The back button's state counts only where the HUD has one (nothing else holds it).
+  return carInputOf(goHeld_->value(), backHeld_->value(), tilt ? tilt->output() : 0.0f);
+}
 
 void StandardPlayUIBase::Init::overrideControlsState(ButtonState goState, ButtonState tiltState,
                                                      ButtonState actionsState, HealthBindingState health) {

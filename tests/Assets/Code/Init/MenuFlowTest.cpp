@@ -15,7 +15,7 @@
 #include "Assets/Code/Init/GameScreensPart.hpp"
 #include "Assets/Code/Init/GameTypes.hpp"
 #include "Assets/Code/Level.hpp"
-#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"

@@ -26,7 +26,6 @@
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/Tumble/GemRewardBinding.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
-#include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedPlacements.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
