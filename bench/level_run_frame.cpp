@@ -132,7 +132,7 @@ struct RunWorld {
     look.spawnCarParts = Assets::Code::Cars::CarSprites::loadCarPartsSpawner({body, right, left});
 
     S::LevelInitParams p;
-    p.levelLabel = "Meadow 1";
+    p.toPlay.label = "Meadow 1";
     p.carInitData = F::Option<Assets::Code::Cars::BaseCar::CarInitData>(std::move(look));
     p.playerAdvantage = R::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({0});
     p.levelInitParams.carPrefab = engine::Handle<engine::Template>(load("Cars/DemoJeep"));

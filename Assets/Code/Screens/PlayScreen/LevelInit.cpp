@@ -174,12 +174,12 @@ void LevelInit::build() {
   playUIInit_->restart().subscribe(tracker, [this](const PlayUISeam::Unit&) {
     if (levelParams.eventStream)
       levelParams.eventStream(std::make_shared<Events::ScreenEventRestartClicked>(
-          levelParams.isFirstTimeExperience,
+          levelParams.toPlay.firstTimeExperience,
           Assets::modules::screen_controller::IScreenExts::analyticsScreenName(*this)));
   });
 
   placement_.placeAtStart(e, *level, levelParams.levelInitParams, *carRoot_, *car_, world._carZ,
-                          levelParams.levelLabel);
+                          levelParams.toPlay.label);
 
   realStartTime_ = e.time().realtimeSinceStartup();
   startedDrivingTime_ = drivingStarts;
@@ -223,7 +223,7 @@ void LevelInit::build() {
 void LevelInit::spawnCar(const std::string& sceneName) {
   auto& e = eng();
   auto* carTemplate = levelParams.levelInitParams.carPrefab.get();
-  if (hudKind_ == PlayUIKind::Tumble && levelParams.levelInitParams.levelId.isLeft())
+  if (hudKind_ == PlayUIKind::Tumble && levelParams.toPlay.level.isLeft())
     if (auto* kindOf = hudCopy_ ? hudCopy_->getComponent<PlayUISeam::IPlayUITemplate>() : nullptr)
       if (auto hero = kindOf->bonusLevelCarTemplate(); hero.get() != nullptr) carTemplate = hero.get();
   if (carTemplate == nullptr || e.scenes().activeScene() == nullptr)
@@ -312,7 +312,7 @@ void LevelInit::copyHudTemplate() {
 // The gems (brand HUD), the car's own initialisation and the HUD of the template's kind.
 void LevelInit::modeSetUp() {
   if (hudKind_ == PlayUIKind::Tumble)
-    wallet_.countGems(levelParams.levelInitParams.levelId, levelParams.worldId.value);
+    wallet_.countGems(levelParams.toPlay.level, levelParams.toPlay.world.value);
   // Car initialisation: the runner hero has its own; every other car is the real player's.
   if (auto* hero = dynamic_cast<Tumble::TumbleHeroCar*>(car()))
     hero->initHero();
@@ -341,8 +341,8 @@ PlayUISeam::StandardPlayUIParameters LevelInit::hudParameters() {
   p.enableControls = [this](ButtonState s) {
     controls_.setControlsState(s, s, s, HealthBindingState::SameAsGoButton);
   };
-  p.levelId = normal.levelId;
-  p.hasWeaponData = normal.hasWeaponData;
+  p.levelId = levelParams.toPlay.level;
+  p.hasWeaponData = levelParams.toPlay.withWeapons;
   p.weaponModels = normal.weaponModels;
   p.weaponSelectSound = backing->weaponSelectSound;
   p.level = level.get();
@@ -382,7 +382,7 @@ void LevelInit::chooseHud(const PlayUISeam::StandardPlayUIParameters& p) {
       // edition's normal (episode) level alike, never the standard one it cannot be driven with.
       if (dynamic_cast<Tumble::TumbleHeroCar*>(car()) != nullptr)
         tryKind(PlayUIKind::Tumble);
-      else if (levelParams.levelInitParams.hasWeaponData)
+      else if (levelParams.toPlay.withWeapons)
         tryKind(PlayUIKind::Tumble);
       else
         engine::Log::error("Init is none.");

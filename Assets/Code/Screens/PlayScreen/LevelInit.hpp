@@ -64,7 +64,9 @@ class LevelInit final : public ForwardedScreen<PlayScreen::Init>,
 
   // --- screen
   // ------------------------------------------------------------------------------------------------
-  std::string nameSuffix() const override { return levelParams.levelLabel; }
+  std::string nameSuffix() const override { return levelParams.toPlay.label; }
+  // The level as the player asked for it.
+  const LevelRun::LevelToPlay& levelToPlay() const { return levelParams.toPlay; }
   bool handleBack() override;
   void onLeave() override;
   bool backWasPressed() const override;

@@ -149,7 +149,7 @@ void RunOutcome::finishAction(FinishCommonData data) {
   // The run ends once: a second ending (a console finish after the end) does nothing.
   if (playState() == PlayState::ENDED) return;
   auto common = completedCommonData(data.finished);
-  const Models::LevelCompletedNormalData normal{common, run_.levelParams.isFirstTimeExperience};
+  const Models::LevelCompletedNormalData normal{common, run_.levelParams.toPlay.firstTimeExperience};
   const Models::LevelCompletedVoxData vox{normal, data.coinMultiplier};
   const bool runner = run_.playUIInit().isRunnerHeroHud();
   const auto& gems = run_.wallet().gemReward();

@@ -182,10 +182,10 @@ class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::Wit
 
     S::LevelInitParams p;
     p.eventStream = [this](S::Events::ScreenEventPtr e) { events.push_back(std::move(e)); };
-    p.levelLabel = label;
+    p.toPlay.label = label;
     p.carInitData = Assets::Code::Init::DemoCars::look(car);
     ASSERT_TRUE(p.carInitData.isSome()) << car;
-    p.worldId = Assets::Code::WorldId(label.substr(0, label.find(' ')));
+    p.toPlay.world = Assets::Code::WorldId(label.substr(0, label.find(' ')));
     p.playerAdvantage = R::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({5});
     p.levelInitParams.carPrefab =
         engine::Handle<engine::Template>(Assets::Code::Init::DemoCars::physics(car));

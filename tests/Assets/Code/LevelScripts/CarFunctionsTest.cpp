@@ -157,9 +157,9 @@ class CarFunctionsInRun : public LevelScriptsFixture {
     screen = std::make_shared<S::PlayScreen::Init>(args);
     S::LevelInitParams p;
     p.eventStream = [this](S::Events::ScreenEventPtr e) { events.push_back(std::move(e)); };
-    p.levelLabel = "Meadow 1";
+    p.toPlay.label = "Meadow 1";
     p.carInitData = F::Option<Assets::Code::Cars::BaseCar::CarInitData>(game_test::demoJeepLook());
-    p.worldId = Assets::Code::WorldId("Meadow");
+    p.toPlay.world = Assets::Code::WorldId("Meadow");
     p.playerAdvantage = R::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({5});
     p.levelInitParams.carPrefab = engine::Handle<engine::Template>(
         engine::Resources::instance().load<engine::Template>("Cars/DemoJeep"));

@@ -114,9 +114,9 @@ class LevelRunWithHud : public HudFixture {
 
     S::LevelInitParams p;
     p.eventStream = [this](S::Events::ScreenEventPtr e) { events.push_back(std::move(e)); };
-    p.levelLabel = "Meadow 1";
+    p.toPlay.label = "Meadow 1";
     p.carInitData = W::Functional::Option<C::BaseCar::CarInitData>(jeepLook());
-    p.worldId = Assets::Code::WorldId("Meadow");
+    p.toPlay.world = Assets::Code::WorldId("Meadow");
     // The Meadow world's own run settings (camera, tilt tint).
     auto* world = engine::Resources::instance().load<engine::Template>("Worlds/Meadow");
     ASSERT_NE(world, nullptr);

@@ -13,7 +13,7 @@
 namespace {
 
 using namespace level_run_test;
-using LevelIdEither = S::NormalLevelInitParams::LevelIdEither;
+using LevelIdEither = Assets::Code::LevelRun::LevelToPlay::Level;
 
 TEST_F(LevelRun, ABonusLevelUnderAHudThatNamesACarIsDrivenWithThatCar) {
   struct Case {
