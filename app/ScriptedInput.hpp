@@ -12,7 +12,8 @@
 //     {"frame": 5, "clickAt": [640, 360]},           // pixels from the top left
 //     {"frame": 0, "clock": "2026-12-24T09:00:00Z"},
 //     {"frame": 0, "ads": "watched"},                // how ads answer from then on: watched, skipped,
-//                                                    // unavailable or failing
+//                                                    // unavailable or failing; "offers": the publisher's
+//                                                    // cross-promotion and offerwall are there
 //     {"frame": 880, "report": "Coins Counter/Amount"}, // the text the object shows, to the event log
 //     {"frame": 900, "quit": true},
 //     {"frame": 0, "when": "GoButton", "hold": "RightArrow"}  // once that object is there and active

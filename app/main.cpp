@@ -102,6 +102,9 @@ bool scriptAds(KelmarStageWrapper::Sim::FakeKelmarSdk& sdk, const std::string& a
     };
   } else if (answer == "unavailable") {
     change = [](Answers& a) { a.videoReady = a.interstitialReady = false; };
+  } else if (answer == "offers") {
+    // The publisher's cross-promotion and offerwall have something to show.
+    change = [](Answers& a) { a.cpReady = a.offerAvailable = true; };
   } else if (answer == "failing") {
     change = [](Answers& a) {
       a.videoReady = a.interstitialReady = true;

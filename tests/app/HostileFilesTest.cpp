@@ -129,7 +129,7 @@ TEST(HostileFiles, ABrokenEditionFileIsReportedAndSkippedAndTheOthersAreStillCho
   EXPECT_EQ(
       exitStatus(runGame("--headless --frames 5 --edition Nothing --data \"" + copy.string() + "\"", log)),
       2);
-  EXPECT_NE(gameLog(log).find("there is no edition \"Nothing\" (editions: Demo, Orbit, Sunnyside)"),
+  EXPECT_NE(gameLog(log).find("there is no edition \"Nothing\" (editions: Demo, Orbit, Sunnyside, Tumble)"),
             std::string::npos)
       << gameLog(log);
   fs::remove_all(copy);

@@ -105,7 +105,7 @@ TEST(SeasonEdition, RefusesWhatIsNotTheNameOfAnEdition) {
     EXPECT_EQ(WEXITSTATUS(status), 2);
     const auto log = gameLog("game-edition-refused.log");
     EXPECT_NE(log.find("game: --edition: "), std::string::npos) << log;
-    EXPECT_NE(log.find("editions: Demo, Orbit, Sunnyside"), std::string::npos) << log;
+    EXPECT_NE(log.find("editions: Demo, Orbit, Sunnyside, Tumble"), std::string::npos) << log;
   }
   EXPECT_EQ(runGame("--headless --frames 2 --edition Demo", "game-edition-demo.log"), 0)
       << gameLog("game-edition-demo.log");

@@ -42,8 +42,12 @@ void makeCounters(ScreenBuildContext& st) {
   engine::Transform* over = st.args.additionalButtonsPanel.get();
   if (!over) over = st.main().canvasForeground.get();
   st.coins = CoinsPart::create(st.edition(), over ? *over : *canvas, *canvas);
-  st.experience =
-      ExperiencePart::create(st.edition(), over ? *over : *canvas, st.coins ? &st.coins->model() : nullptr);
+  RewardingLevelUpArgs rewarding;
+  rewarding.gems = st.coins ? st.coins->premiumModule() : nullptr;
+  rewarding.selectedCar = st.selectedCar;
+  rewarding.looks = menuLooks();
+  st.experience = ExperiencePart::create(st.edition(), over ? *over : *canvas,
+                                         st.coins ? &st.coins->model() : nullptr, std::move(rewarding));
 }
 
 // The ads, the dialogs, the rate-us conversation and the loading cover as the screens part reaches them.

@@ -6,8 +6,9 @@
 namespace Assets::Code::Init {
 
 PublisherItemsPart::PublisherItemsPart(Screens::Bindings::KelmarItems items, engine::Transform& startScreen,
-                                       Models::CurrencyModel* coins)
-    : items_(std::move(items)), startScreen_(startScreen), coins_(coins) {}
+                                       Models::CurrencyModel* coins,
+                                       Screens::Bindings::KelmarItems::Gate gate)
+    : items_(std::move(items)), startScreen_(startScreen), coins_(coins), gate_(std::move(gate)) {}
 
 void PublisherItemsPart::apiReady(std::shared_ptr<com::quillbeam::WrenGame::kelmar::IKelmarAPI> api) {
   if (!api || api_ || !startScreen_.alive()) return;
@@ -20,12 +21,13 @@ void PublisherItemsPart::apiReady(std::shared_ptr<com::quillbeam::WrenGame::kelm
         if (!coins || !r.value.isRight()) return;
         coins->setSavedValue(engine::saturatingAdd(coins->savedValue(), r.value.unsafeGetRight().amount));
         coins->refreshViewValue();
-      });
+      },
+      gate_);
 }
 
 void PublisherItemsPart::startScreenActive() {
   if (!api_ || !startScreen_.alive()) return;
-  items_.showBubble(*api_, *startScreen_);
+  items_.showBubble(*api_, *startScreen_, gate_);
   if (offerwall_) offerwall_->enableButtonIfOfferwallAvailable();
 }
 

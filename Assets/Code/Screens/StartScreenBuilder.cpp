@@ -78,8 +78,16 @@ std::shared_ptr<PublisherItemsPart> publisherItemsOf(const std::shared_ptr<Scree
     vox->kelmarItems().voidFold(
         [] {},
         [&](const S::Bindings::KelmarItems& items) {
-          publisherItems = std::make_shared<PublisherItemsPart>(items, o.transform(),
-                                                                st->coins ? &st->coins->model() : nullptr);
+          // The players are young children: the publisher's pages open past the parental gate only.
+          std::weak_ptr<ScreenBuildContext> weakSt = st;
+          auto gate = [weakSt](std::function<void()> pass, const std::string& source) {
+            auto s = weakSt.lock();
+            if (!s || !s->part) return;
+            s->part->sc().goToNextScreen(
+                s->part->screens().parentalGate->strict()->show(std::move(pass), source));
+          };
+          publisherItems = std::make_shared<PublisherItemsPart>(
+              items, o.transform(), st->coins ? &st->coins->model() : nullptr, std::move(gate));
           st->ads->ads().onComplete(
               [weak = std::weak_ptr<PublisherItemsPart>(publisherItems)](
                   const std::shared_ptr<com::quillbeam::WrenGame::kelmar::IKelmarAPI>& api) {

@@ -70,7 +70,8 @@ void FloatingBubble::nextLeg() {
   leg->play(true);
 }
 
-void KelmarItems::showBubble(com::quillbeam::WrenGame::kelmar::IKelmarAPI& api, engine::Transform& parent) {
+void KelmarItems::showBubble(com::quillbeam::WrenGame::kelmar::IKelmarAPI& api, engine::Transform& parent,
+                             Gate gate) {
   hideBubble();
   const bool available = api.isCrossPromoAvailable();
   engine::Log::info(std::string("==== kelmarApi.isCrossPromoAvailable() ") + (available ? "True" : "False"));
@@ -82,9 +83,13 @@ void KelmarItems::showBubble(com::quillbeam::WrenGame::kelmar::IKelmarAPI& api, 
   bubble = engine::Handle<engine::SceneObject>(*o);
   auto* apiPtr = &api;
   W::Extensions::UIExts::uiClick(*o)->subscribe(
-      W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(*o), [this, apiPtr](const Unit&) {
+      W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(*o),
+      [this, apiPtr, gate](const Unit&) {
         hideBubble();
-        apiPtr->showCrossPromo();
+        if (gate)
+          gate([apiPtr] { apiPtr->showCrossPromo(); }, "cross_promo_bubble");
+        else
+          apiPtr->showCrossPromo();
       });
 }
 
@@ -96,7 +101,7 @@ void KelmarItems::hideBubble() {
 KelmarItems::OfferwallInit::OfferwallInit(const KelmarItems& items,
                                           com::quillbeam::WrenGame::kelmar::IKelmarOfferWall& offerWall,
                                           engine::Transform& parent,
-                                          std::function<void(const Result&)> onResult)
+                                          std::function<void(const Result&)> onResult, Gate gate)
     : kelmarOfferWall(offerWall) {
   const engine::Template* t = items._offerwallPrefab.get();
   if (t == nullptr) throw std::runtime_error("KelmarItems: no offerwall template");
@@ -105,10 +110,17 @@ KelmarItems::OfferwallInit::OfferwallInit(const KelmarItems& items,
   _instance = engine::Handle<engine::SceneObject>(*o);
   auto* wall = &kelmarOfferWall;
   W::Extensions::UIExts::uiClick(*o)->subscribe(
-      W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(*o), [wall, onResult](const Unit&) {
-        wall->showOfferWall().onComplete([onResult](const Result& r) {
-          if (onResult) onResult(r);
-        });
+      W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(*o),
+      [wall, onResult, gate](const Unit&) {
+        auto open = [wall, onResult] {
+          wall->showOfferWall().onComplete([onResult](const Result& r) {
+            if (onResult) onResult(r);
+          });
+        };
+        if (gate)
+          gate(open, "offerwall_button");
+        else
+          open();
       });
   o->setActive(false);
 }

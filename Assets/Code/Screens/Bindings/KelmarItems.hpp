@@ -56,6 +56,11 @@ class FloatingBubble : public engine::Component {
 
 class KelmarItems {
  public:
+  // What stands between a tap and the publisher's pages (the parental gate in the game): it runs `pass` once
+  // the grown-up has answered; `source` names the item for the gate's report. Without one the pages open
+  // at once.
+  using Gate = std::function<void(std::function<void()> pass, const std::string& source)>;
+
   engine::Handle<engine::Template> _bubblePrefab;     // a FloatingBubble and a UIClickForwarder at its root
   engine::Handle<engine::Template> _offerwallPrefab;  // a UIClickForwarder at its root
 
@@ -65,7 +70,8 @@ class KelmarItems {
   }
 
   // Replaces any shown bubble with a new one under `parent`, when a cross-promotion is available.
-  void showBubble(com::quillbeam::WrenGame::kelmar::IKelmarAPI& api, engine::Transform& parent);
+  void showBubble(com::quillbeam::WrenGame::kelmar::IKelmarAPI& api, engine::Transform& parent,
+                  Gate gate = {});
   void hideBubble();
   engine::SceneObject* bubbleObject() const { return bubble.get(); }
 
@@ -83,7 +89,7 @@ class KelmarItems::OfferwallInit {
   using Result = com::quillbeam::WrenGame::kelmar::FyberResult;
   // The button is made hidden; clicks open the offerwall and hand its result to `onResult`.
   OfferwallInit(const KelmarItems& items, com::quillbeam::WrenGame::kelmar::IKelmarOfferWall& offerWall,
-                engine::Transform& parent, std::function<void(const Result&)> onResult);
+                engine::Transform& parent, std::function<void(const Result&)> onResult, Gate gate = {});
 
   // Shown exactly when the offerwall is available now.
   void enableButtonIfOfferwallAvailable();

@@ -8,6 +8,7 @@
 #include "Assets/Code/Init/ScreenBuilders.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreen.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenRC.hpp"
+#include "Assets/Code/Screens/Forwarded/LevelFinishedScreenTumble.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenWithCoins.hpp"
 #include "Assets/Code/Screens/Forwarded/ResultScreenChoice.hpp"
 #include "Assets/Code/Screens/Forwarded/ResultScreenSupport.hpp"
@@ -33,16 +34,63 @@ void tellExperience(FW::LevelFinishedScreenWithCoins::Init& screen,
       });
 }
 
+ResultScreenEdition resultEditionOf(const ScreenBuildContext& st) {
+  ResultScreenEdition e;
+  e.coins = st.coins != nullptr;
+  e.gemsAndRewardingLevelUp =
+      e.coins && st.coins->premiumModule() && st.experience && st.experience->rewardingModule() != nullptr;
+  return e;
+}
+
+// The brand result learns the rewarding level-up module and whether a weapon upgrade is within the gems.
+FW::TumbleResultServices brandServices(const ScreenBuildContext& st, const WorldPtr& world) {
+  FW::TumbleResultServices s;
+  auto experience = st.experience;
+  auto* module = experience->rewardingModule();
+  s.experience = &module->expModule();
+  s.addExperience = [experience](std::uint32_t exp) {
+    if (auto* m = experience->rewardingModule()) m->addExperience(exp);
+  };
+  s.weaponRewardTryClose = [experience] {
+    auto* m = experience->rewardingModule();
+    return m && m->weaponRewardBindingInit().tryClose();
+  };
+  if (const auto* binding = dynamic_cast<const WorldBinding*>(world->binding.get()))
+    s.extraLevels = binding->extraLevels();
+  return s;
+}
+
+std::function<bool(std::int32_t)> upgradeAffordable(const ScreenBuildContext& st) {
+  const auto weapons = editionWeapons(st.edition());
+  if (weapons.isNone()) return {};
+  auto* w = dynamic_cast<const EditionWeapons*>(weapons.get().get());
+  if (!w) return {};
+  auto data = w->data;
+  return [data](std::int32_t gems) {
+    for (const auto& m : data->weaponModels)
+      if (!m->isLocked() && static_cast<std::int64_t>(m->getCurrentGemPrice()) <= gems) return true;
+    return false;
+  };
+}
+
 // The screen over a clone of a result template, by the kind the template holds; none when this edition
-// cannot show that kind (one that pays coins without coins, the brand result).
+// cannot show that kind (one that pays coins without coins, the brand result without gems and rewards).
 std::shared_ptr<ScreensPart::ILevelFinishedScreen> resultOver(const ScreenBuildContext& st,
                                                               engine::SceneObject& o,
                                                               const FW::ResultScreenArgs& a,
                                                               const WorldPtr& world) {
   const ResultScreenKind kind = resultScreenKindOf(o);
-  if (!editionShows(kind, st.coins != nullptr)) return nullptr;
+  if (!editionShows(kind, resultEditionOf(st))) return nullptr;
   std::shared_ptr<ScreensPart::ILevelFinishedScreen> result;
-  if (kind == ResultScreenKind::Race) {
+  if (kind == ResultScreenKind::Brand) {
+    auto* backing = o.getComponent<FW::LevelFinishedScreenTumble>();
+    backing->tumble = brandServices(st, world);
+    auto screen = std::dynamic_pointer_cast<FW::LevelFinishedScreenTumble::Init>(backing->createScreen(a));
+    if (!screen) throw std::runtime_error("GameScreensPart: the brand result screen did not build");
+    screen->usePrefs(st.args.commonArgs.modelsInitPart->gamePrefs);
+    screen->useUpgradeAffordable(upgradeAffordable(st));
+    result = screen;
+  } else if (kind == ResultScreenKind::Race) {
     auto screen = std::dynamic_pointer_cast<FW::LevelFinishedScreenRC::Init>(
         o.getComponent<FW::LevelFinishedScreenRC>()->createScreen(a));
     if (!screen) throw std::runtime_error("GameScreensPart: the race result screen did not build");
@@ -75,6 +123,9 @@ void Builders::levelFinishedScreen(const std::shared_ptr<ScreenBuildContext>& st
     a.ads = st->ads ? st->ads->rewardedAds : nullptr;
     if (st->coins) {
       a.coinsModuleOpt = Option<FW::CurrencyView>(st->coins->resultView());
+      if (auto* gems = st->coins->premiumModule())
+        a.premiumCurrencyModuleOpt =
+            Option<FW::CurrencyView>(FW::CurrencyView{&gems->model, gems->currencySprite});
       if (const auto seed = GameScreensPart::winningsSeed())
         a.rng = Option<W::Data::Rng>(W::Data::Rng(W::Data::Rng::Seed(*seed)));
     }

@@ -55,13 +55,17 @@ LevelFinishedScreenWithCoins::Winnings LevelFinishedScreenRC::Init::getRandomWin
   return Winnings::Right(CurrencyWinnings{drawn.unsafeGetRight().fullAmount(), share});
 }
 
+std::shared_ptr<const Assets::Code::Init::IGamePrefs> LevelFinishedScreenRC::Init::prefsOr(
+    const Models::GamePrefs& prefs) const {
+  // The game's own preferences object outlives every screen; a borrowed one is only used for this call.
+  return prefs_ ? prefs_
+                : std::shared_ptr<const Assets::Code::Init::IGamePrefs>(std::shared_ptr<void>(), &prefs);
+}
+
 void LevelFinishedScreenRC::Init::prepareForShowingRace(
     const Level& levelId, const Models::LevelCompletedRcData& data, const Models::GamePrefs& prefs,
     const Assets::Code::Init::RaceEventData& raceEventData) {
-  // The game's own preferences object outlives every screen; a borrowed one is only used for this call.
-  auto p = prefs_ ? prefs_
-                  : std::shared_ptr<const Assets::Code::Init::IGamePrefs>(std::shared_ptr<void>(), &prefs);
-  prepareForShowingRace(levelId, data, std::move(p), raceEventData, false);
+  prepareForShowingRace(levelId, data, prefsOr(prefs), raceEventData, false);
   if (levelShown_) levelShown_(levelId, data.voxData);
 }
 

@@ -64,6 +64,8 @@ class LevelFinishedScreenRC::Init : public LevelFinishedScreenWithCoins::Init,
 
  protected:
   FutureU showTrophyAnimations(float showTrophyTime, bool showTextAtWithMainAnimation);
+  // The preferences given to `usePrefs`, or `prefs` borrowed for one call.
+  std::shared_ptr<const Assets::Code::Init::IGamePrefs> prefsOr(const Models::GamePrefs& prefs) const;
 
   const engine::Handle<LevelFinishedScreenRC> backingRc;
   const std::int32_t siblingIndex;

@@ -176,6 +176,12 @@ void LevelFinishedScreenTumble::Init::prepareForShowingTumble(
   coinsModule.model->setViewValue(startingCoins);
 }
 
+void LevelFinishedScreenTumble::Init::prepareForShowingTumble(
+    const Level& levelId, const Models::LevelCompletedTumbleData& data, const Models::GamePrefs& prefs,
+    const Assets::Code::Init::RaceEventData& raceEventData) {
+  prepareForShowingTumble(levelId, data, prefsOr(prefs), raceEventData, upgradeAffordable_);
+}
+
 std::shared_ptr<FT::TweenTimelineElement> LevelFinishedScreenTumble::Init::counter(
     std::int32_t from, std::int32_t to, const engine::Handle<engine::Text>& text, float seconds) {
   auto value = W::Reactive::RxRef<std::int32_t>::a(from);

@@ -47,8 +47,7 @@ class LevelFinishedScreenTumble : public LevelFinishedScreenRC {
   TumbleResultServices tumble;  // set by the screens part before `createScreen`
 };
 
-// What the screens part would read of a brand (tumble) result. No edition shows the brand result yet
-// (ResultScreenChoice): this screen does not take it.
+// What the screens part reads of a brand result: it is prepared with the run's place, gems and experience.
 class ILevelFinishedScreenTumble : public virtual ILevelFinishedScreenRC {
  public:
   virtual void prepareForShowingTumble(const Models::WorldModel::Level& levelId,
@@ -58,6 +57,7 @@ class ILevelFinishedScreenTumble : public virtual ILevelFinishedScreenRC {
 };
 
 class LevelFinishedScreenTumble::Init final : public LevelFinishedScreenRC::Init,
+                                              public virtual ILevelFinishedScreenTumble,
                                               public IScreenWithCoinsView {
  public:
   // Throws std::invalid_argument without the experience tables or the premium currency.
@@ -68,6 +68,12 @@ class LevelFinishedScreenTumble::Init final : public LevelFinishedScreenRC::Init
                                std::shared_ptr<const Assets::Code::Init::IGamePrefs> gamePrefs,
                                const Assets::Code::Init::RaceEventData& raceEventData,
                                std::function<bool(std::int32_t)> upgradeAffordable);
+  // The screens part's: with the preferences given to `usePrefs` (else `prefs` for this call only) and the
+  // rule given to `useUpgradeAffordable`.
+  void prepareForShowingTumble(const Level& levelId, const Models::LevelCompletedTumbleData& data,
+                               const Models::GamePrefs& prefs,
+                               const Assets::Code::Init::RaceEventData& raceEventData) override;
+  void useUpgradeAffordable(std::function<bool(std::int32_t)> rule) { upgradeAffordable_ = std::move(rule); }
 
   Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {
     return Option<IScreenWithCoinsView*>(this);
@@ -115,6 +121,7 @@ class LevelFinishedScreenTumble::Init final : public LevelFinishedScreenRC::Init
   std::int32_t startingCoins = 0;
   bool levelWasRunner = false;
   std::vector<std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager>> managers;
+  std::function<bool(std::int32_t)> upgradeAffordable_;
 };
 
 }  // namespace Assets::Code::Screens::Forwarded

@@ -19,15 +19,16 @@ ResultScreenKind resultScreenKindOf(const engine::SceneObject& o) {
   return ResultScreenKind::None;
 }
 
-bool editionShows(ResultScreenKind kind, bool editionHasCoins) {
+bool editionShows(ResultScreenKind kind, const ResultScreenEdition& edition) {
   switch (kind) {
     case ResultScreenKind::Normal:
       return true;
     case ResultScreenKind::WithCoins:
     case ResultScreenKind::Race:
-      return editionHasCoins;
-    case ResultScreenKind::None:
+      return edition.coins;
     case ResultScreenKind::Brand:
+      return edition.coins && edition.gemsAndRewardingLevelUp;
+    case ResultScreenKind::None:
       return false;
   }
   return false;

@@ -15,13 +15,20 @@ enum class ResultScreenKind : std::uint8_t {
   Normal = 1,     // time, stars and the buttons
   WithCoins = 2,  // also the winnings
   Race = 3,       // also the place the player finished in
-  Brand = 4,      // the brand result, built only by the brand screens
+  Brand = 4,      // also the experience and gems of the run
+};
+
+// What of the edition the result screens need.
+struct ResultScreenEdition {
+  bool coins = false;
+  // Gems and a level-up module that rewards with gems and weapons: the brand result counts both.
+  bool gemsAndRewardingLevelUp = false;
 };
 
 // By the most derived result screen component on the object itself.
 ResultScreenKind resultScreenKindOf(const engine::SceneObject& o);
-// Screens that pay coins need the edition's coins.
-bool editionShows(ResultScreenKind kind, bool editionHasCoins);
+// Screens that pay coins need the edition's coins; the brand result also its gems and rewarding level-up.
+bool editionShows(ResultScreenKind kind, const ResultScreenEdition& edition);
 // The edition's own: without coins the plain one; a world whose HUD counts the race place shows the place.
 const char* defaultResultScreenPath(bool editionHasCoins, bool worldCountsPlace);
 

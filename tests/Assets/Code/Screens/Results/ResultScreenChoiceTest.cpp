@@ -1,5 +1,5 @@
 // The result screen a world gets: the kind its template holds decides whether the edition can show it (the
-// ones that pay coins need the edition's coins, the brand result is built by the brand screens only); the
+// ones that pay coins need the edition's coins, the brand result also its gems and rewarding level-up); the
 // edition's own is the plain one without coins, the race one for a world that counts places, else the one
 // with coins.
 #include <gtest/gtest.h>
@@ -37,15 +37,16 @@ TEST_F(ResultScreenChoice, TheGamesTemplatesByKindAndWhichEditionShowsThem) {
   struct Row {
     const char* path;
     K kind;
-    bool withCoins, withoutCoins;
+    bool withCoins, withoutCoins, withGemsAndRewards;
   };
   const Row rows[] = {
-      {"Screens/LevelFinishedScreenNoCoins", K::Normal, true, true},
-      {"Screens/LevelFinishedScreenWithCoins", K::WithCoins, true, false},
-      {"Screens/LevelFinishedScreenRC", K::Race, true, false},
-      {"Screens/LevelFinishedScreenTumble", K::Brand, false, false},
-      {"Screens/CarSelectScreen", K::None, false, false},
+      {"Screens/LevelFinishedScreenNoCoins", K::Normal, true, true, true},
+      {"Screens/LevelFinishedScreenWithCoins", K::WithCoins, true, false, true},
+      {"Screens/LevelFinishedScreenRC", K::Race, true, false, true},
+      {"Screens/LevelFinishedScreenTumble", K::Brand, false, false, true},
+      {"Screens/CarSelectScreen", K::None, false, false, false},
   };
+  const I::ResultScreenEdition coins{true, false}, none{false, false}, brand{true, true};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.path);
     auto* t = engine::Resources::instance().load<engine::Template>(r.path);
@@ -53,8 +54,9 @@ TEST_F(ResultScreenChoice, TheGamesTemplatesByKindAndWhichEditionShowsThem) {
     auto* o = t->instantiate(*eng().scenes().activeScene());
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(I::resultScreenKindOf(*o), r.kind);
-    EXPECT_EQ(I::editionShows(r.kind, true), r.withCoins);
-    EXPECT_EQ(I::editionShows(r.kind, false), r.withoutCoins);
+    EXPECT_EQ(I::editionShows(r.kind, coins), r.withCoins);
+    EXPECT_EQ(I::editionShows(r.kind, none), r.withoutCoins);
+    EXPECT_EQ(I::editionShows(r.kind, brand), r.withGemsAndRewards);
     o->destroyImmediate();
   }
 }

@@ -1,0 +1,113 @@
+// The third brand edition (`--edition Tumble`): its car select with the large preview and the unlock popup,
+// its map level select with the brand level buttons and a bonus level behind a confirmation, its brand
+// result with the level-up rewards of gems and weapons, and the publisher's items on its start screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AppRun.hpp"
+#include "cmake/SourceDir.hpp"
+
+namespace {
+
+using apptest::gameLog;
+using apptest::outDir;
+using apptest::readEvents;
+using apptest::runGame;
+
+std::string stored(const std::filesystem::path& prefsFile, const std::string& key) {
+  std::ifstream in(prefsFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string prefs = text.str();
+  const auto at = prefs.find("\"" + key + "\"");
+  if (at == std::string::npos) return {};
+  const auto value = prefs.find("\"value\": ", at);
+  return prefs.substr(value + 9, prefs.find_first_of(",\n}", value + 9) - value - 9);
+}
+
+std::string run(const std::filesystem::path& save, const std::string& input, const std::string& name,
+                int frames, const std::string& more = {}) {
+  const std::string events = outDir() + "/" + name + ".jsonl";
+  const int status =
+      runGame("--headless --frames " + std::to_string(frames) + " --edition Tumble --save-dir \"" +
+                  save.string() + "\" --input \"" + wren::sourcePath("tests/app/data/" + input).string() +
+                  "\" --events \"" + events + "\"" + more,
+              "game-" + name + ".log");
+  EXPECT_EQ(status, 0) << gameLog("game-" + name + ".log");
+  const auto log = gameLog("game-" + name + ".log");
+  EXPECT_EQ(log.find("game: input:"), std::string::npos) << log;
+  EXPECT_EQ(log.find("There are more cars than buttons"), std::string::npos) << log;
+  return events;
+}
+
+// A locked car opens the unlock popup (closed again), an unlocked one goes into the preview and is the
+// one driven; the level is picked on the map. The brand result counts up the run's experience, which takes a
+// player five short of the second level there: its rewards, three gems and the spring (shown on the car in
+// the reward popup), are the player's.
+TEST(BrandEdition, PreviewsACarPicksTheLevelOnTheMapAndTheBrandResultGrantsTheLevelUpRewards) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "tumble-save";
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(save, R"(, {"key": "current-experience", "type": "int", "value": 95})");
+  const std::string shots = " --screenshot-at 75:\"" + outDir() + "/tumble-unlock-popup.png\"" +
+                            " --screenshot-at 109:\"" + outDir() + "/tumble-level-map.png\"" +
+                            " --screenshot-at 890:\"" + outDir() + "/tumble-weapon-reward.png\"";
+  const auto events = run(save, "tumble-meadow.json", "tumble-meadow", 900, shots);
+  const auto log = readEvents(events);
+  EXPECT_EQ(log.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select",
+                                                   "Weapons Upgrade", "Car Customization", "Level Select",
+                                                   "Play Meadow Level 1", "Level Finished"}));
+  EXPECT_NE(log.analytics.find("car_selected, {car=DemoBubble}"), std::string::npos) << log.analytics;
+  EXPECT_NE(log.analytics.find("level_finished, {level=Meadow Level 1, won=True"), std::string::npos)
+      << log.analytics;
+  // The edition can show the brand result: no fallback to a plain one.
+  EXPECT_EQ(gameLog("game-tumble-meadow.log").find("is not one this edition shows"), std::string::npos);
+  EXPECT_EQ(stored(save / "prefs.json", "player-level"), "1");
+  EXPECT_EQ(stored(save / "prefs.json", "current-experience"), "5");
+  EXPECT_EQ(stored(save / "prefs.json", "premium-currency-amount"), "3");
+  // The stored lock flags: the spring came with the level; the cannon, with no reward, was open from the
+  // start.
+  EXPECT_EQ(stored(save / "prefs.json", "weapon-unlocked|spring"), "0");
+  EXPECT_EQ(stored(save / "prefs.json", "weapon-unlocked|cannon"), "0");
+  fs::remove_all(save);
+}
+
+// Once the first level is won the map's bonus button opens; its popup names the level and plays it.
+TEST(BrandEdition, TheBonusLevelOpensAfterTheFirstWinAndIsPlayedFromItsPopup) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "tumble-bonus-save";
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(save);
+  run(save, "tumble-meadow.json", "tumble-bonus-first", 300);
+  const auto events = run(save, "tumble-bonus.json", "tumble-bonus", 400,
+                          " --screenshot-at 276:\"" + outDir() + "/tumble-bonus-popup.png\"");
+  const auto log = readEvents(events);
+  ASSERT_FALSE(log.screens.empty());
+  EXPECT_EQ(log.screens.back(), "Play extra-level-90421e7b-553c-214d-9a0f-6e11c3285a01");
+  EXPECT_EQ(stored(save / "prefs.json",
+                   "bonus-level-unlock-anim-shown-extra-level-90421e7b-553c-214d-9a0f-6e11c3285a01"),
+            "1");
+  fs::remove_all(save);
+}
+
+// The start screen has the free-coins button, the offerwall button and the drifting cross-promotion
+// bubble; the bubble and the offerwall open the parental gate, never the publisher's pages at once.
+TEST(BrandEdition, ThePublishersItemsOpenOnlyThroughTheParentalGate) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "tumble-publisher-save";
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(save);
+  const auto events = run(save, "tumble-publisher.json", "tumble-publisher", 180,
+                          " --screenshot-at 35:\"" + outDir() + "/tumble-publisher.png\"");
+  fs::remove_all(save);
+  const auto log = readEvents(events);
+  EXPECT_EQ(log.screens, (std::vector<std::string>{"Loading", "Start", "Parental Gate", "Start",
+                                                   "Parental Gate", "Start"}));
+}
+
+}  // namespace
