@@ -28,9 +28,9 @@
 #include "Assets/Code/GameType/EditionChoice.hpp"
 #include "Assets/Code/Init/GameScreensPart.hpp"
 #include "Assets/Code/Init/GameTypes.hpp"
-#include "Assets/Code/LevelEffects/CurrentRun.hpp"
 #include "Assets/Code/LevelEffects/TakeScreenshot.hpp"
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Code/Models/Clock.hpp"
 #include "Assets/Code/PerformanceTest.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
@@ -291,8 +291,9 @@ int main(int argc, char** argv) {
     };
     // The scripted "reportCar" step: every body of the run's car, in the event log.
     dev.hooks.car = [log = events.get()] {
-      auto* car = Assets::Code::LevelEffects::CurrentRun::car();
-      if (car == nullptr) return false;
+      const auto maybeCar = Assets::Code::Screens::PlayScreen::carInstance();
+      if (maybeCar.isNone() || maybeCar.get() == nullptr) return false;
+      auto* car = maybeCar.get();
       nlohmann::json bodies = nlohmann::json::array();
       for (auto* b : car->sceneObject().getComponentsInChildren<engine::Rigidbody2D>()) {
         const auto p = b->position();

@@ -20,7 +20,6 @@
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
-#include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
@@ -133,7 +132,7 @@ struct RunWorld {
     look.spawnCarParts = Assets::Code::Cars::CarSprites::loadCarPartsSpawner({body, right, left});
 
     S::LevelInitParams p;
-    p.levelLabel = "Meadow 1";
+    p.toPlay.label = "Meadow 1";
     p.carInitData = F::Option<Assets::Code::Cars::BaseCar::CarInitData>(std::move(look));
     p.playerAdvantage = R::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({0});
     p.levelInitParams.carPrefab = engine::Handle<engine::Template>(load("Cars/DemoJeep"));

@@ -10,11 +10,10 @@
 
 #include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/Level.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Code/LevelsTypes.hpp"
-#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
-#include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Vendor/WrenLib/Components/Time/TimeScaleMultiplier.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "cmake/SourceDir.hpp"
@@ -90,7 +89,6 @@ void buildStandardHudsInto(Hud*& slot) {
 inline void endLevelRun() {
   Assets::Code::Level::resetForTests();
   Assets::Code::Screens::PlayScreen::resetForTests();
-  Assets::modules::code_events_vox::PlayScreenSeam::resetForTests();
   com::quillbeam::WrenLib::Components::TimeScaleMultiplier::resetAll();
   engine::Resources::instance().clear();
 }

@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include "Assets/Code/Cars/BaseCar.hpp"
-#include "engine/input/PlayerActionSet.hpp"
 
 namespace Assets::Code::Cars {
 
@@ -29,27 +28,6 @@ struct CarInput {
                        i.tilt);
   }
   friend std::ostream& operator<<(std::ostream& o, const CarInput& i) { return o << toString(i); }
-};
-
-// The desktop controls of a car, on the same four controls as the on-screen buttons:
-//   go            Right arrow, D; gamepad right trigger, bottom face button
-//   back          Left arrow, A;  gamepad left trigger, right face button
-//   tilt back     Up arrow, W;    gamepad left stick or pad left
-//   tilt forward  Down arrow, S;  gamepad left stick or pad right
-// A HUD ORs its buttons with `input()` (buttonGo etc. are the on-screen buttons' states).
-class CarControls : public engine::PlayerActionSet {
- public:
-  CarControls();
-  engine::PlayerAction& go;
-  engine::PlayerAction& back;
-  engine::PlayerAction& tiltBack;
-  engine::PlayerAction& tiltForward;
-
-  CarInput input(bool buttonGo = false, bool buttonBack = false, bool buttonTiltBack = false,
-                 bool buttonTiltForward = false) const {
-    return CarInput::of(go.isPressed() || buttonGo, back.isPressed() || buttonBack,
-                        tiltBack.isPressed() || buttonTiltBack, tiltForward.isPressed() || buttonTiltForward);
-  }
 };
 
 }  // namespace Assets::Code::Cars

@@ -1,3 +1,5 @@
+// Sections, in order: Construction and wiring; Screen events; Level loading (the level to play, the load,
+// the run's start); Results.
 #include "Assets/Code/Init/ScreensInitPart.hpp"
 
 #include <fmt/format.h>
@@ -459,17 +461,13 @@ void ScreensInitPart::showQuitPopup() {
 // Level loading
 
 struct ScreensInitPart::LoadRequest {
-  Option<ScreensPart::CarPtr> maybeCarModel;
+  LevelToPlay toPlay;
   com::quillbeam::WrenLib::Functional::Either<std::string, Models::WorldModel::BlockLevelData> levelLoadData =
       decltype(levelLoadData)::Left("");
-  std::string levelLabel;
-  WorldId worldId;
   std::shared_ptr<const WorldCommonParams> commonParams;
   Models::LevelDifficulty::AdvantageRef playerAdvantage;
-  bool isFirstTimeExperience = false;
   NormalLevelInitParams specificParams;
   std::vector<std::shared_ptr<Models::IOnLevelLoad>> onLoadCallbacks;
-  Level level = Level::Right(LevelId(0));
   std::chrono::steady_clock::time_point started;
   std::uint64_t levelStartToken = 0;
   bool subscribed = false;
@@ -486,6 +484,25 @@ void ScreensInitPart::tryLoadLevel(LevelId level) {
   loadSelectedLevelNormal(false, activeScreenName(), false);
 }
 
+ScreensInitPart::LevelToPlay ScreensInitPart::levelToPlay(bool firstTimeExperience) const {
+  const auto world = selectedWorld();
+  LevelToPlay p;
+  p.world = WorldId(world->name());
+  p.level = selectedLevel_;
+  p.label = selectedLevel_.fold([](const Models::ExtraLevelId& extra) { return extra.prefKey(); },
+                                [&](const LevelId& id) { return world->getLevelLabel(id); });
+  const auto car = args_.selectedCar->value();
+  if (car.isSome()) {
+    const ScreensPart::CarPtr& model = car.unsafeGetValue();
+    p.car = model->binding;
+    if (args_.currentCarParts) p.carParts = args_.currentCarParts(*model);
+  }
+  p.firstTimeExperience = firstTimeExperience;
+  p.finishedBefore = world->isLevelCompleted(selectedLevel_)->value();
+  p.withWeapons = args_.weaponUpgradeData.isSome();
+  return p;
+}
+
 void ScreensInitPart::loadSelectedLevelNormal(bool, const std::string&, bool firstTimeExperience) {
   args_.gamePrefs->newRace();
   const auto world = selectedWorld();
@@ -493,7 +510,6 @@ void ScreensInitPart::loadSelectedLevelNormal(bool, const std::string&, bool fir
   NormalLevelInitParams p;
   if (selectedLevel_.isRight())
     p.blockLevelLoadDataOpt = world->getLevelLoadData(selectedLevel_.unsafeGetRight()).rightValue();
-  p.wasLevelFinishedBefore = world->isLevelCompleted(selectedLevel_)->value();
   const auto car = args_.selectedCar->value();
   engine::Handle<engine::Template> override;
   if (car.isSome() && args_.carPrefabOverride) override = args_.carPrefabOverride(*car.unsafeGetValue());
@@ -501,20 +517,20 @@ void ScreensInitPart::loadSelectedLevelNormal(bool, const std::string&, bool fir
   p.playUI = data.playUI;
   p.maybePlayerHp = data.playerHp;
   p.goIcon = data.playIcon;
-  p.levelId = selectedLevel_;
   p.loading = args_.loading;
   p.worldsUnlocked = static_cast<std::int32_t>(std::count_if(
       args_.wModels.begin(), args_.wModels.end(), [](const auto& w) { return w->isUnlocked()->value(); }));
   p.weaponData = args_.weaponUpgradeData;
-  loadLevelNormal(selectedLevel_, world, firstTimeExperience, p);
+  loadLevel(levelToPlay(firstTimeExperience), world, std::move(p));
 }
 
-bool ScreensInitPart::loadLevelNormal(const Level& level, const ScreensPart::WorldPtr& world,
-                                      bool isFirstTimeExperience,
-                                      const NormalLevelInitParams& specificParams) {
+bool ScreensInitPart::loadLevel(const LevelToPlay& toPlay, const ScreensPart::WorldPtr& world,
+                                NormalLevelInitParams specificParams) {
+  const Level& level = toPlay.level;
   world->levelStarted(level);
-  const auto maybeCarModel = args_.selectedCar->value();
-  auto loadData = level.fold(
+  auto request = std::make_shared<LoadRequest>();
+  request->toPlay = toPlay;
+  request->levelLoadData = level.fold(
       [](const Models::ExtraLevelId& extra) {
         return F::Either<std::string, Models::WorldModel::BlockLevelData>::Left(extra.sceneName.name);
       },
@@ -527,35 +543,16 @@ bool ScreensInitPart::loadLevelNormal(const Level& level, const ScreensPart::Wor
               return F::Either<std::string, Models::WorldModel::BlockLevelData>::Right(b);
             });
       });
-  const std::string label = level.fold([](const Models::ExtraLevelId& extra) { return extra.prefKey(); },
-                                       [&](const LevelId& id) { return world->getLevelLabel(id); });
-  const bool accepted = loadLevel(maybeCarModel, std::move(loadData), label, WorldId(world->name()),
-                                  worldData(*world).commonParams, world->playerAdvantage(level),
-                                  specificParams, world->onLoadCallbacks, isFirstTimeExperience);
+  request->commonParams = worldData(*world).commonParams;
+  request->playerAdvantage = world->playerAdvantage(level);
+  request->specificParams = std::move(specificParams);
+  request->onLoadCallbacks = world->onLoadCallbacks;
+  const bool accepted = startLoad(request);
   for (const auto& callback : world->onLoadCallbacks) callback->run();
   return accepted;
 }
 
-bool ScreensInitPart::loadLevel(Option<ScreensPart::CarPtr> maybeCarModel,
-                                F::Either<std::string, Models::WorldModel::BlockLevelData> levelLoadData,
-                                std::string levelLabel, WorldId worldId,
-                                std::shared_ptr<const WorldCommonParams> commonParams,
-                                Models::LevelDifficulty::AdvantageRef playerAdvantage,
-                                NormalLevelInitParams specificParams,
-                                std::vector<std::shared_ptr<Models::IOnLevelLoad>> onLoadCallbacks,
-                                bool isFirstTimeExperience) {
-  auto request = std::make_shared<LoadRequest>();
-  request->maybeCarModel = std::move(maybeCarModel);
-  request->levelLoadData = std::move(levelLoadData);
-  request->levelLabel = std::move(levelLabel);
-  request->worldId = std::move(worldId);
-  request->commonParams = std::move(commonParams);
-  request->playerAdvantage = std::move(playerAdvantage);
-  request->level = specificParams.levelId;
-  request->specificParams = std::move(specificParams);
-  request->onLoadCallbacks = std::move(onLoadCallbacks);
-  request->isFirstTimeExperience = isFirstTimeExperience;
-
+bool ScreensInitPart::startLoad(const std::shared_ptr<LoadRequest>& request) {
   auto log = Lg::Log::d();
   if (loadState_ != LoadState::MENU) {
     if (Lg::ILogExts::isInfo(*log))
@@ -573,7 +570,7 @@ bool ScreensInitPart::loadLevel(Option<ScreensPart::CarPtr> maybeCarModel,
   args_.loading->setProgress(0);
   if (args_.storage) args_.storage->backend->save();
   nextFrame([this, request] { startSceneLoad(request); });
-  args_.analytics->report(AE_LevelStarted(request->levelLabel));
+  args_.analytics->report(AE_LevelStarted(request->toPlay.label));
   return true;
 }
 
@@ -589,7 +586,7 @@ std::string ScreensInitPart::scenePathToName(const std::string& path) {
 void ScreensInitPart::abandonLoad(const std::shared_ptr<LoadRequest>& request, const std::string& why) {
   // A level that cannot load leaves the menu usable: no stuck cover, no ignored back presses.
   Lg::ILogExts::error(*Lg::Log::d(),
-                      fmt::format("Level {0} could not be loaded: {1}", request->levelLabel, why));
+                      fmt::format("Level {0} could not be loaded: {1}", request->toPlay.label, why));
   if (request->subscribed) {
     Assets::Code::Level::removeOnLevelStart(request->levelStartToken);
     request->subscribed = false;
@@ -673,22 +670,14 @@ void ScreensInitPart::onLevelStarted(const std::shared_ptr<LoadRequest>& request
   }
   loadState_ = LoadState::PLAYING;
   LevelInitParams params;
-  request->maybeCarModel.voidFold(
-      [] {},
-      [&](const ScreensPart::CarPtr& car) {
-        params.carInitData = Option<CarLevelInitData>(CarLevelInitData::a(
-            *car, args_.currentCarParts ? args_.currentCarParts(*car) : std::vector<std::string>{},
-            args_.defaultCarDriveAudio));
-      });
+  params.toPlay = request->toPlay;
+  params.carAudio = args_.defaultCarDriveAudio;
   params.backgroundScale = cameraBackgroundScale_;
   params.eventStream = args_.eventStream;
-  params.levelLabel = request->levelLabel;
-  params.worldId = request->worldId;
   params.worldParams = request->commonParams;
   params.createShopDialog = createShopDialog();
   params.carSkinModelFactory = args_.carSkinModelFactory;
   params.playerAdvantage = request->playerAdvantage;
-  params.isFirstTimeExperience = request->isFirstTimeExperience;
   params.finishPlaceData = worldData(*selectedWorld()).finishPlace;
   params.levelUpModule = levelUpModule();
   params.levelInitParams = request->specificParams;
@@ -696,7 +685,7 @@ void ScreensInitPart::onLevelStarted(const std::shared_ptr<LoadRequest>& request
     afterLevelLoad(params);
   } catch (const std::exception& ex) {
     // A level whose run cannot start returns to the menu instead of leaving back presses ignored.
-    Lg::ILogExts::error(*Lg::Log::d(), "Level run could not start for " + request->levelLabel, ex);
+    Lg::ILogExts::error(*Lg::Log::d(), "Level run could not start for " + request->toPlay.label, ex);
     loadState_ = LoadState::MENU;
     return;
   }
@@ -704,8 +693,8 @@ void ScreensInitPart::onLevelStarted(const std::shared_ptr<LoadRequest>& request
   auto log = Lg::Log::d();
   if (Lg::ILogExts::isDebug(*log)) {
     const std::string levelText =
-        request->level.fold([](const Models::ExtraLevelId& e) { return e.prefKey(); },
-                            [](const LevelId& id) { return std::to_string(id.value()); });
+        request->toPlay.level.fold([](const Models::ExtraLevelId& e) { return e.prefKey(); },
+                                   [](const LevelId& id) { return std::to_string(id.value()); });
     // A time span: hours:minutes:seconds and seven decimals.
     const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() -
                                                                             request->started)

@@ -39,6 +39,7 @@ class ScreensInitPart {
   using Option = com::quillbeam::WrenLib::Functional::Option<A>;
   using Screen = ScreensPart::Screen;
   using Level = Models::WorldModel::Level;
+  using LevelToPlay = LevelRun::LevelToPlay;
   using EventPtr = Screens::Events::ScreenEventPtr;
 
   enum class LoadState : std::uint8_t { MENU = 0, LOADING = 1, PLAYING = 2 };
@@ -85,17 +86,11 @@ class ScreensInitPart {
   virtual void loadSelectedLevelNormal(bool restarted, const std::string& screenName,
                                        bool firstTimeExperience);
   void tryLoadLevel(Models::LevelId level);
-  bool loadLevelNormal(const Level& level, const ScreensPart::WorldPtr& world, bool isFirstTimeExperience,
-                       const NormalLevelInitParams& specificParams);
+  // The current choice of world, level and car as the level to play, made when it is asked for.
+  LevelToPlay levelToPlay(bool firstTimeExperience) const;
   // True when accepted (load state MENU).
-  bool loadLevel(Option<ScreensPart::CarPtr> maybeCarModel,
-                 com::quillbeam::WrenLib::Functional::Either<std::string, Models::WorldModel::BlockLevelData>
-                     levelLoadData,
-                 std::string levelLabel, WorldId worldId,
-                 std::shared_ptr<const WorldCommonParams> commonParams,
-                 Models::LevelDifficulty::AdvantageRef playerAdvantage, NormalLevelInitParams specificParams,
-                 std::vector<std::shared_ptr<Models::IOnLevelLoad>> onLoadCallbacks,
-                 bool isFirstTimeExperience);
+  bool loadLevel(const LevelToPlay& toPlay, const ScreensPart::WorldPtr& world,
+                 NormalLevelInitParams specificParams);
   void afterLevelLoad(const LevelInitParams& levelParams);
   // The last '/'-separated part, without a trailing ".stage".
   static std::string scenePathToName(const std::string& path);
@@ -134,6 +129,8 @@ class ScreensInitPart {
   void nextLevelRule(Models::LevelId n);
   std::string activeScreenName() const;
   WorldLevelData worldData(const Models::WorldModel& world) const;
+  // True when accepted (load state MENU).
+  bool startLoad(const std::shared_ptr<LoadRequest>& request);
   void startSceneLoad(const std::shared_ptr<LoadRequest>& request);
   void onLevelStarted(const std::shared_ptr<LoadRequest>& request);
   void abandonLoad(const std::shared_ptr<LoadRequest>& request, const std::string& why);

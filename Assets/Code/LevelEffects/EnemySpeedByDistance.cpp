@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Assets/Code/Cars/Car.hpp"
-#include "Assets/Code/LevelEffects/CurrentRun.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
@@ -46,7 +46,8 @@ void EnemySpeedByDistance::awake() {
 
 void EnemySpeedByDistance::fixedUpdate() {
   if (!currentElement) return;
-  Cars::BaseCar* player = CurrentRun::car();
+  const auto run = Screens::PlayScreen::instance();
+  Cars::BaseCar* player = run.isSome() ? run.get()->car() : nullptr;
   Cars::Car* own = car_.get();
   if (player == nullptr || own == nullptr || own->body() == nullptr || player->body() == nullptr) return;
   const float d = own->body()->position().x - player->body()->transform().position().x;

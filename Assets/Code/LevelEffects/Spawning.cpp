@@ -1,7 +1,7 @@
 #include "Assets/Code/LevelEffects/Spawning.hpp"
 
-#include "Assets/Code/LevelEffects/CurrentRun.hpp"
 #include "Assets/Code/LevelEffects/SpawnCopy.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/render/ParticleSystem.hpp"
 
@@ -9,8 +9,8 @@ namespace Assets::Code::LevelEffects {
 
 void SpawnOnDestroy::onDestroy() {
   if (isQuitting) return;
-  const auto state = CurrentRun::playState();
-  if (state.isNone() || state.get() != Screens::PlayScreen::PlayState::PLAYING) return;
+  const auto run = Screens::PlayScreen::instance();
+  if (run.isNone() || run.get()->outcome().playState() != LevelRun::PlayState::PLAYING) return;
   if (const engine::Template* t = prefab.get())
     spawnCopy(engine(), *t, transform().position(), transform().rotation());
 }

@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Assets/Code/LevelEffects/CurrentRun.hpp"
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/core/Engine.hpp"
@@ -106,7 +106,7 @@ void TakeScreenshot::update() {
   if (in.getKeyDown(engine::KeyCode::K)) startRoutine(ScreenshotEncode());
   if (in.getKeyDown(engine::KeyCode::P) && !takingScreenshot) startRoutine(ScreenshotMultiRes());
   if (in.getKeyDown(engine::KeyCode::U) && !takingScreenshot) {
-    if (CurrentRun::get().isSome()) {
+    if (Screens::PlayScreen::instance().isSome()) {
       startRoutine(withoutUi());
     } else {
       auto log = Lg::Log::d();

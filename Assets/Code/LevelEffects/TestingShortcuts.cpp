@@ -1,6 +1,6 @@
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 
-#include "Assets/Code/LevelEffects/CurrentRun.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/ResetRegistry.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -33,13 +33,13 @@ TestingShortcuts* TestingShortcuts::init() {
 }
 
 bool TestingShortcuts::playUiEnabled() {
-  auto run = CurrentRun::get();
-  return run.isSome() && run.get()->playUiEnabled();
+  auto run = Screens::PlayScreen::instance();
+  return run.isSome() && run.get()->controls().hudShown();
 }
 
 void TestingShortcuts::setPlayUiEnabled(bool value) {
-  auto run = CurrentRun::get();
-  if (run.isSome()) run.get()->setPlayUiEnabled(value);
+  auto run = Screens::PlayScreen::instance();
+  if (run.isSome()) run.get()->controls().setHudShown(value);
 }
 
 void TestingShortcuts::togglePlayUIEnabled() {

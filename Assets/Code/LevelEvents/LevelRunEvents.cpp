@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "Assets/Code/Cars/BaseCar.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Plugins/modules/code-events/Events/FlowControl.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/FutureExts.hpp"
@@ -15,8 +17,13 @@ namespace Assets::Code::events {
 namespace {
 namespace C = com::quillbeam::WrenLib::Concurrent;
 namespace F = com::quillbeam::WrenLib::Functional;
-using LevelEvents::LevelRunAccess;
-using LevelEvents::LevelRunPtr;
+using LevelRun::ILevelRun;
+using Screens::PlayScreen;
+
+ILevelRun* currentRun() {
+  auto run = PlayScreen::instance();
+  return run.isSome() ? run.get() : nullptr;
+}
 
 constexpr std::array<engine::EnumEntry, 5> kOperators{
     {{"Less", 0}, {"LessOrEqual", 1}, {"Equals", 2}, {"GreaterOrEqual", 3}, {"Greater", 4}}};
@@ -38,8 +45,8 @@ CodeEventFilter::CodeEventFilter() : countsFuture(C::Future<GetCounts>::async(co
 void CodeEventFilter::awake() {
   // The promise outlives this component if the run starts after it is gone; completing it then is harmless.
   auto promise = countsPromise;
-  LevelRunAccess::onPlayScreenInitialized([promise](const LevelRunPtr& run) {
-    auto advantage = run->playerAdvantage();
+  PlayScreen::onPlayScreenInitialized([promise](ILevelRun& run) {
+    auto advantage = run.outcome().playerAdvantage();
     promise->tryComplete(
         GetCounts{[advantage]() -> std::uint32_t { return advantage ? advantage->value().value : 0u; }});
   });
@@ -65,20 +72,18 @@ void CodeEventFilter::fields(engine::FieldVisitor& v) {
 
 void CodeEventGetCollectible::awake() {
   engine::Handle<CodeEventGetCollectible> self(*this);
-  LevelRunAccess::onPlayScreenInitialized([self](const LevelRunPtr& run) {
-    if (auto* s = self.get()) {
-      s->countable = run->getCollectibleRx(s->collectible);
-      s->playScreenOpt = run;
-    }
+  PlayScreen::onPlayScreenInitialized([self](ILevelRun& run) {
+    if (auto* s = self.get()) s->countable = run.wallet().counter(s->collectible);
   });
 }
 
 void CodeEventGetCollectible::onEvent() {
   // Before any run there is no counter to change.
   if (!countable) return;
-  if (collectible == Collectible::COINS && playScreenOpt)
-    playScreenOpt->tryShowCoinCollectedAnimation(static_cast<std::uint32_t>(std::max(valueToAdd, 0)),
-                                                 transform().position());
+  if (collectible == Collectible::COINS)
+    if (auto* run = currentRun())
+      run->wallet().showCoinCollected(static_cast<std::uint32_t>(std::max(valueToAdd, 0)),
+                                      transform().position());
   // Signed 32-bit sum (wrapping), floored at 0.
   const auto sum = static_cast<std::int32_t>(countable->value() + static_cast<std::uint32_t>(valueToAdd));
   countable->setValue(static_cast<std::uint32_t>(std::max(0, sum)));
@@ -92,9 +97,9 @@ void CodeEventGetCollectible::fields(engine::FieldVisitor& v) {
 // --- controls and gravity ---------------------------------------------------------------------------------
 
 void CodeEventSetControlsActive::onEvent() {
-  if (auto run = LevelRunAccess::instance())
-    run->setControlsActive(goEnabled, tiltEnabled, actionsEnabled,
-                           LevelEvents::ILevelRun::HealthBindingState::SameAsGoButton);
+  if (auto* run = currentRun())
+    run->controls().setControlsActive(goEnabled, tiltEnabled, actionsEnabled,
+                                      LevelRun::HealthBindingState::SameAsGoButton);
 }
 
 void CodeEventSetControlsActive::fields(engine::FieldVisitor& v) {
@@ -104,7 +109,7 @@ void CodeEventSetControlsActive::fields(engine::FieldVisitor& v) {
 }
 
 void CodeEventSetControlsState::onEvent() {
-  if (auto run = LevelRunAccess::instance()) run->setControlsState(go, tilt, actions, healthBinding);
+  if (auto* run = currentRun()) run->controls().setControlsState(go, tilt, actions, healthBinding);
 }
 
 void CodeEventSetControlsState::fields(engine::FieldVisitor& v) {
@@ -115,7 +120,9 @@ void CodeEventSetControlsState::fields(engine::FieldVisitor& v) {
 }
 
 void CodeEventCarGravityScale::onEvent() {
-  if (auto run = LevelRunAccess::instance()) run->setCarGravityScale(gravityScale);
+  // Every body of the car gets the scale.
+  if (auto* run = currentRun())
+    if (auto* car = run->car()) car->setGravityScale(gravityScale);
 }
 
 void CodeEventCarGravityScale::fields(engine::FieldVisitor& v) {
@@ -127,16 +134,17 @@ void CodeEventCarGravityScale::fields(engine::FieldVisitor& v) {
 namespace Assets::MiniScripts {
 
 void StageEventWithCooldownAndHp::onEvent() {
-  auto run = Assets::Code::LevelEvents::LevelRunAccess::instance();
-  if (!run) return;
-  auto health = run->currentHealth();
-  if (health.isNone() || !health.get()) return;
+  auto run = Assets::Code::Screens::PlayScreen::instance();
+  auto* hp = run.isSome() ? run.get()->health() : nullptr;
+  if (hp == nullptr) return;
+  auto health = hp->current();
+  if (!health) return;
   const float now = com::quillbeam::WrenLib::Concurrent::TimeScaleExts::now(timeScale);
   if (now < _savedTime + cooldownSeconds) return;
   _savedTime = now;
-  const auto hp = static_cast<std::int64_t>(health.get()->value());
+  const auto value = static_cast<std::int64_t>(health->value());
   for (const std::int32_t n : notOnHp)
-    if (n != hp && evt.present()) evt.invoke();
+    if (n != value && evt.present()) evt.invoke();
 }
 
 void StageEventWithCooldownAndHp::fields(engine::FieldVisitor& v) {
@@ -205,19 +213,19 @@ namespace Assets::modules::code_events_vox {
 
 void CarEvents::awake() {
   engine::Handle<CarEvents> self(*this);
-  Assets::Code::LevelEvents::LevelRunAccess::onPlayScreenInitialized(
-      [self](const Assets::Code::LevelEvents::LevelRunPtr& run) {
-        auto* s = self.get();
-        if (s == nullptr) return;
-        auto health = run->currentHealth();
-        if (health.isNone() || !health.get()) return;
-        auto& tracker =
-            com::quillbeam::WrenLib::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(
-                s->sceneObject());
-        s->hpSubscription = health.get()->subscribe(tracker, [self](const std::uint32_t& hp) {
-          if (auto* me = self.get()) me->deliver(hp);
-        });
-      });
+  Assets::Code::Screens::PlayScreen::onPlayScreenInitialized([self](Assets::Code::LevelRun::ILevelRun& run) {
+    auto* s = self.get();
+    if (s == nullptr) return;
+    auto* hp = run.health();
+    if (hp == nullptr) return;
+    auto health = hp->current();
+    if (!health) return;
+    auto& tracker = com::quillbeam::WrenLib::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(
+        s->sceneObject());
+    s->hpSubscription = health->subscribe(tracker, [self](const std::uint32_t& hp) {
+      if (auto* me = self.get()) me->deliver(hp);
+    });
+  });
 }
 
 void CarEvents::onDestroy() {

@@ -1,7 +1,8 @@
 #pragma once
 // Code events and hooks that connect level scripts to the running level: a filter on the level's adaptive
 // difficulty, the run's collectible counters, the HUD controls, the car's gravity, and reactions to the
-// player's hit points. They reach the run only through LevelRunAccess and do nothing while no run exists.
+// player's hit points. They reach the run only through its facets (PlayScreen::instance) and do nothing while
+// no run exists.
 
 #include <cstdint>
 #include <functional>
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/LevelEvents/LevelRunAccess.hpp"
+#include "Assets/Code/LevelRun/ILevelRun.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
@@ -53,7 +54,7 @@ std::string toString(const CodeEventFilter::GetCounts& c);
 
 class CodeEventGetCollectible final : public CodeEvent {
  public:
-  using Collectible = LevelEvents::ILevelRun::Collectible;
+  using Collectible = LevelRun::Collectible;
   Collectible collectible = Collectible::HEALTH;
   // May be negative; the counter never drops below 0.
   std::int32_t valueToAdd = 0;
@@ -63,8 +64,7 @@ class CodeEventGetCollectible final : public CodeEvent {
   void fields(engine::FieldVisitor& v) override;
 
  private:
-  LevelEvents::ILevelRun::Counter countable;
-  LevelEvents::LevelRunPtr playScreenOpt;
+  LevelRun::IRunWallet::Counter countable;
 };
 
 class CodeEventSetControlsActive final : public CodeEvent {
@@ -76,8 +76,8 @@ class CodeEventSetControlsActive final : public CodeEvent {
 
 class CodeEventSetControlsState final : public CodeEvent {
  public:
-  using ButtonState = LevelEvents::ILevelRun::ButtonState;
-  using HealthBindingState = LevelEvents::ILevelRun::HealthBindingState;
+  using ButtonState = LevelRun::ButtonState;
+  using HealthBindingState = LevelRun::HealthBindingState;
   ButtonState go = ButtonState::Disabled;
   ButtonState tilt = ButtonState::Disabled;
   ButtonState actions = ButtonState::Disabled;

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "Assets/Code/Cars/BaseCar.hpp"
 #include "Assets/Code/Cars/CarPhysicsUtilities.hpp"
-#include "Assets/Code/LevelEvents/LevelRunAccess.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Code/code_events_vox/CarTriggers.hpp"
 #include "Assets/Vendor/WrenLib/InputUtils/Pointer.hpp"
 #include "engine/core/Engine.hpp"
@@ -19,7 +20,7 @@ namespace {
 namespace FT = com::quillbeam::WrenLib::Tween::fun_tween;
 constexpr std::array<engine::EnumEntry, 5> kStates{
     {{"NotStarted", 0}, {"Ongoing", 1}, {"OngoingFast", 2}, {"FinishedTyping", 3}, {"Closing", 4}}};
-using HBS = ILevelRun::HealthBindingState;
+using HBS = LevelRun::HealthBindingState;
 }  // namespace
 
 std::span<const engine::EnumEntry> enumEntries(TextBubbleOnTrigger::State) {
@@ -54,6 +55,11 @@ void TextBubbleBinding::fields(engine::FieldVisitor& v) {
 
 // --- TextBubbleOnTrigger ----------------------------------------------------------------------------------
 
+LevelRun::ILevelRun* TextBubbleOnTrigger::playScreenOpt() {
+  auto run = Screens::PlayScreen::instance();
+  return run.isSome() ? run.get() : nullptr;
+}
+
 void TextBubbleOnTrigger::awake() {
   if (textBubble) textBubble->sceneObject().setActive(false);
 }
@@ -74,12 +80,14 @@ void TextBubbleOnTrigger::onTriggerEnter2D(engine::Collider2D& other) {
   textBubble->sceneObject().setActive(true);
   if (textBubble->popupAnim) textBubble->popupAnim->run(FT::FunTweenManager::Action::PlayForwards);
 
-  auto run = playScreenOpt();
-  if (!run || !run->hasCar()) return;
+  auto* run = playScreenOpt();
+  auto* car = run ? run->car() : nullptr;
+  if (car == nullptr) return;
   triggered = true;
-  if (turnOffControlsDuringText) run->setControlsActive(false, false, false, HBS::SameAsGoButton);
-  if (auto body = run->carMainBody())
-    breakCorOpt = startRoutine(Cars::RigidBody2DUtils::breakRoutineV2(body, breakingDuration));
+  if (turnOffControlsDuringText) run->controls().setControlsActive(false, false, false, HBS::SameAsGoButton);
+  if (auto* body = car->body())
+    breakCorOpt = startRoutine(
+        Cars::RigidBody2DUtils::breakRoutineV2(engine::Handle<engine::Rigidbody2D>(*body), breakingDuration));
   startRoutine(typeRoutine());
 }
 
@@ -138,7 +146,7 @@ void TextBubbleOnTrigger::close() {
 engine::Steps TextBubbleOnTrigger::closeRoutine() {
   co_yield engine::WaitForSeconds{textBubble ? textBubble->popupDuration() : 0.0f};
   if (turnOffControlsDuringText)
-    if (auto run = playScreenOpt()) run->setControlsActive(true, true, true, HBS::SameAsGoButton);
+    if (auto* run = playScreenOpt()) run->controls().setControlsActive(true, true, true, HBS::SameAsGoButton);
   if (textBubble) textBubble->sceneObject().setActive(false);
   if (onClose.present()) onClose.invoke();
 }

@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "Assets/Code/LevelEvents/LevelRunAccess.hpp"
+#include "Assets/Code/LevelRun/ILevelRun.hpp"
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/FunTweenManager.hpp"
 #include "engine/core/FieldVisitor.hpp"
@@ -58,7 +58,7 @@ class TextBubbleOnTrigger final : public com::quillbeam::WrenLib::Components::Wr
   std::string message;
 
   // The current level run, if any.
-  static LevelRunPtr playScreenOpt() { return LevelRunAccess::instance(); }
+  static LevelRun::ILevelRun* playScreenOpt();
 
   void awake() override;
   void update() override;

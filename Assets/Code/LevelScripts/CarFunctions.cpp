@@ -7,9 +7,8 @@
 #include "Assets/Code/Cars/BaseCar.hpp"
 #include "Assets/Code/Cars/BaseCarWithWheels.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Code/LevelScripts/CarSpritesFade.hpp"
-#include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
-#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/ParticleSystemExts.hpp"
 #include "Assets/Vendor/WrenLib/Functional/ValueText.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
@@ -23,7 +22,6 @@ namespace Assets::Code::LevelScripts {
 
 namespace {
 namespace Lg = com::quillbeam::WrenLib::Logger;
-using Screens::LevelInit;
 using Screens::PlayScreen;
 
 const std::string& noRun() {
@@ -64,7 +62,7 @@ void CarFunctions::logError(const std::string& callText, const std::string& erro
     logError(CALL_TEXT, noRun());       \
     return;                             \
   }                                     \
-  LevelInit& run = *runOpt.get()
+  LevelRun::ILevelRun& run = *runOpt.get()
 
 #define WITH_CAR(CALL_TEXT)      \
   auto carOpt_ = carOpt();       \
@@ -76,7 +74,7 @@ void CarFunctions::logError(const std::string& callText, const std::string& erro
 
 void CarFunctions::setControlsActive(bool active) {
   WITH_RUN(call("setControlsActive", active));
-  run.setControlsActive(active, active, active, Screens::PlayUISeam::HealthBindingState::SameAsGoButton);
+  run.controls().setControlsActive(active, active, active, LevelRun::HealthBindingState::SameAsGoButton);
 }
 
 void CarFunctions::lockWheelPositions(bool locked) {
@@ -133,51 +131,51 @@ void CarFunctions::fadeIn(float time) {
 
 void CarFunctions::setHealth(std::int32_t hp) {
   auto run = PlayScreen::instance();
-  auto health = run.isSome() ? run.get()->healthOpt() : Option<Screens::HealthManager*>();
-  if (health.isNone()) {
+  auto* health = run.isSome() ? run.get()->health() : nullptr;
+  if (health == nullptr) {
     logError(call("setHealth", hp), NO_HP);
     return;
   }
-  health.get()->set(hp < 0 ? 0u : static_cast<std::uint32_t>(hp));
+  health->set(hp < 0 ? 0u : static_cast<std::uint32_t>(hp));
 }
 
 void CarFunctions::addHealth(std::int32_t hpToAdd) {
   auto run = PlayScreen::instance();
-  auto health = run.isSome() ? run.get()->healthOpt() : Option<Screens::HealthManager*>();
-  if (health.isNone()) {
+  auto* health = run.isSome() ? run.get()->health() : nullptr;
+  if (health == nullptr) {
     logError(call("addHealth", hpToAdd), NO_HP);
     return;
   }
-  health.get()->add(hpToAdd);
+  health->add(hpToAdd);
 }
 
 void CarFunctions::setCameraMove(bool move) {
   WITH_RUN(call("setCameraMove", move));
-  run.moveCamera = move;
+  run.camera().setFollow(move);
 }
 void CarFunctions::setCameraMoveSpeed(float speed) {
   WITH_RUN(call("setCameraMoveSpeed", speed));
-  run.customCameraMoveSpeed = Option<float>(speed);
+  run.camera().setMoveSpeed(Option<float>(speed));
 }
 void CarFunctions::resetCameraMoveSpeed() {
   WITH_RUN("resetCameraMoveSpeed");
-  run.customCameraMoveSpeed = Option<float>();
+  run.camera().setMoveSpeed(Option<float>());
 }
 void CarFunctions::setCameraZoom(float value) {
   WITH_RUN(call("setCameraZoom", value));
-  run.customCameraZoom = Option<float>(value);
+  run.camera().setZoom(Option<float>(value));
 }
 void CarFunctions::resetCameraZoom() {
   WITH_RUN("resetCameraZoom");
-  run.customCameraZoom = Option<float>();
+  run.camera().setZoom(Option<float>());
 }
 void CarFunctions::setCameraZoomSpeed(float value) {
   WITH_RUN(call("setCameraZoomSpeed", value));
-  run.customCameraZoomSpeed = Option<float>(value);
+  run.camera().setZoomSpeed(Option<float>(value));
 }
 void CarFunctions::resetCameraZoomSpeed() {
   WITH_RUN("resetCameraZoomSpeed");
-  run.customCameraZoomSpeed = Option<float>();
+  run.camera().setZoomSpeed(Option<float>());
 }
 
 #undef WITH_RUN

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "Assets/Code/Cars/BaseCar.hpp"
-#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Settings/Layers.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "engine/core/Engine.hpp"

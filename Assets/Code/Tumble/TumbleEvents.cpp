@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
-#include "Assets/Code/Tumble/TumbleRunAccess.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 
 namespace Assets::Code::Tumble {
 
 void TumbleEventChangeSpeed::onEvent() {
-  auto car = TumbleRunAccess::car();
+  auto car = Screens::PlayScreen::carInstance();
   if (car.isNone() || car.get() == nullptr) return;
   if (auto* hero = dynamic_cast<TumbleHeroCar*>(car.get()))
     hero->changeSpeed(speed);
@@ -34,11 +34,9 @@ void TumbleEventChangeSpeed::fields(engine::FieldVisitor& v) {
 }
 
 void TumbleEventDeath::onEvent() {
-  auto hud = TumbleRunAccess::hud();
-  if (hud.isNone()) return;
-  if (auto* hero = hud.get())
-    hero->initiateDeath();
-  else
+  auto run = Screens::PlayScreen::instance();
+  if (run.isNone()) return;
+  if (!run.get()->outcome().heroHudDeath())
     engine::Log::error(fmt::format("Wrong play UI type, should be {0}", "InitHero"), &sceneObject());
 }
 

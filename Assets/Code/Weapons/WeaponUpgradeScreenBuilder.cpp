@@ -1,7 +1,7 @@
 // The weapon upgrade screen's builder: for cars with weapons, the weapon screen after the car select, paid
 // with gems, which it shows. Without a level-up module every weapon is open.
 #include "Assets/Code/Init/ScreenBuilders.hpp"
-#include "Assets/Code/Init/WeaponUpgradePart.hpp"
+#include "Assets/Code/Weapons/WeaponUpgradePart.hpp"
 
 namespace Assets::Code::Init {
 

@@ -4,6 +4,9 @@
 #include <set>
 #include <string>
 
+#include "Assets/Code/Cars/BaseCar.hpp"
+#include "Assets/Code/Cars/CarAudioPlayer.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoExts.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/SimpleSerializedEase.hpp"
@@ -14,6 +17,22 @@
 namespace Assets::modules::code_events_vox {
 
 namespace {
+using Assets::Code::Screens::PlayScreen;
+using LevelRunPtr = Assets::Code::LevelRun::ILevelRun*;
+
+// The current run, or null.
+LevelRunPtr currentRun() {
+  auto run = PlayScreen::instance();
+  return run.isSome() ? run.get() : nullptr;
+}
+// The current run's player car, or null.
+const Assets::Code::Cars::BaseCar::PlayerCar* playerCar() {
+  auto* run = currentRun();
+  auto* car = run ? run->car() : nullptr;
+  if (car == nullptr || car->maybePlayerCar().isNone()) return nullptr;
+  return &car->maybePlayerCar().get();
+}
+
 constexpr std::array<engine::EnumEntry, 3> kAutoMovements{
     {{"PartialSpeed", 0}, {"FullSpeed", 1}, {"Disabled", 2}}};
 // The data name of a value, or its number outside the table.
@@ -38,10 +57,11 @@ void CodeEventPlaySound::fields(engine::FieldVisitor& v) {
 }
 
 void CodeEventSetAutoMovement::onEvent() {
-  ICarRun* run = CarRunAccess::instance();
+  auto* run = currentRun();
   if (run == nullptr) return;
-  run->setControlsActive(!turnOffGoButton, !turnOffTiltButtons, !turnOffActions);
-  run->setAutoMovement(autoMovement);
+  run->controls().setControlsActive(!turnOffGoButton, !turnOffTiltButtons, !turnOffActions,
+                                    Assets::Code::LevelRun::HealthBindingState::SameAsGoButton);
+  run->controls().setAutoMovement(autoMovement);
 }
 void CodeEventSetAutoMovement::fields(engine::FieldVisitor& v) {
   v.field("autoMovement", autoMovement, kAutoMovements);
@@ -68,11 +88,17 @@ void CodeEventStopContinuousSound::onEvent() {
 }
 
 void CodeEventSetCarAudioActive::onEvent() {
-  if (ICarRun* run = CarRunAccess::instance()) run->setCarAudioActive(active);
+  // Nothing when the car has no engine sound.
+  auto* p = playerCar();
+  if (p == nullptr || !p->maybeCarAudioPlayer) return;
+  if (active)
+    p->maybeCarAudioPlayer->playAudio();
+  else
+    p->maybeCarAudioPlayer->stopAudio();
 }
 
 void CodeEventSetCarShakeSoundActive::onEvent() {
-  if (ICarRun* run = CarRunAccess::instance()) run->setShakeSoundEnabled(active);
+  if (auto* run = currentRun()) run->camera().setImpactSoundEnabled(active);
 }
 
 void CodeEventCarRigAnimation::AnimationChange::fields(engine::FieldVisitor& v) {
@@ -87,12 +113,15 @@ void CodeEventCarRigAnimation::CarAnimChangeEntry::fields(engine::FieldVisitor& 
 }
 
 void CodeEventCarRigAnimation::onEvent() {
-  ICarRun* run = CarRunAccess::instance();
-  if (run == nullptr) return;
+  if (currentRun() == nullptr) return;
   for (const auto& [type, change] : _animationChanges) {
-    auto applied = run->tryApplyCarAnimation(change._animType, type, change._timeScale, change._times);
-    if (applied.isNone()) return;  // no player car
-    if (!applied.get()) {
+    // Every animation binding of the player car is asked; without a player car nothing is.
+    const auto* p = playerCar();
+    if (p == nullptr) return;
+    bool applied = false;
+    for (const auto& b : p->animationBindings)
+      if (b && b->tryApplyAnimation(change._animType, type, change._timeScale, change._times)) applied = true;
+    if (!applied) {
       engine::Log::error(
           "Animation [" + enumName(change._animType) + "] not found for rig object [" + enumName(type) + "].",
           this);
@@ -131,9 +160,9 @@ void registerCarStateEventsTypes() {
     registerComponentType<CodeEventCarRigAnimation>("CodeEventCarRigAnimation");
     code_events::Events::CameraRotationOffsetOverTime::toLevelRun() =
         [](const code_events::Events::CameraRotationOffsetOverTime& e) {
-          if (ICarRun* run = CarRunAccess::instance())
-            run->setRotationOffset(e.rotation, e.duration,
-                                   com::quillbeam::WrenLib::Tween::fun_tween::toEase(e.easeType));
+          if (auto* run = currentRun())
+            run->camera().turnTo(e.rotation, e.duration,
+                                 com::quillbeam::WrenLib::Tween::fun_tween::toEase(e.easeType));
         };
     return true;
   }();

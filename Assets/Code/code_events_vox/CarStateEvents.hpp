@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Assets/Code/Cars/CarRigBinding.hpp"
-#include "Assets/Code/code_events_vox/CarRunAccess.hpp"
+#include "Assets/Code/LevelRun/RunStates.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
 #include "Assets/Plugins/modules/module-sounds/ContinuousSoundPlayer.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
@@ -31,7 +31,7 @@ class CodeEventPlaySound final : public CodeEvent {
 
 class CodeEventSetAutoMovement final : public CodeEvent {
  public:
-  ICarRun::AutoMovement autoMovement = ICarRun::AutoMovement::PartialSpeed;
+  Assets::Code::LevelRun::AutoMovement autoMovement = Assets::Code::LevelRun::AutoMovement::PartialSpeed;
   bool turnOffGoButton = false;
   bool turnOffTiltButtons = false;
   bool turnOffActions = false;

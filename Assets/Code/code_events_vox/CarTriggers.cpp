@@ -4,6 +4,8 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "Assets/Code/Cars/Car.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Vendor/WrenLib/Functional/TypeName.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/FieldVisitor.hpp"
@@ -18,6 +20,7 @@ using code_events::Events::CodeEventExts::invoke;
 using code_events::Events::CodeEventExts::isSet;
 
 namespace {
+using Assets::Code::Screens::PlayScreen;
 
 constexpr std::array<engine::EnumEntry, 3> kForceModes{{{"WORLD", 0}, {"TRIGGER", 1}, {"OBJECT", 2}}};
 
@@ -32,8 +35,8 @@ bool isBodyOrWheel(const engine::Collider2D& c) {
 // The run hears of a push on the car; without a run there is only a warning.
 void runNotice(const engine::Component& self, const char* callback, const std::string& what, bool isCar) {
   if (!isCar) return;
-  if (auto* run = PlayScreenSeam::instance()) {
-    run->gotForce();
+  if (auto run = PlayScreen::instance(); run.isSome()) {
+    run.get()->camera().pauseImpactShake();
     return;
   }
   engine::Log::warning(com::quillbeam::WrenLib::Functional::type_name_detail::demangle(typeid(self)) + "#" +
@@ -69,13 +72,15 @@ void CooldownTrigger::markTriggered() {
 
 void CarBoostOnTrigger::onTriggerEnter2D(engine::Collider2D& other) {
   if (!enabled() || (onlyOnce && triggered) || !isBody(other)) return;
-  auto* run = PlayScreenSeam::instance();
-  auto* car = run ? run->carInstance() : nullptr;
+  auto run = PlayScreen::instance();
+  auto* car = run.isSome() ? run.get()->car() : nullptr;
   if (car == nullptr) return;
-  if (car->speedBoost(speedMultiplier, boostDuration)) {
+  // A standard car boosts; other cars are told of.
+  if (auto* standard = dynamic_cast<Assets::Code::Cars::Car*>(car)) {
+    standard->speedBoost(speedMultiplier, boostDuration);
     triggered = true;
   } else {
-    engine::Log::warning("Unsupported car [" + car->carName() + "] in CarBoostOnTrigger", this);
+    engine::Log::warning("Unsupported car [" + car->sceneObject().name() + "] in CarBoostOnTrigger", this);
   }
 }
 
@@ -89,8 +94,8 @@ void CarBoostOnTrigger::fields(engine::FieldVisitor& v) {
 
 void DieOnTrigger::onTriggerEnter2D(engine::Collider2D& other) {
   if (!enabled() || !isBody(other)) return;
-  if (auto* run = PlayScreenSeam::instance())
-    if (auto* car = run->carInstance()) car->setLost(true);
+  if (auto run = PlayScreen::instance(); run.isSome())
+    if (auto* car = run.get()->car()) car->lost = true;
 }
 
 // --- DisableEnableBehaviourOnTrigger
@@ -342,7 +347,7 @@ void StageEventOnPlayScreenInit::awake() {
     return;
   }
   engine::Handle<StageEventOnPlayScreenInit> self(this);
-  PlayScreenSeam::onPlayScreenInitialized([self](IPlayScreen&) {
+  PlayScreen::onPlayScreenInitialized([self](Assets::Code::LevelRun::ILevelRun&) {
     // The level may be gone before the next run starts.
     if (!self) return;
     invoke(self->codeEvent);

@@ -6,7 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
 #include "Assets/Plugins/modules/code-events/Triggers/StageEventOnTagBase.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOptionTypes.hpp"

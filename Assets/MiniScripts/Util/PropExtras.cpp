@@ -4,7 +4,8 @@
 #include <cmath>
 #include <span>
 
-#include "Assets/Code/LevelEvents/LevelRunAccess.hpp"
+#include "Assets/Code/Cars/BaseCar.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Code/WindySprite.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
@@ -21,7 +22,7 @@
 namespace Assets::MiniScripts::Util {
 
 namespace {
-using Assets::Code::LevelEvents::LevelRunAccess;
+using Assets::Code::Screens::PlayScreen;
 
 constexpr std::array<engine::EnumEntry, 2> kTargetTypes{{{"Transform", 0}, {"Player", 1}}};
 
@@ -71,7 +72,7 @@ void lookAt(engine::Transform& t, engine::Vector3 target) {
 
 void Billboard::awake() {
   engine::Handle<Billboard> self(this);
-  LevelRunAccess::onPlayScreenInitialized([self](const Assets::Code::LevelEvents::LevelRunPtr&) {
+  PlayScreen::onPlayScreenInitialized([self](Assets::Code::LevelRun::ILevelRun&) {
     if (auto* b = self.get()) b->camera_ = engine::Handle<engine::Camera>(engine::Camera::main(b->engine()));
   });
 }
@@ -95,10 +96,11 @@ void Billboard::fields(engine::FieldVisitor& v) {
 void TransformLookAt::update() {
   auto* looking = lookingObject.get();
   if (looking == nullptr) return;
-  const auto run = LevelRunAccess::instance();
-  if (!run || !run->hasCar()) return;
+  const auto run = PlayScreen::instance();
+  auto* car = run.isSome() ? run.get()->car() : nullptr;
+  if (car == nullptr) return;
   if (targetType == TargetType::Player) {
-    if (auto body = run->carMainBody()) Util::lookAt(*looking, body->transform().position());
+    if (auto* body = car->body()) Util::lookAt(*looking, body->transform().position());
   } else if (auto* target = lookAt.get()) {
     Util::lookAt(*looking, target->position());
   }

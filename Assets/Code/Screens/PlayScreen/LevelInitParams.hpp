@@ -1,7 +1,8 @@
 #pragma once
 // The input of one level run, as the screens part hands it over when a level scene has announced its
-// start: NormalLevelInitParams (gathered when the load was requested) inside LevelInitParams (the whole
-// run). Only what the run reads is here; the screens part may carry more beside it.
+// start: the level the player asked for (LevelRun::LevelToPlay, unchanged since it was asked for), what was
+// gathered of its world when the load was requested (NormalLevelInitParams) and the rest of the run's input
+// (LevelInitParams). Only what the run reads is here; the screens part may carry more beside it.
 
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "Assets/Code/Cars/BaseCar.hpp"
+#include "Assets/Code/LevelRun/LevelToPlay.hpp"
 #include "Assets/Code/Models/ExtraLevelId.hpp"
 #include "Assets/Code/Models/LevelDifficulty.hpp"
 #include "Assets/Code/Models/LevelId.hpp"
@@ -31,7 +33,6 @@ namespace Assets::Code::Screens {
 struct NormalLevelInitParams {
   template <class A>
   using Option = com::quillbeam::WrenLib::Functional::Option<A>;
-  using LevelIdEither = com::quillbeam::WrenLib::Functional::Either<Models::ExtraLevelId, Models::LevelId>;
 
   // The block layout of a level built from blocks; none for scene levels.
   Option<Models::WorldModel::BlockLevelData> blockLevelLoadDataOpt;
@@ -40,8 +41,6 @@ struct NormalLevelInitParams {
   // The HUD template: a Template, or a scene object to copy (an IPlayUITemplate on its root).
   engine::Handle<engine::Object> playUI;
   Option<WorldBinding::PlayerHp> maybePlayerHp;
-  LevelIdEither levelId = LevelIdEither::Right(Models::LevelId{0});
-  bool hasWeaponData = false;
   // The edition's weapons, when it has weapon data.
   std::vector<std::shared_ptr<Weapons::WeaponModel>> weaponModels;
 };
@@ -50,18 +49,17 @@ struct LevelInitParams {
   template <class A>
   using Option = com::quillbeam::WrenLib::Functional::Option<A>;
 
+  // The level, world and car asked for, and the edition's flags for that start.
+  LevelRun::LevelToPlay toPlay;
   // The player car's look and audio; none when no car was selected.
   Option<Cars::BaseCar::CarInitData> carInitData;
   // The camera background scale shared with the menus.
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxRef<float>> backgroundScale;
   // The game's screen-event stream: the run pushes its home, restart and finished events here.
   std::function<void(Events::ScreenEventPtr)> eventStream;
-  std::string levelLabel;
-  WorldId worldId;
   WorldCommonParams worldParams;
   // The level's stored player advantage.
   Models::LevelDifficulty::AdvantageRef playerAdvantage;
-  bool isFirstTimeExperience = false;
   Option<WorldBinding::FinishPlaceData> finishPlaceData;
   NormalLevelInitParams levelInitParams;
 };

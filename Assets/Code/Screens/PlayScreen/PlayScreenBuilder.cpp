@@ -7,13 +7,13 @@
 
 #include "Assets/Code/Cars/CarBinding.hpp"
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
-#include "Assets/Code/Init/RevivePopupPart.hpp"
 #include "Assets/Code/Init/ScreenBuilders.hpp"
-#include "Assets/Code/Init/WeaponUpgradePart.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Code/Screens/Factories/DialogFactory.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
-#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenInit.hpp"
+#include "Assets/Code/Screens/PlayScreen/RevivePopupPart.hpp"
+#include "Assets/Code/Weapons/WeaponUpgradePart.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -36,15 +36,16 @@ Option<Cars::BaseCar::CarInitData> carLook(const Models::ICarDefinition& car) {
 // The engine sound of the run's car: its own where its assets name one, else the shared default; no
 // default, no engine sound.
 Option<Cars::BaseCar::CarInitData> withDriveSound(Option<Cars::BaseCar::CarInitData> look,
-                                                  const CarLevelInitData& car) {
-  if (look.isNone() || !car.carAudio) return look;
+                                                  const Models::ICarDefinition& car,
+                                                  const engine::Handle<Cars::CarAudioDataSO>& carAudio) {
+  if (look.isNone() || !carAudio) return look;
   Cars::BaseCar::CarInitData data = look.get();
   Cars::BaseCar::PlayerCarSpecificInitData specific = data.specificInitData.isSome()
                                                           ? data.specificInitData.get()
                                                           : Cars::BaseCar::PlayerCarSpecificInitData{};
-  specific.maybeDefaultCarDriveAudio = car.carAudio;
+  specific.maybeDefaultCarDriveAudio = carAudio;
   // The binding loads its assets lazily on first use; the definition is otherwise left as it is.
-  if (auto* binding = dynamic_cast<const Cars::CarBinding*>(car.carBinding.get()))
+  if (auto* binding = dynamic_cast<const Cars::CarBinding*>(&car))
     if (auto* assets = const_cast<Cars::CarBinding*>(binding)->assetLoader())
       if (assets->maybeCustomCarAudio) specific.maybeCustomCarAudio = assets->maybeCustomCarAudio;
   data.specificInitData = Option<Cars::BaseCar::PlayerCarSpecificInitData>(specific);
@@ -54,28 +55,21 @@ Option<Cars::BaseCar::CarInitData> withDriveSound(Option<Cars::BaseCar::CarInitD
 // The screens part's record of a run, as the run reads it.
 S::LevelInitParams runParams(const LevelInitParams& p) {
   S::LevelInitParams r;
-  p.carInitData.voidFold([] {},
-                         [&r](const CarLevelInitData& car) {
-                           if (car.carBinding) r.carInitData = withDriveSound(carLook(*car.carBinding), car);
-                         });
+  r.toPlay = p.toPlay;
+  if (const auto& car = p.toPlay.car) r.carInitData = withDriveSound(carLook(*car), *car, p.carAudio);
   r.backgroundScale = p.backgroundScale;
   auto events = p.eventStream;
   r.eventStream = [events](S::Events::ScreenEventPtr e) {
     if (events) events->push(e);
   };
-  r.levelLabel = p.levelLabel;
-  r.worldId = p.worldId;
   if (p.worldParams) r.worldParams = *p.worldParams;
   r.playerAdvantage = p.playerAdvantage;
-  r.isFirstTimeExperience = p.isFirstTimeExperience;
   r.finishPlaceData = p.finishPlaceData;
   const auto& n = p.levelInitParams;
   r.levelInitParams.blockLevelLoadDataOpt = n.blockLevelLoadDataOpt;
   r.levelInitParams.carPrefab = n.carPrefab;
   r.levelInitParams.playUI = n.playUI;
   r.levelInitParams.maybePlayerHp = n.maybePlayerHp;
-  r.levelInitParams.levelId = n.levelId;
-  r.levelInitParams.hasWeaponData = n.weaponData.isSome();
   if (n.weaponData.isSome())
     if (auto* w = dynamic_cast<const EditionWeapons*>(n.weaponData.get().get()))
       r.levelInitParams.weaponModels = w->data->weaponModels;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Assets/Code/Currency/CurrencyModule.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Code/Screens/DefaultScreen.hpp"
-#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoOption.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
@@ -17,6 +17,8 @@
 #include "engine/render/Camera.hpp"
 
 namespace Assets::Code::Screens {
+
+class LevelInit;
 
 class PlayScreen::Init final : public DefaultScreen {
  public:

@@ -1,6 +1,6 @@
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 
-#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "engine/core/TypeRegistry.hpp"
 
 namespace Assets::Code::Screens {

@@ -7,10 +7,6 @@
 namespace Assets::Code::Screens::PlayUISeam {
 
 namespace {
-constexpr std::array<engine::EnumEntry, 3> kButtonStates{
-    {{"Disabled", 0}, {"DisabledWithVisuals", 1}, {"Enabled", 2}}};
-constexpr std::array<engine::EnumEntry, 3> kHealthStates{
-    {{"Disabled", 0}, {"Enabled", 1}, {"SameAsGoButton", 2}}};
 constexpr std::array<engine::EnumEntry, 2> kPauseStates{{{"PLAYING", 0}, {"PAUSED", 1}}};
 
 template <std::size_t N>
@@ -19,20 +15,8 @@ const char* nameIn(const std::array<engine::EnumEntry, N>& entries, std::uint8_t
 }
 }  // namespace
 
-std::span<const engine::EnumEntry> enumEntries(ButtonState) {
-  return kButtonStates;
-}
-std::span<const engine::EnumEntry> enumEntries(HealthBindingState) {
-  return kHealthStates;
-}
 std::span<const engine::EnumEntry> enumEntries(PauseState) {
   return kPauseStates;
-}
-const char* toString(ButtonState s) {
-  return nameIn(kButtonStates, static_cast<std::uint8_t>(s));
-}
-const char* toString(HealthBindingState s) {
-  return nameIn(kHealthStates, static_cast<std::uint8_t>(s));
 }
 const char* toString(PauseState s) {
   return nameIn(kPauseStates, static_cast<std::uint8_t>(s));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Assets/Code/Cars/CarInput.hpp"
+#include "Assets/Code/LevelRun/RunStates.hpp"
 #include "Assets/Code/Models/ExtraLevelId.hpp"
 #include "Assets/Code/Models/LevelId.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoOption.hpp"
@@ -53,31 +54,20 @@ template <class A>
 using Option = com::quillbeam::WrenLib::Functional::Option<A>;
 using Unit = com::quillbeam::WrenLib::Functional::Unit;
 
-// The state of one HUD control group (unsigned byte).
-enum class ButtonState : std::uint8_t { Disabled = 0, DisabledWithVisuals = 1, Enabled = 2 };
-inline bool isEnabled(ButtonState s) {
-  return s == ButtonState::Enabled;
-}
-
-// The run's wish for the health display (unsigned byte).
-enum class HealthBindingState : std::uint8_t { Disabled = 0, Enabled = 1, SameAsGoButton = 2 };
+// The control-group and health-display states are the run's, shared with the level scripts.
+using LevelRun::ButtonState;
+using LevelRun::enumEntries;
+using LevelRun::HealthBindingState;
+using LevelRun::isEnabled;
+using LevelRun::toString;
+using LevelRun::operator<<;
 
 // The HUD's own pause state.
 enum class PauseState : std::uint8_t { PLAYING = 0, PAUSED = 1 };
 
 // One definition of each state for the run and the HUD: their names in the data and in texts.
-std::span<const engine::EnumEntry> enumEntries(ButtonState);
-std::span<const engine::EnumEntry> enumEntries(HealthBindingState);
 std::span<const engine::EnumEntry> enumEntries(PauseState);
-const char* toString(ButtonState s);
-const char* toString(HealthBindingState s);
 const char* toString(PauseState s);
-inline std::ostream& operator<<(std::ostream& o, ButtonState s) {
-  return o << toString(s);
-}
-inline std::ostream& operator<<(std::ostream& o, HealthBindingState s) {
-  return o << toString(s);
-}
 inline std::ostream& operator<<(std::ostream& o, PauseState s) {
   return o << toString(s);
 }

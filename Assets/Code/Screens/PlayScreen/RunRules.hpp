@@ -7,6 +7,7 @@
 
 #include "Assets/Code/Cars/BaseCar.hpp"
 #include "Assets/Code/Cars/CarInput.hpp"
+#include "Assets/Code/LevelRun/RunStates.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
@@ -20,8 +21,7 @@ template <class A>
 using Option = com::quillbeam::WrenLib::Functional::Option<A>;
 using DriveMode = Cars::BaseCar::DriveMode;
 
-// Forced driving of a run (signed 32-bit in the data).
-enum class AutoMovement : std::int32_t { PartialSpeed = 0, FullSpeed = 1, Disabled = 2 };
+using AutoMovement = LevelRun::AutoMovement;
 
 struct DriveInputs {
   Cars::CarInput input;                                           // what the HUD reports this step

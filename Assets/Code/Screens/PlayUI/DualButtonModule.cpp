@@ -1,7 +1,5 @@
 #include "Assets/Code/Screens/PlayUI/DualButtonModule.hpp"
 
-#include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
-
 namespace Assets::Code::Screens {
 
 namespace W = com::quillbeam::WrenLib;
@@ -29,7 +27,6 @@ DualButtonModule::Init::Init(engine::Component& host, DualButtonModule& backing_
   left->onUp()->subscribe(tracker_, [lv](const Unit&) { lv->setValue(0.0f); });
   right->onDown()->subscribe(tracker_, [rv](const Unit&) { rv->setValue(-1.0f); });
   right->onUp()->subscribe(tracker_, [rv](const Unit&) { rv->setValue(0.0f); });
-  outputRx = W::Reactive::RxValOps::zip(leftValue_, rightValue_, [](float l, float r) { return l + r; });
 }
 
 DualButtonModule::Init::~Init() {

@@ -52,8 +52,8 @@ class DualButtonModule::Init {
 
   const engine::Handle<DualButtonModule> backing;
   std::shared_ptr<PlayUI::PlayUIButton> left, right;
-  // +1 while only left is held, -1 while only right is held, else 0.
-  std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<float>> outputRx;
+  // +1 while only left is held, -1 while only right is held, else 0: read when the car's input is sampled.
+  float output() const { return leftValue_->value() + rightValue_->value(); }
 
  private:
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker_;

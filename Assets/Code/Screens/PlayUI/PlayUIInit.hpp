@@ -47,7 +47,8 @@ class PlayUI::Init : public ::IDisposable {
 
   // --- virtual operations, in slot order --------------------------------------------------------------
   void Dispose() override;
-  virtual Cars::CarInput carInput() const { return _carInput; }
+  // The car's input of the moment (none for a HUD without drive controls).
+  virtual Cars::CarInput carInput() const { return {}; }
   virtual com::quillbeam::WrenLib::Concurrent::Future<Unit> raceStarted() const { return raceStarted_; }
   // Toggles the pause; the HUD always takes the back key.
   virtual bool handleBack();
@@ -83,8 +84,6 @@ class PlayUI::Init : public ::IDisposable {
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
 
  protected:
-  // The input the run reads next; variants write it.
-  Cars::CarInput _carInput;
   com::quillbeam::WrenLib::Concurrent::Future<Unit> raceStarted_;
 
  private:

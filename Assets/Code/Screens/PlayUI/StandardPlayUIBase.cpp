@@ -153,20 +153,6 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
     tilt = createTilt(
         backing_, backing_.tiltPrefab.value().getOrElse(engine::Handle<engine::Template>()), tiltActive,
         [tiltRx] { return ButtonStateExts::isEnabled(tiltRx->value()); }, *backing_.uIPosition);
-  const auto buttonsTilt = tilt ? tilt->outputRx : W::Reactive::RxVal<float>::cached(0.0f);
-  const auto deviceTilt = W::Reactive::RxRef<float>::a(0.0f);
-  deviceTiltPolling_ = W::Concurrent::ASync::EveryFrame(backing_, [deviceTilt, tiltRx] {
-    float value = 0;
-    auto* engine = engine::Engine::current();
-    auto* input = engine != nullptr ? engine->module<engine::InputModule>() : nullptr;
-    if (input != nullptr && Bindings::Settings::accelerometerControls()->value() &&
-        ButtonStateExts::isEnabled(tiltRx->value()))
-      value = deviceTiltOf(input->input().acceleration());
-    if (value != deviceTilt->value()) deviceTilt->setValue(value);
-    return true;
-  });
-  tiltValue_ = RxOps::zip(buttonsTilt, deviceTilt,
-                          [](float buttons, float device) { return buttons != 0 ? buttons : device; });
 
   // Input.
   if (maybeBack.isSome()) {
@@ -187,13 +173,6 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
       if (backButton) modules::code_events::Events::CodeEventExts::invoke(backButton->buttonReleased());
       backHeld->setValue(false);
     });
-    input_ = RxOps::zip(goHeld_, backHeld_, tiltValue_, [](bool g, bool b, float t) {
-      return Cars::CarInput{Cars::BaseCar::driveMode(g, b), t};
-    });
-  } else {
-    input_ = RxOps::zip(goHeld_, tiltValue_, [](bool g, float t) {
-      return Cars::CarInput{Cars::BaseCar::driveMode(g, false), t};
-    });
   }
 
   // Tint of the tilt buttons.
@@ -206,12 +185,24 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
     auto log = W::Logger::Log::d();
     if (W::Logger::ILogExts::isWarn(*log)) W::Logger::ILogExts::warn(*log, e.what());
   }
-
-  input_->subscribe(tracker, [this](const Cars::CarInput& in) { _carInput = in; });
 }
 
-StandardPlayUIBase::Init::~Init() {
-  if (deviceTiltPolling_) deviceTiltPolling_->Dispose();
+StandardPlayUIBase::Init::~Init() = default;
+
+Cars::CarInput StandardPlayUIBase::Init::carInput() const {
+  // The back button's state counts only where the HUD has one (nothing else holds it).
+  return carInputOf(goHeld_->value(), backHeld_->value(), tiltNow());
+}
+
+float StandardPlayUIBase::Init::tiltNow() const {
+  // The tilt buttons win while held; otherwise the device's own tilt, where the player's settings choose it.
+  const float buttons = tilt ? tilt->output() : 0.0f;
+  if (buttons != 0 || !ButtonStateExts::isEnabled(tiltActive->value()) ||
+      !Bindings::Settings::accelerometerControls()->value())
+    return buttons;
+  auto* engine = engine::Engine::current();
+  auto* input = engine != nullptr ? engine->module<engine::InputModule>() : nullptr;
+  return input != nullptr ? deviceTiltOf(input->input().acceleration()) : 0.0f;
 }
 
 void StandardPlayUIBase::Init::overrideControlsState(ButtonState goState, ButtonState tiltState,

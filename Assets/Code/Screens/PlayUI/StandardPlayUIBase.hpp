@@ -100,6 +100,16 @@ class StandardPlayUIBase::Init : public PlayUI::Init {
   void overrideControlsState(ButtonState go, ButtonState tilt, ButtonState actions,
                              HealthBindingState health);
 
+  // The car's input of the moment, from the go and back buttons held and the tilt pair: what the run samples
+  // once per physics step.
+  Cars::CarInput carInput() const override;
+  // The tilt pedals, or the device's tilt where the settings choose it.
+  float tiltNow() const;
+  // The input for what is held: the drive mode of go and back, and the tilt as it is.
+  static Cars::CarInput carInputOf(bool goHeld, bool backHeld, float tilt) {
+    return {Cars::BaseCar::driveMode(goHeld, backHeld), tilt};
+  }
+
   const engine::Handle<StandardPlayUIBase> standardBacking;
   std::shared_ptr<PlayUIButton> go;
   std::shared_ptr<PlayUIButton> back;  // with a back button only
@@ -111,10 +121,6 @@ class StandardPlayUIBase::Init : public PlayUI::Init {
 
  private:
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> goHeld_, backHeld_;
-  Rx<float> tiltValue_;
-  Rx<Cars::CarInput> input_;
-  // Reads the device's tilt each frame while the player's settings choose it.
-  std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Coroutine> deviceTiltPolling_;
   Rx<bool> healthShown_;
 };
 

@@ -29,7 +29,6 @@
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/WaterFloatSimple.hpp"
-#include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Vendor/WrenLib/Components/Time/TimeScaleMultiplier.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
@@ -184,10 +183,10 @@ class DemoLevelRun : public wren_test::HeadlessEngineTest, public ::testing::Wit
 
     S::LevelInitParams p;
     p.eventStream = [this](S::Events::ScreenEventPtr e) { events.push_back(std::move(e)); };
-    p.levelLabel = label;
+    p.toPlay.label = label;
     p.carInitData = Assets::Code::Init::CarCustomization::lookById(car);
     ASSERT_TRUE(p.carInitData.isSome()) << car;
-    p.worldId = Assets::Code::WorldId(label.substr(0, label.find(' ')));
+    p.toPlay.world = Assets::Code::WorldId(label.substr(0, label.find(' ')));
     p.playerAdvantage = R::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({5});
     p.levelInitParams.carPrefab = engine::Handle<engine::Template>(
         Assets::Code::Init::CarCustomization::definitionById(car)
@@ -263,7 +262,7 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
   ASSERT_EQ(run->playState(), PlayState::FINISHED)
       << label << " in " << car << ": after " << steps * kStep << " s the car got to x=" << maxX
       << " of the finish at " << finishX << " (state " << static_cast<int>(run->playState()) << ")";
-  EXPECT_EQ(run->revivesUsed(), 0u);
+  EXPECT_EQ(run->outcome().revivesUsed(), 0u);
   if (eng().scenes().findObject("Gate 1 Closed", true) != nullptr) {
     EXPECT_GT(hud->backingSteps, 10) << label << ": got past the barrier without backing up";
   }
@@ -272,7 +271,7 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
     EXPECT_GT(floatingSteps, 25) << label << ": the boat never floated";
     EXPECT_GT(propellerSteps, 25) << label << ": the propeller never pushed in the water";
   }
-  EXPECT_GT(run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value(), 0u) << label;
+  EXPECT_GT(run->wallet().counter(S::PlayScreen::Collectible::COINS)->value(), 0u) << label;
   // Wheels rolling over a plank bridge clatter; off it they are quiet again.
   if (dynamic_cast<Assets::Code::Cars::BaseCarWithWheels*>(run->car()) != nullptr) {
     ASSERT_NE(run->runSounds(), nullptr) << label << ": the level has no theme";
@@ -284,7 +283,7 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
     }
   }
   std::cout << "[ level ] " << label << " in " << car << ": finished in " << run->levelPlayTime()
-            << " s, coins " << run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value() << "\n";
+            << " s, coins " << run->wallet().counter(S::PlayScreen::Collectible::COINS)->value() << "\n";
 
   for (int i = 0; i < 100 && events.empty(); ++i) frame(kStep);
   frames(50, kStep);

@@ -15,7 +15,8 @@
 #include "Assets/Code/Init/GameScreensPart.hpp"
 #include "Assets/Code/Init/GameTypes.hpp"
 #include "Assets/Code/Level.hpp"
-#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
+#include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
@@ -190,6 +191,19 @@ TEST_F(MenuFlow, ClicksLeadFromTheStartScreenToARunOfTheMeadowLevel) {
   EXPECT_FALSE(active("LevelSelectScreen"));
   EXPECT_FALSE(active("Black Background")) << "a run is never veiled";
   ASSERT_TRUE(Assets::Code::Screens::PlayScreen::instance().isSome()) << logText();
+  {
+    // The run plays what the clicks chose, as it was chosen.
+    auto* run =
+        dynamic_cast<Assets::Code::Screens::LevelInit*>(Assets::Code::Screens::PlayScreen::instance().get());
+    ASSERT_NE(run, nullptr);
+    const auto& toPlay = run->levelToPlay();
+    EXPECT_EQ(toPlay.world.value, "Meadow");
+    EXPECT_EQ(toPlay.level, Assets::Code::Models::WorldModel::Level::Right(Assets::Code::Models::LevelId(0)));
+    ASSERT_NE(toPlay.car, nullptr);
+    EXPECT_EQ(toPlay.car->uniqueIdentifier(), "DemoJeep");
+    EXPECT_FALSE(toPlay.firstTimeExperience);
+    EXPECT_FALSE(toPlay.finishedBefore);
+  }
   // The play screen comes from its template: the coin sound is set, the editor's distance read-out hidden.
   auto* screen = active("PlayScreen")->getComponent<Assets::Code::Screens::PlayScreen>();
   ASSERT_NE(screen, nullptr);

@@ -124,18 +124,17 @@ TEST_F(LevelLoad, FromTheClickToTheRunningLevel) {
   EXPECT_EQ(part->sc().active()->value(), play->runs[0]);
   EXPECT_EQ(stack(), "[Play, Level Select, Start]");
   const Init::LevelInitParams& p = play->runs[0]->params;
-  EXPECT_EQ(p.levelLabel, "A Level 2");
-  EXPECT_EQ(p.worldId, Assets::Code::WorldId("A"));
+  EXPECT_EQ(p.toPlay.label, "A Level 2");
+  EXPECT_EQ(p.toPlay.world, Assets::Code::WorldId("A"));
   EXPECT_EQ(p.worldParams, params);
   EXPECT_EQ(p.backgroundScale, backgroundScale);
   EXPECT_EQ(p.eventStream, events);
-  EXPECT_FALSE(p.isFirstTimeExperience);
-  ASSERT_TRUE(p.carInitData.isSome());
-  EXPECT_EQ(p.carInitData.unsafeGetValue().carBinding, car1);
-  EXPECT_EQ(p.carInitData.unsafeGetValue().parts, std::vector<std::string>{"part-1"});
-  EXPECT_EQ(p.levelInitParams.levelId, SP::LevelChoice::Right(LevelId(1)));
+  EXPECT_FALSE(p.toPlay.firstTimeExperience);
+  EXPECT_EQ(p.toPlay.car, car1);
+  EXPECT_EQ(p.toPlay.carParts, std::vector<std::string>{"part-1"});
+  EXPECT_EQ(p.toPlay.level, SP::LevelChoice::Right(LevelId(1)));
   EXPECT_EQ(p.levelInitParams.worldsUnlocked, 1);
-  EXPECT_FALSE(p.levelInitParams.wasLevelFinishedBefore);
+  EXPECT_FALSE(p.toPlay.finishedBefore);
   EXPECT_EQ(p.levelInitParams.loading, cover);
   EXPECT_TRUE(p.levelInitParams.blockLevelLoadDataOpt.isNone());
   // The cursor is for menus only: off under the cover, back on when it goes.
@@ -156,7 +155,7 @@ TEST_F(LevelLoad, LockedLevelClickIsIgnoredAndNoCarMeansNoCarData) {
   click(SP::LevelChoice::Right(LevelId(0)));
   runFrames();
   ASSERT_EQ(play->runs.size(), 1u);
-  EXPECT_TRUE(play->runs[0]->params.carInitData.isNone());
+  EXPECT_EQ(play->runs[0]->params.toPlay.car, nullptr);
 }
 
 // The run's car physics: the chosen car's own where it has one, else the world's (also with no car chosen).
@@ -230,7 +229,7 @@ TEST_F(LevelLoad, BonusLevelIsNamedByItsKey) {
   click(SP::LevelChoice::Left(extra));
   runFrames();
   ASSERT_EQ(play->runs.size(), 1u);
-  EXPECT_EQ(play->runs[0]->params.levelLabel, extra.prefKey());
+  EXPECT_EQ(play->runs[0]->params.toPlay.label, extra.prefKey());
   EXPECT_TRUE(reported("level_started level=" + extra.prefKey()));
   EXPECT_EQ(times(SP::LevelChoice::Left(extra)), 1u);
   EXPECT_TRUE(logged(engine::LogKind::Log, "Level " + extra.prefKey() + " loaded in "));
@@ -321,8 +320,8 @@ TEST_F(LevelLoad, RestartGoesBackToLevelSelectAndKeepsTheFirstTimeFlag) {
   EXPECT_EQ(stack(), "[Level Select, Start]");
   runFrames();
   ASSERT_EQ(play->runs.size(), 2u);
-  EXPECT_TRUE(play->runs[1]->params.isFirstTimeExperience);
-  EXPECT_EQ(play->runs[1]->params.levelLabel, "A Level 1");
+  EXPECT_TRUE(play->runs[1]->params.toPlay.firstTimeExperience);
+  EXPECT_EQ(play->runs[1]->params.toPlay.label, "A Level 1");
   EXPECT_EQ(times(SP::LevelChoice::Right(LevelId(0))), 2u);
 }
 
@@ -337,10 +336,9 @@ TEST_F(LevelLoad, FirstTimeExperienceStartsLevelOneWithTheFirstCar) {
   ASSERT_EQ(play->runs.size(), 1u);
   EXPECT_EQ(stack(), "[Play, Start]");
   const auto& p = play->runs[0]->params;
-  EXPECT_TRUE(p.isFirstTimeExperience);
-  EXPECT_EQ(p.levelLabel, "A Level 1");
-  ASSERT_TRUE(p.carInitData.isSome());
-  EXPECT_EQ(p.carInitData.unsafeGetValue().carBinding, car1);
+  EXPECT_TRUE(p.toPlay.firstTimeExperience);
+  EXPECT_EQ(p.toPlay.label, "A Level 1");
+  EXPECT_EQ(p.toPlay.car, car1);
 }
 
 TEST_F(LevelLoad, RecordsAreValues) {
@@ -354,7 +352,7 @@ TEST_F(LevelLoad, RecordsAreValues) {
   const std::string text = toString(a);
   EXPECT_EQ(text.rfind("NormalLevelInitParams(blockLevelLoadDataOpt: None, ", 0), 0u) << text;
   Init::LevelInitParams p;
-  EXPECT_EQ(toString(p).rfind("LevelInitParams(carInitData: None, ", 0), 0u) << toString(p);
+  EXPECT_EQ(toString(p).rfind("LevelInitParams(toPlay: LevelToPlay(world: , ", 0), 0u) << toString(p);
 }
 
 }  // namespace

@@ -304,8 +304,8 @@ TEST_F(Results, TheResultScreenAsksForAdsAndRateUsAndNextLevelLoads) {
   EXPECT_EQ(part->selectedLevel(), SP::LevelChoice::Right(LevelId(1)));
   for (int i = 0; i < 10 && part->loadState() != LoadState::PLAYING; ++i) h.frame();
   ASSERT_EQ(play->runs.size(), 2u);
-  EXPECT_EQ(play->runs[1]->params.levelLabel, "A Level 2");
-  EXPECT_TRUE(play->runs[1]->params.levelInitParams.wasLevelFinishedBefore == false);
+  EXPECT_EQ(play->runs[1]->params.toPlay.label, "A Level 2");
+  EXPECT_TRUE(play->runs[1]->params.toPlay.finishedBefore == false);
   EXPECT_EQ(rateUs->calls.back(), "hide");
 }
 

@@ -7,7 +7,7 @@
 
 #include "Assets/Code/Init/GameTypes.hpp"
 #include "Assets/Code/Level.hpp"
-#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "cmake/SourceDir.hpp"

@@ -233,7 +233,7 @@ TEST_F(DestructionTest, SpawnOnDestroyLeavesACopyOnlyWhileTheRunIsPlaying) {
       EXPECT_EQ(w->transform().position(), (engine::Vector3{1, 2, 0}));
       EXPECT_NEAR(w->transform().eulerAngles().z, 30, 1e-3f);
     }
-    LE::CurrentRun::install(nullptr);
+    noRun();
   }
 }
 

@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "Assets/Code/LevelEffects/CurrentRun.hpp"
 #include "Assets/Code/LevelEffects/LevelEffectsTypes.hpp"
 #include "Assets/Vendor/WrenLib/Components/Time/TimeScaleMultiplier.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "tests/Assets/Code/Levels/GroundFixture.hpp"
+#include "tests/support/FakeLevelRun.hpp"
 
 namespace effects_test {
 
@@ -25,16 +25,10 @@ using PlayState = Assets::Code::Screens::PlayScreen::PlayState;
 inline const int kTerrain = stage_setting_handles::Layers::Terrain.index;
 
 // The run as the effects see it: a state, a car and a HUD flag set by the test.
-class FakeRun final : public LE::IRunView {
- public:
-  PlayState state = PlayState::PLAYING;
-  Assets::Code::Cars::BaseCar* carPtr = nullptr;
-  bool hud = true;
-  PlayState playState() const override { return state; }
-  Assets::Code::Cars::BaseCar* car() const override { return carPtr; }
-  bool playUiEnabled() const override { return hud; }
-  void setPlayUiEnabled(bool enabled) override { hud = enabled; }
-};
+using FakeRun = levelrun_test::FakeLevelRun;
+inline void noRun() {
+  Assets::Code::Screens::PlayScreen::setInstance(nullptr);
+}
 
 class EffectsFixture : public ground_test::GroundFixture {
  protected:
@@ -78,7 +72,7 @@ class EffectsFixture : public ground_test::GroundFixture {
     return n;
   }
 
-  void installRun(FakeRun& run) { LE::CurrentRun::install(&run); }
+  void installRun(FakeRun& run) { run.install(); }
 };
 
 }  // namespace effects_test

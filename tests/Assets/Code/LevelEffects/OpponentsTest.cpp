@@ -10,7 +10,6 @@
 #include "Assets/Code/Cars/CarSpeedParameters.hpp"
 #include "Assets/Code/Level.hpp"
 #include "Assets/Code/LevelEffects/CarAutoPlay.hpp"
-#include "Assets/Code/LevelEffects/CurrentRun.hpp"
 #include "Assets/Code/LevelEffects/EnemySpeedByDistance.hpp"
 #include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
 #include "Assets/Code/LevelEffects/LevelEffectsTypes.hpp"
@@ -20,21 +19,13 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/render/SortingLayer.hpp"
 #include "tests/Assets/Code/Screens/PlayUI/HudFixture.hpp"
+#include "tests/support/FakeLevelRun.hpp"
 
 namespace {
 
 using namespace hud_test;
 namespace LE = Assets::Code::LevelEffects;
 using PlayState = S::PlayScreen::PlayState;
-
-class PlayerView final : public LE::IRunView {
- public:
-  C::BaseCar* player = nullptr;
-  PlayState playState() const override { return PlayState::PLAYING; }
-  C::BaseCar* car() const override { return player; }
-  bool playUiEnabled() const override { return true; }
-  void setPlayUiEnabled(bool) override {}
-};
 
 // Keeps a computer car's look on its bodies, as the run does for the player's car.
 class RivalLook : public engine::Component {
@@ -49,7 +40,7 @@ class RivalLook : public engine::Component {
 class OpponentsTest : public HudFixture {
  protected:
   OpponentsTest() { LE::registerLevelEffectsTypes(); }
-  ~OpponentsTest() override { LE::CurrentRun::install(nullptr); }
+  ~OpponentsTest() override { S::PlayScreen::setInstance(nullptr); }
 
   // A demo jeep at `at` that the computer drives; not yet initialised (its CarAutoPlay does that).
   C::Car* opponent(engine::Vector2 at, LE::CarAutoPlay** autoPlay = nullptr) {
@@ -129,9 +120,9 @@ TEST_F(OpponentsTest, TheOpponentTakesTheSpeedOfTheBandItsDistanceIsIn) {
   ASSERT_TRUE(esd->currentElement);
   EXPECT_EQ(c->maxSpeed(), 4) << "the first band applies at once";
 
-  PlayerView view;
-  view.player = car;
-  LE::CurrentRun::install(&view);
+  levelrun_test::FakeLevelRun view;
+  view.carPtr = car;
+  view.install();
   int changes = 0;
   esd->currentElement->subscribeWithoutEmit(tracker, [&changes](const auto&) { ++changes; });
   const float opponentX = c->body()->position().x;

@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include "Assets/Code/LevelEffects/CurrentRun.hpp"
 #include "Assets/Code/LevelEffects/TakeScreenshot.hpp"
 #include "EffectsFixture.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -66,7 +65,7 @@ class ScreenshotTest : public wren_test::HeadlessEngineTest {
     frame();
   }
   ~ScreenshotTest() override {
-    LE::CurrentRun::install(nullptr);
+    noRun();
     fs::remove_all(root);
   }
   fs::path shots() const { return root / "Data" / ".." / "Screenshots"; }
@@ -155,7 +154,7 @@ TEST_F(ScreenshotTest, KeyUHidesTheRunHudForTheShotOnly) {
   EXPECT_TRUE(log_.contains(engine::LogKind::Log, "Screenshots without UI is only available on PlayScreen"));
 
   FakeRun run;
-  LE::CurrentRun::install(&run);
+  run.install();
   bool hiddenWhenDrawn = false;
   const int token = render->addOverlayPass(0, [&](engine::OverlayContext&) { hiddenWhenDrawn |= !run.hud; });
   press(engine::KeyCode::U);

@@ -161,7 +161,7 @@ TEST_F(SlowMotionTest, HeldKeysSpeedTheGameUpAndMHidesTheHud) {
   sim().tapKey(engine::KeyCode::M);
   frame(0.02f);
   EXPECT_TRUE(run.hud);
-  LE::CurrentRun::install(nullptr);
+  noRun();
 }
 
 TEST_F(SlowMotionTest, BuildConstantsAndTheCameraSortMode) {

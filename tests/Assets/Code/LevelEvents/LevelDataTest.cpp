@@ -70,7 +70,7 @@ TEST(LevelData, ScriptsLoadFromLevelJsonWithTheirFields) {
   EXPECT_EQ(filter->_operator, Assets::Code::events::CodeEventFilter::Operator::Greater);
   EXPECT_EQ(o->getComponent<Assets::Code::events::CodeEventGetCollectible>()->valueToAdd, -3);
   EXPECT_EQ(o->getComponent<Assets::Code::events::CodeEventSetControlsState>()->healthBinding,
-            Assets::Code::LevelEvents::ILevelRun::HealthBindingState::Enabled);
+            Assets::Code::LevelRun::HealthBindingState::Enabled);
   EXPECT_EQ(o->getComponent<Assets::MiniScripts::StageEventWithCooldownAndHp>()->notOnHp.size(), 2u);
   EXPECT_EQ(o->getComponent<Assets::Textures::Props::Prehistoric::miniScripts::EditFogColor>()->fogMode,
             com::quillbeam::WrenLib::Tween::fun_tween::GlobalFog::Mode::Linear);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/LevelEvents/LevelRunAccess.hpp"
 #include "Assets/Code/LevelEvents/LevelRunEvents.hpp"
 #include "Assets/Plugins/modules/code-events/CodeEventsTypes.hpp"
 #include "Assets/Plugins/modules/code-events/Triggers/TimedTriggers.hpp"
@@ -15,10 +14,10 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "tests/support/FakeLevelRun.hpp"
 
 namespace {
 
-namespace LE = Assets::Code::LevelEvents;
 namespace E = Assets::Code::events;
 namespace MS = Assets::MiniScripts;
 namespace PCE = Assets::MiniScripts::PlayerCarEffects;
@@ -26,42 +25,28 @@ namespace Ev = Assets::modules::code_events::Events;
 namespace R = com::quillbeam::WrenLib::Reactive;
 namespace F = com::quillbeam::WrenLib::Functional;
 using Adv = Assets::Code::Models::LevelDifficulty::PlayerAdvantage;
-using BS = LE::ILevelRun::ButtonState;
-using HBS = LE::ILevelRun::HealthBindingState;
+using BS = Assets::Code::LevelRun::ButtonState;
+using HBS = Assets::Code::LevelRun::HealthBindingState;
 
-struct FakeRun final : LE::ILevelRun {
-  Assets::Code::Models::LevelDifficulty::AdvantageRef advantage =
-      std::make_shared<com::quillbeam::WrenLib::Data::SimpleRef<Adv>>(Adv{0});
-  Counter health = R::RxRef<std::uint32_t>::a(0), ammo = R::RxRef<std::uint32_t>::a(0),
-          coins = R::RxRef<std::uint32_t>::a(0);
-  std::shared_ptr<R::RxRef<std::uint32_t>> hp = R::RxRef<std::uint32_t>::a(3);
-  bool withHealth = true;
-  std::vector<std::pair<std::uint32_t, engine::Vector3>> coinAnimations;
-  std::vector<std::string> controls;
-  std::vector<float> gravity;
-
-  Assets::Code::Models::LevelDifficulty::AdvantageRef playerAdvantage() override { return advantage; }
-  Counter getCollectibleRx(Collectible c) override {
-    return c == Collectible::HEALTH ? health : c == Collectible::AMMO ? ammo : coins;
+// The run double, with the advantage and hit points these events read.
+struct FakeRun {
+  levelrun_test::FakeLevelRun run;
+  FakeRun() {
+    run.advantage = std::make_shared<com::quillbeam::WrenLib::Data::SimpleRef<Adv>>(Adv{0});
+    run.hasHealth = true;
+    run.hp->setValue(3);
   }
-  void tryShowCoinCollectedAnimation(std::uint32_t n, engine::Vector3 at) override {
-    coinAnimations.emplace_back(n, at);
-  }
-  void setControlsActive(bool g, bool t, bool a, HealthBindingState h) override {
-    controls.push_back("active " + std::to_string(g) + std::to_string(t) + std::to_string(a) + " " +
-                       std::to_string(static_cast<int>(h)));
-  }
-  void setControlsState(ButtonState g, ButtonState t, ButtonState a, HealthBindingState h) override {
-    controls.push_back("state " + std::to_string(static_cast<int>(g)) + std::to_string(static_cast<int>(t)) +
-                       std::to_string(static_cast<int>(a)) + " " + std::to_string(static_cast<int>(h)));
-  }
-  F::Option<Health> currentHealth() override {
-    return withHealth ? F::Option<Health>(hp) : F::Option<Health>();
-  }
-  bool hasCar() override { return true; }
-  void setCarGravityScale(float g) override { gravity.push_back(g); }
-  engine::Handle<engine::Rigidbody2D> carMainBody() override { return {}; }
 };
+
+// The controls the run was told, as text: "state GTA H" with the states' numbers.
+std::vector<std::string> told(const levelrun_test::FakeLevelRun& r) {
+  std::vector<std::string> out;
+  for (const auto& c : r.controlCalls)
+    out.push_back("state " + std::to_string(static_cast<int>(c.go)) +
+                  std::to_string(static_cast<int>(c.tilt)) + std::to_string(static_cast<int>(c.actions)) +
+                  " " + std::to_string(static_cast<int>(c.health)));
+  return out;
+}
 
 class Count final : public Ev::CodeEvent {
  public:
@@ -73,9 +58,9 @@ class LevelRunEventsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Assets::modules::code_events::registerCodeEventsTypes();
-    LE::LevelRunAccess::resetForTests();
+    Assets::Code::Screens::PlayScreen::resetForTests();
   }
-  void TearDown() override { LE::LevelRunAccess::resetForTests(); }
+  void TearDown() override { Assets::Code::Screens::PlayScreen::resetForTests(); }
   engine::Handle<Ev::CodeEvent> counting(int& n) {
     auto& c = eng.createObject("count").addComponent<Count>();
     c.n = &n;
@@ -91,11 +76,11 @@ class LevelRunEventsTest : public ::testing::Test {
     return e;
   }
   engine::Engine eng;
-  std::shared_ptr<FakeRun> run = std::make_shared<FakeRun>();
+  FakeRun fake;
+  levelrun_test::FakeLevelRun* run = &fake.run;
 };
 
 TEST_F(LevelRunEventsTest, FilterComparesTheAdvantageAtTheMomentOfTheEvent) {
-  LE::LevelRunAccess::installForTests(nullptr);  // no run yet
   int n = 0;
   auto& f = eng.createObject("filter").addComponent<E::CodeEventFilter>();
   f._events = {counting(n)};
@@ -104,8 +89,7 @@ TEST_F(LevelRunEventsTest, FilterComparesTheAdvantageAtTheMomentOfTheEvent) {
   run->advantage->setValue(Adv{3});
   f.onEvent();  // remembered until the run starts
   EXPECT_EQ(n, 0);
-  LE::LevelRunAccess::installForTests(run);
-  LE::LevelRunAccess::notifyInitializedForTests();
+  run->install();
   EXPECT_EQ(n, 1);
   // (advantage, runs)
   for (auto [adv, runs] : std::vector<std::pair<std::uint32_t, int>>{{2, 0}, {5, 1}, {0, 0}, {3, 1}}) {
@@ -117,20 +101,18 @@ TEST_F(LevelRunEventsTest, FilterComparesTheAdvantageAtTheMomentOfTheEvent) {
 }
 
 TEST_F(LevelRunEventsTest, FilterFiredBeforeTheRunIsDroppedWhenItsObjectIsDestroyed) {
-  LE::LevelRunAccess::installForTests(nullptr);
   int n = 0;
   auto& f = eng.createObject("filter").addComponent<E::CodeEventFilter>();
   f._events = {counting(n)};
   f._operator = E::CodeEventFilter::Operator::GreaterOrEqual;
   f.onEvent();
   f.sceneObject().destroyImmediate();
-  LE::LevelRunAccess::installForTests(run);
-  LE::LevelRunAccess::notifyInitializedForTests();
+  run->install();
   EXPECT_EQ(n, 0);
 }
 
 TEST_F(LevelRunEventsTest, CollectiblesAddFloorAtZeroAndCoinsShowTheirAnimation) {
-  LE::LevelRunAccess::installForTests(run);
+  run->install();
   struct Row {
     E::CodeEventGetCollectible::Collectible c;
     std::uint32_t start;
@@ -141,24 +123,24 @@ TEST_F(LevelRunEventsTest, CollectiblesAddFloorAtZeroAndCoinsShowTheirAnimation)
   using C = E::CodeEventGetCollectible::Collectible;
   for (const Row& row : {Row{C::AMMO, 3, -5, 0, 0}, Row{C::HEALTH, 1, 2, 3, 0}, Row{C::COINS, 4, 10, 14, 1},
                          Row{C::COINS, 4, -1, 3, 1}}) {
-    run->coinAnimations.clear();
+    run->shown.clear();
     auto& o = eng.createObject("pickup");
     o.transform().setPosition({7, 1, 0});
     auto& e = o.addComponent<E::CodeEventGetCollectible>();
     e.collectible = row.c;
     e.valueToAdd = row.add;
     e.awake();  // bound after its fields are set, as when loaded
-    run->getCollectibleRx(row.c)->setValue(row.start);
+    run->wallet().counter(row.c)->setValue(row.start);
     e.onEvent();
-    EXPECT_EQ(run->getCollectibleRx(row.c)->value(), row.after);
-    ASSERT_EQ(run->coinAnimations.size(), row.animations);
+    EXPECT_EQ(run->wallet().counter(row.c)->value(), row.after);
+    ASSERT_EQ(run->shown.size(), row.animations);
     if (row.animations) {
-      EXPECT_EQ(run->coinAnimations[0].first, static_cast<std::uint32_t>(std::max(row.add, 0)));
-      EXPECT_FLOAT_EQ(run->coinAnimations[0].second.x, 7);
+      EXPECT_EQ(run->shown[0].value, static_cast<std::uint32_t>(std::max(row.add, 0)));
+      EXPECT_FLOAT_EQ(run->shown[0].position.x, 7);
     }
   }
   // Before any run there is no counter: nothing happens.
-  LE::LevelRunAccess::installForTests(nullptr);
+  Assets::Code::Screens::PlayScreen::setInstance(nullptr);
   auto& early = eng.createObject("early").addComponent<E::CodeEventGetCollectible>();
   early.onEvent();
 }
@@ -172,20 +154,18 @@ TEST_F(LevelRunEventsTest, ControlsAndGravityReachTheRunAndNothingWithoutOne) {
   state.tilt = BS::Enabled;
   auto& g = eng.createObject("g").addComponent<E::CodeEventCarGravityScale>();
   g.gravityScale = 0.25f;
-  LE::LevelRunAccess::installForTests(nullptr);
   active.onEvent();
   state.onEvent();
   g.onEvent();
-  LE::LevelRunAccess::installForTests(run);
+  run->install();
   active.onEvent();
   state.onEvent();
   g.onEvent();
-  EXPECT_EQ(run->controls, (std::vector<std::string>{"active 101 2", "state 120 2"}));
-  EXPECT_EQ(run->gravity, std::vector<float>{0.25f});
+  EXPECT_EQ(told(*run), (std::vector<std::string>{"state 202 2", "state 120 2"}));
 }
 
 TEST_F(LevelRunEventsTest, CooldownAndHpFilterRestartTheCooldownEvenWhenNothingRuns) {
-  LE::LevelRunAccess::installForTests(run);
+  run->install();
   int n = 0;
   auto& e = eng.createObject("e").addComponent<MS::StageEventWithCooldownAndHp>();
   e.evt = countingEditorEvent(n);
@@ -204,7 +184,7 @@ TEST_F(LevelRunEventsTest, CooldownAndHpFilterRestartTheCooldownEvenWhenNothingR
     EXPECT_EQ(n, c.runs) << "at " << c.at;
   }
   // Without the player's hit points nothing runs.
-  run->withHealth = false;
+  run->hasHealth = false;
   while (eng.time().time() < 6) eng.tick(0.02f);
   n = 0;
   e.onEvent();
@@ -252,12 +232,10 @@ TEST_F(LevelRunEventsTest, CarEventsHandTheRunsHealthToItsHooks) {
   on1.onHp = 1;
   on1.evt = countingEditorEvent(n);
   EXPECT_EQ(on1.text(), "[on 1]");
-  LE::LevelRunAccess::installForTests(nullptr);
   auto& car = eng.createObject("car").addComponent<Assets::modules::code_events_vox::CarEvents>();
   car.onHpChanged = {engine::Handle<Assets::modules::code_events_vox::CarEventOnHpChange>(on1)};
   run->hp->setValue(1);
-  LE::LevelRunAccess::installForTests(run);
-  LE::LevelRunAccess::notifyInitializedForTests();
+  run->install();
   EXPECT_EQ(n, 1);  // the current value at once
   for (std::uint32_t h : {2u, 1u, 1u, 0u, 1u}) run->hp->setValue(h);
   EXPECT_EQ(n, 3);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/LevelEvents/LevelEventsTypes.hpp"
-#include "Assets/Code/LevelEvents/LevelRunAccess.hpp"
 #include "Assets/Code/LevelEvents/TextBubble.hpp"
 #include "Assets/Plugins/modules/code-events/CodeEventsTypes.hpp"
 #include "Assets/Plugins/modules/code-events/Triggers/TimedTriggers.hpp"
@@ -35,6 +35,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/ui/Text.hpp"
+#include "tests/support/FakeLevelRun.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 #include "tests/support/TestOut.hpp"
 
@@ -44,27 +45,20 @@ namespace LE = Assets::Code::LevelEvents;
 namespace F = com::quillbeam::WrenLib::Functional;
 using State = LE::TextBubbleOnTrigger::State;
 
-struct FakeRun final : LE::ILevelRun {
-  bool car = true;
-  engine::Handle<engine::Rigidbody2D> body;
-  std::vector<std::string> controls;
-  Assets::Code::Models::LevelDifficulty::AdvantageRef playerAdvantage() override { return nullptr; }
-  Counter getCollectibleRx(Collectible) override { return nullptr; }
-  void tryShowCoinCollectedAnimation(std::uint32_t, engine::Vector3) override {}
-  void setControlsActive(bool g, bool t, bool a, HealthBindingState h) override {
-    controls.push_back(std::string(g && t && a      ? "on"
-                                   : !g && !t && !a ? "off"
-                                                    : "mixed") +
-                       (h == HealthBindingState::SameAsGoButton ? "" : " health?"));
+// The controls the run was told, as "on", "off" or "mixed" (" health?" unless the health follows go).
+std::vector<std::string> told(const levelrun_test::FakeLevelRun& r) {
+  using BS = Assets::Code::LevelRun::ButtonState;
+  std::vector<std::string> out;
+  for (const auto& c : r.controlCalls) {
+    const bool on = c.go == BS::Enabled && c.tilt == BS::Enabled && c.actions == BS::Enabled;
+    const bool off = c.go == BS::Disabled && c.tilt == BS::Disabled && c.actions == BS::Disabled;
+    out.push_back(std::string(on    ? "on"
+                              : off ? "off"
+                                    : "mixed") +
+                  (c.health == Assets::Code::LevelRun::HealthBindingState::SameAsGoButton ? "" : " health?"));
   }
-  void setControlsState(ButtonState, ButtonState, ButtonState, HealthBindingState) override {}
-  F::Option<Health> currentHealth() override { return {}; }
-  bool hasCar() override { return car; }
-  void setCarGravityScale(float) override {}
-  engine::Handle<engine::Rigidbody2D> carMainBody() override {
-    return car ? body : engine::Handle<engine::Rigidbody2D>();
-  }
-};
+  return out;
+}
 
 class Count final : public Assets::modules::code_events::Events::CodeEvent {
  public:
@@ -87,14 +81,14 @@ class TextBubbleTest : public wren_test::HeadlessEngineTest {
     (void)linked;
     Assets::modules::code_events::registerCodeEventsTypes();
     LE::registerLevelEventsTypes();
-    LE::LevelRunAccess::resetForTests();
-    LE::LevelRunAccess::installForTests(run);
+    Assets::Code::Screens::PlayScreen::resetForTests();
+    run->install();
     engine::PhysicsScene2D::of(eng()).setGravity({0, 0});
     engine::Resources::instance().clear();
     eng().addModule<engine::DataModule>(wren::sourcePath("Assets"));
   }
   void TearDown() override {
-    LE::LevelRunAccess::resetForTests();
+    Assets::Code::Screens::PlayScreen::resetForTests();
     engine::Resources::instance().clear();
   }
 
@@ -105,7 +99,10 @@ class TextBubbleTest : public wren_test::HeadlessEngineTest {
     auto& rb = o.addComponent<engine::Rigidbody2D>();
     rb.setGravityScale(0);
     rb.setVelocity(velocity);
-    run->body = engine::Handle<engine::Rigidbody2D>(rb);
+    auto& car = o.addComponent<Assets::Code::Cars::Car>();
+    car._body = &rb;
+    run->carPtr = &car;
+    body = engine::Handle<engine::Rigidbody2D>(rb);
     return o.addComponent<engine::BoxCollider2D>();
   }
   // The bubble template of the data tree, under a trigger.
@@ -148,7 +145,8 @@ class TextBubbleTest : public wren_test::HeadlessEngineTest {
     return engine::Color32{q[0], q[1], q[2], q[3]};
   }
 
-  std::shared_ptr<FakeRun> run = std::make_shared<FakeRun>();
+  std::unique_ptr<levelrun_test::FakeLevelRun> run = std::make_unique<levelrun_test::FakeLevelRun>();
+  engine::Handle<engine::Rigidbody2D> body;
 };
 
 const std::string k20 = "Hold on tight, Bo!!!";  // 20 letters
@@ -168,14 +166,14 @@ TEST_F(TextBubbleTest, TypesOnTheGameClockBrakesTheCarAndClosesAfterTheDelay) {
   b.onTriggerEnter2D(car);
   EXPECT_TRUE(open(b));
   EXPECT_EQ(shown(b), "");
-  EXPECT_EQ(run->controls, std::vector<std::string>{"off"});
+  EXPECT_EQ(told(*run), std::vector<std::string>{"off"});
   tap();  // while braking: nothing
   EXPECT_EQ(b.state, State::NotStarted);
   advance(0.15f);
   EXPECT_EQ(shown(b), "");
-  EXPECT_LT(run->body->velocity().x, 3.0f) << "braking";
+  EXPECT_LT(body->velocity().x, 3.0f) << "braking";
   advance(0.08f);  // typing started at 0.2 s
-  EXPECT_LT(std::abs(run->body->velocity().x), 1.0f) << "braked over 0.2 s";
+  EXPECT_LT(std::abs(body->velocity().x), 1.0f) << "braked over 0.2 s";
   EXPECT_EQ(b.state, State::Ongoing);
   EXPECT_EQ(shown(b), "H");
   advance(1.0f);  // 1.23 s: letters at 0.2, 0.3, ... 1.2
@@ -195,11 +193,11 @@ TEST_F(TextBubbleTest, TypesOnTheGameClockBrakesTheCarAndClosesAfterTheDelay) {
   advance(0.35f);
   EXPECT_FALSE(open(b));
   EXPECT_EQ(closed, 1);
-  EXPECT_EQ(run->controls, (std::vector<std::string>{"off", "on"}));
+  EXPECT_EQ(told(*run), (std::vector<std::string>{"off", "on"}));
   // A second contact does nothing.
   b.onTriggerEnter2D(car);
   EXPECT_FALSE(open(b));
-  EXPECT_EQ(run->controls.size(), 2u);
+  EXPECT_EQ(told(*run).size(), 2u);
 }
 
 TEST_F(TextBubbleTest, TapsSpeedUpTypingAndCloseAtOnceAfterIt) {
@@ -222,12 +220,12 @@ TEST_F(TextBubbleTest, TapsSpeedUpTypingAndCloseAtOnceAfterIt) {
   EXPECT_FALSE(open(b));
   advance(1.0f);  // the delayed close finds the bubble closing and does nothing
   EXPECT_FALSE(open(b));
-  EXPECT_TRUE(run->controls.empty()) << "controls are left alone";
+  EXPECT_TRUE(told(*run).empty()) << "controls are left alone";
 }
 
 TEST_F(TextBubbleTest, WithoutACarTheBubbleOpensButNeverTypes) {
-  run->car = false;
   auto& car = makeCar();
+  run->carPtr = nullptr;
   auto& b = makeBubble(k20);
   b.onTriggerEnter2D(car);
   EXPECT_TRUE(open(b));
@@ -236,7 +234,7 @@ TEST_F(TextBubbleTest, WithoutACarTheBubbleOpensButNeverTypes) {
   tap();
   EXPECT_TRUE(open(b));
   EXPECT_EQ(shown(b), "");
-  EXPECT_TRUE(run->controls.empty());
+  EXPECT_TRUE(told(*run).empty());
   // Only the car's body opens it: a wheel does not.
   auto& b2 = makeBubble(k20);
   auto& wheel = eng().createObject("Wheel");

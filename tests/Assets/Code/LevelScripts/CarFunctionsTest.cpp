@@ -19,7 +19,6 @@
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
-#include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Vendor/WrenLib/Components/Time/TimeScaleMultiplier.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
@@ -158,9 +157,9 @@ class CarFunctionsInRun : public LevelScriptsFixture {
     screen = std::make_shared<S::PlayScreen::Init>(args);
     S::LevelInitParams p;
     p.eventStream = [this](S::Events::ScreenEventPtr e) { events.push_back(std::move(e)); };
-    p.levelLabel = "Meadow 1";
+    p.toPlay.label = "Meadow 1";
     p.carInitData = F::Option<Assets::Code::Cars::BaseCar::CarInitData>(game_test::demoJeepLook());
-    p.worldId = Assets::Code::WorldId("Meadow");
+    p.toPlay.world = Assets::Code::WorldId("Meadow");
     p.playerAdvantage = R::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({5});
     p.levelInitParams.carPrefab = engine::Handle<engine::Template>(
         engine::Resources::instance().load<engine::Template>("Cars/DemoJeep"));
@@ -177,7 +176,7 @@ class CarFunctionsInRun : public LevelScriptsFixture {
   }
   Assets::Code::Cars::BaseCar& car() { return *run->car(); }
   Assets::Code::Cars::CarSprites& sprites() { return *car().maybePlayerCar().get().sprites; }
-  std::uint32_t health() { return run->healthOpt().get()->currentHealth()->value(); }
+  std::uint32_t health() { return run->healthManager()->currentHealth()->value(); }
 
   S::PlayScreen* playScreen = nullptr;
   engine::Camera* canvasCamera = nullptr;
@@ -192,35 +191,35 @@ TEST_F(CarFunctionsInRun, ControlsCameraAndShakeActOnTheCurrentRun) {
   ASSERT_TRUE(CarFunctions::carOpt().isSome());
   EXPECT_EQ(CarFunctions::carOpt().get(), run->car());
   scripts->setControlsActive(false);
-  EXPECT_EQ(run->goEnabled(), ButtonState::Disabled);
-  EXPECT_EQ(run->tiltEnabled(), ButtonState::Disabled);
-  EXPECT_EQ(run->actionsEnabled(), ButtonState::Disabled);
+  EXPECT_EQ(run->controls().go(), ButtonState::Disabled);
+  EXPECT_EQ(run->controls().tilt(), ButtonState::Disabled);
+  EXPECT_EQ(run->controls().actions(), ButtonState::Disabled);
   scripts->setControlsActive(true);
-  EXPECT_EQ(run->goEnabled(), ButtonState::Enabled);
-  EXPECT_EQ(run->actionsEnabled(), ButtonState::Enabled);
+  EXPECT_EQ(run->controls().go(), ButtonState::Enabled);
+  EXPECT_EQ(run->controls().actions(), ButtonState::Enabled);
 
   scripts->setCameraMove(false);
   scripts->setCameraZoom(-20);
   scripts->setCameraZoomSpeed(3);
   scripts->setCameraMoveSpeed(4);
-  EXPECT_FALSE(run->moveCamera);
-  EXPECT_EQ(run->customCameraZoom, F::Option<float>(-20.0f));
-  EXPECT_EQ(run->customCameraZoomSpeed, F::Option<float>(3.0f));
-  EXPECT_EQ(run->customCameraMoveSpeed, F::Option<float>(4.0f));
+  EXPECT_FALSE(run->camera().follows());
+  EXPECT_EQ(run->camera().zoom(), F::Option<float>(-20.0f));
+  EXPECT_EQ(run->camera().zoomSpeed(), F::Option<float>(3.0f));
+  EXPECT_EQ(run->camera().moveSpeed(), F::Option<float>(4.0f));
   scripts->resetCameraZoom();
   scripts->resetCameraZoomSpeed();
   scripts->resetCameraMoveSpeed();
-  EXPECT_TRUE(run->customCameraZoom.isNone());
-  EXPECT_TRUE(run->customCameraZoomSpeed.isNone());
-  EXPECT_TRUE(run->customCameraMoveSpeed.isNone());
+  EXPECT_TRUE(run->camera().zoom().isNone());
+  EXPECT_TRUE(run->camera().zoomSpeed().isNone());
+  EXPECT_TRUE(run->camera().moveSpeed().isNone());
 
   auto& shake = object("Shaker").addComponent<CameraShake>();
   shake.shake();
   shake.duration = 1.5f;
   shake.strength = 0.7f;
   shake.shake();
-  EXPECT_FLOAT_EQ(run->customShakeSeconds, 1.5f);
-  EXPECT_FLOAT_EQ(run->customShakeMagnitude, 0.7f);
+  EXPECT_FLOAT_EQ(run->camera().scriptShakeSeconds(), 1.5f);
+  EXPECT_FLOAT_EQ(run->camera().scriptShakeMagnitude(), 0.7f);
   EXPECT_EQ(log_.count(LogKind::Error), 0u);
 }
 

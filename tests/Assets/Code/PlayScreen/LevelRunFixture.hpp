@@ -26,7 +26,6 @@
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/Tumble/GemRewardBinding.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
-#include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedPlacements.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
@@ -220,14 +219,14 @@ class LevelRun : public wren_test::HeadlessEngineTest {
 
     S::LevelInitParams p;
     p.eventStream = [this](S::Events::ScreenEventPtr e) { events.push_back(std::move(e)); };
-    p.levelLabel = "Meadow 1";
+    p.toPlay.label = "Meadow 1";
     p.carInitData = F::Option<Assets::Code::Cars::BaseCar::CarInitData>(jeepLook());
-    p.worldId = Assets::Code::WorldId("Meadow");
+    p.toPlay.world = Assets::Code::WorldId("Meadow");
     p.playerAdvantage = R::RxRef<Assets::Code::Models::LevelDifficulty::PlayerAdvantage>::a({9});
     advantage = p.playerAdvantage;
     p.levelInitParams.carPrefab =
         engine::Handle<engine::Template>(engine::Resources::instance().load<engine::Template>(carPath));
-    if (levelId.isSome()) p.levelInitParams.levelId = levelId.get();
+    if (levelId.isSome()) p.toPlay.level = levelId.get();
     p.levelInitParams.playUI = engine::Handle<engine::Object>(hudTemplate.get());
     p.levelInitParams.blockLevelLoadDataOpt = blockLayout;
     p.worldParams = worldParams;
@@ -261,7 +260,7 @@ class LevelRun : public wren_test::HeadlessEngineTest {
   F::Option<Assets::Code::Models::WorldModel::BlockLevelData> blockLayout;
   // The chosen car and the level, when a test wants other than the demo jeep on a normal level.
   std::string carPath = "Cars/DemoJeep";
-  F::Option<S::NormalLevelInitParams::LevelIdEither> levelId;
+  F::Option<Assets::Code::LevelRun::LevelToPlay::Level> levelId;
   // The world's shared settings the run reads (defaults: none set).
   Assets::Code::WorldCommonParams worldParams;
   // The edition's gems, for brand runs.

@@ -12,14 +12,13 @@ TEST_F(LevelRun, GoHeldReachesTheFinishWithOneFinishedEventAndItsResult) {
   start();
   ASSERT_TRUE(S::PlayScreen::instance().isSome());
   EXPECT_EQ(S::PlayScreen::instance().get(), run.get());
-  EXPECT_EQ(Assets::modules::code_events_vox::PlayScreenSeam::instance(), run.get());
   ASSERT_NE(run->car(), nullptr);
   // Placed at the start position (the root there; the body above it), the start marker hidden.
   const auto startBody = run->car()->body()->transform().position();
   EXPECT_NEAR(startBody.x, -10.5f, 1e-3);
   EXPECT_NEAR(startBody.y, -0.4f, 1e-3);
   EXPECT_FALSE(eng().scenes().findObject("Level/Start Position", true)->activeSelf());
-  ASSERT_TRUE(run->revivePointsManagerOpt().isSome());
+  ASSERT_TRUE(run->placement().revivePointsManagerOpt().isSome());
 
   frames(60, 0.02f);
   render->screenshot(testOut("level_run_driving.png"));
@@ -56,8 +55,8 @@ TEST_F(LevelRun, GoHeldReachesTheFinishWithOneFinishedEventAndItsResult) {
   EXPECT_EQ(advantage->value().value, 6u);
 
   // A second touch of the finish or a console finish after the end push nothing more.
-  run->finish();
-  run->consoleFinish();
+  run->outcome().finish();
+  run->outcome().consoleFinish();
   frames(5, 0.02f);
   EXPECT_EQ(events.size(), 1u);
 
@@ -78,7 +77,7 @@ TEST_F(LevelRun, FallingBelowTheDeathLineOffersAReviveAndTheWatchedAdPutsTheCarB
   ASSERT_GT(stepUntil([&] { return run->playState() != PlayState::PLAYING; }), 0);
   EXPECT_EQ(run->playState(), PlayState::REVIVING);
   EXPECT_EQ(popup->opened, 1);
-  EXPECT_TRUE(run->timeStoppedForRevive());
+  EXPECT_TRUE(run->outcome().timeStoppedForRevive());
   EXPECT_FLOAT_EQ(eng().time().timeScale(), 0.0f);
   EXPECT_FALSE(run->car()->body()->sceneObject().activeSelf());
   const float playTime = run->levelPlayTime();
@@ -98,15 +97,15 @@ TEST_F(LevelRun, FallingBelowTheDeathLineOffersAReviveAndTheWatchedAdPutsTheCarB
   EXPECT_EQ(run->playState(), PlayState::REVIVING);  // until the ad is over
   ads->watched->complete(true);
   EXPECT_EQ(run->playState(), PlayState::PLAYING);
-  EXPECT_EQ(run->revivesUsed(), 1u);
-  EXPECT_FALSE(run->timeStoppedForRevive());
+  EXPECT_EQ(run->outcome().revivesUsed(), 1u);
+  EXPECT_FALSE(run->outcome().timeStoppedForRevive());
   EXPECT_FLOAT_EQ(eng().time().timeScale(), 1.0f);
   // At the last revive point ahead of the death (the path's second vertex), upright, controls on.
   const auto body = run->car()->body()->transform().position();
   EXPECT_NEAR(body.x, -2.0f, 1e-3);
   EXPECT_NEAR(body.y, 0.0f, 1e-3);
   EXPECT_TRUE(run->car()->body()->sceneObject().activeSelf());
-  EXPECT_EQ(run->goEnabled(), Seam::ButtonState::Enabled);
+  EXPECT_EQ(run->controls().go(), Seam::ButtonState::Enabled);
   // Every body of the car comes back at rest, the main body (switched off while the offer was open) included.
   for (auto* b : run->car()->sceneObject().getComponentsInChildren<engine::Rigidbody2D>(true)) {
     EXPECT_FLOAT_EQ(b->velocity().x, 0.0f) << b->sceneObject().name();
@@ -165,14 +164,14 @@ TEST_F(LevelRun, ARefusedReviveOrNoAdIsALoss) {
       // No offer: lost in the same frame, time never stopped.
       EXPECT_EQ(popup->opened, 0);
     }
-    EXPECT_FALSE(run->timeStoppedForRevive());
+    EXPECT_FALSE(run->outcome().timeStoppedForRevive());
     EXPECT_FLOAT_EQ(eng().time().timeScale(), 1.0f);
     EXPECT_EQ(run->playState(), PlayState::ENDED);
     ASSERT_EQ(events.size(), 1u);
     const auto& vox = voxResult();
     EXPECT_TRUE(vox.coinMultiplier.isNone());
     EXPECT_EQ(vox.levelCompleteData.commonData->state, Assets::Code::Models::LevelCompleteState::Failed);
-    EXPECT_EQ(run->revivesUsed(), 0u);
+    EXPECT_EQ(run->outcome().revivesUsed(), 0u);
   }
 }
 
@@ -193,10 +192,10 @@ TEST_F(LevelRun, LeavingDuringTheReviveOfferOrTheFinishDelayEndsNothingLater) {
   eng().scenes().loadScene("Levels/Meadow Level 1.json", engine::LoadSceneMode::Single);
   frames(2, 0.02f);
   start();
-  run->finish();
+  run->outcome().finish();
   EXPECT_EQ(run->playState(), PlayState::FINISHED);
   // A death during the finish delay does not end the run a second time.
-  run->onDeath();
+  run->outcome().die();
   EXPECT_EQ(run->playState(), PlayState::FINISHED);
   run->Dispose();
   frames(60, 0.02f);
@@ -233,7 +232,7 @@ TEST_F(LevelRun, CoinsTaggedCoinArePickedUpOnceAndOthersAreLeft) {
   auto* second = coin("Coin 3", 0, "coin", true);
   start();
   stepUntil([&] { return run->car()->body()->position().x > 2; });
-  EXPECT_EQ(run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value(), 2u);
+  EXPECT_EQ(run->wallet().counter(S::PlayScreen::Collectible::COINS)->value(), 2u);
   EXPECT_FALSE(first->activeSelf());
   EXPECT_FALSE(second->activeSelf());
   EXPECT_TRUE(untagged->activeSelf());
@@ -278,7 +277,7 @@ void LevelRunCoins::collectThreeCoins(Assets::Code::Currency::LevelCoinsData::Co
   auto& screen = t.playScreen->sceneObject().transform();
   EXPECT_EQ(screen.find("Level Coins Counter"), nullptr);  // none before the first coin
   t.stepUntil([&] { return t.run->car()->body()->position().x > 2; });
-  ASSERT_EQ(t.run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value(), 3u);
+  ASSERT_EQ(t.run->wallet().counter(S::PlayScreen::Collectible::COINS)->value(), 3u);
   auto* shown = screen.find("Level Coins Counter");
   ASSERT_NE(shown, nullptr);
   EXPECT_NE(shown->sceneObject().getComponent<C::LevelCurrencyCounterView>(), nullptr);
@@ -332,11 +331,11 @@ TEST_F(LevelRun, AGemPaysOnceAndTheRunsGemCounterShowsIt) {
   gem.collect();
   gem.collect();
   frame(0.02f);
-  ASSERT_TRUE(run->gemReward().isSome());
-  EXPECT_EQ(run->gemReward().get()->value(), 1u);
+  ASSERT_TRUE(run->wallet().gemReward().isSome());
+  EXPECT_EQ(run->wallet().gemReward().get()->value(), 1u);
   EXPECT_EQ(model.value(), 1);
   EXPECT_NE(screen.find("Level Gems Counter"), nullptr);
-  run->finish();
+  run->outcome().finish();
   stepUntil([&] { return !events.empty(); }, 100);
   ASSERT_EQ(events.size(), 1u);
   auto* t = dynamic_cast<const S::Events::ScreenEventFinishedTumbleLevel*>(events[0].get());
@@ -392,8 +391,8 @@ TEST_F(LevelRun, FinishedEventByHudKindAndPlace) {
     events.clear();
     hudTemplate = hudOfKind(r.kind);
     start();
-    run->finishedPlace = r.place;
-    run->finish();
+    run->outcome().setFinishedPlace(r.place);
+    run->outcome().finish();
     stepUntil([&] { return !events.empty(); }, 100);
     ASSERT_EQ(events.size(), 1u);
     const auto* e = events[0].get();
@@ -474,7 +473,7 @@ TEST_F(LevelRun, BlockLevelStartsAtTheFirstSpawnAndMovesTheDeathLineWithTheCar) 
   const auto root = run->car()->sceneObject().transform().position();
   EXPECT_NEAR(root.x, 2, 1e-4);
   EXPECT_NEAR(root.y, 0.1f, 1e-4);
-  const auto& path = run->revivePointsManagerOpt().get().pathVertices();
+  const auto& path = run->placement().revivePointsManagerOpt().get().pathVertices();
   ASSERT_EQ(path.size(), 2u);
   EXPECT_NEAR(path[1].x, 14, 1e-4);  // the copy starts at the first one's end plus the offset
   EXPECT_NEAR(path[1].y, -0.9f, 1e-4);
@@ -558,22 +557,22 @@ TEST_F(LevelRun, SoundEffectVolumeFollowsTheThemeForTheRun) {
 
 TEST_F(LevelRun, CallbacksWaitingForTheRunAndTheControlsLevelScriptsSet) {
   int calls = 0;
-  S::PlayScreen::onPlayScreenInitialized([&](S::LevelInit&) { ++calls; });
+  S::PlayScreen::onPlayScreenInitialized([&](Assets::Code::LevelRun::ILevelRun&) { ++calls; });
   start();
   EXPECT_EQ(calls, 1);
-  S::PlayScreen::onPlayScreenInitialized([&](S::LevelInit&) { ++calls; });
+  S::PlayScreen::onPlayScreenInitialized([&](Assets::Code::LevelRun::ILevelRun&) { ++calls; });
   EXPECT_EQ(calls, 2);  // a run exists: at once
-  run->setControlsActive(false, true, true, Seam::HealthBindingState::SameAsGoButton);
+  run->controls().setControlsActive(false, true, true, Seam::HealthBindingState::SameAsGoButton);
   frames(30, 0.02f);
   EXPECT_NEAR(run->car()->body()->position().x, -10.5f, 0.3f);  // go disabled: the car stays
-  run->setAutoMovement(S::PlayScreen::AutoMovement::FullSpeed);
+  run->controls().setAutoMovement(S::PlayScreen::AutoMovement::FullSpeed);
   frames(30, 0.02f);
   EXPECT_GT(run->car()->body()->position().x, -9.5f);
   // Coins count through the collectible counters level scripts use.
-  EXPECT_EQ(run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value(), 0u);
-  run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->setValue(3);
-  EXPECT_EQ(run->getCollectibleRx(S::PlayScreen::Collectible::COINS)->value(), 3u);
-  EXPECT_THROW(run->getCollectibleRx(static_cast<S::PlayScreen::Collectible>(7)), std::out_of_range);
+  EXPECT_EQ(run->wallet().counter(S::PlayScreen::Collectible::COINS)->value(), 0u);
+  run->wallet().counter(S::PlayScreen::Collectible::COINS)->setValue(3);
+  EXPECT_EQ(run->wallet().counter(S::PlayScreen::Collectible::COINS)->value(), 3u);
+  EXPECT_THROW(run->wallet().counter(static_cast<S::PlayScreen::Collectible>(7)), std::out_of_range);
 }
 
 }  // namespace

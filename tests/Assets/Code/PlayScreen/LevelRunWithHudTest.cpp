@@ -30,7 +30,6 @@
 #include "Assets/Code/Screens/PlayUI/WorldUIButton.hpp"
 #include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Code/WorldBindingLevelPart.hpp"
-#include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIDownUpForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Promise.hpp"
@@ -91,7 +90,6 @@ class LevelRunWithHud : public HudFixture {
     revivePopup.reset();
     Assets::Code::Level::resetForTests();
     S::PlayScreen::resetForTests();
-    Assets::modules::code_events_vox::PlayScreenSeam::resetForTests();
   }
 
   void start(W::Functional::Option<Assets::Code::Currency::LevelCoinsData> coinData = {},
@@ -116,9 +114,9 @@ class LevelRunWithHud : public HudFixture {
 
     S::LevelInitParams p;
     p.eventStream = [this](S::Events::ScreenEventPtr e) { events.push_back(std::move(e)); };
-    p.levelLabel = "Meadow 1";
+    p.toPlay.label = "Meadow 1";
     p.carInitData = W::Functional::Option<C::BaseCar::CarInitData>(jeepLook());
-    p.worldId = Assets::Code::WorldId("Meadow");
+    p.toPlay.world = Assets::Code::WorldId("Meadow");
     // The Meadow world's own run settings (camera, tilt tint).
     auto* world = engine::Resources::instance().load<engine::Template>("Worlds/Meadow");
     ASSERT_NE(world, nullptr);
@@ -215,7 +213,7 @@ TEST_F(LevelRunWithHud, EachCoinPickedUpFloatsOnePlusOneFromItsPlace) {
       engine::Resources::instance().load<Assets::Code::Currency::CurrencyModule>("Editions/DemoEconomy");
   ASSERT_NE(economy, nullptr);
   start(W::Functional::Option<Assets::Code::Currency::LevelCoinsData>(economy->levelCoinsData()));
-  ASSERT_TRUE(run->coinCollectedAnimationPoolOpt());
+  ASSERT_TRUE(run->wallet().coinCollectedAnimationPoolOpt());
   std::vector<engine::Vector3> coins;
   for (auto* t : eng.scenes().findComponentsOfType<engine::Transform>(true))
     if (t->sceneObject().compareTag("coin")) coins.push_back(t->position());
@@ -239,7 +237,7 @@ TEST_F(LevelRunWithHud, EachCoinPickedUpFloatsOnePlusOneFromItsPlace) {
   };
   hold(1, "Go Zone/Go");
   bool saved = false;
-  const auto coinsRx = run->getCollectibleRx(S::PlayScreen::Collectible::COINS);
+  const auto coinsRx = run->wallet().counter(S::PlayScreen::Collectible::COINS);
   for (int i = 0; i < 3000 && run->playState() == PlayState::PLAYING; ++i) {
     eng.tick(0.02f);
     watch();
@@ -264,8 +262,8 @@ TEST_F(LevelRunWithHud, EachCoinPickedUpFloatsOnePlusOneFromItsPlace) {
   for (int i = 0; i < 60; ++i) eng.tick(0.02f);
   watch();
   EXPECT_TRUE(wasActive.empty());
-  EXPECT_GE(run->coinCollectedAnimationPoolOpt()->freeCount(), 1u);
-  EXPECT_LE(run->coinCollectedAnimationPoolOpt()->freeCount(), 3u);
+  EXPECT_GE(run->wallet().coinCollectedAnimationPoolOpt()->freeCount(), 1u);
+  EXPECT_LE(run->wallet().coinCollectedAnimationPoolOpt()->freeCount(), 3u);
   lift(1, "Go Zone/Go");
 }
 
@@ -305,7 +303,7 @@ TEST_F(LevelRunWithHud, ADeathIsRevivedThroughThePopupAndAWatchedAdAndTheRunGoes
   EXPECT_EQ(run->playState(), PlayState::REVIVING);  // until the ad is over
   ads.watched->complete(true);
   EXPECT_EQ(run->playState(), PlayState::PLAYING);
-  EXPECT_EQ(run->revivesUsed(), 1u);
+  EXPECT_EQ(run->outcome().revivesUsed(), 1u);
   EXPECT_FALSE(revivePopup->isActive());
   EXPECT_FLOAT_EQ(eng.time().timeScale(), 1.0f);
 
@@ -413,7 +411,7 @@ TEST_F(LevelRunWithHud, ThePlayScreenTemplatesCoinSoundPlaysAndTheEditorShowsThe
   theme->customCoinSound = {};
 
   hold(1, "Go Zone/Go");
-  const auto coins = run->getCollectibleRx(S::PlayScreen::Collectible::COINS);
+  const auto coins = run->wallet().counter(S::PlayScreen::Collectible::COINS);
   ASSERT_GE(stepUntil([&] { return coins->value() >= 1; }), 0) << "no coin picked up";
   auto coinPlaying = [&] {
     for (auto* b : eng.scenes().findComponentsOfType<Assets::Code::LevelScripts::AudioBinding>(true))

@@ -3,7 +3,6 @@
 
 #include "Assets/Code/ScreenDirtData.hpp"
 #include "Assets/Code/WaterFloatSimple.hpp"
-#include "Assets/Code/code_events_vox/CarRunAccess.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/InputController.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
 #include "engine/data/Template.hpp"
@@ -14,7 +13,7 @@
 namespace {
 
 using namespace level_run_test;
-using LevelIdEither = S::NormalLevelInitParams::LevelIdEither;
+using LevelIdEither = Assets::Code::LevelRun::LevelToPlay::Level;
 
 TEST_F(LevelRun, ABonusLevelUnderAHudThatNamesACarIsDrivenWithThatCar) {
   struct Case {
@@ -100,9 +99,9 @@ TEST_F(LevelRun, TheControllersBackButtonIsTheRunsBack) {
 TEST_F(LevelRun, LeavingTheRunEndsALevelEventsCameraTurn) {
   start();
   frame(0.02f);
-  auto* access = Assets::modules::code_events_vox::CarRunAccess::instance();
-  ASSERT_NE(access, nullptr);
-  access->setRotationOffset({0, 0, 30}, 1.0f, com::quillbeam::WrenLib::Tween::fun_tween::Eases::linear);
+  auto current = S::PlayScreen::instance();
+  ASSERT_TRUE(current.isSome());
+  current.get()->camera().turnTo({0, 0, 30}, 1.0f, com::quillbeam::WrenLib::Tween::fun_tween::Eases::linear);
   frames(10, 0.02f);
   ASSERT_NE(mainCamera()->transform().localRotation(), engine::Quaternion::identity()) << "the turn runs";
   run->onLeave();

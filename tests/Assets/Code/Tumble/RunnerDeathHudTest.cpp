@@ -8,10 +8,10 @@
 #include "Assets/Code/Screens/PlayUI/TumblePlayUI.hpp"
 #include "Assets/Code/Tumble/TumbleEvents.hpp"
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
-#include "Assets/Code/Tumble/TumbleRunAccess.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "tests/support/FakeLevelRun.hpp"
 
 namespace tumble_death_hud_test {
 namespace {
@@ -36,7 +36,7 @@ class RunnerDeathHudTest : public HudFixture {
     hero->initHero();
     events = &eng.createObject("Pit").addComponent<T::TumbleEventDeath>();
   }
-  ~RunnerDeathHudTest() override { T::TumbleRunAccess::resetForTests(); }
+  ~RunnerDeathHudTest() override { Assets::Code::Screens::PlayScreen::resetForTests(); }
 
   // The run's HUD runtime of the given template, found by the runner objects as the run's.
   void runWith(const char* templatePath, bool heroHud) {
@@ -59,14 +59,21 @@ class RunnerDeathHudTest : public HudFixture {
     else
       init = std::make_unique<S::StandardPlayUI::Init>(*copy->getComponent<S::StandardPlayUI>(), p);
     runtime = std::make_unique<S::PlayUIRuntime>(std::move(init));
-    T::TumbleRunAccess::installForTests([this] { return W::Functional::Option<C::BaseCar*>(hero); },
-                                        [this] { return T::TumbleRunAccess::heroHudOf(*runtime); });
+    // What the run does with its HUD runtime: the hero HUD plays the death, another HUD cannot.
+    run.carPtr = hero;
+    run.heroHudHook = [this] {
+      auto* heroHud = dynamic_cast<S::TumblePlayUI::InitHero*>(&runtime->init());
+      if (heroHud != nullptr) heroHud->initiateDeath();
+      return heroHud != nullptr;
+    };
+    run.install();
     frame();
   }
 
   T::TumbleHeroCar* hero = nullptr;
   T::TumbleEventDeath* events = nullptr;
   std::unique_ptr<S::PlayUIRuntime> runtime;
+  levelrun_test::FakeLevelRun run;
   int deaths = 0;
 };
 

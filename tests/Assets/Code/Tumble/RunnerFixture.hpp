@@ -15,7 +15,6 @@
 #include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/Tumble/GemRewardBinding.hpp"
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
-#include "Assets/Code/Tumble/TumbleRunAccess.hpp"
 #include "Assets/Code/Weapons/WeaponModel.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
@@ -31,6 +30,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/RenderModule.hpp"
+#include "tests/support/FakeLevelRun.hpp"
 #include "tests/support/RunnerHero.hpp"
 #include "tests/support/TestOut.hpp"
 
@@ -39,13 +39,6 @@ namespace tumble_test {
 namespace C = Assets::Code::Cars;
 namespace T = Assets::Code::Tumble;
 namespace W = com::quillbeam::WrenLib;
-
-// The runner hero's HUD as the death event sees it.
-class DeathCounter final : public T::IRunnerHeroHud {
- public:
-  int deaths = 0;
-  void initiateDeath() override { ++deaths; }
-};
 
 class RunnerFixture : public ::testing::Test {
  protected:
@@ -65,12 +58,11 @@ class RunnerFixture : public ::testing::Test {
     engine::PhysicsScene2D::of(eng).setGravity({0, -15});
     eng.addModule<engine::DataModule>(wren::sourcePath("Assets").string());
     engine::Resources::instance().setDataRoot(wren::sourcePath("Assets").string());
-    T::TumbleRunAccess::installForTests(
-        [this] { return W::Functional::Option<C::BaseCar*>(static_cast<C::BaseCar*>(hero)); },
-        [this] { return W::Functional::Option<T::IRunnerHeroHud*>(hud); });
+    run.heroHud = true;
+    run.install();
   }
   ~RunnerFixture() override {
-    T::TumbleRunAccess::resetForTests();
+    Assets::Code::Screens::PlayScreen::resetForTests();
     T::GemRewardBinding::resetForTests();
     Assets::Code::Weapons::WeaponModel::resetForTests();
     Assets::Code::Level::resetForTests();
@@ -79,6 +71,7 @@ class RunnerFixture : public ::testing::Test {
 
   void buildHero(float x = 0) {
     hero = &test_support::buildRunnerHero(eng, x);
+    run.carPtr = hero;
     hero->sceneObject().addComponent<test_support::RunnerHeroDriver>().hero = hero;
   }
 
@@ -100,9 +93,8 @@ class RunnerFixture : public ::testing::Test {
   engine::Engine eng;
   engine::RenderModule* render = nullptr;
   T::TumbleHeroCar* hero = nullptr;
-  DeathCounter deathCounter;
-  // What the death event finds: the hero HUD by default.
-  T::IRunnerHeroHud* hud = &deathCounter;
+  // The run the runner objects find: the hero's, under the hero HUD (its deaths counted).
+  levelrun_test::FakeLevelRun run;
 };
 
 }  // namespace tumble_test

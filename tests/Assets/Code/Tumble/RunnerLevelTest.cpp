@@ -128,9 +128,9 @@ TEST_F(RunnerLevelTest, TheHeroReachesShootsAndKillsEachEnemyInTutorialOrder) {
   EXPECT_TRUE(W::Data::PrefVal<>::player()->boolean("controls-tutorial-completed", false)->value());
 
   // The pit: one death, handed to the hero's HUD.
-  EXPECT_EQ(deathCounter.deaths, 0);
+  EXPECT_EQ(run.heroDeaths, 0);
   ASSERT_TRUE(stepUntil([&] { return heroX() > 36; }));
-  EXPECT_EQ(deathCounter.deaths, 1);
+  EXPECT_EQ(run.heroDeaths, 1);
 
   // The next run of the level: the tutorial is over, and its objects go.
   tutorial.reset();

@@ -81,17 +81,16 @@ TEST_F(RunnerObjectsTest, TheEventsLogWhenTheRunIsOfAnotherKind) {
 
   // No run: nothing, and no error.
   speed.onEvent();
-  hud = nullptr;
-  T::TumbleRunAccess::installForTests([] { return W::Functional::Option<C::BaseCar*>(); },
-                                      [] { return W::Functional::Option<T::IRunnerHeroHud*>(); });
+  Assets::Code::Screens::PlayScreen::setInstance(nullptr);
   death.onEvent();
   EXPECT_EQ(log.count(engine::LogKind::Error), 0u);
 
   // A wheeled car and a car HUD.
   auto& carObject = eng.createObject("Car");
   auto* car = &carObject.addComponent<C::Car>();
-  T::TumbleRunAccess::installForTests([car] { return W::Functional::Option<C::BaseCar*>(car); },
-                                      [] { return W::Functional::Option<T::IRunnerHeroHud*>(nullptr); });
+  run.carPtr = car;
+  run.heroHud = false;
+  run.install();
   speed.onEvent();
   death.onEvent();
   EXPECT_TRUE(log.contains(engine::LogKind::Error, "Wrong car physics, should be TumbleHeroCar"));

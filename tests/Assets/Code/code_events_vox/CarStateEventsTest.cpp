@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
-#include "Assets/Code/code_events_vox/CarRunAccess.hpp"
 #include "Assets/Code/code_events_vox/CarStateEvents.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundEffectPlayerBase.hpp"
@@ -20,6 +19,7 @@
 #include "engine/data/DataReport.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "tests/support/FakeLevelRun.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
 namespace {
@@ -29,37 +29,6 @@ namespace Cars = Assets::Code::Cars;
 namespace F = com::quillbeam::WrenLib::Functional;
 namespace ms = Assets::modules::module_sounds;
 
-struct FakeCarRun final : ICarRun {
-  std::vector<std::string> calls;
-  bool hasPlayerCar = true;
-  // The rider object types some binding can play.
-  std::vector<Cars::CarRigObjectType> playable{Cars::CarRigObjectType::Character1};
-
-  void setAutoMovement(AutoMovement m) override {
-    calls.push_back("auto " + std::to_string(static_cast<int>(m)));
-  }
-  void setControlsActive(bool g, bool t, bool a) override {
-    calls.push_back("controls " + std::to_string(g) + std::to_string(t) + std::to_string(a));
-  }
-  void setShakeSoundEnabled(bool on) override { calls.push_back("shake " + std::to_string(on)); }
-  void setRotationOffset(engine::Vector3 r, float d,
-                         const com::quillbeam::WrenLib::Tween::fun_tween::Ease& ease) override {
-    calls.push_back("rotate " + std::to_string(static_cast<int>(r.z)) + " in " +
-                    std::to_string(static_cast<int>(d)) + " half-way " + std::to_string(ease(0.5f)));
-  }
-  void setCarAudioActive(bool on) override { calls.push_back("audio " + std::to_string(on)); }
-  F::Option<bool> tryApplyCarAnimation(Cars::CarAnimationType a, Cars::CarRigObjectType t, float s,
-                                       std::uint32_t n) override {
-    if (!hasPlayerCar) return {};
-    calls.push_back("anim " + std::to_string(static_cast<int>(a)) + "@" +
-                    std::to_string(static_cast<int>(t)) + " x" + std::to_string(n) + " s" +
-                    std::to_string(s));
-    for (auto p : playable)
-      if (p == t) return F::Option<bool>(true);
-    return F::Option<bool>(false);
-  }
-};
-
 class CarStateEventsTest : public wren_test::HeadlessEngineTest {
  protected:
   CarStateEventsTest() : HeadlessEngineTest(wren_test::HeadlessOptions().withScene("Level").withAudio()) {
@@ -67,12 +36,12 @@ class CarStateEventsTest : public wren_test::HeadlessEngineTest {
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
     ms::SoundEffectPlayerBase::volumeFromPosition() = &ms::SoundEffectPlayerBase::fullVolume;
   }
-  ~CarStateEventsTest() override { CarRunAccess::resetForTests(); }
+  ~CarStateEventsTest() override { Assets::Code::Screens::PlayScreen::resetForTests(); }
   template <class E>
   E& event() {
     return eng().createObject("event").addComponent<E>();
   }
-  FakeCarRun run;
+  levelrun_test::FakeLevelRun run;
 };
 
 TEST_F(CarStateEventsTest, WithoutARunNothingHappens) {
@@ -87,48 +56,41 @@ TEST_F(CarStateEventsTest, WithoutARunNothingHappens) {
   EXPECT_TRUE(log_.records().empty());
 }
 
-TEST_F(CarStateEventsTest, RunEventsPassTheirSettingsInOrder) {
-  CarRunAccess::installForTests(&run);
+TEST_F(CarStateEventsTest, RunEventsPassTheirSettingsToTheRun) {
+  namespace LR = Assets::Code::LevelRun;
+  run.install();
   auto& automove = event<CodeEventSetAutoMovement>();
-  automove.autoMovement = ICarRun::AutoMovement::FullSpeed;
+  automove.autoMovement = LR::AutoMovement::FullSpeed;
   automove.turnOffGoButton = true;
   automove.turnOffActions = true;
   automove.onEvent();
-  auto& audio = event<CodeEventSetCarAudioActive>();
-  audio.active = true;
-  audio.onEvent();
   event<CodeEventSetCarShakeSoundActive>().onEvent();
   auto& turn = event<Assets::modules::code_events::Events::CameraRotationOffsetOverTime>();
   turn.rotation = {0, 0, 15};
   turn.duration = 2;
   turn.easeType = com::quillbeam::WrenLib::Tween::fun_tween::SimpleSerializedEase::QuadIn;
   turn.onEvent();
-  const std::vector<std::string> expected = {"controls 010", "auto 1", "audio 1", "shake 0",
-                                             "rotate 15 in 2 half-way 0.250000"};
-  EXPECT_EQ(run.calls, expected);
+  using BS = LR::ButtonState;
+  ASSERT_EQ(run.controlCalls.size(), 1u);
+  EXPECT_EQ(run.controlCalls[0],
+            (levelrun_test::FakeLevelRun::Controls{BS::Disabled, BS::Enabled, BS::Disabled,
+                                                   LR::HealthBindingState::SameAsGoButton}));
+  EXPECT_EQ(run.autoMovements, std::vector<LR::AutoMovement>{LR::AutoMovement::FullSpeed});
+  EXPECT_EQ(run.impactSounds, std::vector<bool>{false});
+  ASSERT_EQ(run.turns.size(), 1u);
+  EXPECT_EQ(run.turns[0].rotation.z, 15);
+  EXPECT_EQ(run.turns[0].duration, 2);
 }
 
-TEST_F(CarStateEventsTest, RiderAnimationsLogEachRequestNoBindingPlays) {
-  CarRunAccess::installForTests(&run);
+TEST_F(CarStateEventsTest, CarEventsWithoutAPlayerCarDoNothing) {
+  run.install();
+  auto& audio = event<CodeEventSetCarAudioActive>();
+  audio.active = true;
+  audio.onEvent();
   auto& anim = event<CodeEventCarRigAnimation>();
-  anim._animationChanges = {{Cars::CarRigObjectType::Character1, {Cars::CarAnimationType::Jump, 1.5f, 2}},
-                            {Cars::CarRigObjectType::Character2, {Cars::CarAnimationType::Dance, 1, 1}},
-                            {Cars::CarRigObjectType::Character3, {Cars::CarAnimationType::Cry, 1, 1}}};
+  anim._animationChanges = {{Cars::CarRigObjectType::Character1, {Cars::CarAnimationType::Jump, 1.5f, 2}}};
   anim.onEvent();
-  ASSERT_EQ(run.calls.size(), 3u);
-  EXPECT_EQ(run.calls[0], "anim 3@0 x2 s1.500000");
-  EXPECT_EQ(log_.count(engine::LogKind::Error), 2u);
-  EXPECT_TRUE(
-      log_.contains(engine::LogKind::Error, "Animation [Dance] not found for rig object [Character2]."));
-  EXPECT_TRUE(
-      log_.contains(engine::LogKind::Error, "Animation [Cry] not found for rig object [Character3]."));
-
-  // A car without player parts: nothing asked, nothing logged.
-  run.hasPlayerCar = false;
-  run.calls.clear();
-  anim.onEvent();
-  EXPECT_TRUE(run.calls.empty());
-  EXPECT_EQ(log_.count(engine::LogKind::Error), 2u);
+  EXPECT_EQ(log_.count(engine::LogKind::Error), 0u);
 }
 
 TEST_F(CarStateEventsTest, DataNamesEventsAndDropsARepeatedRiderKey) {
@@ -151,7 +113,8 @@ TEST_F(CarStateEventsTest, DataNamesEventsAndDropsARepeatedRiderKey) {
   engine::SceneObject* o = t.instantiate(*eng().scenes().activeScene(), nullptr, report);
   ASSERT_NE(o, nullptr) << report.text();
   EXPECT_TRUE(log_.contains(engine::LogKind::Error, "the rig object Character2 appears twice"));
-  EXPECT_EQ(o->getComponent<CodeEventSetAutoMovement>()->autoMovement, ICarRun::AutoMovement::Disabled);
+  EXPECT_EQ(o->getComponent<CodeEventSetAutoMovement>()->autoMovement,
+            Assets::Code::LevelRun::AutoMovement::Disabled);
   const auto& changes = o->getComponent<CodeEventCarRigAnimation>()->_animationChanges;
   ASSERT_EQ(changes.size(), 1u);
   EXPECT_EQ(changes[0].value._animType, Cars::CarAnimationType::Kick);

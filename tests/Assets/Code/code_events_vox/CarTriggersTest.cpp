@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Assets/Code/Cars/Car.hpp"
+#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "tests/support/FakeLevelRun.hpp"
+
 #include <cmath>
 
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
@@ -19,26 +23,33 @@
 namespace {
 
 using namespace Assets::modules::code_events_vox;
+using Assets::Code::Screens::PlayScreen;
 namespace Ev = Assets::modules::code_events::Events;
 using engine::LogKind;
 
-struct FakeCar final : ICarTarget {
-  bool standard = true;
+// The run double with a car of the test's kind: a standard car named "Jeep" that counts its boosts (each
+// boost is read and undone at once), or a runner hero, which cannot boost.
+struct FakeRun {
+  levelrun_test::FakeLevelRun run;
+  engine::SceneObject* carObject = nullptr;
+  Assets::Code::Cars::Car* standard = nullptr;
   int boosts = 0;
-  bool lost = false;
-  std::string carName() const override { return "Jeep"; }
-  void setLost(bool l) override { lost = l; }
-  bool speedBoost(float, float) override {
-    if (standard) ++boosts;
-    return standard;
+  void useCar(engine::Engine& eng, bool isStandard) {
+    carObject = &eng.createObject("Jeep");
+    if (isStandard) {
+      standard = &carObject->addComponent<Assets::Code::Cars::Car>();
+      run.carPtr = standard;
+    } else {
+      run.carPtr = &carObject->addComponent<Assets::Code::Tumble::TumbleHeroCar>();
+    }
   }
-};
-
-struct FakeRun final : IPlayScreen {
-  FakeCar car;
-  int forces = 0;
-  void gotForce() override { ++forces; }
-  ICarTarget* carInstance() override { return &car; }
+  // Counts a boost given since the last look.
+  void look() {
+    if (standard == nullptr || standard->boostSpeedMultiplier == 1.0f) return;
+    ++boosts;
+    standard->boostSpeedMultiplier = 1.0f;
+  }
+  bool lost() const { return run.carPtr != nullptr && run.carPtr->lost; }
 };
 
 class Count final : public Ev::CodeEvent {
@@ -51,13 +62,13 @@ class CarTriggersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     registerCodeEventsVoxTypes();
-    PlayScreenSeam::resetForTests();
+    PlayScreen::resetForTests();
     com::quillbeam::WrenLib::Logger::Log::resetForTests();
     com::quillbeam::WrenLib::Concurrent::ASync::resetForTests();
     engine::PhysicsScene2D::of(eng);
   }
   void TearDown() override {
-    PlayScreenSeam::resetForTests();
+    PlayScreen::resetForTests();
     com::quillbeam::WrenLib::Concurrent::ASync::resetForTests();
   }
   engine::BoxCollider2D& collider(const std::string& name, int layer, bool body = true) {
@@ -76,7 +87,7 @@ class CarTriggersTest : public ::testing::Test {
   }
   engine::Engine eng;
   engine::LogCapture log_;
-  FakeRun run;
+  std::unique_ptr<FakeRun> run = std::make_unique<FakeRun>();
 };
 
 TEST_F(CarTriggersTest, BoostAndDieActOnTheRunsCarOnlyForCarBodies) {
@@ -96,26 +107,30 @@ TEST_F(CarTriggersTest, BoostAndDieActOnTheRunsCarOnlyForCarBodies) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    run = FakeRun{};
-    run.car.standard = row.standard;
-    PlayScreenSeam::instance() = row.withRun ? &run : nullptr;
+    run = std::make_unique<FakeRun>();
+    run->useCar(eng, row.standard);
+    PlayScreen::setInstance(row.withRun ? &run->run : nullptr);
     log_.clear();
     auto& boost = collider("boost", 0, false).sceneObject().addComponent<CarBoostOnTrigger>();
     boost.onlyOnce = row.onlyOnce;
-    for (int l : row.layers) boost.onTriggerEnter2D(collider("c", l));
-    EXPECT_EQ(run.car.boosts, row.boosts);
+    boost.speedMultiplier = 2;
+    for (int l : row.layers) {
+      boost.onTriggerEnter2D(collider("c", l));
+      run->look();
+    }
+    EXPECT_EQ(run->boosts, row.boosts);
     EXPECT_EQ(log_.contains(LogKind::Warning, "Unsupported car [Jeep] in CarBoostOnTrigger"), row.warned);
   }
-  PlayScreenSeam::instance() = &run;
+  PlayScreen::setInstance(&run->run);
   auto& die = collider("die", 0, false).sceneObject().addComponent<DieOnTrigger>();
   die.onTriggerEnter2D(collider("wheel", 8));
-  EXPECT_FALSE(run.car.lost);
+  EXPECT_FALSE(run->lost());
   die.onTriggerEnter2D(collider("body", 9));
-  EXPECT_TRUE(run.car.lost);
+  EXPECT_TRUE(run->lost());
 }
 
 TEST_F(CarTriggersTest, ForceTriggersPushOncePerCooldownInTheChosenAxes) {
-  PlayScreenSeam::instance() = &run;
+  PlayScreen::setInstance(&run->run);
   auto& self = collider("ramp", 0, false);
   self.setIsTrigger(true);  // a push zone, not a wall the car is stuck in
   self.transform().setLocalEulerAngles({0, 0, 90});
@@ -128,16 +143,16 @@ TEST_F(CarTriggersTest, ForceTriggersPushOncePerCooldownInTheChosenAxes) {
   const auto v = car.attachedRigidbody()->velocity();
   EXPECT_LT(v.x, -1.0f);  // (0, 10) turned by 90 degrees points to negative x
   EXPECT_NEAR(v.y, 0.0f, 1e-3f);
-  EXPECT_EQ(run.forces, 1);
+  EXPECT_EQ(run->run.impactPauses, 1);
   advance(0.5f);
   push.onTriggerEnter2D(car);  // within the cooldown: ignored
-  EXPECT_EQ(run.forces, 1);
+  EXPECT_EQ(run->run.impactPauses, 1);
   advance(0.6f);
   push.onTriggerEnter2D(car);
-  EXPECT_EQ(run.forces, 2);
+  EXPECT_EQ(run->run.impactPauses, 2);
 
   // Without a run the push still acts, with a warning.
-  PlayScreenSeam::instance() = nullptr;
+  PlayScreen::setInstance(nullptr);
   auto& velocity = collider("speed", 0, false).sceneObject().addComponent<VelocityOnTrigger>();
   velocity.onTriggerEnter2D(car);
   EXPECT_EQ(car.attachedRigidbody()->velocity(), engine::Vector2(0, 10));
@@ -210,8 +225,7 @@ TEST_F(CarTriggersTest, StageEventOnTriggerAndPlayScreenInit) {
   o.addComponent<StageEventOnPlayScreenInit>().codeEvent = {counting(started)};
   o.setActive(true);
   EXPECT_EQ(started, 0);
-  PlayScreenSeam::instance() = &run;
-  PlayScreenSeam::notifyInitialized(run);
+  run->run.install();
   EXPECT_EQ(started, 1);
   eng.createObject("empty-init").addComponent<StageEventOnPlayScreenInit>();
   EXPECT_TRUE(log_.contains(LogKind::Warning,

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Code/LevelEvents/LevelRunAccess.hpp"
+#include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/WindySprite.hpp"
 #include "Assets/MiniScripts/Util/PropExtras.hpp"
 #include "Assets/MiniScripts/Util/PropsTypes.hpp"
@@ -20,32 +20,16 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/terrain/TerrainStyle.hpp"
+#include "tests/support/FakeLevelRun.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
 namespace {
 
 using namespace Assets::MiniScripts::Util;
-namespace LE = Assets::Code::LevelEvents;
 namespace F = com::quillbeam::WrenLib::Functional;
 using engine::Vector3;
 
 constexpr float kStep = 0.02f;
-
-struct FakeRun final : LE::ILevelRun {
-  bool car = true;
-  engine::Handle<engine::Rigidbody2D> body;
-  Assets::Code::Models::LevelDifficulty::AdvantageRef playerAdvantage() override { return nullptr; }
-  Counter getCollectibleRx(Collectible) override { return nullptr; }
-  void tryShowCoinCollectedAnimation(std::uint32_t, engine::Vector3) override {}
-  void setControlsActive(bool, bool, bool, HealthBindingState) override {}
-  void setControlsState(ButtonState, ButtonState, ButtonState, HealthBindingState) override {}
-  F::Option<Health> currentHealth() override { return {}; }
-  bool hasCar() override { return car; }
-  void setCarGravityScale(float) override {}
-  engine::Handle<engine::Rigidbody2D> carMainBody() override {
-    return car ? body : engine::Handle<engine::Rigidbody2D>();
-  }
-};
 
 class PropExtrasTest : public wren_test::HeadlessEngineTest {
  protected:
@@ -53,7 +37,7 @@ class PropExtrasTest : public wren_test::HeadlessEngineTest {
     registerPropsTypes();
     engine::PhysicsScene2D::of(eng()).setGravity({0, 0});
   }
-  ~PropExtrasTest() override { LE::LevelRunAccess::resetForTests(); }
+  ~PropExtrasTest() override { Assets::Code::Screens::PlayScreen::resetForTests(); }
   void steps(int n) {
     for (int i = 0; i < n; ++i) frame(kStep);
   }
@@ -81,12 +65,13 @@ TEST_F(PropExtrasTest, LookAtTurnsTowardsItsTargetInWorldSpaceWhileTheRunHasACar
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto run = std::make_shared<FakeRun>();
+    auto run = std::make_unique<levelrun_test::FakeLevelRun>();
     auto& carObject = eng().createObject("Car");
     carObject.transform().setPosition({-6, 3, 0});
-    run->body = engine::Handle<engine::Rigidbody2D>(&carObject.addComponent<engine::Rigidbody2D>());
-    run->car = c.car;
-    LE::LevelRunAccess::installForTests(run);
+    auto& car = carObject.addComponent<Assets::Code::Cars::Car>();
+    car._body = &carObject.addComponent<engine::Rigidbody2D>();
+    if (c.car) run->carPtr = &car;
+    run->install();
 
     // The turning object sits under a moved, turned and scaled parent: the target is a world point.
     auto& parent = eng().createObject("Parent");
@@ -114,7 +99,7 @@ TEST_F(PropExtrasTest, LookAtTurnsTowardsItsTargetInWorldSpaceWhileTheRunHasACar
 }
 
 TEST_F(PropExtrasTest, BillboardFacesTheMainCameraOnceARunStartsKeepingItsLockedAngles) {
-  LE::LevelRunAccess::installForTests(nullptr);  // no run yet: the billboard waits for one
+  // No run yet: the billboard waits for one.
   auto& camObject = eng().createObject("Camera");
   camObject.setTag("MainCamera");
   camObject.addComponent<engine::Camera>();
@@ -127,8 +112,8 @@ TEST_F(PropExtrasTest, BillboardFacesTheMainCameraOnceARunStartsKeepingItsLocked
   steps(2);
   expectDirection(forward(sign.transform()), {0, 0, 1});  // no run yet: untouched
 
-  LE::LevelRunAccess::installForTests(std::make_shared<FakeRun>());
-  LE::LevelRunAccess::notifyInitializedForTests();
+  levelrun_test::FakeLevelRun run;
+  run.install();
   steps(1);
   // The roll about its own forward axis is the locked one; the forward axis still points at the camera.
   expectDirection(forward(sign.transform()), Vector3{0, 0, -10} - Vector3{3, 2, 0});

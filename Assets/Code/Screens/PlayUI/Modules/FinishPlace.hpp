@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Code/Models/LevelCompletedData.hpp"
-#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"

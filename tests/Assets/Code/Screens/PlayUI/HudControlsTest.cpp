@@ -17,6 +17,25 @@ using PS = S::PlayUI::PauseState;
 using engine::InputControlType;
 using engine::KeyCode;
 
+// What the run samples each physics step from what is held: go and back give the drive mode (both: braking
+// rules of the car), the tilt pair's value passes as it is.
+TEST(HudCarInput, TheSampledInputIsTheHeldButtonsDriveModeAndTheTilt) {
+  struct Row {
+    bool go, back;
+    float tilt;
+    C::CarInput expected;
+  };
+  const Row rows[] = {
+      {false, false, 0, {DM::Nothing, 0}},
+      {true, false, 0, {C::BaseCar::driveMode(true, false), 0}},
+      {false, true, 1, {C::BaseCar::driveMode(false, true), 1}},
+      {true, true, -1, {C::BaseCar::driveMode(true, true), -1}},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(S::StandardPlayUIBase::Init::carInputOf(r.go, r.back, r.tilt), r.expected)
+        << r.go << r.back << r.tilt;
+}
+
 TEST(PlayUIButtonState, DecidedFromPauseRunAndOverride) {
   struct Case {
     PS pause;

@@ -1,8 +1,7 @@
-#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 
 #include <algorithm>
 
-#include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/core/ResetRegistry.hpp"
 
@@ -14,9 +13,10 @@ template <class A>
 using Option = com::quillbeam::WrenLib::Functional::Option<A>;
 
 struct Statics {
-  LevelInit* instance = nullptr;
-  std::vector<std::function<void(LevelInit&)>> waiting;
-  std::shared_ptr<R::RxRef<Option<LevelInit*>>> rxInstance = R::RxRef<Option<LevelInit*>>::a({});
+  LevelRun::ILevelRun* instance = nullptr;
+  std::vector<std::function<void(LevelRun::ILevelRun&)>> waiting;
+  std::shared_ptr<R::RxRef<Option<LevelRun::ILevelRun*>>> rxInstance =
+      R::RxRef<Option<LevelRun::ILevelRun*>>::a({});
   std::shared_ptr<R::RxRef<Option<Cars::BaseCar*>>> rxCar = R::RxRef<Option<Cars::BaseCar*>>::a({});
 };
 Statics& statics() {
@@ -71,9 +71,9 @@ void PlayScreen::update() {
   run(onUpdate_);
 }
 
-PlayScreen::Option<LevelInit*> PlayScreen::instance() {
+PlayScreen::Option<LevelRun::ILevelRun*> PlayScreen::instance() {
   auto* i = statics().instance;
-  return i ? Option<LevelInit*>(i) : Option<LevelInit*>();
+  return i ? Option<LevelRun::ILevelRun*>(i) : Option<LevelRun::ILevelRun*>();
 }
 
 PlayScreen::Option<Cars::BaseCar*> PlayScreen::carInstance() {
@@ -82,7 +82,7 @@ PlayScreen::Option<Cars::BaseCar*> PlayScreen::carInstance() {
   return Option<Cars::BaseCar*>(i->car());
 }
 
-void PlayScreen::onPlayScreenInitialized(std::function<void(LevelInit&)> callback) {
+void PlayScreen::onPlayScreenInitialized(std::function<void(LevelRun::ILevelRun&)> callback) {
   if (auto* i = statics().instance) {
     callback(*i);
     return;
@@ -90,14 +90,14 @@ void PlayScreen::onPlayScreenInitialized(std::function<void(LevelInit&)> callbac
   statics().waiting.push_back(std::move(callback));
 }
 
-void PlayScreen::setInstance(LevelInit* run) {
+void PlayScreen::setInstance(LevelRun::ILevelRun* run) {
   auto& s = statics();
   s.instance = run;
-  s.rxInstance->setValue(run ? Option<LevelInit*>(run) : Option<LevelInit*>());
+  s.rxInstance->setValue(run ? Option<LevelRun::ILevelRun*>(run) : Option<LevelRun::ILevelRun*>());
   s.rxCar->setValue(carInstance());
 }
 
-std::shared_ptr<R::IRxVal<PlayScreen::Option<LevelInit*>>> PlayScreen::rxInstance() {
+std::shared_ptr<R::IRxVal<PlayScreen::Option<LevelRun::ILevelRun*>>> PlayScreen::rxInstance() {
   return statics().rxInstance;
 }
 
@@ -105,7 +105,7 @@ std::shared_ptr<R::IRxVal<PlayScreen::Option<Cars::BaseCar*>>> PlayScreen::rxCar
   return statics().rxCar;
 }
 
-void PlayScreen::runInitializedCallbacks(LevelInit& run) {
+void PlayScreen::runInitializedCallbacks(LevelRun::ILevelRun& run) {
   auto callbacks = std::move(statics().waiting);
   statics().waiting.clear();
   for (auto& c : callbacks) c(run);

@@ -1,24 +1,26 @@
 #pragma once
 // PlayScreen: the play screen's scene component. It carries the run's editor settings (camera shake, HUD
 // and revive-popup parents), hands its physics-step and frame hooks to the current level run through two
-// callback lists, and answers, for level scripts and other screens, which run is current and which car it
-// drives.
+// callback lists, and is the one locator through which level scripts, car events, level effects and other
+// screens find the current run (as its facets, ILevelRun.hpp) and its car.
 //
-// The long-lived play screen is PlayScreen::Init (PlayScreenInit.hpp); one level run is
-// LevelInit (LevelInit.hpp), also reached as PlayScreen::Init::LevelInit.
+// The long-lived play screen is PlayScreen::Init (Screens/PlayScreen/PlayScreenInit.hpp); one level run is
+// LevelInit (Screens/PlayScreen/LevelInit.hpp), which registers itself here while it lives.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "Assets/Code/Screens/PlayScreen/RunRules.hpp"
+#include "Assets/Code/LevelRun/ILevelRun.hpp"
+#include "Assets/Code/LevelRun/RunStates.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 
 namespace Assets::Code::Cars {
@@ -27,17 +29,15 @@ class BaseCar;
 
 namespace Assets::Code::Screens {
 
-class LevelInit;
-
 class PlayScreen final : public engine::Component {
  public:
   class Init;
   template <class A>
   using Option = com::quillbeam::WrenLib::Functional::Option<A>;
 
-  enum class PlayState : std::uint8_t { PLAYING = 0, FINISHED = 1, LOST = 2, ENDED = 3, REVIVING = 4 };
-  using AutoMovement = RunRules::AutoMovement;
-  enum class Collectible : std::uint8_t { HEALTH = 0, AMMO = 1, COINS = 2 };
+  using PlayState = LevelRun::PlayState;
+  using AutoMovement = LevelRun::AutoMovement;
+  using Collectible = LevelRun::Collectible;
 
   // --- editor fields
   // ----------------------------------------------------------------------------------------
@@ -70,19 +70,20 @@ class PlayScreen final : public engine::Component {
   void update() override;
 
   // --- the current run
-  // --------------------------------------------------------------------------------------- The run, or none
-  // when no run is registered (at start-up and after a run is disposed).
-  static Option<LevelInit*> instance();
+  // ---------------------------------------------------------------------------------------
+  // The run, or none when no run is registered (at start-up and after a run is disposed).
+  static Option<LevelRun::ILevelRun*> instance();
   // The same as values that tell when they change.
-  static std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<Option<LevelInit*>>> rxInstance();
+  static std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<Option<LevelRun::ILevelRun*>>>
+  rxInstance();
   static std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<Option<Cars::BaseCar*>>> rxCarInstance();
   // The current run's car, or none.
   static Option<Cars::BaseCar*> carInstance();
   // Runs the callback with the current run at once, or once at the end of the next run's construction.
-  static void onPlayScreenInitialized(std::function<void(LevelInit&)> callback);
-  // For the run: registers or clears itself, and runs the waiting callbacks.
-  static void setInstance(LevelInit* run);
-  static void runInitializedCallbacks(LevelInit& run);
+  static void onPlayScreenInitialized(std::function<void(LevelRun::ILevelRun&)> callback);
+  // For the run (and a test's double): registers or clears itself, and runs the waiting callbacks.
+  static void setInstance(LevelRun::ILevelRun* run);
+  static void runInitializedCallbacks(LevelRun::ILevelRun& run);
   static void resetForTests();
 
  private:

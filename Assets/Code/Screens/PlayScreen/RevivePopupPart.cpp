@@ -1,4 +1,4 @@
-#include "Assets/Code/Init/RevivePopupPart.hpp"
+#include "Assets/Code/Screens/PlayScreen/RevivePopupPart.hpp"
 
 #include <stdexcept>
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Assets/Code/GameType/DataForGameType.hpp"
-#include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
+#include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"

@@ -1,4 +1,4 @@
-#include "Assets/Code/Init/LotteryPart.hpp"
+#include "Assets/Code/Screens/Lottery/LotteryPart.hpp"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "Assets/Code/Init/ShopScreenPart.hpp"
+#include "Assets/Code/Screens/Shop/ShopScreenPart.hpp"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "Assets/Code/Init/WeaponUpgradePart.hpp"
+#include "Assets/Code/Weapons/WeaponUpgradePart.hpp"
 
 #include <stdexcept>
 #include <utility>
