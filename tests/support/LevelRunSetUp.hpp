@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Assets/Code/Cars/CarTypes.hpp"
-#include "Assets/Code/Level.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/LevelsTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"

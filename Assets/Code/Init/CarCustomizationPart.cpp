@@ -10,7 +10,7 @@
 #include "Assets/Code/Init/DemoCars.hpp"
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
 #include "Assets/Code/Screens/ForwardedScreen.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"

@@ -7,7 +7,7 @@
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Init/Loader.hpp"
 #include "Assets/Code/Init/MainControllerVOXs.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Level/LevelsTypes.hpp"
 #include "Assets/Code/Screens/Bindings/MenuBindingTypes.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Assets/Code/Screens/Dialog/DialogButtons.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_CarUnlockedByUser.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_Coins.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_NotEnoughCoins.hpp"

@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "Assets/Code/Init/MenuBackground.hpp"
-#include "Assets/Code/Level.hpp"
+#include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventAboutButtonClick.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventBackClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventCarSelectClicked.hpp"

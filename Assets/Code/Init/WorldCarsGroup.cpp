@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "Assets/Code/Cars/CarsGroup.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "engine/data/Resources.hpp"
 
 namespace Assets::Code::Init {

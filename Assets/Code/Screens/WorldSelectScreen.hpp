@@ -13,7 +13,7 @@
 #include "Assets/Code/Screens/ScreenBehaviour.hpp"
 #include "Assets/Code/Screens/ScreenElements/ControllerScrolling.hpp"
 #include "Assets/Code/Screens/ScreenElements/CustomScrollRect.hpp"
-#include "Assets/Code/WorldButton.hpp"
+#include "Assets/Code/Screens/ScreenElements/WorldButton.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"

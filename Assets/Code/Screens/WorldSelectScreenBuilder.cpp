@@ -4,7 +4,7 @@
 
 #include "Assets/Code/Init/ScreenBuilders.hpp"
 #include "Assets/Code/Screens/WorldSelectScreen.hpp"
-#include "Assets/Code/WorldButton.hpp"
+#include "Assets/Code/Screens/ScreenElements/WorldButton.hpp"
 
 namespace Assets::Code::Init {
 

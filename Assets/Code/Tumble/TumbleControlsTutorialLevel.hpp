@@ -15,7 +15,7 @@
 #include <ostream>
 #include <span>
 
-#include "Assets/Code/Level.hpp"
+#include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/Models/StoredValues.hpp"
 #include "Assets/Code/Tumble/TumbleEnemy.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/ContactEnter2DForwarder.hpp"

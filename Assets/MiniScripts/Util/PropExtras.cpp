@@ -5,7 +5,7 @@
 #include <span>
 
 #include "Assets/Code/LevelEvents/LevelRunAccess.hpp"
-#include "Assets/Code/WindySprite.hpp"
+#include "Assets/Code/Decorations/WindySprite.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneManager.hpp"

@@ -1,6 +1,6 @@
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
 
-#include "Assets/Code/RectScaleHelpers.hpp"
+#include "Assets/Code/UI/RectScaleHelpers.hpp"
 #include "Assets/Code/Screens/CarCustomization/NpcCarPartInitializer.hpp"
 #include "engine/log/Log.hpp"
 

@@ -5,7 +5,7 @@
 #include "Assets/Code/Init/ScreenBuilders.hpp"
 #include "Assets/Code/Screens/Forwarded/CarSelectScreen.hpp"
 #include "Assets/Code/Screens/Forwarded/CarUnlocksController.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotifications.hpp"
 #include "Assets/Vendor/WrenLib/Functional/LazyValImpl.hpp"
 

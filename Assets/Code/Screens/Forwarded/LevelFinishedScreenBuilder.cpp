@@ -11,7 +11,7 @@
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenRC.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenWithCoins.hpp"
 #include "Assets/Code/Screens/Forwarded/ResultScreenSupport.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "engine/log/Log.hpp"
 
 namespace Assets::Code::Init {

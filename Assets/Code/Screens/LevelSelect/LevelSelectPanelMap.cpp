@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIExts.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/ObservableOps.hpp"

@@ -5,7 +5,7 @@
 
 #include "Assets/Code/Init/ScreenBuilders.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectScreen.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 
 namespace Assets::Code::Init {
 

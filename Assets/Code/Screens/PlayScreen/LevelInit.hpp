@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/CarPathProgressManager.hpp"
+#include "Assets/Code/Level/CarPathProgressManager.hpp"
 #include "Assets/Code/Cars/BaseCar.hpp"
 #include "Assets/Code/Currency/CoinCollectedAnimation.hpp"
 #include "Assets/Code/Currency/LevelCurrencyCounterView.hpp"
-#include "Assets/Code/Level.hpp"
+#include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/Models/LevelCompletedCommonData.hpp"
 #include "Assets/Code/Models/LevelCompletedData.hpp"
-#include "Assets/Code/ScreenDirtData.hpp"
+#include "Assets/Code/Water/ScreenDirtData.hpp"
 #include "Assets/Code/Screens/ForwardedScreen.hpp"
 #include "Assets/Code/Screens/GameUsableScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/HealthManager.hpp"

@@ -7,7 +7,7 @@
 #include "Assets/Code/Init/ScreenBuilders.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventBackClicked.hpp"
 #include "Assets/Code/Screens/Unlock/WorldUnlockScreen.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_RVWatchedForWorld.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_UIButtonClick.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_WorldUnlock.hpp"

@@ -11,8 +11,8 @@
 
 #include "Assets/Code/Cars/CarTriggerStay.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
-#include "Assets/Code/Level.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/LevelsTypes.hpp"
 #include "Assets/Code/Tumble/GemRewardBinding.hpp"
 #include "Assets/Code/Tumble/TumbleHeroCar.hpp"
 #include "Assets/Code/Tumble/TumbleRunAccess.hpp"

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <set>
 
-#include "Assets/Code/Level.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/LevelsTypes.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
 #include "Assets/Code/Tumble/TumbleControlsTutorialLevel.hpp"
 #include "Assets/Code/Weapons/TumbleCarHud.hpp"

@@ -22,7 +22,7 @@
 #include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
 #include "Assets/Code/Screens/WorldBoundedScreen.hpp"
 #include "Assets/Code/Screens/WorldSelectScreen.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/ControllerIsConnected.hpp"
 #include "Assets/Vendor/WrenLib/Data/ScreenPosition.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
