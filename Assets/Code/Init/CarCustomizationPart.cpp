@@ -9,7 +9,7 @@
 #include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
 #include "Assets/Code/Init/DemoCars.hpp"
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
-#include "Assets/Code/Screens/ForwardedScreen.hpp"
+#include "Assets/Code/Screens/Core/ForwardedScreen.hpp"
 #include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"

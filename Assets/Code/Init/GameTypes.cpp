@@ -15,7 +15,7 @@
 #include "Assets/Code/Screens/Seasons/SeasonsTypes.hpp"
 #include "Assets/Code/Weapons/Attacks.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
+#include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeScreen.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/AndroidPermissionAsker/AndroidPermissionAskerSettings.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundTypes.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DebugConsoleBinding.hpp"

@@ -6,7 +6,7 @@
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
 #include "Assets/Code/Init/DemoCars.hpp"
 #include "Assets/Code/Screens/Factories/DialogFactory.hpp"
-#include "Assets/Code/Screens/WorldBoundedScreen.hpp"
+#include "Assets/Code/Screens/Core/WorldBoundedScreen.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/core/Scene.hpp"

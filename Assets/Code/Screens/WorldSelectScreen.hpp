@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Assets/Code/Models/WorldModel.hpp"
-#include "Assets/Code/Screens/DefaultScreen.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
-#include "Assets/Code/Screens/ScreenBehaviour.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/Core/ScreenBehaviour.hpp"
 #include "Assets/Code/Screens/ScreenElements/ControllerScrolling.hpp"
 #include "Assets/Code/Screens/ScreenElements/CustomScrollRect.hpp"
 #include "Assets/Code/Screens/ScreenElements/WorldButton.hpp"

@@ -11,7 +11,7 @@
 #include "Assets/Code/Tumble/WeaponPreviewBinding.hpp"
 #include "Assets/Code/Tumble/WeaponTutorial.hpp"
 #include "Assets/Code/Tumble/WeaponUpgradeAnimationBinding.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
+#include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeScreen.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 

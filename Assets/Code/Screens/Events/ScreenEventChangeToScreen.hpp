@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
 
 namespace Assets::Code::Screens::Events {
 

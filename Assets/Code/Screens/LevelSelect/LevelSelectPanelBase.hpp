@@ -15,7 +15,7 @@
 #include "Assets/Code/Models/LevelId.hpp"
 #include "Assets/Code/Models/WorldModel.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelButton.hpp"
-#include "Assets/Code/Screens/WorldBoundedScreen.hpp"
+#include "Assets/Code/Screens/Core/WorldBoundedScreen.hpp"
 #include "Assets/Plugins/modules/legacy-block-bar/BlockBarLegacy.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/Carousel.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Unit.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Assets/Code/Currency/CurrencyModule.hpp"
-#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoOption.hpp"

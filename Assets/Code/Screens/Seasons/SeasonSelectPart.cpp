@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Assets/Code/Screens/ForwardedScreen.hpp"
+#include "Assets/Code/Screens/Core/ForwardedScreen.hpp"
 #include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "engine/data/DataReport.hpp"

@@ -6,7 +6,7 @@
 
 #include "Assets/Code/Init/IScreensInitPart.hpp"
 #include "Assets/Code/Init/MainController.hpp"
-#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
 #include "Assets/Code/Worlds/WorldBackgroundBinding.hpp"
 #include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"

@@ -14,7 +14,7 @@
 #include "Assets/Code/Tumble/TumbleTypes.hpp"
 #include "Assets/Code/Tumble/WeaponUpgradeVisit.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
+#include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeScreen.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/Resources.hpp"

@@ -15,7 +15,7 @@
 #include "Assets/Code/Weapons/TumbleCarHud.hpp"
 #include "Assets/Code/Weapons/WeaponAutoFire.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
+#include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeScreen.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/physics/Rigidbody2D.hpp"

@@ -9,7 +9,7 @@
 #include "Assets/Code/Screens/Events/ScreenEventNeedMorePremiumCurrency.hpp"
 #include "Assets/Code/Tumble/TumbleTypes.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
+#include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeScreen.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"

@@ -8,7 +8,7 @@
 #include "Assets/Code/Screens/LevelSelect/LevelButtonCubeland.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelButtonTumble.hpp"
 #include "Assets/Code/Screens/MoreGames/FinishedAllLevelsScreen.hpp"
-#include "Assets/Code/Screens/ScreenTags.hpp"
+#include "Assets/Code/Screens/Core/ScreenTags.hpp"
 #include "Assets/Vendor/WrenLib/Components/Misc/SinusoidScale.hpp"
 #include "Assets/Vendor/WrenLib/Components/Misc/UIDownScale.hpp"
 

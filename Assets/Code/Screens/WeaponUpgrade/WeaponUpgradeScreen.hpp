@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "Assets/Code/Models/CurrencyModel.hpp"
-#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
-#include "Assets/Code/Screens/ForwardedScreen.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
-#include "Assets/Code/Screens/IScreenWithCoinsView.hpp"
+#include "Assets/Code/Screens/Core/ForwardedScreen.hpp"
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/Core/IScreenWithCoinsView.hpp"
 #include "Assets/Code/Weapons/GemForRewardedAdOfferBinding.hpp"
 #include "Assets/Code/Weapons/WeaponButton.hpp"
 #include "Assets/Code/Weapons/WeaponModel.hpp"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Assets/Code/Screens/ScreensEnum.hpp"
+#include "Assets/Code/Screens/Core/ScreensEnum.hpp"
 #include "Assets/Plugins/modules/screen-controller/DefaultScreen.hpp"
 
 namespace Assets::Code::Screens {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "Assets/Code/Screens/IScreenWithCoinsView.hpp"
-#include "Assets/Code/Screens/ScreensEnum.hpp"
+#include "Assets/Code/Screens/Core/IScreenWithCoinsView.hpp"
+#include "Assets/Code/Screens/Core/ScreensEnum.hpp"
 #include "Assets/Plugins/modules/screen-controller/IUsableScreen.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 

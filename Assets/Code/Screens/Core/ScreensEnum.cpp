@@ -1,4 +1,4 @@
-#include "Assets/Code/Screens/ScreensEnum.hpp"
+#include "Assets/Code/Screens/Core/ScreensEnum.hpp"
 
 namespace Assets::Code::Screens {
 

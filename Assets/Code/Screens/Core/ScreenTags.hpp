@@ -1,8 +1,8 @@
 // ScreenTags: the navigation tags of each screen type, for going back to (or past) tagged screens.
 #pragma once
 
-#include "Assets/Code/Screens/ScreenTag.hpp"
-#include "Assets/Code/Screens/ScreensEnum.hpp"
+#include "Assets/Code/Screens/Core/ScreenTag.hpp"
+#include "Assets/Code/Screens/Core/ScreensEnum.hpp"
 #include "Assets/Plugins/modules/screen-controller/IScreen.hpp"
 #include "Assets/Vendor/WrenLib/Collection/ImmutableSortedSet.hpp"
 

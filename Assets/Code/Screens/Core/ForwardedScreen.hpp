@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Assets/Code/Screens/ScreensEnum.hpp"
+#include "Assets/Code/Screens/Core/ScreensEnum.hpp"
 #include "Assets/Plugins/modules/screen-controller/ForwardedScreen.hpp"
 
 namespace Assets::Code::Screens {

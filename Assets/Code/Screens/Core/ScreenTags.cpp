@@ -1,4 +1,4 @@
-#include "Assets/Code/Screens/ScreenTags.hpp"
+#include "Assets/Code/Screens/Core/ScreenTags.hpp"
 
 namespace Assets::Code::Screens::ScreenTags {
 
