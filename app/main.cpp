@@ -30,7 +30,7 @@
 #include "Assets/Code/LevelEffects/TakeScreenshot.hpp"
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/Models/Clock.hpp"
-#include "Assets/Code/Main/PerformanceTest.hpp"
+#include "Assets/Code/UI/PerformanceTest.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Plugins/modules/screen-controller/ScreenShown.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"

@@ -7,7 +7,7 @@
 #include "Assets/Code/LevelScripts/SoundModule.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventNeedMorePremiumCurrency.hpp"
 #include "Assets/Code/Screens/Core/ForwardedScreen.hpp"
-#include "Assets/Code/Tumble/WeaponUpgradeVisit.hpp"
+#include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeVisit.hpp"
 #include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeScreen.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "engine/core/SceneObject.hpp"

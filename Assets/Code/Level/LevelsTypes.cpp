@@ -1,5 +1,5 @@
 #include "Assets/Code/Level/LevelsTypes.hpp"
-#include "Assets/Code/Main/EngineSideTypes.hpp"
+#include "Assets/Code/Level/EngineSideTypes.hpp"
 
 #include "Assets/Code/Terrain/GroundTypes.hpp"
 #include "Assets/Code/Level/Level.hpp"

@@ -5,7 +5,7 @@
 #include "Assets/Code/Tumble/FirefighterMonkey.hpp"
 #include "Assets/Code/Tumble/FirefightersOnLoad.hpp"
 #include "Assets/Code/Tumble/GemRewardBinding.hpp"
-#include "Assets/Code/Tumble/TumbleControlsTutorialLevel.hpp"
+#include "Assets/Code/Level/TumbleControlsTutorialLevel.hpp"
 #include "Assets/Code/Tumble/TumbleEnemy.hpp"
 #include "Assets/Code/Tumble/TumbleEvents.hpp"
 #include "Assets/Code/Tumble/TumbleProjectile.hpp"

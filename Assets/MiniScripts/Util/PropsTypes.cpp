@@ -1,6 +1,6 @@
 #include "Assets/MiniScripts/Util/PropsTypes.hpp"
 
-#include "Assets/Code/Main/LoadingImage.hpp"
+#include "Assets/Code/UI/LoadingImage.hpp"
 #include "Assets/Code/Worlds/SoundOnTriggerSwapped.hpp"
 #include "Assets/Code/Worlds/WorldBackgroundBinding.hpp"
 #include "Assets/MiniScripts/Util/ParticleTriggers.hpp"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Assets/Code/Screens/Events/ScreenEventNeedMorePremiumCurrency.hpp"
-#include "Assets/Code/Tumble/WeaponUpgradeVisit.hpp"
+#include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeVisit.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeBinding.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "engine/core/FieldVisitor.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Main/EngineSideTypes.hpp"
-#include "Assets/Code/Main/PerformanceTest.hpp"
+#include "Assets/Code/Level/EngineSideTypes.hpp"
+#include "Assets/Code/UI/PerformanceTest.hpp"
 #include "Assets/Code/Water/ScreenDirtData.hpp"
 #include "Assets/Code/Screens/ScreenElements/CustomScrollRect.hpp"
 #include "Assets/Code/Terra2DT/Terra2DT_PathTerrain_VertexColor.hpp"

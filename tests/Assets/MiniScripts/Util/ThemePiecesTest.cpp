@@ -11,7 +11,7 @@
 
 #include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/Level/LevelsTypes.hpp"
-#include "Assets/Code/Main/LoadingImage.hpp"
+#include "Assets/Code/UI/LoadingImage.hpp"
 #include "Assets/Code/Worlds/SoundOnTriggerSwapped.hpp"
 #include "Assets/Code/Worlds/WorldBackgroundBinding.hpp"
 #include "Assets/Code/Worlds/WorldBinding.hpp"

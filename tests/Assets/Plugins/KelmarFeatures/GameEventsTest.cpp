@@ -14,7 +14,7 @@
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_HomeScreen.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_LaunchUser.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_LevelEvent.hpp"
-#include "Assets/Plugins/KelmarFeatures/Analytics/AE_LocalNotificationBase.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Notifications/AE_LocalNotificationBase.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_MainMenu.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_NotEnoughCoins.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_OnTrigger.hpp"

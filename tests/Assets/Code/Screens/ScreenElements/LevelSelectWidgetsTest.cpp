@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Assets/Code/Screens/ScreenElements/HolesMaterialMapper.hpp"
+#include "Assets/Code/UI/HolesMaterialMapper.hpp"
 #include "Assets/Code/Screens/ScreenElements/PointerHoverZoneBinding.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"

@@ -1,4 +1,4 @@
-#include "Assets/Code/Tumble/WeaponUpgradeVisit.hpp"
+#include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeVisit.hpp"
 
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"

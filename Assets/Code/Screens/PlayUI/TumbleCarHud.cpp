@@ -1,4 +1,4 @@
-#include "Assets/Code/Weapons/TumbleCarHud.hpp"
+#include "Assets/Code/Screens/PlayUI/TumbleCarHud.hpp"
 
 #include <fmt/format.h>
 

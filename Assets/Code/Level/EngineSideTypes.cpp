@@ -1,6 +1,6 @@
-#include "Assets/Code/Main/EngineSideTypes.hpp"
+#include "Assets/Code/Level/EngineSideTypes.hpp"
 
-#include "Assets/Code/Main/PerformanceTest.hpp"
+#include "Assets/Code/UI/PerformanceTest.hpp"
 #include "Assets/Code/Water/ScreenDirtData.hpp"
 #include "Assets/Code/Terra2DT/Terra2DT_PathTerrain_VertexColor.hpp"
 #include "Assets/Code/UI/UIDownUp.hpp"

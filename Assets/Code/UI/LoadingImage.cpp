@@ -1,4 +1,4 @@
-#include "Assets/Code/Main/LoadingImage.hpp"
+#include "Assets/Code/UI/LoadingImage.hpp"
 
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/render/AssetField.hpp"

@@ -1,4 +1,4 @@
-#include "Assets/Code/Screens/ScreenElements/HolesMaterialMapper.hpp"
+#include "Assets/Code/UI/HolesMaterialMapper.hpp"
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"

@@ -2,8 +2,8 @@
 // The controls tutorial level as the brand car HUD drives it: the HUD owns the stored "completed" flag and
 // asks for the steps only when the tutorial is still to do; the steps are the level's own state machine.
 
-#include "Assets/Code/Tumble/TumbleControlsTutorialLevel.hpp"
-#include "Assets/Code/Weapons/TumbleCarHud.hpp"
+#include "Assets/Code/Level/TumbleControlsTutorialLevel.hpp"
+#include "Assets/Code/Screens/PlayUI/TumbleCarHud.hpp"
 
 namespace Assets::Code::Tumble {
 

@@ -1,4 +1,4 @@
-#include "Assets/Code/Tumble/TumbleControlsTutorialHud.hpp"
+#include "Assets/Code/Screens/PlayUI/TumbleControlsTutorialHud.hpp"
 
 #include <stdexcept>
 

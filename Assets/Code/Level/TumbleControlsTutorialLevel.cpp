@@ -1,4 +1,4 @@
-#include "Assets/Code/Tumble/TumbleControlsTutorialLevel.hpp"
+#include "Assets/Code/Level/TumbleControlsTutorialLevel.hpp"
 
 #include <array>
 #include <stdexcept>

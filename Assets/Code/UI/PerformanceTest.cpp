@@ -1,4 +1,4 @@
-#include "Assets/Code/Main/PerformanceTest.hpp"
+#include "Assets/Code/UI/PerformanceTest.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Mathf.hpp"
