@@ -10,7 +10,7 @@
 
 #include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/Level/Level.hpp"
-#include "Assets/Code/Level/LevelsTypes.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"

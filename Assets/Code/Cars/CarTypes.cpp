@@ -18,7 +18,7 @@
 #include "Assets/Code/Rig/RigAnimateOnlyVisible.hpp"
 #include "Assets/Code/Rig/RigAtlasRenderer.hpp"
 #include "Assets/Code/Rig/RigComponents.hpp"
-#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/DataAsset.hpp"
 #include "engine/data/ObjectChecks.hpp"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Code/GameType/EditionFlags.hpp"
+#include "Assets/Code/Configuration/EditionFlags.hpp"
 #include "Assets/Code/Screens/Core/ScreensEnum.hpp"
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"
 #include "Assets/Vendor/WrenLib/Data/FRange.hpp"

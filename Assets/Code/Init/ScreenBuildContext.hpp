@@ -21,7 +21,7 @@
 #include "Assets/Code/Init/ScreensInitPart.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
 #include "Assets/Code/Screens/Forwarded/CarUnlocksController.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
+#include "Assets/Code/Tumble/WeaponUpgradeData.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/ILocalNotifications.hpp"
 #include "Assets/Vendor/WrenLib/Data/ScreenPosition.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"

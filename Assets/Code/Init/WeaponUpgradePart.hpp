@@ -11,7 +11,7 @@
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
 #include "Assets/Code/Models/CurrencyModel.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
+#include "Assets/Code/Tumble/WeaponUpgradeData.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoOption.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"

@@ -1,6 +1,6 @@
 #include "Assets/Code/Level/Level.hpp"
 
-#include "Assets/Code/Worlds/WorldBindingLevelPart.hpp"
+#include "Assets/Code/Level/WorldBindingLevelPart.hpp"
 
 #include <algorithm>
 #include <array>

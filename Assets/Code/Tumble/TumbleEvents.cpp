@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
 #include "Assets/Code/Tumble/TumbleRunAccess.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"

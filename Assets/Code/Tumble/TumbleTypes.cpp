@@ -14,7 +14,7 @@
 #include "Assets/Code/Tumble/WeaponTutorial.hpp"
 #include "Assets/Code/Tumble/WeaponUpgradeAnimationBinding.hpp"
 #include "Assets/Code/Weapons/TriggerAreaReporter.hpp"
-#include "Assets/Code/Weapons/WeaponAutoFire.hpp"
+#include "Assets/Code/Tumble/WeaponAutoFire.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeBinding.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/EditorEvent.hpp"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Assets/Code/Worlds/WorldBindingLevelPart.hpp"
+#include "Assets/Code/Level/WorldBindingLevelPart.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/physics/Collider2D.hpp"

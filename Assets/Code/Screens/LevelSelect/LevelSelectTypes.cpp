@@ -1,6 +1,6 @@
 #include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
 
-#include "Assets/Code/Level/LevelsTypes.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelButton.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelButtonCubeland.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelButtonTumble.hpp"

@@ -5,7 +5,7 @@
 #include "Assets/Code/Screens/PlayUI/TumblePlayUI.hpp"
 #include "Assets/Code/Screens/PlayUI/WorldUIButton.hpp"
 #include "Assets/Code/Screens/PlayUI/TumbleControlsTutorialHud.hpp"
-#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
 #include "Assets/Code/Screens/PlayUI/TumbleCarHud.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"

@@ -11,7 +11,7 @@
 
 #include "Assets/Code/Cars/CarPartSprites.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
-#include "Assets/Code/Terrain/GroundTypes.hpp"
+#include "Assets/Code/Level/Registration/GroundTypes.hpp"
 #include "Assets/Code/Init/DemoCars.hpp"
 #include "CarWorld.hpp"
 #include "engine/render/Camera.hpp"

@@ -23,7 +23,7 @@
 #include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/Init/DemoCars.hpp"
 #include "Assets/Code/Level/Level.hpp"
-#include "Assets/Code/Level/LevelsTypes.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"

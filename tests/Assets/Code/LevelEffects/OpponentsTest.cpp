@@ -14,7 +14,7 @@
 #include "Assets/Code/LevelEffects/EnemySpeedByDistance.hpp"
 #include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
 #include "Assets/Code/LevelEffects/LevelEffectsTypes.hpp"
-#include "Assets/Code/Level/LevelsTypes.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/physics/BoxCollider2D.hpp"

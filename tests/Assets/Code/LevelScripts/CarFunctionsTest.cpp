@@ -16,7 +16,7 @@
 #include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/LevelScripts/CameraShake.hpp"
 #include "Assets/Code/LevelScripts/CarFunctions.hpp"
-#include "Assets/Code/Level/LevelsTypes.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"

@@ -6,7 +6,7 @@
 #include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/Level/LevelBlockBinding.hpp"
 #include "Assets/Code/Level/LevelBlockChain.hpp"
-#include "Assets/Code/Level/LevelsTypes.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"

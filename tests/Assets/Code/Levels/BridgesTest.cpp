@@ -9,7 +9,7 @@
 
 #include "Assets/Code/Ropes/BridgeGenerator.hpp"
 #include "Assets/Code/Ropes/ChainWires.hpp"
-#include "Assets/Code/Terrain/GroundTypes.hpp"
+#include "Assets/Code/Level/Registration/GroundTypes.hpp"
 #include "Assets/Code/Ropes/PhysicalRopeGenerator.hpp"
 #include "Assets/Code/Ropes/SimpleRopeGenerator.hpp"
 #include "Assets/Code/Decorations/SpringyAntenna.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Terrain/GroundTypes.hpp"
+#include "Assets/Code/Level/Registration/GroundTypes.hpp"
 #include "Assets/Code/Water/WaterSplash.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Settings/Layers.hpp"
 #include "engine/core/SceneObject.hpp"

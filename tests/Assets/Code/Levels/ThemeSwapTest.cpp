@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Code/Level/Level.hpp"
-#include "Assets/Code/Level/LevelsTypes.hpp"
-#include "Assets/Code/Worlds/WorldBindingLevelPart.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
+#include "Assets/Code/Level/WorldBindingLevelPart.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Assets/Code/Level/LevelsTypes.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Code/Decorations/WindySpriteHelper.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"

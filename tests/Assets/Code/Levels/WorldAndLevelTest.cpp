@@ -9,7 +9,7 @@
 #include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/Level/LevelBlockBinding.hpp"
 #include "Assets/Code/Level/LevelBlockChain.hpp"
-#include "Assets/Code/Level/LevelsTypes.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/core/Engine.hpp"

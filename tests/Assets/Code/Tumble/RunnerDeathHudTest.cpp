@@ -7,7 +7,7 @@
 #include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
 #include "Assets/Code/Screens/PlayUI/TumblePlayUI.hpp"
 #include "Assets/Code/Tumble/TumbleEvents.hpp"
-#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
 #include "Assets/Code/Tumble/TumbleRunAccess.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 #include "engine/physics/BoxCollider2D.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Level/EngineSideTypes.hpp"
+#include "Assets/Code/Level/Registration/EngineSideTypes.hpp"
 #include "Assets/Code/UI/PerformanceTest.hpp"
 #include "Assets/Code/Water/ScreenDirtData.hpp"
 #include "Assets/Code/Screens/ScreenElements/CustomScrollRect.hpp"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "Assets/Code/Weapons/WeaponModel.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
+#include "Assets/Code/Tumble/WeaponUpgradeData.hpp"
 #include "engine/data/Resources.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"
 

@@ -9,12 +9,12 @@
 #include <set>
 
 #include "Assets/Code/Level/Level.hpp"
-#include "Assets/Code/Level/LevelsTypes.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
 #include "Assets/Code/Level/TumbleControlsTutorialLevel.hpp"
 #include "Assets/Code/Screens/PlayUI/TumbleCarHud.hpp"
-#include "Assets/Code/Weapons/WeaponAutoFire.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
+#include "Assets/Code/Tumble/WeaponAutoFire.hpp"
+#include "Assets/Code/Tumble/WeaponUpgradeData.hpp"
 #include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeScreen.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/log/LogCapture.hpp"

@@ -8,7 +8,7 @@
 #include "Assets/Code/Models/PremiumCurrencyModel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventNeedMorePremiumCurrency.hpp"
 #include "Assets/Code/Tumble/TumbleTypes.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
+#include "Assets/Code/Tumble/WeaponUpgradeData.hpp"
 #include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeScreen.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"

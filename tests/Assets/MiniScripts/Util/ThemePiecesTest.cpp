@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Assets/Code/Level/Level.hpp"
-#include "Assets/Code/Level/LevelsTypes.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Code/UI/LoadingImage.hpp"
 #include "Assets/Code/Worlds/SoundOnTriggerSwapped.hpp"
 #include "Assets/Code/Worlds/WorldBackgroundBinding.hpp"

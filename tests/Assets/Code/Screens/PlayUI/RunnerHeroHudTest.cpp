@@ -6,7 +6,7 @@
 
 #include "Assets/Code/Cars/CarTriggerStay.hpp"
 #include "Assets/Code/Screens/PlayUI/TumblePlayUI.hpp"
-#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"

@@ -1,4 +1,4 @@
-#include "Assets/Code/Screens/PlayUI/Modules/FinishPlace.hpp"
+#include "Assets/Code/Screens/PlayScreen/FinishPlace.hpp"
 
 #include "Assets/Code/LevelEffects/CarAutoPlay.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"

@@ -1,4 +1,4 @@
-#include "Assets/Code/Terrain/RaiseZLineOfTerrain.hpp"
+#include "Assets/Code/Level/RaiseZLineOfTerrain.hpp"
 
 #include "Assets/Code/Level/Level.hpp"
 #include "engine/core/Engine.hpp"

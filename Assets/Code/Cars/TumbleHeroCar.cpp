@@ -1,4 +1,4 @@
-#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
 
 #include "Assets/Code/Cars/CarTriggerStay.hpp"
 #include "engine/audio/AudioSource.hpp"

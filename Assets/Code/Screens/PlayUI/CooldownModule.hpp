@@ -12,7 +12,7 @@
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarSpeedParameters.hpp"
 #include "Assets/Code/Cars/RocketBoostComponent.hpp"
-#include "Assets/Code/Screens/PlayUI/Modules/CarParticles.hpp"
+#include "Assets/Code/Screens/PlayUI/CarParticles.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUIButton.hpp"
 #include "Assets/Code/Screens/PlayUI/StandardPlayUIBase.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoOption.hpp"

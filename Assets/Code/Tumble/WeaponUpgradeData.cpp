@@ -1,8 +1,8 @@
-#include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
+#include "Assets/Code/Tumble/WeaponUpgradeData.hpp"
 
 #include <set>
 
-#include "Assets/Code/Weapons/WeaponAutoFire.hpp"
+#include "Assets/Code/Tumble/WeaponAutoFire.hpp"
 
 namespace Assets::Code::Weapons {
 

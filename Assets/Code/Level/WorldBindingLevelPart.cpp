@@ -1,4 +1,4 @@
-#include "Assets/Code/Worlds/WorldBindingLevelPart.hpp"
+#include "Assets/Code/Level/WorldBindingLevelPart.hpp"
 
 #include "Assets/Code/Level/Level.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundTypes.hpp"

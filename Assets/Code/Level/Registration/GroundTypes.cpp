@@ -1,4 +1,4 @@
-#include "Assets/Code/Terrain/GroundTypes.hpp"
+#include "Assets/Code/Level/Registration/GroundTypes.hpp"
 
 #include "Assets/Code/Level/AspectRatioLineDrawer.hpp"
 #include "Assets/Code/Terrain/BlockLevelBackgroundTerrains.hpp"
@@ -18,7 +18,7 @@
 #include "Assets/Code/Scatter/PutRandomly.hpp"
 #include "Assets/Code/Scatter/PutRandomly3D.hpp"
 #include "Assets/Code/Scatter/PutRandomlyOnWavyMesh.hpp"
-#include "Assets/Code/Terrain/RaiseZLineOfTerrain.hpp"
+#include "Assets/Code/Level/RaiseZLineOfTerrain.hpp"
 #include "Assets/Code/Scatter/RaycastPut.hpp"
 #include "Assets/Code/Ropes/SimpleRopeGenerator.hpp"
 #include "Assets/Code/Decorations/SpringyAntenna.hpp"

@@ -1,4 +1,4 @@
-#include "Assets/Code/Screens/PlayUI/Modules/CooldownModule.hpp"
+#include "Assets/Code/Screens/PlayUI/CooldownModule.hpp"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "Assets/Code/Weapons/Attacks.hpp"
+#include "Assets/Code/Tumble/Attacks.hpp"
 #include "Assets/Code/Weapons/TransformingModule.hpp"
 
 #include <fmt/format.h>

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "Assets/Code/Weapons/Attacks.hpp"
+#include "Assets/Code/Tumble/Attacks.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"

@@ -1,4 +1,4 @@
-#include "Assets/Code/Level/EngineSideTypes.hpp"
+#include "Assets/Code/Level/Registration/EngineSideTypes.hpp"
 
 #include "Assets/Code/UI/PerformanceTest.hpp"
 #include "Assets/Code/Water/ScreenDirtData.hpp"

@@ -1,4 +1,4 @@
-#include "Assets/Code/Weapons/WeaponAutoFire.hpp"
+#include "Assets/Code/Tumble/WeaponAutoFire.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Assets/Code/Screens/PlayUI/Modules/CarParticles.hpp"
+#include "Assets/Code/Screens/PlayUI/CarParticles.hpp"
 
 #include "engine/core/TypeRegistry.hpp"
 
