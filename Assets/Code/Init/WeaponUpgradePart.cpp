@@ -5,10 +5,10 @@
 
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/LevelScripts/SoundModule.hpp"
-#include "Assets/Code/Screens/Events/ScreenEventNeedMorePremiumCurrency.hpp"
 #include "Assets/Code/Screens/Core/ForwardedScreen.hpp"
-#include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeVisit.hpp"
+#include "Assets/Code/Screens/Events/ScreenEventNeedMorePremiumCurrency.hpp"
 #include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeScreen.hpp"
+#include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeVisit.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "engine/core/SceneObject.hpp"
 

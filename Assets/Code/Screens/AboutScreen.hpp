@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Assets/Code/Screens/Core/DefaultScreen.hpp"
-#include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Data/VersionNumber.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IDisposableTracker.hpp"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <span>
 
-#include "Assets/Code/LevelEvents/LevelRunAccess.hpp"
 #include "Assets/Code/Decorations/WindySprite.hpp"
+#include "Assets/Code/LevelEvents/LevelRunAccess.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneManager.hpp"

@@ -1,7 +1,7 @@
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
 
-#include "Assets/Code/UI/RectScaleHelpers.hpp"
 #include "Assets/Code/Screens/CarCustomization/NpcCarPartInitializer.hpp"
+#include "Assets/Code/UI/RectScaleHelpers.hpp"
 #include "engine/log/Log.hpp"
 
 #include <stdexcept>

@@ -10,11 +10,11 @@
 
 #include "Assets/Code/Currency/BuyBoxButton.hpp"
 #include "Assets/Code/Screens/Core/DefaultScreen.hpp"
-#include "Assets/Code/Screens/Events/ScreenEvent.hpp"
-#include "Assets/Code/Screens/Factories/DialogFactory.hpp"
 #include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
 #include "Assets/Code/Screens/Core/IScreenWithCoinsView.hpp"
 #include "Assets/Code/Screens/Core/ScreenBehaviour.hpp"
+#include "Assets/Code/Screens/Events/ScreenEvent.hpp"
+#include "Assets/Code/Screens/Factories/DialogFactory.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObserver.hpp"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "Assets/Code/Screens/Core/DefaultScreen.hpp"
-#include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
 #include "Assets/Code/Screens/Core/ScreenBehaviour.hpp"
+#include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObserver.hpp"

@@ -10,11 +10,12 @@
 #include <limits>
 #include <stdexcept>
 
-#include "Assets/Code/Terrain/BlockLevelBackgroundTerrains.hpp"
 #include "Assets/Code/Cars/BaseCarWithWheels.hpp"
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarAudioPlayer.hpp"
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
 #include "Assets/Code/Level/LevelBlockChain.hpp"
+#include "Assets/Code/Level/WorldBindingLevelPart.hpp"
 #include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
 #include "Assets/Code/LevelScripts/AudioPlayer.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedEpisode.hpp"
@@ -24,10 +25,9 @@
 #include "Assets/Code/Screens/Events/ScreenEventHomeClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventRestartClicked.hpp"
 #include "Assets/Code/Screens/PlayScreen/FinishPlace.hpp"
+#include "Assets/Code/Terrain/BlockLevelBackgroundTerrains.hpp"
 #include "Assets/Code/Tumble/GemRewardBinding.hpp"
-#include "Assets/Code/Cars/TumbleHeroCar.hpp"
 #include "Assets/Code/Water/WaterSplash.hpp"
-#include "Assets/Code/Level/WorldBindingLevelPart.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Code/code_events_vox/CarRunAccess.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/InputController.hpp"

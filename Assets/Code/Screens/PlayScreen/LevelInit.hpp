@@ -14,14 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Level/CarPathProgressManager.hpp"
 #include "Assets/Code/Cars/BaseCar.hpp"
 #include "Assets/Code/Currency/CoinCollectedAnimation.hpp"
 #include "Assets/Code/Currency/LevelCurrencyCounterView.hpp"
+#include "Assets/Code/Level/CarPathProgressManager.hpp"
 #include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/Models/LevelCompletedCommonData.hpp"
 #include "Assets/Code/Models/LevelCompletedData.hpp"
-#include "Assets/Code/Water/ScreenDirtData.hpp"
 #include "Assets/Code/Screens/Core/ForwardedScreen.hpp"
 #include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/HealthManager.hpp"
@@ -30,6 +29,7 @@
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
 #include "Assets/Code/Screens/PlayScreen/RunRules.hpp"
 #include "Assets/Code/Screens/PlayScreen/RunSounds.hpp"
+#include "Assets/Code/Water/ScreenDirtData.hpp"
 #include "Assets/Code/code_events_vox/PlayScreenSeam.hpp"
 #include "Assets/Plugins/modules/camera-chase/CameraChaseController.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundEffectPlayerBase.hpp"

@@ -16,8 +16,8 @@
 
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Screens/PlayUI/TumblePlayUI.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeBinding.hpp"
 #include "Assets/Code/Tumble/WeaponUpgradeData.hpp"
+#include "Assets/Code/Weapons/WeaponUpgradeBinding.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManager.hpp"
 

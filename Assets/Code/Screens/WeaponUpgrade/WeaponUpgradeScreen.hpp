@@ -16,10 +16,10 @@
 
 #include "Assets/Code/Models/CurrencyModel.hpp"
 #include "Assets/Code/Screens/Core/DefaultScreen.hpp"
-#include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Code/Screens/Core/ForwardedScreen.hpp"
 #include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
 #include "Assets/Code/Screens/Core/IScreenWithCoinsView.hpp"
+#include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Code/Weapons/GemForRewardedAdOfferBinding.hpp"
 #include "Assets/Code/Weapons/WeaponButton.hpp"
 #include "Assets/Code/Weapons/WeaponModel.hpp"

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "Assets/Code/Cars/CarSpritesDisplay.hpp"
+#include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeScreen.hpp"
 #include "Assets/Code/Tumble/WeaponPreviewBinding.hpp"
 #include "Assets/Code/Tumble/WeaponTutorial.hpp"
 #include "Assets/Code/Tumble/WeaponUpgradeAnimationBinding.hpp"
-#include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeScreen.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 

@@ -11,8 +11,8 @@
 
 #include "Assets/Code/Cars/CarPartSprites.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
-#include "Assets/Code/Level/Registration/GroundTypes.hpp"
 #include "Assets/Code/Init/DemoCars.hpp"
+#include "Assets/Code/Level/Registration/GroundTypes.hpp"
 #include "CarWorld.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"

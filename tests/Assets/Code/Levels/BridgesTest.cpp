@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Assets/Code/Decorations/SpringyAntenna.hpp"
+#include "Assets/Code/Level/Registration/GroundTypes.hpp"
 #include "Assets/Code/Ropes/BridgeGenerator.hpp"
 #include "Assets/Code/Ropes/ChainWires.hpp"
-#include "Assets/Code/Level/Registration/GroundTypes.hpp"
 #include "Assets/Code/Ropes/PhysicalRopeGenerator.hpp"
 #include "Assets/Code/Ropes/SimpleRopeGenerator.hpp"
-#include "Assets/Code/Decorations/SpringyAntenna.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Settings/Layers.hpp"
 #include "GroundFixture.hpp"
 #include "engine/core/Mathf.hpp"

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Assets/Code/Ropes/BridgeGenerator.hpp"
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarInput.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
+#include "Assets/Code/Ropes/BridgeGenerator.hpp"
 #include "Assets/Code/Water/WaterFloatSimple.hpp"
 #include "Assets/Code/Water/WaterMeshGenerator.hpp"
 #include "GroundFixture.hpp"

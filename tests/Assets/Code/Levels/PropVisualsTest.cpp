@@ -3,17 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "Assets/Code/UI/BlockBarLegacyExts.hpp"
 #include "Assets/Code/Decorations/Lightening.hpp"
 #include "Assets/Code/Decorations/MaterialCache.hpp"
 #include "Assets/Code/Decorations/Parallax.hpp"
-#include "Assets/Code/Particles/ParticleAutoRotate.hpp"
-#include "Assets/Code/Particles/ParticlePool.hpp"
-#include "Assets/Code/Particles/PooledParticles.hpp"
 #include "Assets/Code/Decorations/TextureOffsetAnimation.hpp"
 #include "Assets/Code/Decorations/TweenColorBase.hpp"
 #include "Assets/Code/Decorations/WindySprite.hpp"
 #include "Assets/Code/Decorations/WindySpriteHelper.hpp"
+#include "Assets/Code/Particles/ParticleAutoRotate.hpp"
+#include "Assets/Code/Particles/ParticlePool.hpp"
+#include "Assets/Code/Particles/PooledParticles.hpp"
+#include "Assets/Code/UI/BlockBarLegacyExts.hpp"
 #include "GroundFixture.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/render/Camera.hpp"

@@ -11,10 +11,10 @@
 
 #include "Assets/Code/Cars/CarTriggerStay.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
 #include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Code/Tumble/GemRewardBinding.hpp"
-#include "Assets/Code/Cars/TumbleHeroCar.hpp"
 #include "Assets/Code/Tumble/TumbleRunAccess.hpp"
 #include "Assets/Code/Weapons/WeaponModel.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"

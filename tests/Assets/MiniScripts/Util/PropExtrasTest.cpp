@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Code/LevelEvents/LevelRunAccess.hpp"
 #include "Assets/Code/Decorations/WindySprite.hpp"
+#include "Assets/Code/LevelEvents/LevelRunAccess.hpp"
 #include "Assets/MiniScripts/Util/PropExtras.hpp"
 #include "Assets/MiniScripts/Util/PropsTypes.hpp"
 #include "engine/core/Random.hpp"

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Screens/Core/WorldBoundedScreen.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventBackClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventHomeClicked.hpp"
 #include "Assets/Code/Screens/GameScreenController.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectScreen.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
-#include "Assets/Code/Screens/Core/WorldBoundedScreen.hpp"
 #include "Assets/Code/Screens/WorldSelectScreen.hpp"
 #include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/ControllerIsConnected.hpp"
