@@ -1,6 +1,5 @@
 #include "Assets/Code/Tumble/TumbleTypes.hpp"
 
-#include "Assets/Code/Level/TumbleControlsTutorialLevel.hpp"
 #include "Assets/Code/Tumble/FirefighterCannon.hpp"
 #include "Assets/Code/Tumble/FirefighterFire.hpp"
 #include "Assets/Code/Tumble/FirefighterMonkey.hpp"
@@ -39,7 +38,6 @@ void registerTumbleTypes() {
     registerComponentType<WeaponRewardBinding>("WeaponRewardBinding");
     registerComponentType<WeaponTutorial>("WeaponTutorial");
     registerComponentType<WeaponUpgradeAnimationBinding>("WeaponUpgradeAnimationBinding");
-    registerComponentType<TumbleControlsTutorialLevel>("TumbleControlsTutorialLevel");
     registerComponentType<FirefighterCannon>("FirefighterCannon");
     engine::registerEditorMethods<FirefighterCannon>("FirefighterCannon");
     registerComponentType<FirefighterFire>("FirefighterFire");

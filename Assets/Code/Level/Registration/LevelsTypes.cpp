@@ -5,6 +5,7 @@
 #include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/Level/LevelBlockBinding.hpp"
 #include "Assets/Code/Level/Registration/GroundTypes.hpp"
+#include "Assets/Code/Level/TumbleControlsTutorialLevel.hpp"
 #include "Assets/Code/Level/WorldBindingLevelPart.hpp"
 #include "Assets/Code/LevelEffects/LevelEffectsTypes.hpp"
 #include "Assets/Code/LevelEvents/LevelEventsTypes.hpp"
@@ -34,6 +35,7 @@ void registerLevelsTypes() {
     engine::registerComponentType<WorldBinding>("WorldBinding");
     engine::registerComponentType<Level>("Level");
     engine::registerComponentType<LevelBlockBinding>("LevelBlockBinding");
+    engine::registerComponentType<Tumble::TumbleControlsTutorialLevel>("TumbleControlsTutorialLevel");
     engine::registerComponentType<WindySpriteManager>("WindySpriteManager");
     registerThemeTypes();
     registerGroundTypes();
