@@ -1,3 +1,8 @@
+// Sections, in order (each opens with a ruled comment):
+//   Construction and wiring   init, the menu's wiring, the active screen and the selected car
+//   Screen events             the events the screens send and the navigation rules they drive
+//   Level loading             the next level, the selected level's load and start, after the load
+//   Results                   analytics of a race, interstitials, the outcomes of finished levels
 #include "Assets/Code/Init/ScreensInitPart.hpp"
 
 #include <fmt/format.h>
