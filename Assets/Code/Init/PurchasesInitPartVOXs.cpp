@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "Assets/Code/Screens/Dialog/DialogButtons.hpp"
-#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_CarUnlockedByUser.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_Coins.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_NotEnoughCoins.hpp"
@@ -21,8 +20,7 @@ using W::Concurrent::Future;
 namespace {
 // The world's display name, or its id where the definition has none.
 std::string displayName(const Models::WorldModel& world) {
-  if (const auto* b = dynamic_cast<const WorldBinding*>(world.binding.get())) return b->worldName();
-  return world.name();
+  return world.binding->displayName();
 }
 }  // namespace
 

@@ -220,9 +220,10 @@ class WorldBinding final : public com::quillbeam::WrenLib::Components::WrenCompo
   const std::string& sceneName() const { return useCustomSceneName ? _sceneName : _prefix; }
   bool customSceneNameEnabled() const { return useCustomSceneName; }
   const std::string& worldName() const { return _worldName; }
+  std::string displayName() const override { return _worldName; }
   // Level scenes first (no gems), then the bonus levels with their gem counts; a fresh list per call.
   std::vector<SceneWithGems> getAllLevelLabels() const;
-  const std::vector<Models::ExtraLevelId>& extraLevels() const;
+  const std::vector<Models::ExtraLevelId>& extraLevels() const override;
   Option<FinishPlaceData> maybeFinishPlace() const;
   // Whether the world's level-finished screen is the race result screen.
   bool finishScreenIsRc() const;
@@ -231,7 +232,8 @@ class WorldBinding final : public com::quillbeam::WrenLib::Components::WrenCompo
                                      : Option<BackgroundColors>();
   }
   engine::Template* carPhysics() const { return _carPhysics.get(); }
-  engine::Template* finishScreenPrefab() const { return _finishScreenPrefab.get(); }
+  const engine::Color* worldButtonLockEffectColor() const override { return &_worldButtonLockEffectColor; }
+  engine::Template* finishScreenPrefab() const override { return _finishScreenPrefab.get(); }
   // Logs the world's object name and display name (an editor command).
   void inspectorPrintTitleToConsole() const;
   // Hit points of 0 are raised to 1, with an error each time.
@@ -239,8 +241,9 @@ class WorldBinding final : public com::quillbeam::WrenLib::Components::WrenCompo
   NotificationTexts notificationTexts() const;
   const WorldCommonParams& commonParams() const { return _commonParams; }
   const WorldMenuLooks& menuLooks() const { return _menuLooks; }
+  const WorldMenuLooks* looks() const override { return &_menuLooks; }
   // The world's own play icon for its world button, else the common one.
-  const std::shared_ptr<engine::Sprite>& worldSelectPlayIcon() const {
+  const std::shared_ptr<engine::Sprite>& worldSelectPlayIcon() const override {
     return _menuLooks._optionalPlayIconWorldSelect ? _menuLooks._optionalPlayIconWorldSelect
                                                    : _commonParams._playIcon;
   }

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "Assets/Code/Worlds/WorldBinding.hpp"
+#include "Assets/Code/Models/WorldMenuLooks.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIExts.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
@@ -116,17 +116,16 @@ WorldButton::Init::Init(WorldButton& backing_, std::shared_ptr<Models::WorldMode
   if (!face)
     throw std::invalid_argument("WorldButton '" + backing_.sceneObject().name() + "' has no background");
   onClick_ = W::Extensions::UIExts::uiClick(*face);
-  const auto* binding = dynamic_cast<const WorldBinding*>(world->binding.get());
-  if (binding) {
-    if (const auto* style = binding->menuLooks()._worldButtonTextStyle.get()) {
+  if (const auto* looks = world->binding->looks()) {
+    if (const auto* style = looks->_worldButtonTextStyle.get()) {
       for (engine::Graphic* g : {static_cast<engine::Graphic*>(backing_.label.get()),
                                  static_cast<engine::Graphic*>(backing_.unlockLabel.get()),
                                  static_cast<engine::Graphic*>(backing_.clockBack.get()),
                                  static_cast<engine::Graphic*>(backing_.timeText.get())})
         if (g) style->applyStyle(*g);
     }
-    if (auto* l = backing_.label.get()) l->setText(binding->worldName());
-    if (binding->menuLooks()._worldButton) face->setSprite(binding->menuLooks()._worldButton);
+    if (auto* l = backing_.label.get()) l->setText(world->binding->displayName());
+    if (looks->_worldButton) face->setSprite(looks->_worldButton);
   }
   if (auto* m = backing_.mask.get())
     if (auto material = m->material()) {
@@ -191,18 +190,18 @@ void WorldButton::Init::refreshSceneObjects() {
   const bool isOpen = unlocked || timed;
   shown(b->effects, !isOpen);
   shown(b->unlockLabel, !isOpen);
-  const auto* binding = dynamic_cast<const WorldBinding*>(world->binding.get());
+  const auto& definition = *world->binding;
+  const auto* looks = definition.looks();
   if (isOpen) {
-    if (auto* l = b->lockImage.get(); l && binding && binding->worldSelectPlayIcon())
-      l->setSprite(binding->worldSelectPlayIcon());
+    if (auto* l = b->lockImage.get(); l && definition.worldSelectPlayIcon())
+      l->setSprite(definition.worldSelectPlayIcon());
     if (auto* f = b->background.get()) f->setColor(engine::Color{1, 1, 1, 1});
   } else {
     b->rewindBounce();
-    if (auto* l = b->lockImage.get(); l && binding && binding->menuLooks()._lockIcon)
-      l->setSprite(binding->menuLooks()._lockIcon);
-    if (auto* fx = b->effects.get(); fx && binding)
+    if (auto* l = b->lockImage.get(); l && looks && looks->_lockIcon) l->setSprite(looks->_lockIcon);
+    if (auto* fx = b->effects.get(); fx && definition.worldButtonLockEffectColor())
       for (auto* image : fx->getComponentsInChildren<engine::Image>(true))
-        image->setColor(binding->_worldButtonLockEffectColor);
+        image->setColor(*definition.worldButtonLockEffectColor());
   }
   if (activeTimer_) tick();
 }
