@@ -9,7 +9,7 @@
 #include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "Assets/Code/HillGeneratorSinus.hpp"
-#include "Assets/Code/HillTerrain.hpp"
+#include "Assets/Code/Hills/HillGeneratorSinus.hpp"
+#include "Assets/Code/Hills/HillTerrain.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"

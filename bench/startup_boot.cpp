@@ -17,7 +17,7 @@
 
 #include "Assets/Code/Init/GameTypes.hpp"
 #include "Assets/Code/Init/Loader.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "cmake/SourceDir.hpp"

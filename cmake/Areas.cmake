@@ -45,17 +45,19 @@ function(wren_tests name)
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy")
 endfunction()
 
-# A build step that fails on an include reaching up a layer (cmake/Layers.cmake); the layered libraries
-# depend on it, so nothing of theirs compiles past a bad include. It runs again whenever a header or source
-# of the engine or the library changes.
+# A build step that fails on an include reaching up a layer (cmake/Layers.cmake) or on a cycle between the
+# game's folders; the layered libraries depend on it, so nothing of theirs compiles past a bad include. It
+# runs again whenever a header or source of the engine, the library, Plugins or the game changes.
 function(wren_layer_check)
-  file(GLOB_RECURSE layered CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/engine/*.hpp ${CMAKE_SOURCE_DIR}/engine/*.cpp
-       ${CMAKE_SOURCE_DIR}/Assets/Vendor/WrenLib/*.hpp ${CMAKE_SOURCE_DIR}/Assets/Vendor/WrenLib/*.cpp)
+  set(globs)
+  foreach(d engine Assets/Vendor/WrenLib Assets/Plugins Assets/Code Assets/MiniScripts)
+    list(APPEND globs ${CMAKE_SOURCE_DIR}/${d}/*.hpp ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
+  endforeach()
+  file(GLOB_RECURSE layered CONFIGURE_DEPENDS ${globs})
   set(stamp ${CMAKE_BINARY_DIR}/layers.checked)
   add_custom_command(
     OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DSTAMP=${stamp} -P
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DSTAMP=${stamp} -DSTALE_DEBTS=WARN -P
             ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
     DEPENDS ${layered} ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake ${CMAKE_SOURCE_DIR}/cmake/Layers.cmake
     COMMENT "Checking that includes only reach down the layers"

@@ -60,6 +60,8 @@ wren_use_pch(wren_pch plugins)
 # The game itself: its code and the small scene scripts of level props.
 wren_area(game_code DIRS Assets/Code Assets/MiniScripts DEPS plugins)
 wren_use_pch(wren_pch game_code)
+add_dependencies(plugins wren_layers)
+add_dependencies(game_code wren_layers)
 
 # What every test executable shares: the headless engine fixture (tests/support/).
 if(WREN_BUILD_TESTS)
@@ -126,3 +128,14 @@ endforeach()
 wren_tests(test_game_MiniScripts DIRS Assets/MiniScripts DEPS game_code)
 
 wren_tests(test_app DIRS app DEPS engine)
+
+# The layer check: it fires on includes that reach up and on folder cycles (small trees made by the
+# test), and the tree itself holds, owed includes that are paid included (the same check the build runs).
+if(WREN_BUILD_TESTS)
+  add_test(NAME layers.check_fires
+           COMMAND ${CMAKE_COMMAND} -DCHECK=${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+                   -DWORK_DIR=${CMAKE_BINARY_DIR}/layer-check-trees -P
+                   ${CMAKE_SOURCE_DIR}/tests/cmake/CheckLayersTest.cmake)
+  add_test(NAME layers.tree_holds COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DSTALE_DEBTS=FAIL -P
+                                          ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
+endif()

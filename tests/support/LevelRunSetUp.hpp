@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Assets/Code/Cars/CarTypes.hpp"
-#include "Assets/Code/Level.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Code/LevelRun/PlayScreen.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
 #include "Assets/Vendor/WrenLib/Components/Time/TimeScaleMultiplier.hpp"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Code/GameType/EditionFlags.hpp"
-#include "Assets/Code/Screens/ScreensEnum.hpp"
+#include "Assets/Code/Configuration/EditionFlags.hpp"
+#include "Assets/Code/Screens/Core/ScreensEnum.hpp"
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"
 #include "Assets/Vendor/WrenLib/Data/FRange.hpp"
 #include "Assets/Vendor/WrenLib/Data/Range.hpp"

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "Assets/Code/Cars/CustomizationData.hpp"
+#include "Assets/Code/Configuration/EditionFlags.hpp"
 #include "Assets/Code/Currency/CurrencyModule.hpp"
 #include "Assets/Code/Experience/LevelUpModule.hpp"
-#include "Assets/Code/GameType/EditionFlags.hpp"
 #include "Assets/Code/Screens/Bindings/KelmarItems.hpp"
 #include "Assets/Code/Screens/LoadingCoverBinding.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
+#include "Assets/Code/Tumble/WeaponUpgradeData.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageEither.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"

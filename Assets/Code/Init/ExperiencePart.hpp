@@ -12,7 +12,7 @@
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Init/ScreensPartSeams.hpp"
 #include "Assets/Code/Models/LevelCompletedData.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
+#include "Assets/Code/Tumble/WeaponUpgradeData.hpp"
 
 namespace Assets::Code::Init {
 

@@ -10,7 +10,7 @@
 #include "Assets/Code/Init/ScreenBuilders.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
 #include "Assets/Code/Init/ScreensPartAdapters.hpp"
-#include "Assets/Code/WorldUnlocker.hpp"
+#include "Assets/Code/Worlds/WorldUnlocker.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"

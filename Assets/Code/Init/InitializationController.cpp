@@ -9,7 +9,7 @@
 #include "Assets/Code/Init/MainControllerVOXs.hpp"
 #include "Assets/Code/Init/ModelsInitPart.hpp"
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/WrenAdsInitializer.hpp"
 #include "Assets/Plugins/KelmarFeatures/Kelmar/KelmarApi.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Generated/GeneratedBuildInfo.hpp"

@@ -18,7 +18,7 @@
 
 #include "Assets/Code/Init/SessionNumber.hpp"
 #include "Assets/Code/Init/StageReporting.hpp"
-#include "Assets/Code/Main.hpp"
+#include "Assets/Code/Main/Main.hpp"
 #include "Assets/Code/Models/GamePrefs.hpp"
 #include "Assets/Code/Screens/Factories/DialogFactory.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/OperationMode.hpp"

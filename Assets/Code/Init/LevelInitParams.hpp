@@ -17,7 +17,7 @@
 #include "Assets/Code/Models/LevelDifficulty.hpp"
 #include "Assets/Code/Models/WorldModel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Record.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxRef.hpp"

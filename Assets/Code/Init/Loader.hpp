@@ -26,7 +26,7 @@
 #include "Assets/Code/Init/LoaderLogo.hpp"
 #include "Assets/Code/Init/LoaderStyle.hpp"
 #include "Assets/Code/Init/SessionNumber.hpp"
-#include "Assets/Code/LoadingImage.hpp"
+#include "Assets/Code/UI/LoadingImage.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Components/MouseCursor/ControllerMouseCursor.hpp"
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"

@@ -1,7 +1,7 @@
 #include "Assets/Code/Init/MainController.hpp"
 
-#include "Assets/Code/WorldBackgroundBinding.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBackgroundBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
 #include "Assets/Vendor/WrenLib/Components/Misc/GyroOffset.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"

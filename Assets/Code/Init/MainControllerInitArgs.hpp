@@ -8,7 +8,7 @@
 #include "Assets/Code/Init/AdsInitPart.hpp"
 #include "Assets/Code/Init/MainControllerCommonArgs.hpp"
 #include "Assets/Code/Init/UnlockedFeatures.hpp"
-#include "Assets/Code/Main.hpp"
+#include "Assets/Code/Main/Main.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Code/Screens/Factories/DialogFactory.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"

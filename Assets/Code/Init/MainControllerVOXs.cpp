@@ -4,9 +4,9 @@
 #include "Assets/Code/Init/GameScreensPart.hpp"
 #include "Assets/Code/Init/PlayGames.hpp"
 
-#include "Assets/Plugins/KelmarFeatures/Analytics/AE_LocalNotificationBase.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_Settings.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/AE_FBCampaignLevelCompleted.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Notifications/AE_LocalNotificationBase.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotificationScheduler.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotifications.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotificationsExts.hpp"

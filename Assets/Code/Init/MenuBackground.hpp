@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "Assets/Code/Init/ScreensPartSeams.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 
 namespace engine {
 class Image;

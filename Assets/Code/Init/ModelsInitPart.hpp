@@ -20,7 +20,7 @@
 #include "Assets/Code/Models/IWorldDefinition.hpp"
 #include "Assets/Code/Models/ModelServices.hpp"
 #include "Assets/Code/Models/WorldModel.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
+#include "Assets/Code/Tumble/WeaponUpgradeData.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/ITiming.hpp"

@@ -4,7 +4,6 @@
 
 #include "Assets/Code/Screens/Coins/BuyBoxScreen.hpp"
 #include "Assets/Code/Screens/Dialog/DialogButtons.hpp"
-#include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_CarUnlockedByUser.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_Coins.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_NotEnoughCoins.hpp"
@@ -22,8 +21,7 @@ using W::Concurrent::Future;
 namespace {
 // The world's display name, or its id where the definition has none.
 std::string displayName(const Models::WorldModel& world) {
-  if (const auto* b = dynamic_cast<const WorldBinding*>(world.binding.get())) return b->worldName();
-  return world.name();
+  return world.binding->displayName();
 }
 }  // namespace
 

@@ -4,8 +4,8 @@
 
 #include "Assets/Code/Init/ScreenBuildContext.hpp"
 #include "Assets/Code/Screens/Bindings/Settings.hpp"
-#include "Assets/Code/WorldBinding.hpp"
-#include "Assets/Code/WorldUnlocker.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldUnlocker.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotificationScheduler.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/data/DataReport.hpp"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Assets/Code/Init/ScreenBuildContext.hpp"
-#include "Assets/Code/Screens/ScreensEnum.hpp"
+#include "Assets/Code/Screens/Core/ScreensEnum.hpp"
 
 namespace Assets::Code::Init {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Assets/Code/Screens/WorldBoundedScreen.hpp"
+#include "Assets/Code/Screens/Core/WorldBoundedScreen.hpp"
 #include "Assets/Vendor/WrenLib/Functional/LazyValExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/LogHelpers.hpp"
 #include "engine/core/Transform.hpp"

@@ -1,5 +1,8 @@
-// Sections, in order: Construction and wiring; Screen events; Level loading (the level to play, the load,
-// the run's start); Results.
+// Sections, in order (each opens with a ruled comment):
+//   Construction and wiring   init, the menu's wiring, the active screen and the selected car
+//   Screen events             the events the screens send and the navigation rules they drive
+//   Level loading             the next level, the selected level's load and start, after the load
+//   Results                   analytics of a race, interstitials, the outcomes of finished levels
 #include "Assets/Code/Init/ScreensInitPart.hpp"
 
 #include <fmt/format.h>
@@ -10,7 +13,7 @@
 #include <unordered_set>
 
 #include "Assets/Code/Init/MenuBackground.hpp"
-#include "Assets/Code/Level.hpp"
+#include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventAboutButtonClick.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventBackClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventCarSelectClicked.hpp"

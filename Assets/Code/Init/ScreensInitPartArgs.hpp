@@ -12,7 +12,7 @@
 #include "Assets/Code/Models/GamePrefs.hpp"
 #include "Assets/Code/Models/StoredValues.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
 #include "Assets/Plugins/modules/screen-controller/ScreenController.hpp"
 #include "Assets/Vendor/WrenLib/Data/scenes/SceneName.hpp"

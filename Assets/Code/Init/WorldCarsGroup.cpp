@@ -4,7 +4,7 @@
 
 #include "Assets/Code/Cars/CarsGroup.hpp"
 #include "Assets/Code/Init/CarBindingDefinition.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "engine/data/Resources.hpp"
 
 namespace Assets::Code::Init {

@@ -1,7 +1,7 @@
 #include "Assets/Code/Init/WorldMusic.hpp"
 
 #include "Assets/Code/Models/WorldModel.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Plugins/modules/module-sounds/BackgroundMusicPlayer.hpp"
 
 namespace Assets::Code::Init {

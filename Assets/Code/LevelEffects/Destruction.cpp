@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "Assets/Code/LevelEffects/SpawnCopy.hpp"
-#include "Assets/Code/PooledParticles.hpp"
-#include "Assets/Code/WaterSplash.hpp"
+#include "Assets/Code/Particles/PooledParticles.hpp"
+#include "Assets/Code/Water/WaterSplash.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/physics/Collider2D.hpp"

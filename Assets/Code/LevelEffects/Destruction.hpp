@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "Assets/Code/LevelEffects/BreakableSprite.hpp"
-#include "Assets/Code/PooledParticles.hpp"
+#include "Assets/Code/Particles/PooledParticles.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Settings/Layers.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Assets/Code/Screens/RateUs/Mascot.hpp"
-#include "Assets/Code/TextWithColor.hpp"
+#include "Assets/Code/UI/Mascot.hpp"
+#include "Assets/Code/UI/TextWithColor.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Handle.hpp"

@@ -12,7 +12,7 @@
 #include "Assets/Code/Models/ICarDefinition.hpp"
 #include "Assets/Code/Models/LevelId.hpp"
 #include "Assets/Code/Models/WorldModel.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Record.hpp"
 
 namespace Assets::Code {

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Code/GameType/EditionFlags.hpp"
+#include "Assets/Code/Configuration/EditionFlags.hpp"
 #include "Assets/Code/Models/ModelServices.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"

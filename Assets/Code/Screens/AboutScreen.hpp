@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Data/VersionNumber.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IDisposableTracker.hpp"

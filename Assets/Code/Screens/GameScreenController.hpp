@@ -5,9 +5,9 @@
 
 #include <memory>
 
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/Core/ScreensEnum.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
-#include "Assets/Code/Screens/ScreensEnum.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
 #include "Assets/Plugins/modules/screen-controller/ScreenController.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"

@@ -2,8 +2,8 @@
 // replaces it in the history; leaving it destroys its empty "InitialScreen" object.
 #pragma once
 
-#include "Assets/Code/Screens/DefaultScreen.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"
 

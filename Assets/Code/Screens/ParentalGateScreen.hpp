@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Code/Screens/Factories/DialogFactory.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObserver.hpp"

@@ -11,10 +11,10 @@
 #include <functional>
 #include <memory>
 
-#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/Core/IScreenWithCoinsView.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
-#include "Assets/Code/Screens/IScreenWithCoinsView.hpp"
 #include "Assets/Code/UI/LogoUIBinding.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
 #include "Assets/Plugins/kit_gps_bridge/LeaderboardsAchievements.hpp"

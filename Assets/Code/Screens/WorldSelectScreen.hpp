@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "Assets/Code/Models/WorldModel.hpp"
-#include "Assets/Code/Screens/DefaultScreen.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
-#include "Assets/Code/Screens/ScreenBehaviour.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/Core/ScreenBehaviour.hpp"
 #include "Assets/Code/Screens/ScreenElements/ControllerScrolling.hpp"
 #include "Assets/Code/Screens/ScreenElements/CustomScrollRect.hpp"
-#include "Assets/Code/WorldButton.hpp"
+#include "Assets/Code/Screens/ScreenElements/WorldButton.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "Assets/Code/Init/ScreenBuilders.hpp"
+#include "Assets/Code/Screens/ScreenElements/WorldButton.hpp"
 #include "Assets/Code/Screens/WorldSelectScreen.hpp"
-#include "Assets/Code/WorldButton.hpp"
 
 namespace Assets::Code::Init {
 

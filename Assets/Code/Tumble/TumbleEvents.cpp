@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
 #include "Assets/Code/LevelRun/PlayScreen.hpp"
-#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/log/Log.hpp"
 

@@ -5,16 +5,15 @@
 #include "Assets/Code/Tumble/FirefighterMonkey.hpp"
 #include "Assets/Code/Tumble/FirefightersOnLoad.hpp"
 #include "Assets/Code/Tumble/GemRewardBinding.hpp"
-#include "Assets/Code/Tumble/TumbleControlsTutorialLevel.hpp"
 #include "Assets/Code/Tumble/TumbleEnemy.hpp"
 #include "Assets/Code/Tumble/TumbleEvents.hpp"
 #include "Assets/Code/Tumble/TumbleProjectile.hpp"
+#include "Assets/Code/Tumble/WeaponAutoFire.hpp"
 #include "Assets/Code/Tumble/WeaponPreviewBinding.hpp"
 #include "Assets/Code/Tumble/WeaponRewardBinding.hpp"
 #include "Assets/Code/Tumble/WeaponTutorial.hpp"
 #include "Assets/Code/Tumble/WeaponUpgradeAnimationBinding.hpp"
 #include "Assets/Code/Weapons/TriggerAreaReporter.hpp"
-#include "Assets/Code/Weapons/WeaponAutoFire.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeBinding.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/EditorEvent.hpp"
@@ -39,7 +38,6 @@ void registerTumbleTypes() {
     registerComponentType<WeaponRewardBinding>("WeaponRewardBinding");
     registerComponentType<WeaponTutorial>("WeaponTutorial");
     registerComponentType<WeaponUpgradeAnimationBinding>("WeaponUpgradeAnimationBinding");
-    registerComponentType<TumbleControlsTutorialLevel>("TumbleControlsTutorialLevel");
     registerComponentType<FirefighterCannon>("FirefighterCannon");
     engine::registerEditorMethods<FirefighterCannon>("FirefighterCannon");
     registerComponentType<FirefighterFire>("FirefighterFire");

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "Assets/Code/Screens/ScreenElements/HolesMaterialMapper.hpp"
+#include "Assets/Code/UI/HolesMaterialMapper.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "engine/core/Component.hpp"

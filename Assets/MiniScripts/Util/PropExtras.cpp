@@ -5,8 +5,8 @@
 #include <span>
 
 #include "Assets/Code/Cars/BaseCar.hpp"
+#include "Assets/Code/Decorations/WindySprite.hpp"
 #include "Assets/Code/LevelRun/PlayScreen.hpp"
-#include "Assets/Code/WindySprite.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneManager.hpp"

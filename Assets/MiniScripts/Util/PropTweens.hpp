@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "Assets/Code/TweenColorBase.hpp"
+#include "Assets/Code/Decorations/TweenColorBase.hpp"
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/Light.hpp"
 #include "engine/core/FieldVisitor.hpp"

@@ -1,8 +1,8 @@
 #include "Assets/MiniScripts/Util/PropsTypes.hpp"
 
-#include "Assets/Code/LoadingImage.hpp"
-#include "Assets/Code/SoundOnTriggerSwapped.hpp"
-#include "Assets/Code/WorldBackgroundBinding.hpp"
+#include "Assets/Code/UI/LoadingImage.hpp"
+#include "Assets/Code/Worlds/SoundOnTriggerSwapped.hpp"
+#include "Assets/Code/Worlds/WorldBackgroundBinding.hpp"
 #include "Assets/MiniScripts/Util/ParticleTriggers.hpp"
 #include "Assets/MiniScripts/Util/PropExtras.hpp"
 #include "Assets/MiniScripts/Util/PropTweens.hpp"

@@ -1,7 +1,13 @@
+// Sections, in order:
+//   the part list's tiles          CarPartListItemSelect / Remove: their looks, picture loading, reset
+//   the screen's editor fields     CarCustomizationScreen::fields
+//   the screen                     CarCustomizationScreen::Init: its tab buttons
+//   one visit (RefreshInit)        the tutorial steps, the opening animations, the tab panels, placing the
+//                                  part tiles and their pictures, refreshing them, and disposal
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
 
-#include "Assets/Code/RectScaleHelpers.hpp"
 #include "Assets/Code/Screens/CarCustomization/NpcCarPartInitializer.hpp"
+#include "Assets/Code/UI/RectScaleHelpers.hpp"
 #include "engine/log/Log.hpp"
 
 #include <stdexcept>

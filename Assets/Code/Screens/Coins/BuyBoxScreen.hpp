@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "Assets/Code/Currency/BuyBoxButton.hpp"
-#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/Core/IScreenWithCoinsView.hpp"
+#include "Assets/Code/Screens/Core/ScreenBehaviour.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Code/Screens/Factories/DialogFactory.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
-#include "Assets/Code/Screens/IScreenWithCoinsView.hpp"
-#include "Assets/Code/Screens/ScreenBehaviour.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObserver.hpp"

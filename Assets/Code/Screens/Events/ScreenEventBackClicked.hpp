@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "Assets/Code/Screens/Core/ScreenTag.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventSimpleButtonClicked.hpp"
-#include "Assets/Code/Screens/ScreenTag.hpp"
 #include "Assets/Vendor/WrenLib/Collection/ImmutableSortedSet.hpp"
 
 namespace Assets::Code::Screens::Events {

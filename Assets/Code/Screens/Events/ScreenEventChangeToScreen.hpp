@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
 
 namespace Assets::Code::Screens::Events {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "Assets/Code/Screens/Core/ScreensEnum.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventSimpleButtonClicked.hpp"
-#include "Assets/Code/Screens/ScreensEnum.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 
 namespace Assets::Code::Screens::Events {

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "Assets/Code/Init/ScreenBuilders.hpp"
+#include "Assets/Code/Models/WorldMenuLooks.hpp"
 #include "Assets/Code/Screens/Forwarded/CarSelectScreen.hpp"
 #include "Assets/Code/Screens/Forwarded/CarUnlocksController.hpp"
-#include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotifications.hpp"
 #include "Assets/Vendor/WrenLib/Functional/LazyValImpl.hpp"
 
@@ -43,8 +43,8 @@ void Builders::carSelectScreen(const std::shared_ptr<ScreenBuildContext>& st, Sc
   slots.args.screens.carSelect =
       [st](const WorldPtr& world) -> std::shared_ptr<ScreensPart::ICarSelectScreen> {
     // A world may bring its own (brand) car select screen.
-    const auto* worldBinding = dynamic_cast<const WorldBinding*>(world->binding.get());
-    auto* carSelectTemplate = worldBinding ? worldBinding->menuLooks()._carSelectScreenPrefab.get() : nullptr;
+    const auto* looks = world->binding->looks();
+    auto* carSelectTemplate = looks ? looks->_carSelectScreenPrefab.get() : nullptr;
     auto& o = carSelectTemplate ? st->clone(carSelectTemplate, "the car select screen of " + world->name())
                                 : st->clone("Screens/CarSelectScreen");
     auto* backing = o.getComponent<FW::CarSelectScreenBase>();

@@ -15,10 +15,10 @@
 
 #include "Assets/Code/Models/LevelCompletedData.hpp"
 #include "Assets/Code/Models/WorldModel.hpp"
-#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/Core/WorldBoundedScreen.hpp"
 #include "Assets/Code/Screens/Forwarded/ResultScreenSupport.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
-#include "Assets/Code/Screens/WorldBoundedScreen.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObservable.hpp"

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "Assets/Code/Init/GameScreensPart.hpp"
+#include "Assets/Code/Init/ResultScreenChoice.hpp"
 #include "Assets/Code/Init/ScreenBuilders.hpp"
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreen.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenRC.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenTumble.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenWithCoins.hpp"
-#include "Assets/Code/Screens/Forwarded/ResultScreenChoice.hpp"
 #include "Assets/Code/Screens/Forwarded/ResultScreenSupport.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "engine/log/Log.hpp"
 
 namespace Assets::Code::Init {

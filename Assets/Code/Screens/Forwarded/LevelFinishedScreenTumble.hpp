@@ -12,8 +12,8 @@
 
 #include "Assets/Code/Experience/ExperienceModule.hpp"
 #include "Assets/Code/Models/ExtraLevelId.hpp"
+#include "Assets/Code/Screens/Core/IScreenWithCoinsView.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenRC.hpp"
-#include "Assets/Code/Screens/IScreenWithCoinsView.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 

@@ -13,10 +13,6 @@
 #include "engine/core/Handle.hpp"
 #include "engine/ui/Text.hpp"
 
-namespace Assets::Code {
-class WorldBinding;
-}
-
 namespace Assets::Code::Screens::LevelSelect {
 
 class LevelButtonBase : public engine::Component {
@@ -37,9 +33,6 @@ class LevelButtonBase : public engine::Component {
 
   void awake() override { onClick(); }
   void fields(engine::FieldVisitor& v) override { v.field("label", label); }
-
-  // The world's editor data behind a model, when the model's definition is a WorldBinding.
-  static const WorldBinding* bindingOf(const Models::WorldModel& world);
 
  private:
   std::shared_ptr<Models::LevelId> levelId_ = std::make_shared<Models::LevelId>();

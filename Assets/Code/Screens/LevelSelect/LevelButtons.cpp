@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
+#include "Assets/Code/Models/WorldMenuLooks.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelButton.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelButtonCubeland.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelButtonTumble.hpp"
-#include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Components/Misc/SinusoidScale.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIExts.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/ObservableOps.hpp"
@@ -46,19 +46,15 @@ void LevelButtonBase::setLevelId(LevelId id) {
 
 void LevelButtonBase::setWorld(const WorldModel& world, LevelId id) {
   setLevelId(id);
-  const auto* binding = bindingOf(world);
-  if (auto* l = label.get(); l && binding) {
-    if (const auto* style = binding->menuLooks()._levelNumberStyle.get()) style->applyStyle(*l);
+  const auto* looks = world.binding->looks();
+  if (auto* l = label.get(); l && looks) {
+    if (const auto* style = looks->_levelNumberStyle.get()) style->applyStyle(*l);
   }
 }
 
 int LevelButtonBase::getLabelSiblingIndex() const {
   const auto* l = label.get();
   return l ? static_cast<int>(l->sceneObject().transform().siblingIndex()) : -1;
-}
-
-const WorldBinding* LevelButtonBase::bindingOf(const WorldModel& world) {
-  return dynamic_cast<const WorldBinding*>(world.binding.get());
 }
 
 // ---- LevelButton
@@ -69,8 +65,8 @@ float LevelButton::pulseTimeShift(int i) {
 
 void LevelButton::setWorld(const WorldModel& world, LevelId id) {
   LevelButtonBase::setWorld(world, id);
-  if (const auto* binding = bindingOf(world)) {
-    const auto& looks = binding->menuLooks();
+  if (const auto* own = world.binding->looks()) {
+    const auto& looks = *own;
     // A world without its own art keeps the template's.
     if (auto* b = background.get(); b && looks._levelButtonImage) b->setSprite(looks._levelButtonImage);
     auto lock = looks._optionalLockIconLevelSelect ? looks._optionalLockIconLevelSelect : looks._lockIcon;

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIExts.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/ObservableOps.hpp"
@@ -96,8 +95,7 @@ void LevelSelectPanelMap::init(const WorldPtr& w) {
   if (auto* popup = _popupOnExtraLevelSelectedOpt.get())
     popupOnExtraLevelSelectedOpt = std::make_shared<ScreenElements::PopupOnExtraLevelSelected::Init>(*popup);
 
-  const auto* binding = dynamic_cast<const WorldBinding*>(w->binding.get());
-  const std::size_t extraCount = binding ? binding->extraLevels().size() : 0;
+  const std::size_t extraCount = w->binding->extraLevels().size();
   if (_extraLevelsButtonsPositions.size() < extraCount)
     engine::Log::error(notEnoughPositions("extra"), this);
   else if (!extraButtonPrefabOpt().get()) {
@@ -185,8 +183,7 @@ void LevelSelectPanelMap::popIn() {
 }
 
 void LevelSelectPanelMap::makeExtraButtons(W::Functional::IDisposableTracker& tracker) {
-  const auto* binding = dynamic_cast<const WorldBinding*>(world->binding.get());
-  std::vector<ExtraLevelId> ordered = binding->extraLevels();
+  std::vector<ExtraLevelId> ordered = world->binding->extraLevels();
   std::stable_sort(ordered.begin(), ordered.end(), [](const ExtraLevelId& a, const ExtraLevelId& b) {
     return a.unlockedAfter.value() < b.unlockedAfter.value();
   });
@@ -202,7 +199,7 @@ void LevelSelectPanelMap::makeExtraButtons(W::Functional::IDisposableTracker& tr
     auto* copy = engine::instantiate(*_extraButtonPrefabOpt, anchor);
     copy->sceneObject().setActive(true);
     auto button =
-        copy->create(*copy, tracker, panelWasRefreshed(), unlocked, level, binding->prefix(), storage);
+        copy->create(*copy, tracker, panelWasRefreshed(), unlocked, level, world->binding->prefix(), storage);
     extraButtons.push_back(button);
     button->onClick()->subscribe(tracker, [unlocked, popup, extraClicks, level](const Unit&) {
       if (!unlocked->value()) return;

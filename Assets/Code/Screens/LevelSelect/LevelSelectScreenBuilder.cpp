@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Assets/Code/Init/ScreenBuilders.hpp"
+#include "Assets/Code/Models/WorldMenuLooks.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectScreen.hpp"
-#include "Assets/Code/WorldBinding.hpp"
 
 namespace Assets::Code::Init {
 
@@ -16,8 +16,8 @@ void Builders::levelSelectScreen(const std::shared_ptr<ScreenBuildContext>& st, 
   auto events = st->args.eventStream;
   slots.args.screens.levelSelect =
       [st, events](const WorldPtr& world) -> std::shared_ptr<ScreensPart::ILevelSelectScreen> {
-    const auto* binding = dynamic_cast<const WorldBinding*>(world->binding.get());
-    engine::Template* t = binding ? binding->menuLooks()._seasonLevelSelectEither.levelSelect.get() : nullptr;
+    const auto* looks = world->binding->looks();
+    engine::Template* t = looks ? looks->_seasonLevelSelectEither.levelSelect.get() : nullptr;
     if (!t) t = loadTemplate("Screens/LevelSelectScreen");
     auto& o = st->clone(t, "the level select screen of " + world->name());
     auto* backing = o.getComponent<L::LevelSelectScreen>();

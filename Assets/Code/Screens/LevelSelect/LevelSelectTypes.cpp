@@ -1,6 +1,6 @@
 #include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
 
-#include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelButton.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelButtonCubeland.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelButtonTumble.hpp"
@@ -11,8 +11,8 @@
 #include "Assets/Code/Screens/ScreenElements/ControllerScrolling.hpp"
 #include "Assets/Code/Screens/ScreenElements/CustomScrollRect.hpp"
 #include "Assets/Code/Screens/ScreenElements/ExtraLevelButton.hpp"
+#include "Assets/Code/Screens/ScreenElements/WorldButton.hpp"
 #include "Assets/Code/Screens/WorldSelectScreen.hpp"
-#include "Assets/Code/WorldButton.hpp"
 #include "Assets/Plugins/modules/legacy-block-bar/BlockBarLegacy.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/GraphicStyle.hpp"
 #include "engine/core/TypeRegistry.hpp"

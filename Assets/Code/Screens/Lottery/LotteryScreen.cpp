@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "Assets/Code/Screens/Core/ScreenTag.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventNeedMoreCoins.hpp"
-#include "Assets/Code/Screens/ScreenTag.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/Core/ScreenBehaviour.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
-#include "Assets/Code/Screens/ScreenBehaviour.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxObserver.hpp"

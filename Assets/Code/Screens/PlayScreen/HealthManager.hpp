@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "Assets/Code/LevelRun/ILevelRun.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 

@@ -16,7 +16,7 @@
 #include "Assets/Code/Models/LevelId.hpp"
 #include "Assets/Code/Models/WorldModel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Either.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxRef.hpp"

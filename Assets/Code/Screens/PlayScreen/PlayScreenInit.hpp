@@ -9,7 +9,7 @@
 
 #include "Assets/Code/Currency/CurrencyModule.hpp"
 #include "Assets/Code/LevelRun/PlayScreen.hpp"
-#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoOption.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"

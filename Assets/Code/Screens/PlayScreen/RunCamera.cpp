@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "Assets/Code/Cars/BaseCar.hpp"
-#include "Assets/Code/Level.hpp"
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
+#include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/RunRules.hpp"
-#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerExts.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Tweener.hpp"

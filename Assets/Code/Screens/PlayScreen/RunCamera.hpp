@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Assets/Code/LevelRun/ILevelRun.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Plugins/modules/camera-chase/CameraChaseController.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"

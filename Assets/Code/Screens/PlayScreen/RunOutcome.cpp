@@ -1,7 +1,8 @@
 #include "Assets/Code/Screens/PlayScreen/RunOutcome.hpp"
 
 #include "Assets/Code/Cars/BaseCarWithWheels.hpp"
-#include "Assets/Code/Level.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/WorldBindingLevelPart.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedEpisode.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedRcLevel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedTumbleLevel.hpp"
@@ -9,7 +10,6 @@
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
 #include "Assets/Code/Screens/PlayUI/TumblePlayUI.hpp"
-#include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "engine/core/Engine.hpp"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "Assets/Code/BlockLevelBackgroundTerrains.hpp"
 #include "Assets/Code/Cars/BaseCar.hpp"
-#include "Assets/Code/LevelBlockChain.hpp"
+#include "Assets/Code/Level/LevelBlockChain.hpp"
+#include "Assets/Code/Terrain/BlockLevelBackgroundTerrains.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/log/Log.hpp"

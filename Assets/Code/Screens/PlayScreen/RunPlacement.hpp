@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "Assets/Code/CarPathProgressManager.hpp"
-#include "Assets/Code/Level.hpp"
+#include "Assets/Code/Level/CarPathProgressManager.hpp"
+#include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInitParams.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "engine/core/Engine.hpp"

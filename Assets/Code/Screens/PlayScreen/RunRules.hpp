@@ -9,7 +9,7 @@
 #include "Assets/Code/Cars/CarInput.hpp"
 #include "Assets/Code/LevelRun/RunStates.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "engine/core/Vector3.hpp"
 

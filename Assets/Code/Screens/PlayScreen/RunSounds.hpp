@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "Assets/Code/Cars/BaseCar.hpp"
-#include "Assets/Code/WorldBindingLevelPart.hpp"
+#include "Assets/Code/Level/WorldBindingLevelPart.hpp"
 #include "Assets/Plugins/modules/module-sounds/ContinuousSoundPlayer.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"

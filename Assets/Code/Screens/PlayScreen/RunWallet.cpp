@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "Assets/Code/Currency/CurrencyModuleInit.hpp"
-#include "Assets/Code/Level.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/WorldBindingLevelPart.hpp"
 #include "Assets/Code/LevelScripts/AudioPlayer.hpp"
 #include "Assets/Code/Tumble/GemRewardBinding.hpp"
-#include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerExts.hpp"
 #include "engine/core/Engine.hpp"

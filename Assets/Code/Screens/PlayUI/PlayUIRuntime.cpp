@@ -1,12 +1,12 @@
 #include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
 
 #include "Assets/Code/Cars/Car.hpp"
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
 #include "Assets/Code/Screens/PlayUI/SeekingProjectilePlayUI.hpp"
+#include "Assets/Code/Screens/PlayUI/TumbleCarHud.hpp"
+#include "Assets/Code/Screens/PlayUI/TumbleControlsTutorialHud.hpp"
 #include "Assets/Code/Screens/PlayUI/TumblePlayUI.hpp"
 #include "Assets/Code/Screens/PlayUI/WorldUIButton.hpp"
-#include "Assets/Code/Tumble/TumbleControlsTutorialHud.hpp"
-#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
-#include "Assets/Code/Weapons/TumbleCarHud.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 

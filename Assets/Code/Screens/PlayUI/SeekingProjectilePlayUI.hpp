@@ -11,7 +11,7 @@
 
 #include "Assets/Code/Cars/BaseCar.hpp"
 #include "Assets/Code/Screens/PlayUI/StandardPlayUI.hpp"
-#include "Assets/Code/Weapons/Attacks.hpp"
+#include "Assets/Code/Tumble/Attacks.hpp"
 #include "Assets/Code/Weapons/ProjectileBase.hpp"
 #include "Assets/Code/Weapons/Target.hpp"
 #include "Assets/Code/Weapons/TargetAreaCollider.hpp"

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "Assets/Code/Screens/PlayUI/Modules/CarParticles.hpp"
-#include "Assets/Code/Screens/PlayUI/Modules/CooldownModule.hpp"
+#include "Assets/Code/Screens/PlayUI/CarParticles.hpp"
+#include "Assets/Code/Screens/PlayUI/CooldownModule.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/InputController.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
-#include "Assets/Code/Screens/PlayUI/Modules/CooldownModule.hpp"
+#include "Assets/Code/Screens/PlayUI/CooldownModule.hpp"
 #include "Assets/Code/Screens/PlayUI/StandardPlayUIBase.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
 
 namespace Assets::Code::Screens {

@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
 #include "Assets/Code/Models/StoredValues.hpp"
-#include "Assets/Code/Screens/PlayUI/Modules/CooldownModule.hpp"
+#include "Assets/Code/Screens/PlayUI/CooldownModule.hpp"
 #include "Assets/Code/Screens/PlayUI/StandardPlayUI.hpp"
-#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
 #include "Assets/Code/Weapons/WeaponSelectPanel.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Coroutine.hpp"
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"

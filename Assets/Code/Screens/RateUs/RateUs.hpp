@@ -15,7 +15,7 @@
 #include "Assets/Code/Models/Clock.hpp"
 #include "Assets/Code/Screens/Dialog/FloatingWindow.hpp"
 #include "Assets/Code/Screens/Factories/DialogFactory.hpp"
-#include "Assets/Code/Screens/RateUs/Mascot.hpp"
+#include "Assets/Code/UI/Mascot.hpp"
 #include "Assets/Vendor/WrenLib/Data/Duration.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"

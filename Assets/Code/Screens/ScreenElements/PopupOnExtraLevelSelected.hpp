@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "Assets/Code/TextWithColor.hpp"
+#include "Assets/Code/UI/TextWithColor.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IDisposableTracker.hpp"

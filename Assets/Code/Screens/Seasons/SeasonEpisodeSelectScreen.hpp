@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Screens/DefaultScreen.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
-#include "Assets/Code/Screens/IScreenWithCoinsView.hpp"
-#include "Assets/Code/Screens/ScreenBehaviour.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/Core/IScreenWithCoinsView.hpp"
+#include "Assets/Code/Screens/Core/ScreenBehaviour.hpp"
 #include "Assets/Code/Screens/Seasons/SeasonData.hpp"
 #include "Assets/Code/Screens/Seasons/SeasonsCarousel.hpp"
 #include "Assets/Vendor/WrenLib/Components/Swipe/SwipeDirection.hpp"

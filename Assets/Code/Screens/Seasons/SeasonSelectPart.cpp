@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "Assets/Code/Screens/ForwardedScreen.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Models/WorldMenuLooks.hpp"
+#include "Assets/Code/Screens/Core/ForwardedScreen.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "engine/data/DataReport.hpp"
 
@@ -49,8 +49,8 @@ class SeasonSelect final : public ForwardedScreen<SeasonEpisodeSelectScreen::Ini
 }  // namespace
 
 engine::Template* seasonTemplateOf(const Models::WorldModel& world) {
-  const auto* binding = dynamic_cast<const WorldBinding*>(world.binding.get());
-  return binding ? binding->menuLooks()._seasonLevelSelectEither.seasonBinding.get() : nullptr;
+  const auto* looks = world.binding->looks();
+  return looks ? looks->_seasonLevelSelectEither.seasonBinding.get() : nullptr;
 }
 
 std::shared_ptr<SP::ISeasonEpisodeSelectScreen> buildSeasonSelect(const SeasonSelectPartArgs& a) {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "Assets/Code/Init/ScreenBuilders.hpp"
+#include "Assets/Code/Init/ShopScreenPart.hpp"
 #include "Assets/Code/Screens/Factories/DialogFactory.hpp"
-#include "Assets/Code/Screens/Shop/ShopScreenPart.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 
 namespace Assets::Code::Init {

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "Assets/Code/Screens/DefaultScreen.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
-#include "Assets/Code/Screens/ScreenBehaviour.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
+#include "Assets/Code/Screens/Core/ScreenBehaviour.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/SceneObject.hpp"

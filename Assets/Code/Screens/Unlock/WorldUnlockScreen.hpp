@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Assets/Code/Models/WorldModel.hpp"
-#include "Assets/Code/Screens/IScreenWithCoinsView.hpp"
+#include "Assets/Code/Screens/Core/IScreenWithCoinsView.hpp"
 #include "Assets/Code/Screens/Unlock/ItemUnlockScreenWithAds.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/IRxVal.hpp"
 #include "engine/ui/Text.hpp"

@@ -8,7 +8,6 @@
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventBackClicked.hpp"
 #include "Assets/Code/Screens/Unlock/WorldUnlockScreen.hpp"
-#include "Assets/Code/WorldBinding.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_RVWatchedForWorld.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_UIButtonClick.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_WorldUnlock.hpp"
@@ -90,10 +89,8 @@ void Builders::worldUnlockScreen(const std::shared_ptr<ScreenBuildContext>& st, 
       });
     auto screen = std::make_shared<S::Unlock::WorldUnlockScreen::Init>(
         *backing, st->ads ? st->ads->rewardedAds : nullptr, analytics, st->selectedWorld,
-        LevelEffects::TestingShortcuts::enabled(), [](const Models::WorldModel& w) {
-          const auto* binding = dynamic_cast<const WorldBinding*>(w.binding.get());
-          return binding ? binding->worldName() : w.name();
-        });
+        LevelEffects::TestingShortcuts::enabled(),
+        [](const Models::WorldModel& w) { return w.binding->displayName(); });
     if (auto* back = backing->_back.get()) {
       auto events = st->args.eventStream;
       back->onClick()->subscribe(tracker, [events](const ScreensPart::Unit&) {

@@ -1,16 +1,14 @@
 #include "Assets/Plugins/Vendor/WrenGame/WrenGameStartup.hpp"
 
-#include "Assets/Plugins/KelmarFeatures/Sdk/SdkAnalyticsLoggers.hpp"
-#include "Assets/Plugins/Vendor/WrenGame/Analytics/KelmarWrenAnalytics.hpp"
+#include <stdexcept>
+
 #include "engine/platform/Screen.hpp"
 
 namespace com::quillbeam::WrenGame {
 
 WrenGameStartup::Started WrenGameStartup::start(std::shared_ptr<Analytics::WrenAnalytics> analytics) {
+  if (!analytics) throw std::invalid_argument("WrenGameStartup::start: no analytics sink");
   WrenGame::initErrorsInYourFace();
-  if (!analytics)
-    analytics =
-        std::make_shared<kelmar::KelmarWrenAnalytics>(KelmarStageWrapper::SdkAnalyticsLoggers::make());
   WrenGame::gameStart(*analytics, nullptr);
   Started s;
   s.analytics = analytics;

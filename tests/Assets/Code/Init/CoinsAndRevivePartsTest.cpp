@@ -7,7 +7,7 @@
 
 #include "Assets/Code/Init/CoinsPart.hpp"
 #include "Assets/Code/Init/GameTypes.hpp"
-#include "Assets/Code/Screens/PlayScreen/RevivePopupPart.hpp"
+#include "Assets/Code/Init/RevivePopupPart.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/AdAvailability.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "cmake/SourceDir.hpp"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Assets/Code/Init/Loader.hpp"
-#include "Assets/Code/LoadingImage.hpp"
+#include "Assets/Code/UI/LoadingImage.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/ui/RawImage.hpp"

@@ -6,9 +6,9 @@
 
 #include "Assets/Code/Init/IScreensInitPart.hpp"
 #include "Assets/Code/Init/MainController.hpp"
-#include "Assets/Code/Screens/DefaultScreen.hpp"
-#include "Assets/Code/WorldBackgroundBinding.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
+#include "Assets/Code/Worlds/WorldBackgroundBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
 #include "Assets/Plugins/modules/module-sounds/BackgroundMusicPlayer.hpp"
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/Timing.hpp"

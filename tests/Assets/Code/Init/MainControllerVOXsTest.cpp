@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Assets/Code/Init/MainControllerVOXs.hpp"
-#include "Assets/Plugins/KelmarFeatures/Analytics/AE_LocalNotificationBase.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_Settings.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/AE_FBCampaignLevelCompleted.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Notifications/AE_LocalNotificationBase.hpp"
 #include "Assets/Plugins/modules/module-sounds/AudioSettings.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Assets/Code/Init/GameTypes.hpp"
-#include "Assets/Code/Main.hpp"
+#include "Assets/Code/Main/Main.hpp"
 #include "Assets/Code/Screens/LoadingCoverBinding.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"

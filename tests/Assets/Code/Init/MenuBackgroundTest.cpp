@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Assets/Code/Init/MenuBackground.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "engine/ui/Image.hpp"
 #include "tests/Assets/Code/Init/ScreensPartFixture.hpp"
 

@@ -14,7 +14,7 @@
 #include "Assets/Code/Cars/BaseCar.hpp"
 #include "Assets/Code/Init/GameScreensPart.hpp"
 #include "Assets/Code/Init/GameTypes.hpp"
-#include "Assets/Code/Level.hpp"
+#include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"

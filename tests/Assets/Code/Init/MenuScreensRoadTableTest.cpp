@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 
 #include "Assets/Code/Init/GameTypes.hpp"
-#include "Assets/Code/Level.hpp"
+#include "Assets/Code/Level/Level.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
 #include "cmake/SourceDir.hpp"

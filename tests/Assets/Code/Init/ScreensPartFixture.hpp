@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "Assets/Code/Init/ScreensInitPart.hpp"
-#include "Assets/Code/Level.hpp"
-#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
 #include "Assets/Plugins/modules/screen-controller/IScreenExts.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/Future.hpp"

@@ -11,7 +11,7 @@
 #include "Assets/Code/Screens/Events/ScreenEventChangeToScreen.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventHomeClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventRestartClicked.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "tests/Assets/Code/Init/ScreensPartFixture.hpp"
 
 namespace screens_part_test {

@@ -10,8 +10,8 @@
 
 #include "Assets/Code/Init/GameTypes.hpp"
 #include "Assets/Code/Init/Loader.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Code/LevelScripts/AudioPlayer.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Code/Screens/Dialog/DialogBinding.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Assets/Code/Init/GameTypes.hpp"
-#include "Assets/Code/Level.hpp"
+#include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "Assets/Code/Cars/CarSpeedParameters.hpp"
-#include "Assets/Code/Level.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Code/LevelEffects/CarAutoPlay.hpp"
 #include "Assets/Code/LevelEffects/EnemySpeedByDistance.hpp"
 #include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
 #include "Assets/Code/LevelEffects/LevelEffectsTypes.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/physics/BoxCollider2D.hpp"

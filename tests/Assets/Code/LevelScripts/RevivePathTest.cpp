@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "Assets/Code/CarPathProgressManager.hpp"
+#include "Assets/Code/Level/CarPathProgressManager.hpp"
 
 namespace {
 

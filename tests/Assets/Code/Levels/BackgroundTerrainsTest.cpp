@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Assets/Code/BlockLevelBackgroundTerrains.hpp"
-#include "Assets/Code/Level.hpp"
-#include "Assets/Code/RaiseZLineOfTerrain.hpp"
-#include "Assets/Code/StageOptionTerra2DTerrainMaterial.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/RaiseZLineOfTerrain.hpp"
+#include "Assets/Code/Terrain/BlockLevelBackgroundTerrains.hpp"
+#include "Assets/Code/Terrain/StageOptionTerra2DTerrainMaterial.hpp"
 #include "GroundFixture.hpp"
 #include "engine/terrain/Terrain2D.hpp"
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Assets/Code/Level.hpp"
-#include "Assets/Code/LevelBlockBinding.hpp"
-#include "Assets/Code/LevelBlockChain.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/LevelBlockBinding.hpp"
+#include "Assets/Code/Level/LevelBlockChain.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Assets/Code/BridgeGenerator.hpp"
-#include "Assets/Code/ChainWires.hpp"
-#include "Assets/Code/GroundTypes.hpp"
-#include "Assets/Code/PhysicalRopeGenerator.hpp"
-#include "Assets/Code/SimpleRopeGenerator.hpp"
-#include "Assets/Code/SpringyAntenna.hpp"
+#include "Assets/Code/Decorations/SpringyAntenna.hpp"
+#include "Assets/Code/Level/Registration/GroundTypes.hpp"
+#include "Assets/Code/Ropes/BridgeGenerator.hpp"
+#include "Assets/Code/Ropes/ChainWires.hpp"
+#include "Assets/Code/Ropes/PhysicalRopeGenerator.hpp"
+#include "Assets/Code/Ropes/SimpleRopeGenerator.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Settings/Layers.hpp"
 #include "GroundFixture.hpp"
 #include "engine/core/Mathf.hpp"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Assets/Code/Level.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Plugins/modules/code-events/Triggers/StageEventOnTagBase.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"

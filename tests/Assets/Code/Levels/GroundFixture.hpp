@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/GroundTypes.hpp"
-#include "Assets/Code/WaterSplash.hpp"
+#include "Assets/Code/Level/Registration/GroundTypes.hpp"
+#include "Assets/Code/Water/WaterSplash.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Settings/Layers.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"

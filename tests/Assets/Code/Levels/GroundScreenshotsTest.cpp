@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Assets/Code/BridgeGenerator.hpp"
 #include "Assets/Code/Cars/Car.hpp"
 #include "Assets/Code/Cars/CarInput.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
-#include "Assets/Code/WaterFloatSimple.hpp"
-#include "Assets/Code/WaterMeshGenerator.hpp"
+#include "Assets/Code/Ropes/BridgeGenerator.hpp"
+#include "Assets/Code/Water/WaterFloatSimple.hpp"
+#include "Assets/Code/Water/WaterMeshGenerator.hpp"
 #include "GroundFixture.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/core/Scene.hpp"

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "Assets/Code/HillCoins.hpp"
-#include "Assets/Code/HillGenerator.hpp"
-#include "Assets/Code/HillGeneratorSinus.hpp"
-#include "Assets/Code/HillTerrain.hpp"
+#include "Assets/Code/Hills/HillCoins.hpp"
+#include "Assets/Code/Hills/HillGenerator.hpp"
+#include "Assets/Code/Hills/HillGeneratorSinus.hpp"
+#include "Assets/Code/Hills/HillTerrain.hpp"
 #include "GroundFixture.hpp"
 #include "engine/core/PerlinNoise.hpp"
 #include "engine/core/Random.hpp"

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "Assets/Code/AspectRatioLineDrawer.hpp"
-#include "Assets/Code/RectScaleHelpers.hpp"
+#include "Assets/Code/Level/AspectRatioLineDrawer.hpp"
+#include "Assets/Code/UI/RectScaleHelpers.hpp"
 #include "GroundFixture.hpp"
 #include "engine/render/Camera.hpp"
 

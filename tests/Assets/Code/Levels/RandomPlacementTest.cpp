@@ -6,10 +6,10 @@
 
 #include <set>
 
-#include "Assets/Code/PutRandomly.hpp"
-#include "Assets/Code/PutRandomly3D.hpp"
-#include "Assets/Code/PutRandomlyOnWavyMesh.hpp"
-#include "Assets/Code/RaycastPut.hpp"
+#include "Assets/Code/Scatter/PutRandomly.hpp"
+#include "Assets/Code/Scatter/PutRandomly3D.hpp"
+#include "Assets/Code/Scatter/PutRandomlyOnWavyMesh.hpp"
+#include "Assets/Code/Scatter/RaycastPut.hpp"
 #include "GroundFixture.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/TypeRegistry.hpp"

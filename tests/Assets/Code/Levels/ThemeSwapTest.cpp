@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Assets/Code/Level.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
-#include "Assets/Code/WorldBindingLevelPart.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
+#include "Assets/Code/Level/WorldBindingLevelPart.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"

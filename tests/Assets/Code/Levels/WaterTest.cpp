@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "Assets/Code/WaterFloatBoat.hpp"
-#include "Assets/Code/WaterFloatSimple.hpp"
-#include "Assets/Code/WaterMeshGenerator.hpp"
-#include "Assets/Code/WaterSplash.hpp"
+#include "Assets/Code/Water/WaterFloatBoat.hpp"
+#include "Assets/Code/Water/WaterFloatSimple.hpp"
+#include "Assets/Code/Water/WaterMeshGenerator.hpp"
+#include "Assets/Code/Water/WaterSplash.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "GroundFixture.hpp"
 #include "engine/render/MeshRenderer.hpp"

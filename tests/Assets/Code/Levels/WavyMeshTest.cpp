@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "Assets/Code/WavyMeshGenerator.hpp"
+#include "Assets/Code/Terrain/WavyMeshGenerator.hpp"
 #include "GroundFixture.hpp"
 #include "engine/render/MeshRenderer.hpp"
 

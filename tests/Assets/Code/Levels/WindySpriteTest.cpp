@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Assets/Code/LevelsTypes.hpp"
-#include "Assets/Code/WindySpriteHelper.hpp"
+#include "Assets/Code/Decorations/WindySpriteHelper.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Shader.hpp"

@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Assets/Code/Level.hpp"
-#include "Assets/Code/LevelBlockBinding.hpp"
-#include "Assets/Code/LevelBlockChain.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/LevelBlockBinding.hpp"
+#include "Assets/Code/Level/LevelBlockChain.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneManager.hpp"

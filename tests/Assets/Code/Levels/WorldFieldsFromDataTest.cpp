@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "Assets/Code/LevelsTypes.hpp"
-#include "Assets/Code/WorldBinding.hpp"
-#include "Assets/Code/WorldBindingLevelPart.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
+#include "Assets/Code/Level/WorldBindingLevelPart.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"

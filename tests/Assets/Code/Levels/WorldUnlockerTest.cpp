@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Assets/Code/WorldUnlocker.hpp"
+#include "Assets/Code/Worlds/WorldUnlocker.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"
 #include "tests/Assets/Code/TestDefinitions.hpp"

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/BlockLevelBackgroundTerrains.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/Currency/CurrencyModuleInit.hpp"
-#include "Assets/Code/Level.hpp"
-#include "Assets/Code/LevelBlockBinding.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/LevelBlockBinding.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
+#include "Assets/Code/Level/WorldBindingLevelPart.hpp"
 #include "Assets/Code/Models/PremiumCurrencyModel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedEpisode.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedRcLevel.hpp"
@@ -24,8 +24,8 @@
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"
+#include "Assets/Code/Terrain/BlockLevelBackgroundTerrains.hpp"
 #include "Assets/Code/Tumble/GemRewardBinding.hpp"
-#include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedPlacements.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CameraEvents.hpp"

@@ -1,8 +1,8 @@
 // What a run takes from its HUD, its world theme and the controller besides driving: the car a bonus level
 // is driven with, the theme's mud splatter on the run's car, and the controller's back button.
 
-#include "Assets/Code/ScreenDirtData.hpp"
-#include "Assets/Code/WaterFloatSimple.hpp"
+#include "Assets/Code/Water/ScreenDirtData.hpp"
+#include "Assets/Code/Water/WaterFloatSimple.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/InputController.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
 #include "engine/data/Template.hpp"

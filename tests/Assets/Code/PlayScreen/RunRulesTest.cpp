@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/CarPathProgressManager.hpp"
+#include "Assets/Code/Level/CarPathProgressManager.hpp"
 #include "Assets/Code/Screens/PlayScreen/HealthManager.hpp"
 #include "Assets/Code/Screens/PlayScreen/RunRules.hpp"
 

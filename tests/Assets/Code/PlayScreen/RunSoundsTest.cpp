@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "Assets/Code/Level/WorldBindingLevelPart.hpp"
 #include "Assets/Code/LevelScripts/SoundReferences.hpp"
 #include "Assets/Code/Screens/PlayScreen/RunSounds.hpp"
-#include "Assets/Code/WorldBindingLevelPart.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Screens/WorldBoundedScreen.hpp"
+#include "Assets/Code/Screens/Core/WorldBoundedScreen.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Assets/Code/Cars/BaseCar.hpp"
-#include "Assets/Code/Tumble/TumbleControlsTutorialLevel.hpp"
+#include "Assets/Code/Level/TumbleControlsTutorialLevel.hpp"
 #include "Assets/Code/Tumble/TumbleEnemy.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/core/Scene.hpp"

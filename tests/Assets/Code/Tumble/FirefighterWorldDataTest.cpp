@@ -7,7 +7,7 @@
 
 #include "Assets/Code/Init/GameTypes.hpp"
 #include "Assets/Code/Tumble/FirefighterFire.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/core/Engine.hpp"

@@ -11,10 +11,10 @@
 
 #include "Assets/Code/Cars/CarTriggerStay.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
-#include "Assets/Code/Level.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Code/Tumble/GemRewardBinding.hpp"
-#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
 #include "Assets/Code/Weapons/WeaponModel.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"

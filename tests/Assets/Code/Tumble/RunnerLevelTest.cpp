@@ -4,9 +4,9 @@
 
 #include "tests/Assets/Code/Tumble/RunnerFixture.hpp"
 
+#include "Assets/Code/Level/TumbleControlsTutorialLevel.hpp"
 #include "Assets/Code/Tumble/FirefighterFire.hpp"
 #include "Assets/Code/Tumble/FirefighterMonkey.hpp"
-#include "Assets/Code/Tumble/TumbleControlsTutorialLevel.hpp"
 #include "Assets/Code/Tumble/TumbleEnemy.hpp"
 #include "Assets/Code/Tumble/TumbleProjectile.hpp"
 #include "Assets/Code/Weapons/TriggerAreaReporter.hpp"

@@ -8,7 +8,7 @@
 
 #include "Assets/Code/Cars/CarTriggerStay.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
-#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/EngineSideTypes.hpp"
-#include "Assets/Code/PerformanceTest.hpp"
-#include "Assets/Code/ScreenDirtData.hpp"
+#include "Assets/Code/Level/Registration/EngineSideTypes.hpp"
 #include "Assets/Code/Screens/ScreenElements/CustomScrollRect.hpp"
 #include "Assets/Code/Terra2DT/Terra2DT_PathTerrain_VertexColor.hpp"
+#include "Assets/Code/UI/PerformanceTest.hpp"
 #include "Assets/Code/UI/UIDownUp.hpp"
 #include "Assets/Code/UI/UIScaleOnChage.hpp"
-#include "Assets/Code/WaterFloatSimple.hpp"
+#include "Assets/Code/Water/ScreenDirtData.hpp"
+#include "Assets/Code/Water/WaterFloatSimple.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/SerializedTweener.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/Template.hpp"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Assets/Code/Weapons/Attacks.hpp"
+#include "Assets/Code/Tumble/Attacks.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/data/Resources.hpp"
 #include "tests/Assets/Code/LevelScripts/LevelScriptsFixture.hpp"

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "Assets/Code/Weapons/Attacks.hpp"
+#include "Assets/Code/Tumble/Attacks.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderModule.hpp"

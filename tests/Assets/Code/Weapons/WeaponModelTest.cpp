@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Assets/Code/Tumble/WeaponUpgradeData.hpp"
 #include "Assets/Code/Weapons/WeaponModel.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
 #include "engine/data/Resources.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"
 

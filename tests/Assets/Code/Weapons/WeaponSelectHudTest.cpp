@@ -8,14 +8,14 @@
 #include <algorithm>
 #include <set>
 
-#include "Assets/Code/Level.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
+#include "Assets/Code/Level/TumbleControlsTutorialLevel.hpp"
 #include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
-#include "Assets/Code/Tumble/TumbleControlsTutorialLevel.hpp"
-#include "Assets/Code/Weapons/TumbleCarHud.hpp"
-#include "Assets/Code/Weapons/WeaponAutoFire.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
+#include "Assets/Code/Screens/PlayUI/TumbleCarHud.hpp"
+#include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeScreen.hpp"
+#include "Assets/Code/Tumble/WeaponAutoFire.hpp"
+#include "Assets/Code/Tumble/WeaponUpgradeData.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/physics/Rigidbody2D.hpp"

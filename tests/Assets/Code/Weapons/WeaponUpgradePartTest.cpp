@@ -7,7 +7,7 @@
 
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Init/GameTypes.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradePart.hpp"
+#include "Assets/Code/Init/WeaponUpgradePart.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"

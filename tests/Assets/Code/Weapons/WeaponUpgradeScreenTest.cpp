@@ -7,9 +7,9 @@
 
 #include "Assets/Code/Models/PremiumCurrencyModel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventNeedMorePremiumCurrency.hpp"
+#include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeScreen.hpp"
 #include "Assets/Code/Tumble/TumbleTypes.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeData.hpp"
-#include "Assets/Code/Weapons/WeaponUpgradeScreen.hpp"
+#include "Assets/Code/Tumble/WeaponUpgradeData.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 #include "tests/Assets/Code/GameStateFixture.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Code/Cars/Car.hpp"
-#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
 #include "tests/support/FakeLevelRun.hpp"
 
 #include <cmath>

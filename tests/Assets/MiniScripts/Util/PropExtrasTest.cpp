@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Assets/Code/Cars/Car.hpp"
-#include "Assets/Code/WindySprite.hpp"
+#include "Assets/Code/Decorations/WindySprite.hpp"
 #include "Assets/MiniScripts/Util/PropExtras.hpp"
 #include "Assets/MiniScripts/Util/PropsTypes.hpp"
 #include "engine/core/Random.hpp"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Level.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
-#include "Assets/Code/LoadingImage.hpp"
-#include "Assets/Code/SoundOnTriggerSwapped.hpp"
-#include "Assets/Code/WorldBackgroundBinding.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
+#include "Assets/Code/UI/LoadingImage.hpp"
+#include "Assets/Code/Worlds/SoundOnTriggerSwapped.hpp"
+#include "Assets/Code/Worlds/WorldBackgroundBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Settings/Layers.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/SceneObject.hpp"

@@ -14,7 +14,6 @@
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_HomeScreen.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_LaunchUser.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_LevelEvent.hpp"
-#include "Assets/Plugins/KelmarFeatures/Analytics/AE_LocalNotificationBase.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_MainMenu.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_NotEnoughCoins.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_OnTrigger.hpp"
@@ -31,6 +30,7 @@
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_WorldUnlock.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_WorldUnlockConfirmation.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/AE_FBCampaignLevelCompleted.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Notifications/AE_LocalNotificationBase.hpp"
 #include "Assets/Vendor/WrenLib/Collection/ArgumentOutOfRangeException.hpp"
 #include "tests/Assets/Plugins/KelmarFeatures/AnalyticsFakes.hpp"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Assets/Plugins/KelmarFeatures/Analytics/AE_LocalNotificationBase.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Notifications/AE_LocalNotificationBase.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"

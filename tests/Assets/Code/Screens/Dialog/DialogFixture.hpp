@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Screens/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/DefaultScreen.hpp"
+#include "Assets/Code/Screens/Core/GameUsableScreen.hpp"
 #include "Assets/Code/Screens/Dialog/DialogBinding.hpp"
 #include "Assets/Code/Screens/Dialog/ModalDialog.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Code/Screens/Factories/DialogFactory.hpp"
-#include "Assets/Code/Screens/GameUsableScreen.hpp"
 #include "Assets/Plugins/modules/screen-controller/ScreenController.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Screens/Core/WorldBoundedScreen.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventBackClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventHomeClicked.hpp"
 #include "Assets/Code/Screens/GameScreenController.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectScreen.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectTypes.hpp"
-#include "Assets/Code/Screens/WorldBoundedScreen.hpp"
 #include "Assets/Code/Screens/WorldSelectScreen.hpp"
-#include "Assets/Code/WorldBinding.hpp"
+#include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/ControllerIsConnected.hpp"
 #include "Assets/Vendor/WrenLib/Data/ScreenPosition.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"

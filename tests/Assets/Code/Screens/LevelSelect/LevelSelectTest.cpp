@@ -4,11 +4,11 @@
 
 #include "tests/Assets/Code/Screens/LevelSelect/LevelSelectFixture.hpp"
 
+#include "Assets/Code/Screens/Core/ScreenTags.hpp"
 #include "Assets/Code/Screens/InitialScreen.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelButtonCubeland.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelButtonTumble.hpp"
 #include "Assets/Code/Screens/MoreGames/FinishedAllLevelsScreen.hpp"
-#include "Assets/Code/Screens/ScreenTags.hpp"
 #include "Assets/Vendor/WrenLib/Components/Misc/SinusoidScale.hpp"
 #include "Assets/Vendor/WrenLib/Components/Misc/UIDownScale.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"

@@ -5,10 +5,10 @@
 #include "tests/Assets/Code/Screens/PlayUI/HudFixture.hpp"
 
 #include "Assets/Code/LevelEffects/FinishPlaceCounter.hpp"
+#include "Assets/Code/Screens/PlayScreen/FinishPlace.hpp"
 #include "Assets/Code/Screens/PlayUI/BackflipEffectBinding.hpp"
-#include "Assets/Code/Screens/PlayUI/Modules/CarParticles.hpp"
-#include "Assets/Code/Screens/PlayUI/Modules/CooldownModule.hpp"
-#include "Assets/Code/Screens/PlayUI/Modules/FinishPlace.hpp"
+#include "Assets/Code/Screens/PlayUI/CarParticles.hpp"
+#include "Assets/Code/Screens/PlayUI/CooldownModule.hpp"
 #include "Assets/Code/Screens/PlayUI/SeekingProjectilePlayUI.hpp"
 #include "Assets/Code/Weapons/TriggerAreaReporter.hpp"
 #include "engine/input/KeyCode.hpp"

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "Assets/Code/Level.hpp"
-#include "Assets/Code/LevelsTypes.hpp"
+#include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Level/Registration/LevelsTypes.hpp"
 #include "Assets/Code/Screens/PlayUI/RevivePopupBinding.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIDownUpForwarder.hpp"
 #include "engine/render/Camera.hpp"

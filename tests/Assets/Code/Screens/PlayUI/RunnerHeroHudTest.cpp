@@ -5,8 +5,8 @@
 #include "tests/Assets/Code/Screens/PlayUI/HudFixture.hpp"
 
 #include "Assets/Code/Cars/CarTriggerStay.hpp"
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
 #include "Assets/Code/Screens/PlayUI/TumblePlayUI.hpp"
-#include "Assets/Code/Tumble/TumbleHeroCar.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"

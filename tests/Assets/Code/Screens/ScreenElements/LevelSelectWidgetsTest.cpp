@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "Assets/Code/Screens/ScreenElements/HolesMaterialMapper.hpp"
 #include "Assets/Code/Screens/ScreenElements/PointerHoverZoneBinding.hpp"
+#include "Assets/Code/UI/HolesMaterialMapper.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "Assets/Code/Init/ShopScreenPart.hpp"
 #include "Assets/Code/Models/GameCoinsModel.hpp"
-#include "Assets/Code/Screens/Shop/ShopScreenPart.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"

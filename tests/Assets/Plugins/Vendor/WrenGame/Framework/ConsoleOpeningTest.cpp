@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,11 @@ class ConsoleOpeningTest : public ::testing::Test {
   engine::InputModule* input = nullptr;
   engine::RenderModule* render = nullptr;
 };
+
+// The framework builds no sink of its own (that would need the publisher bridge): none is an error.
+TEST_F(ConsoleOpeningTest, StartWithoutAnAnalyticsSinkIsAnError) {
+  EXPECT_THROW(G::WrenGameStartup::start(nullptr), std::invalid_argument);
+}
 
 TEST_F(ConsoleOpeningTest, TheFrameworksTapSequenceOpensTheConsoleWithItsPages) {
   auto analytics = std::make_shared<RecordingAnalytics>();

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "Assets/Plugins/KelmarFeatures/Analytics/AE_LocalNotificationBase.hpp"
+#include "Assets/Plugins/Vendor/WrenGame/Notifications/AE_LocalNotificationBase.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotificationScheduler.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"

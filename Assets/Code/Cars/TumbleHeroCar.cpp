@@ -1,0 +1,96 @@
+#include "Assets/Code/Cars/TumbleHeroCar.hpp"
+
+#include "Assets/Code/Cars/CarTriggerStay.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/skeleton/AnimationState.hpp"
+#include "engine/skeleton/SkeletonAnimation.hpp"
+
+namespace Assets::Code::Tumble {
+
+namespace F = com::quillbeam::WrenLib::Functional;
+
+void TumbleHeroCar::initHero() {
+  currentSpeed_ = heroSpeed;
+  BaseCar::init(true, F::Option<CarInitData>());
+}
+
+std::string TumbleHeroCar::currentAnimation() const {
+  if (!anim || anim->state() == nullptr) return {};
+  auto e = anim->state()->current(kTrack);
+  return e ? e->animationName() : std::string();
+}
+
+void TumbleHeroCar::setAnim(const std::string& name, bool loop) {
+  if (anim && anim->state() != nullptr) anim->state()->setAnimation(kTrack, name, loop);
+}
+
+void TumbleHeroCar::updatePhysics(DriveMode, float) {
+  const bool active = groundTrigger && groundTrigger->isActive();
+  const bool stay = *stayInPlace_;
+  engine::Rigidbody2D& body = *_body;
+  body.setVelocity({dead_ || stay ? 0.0f : currentSpeed_, body.velocity().y});
+
+  if (anim && anim->state() != nullptr) {
+    const std::string cur = currentAnimation();
+    anim->setTimeScale(!cur.empty() && cur != runningAnim ? 1.0f : currentSpeed_ / 15.0f);
+  }
+
+  const bool landed = !grounded_ && active;
+  if (landed && !dead_) {
+    jumpState_ = JumpState::None;
+    const std::string& target = stay ? idleAnim : runningAnim;
+    const std::string cur = currentAnimation();
+    if (cur.empty() || (cur != target && cur != doubleJumpAnim)) setAnim(target, true);
+  }
+  if (lastFrameStayedInPlace_ && !stay) setAnim(runningAnim, true);
+  if (!lastFrameStayedInPlace_ && stay) setAnim(idleAnim, true);
+  if (landed) lastTimeGrounded_ = engine().time().time();
+  grounded_ = active;
+  lastFrameStayedInPlace_ = stay;
+}
+
+void TumbleHeroCar::jump() {
+  if (dead_ || jumpState_ == JumpState::Double) return;
+  engine::Rigidbody2D& body = *_body;
+  body.setVelocity({body.velocity().x, 0.0f});
+  body.addForce({0.0f, jumpForce}, engine::ForceMode2D::Impulse);
+  const bool late = !grounded_ && engine().time().time() - lastTimeGrounded_ > fallJumpDelay;
+  jumpState_ = jumpState_ == JumpState::Single || late ? JumpState::Double : JumpState::Single;
+  if (_jumpSound) {
+    _jumpSound->setVolume(1.0f);
+    _jumpSound->play();
+  }
+  if (anim && anim->state() != nullptr) {
+    anim->state()->setAnimation(kTrack, jumpState_ == JumpState::Single ? singleJumpAnim : doubleJumpAnim,
+                                false);
+    anim->state()->addAnimation(kTrack, inAirAnim, true, 0.0f);
+  }
+}
+
+void TumbleHeroCar::initiateDeath() {
+  dead_ = true;
+  setAnim(deathAnimation, false);
+}
+
+void TumbleHeroCar::fields(engine::FieldVisitor& v) {
+  baseFields(v);
+  v.field("jumpForce", jumpForce);
+  v.field("heroSpeed", heroSpeed);
+  v.field("groundTrigger", groundTrigger);
+  v.field("deathAnimation", deathAnimation);
+  v.field("runningAnim", runningAnim);
+  v.field("singleJumpAnim", singleJumpAnim);
+  v.field("doubleJumpAnim", doubleJumpAnim);
+  v.field("inAirAnim", inAirAnim);
+  v.field("idleAnim", idleAnim);
+  v.field("anim", anim);
+  v.field("_cameraCeilingBound", _cameraCeilingBound);
+  v.field("_cameraYaxisLerpSpeed", _cameraYaxisLerpSpeed);
+  v.field("_cameraOffset", _cameraOffset);
+  v.field("fallJumpDelay", fallJumpDelay);
+  v.field("_jumpSound", _jumpSound);
+}
+
+}  // namespace Assets::Code::Tumble

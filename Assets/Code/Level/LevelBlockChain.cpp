@@ -1,0 +1,82 @@
+#include "Assets/Code/Level/LevelBlockChain.hpp"
+
+#include <set>
+
+#include "Assets/Code/Level/Level.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/data/Template.hpp"
+#include "engine/log/Log.hpp"
+
+namespace Assets::Code {
+
+LevelBlockChain::Placed LevelBlockChain::chain(const std::vector<Entry>& entries, bool supportsEnemyBikers,
+                                               const FindBlock& findBlock, const FindLevel& findLevel) {
+  Placed out;
+  engine::Vector3 previousEnd{0, 0, 0};
+  std::set<std::string> used;
+  for (const auto& entry : entries) {
+    LevelBlockBinding* block = findBlock(entry.scenePath);
+    if (block == nullptr) {
+      engine::Log::error("Scene has no LevelBlockBinding [" + entry.scenePath + "]");
+      continue;
+    }
+    if (!supportsEnemyBikers) block->destroyEnemyBikers();
+    if (!used.insert(entry.scenePath).second) {
+      block = engine::instantiate(*block);
+      if (block == nullptr) {
+        engine::Log::error("Could not copy the block of [" + entry.scenePath + "]");
+        continue;
+      }
+    }
+    if (!block->startPos || !block->endPos || !block->spawnPos) {
+      engine::Log::error("Missing references in the block of [" + entry.scenePath + "]");
+      continue;
+    }
+    auto& root = block->transform();
+    const engine::Vector3 goal{previousEnd.x + entry.offset.x, previousEnd.y + entry.offset.y, previousEnd.z};
+    const engine::Vector3 start = block->startPos->position();
+    root.setPosition(root.position() + (goal - start));
+    previousEnd = block->endPos->position();
+    out.blocks.emplace_back(block);
+  }
+  for (auto& b : out.blocks) {
+    const auto s = b->startPos->position();
+    out.backgroundPath.emplace_back(s.x, s.y);
+    const auto sp = b->spawnPos->position();
+    out.revivePoints.emplace_back(sp.x, sp.y);
+  }
+  if (!out.blocks.empty()) {
+    out.startPosition = out.blocks.front()->spawnPos->position();
+    const auto e = out.blocks.back()->endPos->position();
+    out.backgroundPath.emplace_back(e.x, e.y);
+  }
+  if (entries.size() == 1 && out.blocks.size() == 1 && findLevel) {
+    if (Level* level = findLevel(entries.front().scenePath)) {
+      auto points = level->getRevivePoints();
+      out.revivePoints = points ? points.get() : std::vector<engine::Vector2>{};
+    }
+  }
+  for (auto& b : out.blocks)
+    if (b) b->activate();
+  return out;
+}
+
+engine::SceneObject* LevelBlockChain::sceneRootWith(engine::Scene* scene, const std::string& scenePath,
+                                                    const std::function<bool(engine::SceneObject&)>& has) {
+  if (scene == nullptr) return nullptr;
+  if (scene->rootCount() != 1) engine::Log::error("Scene has more than one object [" + scenePath + "]");
+  for (std::size_t i = 0; i < scene->rootCount(); ++i)
+    if (has(scene->root(i))) return &scene->root(i);
+  return nullptr;
+}
+
+std::size_t LevelBlockChain::blockIndexAt(const std::vector<engine::Handle<LevelBlockBinding>>& blocks,
+                                          std::size_t current, float carX) {
+  if (blocks.empty()) return 0;
+  std::size_t i = std::min(current, blocks.size() - 1);
+  while (i > 0 && carX < blocks[i]->startPos->position().x) --i;
+  while (i + 1 < blocks.size() && carX > blocks[i]->endPos->position().x) ++i;
+  return i;
+}
+
+}  // namespace Assets::Code
