@@ -1,5 +1,7 @@
 #include "Assets/Code/Init/ScreensPartAdapters.hpp"
 
+#include "Assets/Code/Screens/Dialog/ModalDialog.hpp"
+
 namespace Assets::Code::Init::ScreensPart {
 
 namespace AN = com::quillbeam::WrenGame::AdNetworks;
@@ -12,6 +14,10 @@ com::quillbeam::WrenLib::Concurrent::Future<bool> DialogFactoryDialogs::question
                                                                                  const std::string& yesText,
                                                                                  const std::string& noText) {
   return factory_().createQuestion(text, yesText, noText);
+}
+
+bool DialogFactoryDialogs::handleBack() {
+  return Screens::Dialog::ModalDialog::handleBack();
 }
 
 void RateUsBubble::show(bool forceShow) {
