@@ -53,6 +53,14 @@ After stateAt(const std::string& events, int frame, int settle = 30) {
 const nlohmann::json kToCarSelect = nlohmann::json::array(
     {{{"frame", 10}, {"click", "PlayButton"}}, {{"frame", 11}, {"click", "World Meadow"}}});
 
+const nlohmann::json kToLevel1 =
+    nlohmann::json::array({{{"frame", 10}, {"click", "PlayButton"}},
+                           {{"frame", 11}, {"click", "World Meadow"}},
+                           {{"frame", 12}, {"click", "Car DemoJeep"}},
+                           {{"frame", 12}, {"click", "Bottom Buttons/Play"}},
+                           {{"frame", 13}, {"click", "Level 1"}},
+                           {{"frame", 14}, {"when", "Pause Button"}, {"control", "go"}, {"action", "hold"}}});
+
 nlohmann::json concat(nlohmann::json a, const nlohmann::json& b) {
   for (const auto& s : b) a.push_back(s);
   return a;
@@ -98,7 +106,25 @@ TEST(BackKey, ClosesTheOpenDialogOnlyAndOtherwiseDoesWhatTheScreenSays) {
                                                    {{"frame", 12}, {"click", "Bottom Buttons/Play"}}})),
        {0, "Level Select"},
        {80},
-       {{0, "Car Select"}}},
+       {{0, "Car Customization"}}},
+      // In a level the back key pauses and resumes; the run goes on.
+      {"play",
+       0,
+       kToLevel1,
+       {0, "Play Meadow Level 1"},
+       {80, 140},
+       {{0, "Play Meadow Level 1"}, {0, "Play Meadow Level 1"}}},
+      // The result: a press while its first animation plays does nothing; once its buttons are up, the back
+      // key leads to the level select.
+      {"result",
+       0,
+       concat(kToLevel1,
+              nlohmann::json::array(
+                  {{{"frame", 200}, {"when", "Winnings Box"}, {"control", "go"}, {"action", "release"}},
+                   {{"frame", 201}, {"click", "Coin Clicker/Next"}}})),
+       {0, "Level Finished"},
+       {206, 500},
+       {{0, "Level Finished"}, {0, "Level Select"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
