@@ -453,7 +453,7 @@ class LevelWriter:
                   "components": [
                       {"type": "BoxCollider2D", "id": self.id(), "isTrigger": True, "size": [5, 8], "offset": [0, 4]},
                       {"type": "StageEventOnCarTilt", "id": self.id(), "onlyOnce": True, "direction": direction,
-                       "minAngle": 10, "codeEvents": [{"ref": i} for i in (hide_closed, show_open, hide_hint, sound)]},
+                       "minAngle": 25, "codeEvents": [{"ref": i} for i in (hide_closed, show_open, hide_hint, sound)]},
                       {"type": "EnableDisableSceneObject", "id": hide_closed, "_sceneObject": {"ref": closed},
                        "_enabled": False},
                       {"type": "EnableDisableSceneObject", "id": show_open, "_sceneObject": {"ref": opened},
@@ -462,7 +462,7 @@ class LevelWriter:
                        "_enabled": False},
                       dict(pop, id=sound)],
                   "children": [{"id": self.id(), "name": "Tilt Arrow",
-                                "transform": {"position": [0, 3.6, 0], "scale": [0.012, 0.012, 1]},
+                                "transform": {"position": [0, 3.4, 0], "scale": [0.8, 0.8, 1]},
                                 "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 6,
                                                 "sprite": {"asset": arrow}}]}]})
         self.zone(f"Tilt Gate {n} Zone", x - 1.2, [
