@@ -895,7 +895,7 @@ def beach_rock_pool(c):
 
 @level("Beach", 3, BEACH, extra_coins=6)
 def beach_big_dune(c):
-    return (c.flat(10).dunes(2, 1.0, 14).jump().lagoon(22).tilt_gate("back").coin_hill(2.8, 30).props("balls").jump()
+    return (c.flat(10).dunes(2, 1.0, 14).jump().lagoon(22).coin_hill(2.8, 30).tilt_gate("back").props("balls").jump()
             .finish())
 
 
@@ -953,7 +953,7 @@ def snow_mountain(c):
 
 @level("Snow", 5, SNOW)
 def snow_frozen_bridges(c):
-    return (c.flat(10).pond(12, 2).props("balls").seesaw().tilt_gate("forward").pond(12, 2).terraces(2, 1.2).pond(10, 2)
+    return (c.flat(10).pond(12, 2).props("balls").seesaw().pond(12, 2).terraces(2, 1.2).pond(10, 2).tilt_gate("forward")
             .finish())
 
 
