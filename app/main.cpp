@@ -32,6 +32,7 @@
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/LevelRun/PlayScreen.hpp"
 #include "Assets/Code/Models/Clock.hpp"
+#include "Assets/Code/Screens/Dialog/ModalDialog.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/UI/PerformanceTest.hpp"
 #include "Assets/Plugins/KelmarFeatures/Sdk/Sim/FakeKelmarSdk.hpp"
@@ -50,6 +51,7 @@
 #include "app/StopSignals.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/audio/AudioModule.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/data/DataModule.hpp"
@@ -66,6 +68,7 @@
 #include "engine/render/Font.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/render/SystemInfo.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIModule.hpp"
 
@@ -389,9 +392,12 @@ int main(int argc, char** argv) {
     devRun.setAdAnswers(
         [publisherSdk](const std::string& answer) { return scriptAds(*publisherSdk, answer); });
     devRun.setPoll([log = events.get(), publisherSdk, videoLoads, analyticsSeen = std::size_t{0},
-                    callsSeen = std::size_t{0}]() mutable {
+                    callsSeen = std::size_t{0}, dialogsSeen = std::size_t{0}]() mutable {
       videoLoads->update(*publisherSdk);
       if (log == nullptr) return;
+      const auto dialogs = Assets::Code::Screens::Dialog::ModalDialog::dialogList().size();
+      if (dialogs != dialogsSeen) log->write("dialogs", {{"open", dialogs}});
+      dialogsSeen = dialogs;
       const auto analytics = publisherSdk->analyticsEvents();
       for (; analyticsSeen < analytics.size(); ++analyticsSeen) {
         log->write("analytics", {{"event", analytics[analyticsSeen]}});
@@ -411,6 +417,22 @@ int main(int argc, char** argv) {
         }
       }
     });
+    // What a player hears and touches, for the event log: each sound started (its clip) and each click (the
+    // object).
+    if (events) {
+      engine::AudioSource::setPlayListener([log = events.get()](const engine::AudioClip& clip) {
+        log->write("sound", {{"clip", clip.name()}});
+      });
+      engine::EventSystem::setClickListener("event log", [log = events.get()](engine::SceneObject& clicked) {
+        log->write("click", {{"object", clicked.name()}});
+      });
+    }
+    struct ForgetListeners {  // before the log closes
+      ~ForgetListeners() {
+        engine::AudioSource::setPlayListener({});
+        engine::EventSystem::setClickListener("event log", {});
+      }
+    } forgetListeners;
     // A scene that fails to load before any screen was shown leaves the player nothing to see: the game
     // stops then and says why, rather than waiting on its loading cover for ever.
     struct FirstScreen {

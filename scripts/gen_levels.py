@@ -79,6 +79,7 @@ class LevelWriter:
         self.revive = []
         self.coin_count = 0
         self.gates = 0
+        self.tilt_gates = []  # the direction of each
 
     def id(self):
         self.next_id += 1
@@ -422,6 +423,54 @@ class LevelWriter:
                        "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 4,
                                        "sprite": {"asset": "Levels/Common/Props/button_down.svg"}}]}]})
 
+    def tilt_gate(self, n, x, direction="back"):
+        """A closed barrier across the road at x that lifts when the car, stopped at it, leans on a tilt pedal:
+        nose up for "back", nose down for "forward". The pedal's arrow shows over the car there, with a bubble
+        saying so. Go alone never gets past it, and nothing is lost while the car waits. The scripted player
+        waits for "Tilt Gate <n> Hint" to lean and for "Tilt Gate <n> Open" to drive on."""
+        gy = self.on_ground(x)
+        closed, opened, hint = (self.id() for _ in range(3))
+        hide_closed, show_open, hide_hint, sound, show_hint, pop_id = (self.id() for _ in range(6))
+        self.add({"id": closed, "name": f"Tilt Gate {n} Closed", "transform": {"position": [x, round(gy, 3), 0]},
+                  "components": [{"type": "BoxCollider2D", "id": self.id(), "size": [0.6, 8], "offset": [0, 4],
+                                  "sharedMaterial": {"asset": "Levels/Common/Props/Slippery.json"}}],
+                  "children": [{"id": self.id(), "name": "Barrier",
+                                "transform": {"position": [0, 1.3, 0], "scale": [1.3, 1.3, 1]},
+                                "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 3,
+                                                "color": [0.55, 0.75, 1.0, 1],
+                                                "sprite": {"asset": "Levels/Common/Props/gate_closed.svg"}}]}]})
+        self.sprite(f"Tilt Gate {n} Post", "Levels/Common/Props/gate_post.svg", x + 2.3, gy + 1.7, 1.0, 2)
+        self.add({"id": opened, "name": f"Tilt Gate {n} Open", "active": False,
+                  "transform": {"position": [x + 1.2, round(gy + 3.4, 3), 0], "scale": [1.3, 1.3, 1]},
+                  "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 3,
+                                  "color": [0.55, 0.75, 1.0, 1],
+                                  "sprite": {"asset": "Levels/Common/Props/gate_open.svg"}}]})
+        pop = {"type": "CodeEventPlaySound", "sound": {"asset": "Levels/Common/Sounds/Pop.json"}, "volume": 1}
+        arrow = "Resources/UI/HUD/TiltBack.svg" if direction == "back" else "Resources/UI/HUD/TiltForward.svg"
+        # The pedal's arrow over the stopped car; while it shows, leaning far enough opens the barrier.
+        self.add({"id": hint, "name": f"Tilt Gate {n} Hint", "active": False,
+                  "transform": {"position": [x - 2.5, round(gy, 3), 0]},
+                  "components": [
+                      {"type": "BoxCollider2D", "id": self.id(), "isTrigger": True, "size": [5, 8], "offset": [0, 4]},
+                      {"type": "StageEventOnCarTilt", "id": self.id(), "onlyOnce": True, "direction": direction,
+                       "minAngle": 25, "codeEvents": [{"ref": i} for i in (hide_closed, show_open, hide_hint, sound)]},
+                      {"type": "EnableDisableSceneObject", "id": hide_closed, "_sceneObject": {"ref": closed},
+                       "_enabled": False},
+                      {"type": "EnableDisableSceneObject", "id": show_open, "_sceneObject": {"ref": opened},
+                       "_enabled": True},
+                      {"type": "EnableDisableSceneObject", "id": hide_hint, "_sceneObject": {"ref": hint},
+                       "_enabled": False},
+                      dict(pop, id=sound)],
+                  "children": [{"id": self.id(), "name": "Tilt Arrow",
+                                "transform": {"position": [0, 3.4, 0], "scale": [0.8, 0.8, 1]},
+                                "components": [{"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 6,
+                                                "sprite": {"asset": arrow}}]}]})
+        self.zone(f"Tilt Gate {n} Zone", x - 1.2, [
+            {"type": "EnableDisableSceneObject", "id": show_hint, "_sceneObject": {"ref": hint}, "_enabled": True},
+            dict(pop, id=pop_id)], size=(1.0, 8))
+        message = "Lean back! Press the blue arrow!" if direction == "back" else "Lean forward! Press the blue arrow!"
+        self.bubble(x - 1.2, message, height=3.6, ahead=-1.5)
+
     def seesaw(self, x, length=7.0, height=0.8):
         """A plank on a pivot at x, its back end on the ground: the car drives up it and, past the pivot, it
         tips forward and sets the car down."""
@@ -689,6 +738,15 @@ class Course:
         self.later.append(lambda L: L.gate(n, x))
         return self
 
+    def tilt_gate(self, direction="back"):
+        """A flat stretch with a barrier near its end that lifts when the car leans on a tilt pedal there."""
+        self.L.tilt_gates.append(direction)
+        n = len(self.L.tilt_gates)
+        self.flat(16, flowers=2, tree=False)
+        x = self.x - 3
+        self.later.append(lambda L: L.tilt_gate(n, x, direction))
+        return self
+
     def seesaw(self):
         """A seesaw on the flat: up its back end, over the pivot, and down."""
         self.flat(5, flowers=1, tree=False)
@@ -773,7 +831,7 @@ def level(world, number, theme, extra_coins=5):
 
 # --- Meadow ------------------------------------------------------------------------------------------------
 # Round hills, ponds with plank bridges, crates to knock over and balloons to pop; the red-button barriers
-# teach the reverse pedal, the seesaws and jumps the tilt pedals.
+# teach the reverse pedal, the blue barriers (lifted by leaning the car) the tilt pedals.
 
 @level("Meadow", 2, MEADOW)
 def meadow_rolling_hills(c):
@@ -783,7 +841,8 @@ def meadow_rolling_hills(c):
 
 @level("Meadow", 3, MEADOW)
 def meadow_pond(c):
-    return c.flat(10).hills(2).pond(12, 2).props("popper").seesaw().hills(2).pond(12, 2).flat(8).finish()
+    return (c.flat(10).hills(2).pond(12, 2).props("popper").seesaw().tilt_gate("back").hills(2).pond(12, 2).flat(8)
+            .finish())
 
 
 @level("Meadow", 4, MEADOW, extra_coins=6)
@@ -796,6 +855,7 @@ def meadow_first_jump(c):
     # The first jumps: a bubble says so, the camera looks ahead over each, and the flowers sway.
     c.flat(10).then(lambda L, x: L.bubble(3, "Big jumps ahead! Hold on tight!"))
     c.hills(2).jump().then(lambda L, x: camera_follows_the_jump(L, x - 30, x))
+    c.tilt_gate("back")
     c.flat(10).then(lambda L, x: L.windy("flower", [x - 8, x - 7.1, x - 3], grow=1.0))
     c.props("popper")
     c.hills(2, 1.0).jump().then(lambda L, x: camera_follows_the_jump(L, x - 30, x))
@@ -809,7 +869,8 @@ def meadow_two_bridges(c):
 
 @level("Meadow", 7, MEADOW)
 def meadow_flower_valley(c):
-    return c.flat(10).valley().seesaw().hills(2).props("popper").valley(3.0, 40).flat(8).jump().finish()
+    return (c.flat(10).valley().seesaw().tilt_gate("forward").hills(2).props("popper").valley(3.0, 40).flat(8).jump()
+            .finish())
 
 
 @level("Meadow", 8, MEADOW, extra_coins=8)
@@ -834,7 +895,8 @@ def beach_rock_pool(c):
 
 @level("Beach", 3, BEACH, extra_coins=6)
 def beach_big_dune(c):
-    return c.flat(10).dunes(2, 1.0, 14).jump().lagoon(22).coin_hill(2.8, 30).props("balls").jump().finish()
+    return (c.flat(10).dunes(2, 1.0, 14).jump().lagoon(22).coin_hill(2.8, 30).tilt_gate("back").props("balls").jump()
+            .finish())
 
 
 @level("Beach", 4, BEACH, extra_coins=6)
@@ -851,7 +913,8 @@ def beach_pier_bridges(c):
 
 @level("Beach", 6, BEACH, extra_coins=6)
 def beach_lighthouse_hill(c):
-    return c.flat(10).dunes(2, 1.0, 14).coin_hill(3.4, 34).props("popper").lagoon(24).coin_hill(4.0, 38).finish()
+    return (c.flat(10).dunes(2, 1.0, 14).coin_hill(3.4, 34).props("popper").tilt_gate("forward").lagoon(24)
+            .coin_hill(4.0, 38).finish())
 
 
 @level("Beach", 7, BEACH)
@@ -879,7 +942,7 @@ def snow_icy_pond(c):
 
 @level("Snow", 3, SNOW, extra_coins=6)
 def snow_ski_jump(c):
-    return c.flat(10).terraces(3, 1.3).jump().seesaw().props("balls").jump().flat(8).finish()
+    return c.flat(10).terraces(3, 1.3).jump().seesaw().tilt_gate("back").props("balls").jump().flat(8).finish()
 
 
 @level("Snow", 4, SNOW, extra_coins=6)
@@ -890,12 +953,13 @@ def snow_mountain(c):
 
 @level("Snow", 5, SNOW)
 def snow_frozen_bridges(c):
-    return c.flat(10).pond(12, 2).props("balls").seesaw().pond(12, 2).terraces(2, 1.2).pond(10, 2).finish()
+    return (c.flat(10).pond(12, 2).props("balls").seesaw().pond(12, 2).terraces(2, 1.2).pond(10, 2).tilt_gate("forward")
+            .finish())
 
 
 @level("Snow", 6, SNOW)
 def snow_sledge_valley(c):
-    return c.flat(10).valley(2.8, 36).props("popper").jump().flat(8).valley(2.4, 32).finish()
+    return c.flat(10).valley(2.8, 36).props("popper").jump().tilt_gate("back").flat(8).valley(2.4, 32).finish()
 
 
 @level("Snow", 7, SNOW)
@@ -984,12 +1048,14 @@ def pop(L, name, asset, x, dy, scale, repeat=None):
 def main():
     written = {}
     gates = {}
+    tilt_gates = {}
     for world, number, theme, extra_coins, fn in LEVELS:
         L = LevelWriter(world, number, theme)
         start_x, revive_xs = fn(Course(L))
         path = L.write(start_x, revive_xs, extra_coins)
         written.setdefault(world, []).append(path)
         gates[path] = L.gates
+        tilt_gates[path] = L.tilt_gates
 
     scene_list = ASSETS / "SceneList.json"
     listed = json.loads(scene_list.read_text())["scenes"]
@@ -1027,6 +1093,12 @@ def main():
                     {"frame": 15, "when": f"Gate {g} Button", "control": "back", "action": "hold"},
                     {"frame": 15, "when": f"Gate {g} Open", "control": "back", "action": "release"},
                     {"frame": 15, "when": f"Gate {g} Open", "control": "go", "action": "hold"}]
+            # At each tilt barrier: lean on the pedal it shows until it lifts, go held all along.
+            for g, direction in enumerate(tilt_gates.get(level_path, []), start=1):
+                pedal = "tiltBack" if direction == "back" else "tiltForward"
+                script["steps"] += [
+                    {"frame": 15, "when": f"Tilt Gate {g} Hint", "control": pedal, "action": "hold"},
+                    {"frame": 15, "when": f"Tilt Gate {g} Open", "control": pedal, "action": "release"}]
             script["steps"].append({"frame": 15, "when": "Won", "quit": True})
             (ASSETS / level_path).with_suffix(".input").write_text(
                 "{\"steps\": [\n" + ",\n".join("  " + json.dumps(st) for st in script["steps"]) + "\n]}\n")

@@ -369,7 +369,7 @@ def main():
                                                 "_sprites": {"asset": f"Resources/Cars/Looks/{cid}Look.json"},
                                                 "_carPrefabOverride": {"asset": f"Resources/Cars/{cid}.json"}})
         write(f"CarAssets/{cid}.json", {"kind": "asset", "type": "CarAssetsSO",
-                                        "maybeCustomCarAudio": {"asset": "Resources/Cars/Audio/JeepEngine.json"}})
+                                        "maybeCustomCarAudio": {"asset": f"Resources/Cars/Audio/{cid}Engine.json"}})
     for cid, c in CARS.items():
         wheel_art = {"RoundWheel": ("RoundWheelTyre", "RoundWheelHub"), "BigWheel": ("BigWheelTyre", "BigWheelHub"),
                      "StarWheel": ("RoundWheelTyre", "StarWheelHub")}.get(c.get("wheel"))

@@ -91,6 +91,7 @@ void AudioSource::startMain(std::int64_t startSample) {
   p.startSeconds = pendingTime_;
   pendingTime_ = 0.0f;
   main_ = sys->mixer().start(c->data(), p, startSample);
+  if (const auto& listener = playListener()) listener(*c);
 }
 
 void AudioSource::adopt(AudioSystem& sys) {
@@ -133,6 +134,16 @@ void AudioSource::playOneShot(AudioClip& clip, float volumeScale) {
   VoiceParams p = params(scale);
   p.loop = false;
   if (VoiceId id = sys->mixer().startNow(clip.data(), p)) oneShots_.emplace_back(id, scale);
+  if (const auto& listener = playListener()) listener(clip);
+}
+
+AudioSource::PlayListener& AudioSource::playListener() {
+  static PlayListener listener;
+  return listener;
+}
+
+void AudioSource::setPlayListener(PlayListener listener) {
+  playListener() = std::move(listener);
 }
 
 void AudioSource::stopAll() {

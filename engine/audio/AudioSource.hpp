@@ -7,6 +7,7 @@
 // or it is stopped or paused. Without an audio system nothing plays and nothing fails.
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,10 @@ class AudioSource : public Component {
   // Plays `clip` once over whatever plays, at `volumeScale` of the source's volume. Not stopped by a later
   // `play`; stopped by `stop`.
   void playOneShot(AudioClip& clip, float volumeScale = 1.0f);
+  // Told of every clip a source starts (main or one-shot; muted or silent ones too): the developer's event
+  // log hears what the game played. One listener per process; empty: none.
+  using PlayListener = std::function<void(const AudioClip& clip)>;
+  static void setPlayListener(PlayListener listener);
   void stop();
   void pause();
   void unPause();
@@ -77,6 +82,7 @@ class AudioSource : public Component {
   void onDestroy() override;
 
  private:
+  static PlayListener& playListener();
   VoiceParams params(float volumeScale) const;
   void startMain(std::int64_t startSample);
   void stopAll();

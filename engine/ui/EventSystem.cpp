@@ -22,6 +22,11 @@ EventSystem*& currentSystem() {
 
 constexpr float kDoubleClickTime = 0.3f;
 
+std::map<std::string, EventSystem::ClickListener>& clickListeners() {
+  static std::map<std::string, EventSystem::ClickListener> listeners;
+  return listeners;
+}
+
 SceneObject* commonRoot(SceneObject* a, SceneObject* b) {
   if (a == nullptr || b == nullptr) return nullptr;
   for (SceneObject* x = a; x; x = x->parent())
@@ -198,6 +203,7 @@ void EventSystem::processPress(PointerEventData& d, bool pressed, bool released,
     SceneObject* clickHandler = ExecuteEvents::getEventHandler<IPointerClickHandler>(over);
     SceneObject* click = d.pointerClick.get();
     if (click != nullptr && click == clickHandler && d.eligibleForClick) {
+      for (const auto& [key, listener] : clickListeners()) listener(*click);
       ExecuteEvents::execute<IPointerClickHandler>(click, "onPointerClick",
                                                    [&](IPointerClickHandler& h) { h.onPointerClick(d); });
     }
@@ -279,6 +285,13 @@ void EventSystem::enterAndExit(PointerEventData& d, SceneObject* newEnter) {
                                                  [&](IPointerEnterHandler& x) { x.onPointerEnter(d); });
     d.hovered.emplace_back(t);
   }
+}
+
+void EventSystem::setClickListener(const std::string& key, ClickListener listener) {
+  if (listener)
+    clickListeners()[key] = std::move(listener);
+  else
+    clickListeners().erase(key);
 }
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 // (front to back), send down/up/click to the object hit and up its parents until a handler takes it,
 // enter/exit as the hovered chain changes, begin-drag/drag/end-drag once a pressed pointer moves
 // `pixelDragThreshold` pixels (a drag ends the press's claim to a click), and the wheel's scroll.
+#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/ui/PointerEventData.hpp"
@@ -42,6 +44,12 @@ class EventSystem {
   const PointerEventData* pointerData(int pointerId) const;
 
   void process(const Input& input);
+
+  // Told of every click just before the object's click handler runs (the handler may hide the object):
+  // the game's click sound and the developer's event log hear it. One listener per key for the process;
+  // an empty one removes the key's.
+  using ClickListener = std::function<void(SceneObject& clicked)>;
+  static void setClickListener(const std::string& key, ClickListener listener);
 
  private:
   PointerEventData& data(int id);

@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "cmake/SourceDir.hpp"
 #include "tests/app/Executables.hpp"
 
 namespace apptest {
@@ -26,6 +29,23 @@ inline int runGame(const std::string& args, const std::string& log = "game.log")
   const std::string cmd =
       "\"" + gameExe().string() + "\" " + args + " > \"" + outDir() + "/" + log + "\" 2>&1";
   return std::system(cmd.c_str());
+}
+
+inline std::string readAll(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The demo edition's levels, as paths under Assets/ ("Levels/Meadow Level 1.json"), in play order.
+inline std::vector<std::string> levels() {
+  std::vector<std::string> out;
+  std::ifstream in(wren::sourcePath("tests/Assets/Code/DemoLevels/levels.json"));
+  if (!in) return out;
+  const auto list = nlohmann::json::parse(in);  // kept: a range over a temporary's member would dangle
+  for (const auto& l : list.at("levels")) out.push_back(l.get<std::string>());
+  return out;
 }
 
 inline std::string gameLog(const std::string& log) {

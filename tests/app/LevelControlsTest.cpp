@@ -21,22 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> levels() {
-  std::vector<std::string> out;
-  std::ifstream in(wren::sourcePath("tests/Assets/Code/DemoLevels/levels.json"));
-  if (!in) return out;
-  const auto list = nlohmann::json::parse(in);  // kept: a range over a temporary's member would dangle
-  for (const auto& l : list.at("levels")) out.push_back(l.get<std::string>());
-  return out;
-}
-
 fs::path inputOf(const std::string& level) {
   return (wren::sourcePath("Assets") / level).replace_extension(".input");
 }
@@ -55,7 +39,7 @@ bool usesMoreThanGo(const nlohmann::json& script) {
 
 std::vector<std::string> levelsAskingForMore() {
   std::vector<std::string> out;
-  for (const auto& l : levels())
+  for (const auto& l : apptest::levels())
     if (usesMoreThanGo(readInput(l))) out.push_back(l);
   return out;
 }
@@ -97,7 +81,7 @@ Played play(const std::string& level, const nlohmann::json& script, int frames, 
           std::to_string(frames - 1) + ":\"" + (out / (name + ".png")).string() + "\"",
       log);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << apptest::gameLog(log);
-  Played p{readAll(events), apptest::gameLog(log), {}};
+  Played p{apptest::readAll(events), apptest::gameLog(log), {}};
   const auto run = apptest::readEvents(events.string());
   if (!run.screens.empty()) p.lastScreen = run.screens.back();
   fs::remove_all(save);
@@ -131,7 +115,7 @@ TEST(LevelControls, TheFirstLevelOfEachWorldLeftAloneFor30SecondsIsNotLost) {
 
 // At least a third of the levels ask for the reverse or the tilt pedals in their scripted input.
 TEST(LevelControls, AThirdOfTheLevelsAskForMoreThanGo) {
-  const auto all = levels();
+  const auto all = apptest::levels();
   const auto more = levelsAskingForMore();
   ASSERT_FALSE(all.empty());
   EXPECT_GE(more.size() * 3, all.size()) << more.size() << " of " << all.size();

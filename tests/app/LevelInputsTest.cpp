@@ -21,29 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string outDir() {
-  const char* out = std::getenv("WREN_TEST_OUT");
-  fs::path p = out ? out : "test-out";
-  fs::create_directories(p);
-  return p.string();
-}
-
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> levels() {
-  std::vector<std::string> out;
-  std::ifstream in(wren::sourcePath("tests/Assets/Code/DemoLevels/levels.json"));
-  if (!in) return out;
-  const auto list = nlohmann::json::parse(in);
-  for (const auto& l : list.at("levels")) out.push_back(l.get<std::string>());
-  return out;
-}
-
 class LevelInput : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LevelInput, FinishesItsLevelWon) {
@@ -57,7 +34,7 @@ TEST_P(LevelInput, FinishesItsLevelWon) {
   std::string name = label;
   for (char& c : name)
     if (c == ' ') c = '-';
-  const fs::path save = fs::path(outDir()) / ("level-input-save-" + name);
+  const fs::path save = fs::path(apptest::outDir()) / ("level-input-save-" + name);
   fs::remove_all(save);
   fs::create_directories(save);
   // The levels before it are done and its world is open.
@@ -73,26 +50,26 @@ TEST_P(LevelInput, FinishesItsLevelWon) {
     prefs["prefs"].push_back({{"key", std::string("car-permanent|") + car}, {"type", "int"}, {"value", 1}});
   std::ofstream(save / "prefs.json") << prefs.dump();
 
-  const fs::path events = fs::path(outDir()) / ("level-input-" + name + ".jsonl");
-  const fs::path log = fs::path(outDir()) / ("level-input-" + name + ".log");
+  const fs::path events = fs::path(apptest::outDir()) / ("level-input-" + name + ".jsonl");
+  const fs::path log = fs::path(apptest::outDir()) / ("level-input-" + name + ".log");
   // 90 s of game time at most; the script quits as soon as the level is won.
   const std::string cmd = "\"" + apptest::gameExe().string() + "\" --headless --frames 5400 --size 320x180" +
                           " --save-dir \"" + save.string() + "\" --input \"" + input.string() +
                           "\" --events \"" + events.string() + "\" > \"" + log.string() + "\" 2>&1";
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << readAll(log);
+  ASSERT_EQ(WEXITSTATUS(status), 0) << apptest::readAll(log);
 
-  const std::string logged = readAll(events);
+  const std::string logged = apptest::readAll(events);
   EXPECT_NE(logged.find("level_finished, {level=" + label + ", won=True"), std::string::npos)
       << label << " was not won:\n"
       << logged;
   EXPECT_EQ(logged.find("won=False"), std::string::npos) << logged;
-  EXPECT_EQ(readAll(log).find("game: input:"), std::string::npos) << readAll(log);
+  EXPECT_EQ(apptest::readAll(log).find("game: input:"), std::string::npos) << apptest::readAll(log);
   fs::remove_all(save);
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoEdition, LevelInput, ::testing::ValuesIn(levels()),
+INSTANTIATE_TEST_SUITE_P(DemoEdition, LevelInput, ::testing::ValuesIn(apptest::levels()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string name = fs::path(info.param).stem().string();
                            for (char& c : name)

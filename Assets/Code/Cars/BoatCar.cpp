@@ -74,6 +74,7 @@ BoatCar::BoatForces BoatCar::planForces(DriveMode driveMode, engine::Vector2 v, 
 }
 
 void BoatCar::updatePhysicsInner(DriveMode driveMode, float tilt) {
+  lastTilt_ = tilt;
   engine::Rigidbody2D& body = *_body;
   const float z = angle360(body);
   flippedOver = z >= 90 && z <= 270;

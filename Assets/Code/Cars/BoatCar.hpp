@@ -33,6 +33,8 @@ class BoatCar : public BaseCarStandard {
   BoatForces planForces(DriveMode driveMode, engine::Vector2 velocity, float angle360, float angularVelocity,
                         bool propellerWet, engine::Vector2 propellerAxis) const;
   const BoatForces& lastForces() const { return lastForces_; }
+  // The tilt pedal of the last step, in [-1, 1].
+  float lastTilt() const { return lastTilt_; }
   bool righting() const;
 
   void fields(engine::FieldVisitor& v) override;
@@ -54,6 +56,7 @@ class BoatCar : public BaseCarStandard {
  private:
   void startRighting();
   BoatForces lastForces_;
+  float lastTilt_ = 0.0f;
   std::shared_ptr<engine::Routine> righting_;
 };
 

@@ -21,6 +21,7 @@
 #include "Assets/Code/Rig/RigAnimateOnlyVisible.hpp"
 #include "Assets/Code/Rig/RigAtlasRenderer.hpp"
 #include "Assets/Code/Rig/RigComponents.hpp"
+#include "engine/audio/AudioClip.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/DataAsset.hpp"
 #include "engine/data/ObjectChecks.hpp"
@@ -57,6 +58,8 @@ void registerCarTypes() {
   registerComponentType<MultipleCarAnimations>("MultipleCarAnimations");
   registerComponentType<CarRigBinding>("CarRigBinding");
   registerComponentType<CarAnimations>("CarAnimations");
+  // A car's audio data names its engine sound files.
+  engine::registerAudioLoaders(engine::Resources::instance());
   engine::registerDataAssetType<CarAudioDataSO>("CarAudioDataSO");
   engine::registerDataAssetType<CarAssetsSO>("CarAssetsSO");
   engine::registerDataAssetType<CarAssetsReference>("CarAssetsReference");

@@ -8,6 +8,7 @@
 #include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
 #include "Assets/Code/Init/Analytics/AppAbandonObserver.hpp"
 #include "Assets/Code/Init/InitializationController.hpp"
+#include "Assets/Code/Init/SoundCues.hpp"
 #include "Assets/Code/Init/WorldCarsGroup.hpp"
 #include "Assets/Code/LevelScripts/AudioPlayer.hpp"
 #include "Assets/Code/LevelScripts/TriggerBehaviours.hpp"
@@ -445,7 +446,8 @@ void Loader::afterGeocoding() {
   W::Concurrent::Future<InitializationController::ScreenDataFn>::async(run->screenDataP);
 
   run->gamePrefs = std::make_shared<Models::GamePrefs>();
-  auto analytics = std::shared_ptr<WG::Analytics::WrenAnalytics>(
+  // Buttons click, and wins, unlocks and coins sound, as the data's sound cues say.
+  auto analytics = withSoundCues(
       std::make_shared<WG::kelmar::KelmarWrenAnalytics>(KelmarStageWrapper::SdkAnalyticsLoggers::make()));
   {
     auto& forever = W::Functional::NeverDisposeDisposableTracker::instance();
@@ -483,6 +485,7 @@ void registerStartupTypes() {
     engine::registerDataAssetType<Screens::LoadingCoverTipsBinding>("LoadingCoverTipsBinding");
     engine::registerDataAssetType<LoaderStyle>("LoaderStyle");
     engine::registerDataAssetType<LoaderLogo>("LoaderLogo");
+    engine::registerDataAssetType<SoundCues>("SoundCues");
     return true;
   }();
   (void)done;

@@ -133,7 +133,9 @@ void ScreensInitPart::init(InitArgs initArgs) {
         analytics->report(com::quillbeam::WrenGame::Analytics::AE_ScreenView(
             Assets::modules::screen_controller::IScreenExts::analyticsScreenName(*s)));
       },
-      std::make_shared<ScreensPart::InitialScreen>(), args_.emptySceneName, args_.eventStream, {},
+      std::make_shared<ScreensPart::InitialScreen>(), args_.emptySceneName, args_.eventStream,
+      // An open dialog takes the back key first: it closes, and the screen under it hears nothing.
+      [this] { return args_.dialogs && args_.dialogs->handleBack(); },
       [this, ignore] { return (ignore && ignore()) || loadState_ == LoadState::LOADING; });
 
   // The menu background follows the active screen and the selected world's colours.

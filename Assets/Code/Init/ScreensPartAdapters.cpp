@@ -1,6 +1,7 @@
 #include "Assets/Code/Init/ScreensPartAdapters.hpp"
 
 #include "Assets/Code/Screens/Coins/BuyBoxScreen.hpp"
+#include "Assets/Code/Screens/Dialog/ModalDialog.hpp"
 
 namespace Assets::Code::Init::ScreensPart {
 
@@ -18,6 +19,10 @@ com::quillbeam::WrenLib::Concurrent::Future<bool> DialogFactoryDialogs::question
                                                                                  const std::string& yesText,
                                                                                  const std::string& noText) {
   return factory_().createQuestion(text, yesText, noText);
+}
+
+bool DialogFactoryDialogs::handleBack() {
+  return Screens::Dialog::ModalDialog::handleBack();
 }
 
 void RateUsBubble::show(bool forceShow) {

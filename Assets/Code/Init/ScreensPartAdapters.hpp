@@ -24,6 +24,7 @@ class DialogFactoryDialogs final : public IDialogs {
   com::quillbeam::WrenLib::Concurrent::Future<bool> question(const std::string& text,
                                                              const std::string& yesText,
                                                              const std::string& noText) override;
+  bool handleBack() override;
 
  private:
   Fn<Screens::Factories::DialogFactory&> factory_;

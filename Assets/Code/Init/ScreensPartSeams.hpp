@@ -161,6 +161,9 @@ class IDialogs {
   virtual com::quillbeam::WrenLib::Concurrent::Future<bool> question(const std::string& text,
                                                                      const std::string& yesText,
                                                                      const std::string& noText) = 0;
+  // The back key for the newest open dialog: closes it as its close button would and answers true; false
+  // when none is open, so that the screens get the press.
+  virtual bool handleBack() { return false; }
 };
 
 // The rate-us bubble (RateUs in the game).

@@ -1,6 +1,7 @@
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 
 #include "Assets/Code/code_events_vox/CarStateEvents.hpp"
+#include "Assets/Code/code_events_vox/CarTiltTrigger.hpp"
 
 #include "Assets/Code/code_events_vox/CarTriggers.hpp"
 #include "Assets/Plugins/modules/code-events/Events/FlowControl.hpp"
@@ -61,6 +62,7 @@ void registerCodeEventsVoxTypes() {
     registerComponentType<ForceOnTriggerTag>("ForceOnTriggerTag");
     registerComponentType<VelocityOnTrigger>("VelocityOnTrigger");
     registerComponentType<StageEventOnTrigger>("StageEventOnTrigger");
+    registerComponentType<StageEventOnCarTilt>("StageEventOnCarTilt");
     registerComponentType<StageEventOnTriggerEnterExit>("StageEventOnTriggerEnterExit");
     registerComponentType<StageEventOnTriggerEnterExitPrecise>("StageEventOnTriggerEnterExitPrecise");
     registerComponentType<StageEventOnPlayScreenInit>("StageEventOnPlayScreenInit");

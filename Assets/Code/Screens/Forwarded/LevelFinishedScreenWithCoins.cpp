@@ -237,10 +237,21 @@ void LevelFinishedScreenWithCoins::Init::prepareForShowingCoins(const Level& lev
     body                                             \
   }
 
+// The back key waits while the result's first animation plays: a press the moment the screen came (often
+// one held over from the run) would otherwise skip the result before the child has seen it.
+FutureU LevelFinishedScreenWithCoins::Init::introGuarded(FutureU intro) {
+  particlesAnimating = true;
+  auto alive_ = alive;
+  return intro.map([this, alive_](const Unit&) {
+    if (*alive_) particlesAnimating = false;
+    return Unit{};
+  });
+}
+
 FutureU LevelFinishedScreenWithCoins::Init::wonSequence(bool skip, Models::LevelCompletedNormalData data) {
   FutureU start = FutureU::successful(Unit{});
   if (!skip) {
-    start = showCompleteScreen()
+    start = introGuarded(showCompleteScreen())
                 .flatMap(WREN_GUARDED(return both(refreshTimers(data), showStars());))
                 .flatMap(WREN_GUARDED(return changeStarsState(false);))
                 .flatMap(WREN_GUARDED(
@@ -294,7 +305,7 @@ FutureU LevelFinishedScreenWithCoins::Init::wonSequence(bool skip, Models::Level
 FutureU LevelFinishedScreenWithCoins::Init::lostSequence(Models::LevelCompletedNormalData data) {
   const bool showCoins = backingCoins.get() && backingCoins->showCurrencyWhenLost;
   const std::int32_t coins = _winnings.isRight() ? _winnings.unsafeGetRight().fullAmount() : 0;
-  return showFailedScreen()
+  return introGuarded(showFailedScreen())
       .flatMap(WREN_GUARDED(return showCoins ? coinTimer(coins) : FutureU::successful(Unit{});))
       .flatMap(WREN_GUARDED(return refreshTimers(data);))
       .flatMap(WREN_GUARDED({

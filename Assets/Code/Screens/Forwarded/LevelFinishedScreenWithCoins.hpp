@@ -128,6 +128,7 @@ class LevelFinishedScreenWithCoins::Init : public LevelFinishedScreen::Init,
   FutureU showCoinsWin();
   com::quillbeam::WrenLib::Concurrent::Future<CarPrize> showCarWin(const CarWinnings& car);
   FutureU showCompleteScreenWithCoins();
+  FutureU introGuarded(FutureU intro);
   FutureU wonSequence(bool skipTimeAndStarsAnimation, Models::LevelCompletedNormalData data);
   FutureU lostSequence(Models::LevelCompletedNormalData data);
 

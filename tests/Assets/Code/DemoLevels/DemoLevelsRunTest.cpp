@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Code/Cars/BaseCarWithWheels.hpp"
+#include "Assets/Code/code_events_vox/CarTiltTrigger.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -92,6 +93,14 @@ class GoHeldPlayUI final : public Seam::IPlayUIRuntime {
           ++backingSteps;
           return {DM::AccelerateBackward, 0};
         }
+      }
+    // At a blue barrier, lean on the pedal it asks for until it lifts.
+    if (engine != nullptr)
+      for (int g = 1; g <= 4; ++g) {
+        auto* hint = engine->scenes().findObject("Tilt Gate " + std::to_string(g) + " Hint", true);
+        if (hint == nullptr || !hint->activeInHierarchy()) continue;
+        auto* zone = hint->getComponent<Assets::modules::code_events_vox::StageEventOnCarTilt>();
+        return {DM::AccelerateForward, zone != nullptr && zone->direction == "forward" ? -1.0f : 1.0f};
       }
     return {DM::AccelerateForward, 0};
   }
