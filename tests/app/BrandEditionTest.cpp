@@ -110,4 +110,26 @@ TEST(BrandEdition, ThePublishersItemsOpenOnlyThroughTheParentalGate) {
                                                    "Parental Gate", "Start"}));
 }
 
+// The edition's promotion is an asset named by its data: its logo takes the edition's place on the start
+// screen, and its pictures are the textures the level's billboards and coins pick from.
+TEST(BrandEdition, ThePromotionNamedByTheEditionBrandsTheStartScreen) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "tumble-promotion-save";
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(save);
+  const auto events = run(save, "tumble-promotion.json", "tumble-promotion", 180,
+                          " --screenshot-at 110:\"" + outDir() + "/tumble-promotion.png\"");
+  fs::remove_all(save);
+  const auto log = readEvents(events);
+  EXPECT_EQ(
+      log.texts,
+      (std::vector<std::pair<std::string, std::string>>{{"Promotion Logo/Text", "Tumble Summer Fair!"}}));
+  ASSERT_FALSE(log.screens.empty());
+  EXPECT_EQ(log.screens.back(), "World Select");
+  const auto game = gameLog("game-tumble-promotion.log");
+  EXPECT_NE(game.find("Promotion \"Promotions/TumbleFair\": 2 billboard and 1 coin textures"),
+            std::string::npos)
+      << game;
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Experience/ExperienceTypes.hpp"
 #include "Assets/Code/Experience/TumbleLevelUpModule.hpp"
+#include "Assets/Plugins/KelmarFeatures/GreedyGame/GreedyGamePromotion.hpp"
 
 namespace Assets::Code::GameType {
 
@@ -61,6 +62,7 @@ void DataForGameTypeVOX::fields(engine::FieldVisitor& v) {
   v.field("_levelUpModule", _levelUpModule);
   v.field("_weaponData", _weaponData);
   v.field("_shopButtonOpt", _shopButtonOpt);
+  v.field("_promotionResourcePath", _promotionResourcePath);
 }
 
 std::vector<std::string> DataForGameTypeVOX::onObjectValidate(const std::vector<WorldFacts>& worlds) const {
@@ -98,6 +100,7 @@ void registerEditionDataTypes() {
   Weapons::WeaponUpgradeData::registerType();  // the edition's optional weapon setup
   Experience::registerLevelUpModuleTypes();    // the edition's optional level-up module
   engine::registerDataAssetType<Screens::LoadingCoverTipsBinding>("LoadingCoverTipsBinding");
+  Ads::GreedyGame::registerPromotionTypes();  // the edition's optional promotion
   engine::registerDataAssetType<DataForGameTypeVOX>("DataForGameTypeVOX");
   engine::registerDataAssetType<DataForGameTypeReference>("DataForGameTypeReference");
   engine::registerDataAssetType<TryMoreGamesWrenModule>("TryMoreGamesWrenModule");

@@ -147,7 +147,10 @@ class DataForGameTypeVOX final : public DataForGameType {
   Experience::LevelUpModuleOption _levelUpModule;
   Weapons::StageOptionWeaponUpgradeData _weaponData;
   StageOption<TemplateRef> _shopButtonOpt;
+  // The resource path of the build's promotion ("Promotions/Fair"); none without one.
+  StageOption<std::string> _promotionResourcePath;
 
+  Option<std::string> promotionResourcePath() const { return _promotionResourcePath.value(); }
   const engine::Handle<Currency::CurrencyModule>& currencyModule() const { return _currencyModule; }
   DailyCarRewardEnabled dailyCarRewardEnabled() const { return {_dailyCarRewardEnabled}; }
   Option<Screens::Bindings::KelmarItems> kelmarItems() const { return _kelmarItems.value(); }

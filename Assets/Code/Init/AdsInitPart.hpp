@@ -12,6 +12,7 @@
 
 #include "Assets/Code/Configuration/VOXsGameConfig.hpp"
 #include "Assets/Plugins/KelmarFeatures/Ads/RewardedAds.hpp"
+#include "Assets/Plugins/KelmarFeatures/GreedyGame/GreedyGamePromotion.hpp"
 #include "Assets/Plugins/KelmarFeatures/Kelmar/IKelmarAPI.hpp"
 #include "Assets/Plugins/KelmarFeatures/Kelmar/IKelmarMediation.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Analytics/WrenAnalytics.hpp"
@@ -30,8 +31,8 @@ struct AdsInitPartArgs final {
   std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics;
   Configuration::GameConfigCommon gameConfig;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> adsDisabled;
-  // The promotion runtime is not built in this game; always empty.
-  com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<void>> ggPromotion;
+  // The build's promotion, when the edition names one that loads.
+  com::quillbeam::WrenLib::Functional::Option<Ads::GreedyGame::GreedyGamePromotion::Init> ggPromotion;
 };
 
 class AdsInitPart {

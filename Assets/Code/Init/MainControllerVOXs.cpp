@@ -15,6 +15,7 @@
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/core/ResetRegistry.hpp"
+#include "engine/data/Resources.hpp"
 
 namespace Assets::Code::Init {
 
@@ -38,6 +39,31 @@ const MainControllerVOXs::ScreensPartBuilder& MainControllerVOXs::screensPartBui
 }
 
 namespace {
+// The edition's promotion, loaded from its resource path; the level's billboards and coins pick from its
+// textures. One that does not load is left out and the game goes on.
+com::quillbeam::WrenLib::Functional::Option<Ads::GreedyGame::GreedyGamePromotion::Init> loadPromotion(
+    const GameType::DataForGameTypeVOX& gameData) {
+  namespace GG = Ads::GreedyGame;
+  using PromotionOpt = com::quillbeam::WrenLib::Functional::Option<GG::GreedyGamePromotion::Init>;
+  namespace LogX = com::quillbeam::WrenLib::Logger::ILogExts;
+  const auto log = com::quillbeam::WrenLib::Logger::Log::d();
+  GG::GreedyGameBillboard::textures.clear();
+  GG::GreedyGameCoin::textures.clear();
+  const auto path = gameData.promotionResourcePath();
+  if (path.isNone()) return PromotionOpt();
+  const auto* asset = engine::Resources::instance().load<GG::GreedyGamePromotion>(path.get());
+  if (asset == nullptr) {
+    LogX::error(*log, fmt::format("Failed to load greedy game promotion asset from \"{0}\"", path.get()));
+    return PromotionOpt();
+  }
+  auto init = asset->initFor();
+  GG::GreedyGameBillboard::textures = init.get().billboardTextures;
+  GG::GreedyGameCoin::textures = init.get().coinTextures;
+  LogX::info(*log, fmt::format("Promotion \"{0}\": {1} billboard and {2} coin textures", path.get(),
+                               init.get().billboardTextures.size(), init.get().coinTextures.size()));
+  return init;
+}
+
 // Keeps a derived value alive with the subscriptions on it.
 class Held final : public ::IDisposable {
  public:
@@ -95,7 +121,6 @@ void MainControllerVOXs::reportSettingsChanges(
 
 engine::Steps MainControllerVOXs::init(MainControllerInitArgs args,
                                        const GameType::DataForGameTypeVOX& gameData) {
-  (void)gameData;
   auto& tracker = *args.commonArgs.tracker;
   auto notifications = com::quillbeam::WrenGame::Notifications::LocalNotifications::createInstance();
   tracker.track(std::make_shared<Held>(notifications));
@@ -111,9 +136,10 @@ engine::Steps MainControllerVOXs::init(MainControllerInitArgs args,
       Models::WorldModelExts::totalLevelsCompleted(args.commonArgs.modelsInitPart->wModels), args.analytics,
       tracker);
   reportSettingsChanges(args.analytics, tracker);
-  auto adsInitPart = std::make_shared<AdsInitPartVOXs>(
-      AdsInitPartArgs{args.ads, args.analytics, args.gameConfigCommon, args.adsDisabled, {}},
-      args.commonArgs.modelsInitPart->wModels);
+  auto adsInitPart =
+      std::make_shared<AdsInitPartVOXs>(AdsInitPartArgs{args.ads, args.analytics, args.gameConfigCommon,
+                                                        args.adsDisabled, loadPromotion(gameData)},
+                                        args.commonArgs.modelsInitPart->wModels);
   auto builder = screensPartBuilder();
   auto initArgs = std::make_shared<MainControllerInitArgs>(args);
   return Base::init(

@@ -1,5 +1,5 @@
 #pragma once
-// The constants this build generates: the game's flavour and the promotion resource (none here).
+// The constants this build generates: the game's flavour. (A promotion's resource path is the edition's.)
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,6 @@ enum class GameFlavor : std::uint8_t { VOXs = 0 };
 
 struct VOXsGeneratedBuildInfo {
   static constexpr GameFlavor flavor = GameFlavor::VOXs;
-  static com::quillbeam::WrenLib::Functional::Option<std::string> ggPromotionResourcePath() { return {}; }
 };
 
 }  // namespace Assets::Code::LevelEffects

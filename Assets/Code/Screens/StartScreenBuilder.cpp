@@ -105,9 +105,12 @@ std::shared_ptr<ScreensPart::IStartScreen> gameStart(const std::shared_ptr<Scree
   auto& o = st->clone(&startTemplate, "the start screen");
   auto* backing = o.getComponent<S::StartScreen>();
   if (!backing) throw std::runtime_error("GameScreensPart: the start screen template has no StartScreen");
-  const auto logo = ed && ed->_logoUiPrefab.get()
-                        ? ed->_logoUiPrefab
-                        : engine::Handle<engine::Template>(loadTemplate("Screens/StartLogo"));
+  auto logo = ed && ed->_logoUiPrefab.get()
+                  ? ed->_logoUiPrefab
+                  : engine::Handle<engine::Template>(loadTemplate("Screens/StartLogo"));
+  // A promotion's logo stands in for the edition's, with its own play-button offset.
+  if (st->ads && st->ads->args.ggPromotion.isSome() && st->ads->args.ggPromotion.get().logo().alive())
+    logo = st->ads->args.ggPromotion.get().logo();
   const auto settingsButton = engine::Handle<engine::Template>(ScreenBuildContext::either(
       ed ? ed->_settingsButton : engine::Handle<engine::Template>(), "Screens/StartSettingsButton"));
   TOpt about = ed ? ed->aboutButtonPrefabOpt() : TOpt();

@@ -4,8 +4,10 @@
 
 #include "Assets/Vendor/WrenLib/Extensions/SpriteExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
+#include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/TypeRegistry.hpp"
 
 namespace Assets::Code::Ads::GreedyGame {
 
@@ -21,8 +23,48 @@ std::function<void(Act<>)>& hook() {
 }
 }  // namespace
 
+namespace {
+Textures withPictures(Textures textures, const std::vector<engine::Handle<engine::Sprite>>& pictures) {
+  for (const auto& picture : pictures)
+    if (const auto* sprite = picture.get(); sprite && sprite->texture())
+      textures.push_back(sprite->texture());
+  return textures;
+}
+}  // namespace
+
 W::Functional::Option<GreedyGamePromotion::Init> GreedyGamePromotion::initFor() const {
-  return W::Functional::Option<Init>(Init{this, billboardTextures, coinTextures});
+  return W::Functional::Option<Init>(Init{this, withPictures(billboardTextures, billboardPictures),
+                                          withPictures(coinTextures, coinPictures)});
+}
+
+void GreedyGamePromotion::fields(engine::FieldVisitor& v) {
+  v.field("logo", logo);
+  v.field("billboardTextures", billboardPictures);
+  v.field("coinTextures", coinPictures);
+}
+
+void GreedyGameNativeAd::fields(engine::FieldVisitor& v) {
+  v.field("spriteToReplace", spriteToReplace);
+}
+
+void GreedyGameBillboard::fields(engine::FieldVisitor& v) {
+  GreedyGameNativeAd::fields(v);
+  static constexpr engine::EnumEntry modes[] = {
+      {"DisableSceneObject", static_cast<std::int64_t>(NoFillMode::DisableSceneObject)},
+      {"LeaveDefaultTexture", static_cast<std::int64_t>(NoFillMode::LeaveDefaultTexture)}};
+  v.field("noFillMode", noFillMode, modes);
+}
+
+void registerPromotionTypes() {
+  static const bool done = [] {
+    engine::registerDataAssetType<GreedyGamePromotion>(GreedyGamePromotion::assetName);
+    engine::registerComponentType<GreedyGameBillboard>("GreedyGameBillboard");
+    engine::registerComponentType<GreedyGameCoin>("GreedyGameCoin");
+    engine::registerComponentType<GreedyGameEnableSceneObjectOnActivePromotion>(
+        "GreedyGameEnableSceneObjectOnActivePromotion");
+    return true;
+  }();
+  (void)done;
 }
 
 void PlayScreenSeam::onPlayScreenInitialized(Act<> callback) {

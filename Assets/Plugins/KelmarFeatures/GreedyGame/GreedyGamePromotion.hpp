@@ -1,8 +1,12 @@
 // A build's one optional promotion: billboard and coin textures placed into level scenes, a logo for the
 // start screen, optionally a promoted car with its own unlock button and unlock screen. It is an asset of
-// the build; nothing outside is called. Start-up loads it when the build names one, makes its Init and
-// hands the texture lists to the billboards and coins; without one, every promotion component of a level
-// switches itself off (a billboard may keep its authored look).
+// the build; nothing outside is called. Start-up loads it from the resource path the edition names, makes its
+// Init and hands the texture lists to the billboards and coins; without one, every promotion component of a
+// level switches itself off (a billboard may keep its authored look).
+//
+// File: {"kind": "asset", "type": "GreedyGamePromotion", "logo": {"asset": "...json"},
+//        "billboardTextures": [{"asset": "...svg"}], "coinTextures": [...]}
+// The texture lists name pictures; each picture's texture is what a billboard or coin shows.
 #pragma once
 
 #include <memory>
@@ -17,6 +21,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/DataAsset.hpp"
+#include "engine/data/Template.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
 
@@ -48,10 +54,15 @@ class GreedyGamePromotion : public engine::DataAsset {
 
   com::quillbeam::WrenLib::Functional::Option<VideoData> _videoData;
   com::quillbeam::WrenLib::Functional::Option<PromoCarData> _promoCarData;
-  // The start screen's logo template.
-  engine::Handle<engine::SceneObject> logo;
+  // The start screen's logo template (a LogoUIBinding at its root moves the play button).
+  engine::Handle<engine::Template> logo;
   Textures billboardTextures;
   Textures coinTextures;
+  // The pictures the data names; their textures join the lists above when the Init is made.
+  std::vector<engine::Handle<engine::Sprite>> billboardPictures;
+  std::vector<engine::Handle<engine::Sprite>> coinPictures;
+
+  void fields(engine::FieldVisitor& v) override;
 
   const com::quillbeam::WrenLib::Functional::Option<VideoData>& videoDataOpt() const { return _videoData; }
   const com::quillbeam::WrenLib::Functional::Option<PromoCarData>& promoCarDataOpt() const {
@@ -63,7 +74,7 @@ class GreedyGamePromotion : public engine::DataAsset {
     const GreedyGamePromotion* binding;
     Textures billboardTextures;
     Textures coinTextures;
-    const engine::Handle<engine::SceneObject>& logo() const { return binding->logo; }
+    const engine::Handle<engine::Template>& logo() const { return binding->logo; }
     const com::quillbeam::WrenLib::Functional::Option<PromoCarData>& promoCarDataOpt() const {
       return binding->_promoCarData;
     }
@@ -91,6 +102,7 @@ class GreedyGameNativeAd : public engine::Component {
 
   virtual const Textures& textureSource() const = 0;
   virtual void onNoTexture();
+  void fields(engine::FieldVisitor& v) override;
 
   // Picks one texture, uniformly, once the level run is there.
   void awake() override;
@@ -103,6 +115,7 @@ class GreedyGameBillboard final : public GreedyGameNativeAd {
  public:
   enum class NoFillMode : std::int32_t { DisableSceneObject = 0, LeaveDefaultTexture = 1 };
   NoFillMode noFillMode = NoFillMode::DisableSceneObject;
+  void fields(engine::FieldVisitor& v) override;
   static Textures textures;
 
   const Textures& textureSource() const override { return textures; }
@@ -123,5 +136,8 @@ class GreedyGameEnableSceneObjectOnActivePromotion final : public engine::Compon
   void onDisable() override { instances().onDisable(this); }
   void setActive(bool active);
 };
+
+// The promotion asset and its level components, for data (once; later calls do nothing).
+void registerPromotionTypes();
 
 }  // namespace Assets::Code::Ads::GreedyGame

@@ -167,7 +167,6 @@ TEST_F(SlowMotionTest, HeldKeysSpeedTheGameUpAndMHidesTheHud) {
 TEST_F(SlowMotionTest, BuildConstantsAndTheCameraSortMode) {
   static_assert(LE::VOXsGeneratedBuildInfo::flavor == LE::GameFlavor::VOXs);
   static_assert(sizeof(LE::GameFlavor) == 1);
-  EXPECT_TRUE(LE::VOXsGeneratedBuildInfo::ggPromotionResourcePath().isNone());
 
   engine::registerRenderComponents();
   engine::SceneObject& o = eng().createObject("Main Camera");

@@ -1,12 +1,17 @@
 // The level-scene promotion components with and without a promotion, and the promotion's run-time form.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "Assets/Plugins/KelmarFeatures/GreedyGame/GreedyGamePromotion.hpp"
 #include "Assets/Vendor/WrenLib/Functional/DisposableTracker.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/data/Template.hpp"
+#include "engine/render/RenderModule.hpp"
 #include "engine/render/Sprite.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
@@ -106,6 +111,58 @@ TEST_F(PromotionTest, EnableOnPromotionSwitchesObjectsEnabledNowAndLater) {
   auto& after = make("After");
   EXPECT_TRUE(after.sceneObject().activeSelf()) << "the rule ends with the screens part";
   EXPECT_EQ(GG::GreedyGamePromotion::PROMO_SCREEN_TIMEOUT.millis(), 5000);
+}
+
+// An edition's promotion is plain data: its pictures are the textures, and a level's billboard keeps the
+// mode its scene sets.
+TEST_F(PromotionTest, ThePromotionAndALevelBillboardAreReadFromData) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / "promotion-data-test";
+  fs::remove_all(root);
+  const auto write = [&](const std::string& file, const std::string& text) {
+    fs::create_directories((root / file).parent_path());
+    std::ofstream(root / file) << text;
+  };
+  const std::string picture =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
+  write("Resources/Promotions/A.svg", picture);
+  write("Resources/Promotions/B.svg", picture);
+  write("Resources/Promotions/Logo.json", R"({"kind": "template", "root": {"name": "Fair Logo"}})");
+  write("Resources/Promotions/Fair.json", R"({"kind": "asset", "type": "GreedyGamePromotion",
+    "logo": {"asset": "Resources/Promotions/Logo.json"},
+    "billboardTextures": [{"asset": "Resources/Promotions/A.svg"}, {"asset": "Resources/Promotions/B.svg"}],
+    "coinTextures": [{"asset": "Resources/Promotions/A.svg"}]})");
+  write("Resources/Levels/Board.json", R"({"kind": "template", "root": {"name": "Board", "components": [
+    {"type": "SpriteRenderer", "id": 2},
+    {"type": "GreedyGameBillboard", "spriteToReplace": {"ref": 2}, "noFillMode": "LeaveDefaultTexture"}]}})");
+  engine::registerRenderComponents();
+  GG::registerPromotionTypes();
+  auto& resources = engine::Resources::instance();
+  const fs::path before = resources.dataRoot();
+  resources.clear();
+  resources.setDataRoot(root);
+
+  const auto* promotion = resources.load<GG::GreedyGamePromotion>("Promotions/Fair");
+  ASSERT_NE(promotion, nullptr);
+  const auto init = promotion->initFor();
+  ASSERT_TRUE(init.isSome());
+  EXPECT_EQ(init.get().billboardTextures.size(), 2u);
+  EXPECT_EQ(init.get().coinTextures.size(), 1u);
+  EXPECT_NE(init.get().billboardTextures[0], nullptr);
+  EXPECT_TRUE(init.get().logo().alive());
+
+  const auto* board = resources.load<engine::Template>("Levels/Board");
+  ASSERT_NE(board, nullptr);
+  auto* o = board->instantiate(*scene);
+  ASSERT_NE(o, nullptr);
+  const auto* billboard = o->getComponent<GG::GreedyGameBillboard>();
+  ASSERT_NE(billboard, nullptr);
+  EXPECT_EQ(billboard->noFillMode, GG::GreedyGameBillboard::NoFillMode::LeaveDefaultTexture);
+  EXPECT_TRUE(billboard->spriteToReplace.alive());
+
+  resources.clear();
+  resources.setDataRoot(before);
+  fs::remove_all(root);
 }
 
 }  // namespace
