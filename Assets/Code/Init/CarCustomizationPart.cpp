@@ -1,5 +1,7 @@
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
 
+#include "Assets/Code/Models/CarsSkinModel.hpp"
+
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -134,55 +136,13 @@ std::string typeName(const Cars::CarPartBinding& part) {
   return part.type() ? part.type()->name() : std::string();
 }
 
-// The part in every colour of its palettes and in `own` (a colour no palette holds is offered too); each
-// model once, in palette order.
-template <class M, class B>
-std::vector<std::shared_ptr<M>> colourModels(const B& binding, Option<const Cars::ColorData*> own) {
-  std::vector<std::shared_ptr<M>> out;
-  for (auto& m : M::createAllColorModels(binding, own, unlockCfg()))
-    if (std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
-  return out;
-}
-
-template <class M>
-void addToGroup(CC::PartsByType<M>& into, const std::vector<std::shared_ptr<M>>& models) {
-  for (const auto& m : models) {
-    const auto* type = m->binding().type();
-    auto it = std::find_if(into.begin(), into.end(), [type](const auto& g) { return g.first == type; });
-    if (it == into.end()) it = into.insert(into.end(), {type, {}});
-    if (std::find(it->second.begin(), it->second.end(), m) == it->second.end()) it->second.push_back(m);
-  }
-}
-
-// Shared models in a fixed order (their keys), so the screen lists them the same way every time.
-template <class M>
-std::vector<std::shared_ptr<M>> byKey(const std::set<std::shared_ptr<M>>& models) {
-  std::vector<std::shared_ptr<M>> out(models.begin(), models.end());
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->prefKey() < b->prefKey(); });
-  return out;
-}
-
 std::shared_ptr<W::Data::PrefVal<Option<PartModels>>> prefOf(const std::string& carId,
                                                              const CarSetup& setup) {
   static std::map<std::string, std::shared_ptr<W::Data::PrefVal<Option<PartModels>>>> prefs;
   static const bool joined = engine::ResetRegistry::join([] { prefs.clear(); });
   (void)joined;
   if (auto it = prefs.find(carId); it != prefs.end()) return it->second;
-  PartModels::Known known;
-  for (const auto& [type, models] : setup.fitting.bodies)
-    known.bodies.insert(known.bodies.end(), models.begin(), models.end());
-  for (const auto& [type, models] : setup.fitting.wheels)
-    known.wheels.insert(known.wheels.end(), models.begin(), models.end());
-  for (const auto& [type, models] : setup.fitting.accessories)
-    known.accessories.insert(known.accessories.end(), models.begin(), models.end());
-  // The defaults are always readable, whatever the slots say.
-  known.bodies.push_back(setup.defaults.body);
-  if (setup.defaults.rightWheels.isSome()) known.wheels.push_back(setup.defaults.rightWheels.get());
-  if (setup.defaults.leftWheels.isSome()) known.wheels.push_back(setup.defaults.leftWheels.get());
-  known.accessories.insert(known.accessories.end(), setup.defaults.accessories.begin(),
-                           setup.defaults.accessories.end());
-  auto pref = W::Data::PrefVal<>::player()->custom<Option<PartModels>>(carId, Option<PartModels>(),
-                                                                       PartModels::rw(std::move(known)));
+  auto pref = Models::CarsSkinModel::savedCarRw(carId, setup);
   prefs.emplace(carId, pref);
   return pref;
 }
@@ -234,81 +194,7 @@ void setSharedParts(Option<Cars::CarPartModels> shared) {
 Option<CarSetup> setupOf(const Cars::CarBinding& car) {
   const auto look = lookSetupOf(car);
   if (look.isNone()) return {};
-  const LookSetup& l = look.unsafeGetValue();
-  if (!l.defaults.body.binding) return {};
-  CarSetup s;
-  s.hasRightWheels = l.hasRightWheels;
-  s.hasLeftWheels = l.hasLeftWheels;
-  const auto cfg = unlockCfg();
-  const auto& body = l.defaults.body;
-  s.defaults.body = Cars::BodyPartModel::a(Cars::BodyPartModel::Pair::a(body.binding, body.colorOpt), cfg);
-  const auto wheel = [&cfg](const Option<Parts::Wheel>& w) {
-    return w.isSome() && w.get().binding
-               ? Option<PartModels::WheelModel>(Cars::WheelPartModel::a(
-                     Cars::WheelPartModel::Pair::a(w.get().binding, w.get().colorOpt), cfg))
-               : Option<PartModels::WheelModel>();
-  };
-  s.defaults.rightWheels = wheel(l.defaults.rightWheels);
-  s.defaults.leftWheels = wheel(l.defaults.leftWheels);
-  for (const auto& a : l.defaults.accessories)
-    if (a.binding)
-      s.defaults.accessories.insert(
-          Cars::AccessoryPartModel::a(Cars::AccessoryPartModel::Pair::a(a.binding, a.colorOpt), cfg));
-
-  // What fits: a part whose type one of the car's slots takes. The body slot takes the default body's
-  // type, each wheel side its default wheel's type, each accessory group the types its placements name.
-  const auto* bodyType = body.binding->type();
-  std::vector<const Cars::CarPartType*> wheelTypes;
-  for (const auto& w : {s.defaults.rightWheels, s.defaults.leftWheels})
-    if (w.isSome()) wheelTypes.push_back(w.get()->binding().type());
-  const auto fitsWheel = [&wheelTypes](const Cars::CarPartType* t) {
-    return std::find(wheelTypes.begin(), wheelTypes.end(), t) != wheelTypes.end();
-  };
-  const auto accessorySlot = [&l](const Cars::CarPartBinding& part) -> int {
-    const std::string name = typeName(part);
-    for (std::size_t i = 0; i < l.accessorySlots.size(); ++i)
-      if (std::find(l.accessorySlots[i].begin(), l.accessorySlots[i].end(), name) !=
-          l.accessorySlots[i].end())
-        return static_cast<int>(i);
-    return -1;
-  };
-
-  // The car's own parts first, in their palettes' order, then the shared ones.
-  addToGroup(s.fitting.bodies, colourModels<Cars::BodyPartModel>(*body.binding, body.colorOpt));
-  for (const auto& w : {l.defaults.rightWheels, l.defaults.leftWheels})
-    if (w.isSome() && w.get().binding)
-      addToGroup(s.fitting.wheels, colourModels<Cars::WheelPartModel>(*w.get().binding, w.get().colorOpt));
-  std::vector<const Parts::Accessory*> ownAccessories;
-  for (const auto& a : l.defaults.accessories) ownAccessories.push_back(&a);
-  std::sort(ownAccessories.begin(), ownAccessories.end(),
-            [](const auto* x, const auto* y) { return typeName(*x->binding) < typeName(*y->binding); });
-  for (const auto* a : ownAccessories)
-    if (a->binding && accessorySlot(*a->binding) >= 0)
-      addToGroup(s.fitting.accessories, colourModels<Cars::AccessoryPartModel>(*a->binding, a->colorOpt));
-  if (sharedParts().isSome()) {
-    const auto& shared = sharedParts().unsafeGetValue();
-    for (const auto& m : byKey(shared.bodyPartModels))
-      if (m->binding().type() == bodyType) addToGroup(s.fitting.bodies, {m});
-    for (const auto& m : byKey(shared.wheelPartModels))
-      if (fitsWheel(m->binding().type())) addToGroup(s.fitting.wheels, {m});
-    for (const auto& m : byKey(shared.accessoryPartModels))
-      if (accessorySlot(m->binding()) >= 0) addToGroup(s.fitting.accessories, {m});
-  }
-  // One slot per accessory group, over the part types found for it.
-  for (std::size_t i = 0; i < l.accessorySlots.size(); ++i) {
-    CC::CarPartSlot slot;
-    for (const auto& [type, models] : s.fitting.accessories)
-      if (!models.empty() && accessorySlot(models.front()->binding()) == static_cast<int>(i))
-        slot.types.push_back(type);
-    s.fitting.accessorySlots.slots.push_back(std::move(slot));
-  }
-  auto more = [](const auto& groups) {
-    for (const auto& [type, models] : groups)
-      if (models.size() > 1) return true;
-    return false;
-  };
-  s.isCustomizable = more(s.fitting.bodies) || more(s.fitting.wheels) || more(s.fitting.accessories);
-  return Option<CarSetup>(std::move(s));
+  return Models::CarsSkinModel::getFittingPartData(look.unsafeGetValue(), unlockCfg(), sharedParts());
 }
 
 Option<PartModels> savedParts(const Cars::CarBinding& car) {

@@ -13,6 +13,7 @@
 #include "Assets/Code/Cars/CarPartModels.hpp"
 #include "Assets/Code/Cars/PartsForSingleCar.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
+#include "Assets/Code/Models/CarsSkinModel.hpp"
 #include "Assets/Code/Screens/CarCustomization/FittingPartsData.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_PartUnlockedByUser.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
@@ -48,26 +49,13 @@ engine::Template* physics(const Models::ICarDefinition& car);
 // The car in its colours for the menus ("Cars/Art/Icons/{id}"); nullptr when there is none.
 std::shared_ptr<engine::Sprite> picture(const Models::ICarDefinition& car);
 
-// What the car's look offers, read from its sprites template: the default parts of its placements, the
-// accessory slots (the accessory type names of each placement group) and which wheel sides it has.
-struct LookSetup {
-  Parts defaults;
-  std::vector<std::vector<std::string>> accessorySlots;
-  bool hasRightWheels = false;
-  bool hasLeftWheels = false;
-};
+using LookSetup = Models::CarsSkinModel::LookSetup;
 // None when the definition has no sprites template or the template has no CarSprites on its root.
 com::quillbeam::WrenLib::Functional::Option<LookSetup> lookSetupOf(const Cars::CarBinding& car);
 
-// A car's default parts and what fits it; none for a car whose look cannot be read.
-struct CarSetup {
-  PartModels defaults;
-  Screens::CarCustomization::FittingPartsData fitting;
-  bool hasRightWheels = false;
-  bool hasLeftWheels = false;
-  // Some part type offers more than one part (a colour counts as a part).
-  bool isCustomizable = false;
-};
+// A car's default parts and what fits it (the car model's answer for its look); none for a car whose look
+// cannot be read.
+using CarSetup = Models::CarsSkinModel::CarSetup;
 com::quillbeam::WrenLib::Functional::Option<CarSetup> setupOf(const Cars::CarBinding& car);
 
 // The parts offered to every car besides its own (the edition's customisable parts); none by default.

@@ -7,6 +7,7 @@
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
 
 #include "Assets/Code/Screens/CarCustomization/NpcCarPartInitializer.hpp"
+#include "Assets/Code/Screens/CarCustomization/TutorialVeil.hpp"
 #include "Assets/Code/UI/RectScaleHelpers.hpp"
 #include "engine/log/Log.hpp"
 
@@ -37,6 +38,7 @@ namespace {
   engine::registerComponentType<VerticalLayoutSeparator>("VerticalLayoutSeparator");
   engine::registerComponentType<CarCustomizationGarageBinding>("CarCustomizationGarageBinding");
   engine::registerComponentType<NpcCarPartInitializer>("NpcCarPartInitializer");
+  engine::registerComponentType<TutorialVeil>("TutorialVeil");
   return true;
 }();
 
@@ -52,6 +54,9 @@ engine::Color partSwatchColor(const Cars::CarPartModel<>& part) {
   return engine::Color::white();
 }
 
+void setActive(engine::RectTransform* r, bool on) {
+  if (r != nullptr) r->sceneObject().setActive(on);
+}
 void setActive(const engine::Handle<engine::SceneObject>& o, bool on) {
   if (auto* p = o.get()) p->setActive(on);
 }
@@ -189,6 +194,10 @@ void CarCustomizationScreen::fields(engine::FieldVisitor& v) {
   v.field("bottomButtonsParent", bottomButtonsParent);
   v.field("tint", tint);
   v.field("resetButtonToggle", resetButtonToggle);
+  v.field("_tutorialHandPrefab", _tutorialHandPrefab);
+  v.field("_tutorialHole1", _tutorialHole1);
+  v.field("_tutorialHole2", _tutorialHole2);
+  v.field("partsScroll", partsScroll);
   v.field("rowUnit", rowUnit);
 }
 
@@ -201,6 +210,12 @@ CarCustomizationScreen::Init::Init(CarCustomizationScreen& backing_,
                                                            backing_.removeLayoutItemPrefab.get(),
                                                            backing_.separatorPrefab.get()})
     if (p != nullptr) p->sceneObject().setActive(false);
+  if (auto* h = backing_._tutorialHandPrefab.get()) h->setActive(false);
+  for (auto* h : {backing_._tutorialHole1.get(), backing_._tutorialHole2.get()})
+    if (h != nullptr) h->sceneObject().setActive(false);
+  if (auto* t = backing_.tint.get())
+    if (auto* veil = t->getComponent<TutorialVeil>())
+      veil->setHoles({backing_._tutorialHole1, backing_._tutorialHole2});
 }
 
 CarCustomizationScreen::Init::~Init() = default;
@@ -294,11 +309,104 @@ bool CarCustomizationScreen::Init::RefreshInit::runTutorial() {
   coinsAndBackPressEnabled_->setValue(false);
   setActive(b.mainPanel, false);
   setActive(b.tint, true);
+  if (auto* t = b.tint.get())
+    if (auto* g = t->getComponent<engine::Graphic>()) {
+      tintAlpha_ = g->color().a;
+      auto c = g->color();
+      c.a = 0.75f;
+      g->setColor(c);
+    }
   // Hidden rather than scaled to nothing: a zero-scale row would stop the pointer reaching the other buttons.
   setActive(b.bottomButtonsParent, false);
   backing->disableAllTabButtons();
+  // The hand, and the holes: both start on the car; the car hole closes in on it from far outside the screen.
+  if (auto* prefab = b._tutorialHandPrefab.get()) {
+    auto* hand = engine::instantiate(*prefab, &b.transform());
+    hand->setActive(false);
+    handScale_ = hand->transform().localScale();
+    tutorialHand_ = engine::Handle<engine::SceneObject>(hand);
+  }
+  if (auto* car = b.carDisplayParent.get()) {
+    const engine::Vector3 at = car->position();
+    for (auto* h : {b._tutorialHole1.get(), b._tutorialHole2.get()})
+      if (h != nullptr) h->setPosition(at);
+  }
+  setActive(b._tutorialHole2.get(), false);
+  if (auto* h = b._tutorialHole1.get()) {
+    h->sceneObject().setActive(true);
+    namespace FT = W::Tween::fun_tween;
+    const engine::Handle<engine::Transform> hole(*h);
+    carHoleTween_ = FT::TweenManagerExts::managed(
+        FT::TweenTimeline::builder()
+            .insert(0, FT::Tweener<>::tweenScale(hole, {20, 20, 1}, {1, 1, 1}, FT::Eases::cubicOut, 2.0f))
+            .build(),
+        FT::TweenTime::OnUpdate);
+    carHoleTween_->play(true);
+  }
   tutorialStep(0);
   return true;
+}
+
+void CarCustomizationScreen::Init::RefreshInit::createHandAnimation(engine::Vector3 world) {
+  namespace FT = W::Tween::fun_tween;
+  auto* hand = tutorialHand_.get();
+  if (hand == nullptr) return;
+  // Placed once active: a rect transform settles its place when it first wakes.
+  hand->setActive(true);
+  hand->transform().setPosition(world);
+  const engine::Handle<engine::Transform> h(hand->transform());
+  handTween_ = FT::TweenManagerExts::managed(
+      FT::TweenTimeline::builder()
+          .insert(0, FT::Tweener<>::tweenScale(h, {0, 0, 1}, handScale_, FT::Eases::elasticOut, 0.5f))
+          .build(),
+      FT::TweenTime::OnUpdate);
+  handTween_->play(true);
+}
+
+void CarCustomizationScreen::Init::RefreshInit::animateHoleAndHand(std::function<engine::Vector3()> where) {
+  namespace FT = W::Tween::fun_tween;
+  auto& b = *backing->backing;
+  setActive(tutorialHand_, false);
+  auto* hole = b._tutorialHole2.get();
+  if (hole == nullptr) {
+    createHandAnimation(where());
+    return;
+  }
+  hole->sceneObject().setActive(true);
+  // The target is read as the hole moves: a list still settling its scroll moves the tile meanwhile.
+  const engine::Handle<engine::Transform> h(*hole);
+  const engine::Vector3 from = hole->position();
+  holeTween_ = FT::TweenManagerExts::managed(
+      FT::TweenTimeline::builder()
+          .insert(0, FT::Tweener<>::tweenFloat(0, 1, FT::Eases::quadInOut, 0.5f,
+                                               [h, from, where](float t) {
+                                                 if (auto* tr = h.get())
+                                                   tr->setPosition(from + (where() - from) * t);
+                                               }))
+          .insert(0.5f, std::make_shared<FT::TweenCallback>([this, where](const FT::TweenCallback::Event& e) {
+                    if (e.playingForwards) createHandAnimation(where());
+                  }))
+          .build(),
+      FT::TweenTime::OnUpdate);
+  holeTween_->play(true);
+}
+
+void CarCustomizationScreen::Init::RefreshInit::centerScrollRectToItem(engine::RectTransform& item) {
+  auto& b = *backing->backing;
+  auto* scroll = b.partsScroll.get();
+  auto* content = b.partsLayout.get();
+  if (scroll == nullptr || content == nullptr) return;
+  const engine::RectTransform* view = scroll->viewport.get()
+                                          ? scroll->viewport.get()
+                                          : dynamic_cast<const engine::RectTransform*>(&scroll->transform());
+  if (view == nullptr) return;
+  const auto corners = item.worldCorners();
+  const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+  const float fromTop = content->rect().yMax() - content->inverseTransformPoint(centre).y;
+  const float slack = content->rect().height - view->rect().height;
+  if (slack <= 0) return;
+  const float top = std::clamp(fromTop - view->rect().height / 2, 0.0f, slack);
+  scroll->setVerticalNormalizedPosition(1 - top / slack);
 }
 
 void CarCustomizationScreen::Init::RefreshInit::tutorialStep(std::size_t index) {
@@ -319,9 +427,25 @@ void CarCustomizationScreen::Init::RefreshInit::tutorialStep(std::size_t index) 
   backing->disableAllTabButtons();
   toggle->sceneObject().setActive(true);
   toggle->setEnabled(false);
+  {
+    // The tab pops up; once the row has laid it out the hole and the hand go to it.
+    namespace FT = W::Tween::fun_tween;
+    const engine::Handle<engine::Transform> t(toggle->transform());
+    holeTween_ = FT::TweenManagerExts::managed(
+        FT::TweenTimeline::builder()
+            .insert(0, FT::Tweener<>::tweenScale(t, {0, 0, 1}, {1, 1, 1}, FT::Eases::bounceOut, 0.2f))
+            .insert(0.2f, std::make_shared<FT::TweenCallback>([this, t](const FT::TweenCallback::Event& e) {
+                      if (e.playingForwards && t.get())
+                        animateHoleAndHand([t] { return t.get() ? t->position() : engine::Vector3{}; });
+                    }))
+            .build(),
+        FT::TweenTime::OnUpdate);
+    holeTween_->play(true);
+  }
   toggle->uiClick()->subscribe(tutorialDt, [this, step, index, toggle](const Unit&) {
     if (tutorialListShown_) return;
     tutorialListShown_ = true;
+    setActive(tutorialHand_, false);
     toggle->setEnabled(true);
     setActive(backing->backing->mainPanel, true);
     auto taps = std::make_shared<std::uint32_t>(0);
@@ -339,6 +463,10 @@ void CarCustomizationScreen::Init::RefreshInit::tutorialStep(std::size_t index) 
     entries.push_back({CarPartItem{step.item, group, [taps] { return tutorialTileState(*taps); }, nullptr,
                                    [this, step, taps, index](ButtonAction) {
                                      ++*taps;
+                                     if (!tiles_.empty() && tiles_.back().object != nullptr)
+                                       if (auto* r = dynamic_cast<engine::RectTransform*>(
+                                               &tiles_.back().object->transform()))
+                                         centerScrollRectToItem(*r);
                                      refreshTiles();
                                      if (*taps == 2) {
                                        visit_->unlockTutorialItem(*step.item);
@@ -349,6 +477,22 @@ void CarCustomizationScreen::Init::RefreshInit::tutorialStep(std::size_t index) 
                                    0, special}});
     placeEntries(entries);
     refreshTiles();
+    // The tutorial tile is the list's last one.
+    if (!tiles_.empty() && tiles_.back().entry.kind() == PanelEntry::Kind::PartTile &&
+        tiles_.back().object != nullptr) {
+      if (auto* r = dynamic_cast<engine::RectTransform*>(&tiles_.back().object->transform())) {
+        const engine::Handle<engine::RectTransform> tile(*r);
+        animateHoleAndHand([tile] {
+          if (auto* t = tile.get()) {
+            const auto corners = t->worldCorners();
+            return (corners[0] + corners[2]) * 0.5f;
+          }
+          return engine::Vector3{};
+        });
+      }
+    } else {
+      engine::Log::error("Could not find tutorial item.");
+    }
   });
 }
 
@@ -357,8 +501,18 @@ void CarCustomizationScreen::Init::RefreshInit::endTutorial() {
   tutorialDt.Dispose();
   clearList();
   tutorialRunning_ = false;
+  setActive(tutorialHand_, false);
+  for (auto* h : {b._tutorialHole1.get(), b._tutorialHole2.get()}) setActive(h, false);
+  if (auto* t = b.tint.get())
+    if (auto* g = t->getComponent<engine::Graphic>()) {
+      auto c = g->color();
+      c.a = tintAlpha_;
+      g->setColor(c);
+    }
   setActive(b.tint, false);
   setActive(b.bottomButtonsParent, true);
+  // Once the buttons are back the hand points at play, until the visit ends.
+  handAtPlay_ = true;
   if (tutorialWatched_) tutorialWatched_->setValue(true);
   initPanels();
   runAnimations();
@@ -454,6 +608,11 @@ void CarCustomizationScreen::Init::RefreshInit::runAnimations() {
                     if (!e.playingForwards) return;
                     setBack(true);
                     auto& bb = *backing->backing;
+                    if (handAtPlay_ && bb.playButton.get()) {
+                      const auto corners =
+                          dynamic_cast<engine::RectTransform&>(bb.playButton->transform()).worldCorners();
+                      createHandAnimation((corners[0] + corners[2]) * 0.5f);
+                    }
                     setActive(bb.tint, false);
                     const auto t = bb._carTitleOpt.value();
                     if (t.isSome() && t.get().text() != nullptr)
@@ -660,6 +819,14 @@ void CarCustomizationScreen::Init::RefreshInit::Dispose() {
   disposed_ = true;
   if (auto* g = garageObject_.get()) g->destroy();
   tutorialDt.Dispose();
+  for (auto* t : {&carHoleTween_, &holeTween_, &handTween_})
+    if (*t) {
+      (*t)->stop();
+      t->reset();
+    }
+  if (auto* h = tutorialHand_.get()) h->destroy();
+  if (auto* b = backing->backing.get())
+    for (auto* h : {b->_tutorialHole1.get(), b->_tutorialHole2.get()}) setActive(h, false);
   if (entrance_) entrance_->stop();
   entrance_.reset();
   listDt.Dispose();

@@ -33,6 +33,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace Assets::Code::Screens::CarCustomization {
@@ -125,6 +126,12 @@ class CarCustomizationScreen final : public engine::Component {
   engine::Handle<engine::Transform> bgParent;
   engine::Handle<engine::SceneObject> loadingSpinner, _carShadow, mainPanel, bottomButtonsParent, tint;
   engine::Handle<com::quillbeam::WrenLib::Binding::ToggleBinding> resetButtonToggle;
+  // The tutorial's pointing hand (an inactive prototype, copied for each tutorial), the hole kept around the
+  // car and the hole that moves to what the hand points at; the tint cuts both out of its veil.
+  engine::Handle<engine::SceneObject> _tutorialHandPrefab;
+  engine::Handle<engine::RectTransform> _tutorialHole1, _tutorialHole2;
+  // The scroll view of the part list, centred on the tile the tutorial asks for.
+  engine::Handle<engine::ScrollRect> partsScroll;
   // Layout of the part list, in list units per tile row.
   float rowUnit = 1.0f;
   // Pushed once a frame, in the late phase.
@@ -199,6 +206,8 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
   CarCustomizationVisit& visit() { return *visit_; }
   bool handleBack() override { return visit_->handleBack(); }
   bool tutorialRunning() const { return tutorialRunning_; }
+  // The tutorial's hand while the visit has one (it stays at the play button after the tutorial).
+  engine::SceneObject* tutorialHand() const { return tutorialHand_.get(); }
   com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*> asScreenWithCoinsView() override {
     return com::quillbeam::WrenLib::Functional::Option<IScreenWithCoinsView*>(this);
   }
@@ -228,6 +237,12 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
   bool runTutorial();
   void tutorialStep(std::size_t index);
   void endTutorial();
+  // Places the hand at `world` and pops it in; the tween is kept in `handTween_`.
+  void createHandAnimation(engine::Vector3 world);
+  // Hides the hand, moves the moving hole to where `where` says, then pops the hand in there.
+  void animateHoleAndHand(std::function<engine::Vector3()> where);
+  // Scrolls the part list so that `item` sits in the middle of its view, as far as the list allows.
+  void centerScrollRectToItem(engine::RectTransform& item);
 
   com::quillbeam::WrenLib::Functional::DisposableTracker dt;
   com::quillbeam::WrenLib::Functional::DisposableTracker listDt;
@@ -236,6 +251,12 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
   std::vector<TutorialItem> tutorialSteps_;
   bool tutorialRunning_ = false;
   bool tutorialListShown_ = false;
+  engine::Handle<engine::SceneObject> tutorialHand_;
+  engine::Vector3 handScale_{1, 1, 1};
+  float tintAlpha_ = 1;
+  bool handAtPlay_ = false;
+  std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> carHoleTween_, holeTween_,
+      handTween_;
   std::unique_ptr<CarCustomizationVisit> visit_;
   std::unique_ptr<RadioGroup> radio_;
   CarPartSelectionTab openTab_ = CarPartSelectionTab::Wheels;
