@@ -72,7 +72,8 @@ set(clean
   "Assets/Code/Models/WorldModel.hpp|Assets/Code/Screens/Core/ScreensEnum.hpp,Assets/Plugins/KelmarFeatures/Ads/Ads.hpp"
   "Assets/Code/Cars/BaseCar.hpp|Assets/Code/Models/WorldModel.hpp,engine/ui/Widget.hpp"
   "Assets/Code/Screens/PlayScreen/LevelInit.hpp|Assets/Code/Cars/BaseCar.hpp"
-  "Assets/Code/LevelScripts/CameraShake.cpp|Assets/Code/Screens/PlayScreen/LevelInit.hpp"
+  "Assets/Code/Screens/Bindings/Settings.hpp"
+  "Assets/Code/Screens/PlayUI/StandardPlayUIBase.cpp|Assets/Code/Screens/Bindings/Settings.hpp"
   "Assets/Code/Screens/Shop/ShopScreen.hpp|Assets/Code/Screens/PlayScreen/LevelInit.hpp,Assets/Code/Models/WorldModel.hpp"
   "Assets/Code/Init/Start.cpp|Assets/Code/Screens/Shop/ShopScreen.hpp"
   "Assets/Code/Init/ScreenBuilders.hpp|Assets/Code/Screens/Core/ScreensEnum.hpp"
@@ -81,7 +82,7 @@ set(clean
 make_tree(clean ${clean})
 expect(clean PASS IGNORE_STALE)
 # The same tree with the owed includes taken seriously: all but one are gone, and the check says which.
-expect(clean FAIL TEXT "match no include any more" "Assets/Code/LevelScripts/CarFunctions.cpp")
+expect(clean FAIL TEXT "match no include any more" "Assets/Code/Tumble/Attacks.hpp")
 
 make_tree(game_up ${clean} "Assets/Code/Models/Bad.hpp|Assets/Code/Screens/Shop/ShopScreen.hpp")
 expect(game_up FAIL IGNORE_STALE
