@@ -38,6 +38,19 @@ inline std::string readAll(const std::filesystem::path& file) {
   return text.str();
 }
 
+// The text the saved preferences `prefs` hold under `key` ("" when none).
+inline std::string storedPref(const std::string& prefs, const std::string& key) {
+  const auto at = prefs.find("\"" + key + "\"");
+  if (at == std::string::npos) return {};
+  const auto value = prefs.find("\"value\": ", at);
+  return prefs.substr(value + 9, prefs.find_first_of(",\n}", value + 9) - value - 9);
+}
+
+// The same, read from the preferences file.
+inline std::string storedPrefIn(const std::filesystem::path& prefsFile, const std::string& key) {
+  return storedPref(readAll(prefsFile), key);
+}
+
 // The demo edition's levels, as paths under Assets/ ("Levels/Meadow Level 1.json"), in play order.
 inline std::vector<std::string> levels() {
   std::vector<std::string> out;

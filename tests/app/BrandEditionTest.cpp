@@ -19,17 +19,6 @@ using apptest::outDir;
 using apptest::readEvents;
 using apptest::runGame;
 
-std::string stored(const std::filesystem::path& prefsFile, const std::string& key) {
-  std::ifstream in(prefsFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string prefs = text.str();
-  const auto at = prefs.find("\"" + key + "\"");
-  if (at == std::string::npos) return {};
-  const auto value = prefs.find("\"value\": ", at);
-  return prefs.substr(value + 9, prefs.find_first_of(",\n}", value + 9) - value - 9);
-}
-
 std::string run(const std::filesystem::path& save, const std::string& input, const std::string& name,
                 int frames, const std::string& more = {}) {
   const std::string events = outDir() + "/" + name + ".jsonl";
@@ -67,13 +56,13 @@ TEST(BrandEdition, PreviewsACarPicksTheLevelOnTheMapAndTheBrandResultGrantsTheLe
       << log.analytics;
   // The edition can show the brand result: no fallback to a plain one.
   EXPECT_EQ(gameLog("game-tumble-meadow.log").find("is not one this edition shows"), std::string::npos);
-  EXPECT_EQ(stored(save / "prefs.json", "player-level"), "1");
-  EXPECT_EQ(stored(save / "prefs.json", "current-experience"), "5");
-  EXPECT_EQ(stored(save / "prefs.json", "premium-currency-amount"), "3");
+  EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "player-level"), "1");
+  EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "current-experience"), "5");
+  EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "premium-currency-amount"), "3");
   // The stored lock flags: the spring came with the level; the cannon, with no reward, was open from the
   // start.
-  EXPECT_EQ(stored(save / "prefs.json", "weapon-unlocked|spring"), "0");
-  EXPECT_EQ(stored(save / "prefs.json", "weapon-unlocked|cannon"), "0");
+  EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "weapon-unlocked|spring"), "0");
+  EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "weapon-unlocked|cannon"), "0");
   fs::remove_all(save);
 }
 
@@ -89,9 +78,10 @@ TEST(BrandEdition, TheBonusLevelOpensAfterTheFirstWinAndIsPlayedFromItsPopup) {
   const auto log = readEvents(events);
   ASSERT_FALSE(log.screens.empty());
   EXPECT_EQ(log.screens.back(), "Play extra-level-90421e7b-553c-214d-9a0f-6e11c3285a01");
-  EXPECT_EQ(stored(save / "prefs.json",
-                   "bonus-level-unlock-anim-shown-extra-level-90421e7b-553c-214d-9a0f-6e11c3285a01"),
-            "1");
+  EXPECT_EQ(
+      apptest::storedPrefIn(save / "prefs.json",
+                            "bonus-level-unlock-anim-shown-extra-level-90421e7b-553c-214d-9a0f-6e11c3285a01"),
+      "1");
   fs::remove_all(save);
 }
 

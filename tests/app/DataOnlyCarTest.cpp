@@ -23,21 +23,6 @@ using apptest::outDir;
 using apptest::readEvents;
 using apptest::runGame;
 
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The text the saved preferences hold under `key` ("" when none).
-std::string stored(const std::string& prefs, const std::string& key) {
-  const auto at = prefs.find("\"" + key + "\"");
-  if (at == std::string::npos) return {};
-  const auto value = prefs.find("\"value\": ", at);
-  return prefs.substr(value + 9, prefs.find_first_of(",\n}", value + 9) - value - 9);
-}
-
 TEST(DataOnlyCar, IsOnCarSelectWithItsTitleIsCustomisedDrivesAndItsChoiceIsReadBackNextSession) {
   const fs::path data = fs::path(outDir()) / "data-only-car-assets";
   fs::remove_all(data);
@@ -78,7 +63,7 @@ TEST(DataOnlyCar, IsOnCarSelectWithItsTitleIsCustomisedDrivesAndItsChoiceIsReadB
       << run.analytics;
   // The level is driven with this car.
   EXPECT_NE(run.analytics.find("Current_Vehicle=Roadster"), std::string::npos) << run.analytics;
-  const std::string choice = stored(readFile(save / "prefs.json"), "TestRoadster");
+  const std::string choice = apptest::storedPref(apptest::readAll(save / "prefs.json"), "TestRoadster");
   ASSERT_NE(choice.find("\"_c"), std::string::npos) << "a choice of parts is saved: " << choice;
 
   // The next session reads the choice back: it stays, and the customisation opens on it.
@@ -92,7 +77,7 @@ TEST(DataOnlyCar, IsOnCarSelectWithItsTitleIsCustomisedDrivesAndItsChoiceIsReadB
   EXPECT_EQ(readEvents(again).screens.back(), "Car Customization");
   EXPECT_EQ(gameLog("game-data-only-car-again.log").find("cannot"), std::string::npos)
       << gameLog("game-data-only-car-again.log");
-  EXPECT_EQ(stored(readFile(save / "prefs.json"), "TestRoadster"), choice);
+  EXPECT_EQ(apptest::storedPref(apptest::readAll(save / "prefs.json"), "TestRoadster"), choice);
   fs::remove_all(save);
   fs::remove_all(data);
 }

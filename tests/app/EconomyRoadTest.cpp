@@ -26,22 +26,6 @@ using apptest::RunLog;
 std::string input(const std::string& name) {
   return (wren::sourcePath("tests/app/data") / name).string();
 }
-
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The value a saved preferences file holds under `key`, as written ("" when it has none).
-std::string stored(const std::string& prefs, const std::string& key) {
-  const auto at = prefs.find("\"" + key + "\"");
-  if (at == std::string::npos) return {};
-  const auto value = prefs.find("\"value\": ", at);
-  return prefs.substr(value + 9, prefs.find_first_of(",\n}", value + 9) - value - 9);
-}
-
 // One scripted run on a fresh save folder (holding that many coins, when given; or after a first plain start
 // of the game on it); its event log.
 RunLog run(const std::string& name, int frames, const std::string& extra = {}, int coins = -1,
@@ -68,7 +52,7 @@ RunLog run(const std::string& name, int frames, const std::string& extra = {}, i
             0)
       << gameLog(log);
   EXPECT_EQ(gameLog(log).find("game: input:"), std::string::npos) << gameLog(log);
-  if (savedPrefs) *savedPrefs = readFile(save / "prefs.json");
+  if (savedPrefs) *savedPrefs = apptest::readAll(save / "prefs.json");
   fs::remove_all(save);
   return readEvents(events);
 }
@@ -158,10 +142,10 @@ TEST(EconomyRoad, TheCarSelectsBoxButtonOpensTheSurpriseBoxWhoseLotteryGivesALoc
   EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Buy Box",
                                                  "Lottery", "Car Select"}));
   EXPECT_NE(r.analytics.find("Lottery button clicked"), std::string::npos) << r.analytics;
-  EXPECT_EQ(stored(prefs, "currency-total"), "500");
+  EXPECT_EQ(apptest::storedPref(prefs, "currency-total"), "500");
   // The meadow's two locked cars: exactly one of them is won.
-  const bool bubble = stored(prefs, "car-permanent|DemoBubble") == "1",
-             truck = stored(prefs, "car-permanent|DemoTruck") == "1";
+  const bool bubble = apptest::storedPref(prefs, "car-permanent|DemoBubble") == "1",
+             truck = apptest::storedPref(prefs, "car-permanent|DemoTruck") == "1";
   EXPECT_NE(bubble, truck) << prefs;
 }
 
@@ -176,9 +160,9 @@ TEST(EconomyRoad, AWonLevelGrantsItsExperienceWhichRaisesThePlayerLevelShownOnTh
   EXPECT_EQ(r.screens[r.screens.size() - 2], "Level Finished");
   EXPECT_EQ(r.screens.back(), "Start");
   EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"Badge/Number", "2"}}));
-  EXPECT_EQ(stored(prefs, "player-level"), "1");
-  EXPECT_EQ(stored(prefs, "current-experience"), "10");
-  EXPECT_EQ(stored(prefs, "currency-total"), "62");
+  EXPECT_EQ(apptest::storedPref(prefs, "player-level"), "1");
+  EXPECT_EQ(apptest::storedPref(prefs, "current-experience"), "10");
+  EXPECT_EQ(apptest::storedPref(prefs, "currency-total"), "62");
 }
 
 // A level load lies under the cover, which shows one of the edition's tips.
@@ -188,7 +172,7 @@ TEST(EconomyRoad, ALevelLoadsUnderTheCoverShowingOneOfTheEditionsTips) {
   ASSERT_EQ(r.texts.size(), 1u);
   EXPECT_EQ(r.texts[0].first, "Loading Tip");
   const auto tips = nlohmann::json::parse(
-      readFile(wren::sourcePath("Assets/Resources/Screens/LoadingTips.json").string()))["tips"];
+      apptest::readAll(wren::sourcePath("Assets/Resources/Screens/LoadingTips.json").string()))["tips"];
   EXPECT_NE(std::find(tips.begin(), tips.end(), r.texts[0].second), tips.end()) << r.texts[0].second;
 }
 
@@ -218,10 +202,10 @@ TEST(EconomyRoad, CarSelectsUnlockPageEndsTheNextCarsWaitForCoinsOrAVideoAndItsT
     EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select"}));
     EXPECT_EQ(r.ads, c.ads);
     EXPECT_EQ(r.texts, c.texts);
-    EXPECT_EQ(stored(prefs, "currency-total"), c.coinsAfter);
+    EXPECT_EQ(apptest::storedPref(prefs, "currency-total"), c.coinsAfter);
     // One of the meadow's two locked cars is offered and given.
-    const bool bubble = stored(prefs, "car-permanent|DemoBubble") == "1";
-    const bool truck = stored(prefs, "car-permanent|DemoTruck") == "1";
+    const bool bubble = apptest::storedPref(prefs, "car-permanent|DemoBubble") == "1";
+    const bool truck = apptest::storedPref(prefs, "car-permanent|DemoTruck") == "1";
     EXPECT_NE(bubble, truck) << prefs;
   }
 }
@@ -240,12 +224,12 @@ TEST(EconomyRoad, ANewPlayersFirstPlayStartsTheFirstLevelAndTheWeeksFreeWorldIsT
       << gameLog("game-first-time.log");
   const RunLog r = readEvents(events);
   EXPECT_EQ(r.screens, (std::vector<std::string>{"Loading", "Start", "Play Meadow Level 1"}));
-  const std::string prefs = readFile(save / "prefs.json");
+  const std::string prefs = apptest::readAll(save / "prefs.json");
   for (const char* car : {"DemoBubble", "DemoTruck", "DemoRacer", "DemoBoat", "DemoBuggy"})
-    EXPECT_EQ(stored(prefs, std::string("car-permanent|") + car), "0") << car;
-  EXPECT_EQ(stored(prefs, "unlocked-world-idx"), "1");
-  EXPECT_EQ(stored(prefs, "permanent|Beach"), "0");
-  EXPECT_NE(stored(prefs, "time|Beach"), "");
+    EXPECT_EQ(apptest::storedPref(prefs, std::string("car-permanent|") + car), "0") << car;
+  EXPECT_EQ(apptest::storedPref(prefs, "unlocked-world-idx"), "1");
+  EXPECT_EQ(apptest::storedPref(prefs, "permanent|Beach"), "0");
+  EXPECT_NE(apptest::storedPref(prefs, "time|Beach"), "");
   fs::remove_all(save);
 }
 

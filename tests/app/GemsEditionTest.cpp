@@ -19,17 +19,6 @@ using apptest::outDir;
 using apptest::readEvents;
 using apptest::runGame;
 
-std::string stored(const std::filesystem::path& prefsFile, const std::string& key) {
-  std::ifstream in(prefsFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string prefs = text.str();
-  const auto at = prefs.find("\"" + key + "\"");
-  if (at == std::string::npos) return {};
-  const auto value = prefs.find("\"value\": ", at);
-  return prefs.substr(value + 9, prefs.find_first_of(",\n}", value + 9) - value - 9);
-}
-
 TEST(GemsEdition, TheRunnersGemIsSavedAndTheStartScreensGemCounterShowsItNextSession) {
   namespace fs = std::filesystem;
   const fs::path save = fs::path(outDir()) / "sunnyside-gems-save";
@@ -45,8 +34,8 @@ TEST(GemsEdition, TheRunnersGemIsSavedAndTheStartScreensGemCounterShowsItNextSes
             0)
       << gameLog("game-sunnyside-gems-run.log");
   EXPECT_EQ(readEvents(runEvents).screens.back(), "Level Finished");
-  EXPECT_EQ(stored(save / "prefs.json", "premium-currency-amount"), "1");
-  EXPECT_EQ(stored(save / "prefs.json", "gem-collected|SunnyRun|0|1"), "1");
+  EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "premium-currency-amount"), "1");
+  EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "gem-collected|SunnyRun|0|1"), "1");
 
   const std::string startEvents = outDir() + "/sunnyside-gems-start.jsonl";
   ASSERT_EQ(runGame("--headless --frames 40 --edition Sunnyside --save-dir \"" + save.string() +

@@ -31,21 +31,6 @@ std::string input(const std::string& name) {
   return (wren::sourcePath("tests/app/data") / name).string();
 }
 
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The value a saved preferences file holds under `key`, as written ("" when it has none).
-std::string stored(const std::string& prefs, const std::string& key) {
-  const auto at = prefs.find("\"" + key + "\"");
-  if (at == std::string::npos) return {};
-  const auto value = prefs.find("\"value\": ", at);
-  return prefs.substr(value + 9, prefs.find_first_of(",\n}", value + 9) - value - 9);
-}
-
 int exitStatus(int status) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
@@ -157,7 +142,7 @@ TEST(HostileFiles, ASaveWhoseCompletedLevelsSumPast2To31StartsAndShowsItsLevels)
   ASSERT_FALSE(r.screens.empty());
   EXPECT_EQ(r.screens.back(), "Level Select") << ::testing::PrintToString(r.screens);
   EXPECT_EQ(r.texts, (std::vector<std::pair<std::string, std::string>>{{"Level 1/Number", "1"}}));
-  EXPECT_EQ(stored(readFile(save / "prefs.json"), "completed|Meadow"), "2147483647");
+  EXPECT_EQ(apptest::storedPref(apptest::readAll(save / "prefs.json"), "completed|Meadow"), "2147483647");
   fs::remove_all(save);
 }
 
@@ -177,7 +162,7 @@ TEST(HostileFiles, CoinsAtTheMaximumPlusARewardStayAtTheMaximum) {
               0)
         << gameLog(log);
     EXPECT_EQ(gameLog(log).find("game: input:"), std::string::npos) << gameLog(log);
-    EXPECT_EQ(stored(readFile(save / "prefs.json"), "currency-total"), "2147483647");
+    EXPECT_EQ(apptest::storedPref(apptest::readAll(save / "prefs.json"), "currency-total"), "2147483647");
     fs::remove_all(save);
   }
 }
@@ -225,13 +210,13 @@ TEST(HostileFiles, ASignalEndsTheRunAsAQuitDoesKeepingTheCoinsOfTheFinishedLevel
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &status, 0);
     }
-    ASSERT_TRUE(backHome) << readFile(log);
+    ASSERT_TRUE(backHome) << apptest::readAll(log);
     ASSERT_TRUE(ended) << "the game did not end on the signal";
-    EXPECT_EQ(exitStatus(status), 0) << readFile(log);
-    EXPECT_NE(readFile(log).find(sig == SIGTERM ? "game: quit on SIGTERM" : "game: quit on SIGINT"),
+    EXPECT_EQ(exitStatus(status), 0) << apptest::readAll(log);
+    EXPECT_NE(apptest::readAll(log).find(sig == SIGTERM ? "game: quit on SIGTERM" : "game: quit on SIGINT"),
               std::string::npos)
-        << readFile(log);
-    EXPECT_EQ(stored(readFile(save / "prefs.json"), "currency-total"), "12");
+        << apptest::readAll(log);
+    EXPECT_EQ(apptest::storedPref(apptest::readAll(save / "prefs.json"), "currency-total"), "12");
     fs::remove_all(save);
   }
 }

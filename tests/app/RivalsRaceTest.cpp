@@ -20,13 +20,6 @@ using apptest::outDir;
 using apptest::readEvents;
 using apptest::RunLog;
 
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 struct Race {
   RunLog log;
   std::string events, output;
@@ -51,7 +44,7 @@ Race race(const std::string& name, const fs::path& script, int frames, const std
             0)
       << gameLog(log);
   fs::remove_all(save);
-  return {readEvents(events), readFile(events), gameLog(log)};
+  return {readEvents(events), apptest::readAll(events), gameLog(log)};
 }
 
 fs::path data(const std::string& name) {

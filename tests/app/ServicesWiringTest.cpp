@@ -32,13 +32,6 @@ std::string script(const std::string& name) {
   return (wren::sourcePath("tests/app/data") / (name + ".json")).string();
 }
 
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 struct GameRun {
   int status = 0;
   RunLog log;
@@ -63,7 +56,7 @@ GameRun play(const std::string& name, const fs::path& save, int frames, const st
 // The pending notifications the simulated phone keeps in the save folder: id -> title.
 std::map<int, std::string> pendingNotifications(const fs::path& save) {
   std::map<int, std::string> out;
-  const auto text = readFile(save / "notifications.json");
+  const auto text = apptest::readAll(save / "notifications.json");
   if (text.empty()) return out;
   const auto j = nlohmann::json::parse(text);
   for (const auto& p : j.at("pending")) out[p.at("id").get<int>()] = p.at("title").get<std::string>();
@@ -81,8 +74,8 @@ TEST(ServicesWiring, TheRemindersAreKeptInTheSaveFolderAndGoWhenTheSettingIsSwit
   GameRun on = play("reminders-on", save, 60);
   ASSERT_EQ(on.status, 0) << on.output;
   auto pending = pendingNotifications(save);
-  ASSERT_EQ(pending.count(2), 1u) << readFile(save / "notifications.json");
-  ASSERT_EQ(pending.count(3), 1u) << readFile(save / "notifications.json");
+  ASSERT_EQ(pending.count(2), 1u) << apptest::readAll(save / "notifications.json");
+  ASSERT_EQ(pending.count(3), 1u) << apptest::readAll(save / "notifications.json");
   // The texts come from the daily rewards screen's lists and from the world that opens next.
   for (const auto& title : {"You've got a gift!", "A present is waiting!"}) {
     if (pending[2] == title) pending[2] = "daily";
@@ -94,11 +87,11 @@ TEST(ServicesWiring, TheRemindersAreKeptInTheSaveFolderAndGoWhenTheSettingIsSwit
   GameRun off = play("reminders-off", save, 80);
   ASSERT_EQ(off.status, 0) << off.output;
   EXPECT_EQ(off.log.screens, (std::vector<std::string>{"Loading", "Start", "Settings"}));
-  EXPECT_TRUE(pendingNotifications(save).empty()) << readFile(save / "notifications.json");
+  EXPECT_TRUE(pendingNotifications(save).empty()) << apptest::readAll(save / "notifications.json");
 
   GameRun again = play("reminders-on", save, 60);
   ASSERT_EQ(again.status, 0) << again.output;
-  EXPECT_TRUE(pendingNotifications(save).empty()) << readFile(save / "notifications.json");
+  EXPECT_TRUE(pendingNotifications(save).empty()) << apptest::readAll(save / "notifications.json");
   fs::remove_all(save);
 }
 
@@ -119,7 +112,7 @@ TEST(ServicesWiring, TheCarUnlockReminderIsOnlyScheduledWhileACarIsStillToBeWon)
     ASSERT_FALSE(r.log.screens.empty());
     EXPECT_EQ(r.log.screens.back(), "Car Select");
     const auto pending = pendingNotifications(save);
-    EXPECT_EQ(pending.count(4), reminded ? 1u : 0u) << readFile(save / "notifications.json");
+    EXPECT_EQ(pending.count(4), reminded ? 1u : 0u) << apptest::readAll(save / "notifications.json");
     if (reminded) {
       EXPECT_EQ(pending.at(4), "Car ready to be unlocked!");
     }
@@ -139,7 +132,7 @@ TEST(ServicesWiring, TheSignInButtonSignsInAndTheScoresAndACompletedWorldsAchiev
   GameRun r = play("play-games", save, 120);
   ASSERT_EQ(r.status, 0) << r.output;
   // Each Play Games call of the run as "call arg arg ...".
-  const std::string events = readFile(outDir() + "/play-games.jsonl");
+  const std::string events = apptest::readAll(outDir() + "/play-games.jsonl");
   std::vector<std::string> calls;
   std::istringstream lines(events);
   for (std::string line; std::getline(lines, line);) {
@@ -209,7 +202,7 @@ TEST(ServicesWiring, TheDataCheckRunsTheEditionsOwnCheck) {
   fs::copy(wren::sourcePath("Assets"), copy, fs::copy_options::recursive);
   {
     const fs::path levelUp = copy / "Resources/Experience/LevelUpModule.json";
-    auto j = nlohmann::json::parse(readFile(levelUp));
+    auto j = nlohmann::json::parse(apptest::readAll(levelUp));
     auto& gains = j["_experienceModule"]["_levelExpGain"];
     gains.erase(gains.begin() + 3, gains.end());
     std::ofstream(levelUp) << j.dump(1);

@@ -26,13 +26,6 @@ fs::path outDir() {
   return p;
 }
 
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(Window, TheGameOpensAWindowOnAnXDisplayAndDrawsItsScreens) {
   if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
     GTEST_SKIP() << "xvfb-run is missing (Debian's xvfb, installed by scripts/setup.sh): no window test";
@@ -58,16 +51,16 @@ TEST(Window, TheGameOpensAWindowOnAnXDisplayAndDrawsItsScreens) {
       "\" --screenshot-at 8:\"" + shot.string() + "\" --screenshot-at 140:\"" + later.string() + "\" > \"" +
       log.string() + "\" 2>&1";
   const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(log);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << apptest::readAll(log);
 
   // The screens came up in the window, from the loader to the world select the script's click opens.
-  const std::string shown = readFile(events);
+  const std::string shown = apptest::readAll(events);
   EXPECT_NE(shown.find("\"name\":\"Start\""), std::string::npos) << shown;
   EXPECT_NE(shown.find("\"name\":\"World Select\""), std::string::npos) << shown;
 
   for (const fs::path& file : {shot, later}) {
     SCOPED_TRACE(file.string());
-    ASSERT_TRUE(fs::exists(file)) << readFile(log);
+    ASSERT_TRUE(fs::exists(file)) << apptest::readAll(log);
     const engine::PixelBuffer png = engine::PixelBuffer::load(file.string());
     EXPECT_EQ(png.width, 1280);
     EXPECT_EQ(png.height, 720);
