@@ -25,15 +25,16 @@ struct Line {
   std::string kind, text;  // the clip, the clicked object, or the analytics event
 };
 
-std::vector<Line> playScript(const std::string& script, int coins, int frames) {
+// `run` names the run's files: tests that play one script run side by side under ctest.
+std::vector<Line> playScript(const std::string& run, const std::string& script, int coins, int frames) {
   const fs::path out = apptest::outDir();
-  const fs::path save = out / ("sounds-" + script + "-save");
+  const fs::path save = out / ("sounds-" + run + "-save");
   fs::remove_all(save);
   apptest::seedReturningPlayer(
       save, R"(, {"key": "currency-total", "type": "int", "value": )" + std::to_string(coins) + "}");
-  const std::string events = (out / ("sounds-" + script + ".jsonl")).string();
+  const std::string events = (out / ("sounds-" + run + ".jsonl")).string();
   fs::remove(events);
-  const std::string log = "sounds-" + script + ".log";
+  const std::string log = "sounds-" + run + ".log";
   const int status = apptest::runGame("--headless --frames " + std::to_string(frames) +
                                           " --size 320x180 --save-dir \"" + save.string() + "\" --input \"" +
                                           (wren::sourcePath("tests/app/data") / (script + ".json")).string() +
@@ -85,7 +86,7 @@ TEST(SoundCues, EveryButtonPressUnlockCoinAndFinishOfTheMainRoadIsHeard) {
   };
   for (const Run& r : runs) {
     SCOPED_TRACE(r.script);
-    const auto lines = playScript(r.script, r.coins, r.frames);
+    const auto lines = playScript(std::string("heard-") + r.script, r.script, r.coins, r.frames);
     int clicks = 0;
     for (const auto& l : lines) {
       if (l.kind != "click") continue;
@@ -108,7 +109,7 @@ TEST(SoundCues, EveryButtonPressUnlockCoinAndFinishOfTheMainRoadIsHeard) {
 }
 
 TEST(SoundCues, EachCoinOfARunIsHeard) {
-  const auto lines = playScript("main-road-level1", 0, 560);
+  const auto lines = playScript("coins", "main-road-level1", 0, 560);
   int coinSounds = 0;
   for (const auto& l : lines)
     if (l.kind == "sound" && l.text.find("coin") != std::string::npos) ++coinSounds;
