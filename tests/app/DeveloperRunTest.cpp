@@ -107,6 +107,22 @@ TEST(DeveloperRun, TheConsoleHasTheDeveloperPagesOnlyInADeveloperRun) {
   }
 }
 
+// The car unlock timer's page comes with the car select's unlock controller: a developer sees it once a car
+// select was built, a player never.
+TEST(DeveloperRun, TheCarUnlockTimerPageIsOnlyInADeveloperRun) {
+  for (const bool developer : {true, false}) {
+    SCOPED_TRACE(developer ? "developer" : "player");
+    const Played p = play("dev-console-car-select", developer ? "car-select-dev" : "car-select-player", 70,
+                          developer ? "--dev-tools" : "");
+    ASSERT_FALSE(p.console.empty()) << p.log;
+    ASSERT_NE(std::find(p.events.screens.begin(), p.events.screens.end(), "Car Select"),
+              p.events.screens.end())
+        << testing::PrintToString(p.events.screens);
+    for (const char* command : {"resetCarCooldownTimer", "skipCarCooldownTime", "unlockedCarTimes = 0"})
+      EXPECT_EQ(has(p.console, "CarSelectScreen", command), developer) << command << " " << p.console.dump();
+  }
+}
+
 // The commands do what they say in the running game: 2500 coins in the counter, the daily reward over the
 // start screen, and a locked world open.
 TEST(DeveloperRun, ConsoleCommandsActOnTheRunningGame) {
