@@ -77,6 +77,7 @@ TEST(DeveloperRun, TheConsoleHasTheDeveloperPagesOnlyInADeveloperRun) {
     EXPECT_EQ(has(p.console, "Unlock stuff", "Unlock all levels"), c.developer) << p.console.dump();
     EXPECT_EQ(has(p.console, "Unlock stuff", "Unlock all worlds"), c.developer);
     EXPECT_EQ(has(p.console, "Unlock stuff", "Unlock all cars"), c.developer);
+    EXPECT_EQ(has(p.console, "Unlock stuff", "Unlock shared parts"), c.developer);
     const auto& unlock =
         p.console.contains("Unlock stuff") ? p.console["Unlock stuff"] : nlohmann::json::array();
     EXPECT_EQ(std::any_of(unlock.begin(), unlock.end(),
