@@ -1,5 +1,7 @@
 #include "Assets/Code/Init/ModelsInitPart.hpp"
 
+#include <functional>
+
 #include <fmt/format.h>
 
 #include <unordered_set>
@@ -167,9 +169,18 @@ void ModelsInitPart::registerUnlockPage(const DConsoleRegistrar& r,
       if (auto m = c.lock()) m->unlockPermanently();
   });
   r.register_("Unlock shared parts", [sharedParts] {
-    for (const auto& p : sharedParts.wheelPartModels) p->unlockPermanentlyForAllCars();
-    for (const auto& p : sharedParts.accessoryPartModels) p->unlockPermanentlyForAllCars();
-    for (const auto& p : sharedParts.bodyPartModels) p->unlockPermanentlyForAllCars();
+    // Saving one value flushes the whole store, so one save after the last part is enough.
+    std::function<bool()> save;
+    const auto unlock = [&save](const auto& models) {
+      for (const auto& p : models) {
+        p->unlockPermanentlyForAllCars();
+        save = [p] { return p->unlockedData()->save(); };
+      }
+    };
+    unlock(sharedParts.wheelPartModels);
+    unlock(sharedParts.accessoryPartModels);
+    unlock(sharedParts.bodyPartModels);
+    if (save) save();
   });
 }
 
