@@ -77,6 +77,7 @@ TEST(DeveloperRun, TheConsoleHasTheDeveloperPagesOnlyInADeveloperRun) {
     EXPECT_EQ(has(p.console, "Unlock stuff", "Unlock all levels"), c.developer) << p.console.dump();
     EXPECT_EQ(has(p.console, "Unlock stuff", "Unlock all worlds"), c.developer);
     EXPECT_EQ(has(p.console, "Unlock stuff", "Unlock all cars"), c.developer);
+    EXPECT_EQ(has(p.console, "Unlock stuff", "Unlock shared parts"), c.developer);
     const auto& unlock =
         p.console.contains("Unlock stuff") ? p.console["Unlock stuff"] : nlohmann::json::array();
     EXPECT_EQ(std::any_of(unlock.begin(), unlock.end(),
@@ -104,6 +105,22 @@ TEST(DeveloperRun, TheConsoleHasTheDeveloperPagesOnlyInADeveloperRun) {
           EXPECT_TRUE(has(p.console, "WeaponUpgradeData", command)) << command;
       }
     }
+  }
+}
+
+// The car unlock timer's page comes with the car select's unlock controller: a developer sees it once a car
+// select was built, a player never.
+TEST(DeveloperRun, TheCarUnlockTimerPageIsOnlyInADeveloperRun) {
+  for (const bool developer : {true, false}) {
+    SCOPED_TRACE(developer ? "developer" : "player");
+    const Played p = play("dev-console-car-select", developer ? "car-select-dev" : "car-select-player", 70,
+                          developer ? "--dev-tools" : "");
+    ASSERT_FALSE(p.console.empty()) << p.log;
+    ASSERT_NE(std::find(p.events.screens.begin(), p.events.screens.end(), "Car Select"),
+              p.events.screens.end())
+        << testing::PrintToString(p.events.screens);
+    for (const char* command : {"resetCarCooldownTimer", "skipCarCooldownTime", "unlockedCarTimes = 0"})
+      EXPECT_EQ(has(p.console, "CarSelectScreen", command), developer) << command << " " << p.console.dump();
   }
 }
 

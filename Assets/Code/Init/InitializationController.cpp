@@ -17,6 +17,8 @@
 #include "Assets/Vendor/WrenLib/Components/Diagnostics/FrameTimingScope.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IDisposable.hpp"
+#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Logger/LogHelpers.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
@@ -146,6 +148,26 @@ engine::Steps InitializationController::init(Args args) {
     unlockedFeatures.unlockedAllWorlds = unlockedFeatures.unlockedAllWorldsAndCars;
     unlockedFeatures.weeklyWorldUnlock = gameData->weeklyWorldUnlockEnabled();
   }
+  // Customisation needs both the edition's part definitions and the game's settings.
+  W::Functional::Option<ModelsInitPart::CustomizationInitData> customization;
+  {
+    FrameTimingScope scope("customization", timing);
+    const auto data = gameData->customizationData();
+    const auto cfg = Configuration::DefaultGameConfigs::voxs()->carCustomization();
+    auto* prefabs = data.isSome() ? data.unsafeGetValue()._customizationPrefabs.get() : nullptr;
+    if (prefabs && cfg.isSome()) {
+      try {
+        customization = W::Functional::Option<ModelsInitPart::CustomizationInitData>(
+            ModelsInitPart::CustomizationInitData{
+                cfg.unsafeGetValue(),
+                Cars::CarPartModels::createSharedModels(prefabs->carParts(),
+                                                        cfg.unsafeGetValue().partUnlocksForAllCarsCfg)});
+      } catch (const std::exception& e) {
+        // The cars keep their own parts.
+        W::Logger::ILogExts::error(*W::Logger::Log::d(), e.what());
+      }
+    }
+  }
   auto carSkinModelFactory = Models::CarsSkinModel::createFactory(unlockedFeatures.unlockedAllWorldsAndCars);
   std::shared_ptr<ModelsInitPart> modelsInitPart;
   {
@@ -154,7 +176,8 @@ engine::Steps InitializationController::init(Args args) {
     modelsInitPart = std::make_shared<ModelsInitPart>(
         worldDefinitions(*gameData, *main), args.analytics, timing, W::Functional::None{}, unlockedFeatures,
         carSkinModelFactory, args.gamePrefs, Models::ModelServices{},
-        LevelEffects::TestingShortcuts::enabled(), weapons.isSome() ? weapons.get().get() : nullptr);
+        LevelEffects::TestingShortcuts::enabled(), weapons.isSome() ? weapons.get().get() : nullptr,
+        customization);
   }
   tracker.track(std::make_shared<Held>(modelsInitPart));
   std::shared_ptr<W::Functional::LazyVal<std::shared_ptr<Screens::Factories::DialogFactory>>> dialogFactory;

@@ -1,5 +1,7 @@
 #include "Assets/Code/Init/ModelsInitPart.hpp"
 
+#include <functional>
+
 #include <fmt/format.h>
 
 #include <unordered_set>
@@ -63,19 +65,19 @@ std::vector<std::shared_ptr<Models::WorldModel>> ModelsInitPart::createWorldMode
   return out;
 }
 
-ModelsInitPart::ModelsInitPart(const std::vector<WorldDefinition>& worlds,
-                               std::shared_ptr<Analytics> analytics, ITiming& timing,
-                               com::quillbeam::WrenLib::Functional::Option<CarDefinition> promotedCar,
-                               UnlockedFeatures unlockedFeatures,
-                               const Models::CarsSkinModel::Factory& carSkinModelFactory,
-                               std::shared_ptr<Models::GamePrefs> gamePrefs_, Models::ModelServices services,
-                               bool developerConsolePages, const Weapons::WeaponUpgradeData* weapons)
+ModelsInitPart::ModelsInitPart(
+    const std::vector<WorldDefinition>& worlds, std::shared_ptr<Analytics> analytics, ITiming& timing,
+    com::quillbeam::WrenLib::Functional::Option<CarDefinition> promotedCar, UnlockedFeatures unlockedFeatures,
+    const Models::CarsSkinModel::Factory& carSkinModelFactory, std::shared_ptr<Models::GamePrefs> gamePrefs_,
+    Models::ModelServices services, bool developerConsolePages, const Weapons::WeaponUpgradeData* weapons,
+    com::quillbeam::WrenLib::Functional::Option<CustomizationInitData> customization)
     : allCars(carModels(worlds, promotedCar, carSkinModelFactory, timing)),
       wModels([&] {
         auto scope = timing.frameScope("world models");
         return createWorldModels(worlds, analytics, timing, carSkinModelFactory, services);
       }()),
       gamePrefs(std::move(gamePrefs_)),
+      customizationInitData(std::move(customization)),
       weaponData(weaponDataOf(weapons, timing)) {
   if (weaponData && developerConsolePages) {
     weaponsOnShowToken = com::quillbeam::WrenLib::Functional::Option<std::uint64_t>(
@@ -110,9 +112,11 @@ ModelsInitPart::ModelsInitPart(const std::vector<WorldDefinition>& worlds,
 
   if (developerConsolePages) {
     std::vector<std::weak_ptr<Models::CarsSkinModel>> carsWeak(allCars.models.begin(), allCars.models.end());
-    onShowToken = com::quillbeam::WrenLib::Functional::Option<std::uint64_t>(
-        DConsole::instance().addOnShow([worldsWeak, carsWeak](DConsole& console) {
-          registerUnlockPage(console.registrarFor("Unlock stuff"), worldsWeak, carsWeak);
+    onShowToken = com::quillbeam::WrenLib::Functional::Option<std::uint64_t>(DConsole::instance().addOnShow(
+        [worldsWeak, carsWeak,
+         shared = customizationInitData.isSome() ? customizationInitData.unsafeGetValue().sharedCarPartModels
+                                                 : Cars::CarPartModels{}](DConsole& console) {
+          registerUnlockPage(console.registrarFor("Unlock stuff"), worldsWeak, carsWeak, shared);
         }));
   }
 
@@ -139,7 +143,8 @@ ModelsInitPart::~ModelsInitPart() {
 
 void ModelsInitPart::registerUnlockPage(const DConsoleRegistrar& r,
                                         const std::vector<std::weak_ptr<Models::WorldModel>>& worlds,
-                                        const std::vector<std::weak_ptr<Models::CarsSkinModel>>& cars) {
+                                        const std::vector<std::weak_ptr<Models::CarsSkinModel>>& cars,
+                                        const Cars::CarPartModels& sharedParts) {
   const auto each = [worlds](auto act) {
     for (const auto& w : worlds)
       if (auto m = w.lock()) act(*m);
@@ -162,6 +167,20 @@ void ModelsInitPart::registerUnlockPage(const DConsoleRegistrar& r,
   r.register_("Unlock all cars", [cars] {
     for (const auto& c : cars)
       if (auto m = c.lock()) m->unlockPermanently();
+  });
+  r.register_("Unlock shared parts", [sharedParts] {
+    // Saving one value flushes the whole store, so one save after the last part is enough.
+    std::function<bool()> save;
+    const auto unlock = [&save](const auto& models) {
+      for (const auto& p : models) {
+        p->unlockPermanentlyForAllCars();
+        save = [p] { return p->unlockedData()->save(); };
+      }
+    };
+    unlock(sharedParts.wheelPartModels);
+    unlock(sharedParts.accessoryPartModels);
+    unlock(sharedParts.bodyPartModels);
+    if (save) save();
   });
 }
 

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "Assets/Code/Cars/CarPartModels.hpp"
+#include "Assets/Code/Configuration/VOXsGameConfig.hpp"
 #include "Assets/Code/Init/UnlockedFeatures.hpp"
 #include "Assets/Code/Models/CarsSkinModel.hpp"
 #include "Assets/Code/Models/GamePrefs.hpp"
@@ -40,13 +42,20 @@ class ModelsInitPart final {
     std::vector<std::shared_ptr<Models::CarsSkinModel>> models;
   };
 
+  // The edition's customisation settings and the part models offered to every car.
+  struct CustomizationInitData final {
+    Configuration::CarCustomizationCfg cfg;
+    Cars::CarPartModels sharedCarPartModels;
+  };
+
   // `worlds` in edition order; `promotedCar` is the car of a local promotion, when there is one.
   ModelsInitPart(const std::vector<WorldDefinition>& worlds, std::shared_ptr<Analytics> analytics,
                  com::quillbeam::WrenLib::Components::ITiming& timing,
                  com::quillbeam::WrenLib::Functional::Option<CarDefinition> promotedCar,
                  UnlockedFeatures unlockedFeatures, const Models::CarsSkinModel::Factory& carSkinModelFactory,
                  std::shared_ptr<Models::GamePrefs> gamePrefs, Models::ModelServices services = {},
-                 bool developerConsolePages = false, const Weapons::WeaponUpgradeData* weapons = nullptr);
+                 bool developerConsolePages = false, const Weapons::WeaponUpgradeData* weapons = nullptr,
+                 com::quillbeam::WrenLib::Functional::Option<CustomizationInitData> customization = {});
   ~ModelsInitPart();
   ModelsInitPart(const ModelsInitPart&) = delete;
   ModelsInitPart& operator=(const ModelsInitPart&) = delete;
@@ -56,11 +65,13 @@ class ModelsInitPart final {
       com::quillbeam::WrenLib::Components::ITiming& timing, const Models::CarsSkinModel::Factory& createModel,
       const Models::ModelServices& services);
 
-  // The "Unlock stuff" page: all levels, the next level of each world, all worlds, all cars.
+  // The "Unlock stuff" page: all levels, the next level of each world, all worlds, all cars, the shared
+  // parts (none without customisation).
   static void registerUnlockPage(
       const com::quillbeam::WrenLib::Components::DebugConsole::DConsoleRegistrar& r,
       const std::vector<std::weak_ptr<Models::WorldModel>>& worlds,
-      const std::vector<std::weak_ptr<Models::CarsSkinModel>>& cars);
+      const std::vector<std::weak_ptr<Models::CarsSkinModel>>& cars,
+      const Cars::CarPartModels& sharedParts = {});
   // The "WeaponUpgradeData" page: each weapon's level and lock shown, unlocked, upgraded and degraded.
   static void registerWeaponPage(
       const com::quillbeam::WrenLib::Components::DebugConsole::DConsoleRegistrar& r,
@@ -69,6 +80,8 @@ class ModelsInitPart final {
   const AllCars allCars;
   const std::vector<std::shared_ptr<Models::WorldModel>> wModels;
   const std::shared_ptr<Models::GamePrefs> gamePrefs;
+  // Present when the edition has customisation data and the game has customisation settings.
+  const com::quillbeam::WrenLib::Functional::Option<CustomizationInitData> customizationInitData;
   // The edition's weapons, when it has a usable weapon setup (a broken one is logged and left out).
   const std::shared_ptr<Weapons::WeaponUpgradeData::Init> weaponData;
 

@@ -46,7 +46,12 @@ Option<Cars::CarPartModels> editionSharedParts(const GameType::DataForGameType* 
 void Builders::carCustomizationScreen(const std::shared_ptr<ScreenBuildContext>& st,
                                       ScreenBuilderSlots& slots) {
   if (!st->coins) return;
-  CarCustomization::setSharedParts(editionSharedParts(st->edition()));
+  // The start-up's shared parts, so the screen and the developer's unlock act on the same models.
+  const auto& models = st->args.commonArgs.modelsInitPart;
+  CarCustomization::setSharedParts(
+      models && models->customizationInitData.isSome()
+          ? Option<Cars::CarPartModels>(models->customizationInitData.unsafeGetValue().sharedCarPartModels)
+          : editionSharedParts(st->edition()));
   slots.vox.customizationScreen = Option<Fn<std::shared_ptr<ScreensPart::ICarCustomizationScreen>>>(
       [st]() -> std::shared_ptr<ScreensPart::ICarCustomizationScreen> {
         CarCustomization::ScreenArgs c;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Assets/Code/Init/ScreenBuilders.hpp"
+#include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/Models/WorldMenuLooks.hpp"
 #include "Assets/Code/Screens/Forwarded/CarSelectScreen.hpp"
 #include "Assets/Code/Screens/Forwarded/CarUnlocksController.hpp"
@@ -32,7 +33,8 @@ std::shared_ptr<FW::CarUnlocksController> carUnlocksOf(ScreenBuildContext& st) {
               if (!c->isUnlocked->value()) return true;
           return false;
         },
-        st.notifications, st.args.analytics);
+        st.notifications, st.args.analytics, Models::ModelServices{}, nullptr,
+        LevelEffects::TestingShortcuts::enabled());
   }
   return st.carUnlocks;
 }

@@ -224,6 +224,22 @@ TEST_F(ModelsInit, DebugPagesOnlyInDeveloperBuilds) {
   run("Unlock stuff", "Unlock all cars");
   EXPECT_TRUE(part->allCars.models[0]->isUnlocked->value());
 
+  // The shared parts are unlocked for every car, not only the one in use.
+  Assets::Code::Cars::WheelPartBinding wheel;
+  wheel._guid = std::vector<std::int32_t>(16, 7);
+  Assets::Code::Cars::CarPartModels shared;
+  shared.wheelPartModels.insert(Assets::Code::Cars::WheelPartModel::a(
+      Assets::Code::Cars::CarPartBindingWithColor<Assets::Code::Cars::WheelPartBinding>::a(
+          &wheel, Assets::Code::Cars::PartOption<const Assets::Code::Cars::ColorData*>()),
+      Assets::Code::Cars::PartUnlocksForAllCarsCfg{false}));
+  // A page of its own: the one above already has a command of that name, over no shared parts.
+  ModelsInitPart::registerUnlockPage(DConsole::instance().registrarFor("Shared"), {}, {}, shared);
+  const auto& wheelModel = *shared.wheelPartModels.begin();
+  EXPECT_FALSE(
+      Assets::Code::Cars::CarPartModel<>::isUnlocked("any car", wheelModel->unlockedData()->value()));
+  run("Shared", "Unlock shared parts");
+  EXPECT_TRUE(Assets::Code::Cars::CarPartModel<>::isUnlocked("any car", wheelModel->unlockedData()->value()));
+
   Models::DailyRewardsModel daily(analytics, services());
   daily.registerDConsole(DConsole::instance().registrarFor("DailyRewards"));
   run("DailyRewards", "Toggle claimed");
