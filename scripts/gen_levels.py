@@ -996,15 +996,16 @@ BLUE_BANDS = [(-8, 0, 0.96), (0, 1000, 0.84), (-20, -8, 1.08), (-1000, -20, 1.25
 
 
 def race_start_and_finish(L, finish_x):
-    # On the grid ahead of the player, who has to catch them.
-    red = L.rival("Rival Red", 4, ([0.95, 0.32, 0.3, 1], [1.0, 0.84, 0.25, 1]), RED_BANDS)
-    blue = L.rival("Rival Blue", 8, ([0.3, 0.56, 0.96, 1], [0.92, 0.96, 1.0, 1]), BLUE_BANDS)
+    # On the grid ahead of the player, who has to catch them; a car's length and more apart, so the three do
+    # not sit on one another while the player sets off.
+    red = L.rival("Rival Red", 6, ([0.95, 0.32, 0.3, 1], [1.0, 0.84, 0.25, 1]), RED_BANDS)
+    blue = L.rival("Rival Blue", 12, ([0.3, 0.56, 0.96, 1], [0.92, 0.96, 1.0, 1]), BLUE_BANDS)
     L.add({"id": L.id(), "name": "Rival Cars",
            "components": [{"type": "RivalCarsPassThrough", "id": L.id(), "rivalLayers": [RIVAL_BODY_LAYER, RIVAL_WHEEL_LAYER],
                            "passThrough": [8, 9]}]})
-    # Ready, steady: the rivals set off a moment after the level starts.
+    # The rivals set off with the player (go is held from the first frame), else the player runs into them.
     L.add({"id": L.id(), "name": "Race Start",
-           "components": [{"type": "StageEventDelayed", "id": L.id(), "delaySeconds": 0.8,
+           "components": [{"type": "StageEventDelayed", "id": L.id(), "delaySeconds": 0.1,
                            "stageEvent": {"listeners": [
                                {"target": {"ref": auto}, "method": "setGo", "argument": {"kind": "Bool", "bool": True}}
                                for auto in (red, blue)]}}]})

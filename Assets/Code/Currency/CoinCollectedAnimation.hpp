@@ -21,12 +21,16 @@ class CoinCollectedAnimation : public engine::Component {
   void fields(engine::FieldVisitor& v) override { v.field("_text", _text); }
 
   static constexpr float riseWorldUnits = 7.0f;
+  static constexpr float lowestRise = 0.5f;
 
-  // Writes "+N", moves the object to `spawnIn` and returns a rise of 7 world units (quad out) with the
+  // How far a label rises from `spawnY` so that it stops below `ceilingY` (the lower edge of the screen's top
+  // band, where the pause button and counters sit): at most the full rise, at least a small lift.
+  static float riseBelow(float spawnY, float ceilingY);
+
+  // Writes "+N", moves the object to `spawnIn` and returns a rise of `rise` world units (quad out) with the
   // text fading out (circular in), both over `animationDuration` seconds.
-  com::quillbeam::WrenLib::Tween::fun_tween::TweenTimeline::Builder showAnimation(engine::Vector3 spawnIn,
-                                                                                  std::uint32_t coinValue,
-                                                                                  float animationDuration);
+  com::quillbeam::WrenLib::Tween::fun_tween::TweenTimeline::Builder showAnimation(
+      engine::Vector3 spawnIn, std::uint32_t coinValue, float animationDuration, float rise = riseWorldUnits);
 };
 
 // A template with a CoinCollectedAnimation at its root.

@@ -40,6 +40,21 @@ RunCamera::RunCamera(engine::Handle<engine::Camera> camera, const WorldCommonPar
                      engine::Handle<PlayScreen> screen)
     : camera_(std::move(camera)), world_(world), screen_(std::move(screen)) {}
 
+RunCamera::~RunCamera() {
+  if (auto* cam = camera_.get(); cam != nullptr && levelOrthoSize_ > 0)
+    cam->orthographicSize = levelOrthoSize_;
+}
+
+float RunCamera::heightScaleFor(float aspect) {
+  constexpr float kWide = 16.0f / 9.0f;
+  return aspect > 0 && aspect < kWide ? kWide / aspect : 1.0f;
+}
+
+void RunCamera::fitWidth(engine::Camera& cam) const {
+  if (levelOrthoSize_ > 0 && cam.orthographic)
+    cam.orthographicSize = levelOrthoSize_ * heightScaleFor(cam.aspect());
+}
+
 void RunCamera::followCameraEvents(com::quillbeam::WrenLib::Functional::DisposableTracker& tracker) {
   ChaseEv::CameraChaseEvent::onEvent_().subscribe(tracker, [this](ChaseEv::CameraChaseEvent* const& ev) {
     chase(Chase::Target(ev->_transformToChase), ev->_duration, ev->_zoom);
@@ -62,7 +77,11 @@ void RunCamera::followCameraEvents(com::quillbeam::WrenLib::Functional::Disposab
 
 void RunCamera::placeAtStart(engine::Vector3 start, const Cars::BaseCar& car) {
   current_ = {start.x, start.y, world_._initialCameraZoom};
-  if (auto* cam = camera_.get()) cam->transform().setPosition(current_);
+  if (auto* cam = camera_.get()) {
+    cam->transform().setPosition(current_);
+    if (levelOrthoSize_ <= 0) levelOrthoSize_ = cam->orthographicSize;
+    fitWidth(*cam);
+  }
   // The runner hero's camera starts at its own offset; the camera object follows from the first frame.
   if (auto* hero = dynamic_cast<const Tumble::TumbleHeroCar*>(&car))
     current_ = current_ + hero->cameraOffset();
@@ -94,6 +113,8 @@ void RunCamera::frame(const Cars::BaseCar& car, const Level* level, float distan
   auto* cam = camera_.get();
   if (cam == nullptr || car.body() == nullptr) return;
   const auto* hero = dynamic_cast<const Tumble::TumbleHeroCar*>(&car);
+  // Every frame: the window may change shape during a run.
+  fitWidth(*cam);
 
   RunRules::CameraTargetInputs in;
   in.carPosition = car.body()->transform().position();

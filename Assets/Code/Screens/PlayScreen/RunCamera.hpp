@@ -39,6 +39,14 @@ class RunCamera final : public LevelRun::IRunCamera {
   // `world` outlives the camera (the run's parameters); the play screen's settings give the shake sizes.
   RunCamera(engine::Handle<engine::Camera> camera, const WorldCommonParams& world,
             engine::Handle<PlayScreen> screen);
+  // The camera's height is put back for whatever uses it next.
+  ~RunCamera() override;
+  RunCamera(const RunCamera&) = delete;
+  RunCamera& operator=(const RunCamera&) = delete;
+
+  // How much taller than the level's own the view must be so a window narrower than 16:9 still shows as much
+  // road to each side of the car as 16:9 does; 1 at 16:9 and wider.
+  static float heightScaleFor(float aspect);
 
   // The seven camera streams of the code events, for as long as the tracker lives.
   void followCameraEvents(com::quillbeam::WrenLib::Functional::DisposableTracker& tracker);
@@ -88,6 +96,7 @@ class RunCamera final : public LevelRun::IRunCamera {
 
  private:
   engine::Vector3 shaken(engine::Vector3 target, float dt);
+  void fitWidth(engine::Camera& cam) const;
   void showDistance(float distance) const;
 
   engine::Handle<engine::Camera> camera_;
@@ -104,6 +113,7 @@ class RunCamera final : public LevelRun::IRunCamera {
   bool impactSound_ = true;
   engine::Vector2 prevVelocity_{0, 0};
   engine::Vector3 current_, currentOffset_, offsetVelocity_;
+  float levelOrthoSize_ = 0;  // the level's own half height, 0 before the start
 };
 
 }  // namespace Assets::Code::Screens

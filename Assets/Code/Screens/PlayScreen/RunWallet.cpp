@@ -18,6 +18,7 @@
 #include "engine/data/Template.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace Assets::Code::Screens {
@@ -173,6 +174,11 @@ void RunWallet::onCarTrigger(engine::Collider2D* collider, const Level* level) {
   }
 }
 
+namespace {
+// The share of the screen's height at its top that the run's buttons and counters take.
+constexpr float kTopBand = 0.3f;
+}  // namespace
+
 void RunWallet::showCoinCollected(std::uint32_t value, engine::Vector3 position) {
   if (!pool_) return;
   engine::Handle<Currency::CoinCollectedAnimation> animation;
@@ -183,7 +189,15 @@ void RunWallet::showCoinCollected(std::uint32_t value, engine::Vector3 position)
     return;
   }
   namespace FT = com::quillbeam::WrenLib::Tween::fun_tween;
-  auto manager = FT::TweenManagerExts::managed(animation->showAnimation(position, value, 1).build(),
+  // The label stops below the top band of the screen, where it would slide under the pause button as the
+  // camera moves on.
+  float rise = Currency::CoinCollectedAnimation::riseWorldUnits;
+  if (const engine::Camera* cam = engine::Camera::main(); cam != nullptr && cam->orthographic) {
+    const float top = cam->transform().position().y + cam->orthographicSize;
+    rise =
+        Currency::CoinCollectedAnimation::riseBelow(position.y, top - kTopBand * 2 * cam->orthographicSize);
+  }
+  auto manager = FT::TweenManagerExts::managed(animation->showAnimation(position, value, 1, rise).build(),
                                                FT::TweenTime::OnUpdate);
   auto pool = std::weak_ptr<CoinCollectedAnimationPool>(pool_);
   tracker_.track(manager);

@@ -96,5 +96,15 @@ TEST_F(Widgets, PlusNRisesSevenUnitsAndFades) {
   EXPECT_NEAR(a._text->color().a, 0.0f, 1e-3f);
 }
 
+// A label near the top of the screen stops short of the pause button's band; one inside it still lifts.
+TEST(PlusNRise, StopsBelowTheTopBand) {
+  const struct {
+    float spawnY, ceilingY, rise;
+  } cases[] = {{0, 20, 7.0f}, {0, 3, 3.0f}, {2.8f, 3, 0.5f}, {5, 3, 0.5f}};
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(C::CoinCollectedAnimation::riseBelow(c.spawnY, c.ceilingY), c.rise)
+        << c.spawnY << " under " << c.ceilingY;
+}
+
 }  // namespace
 }  // namespace currency_test
