@@ -70,6 +70,15 @@ void TumbleHeroCar::updatePhysics(DriveMode, float) {
     else if (cur != target && cur != doubleJumpAnim && cur != landAnim)
       setAnim(target, true);
   }
+  // A landing during the double jump leaves it playing, and the air pose queued after it would then loop on
+  // the ground until the next jump: once it shows on the ground, the hero comes down as from any jump.
+  if (active && !landed && !dead_ && !inAirAnim.empty() && currentAnimation() == inAirAnim) {
+    const std::string& target = stay ? idleAnim : runningAnim;
+    if (landAnim.empty())
+      setAnim(target, true);
+    else
+      landInto(target);
+  }
   if (lastFrameStayedInPlace_ && !stay) setAnim(runningAnim, true);
   if (!lastFrameStayedInPlace_ && stay) setAnim(idleAnim, true);
   if (landed) lastTimeGrounded_ = engine().time().time();
