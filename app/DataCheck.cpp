@@ -1,6 +1,9 @@
 #include "app/DataCheck.hpp"
 
 #include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
+#include "Assets/Code/Models/IWorldDefinition.hpp"
 #include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
@@ -57,9 +61,20 @@ void checkCars(engine::Resources& resources, engine::DataReport& report) {
       report.add({resources.dataPathOf(*car), "", "_sprites", "the car cannot be assembled: " + fault});
 }
 
+// The scene list's entries, as the game registers them.
+std::set<std::string> sceneList(const fs::path& root) {
+  std::set<std::string> out;
+  engine::DataReport ignored;  // the tree's check reports a bad list
+  if (auto list = engine::DataFiles::readJson(root / "SceneList.json", "SceneList.json", ignored))
+    if (list->is_object() && list->contains("scenes") && (*list)["scenes"].is_array())
+      for (const auto& entry : (*list)["scenes"])
+        if (entry.is_string()) out.insert(entry.get<std::string>());
+  return out;
+}
+
 // An edition's own check, over the worlds it names (each read from a copy of its template).
 void checkEdition(engine::Engine& engine, const Assets::Code::GameType::DataForGameTypeVOX& edition,
-                  const std::string& file, engine::DataReport& report) {
+                  const std::string& file, const fs::path& root, engine::DataReport& report) {
   using Facts = Assets::Code::GameType::DataForGameTypeVOX::WorldFacts;
   std::vector<Facts> worlds;
   auto& scene = engine.scenes().createScene("data check: worlds of " + file);
@@ -68,6 +83,9 @@ void checkEdition(engine::Engine& engine, const Assets::Code::GameType::DataForG
     auto* copy = t != nullptr ? t->instantiate(scene, nullptr, report) : nullptr;
     const auto* world = copy != nullptr ? copy->getComponent<Assets::Code::WorldBinding>() : nullptr;
     if (world == nullptr) continue;  // the world's own file reports what is wrong with it
+    if (auto layout = world->levelsFromBlocks(); layout.isSome())
+      for (auto& fault : blockLayoutFaults(layout.get(), sceneList(root), root))
+        report.add({file, "/" + copy->name(), "_levelsFromBlocks", std::move(fault)});
     worlds.push_back({copy->name(), world->numberOfLevels(), world->extraLevels().size()});
   }
   engine.scenes().unloadScene(scene);
@@ -76,8 +94,43 @@ void checkEdition(engine::Engine& engine, const Assets::Code::GameType::DataForG
 
 }  // namespace
 
+std::vector<std::string> blockLayoutFaults(const Assets::Code::Models::BlockLevelLayout& layout,
+                                           const std::set<std::string>& listed, const fs::path& root) {
+  std::vector<std::string> faults;
+  std::set<std::string> seen;
+  auto scene = [&](const std::string& path, bool block) {
+    if (!seen.insert(path).second) return;
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(root / path, ec)) {
+      faults.push_back("no such scene: \"" + path + "\"");
+      return;
+    }
+    if (!listed.contains(path))
+      faults.push_back("\"" + path + "\" is not in the scene list, so it cannot load");
+    if (!block) return;
+    std::ifstream in(root / path);
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json* first = nullptr;
+    if (json.is_object() && json.contains("objects") && json["objects"].is_array() &&
+        !json["objects"].empty())
+      first = &json["objects"][0];
+    bool has = false;
+    if (first != nullptr && first->is_object() && first->contains("components") &&
+        (*first)["components"].is_array())
+      for (const auto& c : (*first)["components"])
+        has = has || (c.is_object() && c.value("type", "") == "LevelBlockBinding");
+    if (!has) faults.push_back("Scene has no LevelBlockBinding [" + path + "]");
+  };
+  for (std::size_t i = 0; i < layout.levels.size(); ++i) {
+    if (layout.levels[i].empty()) faults.push_back("level " + std::to_string(i + 1) + " has no blocks");
+    for (const auto& b : layout.levels[i]) scene(b.scenePath.path, true);
+  }
+  scene(layout.worldDataScenePath, false);
+  return faults;
+}
+
 static void checkFile(engine::Engine& engine, engine::Resources& resources, const fs::path& file,
-                      const std::string& dataPath, engine::DataReport& report);
+                      const std::string& dataPath, const fs::path& root, engine::DataReport& report);
 
 DataCheckResult checkDataTree(engine::Engine& engine, const fs::path& root) {
   DataCheckResult result;
@@ -114,7 +167,7 @@ DataCheckResult checkDataTree(engine::Engine& engine, const fs::path& root) {
     ++result.files;
     // Each file on its own report: the readers stop at a report that already holds problems.
     engine::DataReport fileReport;
-    checkFile(engine, resources, file, dataPath, fileReport);
+    checkFile(engine, resources, file, dataPath, root, fileReport);
     for (const auto& issue : fileReport.issues()) report.add(issue);
   }
   checkCars(resources, report);
@@ -133,7 +186,7 @@ DataCheckResult checkDataTree(engine::Engine& engine, const fs::path& root) {
 }
 
 static void checkFile(engine::Engine& engine, engine::Resources& resources, const fs::path& file,
-                      const std::string& dataPath, engine::DataReport& report) {
+                      const std::string& dataPath, const fs::path& root, engine::DataReport& report) {
   {
     auto json = engine::DataFiles::readJson(file, dataPath, report);
     if (!json) return;
@@ -154,7 +207,7 @@ static void checkFile(engine::Engine& engine, engine::Resources& resources, cons
       if (auto* asset = resources.loadAsset(dataPath, engine::AssetType::of<engine::Object>(), report)) {
         engine::ObjectChecks::runOnAsset(*asset, dataPath, report);
         if (const auto* edition = dynamic_cast<const Assets::Code::GameType::DataForGameTypeVOX*>(asset))
-          checkEdition(engine, *edition, dataPath, report);
+          checkEdition(engine, *edition, dataPath, root, report);
       }
     } else {
       report.add({dataPath, "", "kind", "expected \"scene\", \"template\" or \"asset\""});

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "Assets/Code/Models/IWorldDefinition.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/data/ObjectChecks.hpp"
 #include "engine/data/Resources.hpp"
@@ -105,6 +106,36 @@ TEST_F(DataCheck, APictureWhoseBodyIsBrokenIsReported) {
   for (const auto& i : result.report.issues())
     reported = reported || i.message.find("Bad.png") != std::string::npos;
   EXPECT_TRUE(reported) << result.report.text();
+}
+
+// A block layout whose scenes cannot all load: each fault is named once, however many levels use the scene.
+TEST_F(DataCheck, ABlockLayoutNamesEveryScenesFaultOnce) {
+  write(root / "Levels/Flat.json", R"({"kind": "scene", "objects": [{"name": "Flat",
+      "components": [{"type": "LevelBlockBinding"}]}]})");
+  write(root / "Levels/Bare.json", R"({"kind": "scene", "objects": [{"name": "Bare"}]})");
+  write(root / "Levels/Unlisted.json", R"({"kind": "scene", "objects": [{"name": "Unlisted",
+      "components": [{"type": "LevelBlockBinding"}]}]})");
+  write(root / "Levels/World.json", R"({"kind": "scene", "objects": []})");
+  const std::set<std::string> listed = {"Levels/Flat.json", "Levels/Bare.json", "Levels/World.json"};
+  using Layout = Assets::Code::Models::BlockLevelLayout;
+  auto block = [](const std::string& path) {
+    return Layout::Block{com::quillbeam::WrenLib::Data::scenes::ScenePath(path), {0, 0}};
+  };
+  Layout good;
+  good.worldDataScenePath = "Levels/World.json";
+  good.levels = {{block("Levels/Flat.json"), block("Levels/Flat.json")}};
+  EXPECT_TRUE(app::blockLayoutFaults(good, listed, root).empty());
+
+  Layout bad;
+  bad.worldDataScenePath = "Levels/Nowhere.json";
+  bad.levels = {{block("Levels/Flat.json"), block("Levels/Bare.json")},
+                {},
+                {block("Levels/Bare.json"), block("Levels/Unlisted.json"), block("Levels/Gone.json")}};
+  EXPECT_EQ(app::blockLayoutFaults(bad, listed, root),
+            (std::vector<std::string>{
+                "Scene has no LevelBlockBinding [Levels/Bare.json]", "level 2 has no blocks",
+                "\"Levels/Unlisted.json\" is not in the scene list, so it cannot load",
+                "no such scene: \"Levels/Gone.json\"", "no such scene: \"Levels/Nowhere.json\""}));
 }
 
 }  // namespace

@@ -77,7 +77,9 @@ TEST(SeasonEdition, TheRunnerSeasonIsPlayedByTheHeroJumpingItsEnemiesToAWonFinis
   const std::string input = wren::sourcePath("Assets/Levels/Run Level 1.input").string();
   ASSERT_EQ(runGame("--headless --frames 740 --edition Sunnyside --save-dir \"" + save.string() +
                         "\" --input \"" + input + "\" --events \"" + events + "\" --screenshot-at 370:\"" +
-                        outDir() + "/sunnyside-runner.png\"",
+                        outDir() + "/sunnyside-runner.png\" --screenshot-at 195:\"" + outDir() +
+                        "/sunnyside-runner-run.png\" --screenshot-at 215:\"" + outDir() +
+                        "/sunnyside-runner-jump.png\"",
                     "game-sunnyside-runner.log"),
             0)
       << gameLog("game-sunnyside-runner.log");
@@ -86,6 +88,16 @@ TEST(SeasonEdition, TheRunnerSeasonIsPlayedByTheHeroJumpingItsEnemiesToAWonFinis
   EXPECT_EQ(log.find("game: input:"), std::string::npos) << log;
   EXPECT_EQ(log.find("Init is none."), std::string::npos) << log;
   EXPECT_EQ(log.find("Wrong play UI type"), std::string::npos) << log;
+  // The hero's rig stands while the tutorial holds it, runs once released, and jumps and lands on each tap.
+  std::vector<std::string> anims;
+  for (auto at = log.find("Runner hero animation: "); at != std::string::npos;
+       at = log.find("Runner hero animation: ", at + 1)) {
+    const auto from = at + std::string("Runner hero animation: ").size();
+    anims.push_back(log.substr(from, log.find('\n', from) - from));
+  }
+  EXPECT_EQ(anims, (std::vector<std::string>{"idle", "idle", "jump", "run", "jump", "land", "jump", "land"}));
+  EXPECT_EQ(log.find("SkeletonData \""), std::string::npos) << log;
+  EXPECT_EQ(log.find("has no animation"), std::string::npos) << log;
   const auto run = readEvents(events);
   EXPECT_EQ(run.screens,
             (std::vector<std::string>{"Loading", "Start", "Season Episode Select", "Car Select",

@@ -1,6 +1,8 @@
 #include "Assets/Code/Cars/TumbleHeroCar.hpp"
 
 #include "Assets/Code/Cars/CarTriggerStay.hpp"
+#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -10,6 +12,14 @@
 namespace Assets::Code::Tumble {
 
 namespace F = com::quillbeam::WrenLib::Functional;
+namespace Lg = com::quillbeam::WrenLib::Logger;
+
+namespace {
+// One line per change, so that a run's log shows what the hero did.
+void logAnimation(const std::string& name) {
+  Lg::ILogExts::info(Lg::Log::d(), "Runner hero animation: " + name);
+}
+}  // namespace
 
 void TumbleHeroCar::initHero() {
   currentSpeed_ = heroSpeed;
@@ -23,7 +33,17 @@ std::string TumbleHeroCar::currentAnimation() const {
 }
 
 void TumbleHeroCar::setAnim(const std::string& name, bool loop) {
-  if (anim && anim->state() != nullptr) anim->state()->setAnimation(kTrack, name, loop);
+  if (anim && anim->state() != nullptr) {
+    anim->state()->setAnimation(kTrack, name, loop);
+    logAnimation(name);
+  }
+}
+
+void TumbleHeroCar::landInto(const std::string& target) {
+  if (!anim || anim->state() == nullptr) return;
+  anim->state()->setAnimation(kTrack, landAnim, false);
+  anim->state()->addAnimation(kTrack, target, true, 0.0f);
+  logAnimation(landAnim);
 }
 
 void TumbleHeroCar::updatePhysics(DriveMode, float) {
@@ -42,7 +62,22 @@ void TumbleHeroCar::updatePhysics(DriveMode, float) {
     jumpState_ = JumpState::None;
     const std::string& target = stay ? idleAnim : runningAnim;
     const std::string cur = currentAnimation();
-    if (cur.empty() || (cur != target && cur != doubleJumpAnim)) setAnim(target, true);
+    if (cur.empty())
+      setAnim(target, true);
+    else if (!landAnim.empty() && (cur == singleJumpAnim || cur == inAirAnim))
+      // Coming down from a jump shows the landing first.
+      landInto(target);
+    else if (cur != target && cur != doubleJumpAnim && cur != landAnim)
+      setAnim(target, true);
+  }
+  // A landing during the double jump leaves it playing, and the air pose queued after it would then loop on
+  // the ground until the next jump: once it shows on the ground, the hero comes down as from any jump.
+  if (active && !landed && !dead_ && !inAirAnim.empty() && currentAnimation() == inAirAnim) {
+    const std::string& target = stay ? idleAnim : runningAnim;
+    if (landAnim.empty())
+      setAnim(target, true);
+    else
+      landInto(target);
   }
   if (lastFrameStayedInPlace_ && !stay) setAnim(runningAnim, true);
   if (!lastFrameStayedInPlace_ && stay) setAnim(idleAnim, true);
@@ -66,6 +101,7 @@ void TumbleHeroCar::jump() {
     anim->state()->setAnimation(kTrack, jumpState_ == JumpState::Single ? singleJumpAnim : doubleJumpAnim,
                                 false);
     anim->state()->addAnimation(kTrack, inAirAnim, true, 0.0f);
+    logAnimation(jumpState_ == JumpState::Single ? singleJumpAnim : doubleJumpAnim);
   }
 }
 
@@ -85,6 +121,7 @@ void TumbleHeroCar::fields(engine::FieldVisitor& v) {
   v.field("doubleJumpAnim", doubleJumpAnim);
   v.field("inAirAnim", inAirAnim);
   v.field("idleAnim", idleAnim);
+  v.field("landAnim", landAnim);
   v.field("anim", anim);
   v.field("_cameraCeilingBound", _cameraCeilingBound);
   v.field("_cameraYaxisLerpSpeed", _cameraYaxisLerpSpeed);

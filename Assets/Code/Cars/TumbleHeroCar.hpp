@@ -59,6 +59,9 @@ class TumbleHeroCar : public Cars::BaseCar {
   float heroSpeed = 15.0f;
   engine::Handle<Cars::CarTriggerStay> groundTrigger;
   std::string deathAnimation, runningAnim, singleJumpAnim, doubleJumpAnim, inAirAnim, idleAnim;
+  // Played once when the hero comes down from a jump, before it runs (or stands) again; "" lands straight
+  // into the running or idle animation.
+  std::string landAnim;
   engine::Handle<engine::SkeletonAnimation> anim;
   float _cameraCeilingBound = 5.0f;
   float _cameraYaxisLerpSpeed = 1.0f;
@@ -69,6 +72,8 @@ class TumbleHeroCar : public Cars::BaseCar {
  private:
   std::string currentAnimation() const;
   void setAnim(const std::string& name, bool loop);
+  // A landing from the air: the landing animation once, then the target looping.
+  void landInto(const std::string& target);
 
   DriveMode lastDriveMode_ = DriveMode::Nothing;
   float maxSpeed_ = 0.0f;

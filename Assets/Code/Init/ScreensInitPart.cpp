@@ -44,6 +44,7 @@
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/physics/Physics2D.hpp"
 
 namespace Assets::Code::Init {
@@ -580,12 +581,8 @@ bool ScreensInitPart::startLoad(const std::shared_ptr<LoadRequest>& request) {
 }
 
 std::string ScreensInitPart::scenePathToName(const std::string& path) {
-  const auto slash = path.rfind('/');
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  const std::string suffix = ".stage";
-  if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-    name.resize(name.size() - suffix.size());
-  return name;
+  // The file name less its suffix, whatever the suffix: block scenes are the data tree's ".json" files.
+  return engine::SceneManager::sceneNameOf(path);
 }
 
 void ScreensInitPart::abandonLoad(const std::shared_ptr<LoadRequest>& request, const std::string& why) {

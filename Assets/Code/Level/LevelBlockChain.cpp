@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/terrain/Terrain2D.hpp"
 
 namespace Assets::Code {
 
@@ -36,6 +37,10 @@ LevelBlockChain::Placed LevelBlockChain::chain(const std::vector<Entry>& entries
     const engine::Vector3 goal{previousEnd.x + entry.offset.x, previousEnd.y + entry.offset.y, previousEnd.z};
     const engine::Vector3 start = block->startPos->position();
     root.setPosition(root.position() + (goal - start));
+    // Ground textures are laid in world space when the ground is built, which was where the block loaded:
+    // rebuilt where it now lies, the ground of joined blocks tiles on across the joint.
+    for (auto* ground : block->sceneObject().getComponentsInChildren<engine::Terrain2D>(true))
+      ground->markDirty();
     previousEnd = block->endPos->position();
     out.blocks.emplace_back(block);
   }

@@ -271,7 +271,8 @@ TEST_F(LevelLoad, SceneNamesFromBlockPaths) {
   using P = Init::ScreensInitPart;
   EXPECT_EQ(P::scenePathToName("Assets/Levels/Meadow/Block 3.stage"), "Block 3");
   EXPECT_EQ(P::scenePathToName("Block 3"), "Block 3");
-  EXPECT_EQ(P::scenePathToName("a/b.stage.json"), "b.stage.json");
+  EXPECT_EQ(P::scenePathToName("Levels/Blocks/Beach Start Block.json"), "Beach Start Block");
+  EXPECT_EQ(P::scenePathToName("a/b.stage.json"), "b.stage");
 }
 
 TEST_F(LevelLoad, MissingSceneReturnsToTheMenu) {

@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/log/LogCapture.hpp"
+#include "engine/terrain/Terrain2D.hpp"
 #include "engine/terrain/TerrainPath.hpp"
 
 namespace {
@@ -82,6 +83,31 @@ TEST_F(BlockScenesTest, AOneBlockLevelWithItsOwnLevelButNoRevivePathHasNoReviveP
       {{"Blocks/A", {0, 0}}}, true, [&](const std::string&) { return &b; },
       [](const std::string&) { return nullptr; });
   ASSERT_EQ(plain.revivePoints.size(), 1u);
+}
+
+// Ground is built where its block loads; placed further on, it is rebuilt there, so that its fill texture,
+// laid in world space, runs on from the block before it instead of restarting at the joint.
+TEST_F(BlockScenesTest, APlacedBlocksGroundIsTexturedWhereItLies) {
+  auto& root = eng.createObject("Block");
+  auto& b = block(root);
+  auto& ground = root.createChild("Ground");
+  auto& terrain = ground.addComponent<engine::Terrain2D>();
+  terrain.setPoints({{0, 0}, {10, 0}});
+  terrain.rebuild(true);
+  ASSERT_FALSE(terrain.fillMesh().uv().empty());
+  const float tile = terrain.fillMesh().uv()[2].x - terrain.fillMesh().uv()[0].x;  // 10 units, in tiles
+  ASSERT_GT(tile, 0.0f);
+  b.shouldDisableOnAwake = true;
+  root.setActive(false);
+  const auto placed = LevelBlockChain::chain(
+      {{"Blocks/A", {10, 0}}}, true, [&](const std::string&) { return &b; },
+      [](const std::string&) { return nullptr; });
+  ASSERT_EQ(placed.blocks.size(), 1u);
+  ASSERT_TRUE(root.activeInHierarchy());
+  eng.tick(0.02f);
+  ASSERT_FALSE(terrain.fillMesh().uv().empty());
+  // The ground's first column is now at x = 10: one ground length on in the texture.
+  EXPECT_NEAR(terrain.fillMesh().uv()[0].x, tile, 1e-4f);
 }
 
 }  // namespace

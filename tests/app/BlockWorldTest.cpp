@@ -1,0 +1,87 @@
+// A world built from level blocks: the brand edition's beach joins its ground pieces end to end into each
+// level, a block used again being a copy of its own, and each level is driven to a won finish.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "AppRun.hpp"
+
+namespace {
+
+using apptest::gameLog;
+using apptest::outDir;
+using apptest::readEvents;
+using apptest::runGame;
+
+// The player picks the level on the beach's level select and holds the gas until the result shows.
+std::string beachInput(int level) {
+  return R"({"steps": [
+  {"frame": 10, "click": "PlayButton"},
+  {"frame": 11, "click": "World TumbleBeach"},
+  {"frame": 60, "click": "CarSelectScreenTumble/Select"},
+  {"frame": 61, "click": "Weapon Upgrade Screen/Play"},
+  {"frame": 62, "click": "Bottom Buttons/Play"},
+  {"frame": 63, "click": "Level )" +
+         std::to_string(level) + R"("},
+  {"frame": 64, "when": "Pause Button", "control": "go", "action": "hold"},
+  {"frame": 200, "when": "Winnings Box", "control": "go", "action": "release"},
+  {"frame": 201, "when": "Winnings Box", "quit": true}
+]})";
+}
+
+// Level 1 is the start, dune and finish blocks; level 2 has the dune twice; level 3 three times, the second
+// a step down, and the finish a step lower again. Three coins lie on each block, so the coins collected
+// count the blocks the car drove over.
+TEST(BlockWorld, EachBeachLevelIsJoinedFromItsBlocksAndWon) {
+  namespace fs = std::filesystem;
+  struct Row {
+    int level;
+    int coins;
+  };
+  for (const Row row : {Row{1, 9}, Row{2, 12}, Row{3, 15}}) {
+    SCOPED_TRACE("Beach Level " + std::to_string(row.level));
+    const std::string name = "tumble-blocks-" + std::to_string(row.level);
+    const fs::path save = fs::path(outDir()) / (name + "-save");
+    fs::remove_all(save);
+    // The beach is open and the levels before this one are done.
+    apptest::seedReturningPlayer(save, R"(, {"key": "permanent|TumbleBeach", "type": "int", "value": 1},)"
+                                       R"( {"key": "completed|TumbleBeach", "type": "int", "value": )" +
+                                           std::to_string(row.level - 1) + "}");
+    const std::string input = outDir() + "/" + name + ".json";
+    std::ofstream(input) << beachInput(row.level);
+    const std::string events = outDir() + "/" + name + ".jsonl";
+    const std::string shot =
+        row.level == 2 ? " --screenshot-at 400:\"" + outDir() + "/" + name + ".png\"" : "";
+    ASSERT_EQ(runGame("--headless --frames 1800 --edition Tumble --save-dir \"" + save.string() +
+                          "\" --input \"" + input + "\" --events \"" + events + "\"" + shot,
+                      "game-" + name + ".log"),
+              0)
+        << gameLog("game-" + name + ".log");
+    const auto log = gameLog("game-" + name + ".log");
+    EXPECT_EQ(log.find("game: input:"), std::string::npos) << log;
+    EXPECT_EQ(log.find("could not be loaded"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Scene has no"), std::string::npos) << log;
+    // The world's data scene, loaded after the blocks, carries the level and its start event.
+    EXPECT_NE(log.find("Beach block level started"), std::string::npos) << log;
+    const std::string label = "Beach Level " + std::to_string(row.level);
+    const auto run = readEvents(events);
+    EXPECT_EQ(run.screens, (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select",
+                                                     "Weapons Upgrade", "Car Customization", "Level Select",
+                                                     "Play " + label, "Level Finished"}));
+    EXPECT_NE(run.analytics.find("level_finished, {level=" + label + ", won=True"), std::string::npos)
+        << run.analytics;
+    const std::string all = apptest::readAll(events);
+    int coins = 0;
+    for (auto at = all.find(R"("clip":"coin")"); at != std::string::npos;
+         at = all.find(R"("clip":"coin")", at + 1))
+      ++coins;
+    EXPECT_EQ(coins, row.coins) << all;
+    EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "completed|TumbleBeach"), std::to_string(row.level));
+    fs::remove_all(save);
+  }
+}
+
+}  // namespace
