@@ -25,10 +25,24 @@ struct Shape {
 const Shape kShapes[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}, {"2x1", 1440, 720}, {"tall", 720, 1280}};
 
 struct Road {
-  const char* name;
-  const char* steps;
+  std::string name;
+  std::string steps;
   std::vector<std::pair<int, const char*>> shots;  // frame, screen
+  std::string prefs = {};                          // more of the returning player's saved entries
 };
+
+// The world's first car to the level and go held, as the levels' own scripted players play.
+std::string levelRoad(const std::string& world, int level) {
+  return R"({"frame": 210, "click": "PlayButton"}, {"frame": 290, "click": "World )" + world +
+         R"("}, {"frame": 370, "click": "Car DemoJeep"}, {"frame": 370, "click": "Bottom Buttons/Play"},)"
+         R"( {"frame": 450, "click": "Level )" +
+         std::to_string(level) +
+         R"("}, {"frame": 451, "when": "Pause Button", "control": "go", "action": "hold"})";
+}
+std::string worldOpen(const std::string& world, int completed = 0) {
+  return R"(, {"key": "permanent|)" + world + R"(", "type": "int", "value": 1}, {"key": "completed|)" +
+         world + R"(", "type": "int", "value": )" + std::to_string(completed) + "}";
+}
 
 const Road kRoads[] = {
     {"main",
@@ -46,6 +60,13 @@ const Road kRoads[] = {
      R"({"frame": 210, "click": "PlayButton"}, {"frame": 290, "click": "World Meadow"},
         {"frame": 370, "click": "LotteryButton"})",
      {{450, "surprise-box"}}},
+    // A level of each other world, and the race with its rivals to its result.
+    {"beach", levelRoad("Beach", 1), {{545, "run-beach"}}, worldOpen("Beach")},
+    {"snow", levelRoad("Snow", 1), {{545, "run-snow"}}, worldOpen("Snow")},
+    {"race",
+     levelRoad("Snow", 8),
+     {{545, "run-race"}, {1560, "result-race-place"}, {1800, "result-race-coins"}},
+     worldOpen("Snow", 7)},
     // A wrong answer shuts the gate; opened again, it says so.
     {"gate",
      R"({"frame": 200, "click": "StartAboutButton"}, {"frame": 260, "click": "PrivacyPolicy"},
@@ -116,12 +137,12 @@ TEST(ScreenLayouts, EveryScreenFitsEveryShapeOfScreen) {
   fs::create_directories(out);
   for (const Road& road : kRoads) {
     for (const Shape& shape : kShapes) {
-      SCOPED_TRACE(std::string(road.name) + " at " + shape.name);
-      const std::string tag = std::string(road.name) + "-" + shape.name;
+      SCOPED_TRACE(road.name + " at " + shape.name);
+      const std::string tag = road.name + "-" + shape.name;
       const fs::path save = out / ("save-" + tag), input = out / (tag + ".json"),
                      log = out / (tag + ".jsonl");
       fs::remove_all(save);
-      apptest::seedReturningPlayer(save);
+      apptest::seedReturningPlayer(save, road.prefs);
       std::ofstream(input) << "{\"steps\": [" << road.steps << "]}\n";
       int last = 0;
       std::string shots;
@@ -145,7 +166,9 @@ TEST(ScreenLayouts, EveryScreenFitsEveryShapeOfScreen) {
         SCOPED_TRACE(road.shots[n].second);
         const auto layout = nlohmann::json::parse(line);
         EXPECT_EQ(layout["screen"][0].get<int>(), shape.w);
-        EXPECT_FALSE(layout["controls"].empty()) << "a screen with controls";
+        // The race result's place page is a picture and two texts alone.
+        EXPECT_FALSE(layout["controls"].empty() && layout["texts"].empty())
+            << "a screen with something on it";
         for (const std::string& f : faults(layout)) ADD_FAILURE() << f;
       }
       EXPECT_EQ(n, road.shots.size());

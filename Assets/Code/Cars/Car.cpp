@@ -179,8 +179,13 @@ void Car::updateMotors(DriveMode driveMode, float tilt, bool wheelsInAir) {
   ++framesSinceRBCollision;
   if (speed >= movingVelocityThreshold || framesSinceRBCollision >= 11) lastMoveTime_ = clock;
 
-  if (flippedOver &&
-      engine().time().time() - std::max(lastWheelCollision, lastMoveTime_) > cantMoveDelaySeconds) {
+  // A wheel that touches while the car is upside down (leaning on a slope, against a wall) does not hold the
+  // car up, so it must not put off the righting: only a contact made the right way up counts for it.
+  if (!flippedOver) lastUprightWheelCollision_ = lastWheelCollision;
+  const float now = engine().time().time();
+  const float lastOnWheels =
+      whenFlippedOver == WhenFlippedOver::GetBackOnWheels ? lastUprightWheelCollision_ : lastWheelCollision;
+  if (flippedOver && now - std::max(lastOnWheels, lastMoveTime_) > cantMoveDelaySeconds) {
     switch (whenFlippedOver) {
       case WhenFlippedOver::Loose:
         lost = true;
@@ -188,7 +193,7 @@ void Car::updateMotors(DriveMode driveMode, float tilt, bool wheelsInAir) {
       case WhenFlippedOver::DoNothing:
         break;
       case WhenFlippedOver::GetBackOnWheels:
-        autoTilting_ = true;
+        if (!autoTilting_) startRighting(now);
         break;
       default:
         throw std::out_of_range("whenFlippedOver");
@@ -203,9 +208,14 @@ void Car::updateMotors(DriveMode driveMode, float tilt, bool wheelsInAir) {
   }
 
   if (autoTilting_) {
-    tilt = wheelsInAir ? 1.0f : 0.0f;
+    // Ends once the wheels touch with the car the right way up; a turn that a slope or a wall stops gives up,
+    // and the next one, after the delay again, goes the other way round.
+    autoTilting_ = (wheelsInAir || flippedOver) && now - rightingStart_ < kRightingGiveUpSeconds;
+    tilt = autoTilting_ ? rightingWay_ : 0.0f;
     currentTiltWithInertia_ = tilt;
-    autoTilting_ = wheelsInAir;
+    // The tilt's torque alone cannot lift a car off its roof; the body is turned at the tilt's top speed.
+    if (autoTilting_ && rightingWay_ * body.angularVelocity() < maxTiltSpeed)
+      body.setAngularVelocity(rightingWay_ * maxTiltSpeed);
   } else if (tiltInertia.isSome()) {
     const float step = 1.0f / tiltInertia.get()._inertia;
     tilt = tiltInertia.get()._mode == TiltInertia::Mode::MoveTowards
@@ -257,9 +267,21 @@ void Car::init(bool realPlayer, F::Option<CarInitData> carInitData) {
   BaseCarWithWheels::init(realPlayer, std::move(carInitData));
 }
 
+void Car::startRighting(float now) {
+  // The first turn goes the shorter way round to the wheels; a turn again before the car was upright again
+  // means the last one was stopped, so the other way.
+  const bool again = rightingStart_ > lastUprightWheelCollision_;
+  rightingWay_ = again ? -rightingWay_ : (angle360(*_body) < 180.0f ? -1.0f : 1.0f);
+  rightingStart_ = now;
+  autoTilting_ = true;
+}
+
 void Car::resetState() {
   BaseCarWithWheels::resetState();
   lastMoveTime_ = engine().time().time();
+  autoTilting_ = false;
+  rightingStart_ = -1.0f;
+  lastUprightWheelCollision_ = lastMoveTime_;
 }
 
 void Car::fields(engine::FieldVisitor& v) {

@@ -139,6 +139,13 @@ class Car : public BaseCarWithWheels {
   float lastMoveTime_ = 0.0f;
   float currentTiltWithInertia_ = 0.0f;
   bool autoTilting_ = false;
+  // Getting back on the wheels: the last wheel contact made the right way up, when the turn began, and its
+  // way round (+1 anticlockwise).
+  static constexpr float kRightingGiveUpSeconds = 2.0f;
+  void startRighting(float now);
+  float lastUprightWheelCollision_ = 0.0f;
+  float rightingStart_ = -1.0f;
+  float rightingWay_ = 1.0f;
 };
 
 std::span<const engine::EnumEntry> enumEntries(Car::WhenFlippedOver);

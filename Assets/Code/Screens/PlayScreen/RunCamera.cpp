@@ -43,6 +43,8 @@ RunCamera::RunCamera(engine::Handle<engine::Camera> camera, const WorldCommonPar
 RunCamera::~RunCamera() {
   if (auto* cam = camera_.get(); cam != nullptr && levelOrthoSize_ > 0)
     cam->orthographicSize = levelOrthoSize_;
+  for (auto& [ground, ownBottom] : grounds_)
+    if (auto* t = ground.get()) t->setFillBottom(ownBottom);
 }
 
 float RunCamera::heightScaleFor(float aspect) {
@@ -50,9 +52,35 @@ float RunCamera::heightScaleFor(float aspect) {
   return aspect > 0 && aspect < kWide ? kWide / aspect : 1.0f;
 }
 
-void RunCamera::fitWidth(engine::Camera& cam) const {
-  if (levelOrthoSize_ > 0 && cam.orthographic)
-    cam.orthographicSize = levelOrthoSize_ * heightScaleFor(cam.aspect());
+float RunCamera::liftFor(float levelHalfHeight, float heightScale) {
+  // Half of the extra: the road stays well clear of the pedals at the foot of a tall screen.
+  constexpr float kShare = 0.5f;
+  return heightScale > 1 ? levelHalfHeight * (heightScale - 1) * kShare : 0.0f;
+}
+
+float RunCamera::lift(const engine::Camera& cam) const {
+  if (levelOrthoSize_ <= 0 || !cam.orthographic) return 0;
+  return liftFor(levelOrthoSize_, heightScaleFor(cam.aspect()));
+}
+
+void RunCamera::fitWidth(engine::Camera& cam) {
+  if (levelOrthoSize_ <= 0 || !cam.orthographic) return;
+  const float scale = heightScaleFor(cam.aspect());
+  cam.orthographicSize = levelOrthoSize_ * scale;
+  if (scale != groundsScale_) deepenGrounds(scale);
+}
+
+void RunCamera::deepenGrounds(float heightScale) {
+  groundsScale_ = heightScale;
+  // The view's foot goes down by the extra half height at most (less the lift); the level's ground was made
+  // to reach the foot of its own view.
+  const float extra = levelOrthoSize_ * (heightScale - 1);
+  for (auto& [ground, ownBottom] : grounds_) {
+    auto* t = ground.get();
+    if (t == nullptr) continue;
+    const float scaleY = std::abs(t->transform().lossyScale().y);
+    t->setFillBottom(ownBottom - (scaleY > 0 ? extra / scaleY : extra));
+  }
 }
 
 void RunCamera::followCameraEvents(com::quillbeam::WrenLib::Functional::DisposableTracker& tracker) {
@@ -78,9 +106,17 @@ void RunCamera::followCameraEvents(com::quillbeam::WrenLib::Functional::Disposab
 void RunCamera::placeAtStart(engine::Vector3 start, const Cars::BaseCar& car) {
   current_ = {start.x, start.y, world_._initialCameraZoom};
   if (auto* cam = camera_.get()) {
-    cam->transform().setPosition(current_);
-    if (levelOrthoSize_ <= 0) levelOrthoSize_ = cam->orthographicSize;
+    if (levelOrthoSize_ <= 0) {
+      levelOrthoSize_ = cam->orthographicSize;
+      // The level's own grounds (not those of scenes kept over loads, the menus').
+      if (auto* e = engine::Engine::current())
+        for (auto* t : e->scenes().findComponentsOfType<engine::Terrain2D>())
+          if (!t->sceneObject().survivesSceneLoads())
+            grounds_.emplace_back(engine::Handle<engine::Terrain2D>(t), t->fillBottom());
+    }
     fitWidth(*cam);
+    current_.y += lift(*cam);
+    cam->transform().setPosition(current_);
   }
   // The runner hero's camera starts at its own offset; the camera object follows from the first frame.
   if (auto* hero = dynamic_cast<const Tumble::TumbleHeroCar*>(&car))
@@ -131,6 +167,7 @@ void RunCamera::frame(const Cars::BaseCar& car, const Level* level, float distan
     in.band = Option<RunRules::CameraBand>(RunRules::CameraBand{b.yMin, b.yMax, b.yOffset, b.xOffset});
   }
   engine::Vector3 target = RunRules::cameraTarget(in);
+  target.y += lift(*cam);
   if (world_._enableCameraShake && hero == nullptr) target = shaken(target, dt);
   // The runner hero's camera does not climb until the hero is well above it.
   if (hero != nullptr) target.y = RunRules::heroCeilingY(target.y, current_.y, hero->cameraCeilingBound());

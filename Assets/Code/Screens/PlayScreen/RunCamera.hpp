@@ -4,6 +4,8 @@
 // chase) and turns on request. The level-script facet of the camera (LevelRun::IRunCamera).
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Assets/Code/LevelRun/ILevelRun.hpp"
 #include "Assets/Code/Worlds/WorldBinding.hpp"
@@ -14,6 +16,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/terrain/Terrain2D.hpp"
 
 namespace Assets::Code {
 class Level;
@@ -47,6 +50,9 @@ class RunCamera final : public LevelRun::IRunCamera {
   // How much taller than the level's own the view must be so a window narrower than 16:9 still shows as much
   // road to each side of the car as 16:9 does; 1 at 16:9 and wider.
   static float heightScaleFor(float aspect);
+  // How far above the car the view's centre goes in such a window, so the road sits lower on the screen and
+  // the extra height is mostly sky: a share of the extra half height; 0 at 16:9 and wider.
+  static float liftFor(float levelHalfHeight, float heightScale);
 
   // The seven camera streams of the code events, for as long as the tracker lives.
   void followCameraEvents(com::quillbeam::WrenLib::Functional::DisposableTracker& tracker);
@@ -96,7 +102,10 @@ class RunCamera final : public LevelRun::IRunCamera {
 
  private:
   engine::Vector3 shaken(engine::Vector3 target, float dt);
-  void fitWidth(engine::Camera& cam) const;
+  void fitWidth(engine::Camera& cam);
+  // The level's grounds reach down past the bottom of a view taller than the level was made for.
+  void deepenGrounds(float heightScale);
+  float lift(const engine::Camera& cam) const;
   void showDistance(float distance) const;
 
   engine::Handle<engine::Camera> camera_;
@@ -114,6 +123,9 @@ class RunCamera final : public LevelRun::IRunCamera {
   engine::Vector2 prevVelocity_{0, 0};
   engine::Vector3 current_, currentOffset_, offsetVelocity_;
   float levelOrthoSize_ = 0;  // the level's own half height, 0 before the start
+  // The level's grounds with their own fill bottoms, and the height scale they were deepened for.
+  std::vector<std::pair<engine::Handle<engine::Terrain2D>, float>> grounds_;
+  float groundsScale_ = 1;
 };
 
 }  // namespace Assets::Code::Screens

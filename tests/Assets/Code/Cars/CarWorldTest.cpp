@@ -119,26 +119,52 @@ TEST(CarWorld, LyingOnItsRoofTheCarIsLostAfterFourSeconds) {
   }
 }
 
-// The demo cars' own rule: a car that lands on its roof is never lost, however long it lies there; once it
-// has lain still for the delay it tilts itself over towards its wheels.
-TEST(CarWorld, EveryDemoCarOnItsRoofIsNeverLostAndTiltsItselfOver) {
-  for (const char* path :
-       {"Cars/DemoJeep", "Cars/DemoBubble", "Cars/DemoTruck", "Cars/DemoRacer", "Cars/DemoBuggy"}) {
-    SCOPED_TRACE(path);
-    CarWorld w;
-    w.flatGround();
-    C::Car* car = w.spawn(path, {0, 2.5f}, 180);
-    ASSERT_NE(car, nullptr);
-    EXPECT_EQ(car->whenFlippedOver, C::Car::WhenFlippedOver::GetBackOnWheels);
-    w.steps(150);
-    EXPECT_TRUE(car->flippedOver) << "lands on its roof";
-    bool tilted = false;
-    for (int i = 0; i < 750; ++i) {
-      w.steps(1);
-      tilted = tilted || car->autoTilting();
-      ASSERT_FALSE(car->lost) << "after " << (150 + i) * 0.02f << " s";
+// The demo cars' own rule: a car on its roof is never lost, and a few seconds after it came to rest it is
+// back on its wheels: on flat ground, leaning on a bank with a wheel against it (a contact that must not put
+// the turn off), and where the first turn runs into the bank (the next one goes the other way round).
+TEST(CarWorld, EveryDemoCarOnItsRoofGetsBackOnItsWheels) {
+  struct Ground {
+    const char* name;
+    std::vector<engine::Vector2> points;
+    float angle;
+    bool roadOnTheRight;
+  };
+  const Ground grounds[] = {
+      {"flat", {{-50, 0}, {400, 0}}, 180, true},
+      {"leaning on a steep bank behind", {{-7.5f, 24}, {-1.5f, 0}, {400, 0}}, 160, true},
+      {"leaning on a steep bank ahead", {{-50, 0}, {1.5f, 0}, {7.5f, 24}, {400, 24}}, 200, false},
+      {"flat against a bank behind", {{-7, 12}, {-1, 0}, {400, 0}}, 180, true},
+  };
+  for (const Ground& g : grounds) {
+    for (const char* path :
+         {"Cars/DemoJeep", "Cars/DemoBubble", "Cars/DemoTruck", "Cars/DemoRacer", "Cars/DemoBuggy"}) {
+      SCOPED_TRACE(std::string(g.name) + " " + path);
+      CarWorld w;
+      w.ground(g.points);
+      C::Car* car = w.spawn(path, {0, 2.0f}, g.angle);
+      ASSERT_NE(car, nullptr);
+      EXPECT_EQ(car->whenFlippedOver, C::Car::WhenFlippedOver::GetBackOnWheels);
+      w.steps(50);
+      ASSERT_TRUE(car->flippedOver) << "at rest on its roof";
+      int upright = -1;
+      for (int i = 0; i < 500 && upright < 0; ++i) {
+        w.steps(1);
+        ASSERT_FALSE(car->lost);
+        if (!car->flippedOver && !car->autoTilting() && !car->wheelsInAir()->value() &&
+            std::fabs(car->body()->angularVelocity()) < 5)
+          upright = i;
+      }
+      ASSERT_GE(upright, 0) << "still not on its wheels 10 s after it came to rest";
+      EXPECT_LT(upright * 0.02f, 8.0f);
+      w.steps(50);
+      EXPECT_FALSE(car->flippedOver) << "stays on its wheels";
+      if (!g.roadOnTheRight) continue;
+      const float x = car->body()->position().x;
+      w.driver->script = forward;
+      w.steps(100);
+      EXPECT_FALSE(car->flippedOver);
+      EXPECT_GT(car->body()->position().x, x + 5) << "drives on";
     }
-    EXPECT_TRUE(tilted);
   }
 }
 
