@@ -207,19 +207,23 @@ class LevelWriter:
         a, b = x0 - 0.6, x1 + 0.6
         n = max(1, round((b - a) / 2))
         w = (b - a) / n
-        # Its top a little below the banks' flat, so nothing sliding onto it meets its end face.
+        # Its top a little above the banks' rounded lips, its ends sloping down into the ground, so nothing
+        # sliding on or off it meets an edge.
+        half = (b - a) / 2
         self.add({"id": self.id(), "name": "Jetty",
-                  "transform": {"position": [round((a + b) / 2, 3), round(y - 0.2, 3), 0],
-                                "scale": [round((b - a) / 2, 3), 1, 1]},
-                  "components": [{"type": "BoxCollider2D", "id": self.id(), "size": [2, 0.3]},
+                  "transform": {"position": [round((a + b) / 2, 3), round(y + 0.18, 3), 0]},
+                  "components": [{"type": "PolygonCollider2D", "id": self.id(),
+                                  "points": [[round(-half - 2, 3), -0.5], [round(half + 2, 3), -0.5],
+                                             [round(half, 3), 0], [round(-half, 3), 0]]},
+                                 # Unseen (the planks below draw it): it tells the wheels' sound what they roll on.
                                  {"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 3,
-                                  "sprite": {"asset": self.theme["plank"]}}]})
+                                  "color": [1, 1, 1, 0], "sprite": {"asset": self.theme["plank"]}}]})
         for i in range(n):
-            self.sprite(f"Jetty Plank {i + 1}", self.theme["plank"], a + w * (i + 0.5), y - 0.2, 1.0, 4)
+            self.sprite(f"Jetty Plank {i + 1}", self.theme["plank"], a + w * (i + 0.5), y + 0.03, 1.0, 4)
             self.objects[-1]["transform"]["scale"] = [round(w / 2, 3), 1, 1]
             if i > 0:
                 # The posts stand in the water, behind its surface.
-                self.sprite(f"Jetty Post {i}", "Levels/Beach/jetty_post.svg", a + w * i, y - 1.2, 1.0, 0)
+                self.sprite(f"Jetty Post {i}", "Levels/Beach/jetty_post.svg", a + w * i, y - 1.05, 1.0, 0)
 
     def finish(self, x):
         self.add({"id": self.id(), "name": "Finish", "tag": "finish",
@@ -427,7 +431,7 @@ class LevelWriter:
             dict(pop)], size=(1.0, 8))
         # Over the road just past the barrier: the stopped car sits at the screen's left, and a bubble
         # above it would lie under the pause button.
-        self.bubble(x - 1.2, message, height=3.6, ahead=4.2)
+        self.bubble(x - 1.2, message, height=3.0, ahead=4.2)
         self.add({"id": button, "name": f"Gate {n} Button", "active": False,
                   "transform": {"position": [bx, round(self.on_ground(bx), 3), 0]},
                   "components": [
@@ -499,7 +503,7 @@ class LevelWriter:
         message = "Lean back! Press the blue arrow!" if direction == "back" else "Lean forward! Press the blue arrow!"
         # Over the road just past the barrier: the stopped car sits at the screen's left, and a bubble
         # above it would lie under the pause button.
-        self.bubble(x - 1.2, message, height=3.6, ahead=4.2)
+        self.bubble(x - 1.2, message, height=3.0, ahead=4.2)
 
     def seesaw(self, x, length=7.0, height=0.8):
         """A plank on a pivot at x, its back end on the ground: the car drives up it and, past the pivot, it
@@ -854,25 +858,20 @@ class Course:
 
     def jetty(self, width=12):
         """Beach water between steep banks with a jetty across on posts: flat and firm, no sag."""
-        # The near bank's lip dips a little before the drop, so the smoothed ground does not bulge up above
-        # the deck there.
-        self.flat(3.5, flowers=1, tree=False)
-        self._to(0.5, -0.1)
-        self._end(0.5)
+        # Key points a unit apart around each bank top: unevenly spaced ones make the smoothed ground loop
+        # up into a spike there.
+        self.flat(3, flowers=1, tree=False)
+        self._to(1, 0)
+        self._end(1)
         x0, y0 = self.x, self.y
-        self._to(1, -4.0)
-        self._to(width - 1, -4.0)
-        # The far bank starts below the deck's end and climbs gently: a hull sliding off the deck drops onto
-        # it instead of running into its edge.
-        self._to(width, -0.3)
-        self._to(width + 0.6, -0.2)
-        self._to(width + 2.5, 0)
-        self._end(width + 2.5)
+        for dx, dy in ((1, -2.0), (2, -4.0), (width - 2, -4.0), (width - 1, -2.0), (width, 0), (width + 1, 0)):
+            self._to(dx, dy)
+        self._end(width + 1)
         self.later.append(lambda L: L.pond(x0, x0 + width, y0 - 1.3, bridge=False, name="Jetty Water"))
         self.later.append(lambda L: L.jetty(x0, x0 + width, y0))
         self.later.append(lambda L: L.coins([x0 + width / 2 - 2, x0 + width / 2, x0 + width / 2 + 2], 1.1,
                                             over=y0))
-        return self.flat(2, flowers=1, tree=False)
+        return self.flat(3, flowers=2, tree=False)
 
     def peaks(self, count=2, height=2.4, width=16):
         """Snow peaks: tall and steep, with a short flat trough after each, so a car coming down fast is not
