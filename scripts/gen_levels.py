@@ -431,7 +431,7 @@ class LevelWriter:
             dict(pop)], size=(1.0, 8))
         # Over the road just past the barrier: the stopped car sits at the screen's left, and a bubble
         # above it would lie under the pause button.
-        self.bubble(x - 1.2, message, height=3.0, ahead=4.2)
+        self.bubble(x - 1.2, message, height=3.0, ahead=6.2)
         self.add({"id": button, "name": f"Gate {n} Button", "active": False,
                   "transform": {"position": [bx, round(self.on_ground(bx), 3), 0]},
                   "components": [
@@ -503,7 +503,7 @@ class LevelWriter:
         message = "Lean back! Press the blue arrow!" if direction == "back" else "Lean forward! Press the blue arrow!"
         # Over the road just past the barrier: the stopped car sits at the screen's left, and a bubble
         # above it would lie under the pause button.
-        self.bubble(x - 1.2, message, height=3.0, ahead=4.2)
+        self.bubble(x - 1.2, message, height=3.0, ahead=6.2)
 
     def seesaw(self, x, length=7.0, height=0.8):
         """A plank on a pivot at x, its back end on the ground: the car drives up it and, past the pivot, it
