@@ -199,10 +199,10 @@ INSTANTIATE_TEST_SUITE_P(DemoEdition, WorldLevelRun,
                              WorldRun{"Beach", 2, 3, 1, true, {380, 900}},
                              // Flat sand and low dunes, balls and crates.
                              WorldRun{"Beach", 1, 0, 0, false, {300, 700}},
-                             // Ski ramps; past the blue barrier, three snowmen knocked over.
-                             WorldRun{"Snow", 3, 5, 3, false, {300, 760}},
-                             // Steep icy peaks.
-                             WorldRun{"Snow", 7, 2, 0, false, {700, 900}}),
+                             // Off a ski ramp; past the blue barrier, three snowmen knocked over.
+                             WorldRun{"Snow", 3, 5, 3, false, {440, 760}},
+                             // Steep icy peaks, snowballs to roll and a ski ramp.
+                             WorldRun{"Snow", 7, 2, 0, false, {700, 1100}}),
                          [](const ::testing::TestParamInfo<WorldRun>& info) {
                            return std::string(info.param.world) + "_Level_" +
                                   std::to_string(info.param.number);
