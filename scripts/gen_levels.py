@@ -4,9 +4,12 @@ lists them in Assets/SceneList.json, sets each world's number of levels, and wri
 scripted player that finishes it (<World> Level <n>.input, for `game --input`).
 
 A layout is the ground's key points plus features placed along it: coins, ponds with a plank bridge and
-floating crates, open water for the boat, trees, flowers, clouds, revive points and the finish; some levels
-add level scripts (speech bubbles, camera moves, swaying plants, a breakable snowman) and the snow race its
-two computer-driven rivals. The cars'
+floating crates, jetties on posts, open water for the boat, seesaws, jumps and ski ramps, trees, flowers,
+clouds, revive points and the finish; things to bump (loose fence pickets, stacked crates, balls) and to pop
+(balloons, flowers, sandcastles, snowmen); some levels add level scripts (speech bubbles, camera moves,
+swaying plants) and the snow race its two computer-driven rivals. Each world has its own ground: the
+meadow's rolling hills with fences along the flats, the beach's flat sand, low dunes and jetties, the snow's
+icy ground (its own collider material) with steep peaks and terraces. The cars'
 lists ("World Cars/<World>.json", from scripts/make_cars.py) must be there first. Run from the repository root:
     python3 scripts/gen_levels.py
 Meadow Level 1 is hand-written and left as it is."""

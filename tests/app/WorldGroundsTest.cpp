@@ -11,6 +11,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,10 @@ struct WorldRun {
   bool clatters;  // a jetty or a plank bridge under the wheels
   int shots[2];   // frames photographed
 };
+
+void PrintTo(const WorldRun& r, std::ostream* os) {
+  *os << r.world << " Level " << r.number;
+}
 
 class WorldLevelRun : public ::testing::TestWithParam<WorldRun> {};
 
