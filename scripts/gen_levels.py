@@ -4,9 +4,12 @@ lists them in Assets/SceneList.json, sets each world's number of levels, and wri
 scripted player that finishes it (<World> Level <n>.input, for `game --input`).
 
 A layout is the ground's key points plus features placed along it: coins, ponds with a plank bridge and
-floating crates, open water for the boat, trees, flowers, clouds, revive points and the finish; some levels
-add level scripts (speech bubbles, camera moves, swaying plants, a breakable snowman) and the snow race its
-two computer-driven rivals. The cars'
+floating crates, jetties on posts, open water for the boat, seesaws, jumps and ski ramps, trees, flowers,
+clouds, revive points and the finish; things to bump (loose fence pickets, stacked crates, balls) and to pop
+(balloons, flowers, sandcastles, snowmen); some levels add level scripts (speech bubbles, camera moves,
+swaying plants) and the snow race its two computer-driven rivals. Each world has its own ground: the
+meadow's rolling hills with fences along the flats, the beach's flat sand, low dunes and jetties, the snow's
+icy ground (its own collider material) with steep peaks and terraces. The cars'
 lists ("World Cars/<World>.json", from scripts/make_cars.py) must be there first. Run from the repository root:
     python3 scripts/gen_levels.py
 Meadow Level 1 is hand-written and left as it is."""
@@ -99,8 +102,12 @@ class LevelWriter:
 
     def set_ground(self, points):
         self.ground = points
+        # A world's ground may have its own grip (the snow is icy); the terrain keeps its curve on this collider.
+        surface = ([{"type": "ChainCollider2D", "id": self.id(), "sharedMaterial": {"asset": self.theme["grip"]}}]
+                   if "grip" in self.theme else [])
         self.add({"id": self.id(), "name": "Ground",
-                  "components": [{"type": "TerrainPath", "id": self.id(), "points": [list(p) for p in points]},
+                  "components": surface + [{"type": "TerrainPath", "id": self.id(),
+                                            "points": [list(p) for p in points]},
                                  {"type": "Terrain2D", "id": self.id(), "style": {"asset": self.theme["ground"]},
                                   "segmentsPerSpan": 10, "fillBottom": min(p[1] for p in points) - 8,
                                   "sortingOrder": 0}]})
@@ -195,6 +202,31 @@ class LevelWriter:
                                                {"type": "BoxCollider2D", "id": self.id(), "size": [2, 0.3]},
                                                {"type": "SpriteRenderer", "id": self.id(),
                                                 "sprite": {"asset": self.theme["plank"]}, "sortingOrder": 3}]}]})
+
+    def jetty(self, x0, x1, y):
+        """A wooden jetty on posts from bank to bank at height y: a firm, flat deck (it does not sag as a
+        plank bridge does) that the wheels clatter over. One collider, so a boat's hull sliding over it does
+        not catch on the joins between planks."""
+        a, b = x0 - 0.6, x1 + 0.6
+        n = max(1, round((b - a) / 2))
+        w = (b - a) / n
+        # Its top a little above the banks' rounded lips, its ends sloping down into the ground, so nothing
+        # sliding on or off it meets an edge.
+        half = (b - a) / 2
+        self.add({"id": self.id(), "name": "Jetty",
+                  "transform": {"position": [round((a + b) / 2, 3), round(y + 0.18, 3), 0]},
+                  "components": [{"type": "PolygonCollider2D", "id": self.id(),
+                                  "points": [[round(-half - 2, 3), -0.5], [round(half + 2, 3), -0.5],
+                                             [round(half, 3), 0], [round(-half, 3), 0]]},
+                                 # Unseen (the planks below draw it): it tells the wheels' sound what they roll on.
+                                 {"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 3,
+                                  "color": [1, 1, 1, 0], "sprite": {"asset": self.theme["plank"]}}]})
+        for i in range(n):
+            self.sprite(f"Jetty Plank {i + 1}", self.theme["plank"], a + w * (i + 0.5), y + 0.03, 1.0, 4)
+            self.objects[-1]["transform"]["scale"] = [round(w / 2, 3), 1, 1]
+            if i > 0:
+                # The posts stand in the water, behind its surface.
+                self.sprite(f"Jetty Post {i}", "Levels/Beach/jetty_post.svg", a + w * i, y - 1.05, 1.0, 0)
 
     def finish(self, x):
         self.add({"id": self.id(), "name": "Finish", "tag": "finish",
@@ -300,9 +332,10 @@ class LevelWriter:
                          "components": [{"type": "BoxCollider2D", "id": self.id(), "isTrigger": True,
                                          "size": list(size)}, trigger] + comps})
 
-    def bubble(self, x, message, height=3.2, ahead=9):
+    def bubble(self, x, message, height=3.2, ahead=9, letter=0.05, close=1.5):
         """A trigger zone at x that pops up a speech bubble over the road, `ahead` units further on, typed
-        letter by letter; the car keeps its controls."""
+        letter by letter (`letter` seconds each) and closed `close` seconds after; the car keeps its
+        controls."""
         root, binding, text, anim, scale = (self.id() for _ in range(5))
         bubble = {"id": root, "name": "Text Bubble", "active": False,
                   "transform": {"type": "RectTransform", "anchoredPosition": [ahead, height], "sizeDelta": [400, 200],
@@ -332,7 +365,7 @@ class LevelWriter:
                   "components": [{"type": "BoxCollider2D", "id": self.id(), "isTrigger": True, "size": [1.5, 5]},
                                  {"type": "TextBubbleOnTrigger", "id": self.id(), "textBubble": {"ref": binding},
                                   "turnOffControlsDuringText": False, "breakingDuration": 0,
-                                  "letterPopDuration": 0.05, "delayBeforeClose": 1.5}],
+                                  "letterPopDuration": letter, "delayBeforeClose": close}],
                   "children": [bubble]})
 
     def breakable(self, x, asset, pieces_asset, hp=1, name="Snowman", scale=2, lift=1.2, size=(1.2, 2.2),
@@ -399,7 +432,9 @@ class LevelWriter:
         self.zone(f"Gate {n} Zone", x - 1.2, [
             {"type": "EnableDisableSceneObject", "id": show_button, "_sceneObject": {"ref": button}, "_enabled": True},
             dict(pop)], size=(1.0, 8))
-        self.bubble(x - 1.2, message, height=3.6, ahead=-1.5)
+        # Over the road just past the barrier: the stopped car sits at the screen's left, and a bubble
+        # above it would lie under the pause button.
+        self.bubble(x - 1.2, message, height=3.0, ahead=6.2)
         self.add({"id": button, "name": f"Gate {n} Button", "active": False,
                   "transform": {"position": [bx, round(self.on_ground(bx), 3), 0]},
                   "components": [
@@ -469,7 +504,9 @@ class LevelWriter:
             {"type": "EnableDisableSceneObject", "id": show_hint, "_sceneObject": {"ref": hint}, "_enabled": True},
             dict(pop, id=pop_id)], size=(1.0, 8))
         message = "Lean back! Press the blue arrow!" if direction == "back" else "Lean forward! Press the blue arrow!"
-        self.bubble(x - 1.2, message, height=3.6, ahead=-1.5)
+        # Over the road just past the barrier: the stopped car sits at the screen's left, and a bubble
+        # above it would lie under the pause button.
+        self.bubble(x - 1.2, message, height=3.0, ahead=6.2)
 
     def seesaw(self, x, length=7.0, height=0.8):
         """A plank on a pivot at x, its back end on the ground: the car drives up it and, past the pivot, it
@@ -497,6 +534,17 @@ class LevelWriter:
         """Light things on the road for the car to bump into and knock over: a stack of crates, or balls that
         roll away."""
         y = self.on_ground(x)
+        if kind == "fence":
+            # A row of loose fence pickets standing on the road: tall and light, so a bump topples them.
+            for i in range(4):
+                px = x - 1.2 + i * 0.8
+                self.add({"id": self.id(), "name": f"Picket {self.coin_count}-{i + 1}",
+                          "transform": {"position": [round(px, 3), round(self.on_ground(px) + 0.62, 3), 0]},
+                          "components": [{"type": "Rigidbody2D", "id": self.id(), "mass": 0.12},
+                                         {"type": "BoxCollider2D", "id": self.id(), "size": [0.28, 1.2]},
+                                         {"type": "SpriteRenderer", "id": self.id(), "sortingOrder": 2,
+                                          "sprite": {"asset": "Levels/Meadow/Props/picket.svg"}}]})
+            return
         if kind == "crates":
             for i, (dx, dy) in enumerate(((-0.45, 0.4), (0.45, 0.4), (0, 1.2))):
                 self.add({"id": self.id(), "name": f"Stacked Crate {self.coin_count}-{i + 1}",
@@ -524,6 +572,13 @@ class LevelWriter:
         """The world's prop that pops when bumped: a balloon, a sandcastle or a snowman."""
         kind = self.theme["popper"]
         self.breakable(x, *kind[:2], **kind[2])
+
+    def poppers(self, x, kind, count=3, gap=1.6):
+        """A row of things that pop when the car drives through them: "flowers" burst into petals,
+        "snowmen" into snowballs."""
+        asset, pieces, options = self.theme[kind]
+        for i in range(count):
+            self.breakable(x + (i - (count - 1) / 2) * gap, asset, pieces, **options)
 
     def windy(self, kind, xs, grow=1.5):
         """Decorations that sway in the wind, drawn as wind meshes, with the level's one wind."""
@@ -576,6 +631,9 @@ MEADOW = {
     "sun": "Levels/Meadow/sun.png", "cloud": "Levels/Meadow/cloud.png", "sky_color": [0.55, 0.82, 1.0, 1],
     # kind: (asset, height above the ground, scale, sorting order)
     "tree": ("Levels/Meadow/tree.png", 1.6, 1.4, -5), "flower": ("Levels/Meadow/flower.png", 0.45, 2.0, 2),
+    "fence": ("Levels/Meadow/fence.svg", 0.75, 1.5, -3),
+    "flowers": ("Levels/Meadow/flower.png", "Levels/Meadow/confetti.png",
+                {"name": "Flower", "scale": 2.4, "lift": 0.55, "size": (0.9, 1.4), "piece_scale": 0.3}),
     "bush": ("Levels/Common/bush.svg", 0.2, 1.0, -4),
     "ball": ("Levels/Common/Props/beachball.svg", 0.4, 1.0),
     "popper": ("Levels/Meadow/balloon.png", "Levels/Meadow/confetti.png",
@@ -599,6 +657,9 @@ SNOW = {
     "bush": ("Levels/Snow/snowman.svg", 0.55, 1.0, -4),
     "ball": ("Levels/Snow/snowball.svg", 0.35, 2.0),
     "popper": ("Levels/Snow/snowman.svg", "Levels/Snow/snowball.svg", {}),
+    "snowmen": ("Levels/Snow/snowman.svg", "Levels/Snow/snowball.svg", {"scale": 1.4, "lift": 0.85}),
+    # Icy: the wheels slip on the steep peaks and the car slides on down the far side.
+    "grip": "Levels/Snow/Ice.json",
 }
 
 
@@ -633,6 +694,11 @@ class Course:
         self.later.append(lambda L: L.deco("flower", [x0 + 2 + i * 0.9 for i in range(flowers)]))
         if tree:
             self.later.append(lambda L: L.deco("tree", [x0 + length - 3]))
+        if "fence" in self.L.theme and length >= 8:
+            # A field fence along the flat, behind the road.
+            span = 2.4 * self.L.theme["fence"][2]
+            self.later.append(lambda L: L.deco("fence", [x0 + span / 2 + span * i
+                                                         for i in range(int((length - 1) / span))]))
         return self
 
     def hills(self, count=3, height=1.3, width=12):
@@ -761,7 +827,8 @@ class Course:
         world's prop that pops ("popper")."""
         self.flat(10, flowers=1, tree=False)
         x = self.x - 4
-        self.later.append(lambda L: L.popper(x) if kind == "popper" else L.knock_over(x, kind))
+        self.later.append(lambda L: L.popper(x) if kind == "popper" else
+                          L.poppers(x, kind) if kind in ("flowers", "snowmen") else L.knock_over(x, kind))
         return self
 
     def dunes(self, count=3, height=1.2, width=14):
@@ -790,6 +857,54 @@ class Course:
         self.later.append(lambda L: [L.coins([x0 + i * width + 5 + d for d in (0, 1.2, 2.4)], 1.0)
                                      for i in range(steps)])
         self.later.append(lambda L: L.deco("tree", [x0 + i * width + 8 for i in range(steps)]))
+        return self
+
+    def jetty(self, width=12):
+        """Beach water between steep banks with a jetty across on posts: flat and firm, no sag."""
+        # Key points a unit apart around each bank top: unevenly spaced ones make the smoothed ground loop
+        # up into a spike there.
+        self.flat(3, flowers=1, tree=False)
+        self._to(1, 0)
+        self._end(1)
+        x0, y0 = self.x, self.y
+        for dx, dy in ((1, -2.0), (2, -4.0), (width - 2, -4.0), (width - 1, -2.0), (width, 0), (width + 1, 0)):
+            self._to(dx, dy)
+        self._end(width + 1)
+        self.later.append(lambda L: L.pond(x0, x0 + width, y0 - 1.3, bridge=False, name="Jetty Water"))
+        self.later.append(lambda L: L.jetty(x0, x0 + width, y0))
+        self.later.append(lambda L: L.coins([x0 + width / 2 - 2, x0 + width / 2, x0 + width / 2 + 2], 1.1,
+                                            over=y0))
+        return self.flat(3, flowers=2, tree=False)
+
+    def peaks(self, count=2, height=2.4, width=16):
+        """Snow peaks: tall and steep, with a short flat trough after each, so a car coming down fast is not
+        thrown onto its back by the next climb; coins on each top."""
+        self._section()
+        x0 = self.x
+        trough = 4
+        for i in range(count):
+            base = i * (width + trough)
+            self._to(base + width * 0.42, height)
+            self._to(base + width * 0.58, height)
+            self._to(base + width, 0)
+            self._to(base + width + trough, 0)
+        self._end(count * (width + trough))
+        tops = [x0 + i * (width + trough) + width * 0.5 for i in range(count)]
+        self.later.append(lambda L: [L.coins([t - 0.7, t, t + 0.7], 1.0) for t in tops])
+        self.later.append(lambda L: L.deco("tree", [x0 + (i + 1) * (width + trough) - trough / 2
+                                                    for i in range(count)]))
+        return self
+
+    def ramp(self):
+        """A ski ramp: a steep kicker, a long flight and a landing far down the slope; the coins follow
+        the flight."""
+        self.flat(6, flowers=1, tree=False)
+        x0 = self.x
+        for dx, dy in ((5, 0.9), (8.5, 2.5), (9.5, 2.7), (12, 0.8), (17, -0.9), (25, -1.9), (33, -2.1)):
+            self._to(dx, dy)
+        self._end(33, -2.1)
+        self.later.append(lambda L: L.coins([x0 + 10.5 + i * 1.6 for i in range(5)], 2.4, arc=1.2))
+        self.later.append(lambda L: L.deco("tree", [x0 + 2, x0 + 29]))
         return self
 
     def then(self, place):
@@ -830,24 +945,25 @@ def level(world, number, theme, extra_coins=5):
 # pace with stops.
 
 # --- Meadow ------------------------------------------------------------------------------------------------
-# Round hills, ponds with plank bridges, crates to knock over and balloons to pop; the red-button barriers
-# teach the reverse pedal, the blue barriers (lifted by leaning the car) the tilt pedals.
+# Rolling green hills with field fences along the flats, ponds with plank bridges and seesaws; loose fence
+# pickets to knock over, flowers that burst into petals and balloons to pop. The red-button barriers teach the
+# reverse pedal, the blue barriers (lifted by leaning the car) the tilt pedals.
 
 @level("Meadow", 2, MEADOW)
 def meadow_rolling_hills(c):
     # The first barrier: a bubble says to back up onto the button.
-    return c.flat(10).hills(3).gate().props("crates").hills(2, 1.6, 14).props("popper").finish()
+    return c.flat(10).hills(3).gate().props("flowers").hills(2, 1.6, 14).props("fence").finish()
 
 
 @level("Meadow", 3, MEADOW)
 def meadow_pond(c):
-    return (c.flat(10).hills(2).pond(12, 2).props("popper").seesaw().tilt_gate("back").hills(2).pond(12, 2).flat(8)
-            .finish())
+    return (c.flat(10).hills(2).pond(12, 2).props("popper").seesaw().tilt_gate("back").hills(2).props("flowers")
+            .pond(12, 2).flat(8).finish())
 
 
 @level("Meadow", 4, MEADOW, extra_coins=6)
 def meadow_coin_hill(c):
-    return c.flat(10).hills(2).coin_hill(3.0, 32).gate().valley().props("balls").coin_hill(3.6, 36).finish()
+    return c.flat(10).hills(2).coin_hill(3.0, 32).gate().valley().props("fence").coin_hill(3.6, 36).finish()
 
 
 @level("Meadow", 5, MEADOW)
@@ -859,119 +975,133 @@ def meadow_first_jump(c):
     c.flat(10).then(lambda L, x: L.windy("flower", [x - 8, x - 7.1, x - 3], grow=1.0))
     c.props("popper")
     c.hills(2, 1.0).jump().then(lambda L, x: camera_follows_the_jump(L, x - 30, x))
-    return c.flat(8).finish()
+    return c.props("fence").flat(8).finish()
 
 
 @level("Meadow", 6, MEADOW, extra_coins=6)
 def meadow_two_bridges(c):
-    return c.flat(8).pond(10, 2).gate().props("crates").hills(3).pond(12, 2).hills(2).finish()
+    return c.flat(8).pond(10, 2).gate().props("fence").hills(3).pond(12, 2).hills(2).props("flowers").finish()
 
 
 @level("Meadow", 7, MEADOW)
 def meadow_flower_valley(c):
-    return (c.flat(10).valley().seesaw().tilt_gate("forward").hills(2).props("popper").valley(3.0, 40).flat(8).jump()
+    return (c.flat(10).valley().seesaw().tilt_gate("forward").hills(2).props("flowers").valley(3.0, 40).flat(8).jump()
             .finish())
 
 
 @level("Meadow", 8, MEADOW, extra_coins=8)
 def meadow_grand_tour(c):
     # Everything once: hills, the pond and its bridge, a jump, a seesaw, a barrier, a hill of coins and a valley.
-    return (c.flat(8).hills(3).pond(12, 2).jump().seesaw().gate().coin_hill(3.0, 30).props("crates").valley()
-            .hills(2).finish())
+    return (c.flat(8).hills(3).pond(12, 2).jump().seesaw().gate().coin_hill(3.0, 30).props("fence").valley()
+            .props("flowers").hills(2).finish())
 
 
 # --- Beach -------------------------------------------------------------------------------------------------
-# Long dunes with a gentle wind side, rock pools and lagoons for the boat, beach balls and sandcastles.
+# Long flat sand and low dunes, water crossed on jetties or, in the boat, across open lagoons; beach balls and
+# crates to bump and sandcastles to knock down.
 
 @level("Beach", 1, BEACH)
 def beach_dunes(c):
-    return c.flat(10).dunes(3, 0.9, 14).props("balls").dunes(3, 1.1, 16).flat(8).finish()
+    return (c.flat(12).dunes(2, 0.6, 18).props("balls").flat(10).dunes(2, 0.7, 18).props("crates").flat(8)
+            .finish())
 
 
 @level("Beach", 2, BEACH)
 def beach_rock_pool(c):
-    return c.flat(10).dunes(2, 1.0, 14).pond(12, 2).gate().props("popper").dunes(2, 1.2, 16).pond(10, 2).finish()
+    return (c.flat(10).dunes(2, 0.7, 16).jetty(12).gate().props("popper").flat(10).dunes(2, 0.8, 16).jetty(10)
+            .props("balls").finish())
 
 
 @level("Beach", 3, BEACH, extra_coins=6)
 def beach_big_dune(c):
-    return (c.flat(10).dunes(2, 1.0, 14).jump().lagoon(22).coin_hill(2.8, 30).tilt_gate("back").props("balls").jump()
-            .finish())
+    return (c.flat(10).dunes(2, 0.7, 16).jump().lagoon(22).dunes(3, 0.8, 16).tilt_gate("back").props("balls")
+            .props("crates").finish())
 
 
 @level("Beach", 4, BEACH, extra_coins=6)
 def beach_lagoon(c):
     # The boat's level: two stretches of open water.
-    return (c.flat(10).dunes(2, 1.0, 14).lagoon(30).props("popper").dunes(2, 1.0, 14).lagoon(26)
+    return (c.flat(10).dunes(2, 0.7, 16).lagoon(30).props("popper").flat(8).lagoon(26).props("balls")
             .finish())
 
 
 @level("Beach", 5, BEACH)
 def beach_pier_bridges(c):
-    return c.flat(10).pond(12, 2).gate().props("balls").dunes(2, 1.1, 14).pond(12, 3).flat(8).pond(10, 2).finish()
+    return (c.flat(10).jetty(12).gate().props("balls").dunes(2, 0.8, 16).jetty(12).flat(8).props("crates")
+            .jetty(10).finish())
 
 
 @level("Beach", 6, BEACH, extra_coins=6)
 def beach_lighthouse_hill(c):
-    return (c.flat(10).dunes(2, 1.0, 14).coin_hill(3.4, 34).props("popper").tilt_gate("forward").lagoon(24)
-            .coin_hill(4.0, 38).finish())
+    return (c.flat(10).dunes(2, 0.7, 16).dunes(2, 0.9, 18).props("popper").tilt_gate("forward").lagoon(24)
+            .dunes(3, 0.8, 16).finish())
 
 
 @level("Beach", 7, BEACH)
 def beach_dune_jumps(c):
-    return c.flat(10).jump().dunes(2, 1.2, 14).gate().props("balls").jump().flat(8).props("popper").finish()
+    return (c.flat(10).jump().dunes(2, 0.8, 16).gate().props("balls").jump().flat(8).props("crates")
+            .props("popper").finish())
 
 
 @level("Beach", 8, BEACH, extra_coins=8)
 def beach_grand_tour(c):
-    return c.flat(8).dunes(2, 1.0, 14).lagoon(24).props("popper").pond(12, 2).jump().coin_hill(3.0, 30).finish()
+    return (c.flat(8).dunes(2, 0.7, 16).lagoon(24).props("popper").jetty(12).props("crates").jump()
+            .dunes(3, 0.8, 16).finish())
 
 
 # --- Snow --------------------------------------------------------------------------------------------------
-# Terraces up the mountain and long slides down, icy ponds, snowballs to roll and snowmen to pop.
+# Icy ground: steep peaks, terraces up the mountain and long slides down, ski ramps, icy ponds, snowballs to
+# roll and snowmen to knock over.
 
 @level("Snow", 1, SNOW)
 def snow_soft_hills(c):
-    return c.flat(10).hills(4, 1.0, 12).props("balls").valley(2.0, 32).hills(3, 1.0, 12).finish()
+    return (c.flat(10).hills(3, 1.0, 12).props("snowmen").valley(2.0, 32).peaks(2, 1.6, 16).props("balls")
+            .finish())
 
 
 @level("Snow", 2, SNOW)
 def snow_icy_pond(c):
-    return c.flat(10).terraces(2, 1.2).pond(12, 2).gate().props("popper").coin_hill(2.6, 28).pond(12, 2).finish()
+    return (c.flat(10).terraces(2, 1.2).pond(12, 2).gate().props("popper").peaks(2, 2.2, 16).pond(12, 2)
+            .finish())
 
 
 @level("Snow", 3, SNOW, extra_coins=6)
 def snow_ski_jump(c):
-    return c.flat(10).terraces(3, 1.3).jump().seesaw().tilt_gate("back").props("balls").jump().flat(8).finish()
+    return (c.flat(10).terraces(3, 1.3).ramp().seesaw().tilt_gate("back").props("snowmen").ramp().flat(8)
+            .finish())
 
 
 @level("Snow", 4, SNOW, extra_coins=6)
 def snow_mountain(c):
-    # The hill level: terraces up, a barrier on the top shelf's foot, then the highest climb.
-    return c.flat(10).terraces(3, 1.4).gate().props("popper").coin_hill(4.4, 40).flat(8).finish()
+    # The hill level: terraces up, a barrier on the top shelf's foot, steep peaks, then the highest climb.
+    return (c.flat(10).terraces(3, 1.4).gate().props("popper").peaks(3, 2.4, 16).coin_hill(4.4, 40).flat(8)
+            .finish())
 
 
 @level("Snow", 5, SNOW)
 def snow_frozen_bridges(c):
-    return (c.flat(10).pond(12, 2).props("balls").seesaw().pond(12, 2).terraces(2, 1.2).pond(10, 2).tilt_gate("forward")
-            .finish())
+    return (c.flat(10).pond(12, 2).props("balls").seesaw().pond(12, 2).terraces(2, 1.2).peaks(1, 2.2, 16)
+            .pond(10, 2).tilt_gate("forward").finish())
 
 
 @level("Snow", 6, SNOW)
 def snow_sledge_valley(c):
-    return c.flat(10).valley(2.8, 36).props("popper").jump().tilt_gate("back").flat(8).valley(2.4, 32).finish()
+    return (c.flat(10).valley(2.8, 36).props("snowmen").ramp().tilt_gate("back").flat(8).peaks(2, 2.4, 16)
+            .valley(2.4, 32).finish())
 
 
 @level("Snow", 7, SNOW)
 def snow_snowdrifts(c):
-    return c.flat(10).terraces(2, 1.3).gate().hills(3, 1.6, 13).props("balls").jump().finish()
+    return c.flat(10).terraces(2, 1.3).gate().flat(10).peaks(3, 2.5, 16).props("balls").ramp().finish()
 
 
 @level("Snow", 8, SNOW, extra_coins=8)
 def snow_race(c):
     # The race: two computer-driven jeeps against the player, over hills, a jump and a valley. They wait for
     # the start, keep close by their distance to the player and cheer the player home.
-    c.flat(14).then(lambda L, x: L.bubble(4, "Race your friends to the flag!"))
+    # The bubble pops up at the start, far ahead and quick to read, and is gone before the road carries it
+    # under the pause button at the top left.
+    c.flat(14).then(lambda L, x: L.bubble(0.5, "Race to the flag!", height=3.0, ahead=12, letter=0.03, close=0.6))
     c.hills(3).then(lambda L, x: L.windy("tree", [x - 30, x - 16]))
     c.flat(10).then(lambda L, x: L.breakable(x - 4, "Levels/Snow/snowman.svg", "Levels/Snow/snowball.svg"))
     c.jump().then(lambda L, x: camera_follows_the_jump(L, x - 30, x))

@@ -281,11 +281,13 @@ TEST_P(DemoLevelRun, GoHeldReachesTheFinishInTimeAndWins) {
     EXPECT_GT(propellerSteps, 25) << label << ": the propeller never pushed in the water";
   }
   EXPECT_GT(run->wallet().counter(S::PlayScreen::Collectible::COINS)->value(), 0u) << label;
-  // Wheels rolling over a plank bridge clatter; off it they are quiet again.
+  // Wheels rolling over a plank bridge or a jetty clatter; off them they are quiet again.
   if (dynamic_cast<Assets::Code::Cars::BaseCarWithWheels*>(run->car()) != nullptr) {
     ASSERT_NE(run->runSounds(), nullptr) << label << ": the level has no theme";
-    // A seesaw is a plank too, but a fast car may fly over it: only a bridge is sure to be driven on.
-    if (eng().scenes().findObject("Plank Bridge") != nullptr) {
+    // A seesaw is a plank too, but a fast car may fly over it: only a bridge or a jetty is sure to be
+    // driven on.
+    if (eng().scenes().findObject("Plank Bridge") != nullptr ||
+        eng().scenes().findObject("Jetty") != nullptr) {
       EXPECT_GT(plankSteps, 5) << label << ": the plank loop never played on the bridge";
     } else if (eng().scenes().findObject("Seesaw") == nullptr) {
       EXPECT_EQ(plankSteps, 0) << label;
