@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Code/Cars/CarPartModels.hpp"
 #include "Assets/Code/Configuration/VOXsGameConfig.hpp"
 #include "Assets/Code/Init/UnlockedFeatures.hpp"
+#include "Assets/Code/Models/CarParts/CarPartModels.hpp"
 #include "Assets/Code/Models/CarsSkinModel.hpp"
 #include "Assets/Code/Models/GamePrefs.hpp"
 #include "Assets/Code/Models/IWorldDefinition.hpp"
@@ -43,10 +43,7 @@ class ModelsInitPart final {
   };
 
   // The edition's customisation settings and the part models offered to every car.
-  struct CustomizationInitData final {
-    Configuration::CarCustomizationCfg cfg;
-    Cars::CarPartModels sharedCarPartModels;
-  };
+  using CustomizationInitData = Models::CustomizationInitData;
 
   // `worlds` in edition order; `promotedCar` is the car of a local promotion, when there is one.
   ModelsInitPart(const std::vector<WorldDefinition>& worlds, std::shared_ptr<Analytics> analytics,
