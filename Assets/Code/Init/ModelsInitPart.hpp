@@ -77,7 +77,7 @@ class ModelsInitPart final {
   const AllCars allCars;
   const std::vector<std::shared_ptr<Models::WorldModel>> wModels;
   const std::shared_ptr<Models::GamePrefs> gamePrefs;
-  // Present when the edition has customisation data and the game has customisation settings.
+  // Present when the game has customisation settings; its shared parts are the ones the edition names.
   const com::quillbeam::WrenLib::Functional::Option<CustomizationInitData> customizationInitData;
   // The edition's weapons, when it has a usable weapon setup (a broken one is logged and left out).
   const std::shared_ptr<Weapons::WeaponUpgradeData::Init> weaponData;
