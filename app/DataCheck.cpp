@@ -9,10 +9,10 @@
 
 #include "Assets/Code/Cars/CarBinding.hpp"
 #include "Assets/Code/Cars/CarPartSpritesReference.hpp"
-#include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
 #include "Assets/Code/Models/IWorldDefinition.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"

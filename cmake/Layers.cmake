@@ -76,10 +76,4 @@ set(WREN_LAYER_DEBTS
   "Assets/Code/Screens/PlayScreen/RunOutcome.cpp|Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
   "Assets/Code/Screens/PlayScreen/RunOutcome.cpp|Assets/Code/Screens/PlayUI/TumblePlayUI.hpp"
   "Assets/Code/Screens/PlayUI/StandardPlayUIBase.cpp|Assets/Code/Screens/Bindings/Settings.hpp"
-  # The car skin model works out what fits a car from the cars' part models and the customisation screen's
-  # data; both should move below the models.
-  "Assets/Code/Models/CarsSkinModel.cpp|Assets/Code/Cars/CarParts.hpp"
-  "Assets/Code/Models/CarsSkinModel.hpp|Assets/Code/Cars/CarPartModels.hpp"
-  "Assets/Code/Models/CarsSkinModel.hpp|Assets/Code/Cars/PartsForSingleCar.hpp"
-  "Assets/Code/Models/CarsSkinModel.hpp|Assets/Code/Screens/CarCustomization/FittingPartsData.hpp"
 )

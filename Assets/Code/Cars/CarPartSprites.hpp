@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "Assets/Code/Cars/CarPartInitializer.hpp"
-#include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Cars/MotoCharacterBinding.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "Assets/Vendor/WrenLib/Components/Trails/TrailDrawerBase.hpp"
 #include "Assets/Vendor/WrenLib/stage_serialization/StageOption.hpp"
 #include "engine/core/Component.hpp"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "Assets/Code/Cars/CarParts.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "Assets/Vendor/WrenLib/ResourceReference/ILoader.hpp"
 #include "Assets/Vendor/WrenLib/ResourceReference/ResourceReference.hpp"
 #include "engine/core/Handle.hpp"

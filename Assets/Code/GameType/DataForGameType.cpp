@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Experience/ExperienceTypes.hpp"
 #include "Assets/Code/Experience/TumbleLevelUpModule.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "Assets/Plugins/KelmarFeatures/GreedyGame/GreedyGamePromotion.hpp"
 
 namespace Assets::Code::GameType {

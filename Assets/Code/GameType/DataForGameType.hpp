@@ -13,10 +13,10 @@
 
 #include <vector>
 
-#include "Assets/Code/Cars/CustomizationData.hpp"
 #include "Assets/Code/Configuration/EditionFlags.hpp"
 #include "Assets/Code/Currency/CurrencyModule.hpp"
 #include "Assets/Code/Experience/LevelUpModule.hpp"
+#include "Assets/Code/Models/CarParts/CustomizationData.hpp"
 #include "Assets/Code/Screens/Bindings/KelmarItems.hpp"
 #include "Assets/Code/Screens/LoadingCoverBinding.hpp"
 #include "Assets/Code/Tumble/WeaponUpgradeData.hpp"

@@ -17,6 +17,8 @@ class CarBindingDefinition final : public Models::ICarDefinition {
     const auto* c = car_.get();
     return c == nullptr ? std::string() : c->uniqueIdentifier();
   }
+  // The look's defaults and slots, read from the definition's sprites template once per run.
+  com::quillbeam::WrenLib::Functional::Option<Cars::CarLookSetup> lookSetup() const override;
   const Cars::CarBinding* carBinding() const { return car_.get(); }
 
   // The editor data behind `car`; nullptr for a definition made without it.

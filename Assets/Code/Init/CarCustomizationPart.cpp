@@ -8,11 +8,11 @@
 
 #include "Assets/Code/Cars/CarBinding.hpp"
 #include "Assets/Code/Cars/CarPartSpritesReference.hpp"
-#include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarSpritesDisplay.hpp"
 #include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
 #include "Assets/Code/Init/CarBindingDefinition.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
 #include "Assets/Code/Screens/Core/ForwardedScreen.hpp"
 #include "Assets/Code/Worlds/WorldBinding.hpp"
@@ -40,18 +40,6 @@ namespace {
 
 void logError(const std::string& m) {
   W::Logger::ILogExts::error(*W::Logger::Log::d(), m);
-}
-
-Cars::PartUnlocksForAllCarsCfg unlockCfg() {
-  const auto cfg = Configuration::DefaultGameConfigs::voxs()->carCustomization();
-  return cfg.isSome() ? cfg.unsafeGetValue().partUnlocksForAllCarsCfg : Cars::PartUnlocksForAllCarsCfg{};
-}
-
-Option<Cars::CarPartModels>& sharedParts() {
-  static Option<Cars::CarPartModels> shared;
-  static const bool joined = engine::ResetRegistry::join([] { sharedParts() = {}; });
-  (void)joined;
-  return shared;
 }
 
 // The placements of a look as its template states them. References to the look's own objects (the spots)
@@ -136,15 +124,13 @@ std::string typeName(const Cars::CarPartBinding& part) {
   return part.type() ? part.type()->name() : std::string();
 }
 
-std::shared_ptr<W::Data::PrefVal<Option<PartModels>>> prefOf(const std::string& carId,
-                                                             const CarSetup& setup) {
-  static std::map<std::string, std::shared_ptr<W::Data::PrefVal<Option<PartModels>>>> prefs;
-  static const bool joined = engine::ResetRegistry::join([] { prefs.clear(); });
+using ModelPtr = std::shared_ptr<Models::CarsSkinModel>;
+
+std::map<const Cars::CarBinding*, std::weak_ptr<Models::CarsSkinModel>>& trackedModels() {
+  static std::map<const Cars::CarBinding*, std::weak_ptr<Models::CarsSkinModel>> models;
+  static const bool joined = engine::ResetRegistry::join([] { trackedModels().clear(); });
   (void)joined;
-  if (auto it = prefs.find(carId); it != prefs.end()) return it->second;
-  auto pref = Models::CarsSkinModel::savedCarRw(carId, setup);
-  prefs.emplace(carId, pref);
-  return pref;
+  return models;
 }
 
 }  // namespace
@@ -187,33 +173,24 @@ Option<LookSetup> lookSetupOf(const Cars::CarBinding& car) {
   return s;
 }
 
-void setSharedParts(Option<Cars::CarPartModels> shared) {
-  sharedParts() = std::move(shared);
+Models::CarsSkinModel::Factory trackModels(Models::CarsSkinModel::Factory factory) {
+  return [factory = std::move(factory)](const std::shared_ptr<const Models::ICarDefinition>& car) {
+    auto model = factory(car);
+    if (const auto* d = car ? definitionOf(*car) : nullptr) trackedModels()[d] = model;
+    return model;
+  };
 }
 
-Option<CarSetup> setupOf(const Cars::CarBinding& car) {
-  const auto look = lookSetupOf(car);
-  if (look.isNone()) return {};
-  return Models::CarsSkinModel::getFittingPartData(look.unsafeGetValue(), unlockCfg(), sharedParts());
-}
-
-Option<PartModels> savedParts(const Cars::CarBinding& car) {
-  auto setup = setupOf(car);
-  if (setup.isNone()) return {};
-  return prefOf(car.uniqueIdentifier(), setup.unsafeGetValue())->value();
-}
-
-void saveParts(const Cars::CarBinding& car, const PartModels& parts) {
-  auto setup = setupOf(car);
-  if (setup.isNone()) return;
-  auto pref = prefOf(car.uniqueIdentifier(), setup.unsafeGetValue());
-  pref->setValue(Option<PartModels>(parts));
-  pref->save();
+ModelPtr modelOf(const Cars::CarBinding& car) {
+  const auto it = trackedModels().find(&car);
+  return it == trackedModels().end() ? nullptr : it->second.lock();
 }
 
 Option<Parts> currentParts(const Cars::CarBinding& car) {
-  const auto saved = savedParts(car);
-  if (saved.isSome()) return Option<Parts>(saved.unsafeGetValue().partsForSingleCar());
+  if (const auto model = modelOf(car)) {
+    auto parts = model->currentCarParts.parts->value();
+    return parts.body.binding ? Option<Parts>(std::move(parts)) : Option<Parts>();
+  }
   const auto look = lookSetupOf(car);
   if (look.isNone()) return {};
   return Option<Parts>(look.unsafeGetValue().defaults);
@@ -332,10 +309,10 @@ class Screen final
  public:
   Screen(std::shared_ptr<CC::CarCustomizationScreen::Init> inner, ScreenArgs args)
       : EconomySeam(std::move(inner)), args_(std::move(args)) {}
+  // Only a car whose choice can be stored: without the edition's customisation it keeps its defaults.
   bool isCustomizable(const Models::CarsSkinModel& car) override {
-    const auto* d = car.binding ? definitionOf(*car.binding) : nullptr;
-    if (!d) return false;
-    const auto s = setupOf(*d);
+    if (car.customization.isNone() || !car.binding || !definitionOf(*car.binding)) return false;
+    const auto s = car.getFittingPartData();
     return s.isSome() && s.unsafeGetValue().isCustomizable;
   }
   // A world that sets no background data skips the garage; a world that is not a world binding keeps it.
@@ -348,7 +325,7 @@ class Screen final
     const std::string id = car->binding->uniqueIdentifier();
     const auto* definition = definitionOf(*car->binding);
     if (!definition) throw std::invalid_argument("The car " + id + " has no definition to customise");
-    auto setup = setupOf(*definition).getOrElse(CarSetup{});
+    auto setup = car->getFittingPartData().getOrElse(CarSetup{});
     Refresh::Args a;
     a.carId = id;
     a.carTitle = title(*car->binding);
@@ -358,7 +335,10 @@ class Screen final
       a.backgroundData = binding->commonParams().customizationBackgroundData().getOrElse(
           Cars::CustomizationBackgroundData{});
     a.defaultParts = setup.defaults;
-    a.initialParts = savedParts(*definition).getOrElse(setup.defaults);
+    const auto saved = car->customization.isSome()
+                           ? car->customization.unsafeGetValue().currentSavedCarParts.parts
+                           : nullptr;
+    a.initialParts = saved ? saved->value().getOrElse(setup.defaults) : setup.defaults;
     a.hasRightWheels = setup.hasRightWheels;
     a.hasLeftWheels = setup.hasLeftWheels;
     a.everythingUnlocked =
@@ -367,8 +347,9 @@ class Screen final
     a.services.unlockPartWithCoins = [buy](const CC::UnlockPartData& d) {
       if (buy) buy(d.uniqueId, d.price, d.unlock);
     };
-    auto pref = prefOf(id, setup);
-    a.services.flushPrefs = [pref] { pref->save(); };
+    a.services.flushPrefs = [saved] {
+      if (saved) saved->save();
+    };
     a.services.logError = logError;
     a.services.playSetSound = args_.playSetSound;
     a.services.playLockedSound = args_.playLockedSound;
@@ -425,8 +406,7 @@ std::shared_ptr<ScreensPart::ICarCustomizationScreen> buildScreen(const ScreenAr
 }
 
 void updateCar(const ScreensPart::CarPtr& car, const ScreensPart::CustomizationResult& result) {
-  if (!car || !result.parts) return;
-  if (const auto* d = car->binding ? definitionOf(*car->binding) : nullptr) saveParts(*d, *result.parts);
+  if (car && result.parts) car->updateCar(*result.parts);
 }
 
 }  // namespace Assets::Code::Init::CarCustomization

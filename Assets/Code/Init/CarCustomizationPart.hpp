@@ -10,11 +10,10 @@
 #include <string>
 
 #include "Assets/Code/Cars/BaseCar.hpp"
-#include "Assets/Code/Cars/CarPartModels.hpp"
-#include "Assets/Code/Cars/PartsForSingleCar.hpp"
 #include "Assets/Code/Init/ScreensInitPartVOX.hpp"
+#include "Assets/Code/Models/CarParts/CarPartModels.hpp"
+#include "Assets/Code/Models/CarParts/PartsForSingleCar.hpp"
 #include "Assets/Code/Models/CarsSkinModel.hpp"
-#include "Assets/Code/Screens/CarCustomization/FittingPartsData.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_PartUnlockedByUser.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 
@@ -53,20 +52,16 @@ using LookSetup = Models::CarsSkinModel::LookSetup;
 // None when the definition has no sprites template or the template has no CarSprites on its root.
 com::quillbeam::WrenLib::Functional::Option<LookSetup> lookSetupOf(const Cars::CarBinding& car);
 
-// A car's default parts and what fits it (the car model's answer for its look); none for a car whose look
-// cannot be read.
 using CarSetup = Models::CarsSkinModel::CarSetup;
-com::quillbeam::WrenLib::Functional::Option<CarSetup> setupOf(const Cars::CarBinding& car);
 
-// The parts offered to every car besides its own (the edition's customisable parts); none by default.
-void setSharedParts(com::quillbeam::WrenLib::Functional::Option<Cars::CarPartModels> shared);
+// Start-up's car models, kept so the menus and the run find a car's model (and the parts chosen for it)
+// from its definition.
+Models::CarsSkinModel::Factory trackModels(Models::CarsSkinModel::Factory factory);
+// The model start-up made for the car; nullptr before (or without) one.
+std::shared_ptr<Models::CarsSkinModel> modelOf(const Cars::CarBinding& car);
 
-// The saved choice of the car; none when nothing is saved or the saved value cannot be read (it names
-// parts that are gone, or is not a choice at all): the car then drives with its default parts.
-com::quillbeam::WrenLib::Functional::Option<PartModels> savedParts(const Cars::CarBinding& car);
-void saveParts(const Cars::CarBinding& car, const PartModels& parts);
-
-// The parts the car shows and drives with: its saved choice, else its defaults.
+// The parts the car shows and drives with: its model's current parts, else (no model) its defaults; none
+// for a car whose look cannot be read.
 com::quillbeam::WrenLib::Functional::Option<Parts> currentParts(const Cars::CarBinding& car);
 
 // The car's look in a level and the menus: its current parts on its sprites template.
@@ -94,7 +89,7 @@ struct ScreenArgs {
 };
 std::shared_ptr<ScreensPart::ICarCustomizationScreen> buildScreen(const ScreenArgs& args);
 
-// Stores a visit's result as the car's choice.
+// Stores a visit's result as the car's choice (through its model).
 void updateCar(const ScreensPart::CarPtr& car, const ScreensPart::CustomizationResult& result);
 
 }  // namespace CarCustomization

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
+#include "Assets/Code/Init/CarCustomizationPart.hpp"
 #include "Assets/Code/Init/MainControllerVOXs.hpp"
 #include "Assets/Code/Init/ModelsInitPart.hpp"
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
@@ -148,27 +149,29 @@ engine::Steps InitializationController::init(Args args) {
     unlockedFeatures.unlockedAllWorlds = unlockedFeatures.unlockedAllWorldsAndCars;
     unlockedFeatures.weeklyWorldUnlock = gameData->weeklyWorldUnlockEnabled();
   }
-  // Customisation needs both the edition's part definitions and the game's settings.
+  // Customisation follows the game's settings; the parts offered to every car are the ones the edition's
+  // customisation data names (none without it, and the cars keep their own parts).
   W::Functional::Option<ModelsInitPart::CustomizationInitData> customization;
   {
     FrameTimingScope scope("customization", timing);
     const auto data = gameData->customizationData();
     const auto cfg = Configuration::DefaultGameConfigs::voxs()->carCustomization();
     auto* prefabs = data.isSome() ? data.unsafeGetValue()._customizationPrefabs.get() : nullptr;
-    if (prefabs && cfg.isSome()) {
-      try {
-        customization = W::Functional::Option<ModelsInitPart::CustomizationInitData>(
-            ModelsInitPart::CustomizationInitData{
-                cfg.unsafeGetValue(),
-                Cars::CarPartModels::createSharedModels(prefabs->carParts(),
-                                                        cfg.unsafeGetValue().partUnlocksForAllCarsCfg)});
-      } catch (const std::exception& e) {
-        // The cars keep their own parts.
-        W::Logger::ILogExts::error(*W::Logger::Log::d(), e.what());
+    if (cfg.isSome()) {
+      ModelsInitPart::CustomizationInitData init{cfg.unsafeGetValue(), {}};
+      if (prefabs) {
+        try {
+          init.sharedCarPartModels =
+              Cars::CarPartModels::createSharedModels(prefabs->carParts(), init.cfg.partUnlocksForAllCarsCfg);
+        } catch (const std::exception& e) {
+          W::Logger::ILogExts::error(*W::Logger::Log::d(), e.what());
+        }
       }
+      customization = W::Functional::Option<ModelsInitPart::CustomizationInitData>(std::move(init));
     }
   }
-  auto carSkinModelFactory = Models::CarsSkinModel::createFactory(unlockedFeatures.unlockedAllWorldsAndCars);
+  auto carSkinModelFactory = CarCustomization::trackModels(Models::CarsSkinModel::createFactory(
+      unlockedFeatures.unlockedAllWorldsAndCars, Models::StoredValues::player(), customization));
   std::shared_ptr<ModelsInitPart> modelsInitPart;
   {
     FrameTimingScope scope("ModelsInitPart", timing);

@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Code/Cars/CarPartModels.hpp"
 #include "Assets/Code/Configuration/VOXsGameConfig.hpp"
 #include "Assets/Code/Init/UnlockedFeatures.hpp"
+#include "Assets/Code/Models/CarParts/CarPartModels.hpp"
 #include "Assets/Code/Models/CarsSkinModel.hpp"
 #include "Assets/Code/Models/GamePrefs.hpp"
 #include "Assets/Code/Models/IWorldDefinition.hpp"
@@ -43,10 +43,7 @@ class ModelsInitPart final {
   };
 
   // The edition's customisation settings and the part models offered to every car.
-  struct CustomizationInitData final {
-    Configuration::CarCustomizationCfg cfg;
-    Cars::CarPartModels sharedCarPartModels;
-  };
+  using CustomizationInitData = Models::CustomizationInitData;
 
   // `worlds` in edition order; `promotedCar` is the car of a local promotion, when there is one.
   ModelsInitPart(const std::vector<WorldDefinition>& worlds, std::shared_ptr<Analytics> analytics,
@@ -80,7 +77,7 @@ class ModelsInitPart final {
   const AllCars allCars;
   const std::vector<std::shared_ptr<Models::WorldModel>> wModels;
   const std::shared_ptr<Models::GamePrefs> gamePrefs;
-  // Present when the edition has customisation data and the game has customisation settings.
+  // Present when the game has customisation settings; its shared parts are the ones the edition names.
   const com::quillbeam::WrenLib::Functional::Option<CustomizationInitData> customizationInitData;
   // The edition's weapons, when it has a usable weapon setup (a broken one is logged and left out).
   const std::shared_ptr<Weapons::WeaponUpgradeData::Init> weaponData;

@@ -14,9 +14,9 @@
 #include <tuple>
 #include <vector>
 
-#include "Assets/Code/Cars/PartsForSingleCar.hpp"
 #include "Assets/Code/Daily/DailyRewards.hpp"
 #include "Assets/Code/Init/ScreensInitPart.hpp"
+#include "Assets/Code/Models/CarParts/PartsForSingleCar.hpp"
 #include "Assets/Code/Models/DailyRewardsModel.hpp"
 #include "Assets/Code/Models/GameCoinsModel.hpp"
 #include "Assets/Code/Models/GameFreeBoxesModel.hpp"

@@ -4,9 +4,9 @@
 #include <set>
 #include <unordered_map>
 
-#include "Assets/Code/Cars/CarParts.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
-
+#include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 
 namespace Assets::Code::Models {
@@ -139,7 +139,7 @@ Option<CarsSkinModel::CarSetup> CarsSkinModel::getFittingPartData(const LookSetu
 // back; one that names a part the car no longer has reads as none (with a warning), and the car drives
 // with its defaults.
 CarsSkinModel::PrefValPtr<Option<CarsSkinModel::PartModels>> CarsSkinModel::savedCarRw(
-    const std::string& carId, const CarSetup& setup) {
+    const std::string& carId, const CarSetup& setup, const Storage& storage) {
   PartModels::Known known;
   for (const auto& [type, models] : setup.fitting.bodies)
     known.bodies.insert(known.bodies.end(), models.begin(), models.end());
@@ -152,28 +152,87 @@ CarsSkinModel::PrefValPtr<Option<CarsSkinModel::PartModels>> CarsSkinModel::save
   if (setup.defaults.leftWheels.isSome()) known.wheels.push_back(setup.defaults.leftWheels.get());
   known.accessories.insert(known.accessories.end(), setup.defaults.accessories.begin(),
                            setup.defaults.accessories.end());
-  auto pref = W::Data::PrefVal<>::player()->custom<Option<PartModels>>(carId, Option<PartModels>(),
-                                                                       PartModels::rw(std::move(known)));
-  return pref;
+  return storage->custom<Option<PartModels>>(carId, Option<PartModels>(), PartModels::rw(std::move(known)));
 }
 
+namespace {
+
+Cars::PartUnlocksForAllCarsCfg unlockCfgOf(const Option<CustomizationInitData>& data) {
+  return data.isSome() ? data.unsafeGetValue().cfg.partUnlocksForAllCarsCfg
+                       : Cars::PartUnlocksForAllCarsCfg{};
+}
+
+Option<CarsSkinModel::CarSetup> setupOf(const ICarDefinition& car,
+                                        const Option<CustomizationInitData>& data) {
+  const auto look = car.lookSetup();
+  if (look.isNone()) return {};
+  return CarsSkinModel::getFittingPartData(
+      look.unsafeGetValue(), unlockCfgOf(data),
+      data.isSome() ? Option<Cars::CarPartModels>(data.unsafeGetValue().sharedCarPartModels)
+                    : Option<Cars::CarPartModels>());
+}
+
+// The choice is kept over the parts the car knows now, so a stored choice naming a part that is gone reads
+// as none (the car then shows its defaults). A car without a readable look has nothing to choose.
+Option<CarsSkinModel::Customization> customizationOf(const ICarDefinition& car,
+                                                     const Option<CustomizationInitData>& data,
+                                                     const Storage& storage) {
+  if (data.isNone()) return {};
+  const auto setup = setupOf(car, data);
+  CarsSkinModel::Customization c{data.unsafeGetValue(), {}};
+  c.currentSavedCarParts.parts =
+      CarsSkinModel::savedCarRw(car.uniqueIdentifier(), setup.getOrElse(CarsSkinModel::CarSetup{}), storage);
+  return Option<CarsSkinModel::Customization>(std::move(c));
+}
+
+CarsSkinModel::CurrentlyUsedCarParts currentPartsOf(const ICarDefinition& car,
+                                                    const Option<CarsSkinModel::Customization>& c) {
+  const auto look = car.lookSetup();
+  const Parts defaults = look.isSome() ? look.unsafeGetValue().defaults : Parts{};
+  if (c.isNone()) return {W::Reactive::RxVal<Parts>::a(defaults)};
+  return {RxValOps::map(c.unsafeGetValue().currentSavedCarParts.parts,
+                        [defaults](const Option<PartModels>& saved) {
+                          return saved.isSome() ? saved.unsafeGetValue().partsForSingleCar() : defaults;
+                        })};
+}
+
+}  // namespace
+
 CarsSkinModel::CarsSkinModel(std::shared_ptr<const ICarDefinition> binding_, RxBool everythingInGameUnlocked,
-                             const Storage& storage)
-    : binding(std::move(binding_)),
+                             const Storage& storage, const Option<CustomizationInitData>& customizationData)
+    : customization(customizationOf(*binding_, customizationData, storage)),
+      binding(std::move(binding_)),
       _isUnlocked(storage->boolean("car-permanent|" + binding->uniqueIdentifier(), false)),
       isUnlocked(RxValOps::zip(_isUnlocked, everythingInGameUnlocked,
-                               [](bool stored, bool everything) { return stored || everything; })) {}
+                               [](bool stored, bool everything) { return stored || everything; })),
+      currentCarParts(currentPartsOf(*binding, customization)) {}
+
+void CarsSkinModel::updateCar(const PartModels& partModels) {
+  if (customization.isNone()) return;
+  const auto& pref = customization.unsafeGetValue().currentSavedCarParts.parts;
+  pref->setValue(Option<PartModels>(partModels));
+  pref->save();
+}
+
+Option<CarsSkinModel::CarSetup> CarsSkinModel::getFittingPartData() const {
+  return setupOf(*binding, customization.isSome()
+                               ? Option<CustomizationInitData>(customization.unsafeGetValue().initData)
+                               : Option<CustomizationInitData>());
+}
 
 void CarsSkinModel::unlockPermanently() {
   _isUnlocked->setValue(true);
   _isUnlocked->save();
 }
 
-CarsSkinModel::Factory CarsSkinModel::createFactory(RxBool everythingInGameUnlocked, Storage storage) {
+CarsSkinModel::Factory CarsSkinModel::createFactory(RxBool everythingInGameUnlocked, Storage storage,
+                                                    Option<CustomizationInitData> customization) {
   auto cache = std::make_shared<std::unordered_map<const ICarDefinition*, std::shared_ptr<CarsSkinModel>>>();
-  return [cache, everythingInGameUnlocked, storage](const std::shared_ptr<const ICarDefinition>& car) {
+  return [cache, everythingInGameUnlocked, storage,
+          customization](const std::shared_ptr<const ICarDefinition>& car) {
     auto& model = (*cache)[car.get()];
-    if (!model) model = std::make_shared<CarsSkinModel>(car, everythingInGameUnlocked, storage);
+    if (!model)
+      model = std::make_shared<CarsSkinModel>(car, everythingInGameUnlocked, storage, customization);
     return model;
   };
 }

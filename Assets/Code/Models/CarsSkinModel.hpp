@@ -1,17 +1,20 @@
 #pragma once
 
 // CarsSkinModel: the state of one car definition: whether the player owns it for good
-// ("car-permanent|" + the car id), or has it for the run because everything is unlocked. One model
-// per car definition for the whole run; the factory keeps them.
+// ("car-permanent|" + the car id), or has it for the run because everything is unlocked, and, in an
+// edition with customisation, the parts the player put on it (stored under the car id). One model per
+// car definition for the whole run; the factory keeps them.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Cars/CarPartModels.hpp"
-#include "Assets/Code/Cars/PartsForSingleCar.hpp"
-#include "Assets/Code/Screens/CarCustomization/FittingPartsData.hpp"
+#include "Assets/Code/Models/CarParts/CarLookSetup.hpp"
+#include "Assets/Code/Models/CarParts/CarPartModels.hpp"
+#include "Assets/Code/Models/CarParts/FittingPartsData.hpp"
+#include "Assets/Code/Models/CarParts/PartsForSingleCar.hpp"
+#include "Assets/Code/Models/CustomizationInitData.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 
 #include "Assets/Code/Models/ICarDefinition.hpp"
@@ -25,8 +28,13 @@ class CarsSkinModel final {
   using RxBool = std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>>;
   using Factory = std::function<std::shared_ptr<CarsSkinModel>(const std::shared_ptr<const ICarDefinition>&)>;
 
+  template <class A>
+  using Option = com::quillbeam::WrenLib::Functional::Option<A>;
+
+  // Without `customization` the car always shows its look's default parts and stores no choice.
   CarsSkinModel(std::shared_ptr<const ICarDefinition> binding, RxBool everythingInGameUnlocked,
-                const Storage& storage = StoredValues::player());
+                const Storage& storage = StoredValues::player(),
+                const Option<CustomizationInitData>& customization = {});
   CarsSkinModel(const CarsSkinModel&) = delete;
   CarsSkinModel& operator=(const CarsSkinModel&) = delete;
 
@@ -35,14 +43,7 @@ class CarsSkinModel final {
   template <class A>
   using PrefValPtr = Models::PrefValPtr<A>;
 
-  // What a car's look offers, read from its sprites template: the default parts of its placements, the
-  // accessory slots (the accessory type names of each placement group) and which wheel sides it has.
-  struct LookSetup {
-    Parts defaults;
-    std::vector<std::vector<std::string>> accessorySlots;
-    bool hasRightWheels = false;
-    bool hasLeftWheels = false;
-  };
+  using LookSetup = Cars::CarLookSetup;
   // A car's default parts and what fits it.
   struct CarSetup {
     PartModels defaults;
@@ -60,11 +61,27 @@ class CarsSkinModel final {
       const com::quillbeam::WrenLib::Functional::Option<Cars::CarPartModels>& shared);
   // The stored choice of the car `carId` (under its id), read and written over the parts `setup` knows.
   static PrefValPtr<com::quillbeam::WrenLib::Functional::Option<PartModels>> savedCarRw(
-      const std::string& carId, const CarSetup& setup);
+      const std::string& carId, const CarSetup& setup, const Storage& storage = StoredValues::player());
 
   // A factory that builds a car's model on its first request and returns that same model after.
-  static Factory createFactory(RxBool everythingInGameUnlocked, Storage storage = StoredValues::player());
+  static Factory createFactory(RxBool everythingInGameUnlocked, Storage storage = StoredValues::player(),
+                               Option<CustomizationInitData> customization = {});
 
+  // The player's choice for the car; none until the car is first customised.
+  struct CurrentSavedCarParts {
+    PrefValPtr<Option<PartModels>> parts;
+  };
+  // The parts the car is shown and driven with: the saved choice, else the look's defaults.
+  struct CurrentlyUsedCarParts {
+    std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<Parts>> parts;
+  };
+  struct Customization {
+    CustomizationInitData initData;
+    CurrentSavedCarParts currentSavedCarParts;
+  };
+
+  // Present exactly when the edition has car customisation.
+  const Option<Customization> customization;
   const std::shared_ptr<const ICarDefinition> binding;
 
  private:
@@ -75,8 +92,16 @@ class CarsSkinModel final {
   // Owned for good, or everything is unlocked for the run.
   const RxBool isUnlocked;
 
+  const CurrentlyUsedCarParts currentCarParts;
+
   // Stores the car as owned and flushes the store.
   void unlockPermanently();
+  // Stores `partModels` as the car's choice at once (`currentCarParts` follows); nothing without
+  // customisation.
+  void updateCar(const PartModels& partModels);
+  // The car's defaults and what fits it: its own parts and the edition's shared ones its slots take. None
+  // for a car without a readable look.
+  Option<CarSetup> getFittingPartData() const;
 };
 
 }  // namespace Assets::Code::Models

@@ -1,12 +1,8 @@
 // The car customisation's builder (editions with coins): between car select and level select, the car's
 // parts and colours, paid with coins through the unlock flows.
-#include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
-#include "Assets/Code/GameType/DataForGameType.hpp"
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
 #include "Assets/Code/Init/ScreenBuilders.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoExts.hpp"
-#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
-#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/data/Resources.hpp"
 
 namespace Assets::Code::Init {
@@ -22,36 +18,11 @@ std::function<void(const Cars::CarPartType*)> tileSound(const char* path) {
   return [sound](const Cars::CarPartType*) { Sounds::SoundInfoExts::playIfSet(sound); };
 }
 
-// The parts the edition offers every car, when its customisation data names them.
-Option<Cars::CarPartModels> editionSharedParts(const GameType::DataForGameType* edition) {
-  if (!edition) return {};
-  const auto data = edition->customizationData();
-  if (data.isNone()) return {};
-  auto* prefabs = data.unsafeGetValue()._customizationPrefabs.get();
-  if (!prefabs) return {};
-  const auto cfg = Configuration::DefaultGameConfigs::voxs()->carCustomization();
-  try {
-    return Option<Cars::CarPartModels>(Cars::CarPartModels::createSharedModels(
-        prefabs->carParts(),
-        cfg.isSome() ? cfg.unsafeGetValue().partUnlocksForAllCarsCfg : Cars::PartUnlocksForAllCarsCfg{}));
-  } catch (const std::exception& e) {
-    // The cars keep their own parts.
-    com::quillbeam::WrenLib::Logger::ILogExts::error(*com::quillbeam::WrenLib::Logger::Log::d(), e.what());
-    return {};
-  }
-}
-
 }  // namespace
 
 void Builders::carCustomizationScreen(const std::shared_ptr<ScreenBuildContext>& st,
                                       ScreenBuilderSlots& slots) {
   if (!st->coins) return;
-  // The start-up's shared parts, so the screen and the developer's unlock act on the same models.
-  const auto& models = st->args.commonArgs.modelsInitPart;
-  CarCustomization::setSharedParts(
-      models && models->customizationInitData.isSome()
-          ? Option<Cars::CarPartModels>(models->customizationInitData.unsafeGetValue().sharedCarPartModels)
-          : editionSharedParts(st->edition()));
   slots.vox.customizationScreen = Option<Fn<std::shared_ptr<ScreensPart::ICarCustomizationScreen>>>(
       [st]() -> std::shared_ptr<ScreensPart::ICarCustomizationScreen> {
         CarCustomization::ScreenArgs c;

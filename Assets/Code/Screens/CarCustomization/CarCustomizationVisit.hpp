@@ -14,10 +14,10 @@
 #include <variant>
 #include <vector>
 
-#include "Assets/Code/Cars/PartsForSingleCar.hpp"
+#include "Assets/Code/Models/CarParts/FittingPartsData.hpp"
+#include "Assets/Code/Models/CarParts/PartsForSingleCar.hpp"
 #include "Assets/Code/Screens/CarCustomization/CarPartGroups.hpp"
 #include "Assets/Code/Screens/CarCustomization/CarPartListItems.hpp"
-#include "Assets/Code/Screens/CarCustomization/FittingPartsData.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_PartUnlockedByUser.hpp"
 #include "Assets/Vendor/WrenLib/Data/Rng.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"

@@ -11,8 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Assets/Code/Cars/CarPartModel.hpp"
 #include "Assets/Code/Configuration/VOXsGameConfig.hpp"
+#include "Assets/Code/Models/CarParts/CarPartModel.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/NumberExts.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValStatic.hpp"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <variant>
 
-#include "Assets/Code/Cars/CarParts.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "Assets/Code/Screens/CarCustomization/CarPartGroups.hpp"
 
 namespace Assets::Code::Screens::CarCustomization {

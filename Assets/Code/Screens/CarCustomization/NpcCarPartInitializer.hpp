@@ -3,7 +3,7 @@
 // it takes its colour when it first runs, as a spawned part would from the car's choice.
 
 #include "Assets/Code/Cars/CarPartSprites.hpp"
-#include "Assets/Code/Cars/CarParts.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Cars/CarRigBinding.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "CarWorld.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "engine/data/DataReport.hpp"
 #include "engine/data/Resources.hpp"
 

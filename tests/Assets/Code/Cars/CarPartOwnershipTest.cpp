@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Cars/CarPartModel.hpp"
+#include "Assets/Code/Models/CarParts/CarPartModel.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/StoredPrefsBackend.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "engine/core/ResetRegistry.hpp"

@@ -7,12 +7,12 @@
 #include <filesystem>
 
 #include "Assets/Code/Cars/CarBinding.hpp"
-#include "Assets/Code/Cars/CarPartModels.hpp"
 #include "Assets/Code/Cars/CarPartSprites.hpp"
 #include "Assets/Code/Cars/CarPartSpritesReference.hpp"
-#include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
+#include "Assets/Code/Models/CarParts/CarPartModels.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "CarWorld.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Assets/Code/Cars/CarPartSprites.hpp"
-#include "Assets/Code/Cars/CarParts.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "CarWorld.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderModule.hpp"

@@ -1,17 +1,23 @@
 // The cars as their definitions give them: defaults and fitting parts read from the look's placements, the
-// saved choice and its fallback when the stored value cannot be read, and the faults that keep a car from
-// being assembled.
+// edition's shared parts where a car's slots take them, the car model's saved choice and its fallback when
+// the stored value cannot be read, and the faults that keep a car from being assembled.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Assets/Code/Cars/CarBinding.hpp"
-#include "Assets/Code/Cars/CarParts.hpp"
+#include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
+#include "Assets/Code/Init/CarBindingDefinition.hpp"
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
+#include "Assets/Code/Models/CarsSkinModel.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "CarWorld.hpp"
 #include "engine/core/ResetRegistry.hpp"
 #include "engine/log/LogCapture.hpp"
@@ -19,6 +25,7 @@
 using namespace cars_test;
 namespace CC = Assets::Code::Init::CarCustomization;
 namespace W = com::quillbeam::WrenLib;
+namespace M = Assets::Code::Models;
 
 namespace {
 
@@ -33,6 +40,22 @@ struct CarsFromDefinitions : ::testing::Test {
     EXPECT_NE(d, nullptr) << id;
     return *d;
   }
+  // The edition's customisation with `shared` offered to every car.
+  static W::Functional::Option<M::CustomizationInitData> customization(
+      const std::vector<const C::CarPartBinding*>& shared = {}) {
+    const auto cfg = Assets::Code::Configuration::DefaultGameConfigs::voxs()->carCustomization();
+    M::CustomizationInitData d{cfg.unsafeGetValue(), {}};
+    d.sharedCarPartModels = C::CarPartModels::createSharedModels(shared, d.cfg.partUnlocksForAllCarsCfg);
+    return W::Functional::Option<M::CustomizationInitData>(d);
+  }
+  // The car's model as start-up makes it (a new model stands for a new session).
+  std::shared_ptr<M::CarsSkinModel> model(
+      const std::string& id, W::Functional::Option<M::CustomizationInitData> c = customization()) {
+    auto* d = const_cast<C::CarBinding*>(&car(id));
+    return std::make_shared<M::CarsSkinModel>(std::make_shared<Assets::Code::Init::CarBindingDefinition>(d),
+                                              W::Reactive::RxVal<bool>::a(false), M::StoredValues::player(),
+                                              c);
+  }
   template <class Groups>
   static std::vector<std::string> typeNames(const Groups& groups) {
     std::vector<std::string> out;
@@ -43,7 +66,7 @@ struct CarsFromDefinitions : ::testing::Test {
 };
 
 TEST_F(CarsFromDefinitions, TheTrucksDefaultsAndFittingPartsComeFromItsLook) {
-  const auto setup = CC::setupOf(car("DemoTruck"));
+  const auto setup = model("DemoTruck")->getFittingPartData();
   ASSERT_TRUE(setup.isSome());
   const auto& s = setup.unsafeGetValue();
   EXPECT_EQ(s.defaults.body->binding().name(), "TruckBody");
@@ -69,39 +92,107 @@ TEST_F(CarsFromDefinitions, TheTrucksDefaultsAndFittingPartsComeFromItsLook) {
   EXPECT_TRUE(s.isCustomizable);
 
   // The boat has no wheels and no accessory groups.
-  const auto boat = CC::setupOf(car("DemoBoat"));
+  const auto boat = model("DemoBoat")->getFittingPartData();
   ASSERT_TRUE(boat.isSome());
   EXPECT_FALSE(boat.unsafeGetValue().hasRightWheels || boat.unsafeGetValue().hasLeftWheels);
   EXPECT_TRUE(boat.unsafeGetValue().fitting.wheels.empty());
   EXPECT_TRUE(boat.unsafeGetValue().fitting.accessorySlots.slots.empty());
 }
 
-TEST_F(CarsFromDefinitions, TheSavedChoiceIsReadBackAndAnUnreadableOneFallsBackToTheDefaults) {
-  const auto& jeep = car("DemoJeep");
-  const auto setup = CC::setupOf(jeep).unsafeGetValue();
-  EXPECT_TRUE(CC::savedParts(jeep).isNone()) << "nothing saved";
-  EXPECT_EQ(CC::currentParts(jeep).unsafeGetValue().body.binding->name(), "JeepBody");
+// The edition's shared parts go where a car's slots take them, after the car's own: the flag to the cars
+// with a flag spot, whether or not they wear one by default, and never to a car without one.
+TEST_F(CarsFromDefinitions, SharedPartsAreOfferedToTheCarsWhoseSlotsTakeThem) {
+  const auto* flag = engine::Resources::instance().load<C::CarPartBinding>("Cars/PartDefinitions/Flag");
+  const auto* wheel = engine::Resources::instance().load<C::CarPartBinding>("Cars/PartDefinitions/StarWheel");
+  ASSERT_TRUE(flag && wheel);
+  const auto shared = customization({flag, wheel});
+  const auto offered = [&](const std::string& id) {
+    std::vector<std::string> out;
+    const auto s = model(id, shared)->getFittingPartData().unsafeGetValue();
+    for (const auto& [type, models] : s.fitting.accessories)
+      for (const auto& m : models) out.push_back(m->binding().name());
+    return out;
+  };
+  EXPECT_TRUE(model("DemoRacer")->getFittingPartData().unsafeGetValue().fitting.accessories.empty())
+      << "no flag of its own";
+  const auto racer = offered("DemoRacer");
+  EXPECT_FALSE(racer.empty());
+  EXPECT_EQ(std::count(racer.begin(), racer.end(), "Flag"), static_cast<long>(racer.size()));
+  EXPECT_TRUE(offered("DemoJeep").empty()) << "the jeep has no flag spot";
+  EXPECT_TRUE(offered("DemoBoat").empty());
+  // The buggy's own flag first; the shared one adds no second copy of a colour.
+  const auto buggy = offered("DemoBuggy");
+  EXPECT_EQ(std::set<std::string>(buggy.begin(), buggy.end()), std::set<std::string>{"Flag"});
+  const auto s = model("DemoBuggy", shared)->getFittingPartData().unsafeGetValue();
+  const auto& flags = s.fitting.accessories.at(0).second;
+  EXPECT_EQ(std::set<std::shared_ptr<C::AccessoryPartModel>>(flags.begin(), flags.end()).size(),
+            flags.size());
+  // The shared wheel joins every wheeled car's own.
+  bool starOnJeep = false;
+  const auto jeep = model("DemoJeep", shared)->getFittingPartData().unsafeGetValue();
+  for (const auto& m : jeep.fitting.wheels.at(0).second)
+    starOnJeep = starOnJeep || m->binding().name() == "StarWheel";
+  EXPECT_TRUE(starOnJeep);
+}
 
-  // Another colour of the body, saved, is what the car wears.
+TEST_F(CarsFromDefinitions, TheSavedChoiceIsReadBackAndAnUnreadableOneFallsBackToTheDefaults) {
+  const auto* flag = engine::Resources::instance().load<C::CarPartBinding>("Cars/PartDefinitions/Flag");
+  ASSERT_NE(flag, nullptr);
+  const auto shared = customization({flag});
+  auto racer = model("DemoRacer", shared);
+  const auto setup = racer->getFittingPartData().unsafeGetValue();
+  ASSERT_TRUE(racer->customization.isSome());
+  EXPECT_TRUE(racer->customization.unsafeGetValue().currentSavedCarParts.parts->value().isNone())
+      << "nothing saved";
+  EXPECT_EQ(racer->currentCarParts.parts->value().body.binding->name(), "RacerBody");
+  EXPECT_TRUE(racer->currentCarParts.parts->value().accessories.empty());
+
+  // Another colour of the body and the shared flag, saved: the car wears them at once, and a new session
+  // reads them back.
   const auto& bodies = setup.fitting.bodies[0].second;
   auto other = bodies[0] == setup.defaults.body ? bodies[1] : bodies[0];
-  CC::saveParts(jeep, setup.defaults.withBody(other));
-  const auto saved = CC::savedParts(jeep);
+  const auto chosen =
+      setup.defaults.withBody(other).withAccessories({setup.fitting.accessories.at(0).second.at(0)});
+  racer->updateCar(chosen);
+  EXPECT_EQ(racer->currentCarParts.parts->value().body.colorOpt.get(), other->colorOpt().get());
+  ASSERT_EQ(racer->currentCarParts.parts->value().accessories.size(), 1u);
+  racer = model("DemoRacer", shared);
+  const auto saved = racer->customization.unsafeGetValue().currentSavedCarParts.parts->value();
   ASSERT_TRUE(saved.isSome());
   EXPECT_EQ(saved.unsafeGetValue().body->prefKey(), other->prefKey());
-  EXPECT_EQ(CC::currentParts(jeep).unsafeGetValue().body.colorOpt.get(), other->colorOpt().get());
+  ASSERT_EQ(saved.unsafeGetValue().accessories.size(), 1u);
+  EXPECT_EQ((*saved.unsafeGetValue().accessories.begin())->binding().name(), "Flag");
+  EXPECT_EQ(CC::currentParts(car("DemoRacer")).unsafeGetValue().accessories.size(), 0u)
+      << "no model of start-up's: the look's defaults";
 
-  // Text that is no choice at all, and a choice naming a part that is gone.
+  // The same choice without the shared flag names a part the car no longer has: the car drives with its
+  // defaults. Text that is no choice at all does the same.
+  {
+    engine::LogCapture log;
+    EXPECT_TRUE(model("DemoRacer")->currentCarParts.parts->value().accessories.empty());
+  }
   for (const char* stored : {"not a choice", "_bm8gc3VjaCBwYXJ0"}) {
     SCOPED_TRACE(stored);
     engine::ResetRegistry::resetAll();
     W::Data::PrefVal<>::player()->str("DemoJeep", "")->setValue(stored);
     engine::LogCapture log;
-    EXPECT_TRUE(CC::savedParts(jeep).isNone());
-    EXPECT_EQ(CC::currentParts(jeep).unsafeGetValue().body.colorOpt.get(),
-              setup.defaults.body->colorOpt().get());
-    EXPECT_TRUE(CC::look(jeep).isSome()) << "the car still drives";
+    const auto jeep = model("DemoJeep");
+    EXPECT_TRUE(jeep->customization.unsafeGetValue().currentSavedCarParts.parts->value().isNone());
+    EXPECT_EQ(jeep->currentCarParts.parts->value().body.binding->name(), "JeepBody");
+    EXPECT_TRUE(CC::look(car("DemoJeep")).isSome()) << "the car still drives";
+    EXPECT_NE(W::Data::PrefVal<>::player()->str("DemoJeep", "")->value(), stored) << "replaced by none";
   }
+
+  // Without the edition's customisation nothing is stored.
+  engine::ResetRegistry::resetAll();
+  auto plain = model("DemoJeep", W::Functional::None{});
+  EXPECT_TRUE(plain->customization.isNone());
+  const auto jeepSetup = plain->getFittingPartData().unsafeGetValue();
+  const std::string before = W::Data::PrefVal<>::player()->str("DemoJeep", "")->value();
+  plain->updateCar(jeepSetup.defaults.withBody(jeepSetup.fitting.bodies[0].second.back()));
+  EXPECT_EQ(plain->currentCarParts.parts->value().body.colorOpt.get(),
+            jeepSetup.defaults.body->colorOpt().get());
+  EXPECT_EQ(W::Data::PrefVal<>::player()->str("DemoJeep", "")->value(), before);
 }
 
 TEST_F(CarsFromDefinitions, EveryDemoCarAssemblesAndABrokenDefinitionSaysWhy) {

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/data/Resources.hpp"
 

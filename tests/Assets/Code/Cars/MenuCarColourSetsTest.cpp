@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "Assets/Code/Cars/CarPartSprites.hpp"
-#include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarSpritesDisplay.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "Assets/Code/Models/CarsSkinModel.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "CarWorld.hpp"

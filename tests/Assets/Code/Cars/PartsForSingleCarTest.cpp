@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Code/Cars/PartsForSingleCar.hpp"
+#include "Assets/Code/Models/CarParts/PartsForSingleCar.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/StoredPrefsBackend.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "tests/Assets/Code/Cars/PartsTestSupport.hpp"

@@ -20,12 +20,12 @@
 
 #include "Assets/Code/Cars/BoatCar.hpp"
 #include "Assets/Code/Cars/CarBinding.hpp"
-#include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
 #include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/Level/Registration/LevelsTypes.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/Screens/PlayScreen/PlayScreenTypes.hpp"

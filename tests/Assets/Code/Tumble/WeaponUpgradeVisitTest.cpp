@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "Assets/Code/Cars/CarBinding.hpp"
-#include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarTypes.hpp"
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "Assets/Code/Models/PremiumCurrencyModel.hpp"
 #include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeScreen.hpp"
 #include "Assets/Code/Screens/WeaponUpgrade/WeaponUpgradeVisit.hpp"

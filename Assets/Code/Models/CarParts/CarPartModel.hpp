@@ -11,8 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Assets/Code/Cars/CarParts.hpp"
 #include "Assets/Code/Configuration/VOXsGameConfig.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
 #include "Assets/Vendor/WrenLib/Data/serialization/SerializedRW.hpp"

@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Assets/Code/Cars/CarPartModel.hpp"
+#include "Assets/Code/Models/CarParts/CarPartModel.hpp"
 
 namespace Assets::Code::Cars {
 

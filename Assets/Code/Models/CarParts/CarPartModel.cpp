@@ -3,7 +3,7 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
-#include "Assets/Code/Cars/CarPartModel.hpp"
+#include "Assets/Code/Models/CarParts/CarPartModel.hpp"
 
 #include <fmt/format.h>
 

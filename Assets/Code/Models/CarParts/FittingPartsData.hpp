@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Assets/Code/Cars/CarPartModel.hpp"
+#include "Assets/Code/Models/CarParts/CarPartModel.hpp"
 
 namespace Assets::Code::Screens::CarCustomization {
 

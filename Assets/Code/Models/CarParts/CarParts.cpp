@@ -1,5 +1,5 @@
-#include "Assets/Code/Cars/CarParts.hpp"
-#include "Assets/Code/Cars/CustomizationData.hpp"
+#include "Assets/Code/Models/CarParts/CarParts.hpp"
+#include "Assets/Code/Models/CarParts/CustomizationData.hpp"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "Assets/Code/Cars/PartsForSingleCar.hpp"
+#include "Assets/Code/Models/CarParts/PartsForSingleCar.hpp"
 
 #include "Assets/Vendor/WrenLib/Collection/ImmutableArray.hpp"
 

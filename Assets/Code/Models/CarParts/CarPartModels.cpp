@@ -1,4 +1,4 @@
-#include "Assets/Code/Cars/CarPartModels.hpp"
+#include "Assets/Code/Models/CarParts/CarPartModels.hpp"
 
 namespace Assets::Code::Cars {
 
