@@ -122,4 +122,23 @@ TEST(BrandEdition, ThePromotionNamedByTheEditionBrandsTheStartScreen) {
       << game;
 }
 
+// The meadow's HUD has the rocket button (its key on a desktop: F); the bubble car carries the rocket, which
+// flies it for its duration with the flame grown by its timeline and the rocket's sound following the car.
+TEST(BrandEdition, TheRocketFliesTheBubbleCarToTheFinish) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "tumble-rocket-save";
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(save);
+  const auto events = run(save, "tumble-rocket.json", "tumble-rocket", 620,
+                          " --screenshot-at 172:\"" + outDir() + "/tumble-rocket.png\"");
+  fs::remove_all(save);
+  const auto log = readEvents(events);
+  ASSERT_GE(log.screens.size(), 2u);
+  EXPECT_EQ(log.screens[log.screens.size() - 2], "Play Meadow Level 1");
+  EXPECT_EQ(log.screens.back(), "Level Finished");
+  const auto game = gameLog("game-tumble-rocket.log");
+  EXPECT_NE(game.find("Rocket boost of DemoBubble for 1.5 s"), std::string::npos) << game;
+  EXPECT_EQ(game.find("did not have maybeRocketBoostComponent"), std::string::npos) << game;
+}
+
 }  // namespace
