@@ -19,6 +19,19 @@ using apptest::outDir;
 using apptest::readEvents;
 using apptest::runGame;
 
+// The frames on which the run started `clip`.
+std::vector<int> soundsIn(const std::string& events, const std::string& clip) {
+  std::vector<int> frames;
+  std::ifstream in(events);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (apptest::field(line, "kind") != "sound" || apptest::field(line, "clip") != clip) continue;
+    const auto at = line.find("\"frame\":");
+    if (at != std::string::npos) frames.push_back(std::stoi(line.substr(at + 8)));
+  }
+  return frames;
+}
+
 std::string run(const std::filesystem::path& save, const std::string& input, const std::string& name,
                 int frames, const std::string& more = {}) {
   const std::string events = outDir() + "/" + name + ".jsonl";
@@ -123,14 +136,16 @@ TEST(BrandEdition, ThePromotionNamedByTheEditionBrandsTheStartScreen) {
 }
 
 // The meadow's HUD has the rocket button (its key on a desktop: F); the bubble car carries the rocket, which
-// flies it for its duration with the flame grown by its timeline and the rocket's sound following the car.
+// flies it for its duration with the flame grown by its timeline and the rocket's own loop starting as it
+// fires.
 TEST(BrandEdition, TheRocketFliesTheBubbleCarToTheFinish) {
   namespace fs = std::filesystem;
   const fs::path save = fs::path(outDir()) / "tumble-rocket-save";
   fs::remove_all(save);
   apptest::seedReturningPlayer(save);
   const auto events = run(save, "tumble-rocket.json", "tumble-rocket", 620,
-                          " --screenshot-at 172:\"" + outDir() + "/tumble-rocket.png\"");
+                          " --screenshot-at 150:\"" + outDir() + "/tumble-rocket-button.png\"" +
+                              " --screenshot-at 172:\"" + outDir() + "/tumble-rocket.png\"");
   fs::remove_all(save);
   const auto log = readEvents(events);
   ASSERT_GE(log.screens.size(), 2u);
@@ -139,6 +154,8 @@ TEST(BrandEdition, TheRocketFliesTheBubbleCarToTheFinish) {
   const auto game = gameLog("game-tumble-rocket.log");
   EXPECT_NE(game.find("Rocket boost of DemoBubble for 1.5 s"), std::string::npos) << game;
   EXPECT_EQ(game.find("did not have maybeRocketBoostComponent"), std::string::npos) << game;
+  // The key is pressed on frame 160.
+  EXPECT_EQ(soundsIn(events, "rocket_loop"), std::vector<int>{160});
 }
 
 }  // namespace
