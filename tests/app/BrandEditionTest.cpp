@@ -3,6 +3,10 @@
 // result with the level-up rewards of gems and weapons, and the publisher's items on its start screen.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +22,33 @@ using apptest::gameLog;
 using apptest::outDir;
 using apptest::readEvents;
 using apptest::runGame;
+
+// How many pixels of a screenshot's box (from the top left; the whole picture when empty) have one of the
+// colours, give or take a little; -1 when the picture cannot be read.
+struct Rgb {
+  int r, g, b;
+};
+int pixelsOf(const std::string& file, const std::vector<Rgb>& colours, int x0 = 0, int y0 = 0, int x1 = -1,
+             int y1 = -1) {
+  SDL_Surface* raw = IMG_Load(file.c_str());
+  if (raw == nullptr) return -1;
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(raw);
+  if (x1 < 0) x1 = c->w;
+  if (y1 < 0) y1 = c->h;
+  int n = 0;
+  for (int y = y0; y < y1 && y < c->h; ++y)
+    for (int x = x0; x < x1 && x < c->w; ++x) {
+      const auto* p = static_cast<const unsigned char*>(c->pixels) + y * c->pitch + x * 3;
+      for (const auto& k : colours)
+        if (std::abs(p[0] - k.r) <= 8 && std::abs(p[1] - k.g) <= 8 && std::abs(p[2] - k.b) <= 8) {
+          ++n;
+          break;
+        }
+    }
+  SDL_FreeSurface(c);
+  return n;
+}
 
 // The frames on which the run started `clip`.
 std::vector<int> soundsIn(const std::string& events, const std::string& clip) {
@@ -133,6 +164,39 @@ TEST(BrandEdition, ThePromotionNamedByTheEditionBrandsTheStartScreen) {
   EXPECT_NE(game.find("Promotion \"Promotions/TumbleFair\": 2 billboard and 1 coin textures"),
             std::string::npos)
       << game;
+}
+
+// The promotion's pictures in a level: the meadow's billboard shows one of the promotion's two boards and
+// its coins the promotion's coin, while the demo edition, with no promotion, plays the same level without
+// the billboard and with its own coins.
+TEST(BrandEdition, ThePromotionsBillboardAndCoinsShowInTheMeadowLevel) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "tumble-promotion-level-save";
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(save);
+  const std::string shot = outDir() + "/tumble-promotion-level.png";
+  const auto events =
+      run(save, "tumble-rocket.json", "tumble-promotion-level", 140, " --screenshot-at 125:\"" + shot + "\"");
+  fs::remove_all(save);
+  const auto log = readEvents(events);
+  ASSERT_FALSE(log.screens.empty());
+  EXPECT_EQ(log.screens.back(), "Play Meadow Level 1");
+  const Rgb fairBlue{0x33, 0x99, 0xf2}, fairOrange{0xff, 0x7a, 0x2f};
+  // The board beside the car, and the three coins before the flag.
+  EXPECT_GT(pixelsOf(shot, {fairBlue, fairOrange}, 175, 360, 335, 440), 2000);
+  EXPECT_GT(pixelsOf(shot, {fairBlue}, 490, 370, 615, 425), 1500);
+
+  const fs::path demoSave = fs::path(outDir()) / "demo-no-promotion-save";
+  fs::remove_all(demoSave);
+  apptest::seedReturningPlayer(demoSave);
+  const std::string demoShot = outDir() + "/demo-no-promotion-level.png";
+  const int status = runGame("--headless --frames 60 --save-dir \"" + demoSave.string() + "\" --input \"" +
+                                 wren::sourcePath("tests/app/data/main-road-level1.json").string() +
+                                 "\" --screenshot-at 46:\"" + demoShot + "\"",
+                             "game-demo-no-promotion.log");
+  fs::remove_all(demoSave);
+  ASSERT_EQ(status, 0) << gameLog("game-demo-no-promotion.log");
+  EXPECT_EQ(pixelsOf(demoShot, {fairBlue, fairOrange}), 0);
 }
 
 // The meadow's HUD has the rocket button (its key on a desktop: F); the bubble car carries the rocket, which
