@@ -6,7 +6,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,31 +25,46 @@ using apptest::outDir;
 using apptest::readEvents;
 using apptest::runGame;
 
-// How many pixels of a screenshot's box (from the top left; the whole picture when empty) have one of the
-// colours, give or take a little; -1 when the picture cannot be read.
+// A screenshot's pixels, from the top left.
 struct Rgb {
   int r, g, b;
 };
-int pixelsOf(const std::string& file, const std::vector<Rgb>& colours, int x0 = 0, int y0 = 0, int x1 = -1,
-             int y1 = -1) {
+struct Shot {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgb;
+  const unsigned char* at(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * w + x) * 3]; }
+  // Brightness (0..765) of one pixel.
+  int light(int x, int y) const { return at(x, y)[0] + at(x, y)[1] + at(x, y)[2]; }
+  // How many pixels of the box (the whole picture when empty) have one of the colours, give or take a little.
+  int count(const std::vector<Rgb>& colours, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) const {
+    if (x1 < 0) x1 = w;
+    if (y1 < 0) y1 = h;
+    int n = 0;
+    for (int y = y0; y < std::min(y1, h); ++y)
+      for (int x = x0; x < std::min(x1, w); ++x)
+        for (const auto& k : colours)
+          if (std::abs(at(x, y)[0] - k.r) <= 8 && std::abs(at(x, y)[1] - k.g) <= 8 &&
+              std::abs(at(x, y)[2] - k.b) <= 8) {
+            ++n;
+            break;
+          }
+    return n;
+  }
+};
+Shot load(const std::string& file) {
+  Shot s;
   SDL_Surface* raw = IMG_Load(file.c_str());
-  if (raw == nullptr) return -1;
+  if (raw == nullptr) return s;
   SDL_Surface* c = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
   SDL_FreeSurface(raw);
-  if (x1 < 0) x1 = c->w;
-  if (y1 < 0) y1 = c->h;
-  int n = 0;
-  for (int y = y0; y < y1 && y < c->h; ++y)
-    for (int x = x0; x < x1 && x < c->w; ++x) {
-      const auto* p = static_cast<const unsigned char*>(c->pixels) + y * c->pitch + x * 3;
-      for (const auto& k : colours)
-        if (std::abs(p[0] - k.r) <= 8 && std::abs(p[1] - k.g) <= 8 && std::abs(p[2] - k.b) <= 8) {
-          ++n;
-          break;
-        }
-    }
+  s.w = c->w;
+  s.h = c->h;
+  s.rgb.resize(static_cast<std::size_t>(s.w) * s.h * 3);
+  for (int y = 0; y < s.h; ++y)
+    std::memcpy(&s.rgb[static_cast<std::size_t>(y) * s.w * 3],
+                static_cast<unsigned char*>(c->pixels) + y * c->pitch, static_cast<std::size_t>(s.w) * 3);
   SDL_FreeSurface(c);
-  return n;
+  return s;
 }
 
 // The frames on which the run started `clip`.
@@ -166,6 +183,31 @@ TEST(BrandEdition, ThePromotionNamedByTheEditionBrandsTheStartScreen) {
       << game;
 }
 
+// A player new to the map meets its tutorial: the level select is veiled but for a see-through hole over the
+// next level, whose button sits in the hole above the veil; the level is played from it, and the tutorial is
+// done for good.
+TEST(BrandEdition, TheMapsTutorialVeilsTheLevelSelectButForAHoleOverTheNextLevel) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "tumble-level-tutorial-save";
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(save);
+  const std::string shot = outDir() + "/tumble-level-tutorial.png";
+  const auto events = run(save, "tumble-level-tutorial.json", "tumble-level-tutorial", 230,
+                          " --screenshot-at 170:\"" + shot + "\"");
+  const auto log = readEvents(events);
+  ASSERT_FALSE(log.screens.empty());
+  EXPECT_EQ(log.screens.back(), "Play Meadow Level 1");
+  EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "level-select-map-level-tutorial-completed"), "1");
+  fs::remove_all(save);
+  const Shot s = load(shot);
+  ASSERT_EQ(s.w, 1280);
+  // The sky in the hole's corner beside the button is as bright as the sky; the same sky outside the hole,
+  // and the locked second level, are veiled.
+  EXPECT_GT(s.light(164, 374), 560);
+  EXPECT_LT(s.light(150, 374), 380);
+  EXPECT_LT(s.light(400, 250), 380);
+}
+
 // The promotion's pictures in a level: the meadow's billboard shows one of the promotion's two boards and
 // its coins the promotion's coin, while the demo edition, with no promotion, plays the same level without
 // the billboard and with its own coins.
@@ -183,8 +225,10 @@ TEST(BrandEdition, ThePromotionsBillboardAndCoinsShowInTheMeadowLevel) {
   EXPECT_EQ(log.screens.back(), "Play Meadow Level 1");
   const Rgb fairBlue{0x33, 0x99, 0xf2}, fairOrange{0xff, 0x7a, 0x2f};
   // The board beside the car, and the three coins before the flag.
-  EXPECT_GT(pixelsOf(shot, {fairBlue, fairOrange}, 175, 360, 335, 440), 2000);
-  EXPECT_GT(pixelsOf(shot, {fairBlue}, 490, 370, 615, 425), 1500);
+  const Shot level = load(shot);
+  ASSERT_EQ(level.w, 1280);
+  EXPECT_GT(level.count({fairBlue, fairOrange}, 175, 360, 335, 440), 2000);
+  EXPECT_GT(level.count({fairBlue}, 490, 370, 615, 425), 1500);
 
   const fs::path demoSave = fs::path(outDir()) / "demo-no-promotion-save";
   fs::remove_all(demoSave);
@@ -196,7 +240,9 @@ TEST(BrandEdition, ThePromotionsBillboardAndCoinsShowInTheMeadowLevel) {
                              "game-demo-no-promotion.log");
   fs::remove_all(demoSave);
   ASSERT_EQ(status, 0) << gameLog("game-demo-no-promotion.log");
-  EXPECT_EQ(pixelsOf(demoShot, {fairBlue, fairOrange}), 0);
+  const Shot demo = load(demoShot);
+  ASSERT_EQ(demo.w, 1280);
+  EXPECT_EQ(demo.count({fairBlue, fairOrange}), 0);
 }
 
 // The meadow's HUD has the rocket button (its key on a desktop: F); the bubble car carries the rocket, which
