@@ -203,9 +203,39 @@ TEST(BrandEdition, TheMapsTutorialVeilsTheLevelSelectButForAHoleOverTheNextLevel
   ASSERT_EQ(s.w, 1280);
   // The sky in the hole's corner beside the button is as bright as the sky; the same sky outside the hole,
   // and the locked second level, are veiled.
-  EXPECT_GT(s.light(164, 374), 560);
-  EXPECT_LT(s.light(150, 374), 380);
-  EXPECT_LT(s.light(400, 250), 380);
+  EXPECT_GT(s.light(304, 374), 560);
+  EXPECT_LT(s.light(290, 374), 380);
+  EXPECT_LT(s.light(700, 250), 380);
+}
+
+// The meadow's map is wider than the screen. With a gamepad, its cursor resting at the map's right edge
+// shows that border's hint and scrolls the map on to its last level.
+TEST(BrandEdition, TheGamepadCursorAtTheMapsRightEdgeScrollsTheMapOn) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "tumble-map-edges-save";
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(
+      save, R"(, {"key": "level-select-map-level-tutorial-completed", "type": "int", "value": 1})");
+  const std::string before = outDir() + "/tumble-map-edges-before.png",
+                    after = outDir() + "/tumble-map-edges.png";
+  const auto events = run(save, "tumble-map-edges.json", "tumble-map-edges", 350,
+                          " --screenshot-at 165:\"" + before + "\" --screenshot-at 330:\"" + after + "\"");
+  fs::remove_all(save);
+  const auto log = readEvents(events);
+  ASSERT_FALSE(log.screens.empty());
+  EXPECT_EQ(log.screens.back(), "Level Select");
+  const Shot b = load(before), a = load(after);
+  ASSERT_EQ(b.w, 1280);
+  ASSERT_EQ(a.w, 1280);
+  const Rgb hint{0x6d, 0x28, 0xd9};
+  // Before: the second level's button on the right, open sky on the left, no hint.
+  EXPECT_LT(b.light(945, 405), 400);
+  EXPECT_GT(b.light(25, 405), 560);
+  EXPECT_EQ(b.count({hint}, 1130, 200, 1280, 520), 0);
+  // After: the map has moved a whole screen's worth on, and the right border's hint shows.
+  EXPECT_LT(a.light(25, 405), 400);
+  EXPECT_GT(a.light(945, 405), 560);
+  EXPECT_GT(a.count({hint}, 1130, 200, 1280, 520), 300);
 }
 
 // The promotion's pictures in a level: the meadow's billboard shows one of the promotion's two boards and
