@@ -3,6 +3,12 @@
 // result with the level-up rewards of gems and weapons, and the publisher's items on its start screen.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +24,61 @@ using apptest::gameLog;
 using apptest::outDir;
 using apptest::readEvents;
 using apptest::runGame;
+
+// A screenshot's pixels, from the top left.
+struct Rgb {
+  int r, g, b;
+};
+struct Shot {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgb;
+  const unsigned char* at(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * w + x) * 3]; }
+  // Brightness (0..765) of one pixel.
+  int light(int x, int y) const { return at(x, y)[0] + at(x, y)[1] + at(x, y)[2]; }
+  // How many pixels of the box (the whole picture when empty) have one of the colours, give or take a little.
+  int count(const std::vector<Rgb>& colours, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) const {
+    if (x1 < 0) x1 = w;
+    if (y1 < 0) y1 = h;
+    int n = 0;
+    for (int y = y0; y < std::min(y1, h); ++y)
+      for (int x = x0; x < std::min(x1, w); ++x)
+        for (const auto& k : colours)
+          if (std::abs(at(x, y)[0] - k.r) <= 8 && std::abs(at(x, y)[1] - k.g) <= 8 &&
+              std::abs(at(x, y)[2] - k.b) <= 8) {
+            ++n;
+            break;
+          }
+    return n;
+  }
+};
+Shot load(const std::string& file) {
+  Shot s;
+  SDL_Surface* raw = IMG_Load(file.c_str());
+  if (raw == nullptr) return s;
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(raw);
+  s.w = c->w;
+  s.h = c->h;
+  s.rgb.resize(static_cast<std::size_t>(s.w) * s.h * 3);
+  for (int y = 0; y < s.h; ++y)
+    std::memcpy(&s.rgb[static_cast<std::size_t>(y) * s.w * 3],
+                static_cast<unsigned char*>(c->pixels) + y * c->pitch, static_cast<std::size_t>(s.w) * 3);
+  SDL_FreeSurface(c);
+  return s;
+}
+
+// The frames on which the run started `clip`.
+std::vector<int> soundsIn(const std::string& events, const std::string& clip) {
+  std::vector<int> frames;
+  std::ifstream in(events);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (apptest::field(line, "kind") != "sound" || apptest::field(line, "clip") != clip) continue;
+    const auto at = line.find("\"frame\":");
+    if (at != std::string::npos) frames.push_back(std::stoi(line.substr(at + 8)));
+  }
+  return frames;
+}
 
 std::string run(const std::filesystem::path& save, const std::string& input, const std::string& name,
                 int frames, const std::string& more = {}) {
@@ -120,6 +181,121 @@ TEST(BrandEdition, ThePromotionNamedByTheEditionBrandsTheStartScreen) {
   EXPECT_NE(game.find("Promotion \"Promotions/TumbleFair\": 2 billboard and 1 coin textures"),
             std::string::npos)
       << game;
+}
+
+// A player new to the map meets its tutorial: the level select is veiled but for a see-through hole over the
+// next level, whose button sits in the hole above the veil; the level is played from it, and the tutorial is
+// done for good.
+TEST(BrandEdition, TheMapsTutorialVeilsTheLevelSelectButForAHoleOverTheNextLevel) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "tumble-level-tutorial-save";
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(save);
+  const std::string shot = outDir() + "/tumble-level-tutorial.png";
+  const auto events = run(save, "tumble-level-tutorial.json", "tumble-level-tutorial", 230,
+                          " --screenshot-at 170:\"" + shot + "\"");
+  const auto log = readEvents(events);
+  ASSERT_FALSE(log.screens.empty());
+  EXPECT_EQ(log.screens.back(), "Play Meadow Level 1");
+  EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "level-select-map-level-tutorial-completed"), "1");
+  fs::remove_all(save);
+  const Shot s = load(shot);
+  ASSERT_EQ(s.w, 1280);
+  // The sky in the hole's corner beside the button is as bright as the sky; the same sky outside the hole,
+  // and the locked second level, are veiled.
+  EXPECT_GT(s.light(304, 374), 560);
+  EXPECT_LT(s.light(290, 374), 380);
+  EXPECT_LT(s.light(700, 250), 380);
+}
+
+// The meadow's map is wider than the screen. With a gamepad, its cursor resting at the map's right edge
+// shows that border's hint and scrolls the map on to its last level.
+TEST(BrandEdition, TheGamepadCursorAtTheMapsRightEdgeScrollsTheMapOn) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "tumble-map-edges-save";
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(
+      save, R"(, {"key": "level-select-map-level-tutorial-completed", "type": "int", "value": 1})");
+  const std::string before = outDir() + "/tumble-map-edges-before.png",
+                    after = outDir() + "/tumble-map-edges.png";
+  const auto events = run(save, "tumble-map-edges.json", "tumble-map-edges", 350,
+                          " --screenshot-at 165:\"" + before + "\" --screenshot-at 330:\"" + after + "\"");
+  fs::remove_all(save);
+  const auto log = readEvents(events);
+  ASSERT_FALSE(log.screens.empty());
+  EXPECT_EQ(log.screens.back(), "Level Select");
+  const Shot b = load(before), a = load(after);
+  ASSERT_EQ(b.w, 1280);
+  ASSERT_EQ(a.w, 1280);
+  const Rgb hint{0x6d, 0x28, 0xd9};
+  // Before: the second level's button on the right, open sky on the left, no hint.
+  EXPECT_LT(b.light(945, 405), 400);
+  EXPECT_GT(b.light(25, 405), 560);
+  EXPECT_EQ(b.count({hint}, 1130, 200, 1280, 520), 0);
+  // After: the map has moved a whole screen's worth on, and the right border's hint shows.
+  EXPECT_LT(a.light(25, 405), 400);
+  EXPECT_GT(a.light(945, 405), 560);
+  EXPECT_GT(a.count({hint}, 1130, 200, 1280, 520), 300);
+}
+
+// The promotion's pictures in a level: the meadow's billboard shows one of the promotion's two boards and
+// its coins the promotion's coin, while the demo edition, with no promotion, plays the same level without
+// the billboard and with its own coins.
+TEST(BrandEdition, ThePromotionsBillboardAndCoinsShowInTheMeadowLevel) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "tumble-promotion-level-save";
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(save);
+  const std::string shot = outDir() + "/tumble-promotion-level.png";
+  const auto events =
+      run(save, "tumble-rocket.json", "tumble-promotion-level", 140, " --screenshot-at 125:\"" + shot + "\"");
+  fs::remove_all(save);
+  const auto log = readEvents(events);
+  ASSERT_FALSE(log.screens.empty());
+  EXPECT_EQ(log.screens.back(), "Play Meadow Level 1");
+  const Rgb fairBlue{0x33, 0x99, 0xf2}, fairOrange{0xff, 0x7a, 0x2f};
+  // The board beside the car, and the three coins before the flag.
+  const Shot level = load(shot);
+  ASSERT_EQ(level.w, 1280);
+  EXPECT_GT(level.count({fairBlue, fairOrange}, 175, 360, 335, 440), 2000);
+  EXPECT_GT(level.count({fairBlue}, 490, 370, 615, 425), 1500);
+
+  const fs::path demoSave = fs::path(outDir()) / "demo-no-promotion-save";
+  fs::remove_all(demoSave);
+  apptest::seedReturningPlayer(demoSave);
+  const std::string demoShot = outDir() + "/demo-no-promotion-level.png";
+  const int status = runGame("--headless --frames 60 --save-dir \"" + demoSave.string() + "\" --input \"" +
+                                 wren::sourcePath("tests/app/data/main-road-level1.json").string() +
+                                 "\" --screenshot-at 46:\"" + demoShot + "\"",
+                             "game-demo-no-promotion.log");
+  fs::remove_all(demoSave);
+  ASSERT_EQ(status, 0) << gameLog("game-demo-no-promotion.log");
+  const Shot demo = load(demoShot);
+  ASSERT_EQ(demo.w, 1280);
+  EXPECT_EQ(demo.count({fairBlue, fairOrange}), 0);
+}
+
+// The meadow's HUD has the rocket button (its key on a desktop: F); the bubble car carries the rocket, which
+// flies it for its duration with the flame grown by its timeline and the rocket's own loop starting as it
+// fires.
+TEST(BrandEdition, TheRocketFliesTheBubbleCarToTheFinish) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::path(outDir()) / "tumble-rocket-save";
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(save);
+  const auto events = run(save, "tumble-rocket.json", "tumble-rocket", 620,
+                          " --screenshot-at 150:\"" + outDir() + "/tumble-rocket-button.png\"" +
+                              " --screenshot-at 172:\"" + outDir() + "/tumble-rocket.png\"");
+  fs::remove_all(save);
+  const auto log = readEvents(events);
+  ASSERT_GE(log.screens.size(), 2u);
+  EXPECT_EQ(log.screens[log.screens.size() - 2], "Play Meadow Level 1");
+  EXPECT_EQ(log.screens.back(), "Level Finished");
+  const auto game = gameLog("game-tumble-rocket.log");
+  EXPECT_NE(game.find("Rocket boost of DemoBubble for 1.5 s"), std::string::npos) << game;
+  EXPECT_EQ(game.find("did not have maybeRocketBoostComponent"), std::string::npos) << game;
+  // The key is pressed on frame 160.
+  EXPECT_EQ(soundsIn(events, "rocket_loop"), std::vector<int>{160});
 }
 
 }  // namespace

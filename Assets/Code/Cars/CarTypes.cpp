@@ -21,11 +21,13 @@
 #include "Assets/Code/Rig/RigAnimateOnlyVisible.hpp"
 #include "Assets/Code/Rig/RigAtlasRenderer.hpp"
 #include "Assets/Code/Rig/RigComponents.hpp"
+#include "Assets/Plugins/modules/module-sounds/SoundTypes.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/DataAsset.hpp"
 #include "engine/data/ObjectChecks.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "engine/render/RenderModule.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
 namespace Assets::Code::Cars {
@@ -33,6 +35,9 @@ namespace Assets::Code::Cars {
 void registerCarTypes() {
   engine::registerPhysics2DTypes();
   engine::registerSkeletonTypes();
+  // A car's rocket has a sound player and a drawn flame.
+  Assets::modules::module_sounds::registerSoundTypes();
+  engine::registerRenderComponents();
   using engine::registerComponentType;
   registerComponentType<Car>("Car");
   registerComponentType<BoatCar>("BoatCar");

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "Assets/Code/Cars/BaseCar.hpp"
-#include "engine/audio/AudioSource.hpp"
+#include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
+#include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -13,6 +16,8 @@
 #include "engine/render/ParticleSystem.hpp"
 
 namespace Assets::Code::Cars {
+
+namespace W = com::quillbeam::WrenLib;
 
 namespace {
 constexpr float kRadToDeg = 57.29578f;
@@ -63,11 +68,13 @@ engine::Steps RocketBoostComponent::rocketRoutine() {
   bodies_.clear();
   if (car)
     for (auto* b : car->sceneObject().getComponentsInChildren<engine::Rigidbody2D>()) bodies_.emplace_back(b);
-  if (_rocketSound) {
-    _rocketSound->setVolume(1.0f);
-    _rocketSound->play();
-  }
+  using Appearance = com::quillbeam::WrenLib::Tween::fun_tween::FunTweenManager::Action;
+  if (_rocketSound && car) _rocketSound->playWithTarget(car->sceneObject(), 1.0f);
   setMode(true);
+  if (_rocketAppearanceAnimation) _rocketAppearanceAnimation->run(Appearance::PlayForwards);
+  W::Logger::ILogExts::info(
+      *W::Logger::Log::d(),
+      fmt::format("Rocket boost of {0} for {1} s", car ? car->sceneObject().name() : "", _rocketDuration));
   co_yield engine::WaitForFixedUpdate{};
 
   const float end = engine().time().time() + _rocketDuration;
@@ -85,12 +92,14 @@ engine::Steps RocketBoostComponent::rocketRoutine() {
   flying_ = false;
   if (car && car->body()) car->body()->setFreezeRotation(false);
   setMode(false);
-  if (_rocketSound) _rocketSound->stop();
+  if (_rocketSound) _rocketSound->fadeOut();
+  if (_rocketAppearanceAnimation) _rocketAppearanceAnimation->run(Appearance::PlayBackwards);
 }
 
 void RocketBoostComponent::fields(engine::FieldVisitor& v) {
   v.field("car", car);
   v.field("_rocketSound", _rocketSound);
+  v.field("_rocketAppearanceAnimation", _rocketAppearanceAnimation);
   v.field("_rocketDuration", _rocketDuration);
   v.field("_rocketSpeed", _rocketSpeed);
   v.field("_rocketCooldown", _rocketCooldown);

@@ -1,13 +1,16 @@
 #pragma once
 // The rocket boost that the HUD's rocket button fires: for a few seconds every body of the car flies along
-// the slope of the ground ahead at the rocket speed, with the rocket's colliders, particles and sound.
+// the slope of the ground ahead at the rocket speed, with the rocket's colliders, particles and sound. The
+// sound follows the car and fades out at the end; the appearance timeline plays forwards as the rocket
+// starts and backwards as it ends.
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "Assets/Code/Cars/CarContactObserver.hpp"
-#include "engine/audio/AudioSource.hpp"
+#include "Assets/Plugins/modules/module-sounds/ContinuousSoundPlayer.hpp"
+#include "Assets/Vendor/WrenLib/Tween/fun_tween/serialized/FunTweenManager.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Routine.hpp"
@@ -40,7 +43,8 @@ class RocketBoostComponent : public engine::Component {
   static float slopeAngle(engine::Vector2 normal);
 
   engine::Handle<BaseCar> car;
-  engine::Handle<engine::AudioSource> _rocketSound;
+  engine::Handle<Assets::modules::module_sounds::ContinuousSoundPlayer> _rocketSound;
+  engine::Handle<com::quillbeam::WrenLib::Tween::fun_tween::FunTweenManager> _rocketAppearanceAnimation;
   float _rocketDuration = 2.0f;
   float _rocketSpeed = 20.0f;
   float _rocketCooldown = 10.0f;

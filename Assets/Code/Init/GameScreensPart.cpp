@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
+#include "Assets/Code/Init/Loader.hpp"
 #include "Assets/Code/Init/LoadingCoverPart.hpp"
 #include "Assets/Code/Init/PlayGames.hpp"
 #include "Assets/Code/Init/QuitHelper.hpp"
@@ -208,6 +209,15 @@ bool GameScreensPart::bonusLevelSelected() const {
 void GameScreensPart::init(const ScreensInitPartInitArgs& initArgs) {
   auto st = state_;
   st->canvasCamera = initArgs.canvasCamera;
+  // The menus' pointer is the gamepad cursor: the level select's border zones follow it.
+  if (auto cursor = Loader::gamepadCursorPosition(); cursor && st->args.commonArgs.tracker) {
+    std::weak_ptr<com::quillbeam::WrenLib::Reactive::RxRef<com::quillbeam::WrenLib::Data::ScreenPosition>>
+        pointer = st->pointer;
+    cursor->subscribe(*st->args.commonArgs.tracker,
+                      [pointer](const com::quillbeam::WrenLib::Data::ScreenPosition& at) {
+                        if (auto p = pointer.lock()) p->setValue(at);
+                      });
+  }
   const auto& models = *st->args.commonArgs.modelsInitPart;
   makeCounters(*st);
   // The run's one notification service, for the reminders and the car select's.

@@ -299,6 +299,14 @@ std::shared_ptr<WG::Components::MouseCursor::ControllerMouseCursor::Init>& curso
   return cursor;
 }
 
+}  // namespace
+
+std::shared_ptr<W::Reactive::IRxVal<W::Data::ScreenPosition>> Loader::gamepadCursorPosition() {
+  const auto& cursor = cursorSlot();
+  return cursor ? cursor->cursorPosition() : nullptr;
+}
+
+namespace {
 // The gamepad's cursor over the loader's canvas, shown while both the loader and the screens allow it.
 void startCursor(Loader::Run& run) {
   auto* cursor = run.cursor.get();

@@ -108,6 +108,11 @@ class Loader final : public engine::Component {
 
   // The session number of this run, once counted.
   static com::quillbeam::WrenLib::Functional::Option<SessionNumber> currentSession();
+  // Where the run's gamepad cursor is (screen pixels from the bottom left), or nullptr before the loader
+  // has started it: the menus' pointer.
+  static std::shared_ptr<
+      com::quillbeam::WrenLib::Reactive::IRxVal<com::quillbeam::WrenLib::Data::ScreenPosition>>
+  gamepadCursorPosition();
 
   void awake() override;
   void start() override;

@@ -1,14 +1,18 @@
 #include "Assets/Code/UI/HolesMaterialMapper.hpp"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/render/AssetField.hpp"
+#include "engine/ui/Graphic.hpp"
 
 namespace Assets::Code::Screens::ScreenElements {
 
 namespace {
 [[maybe_unused]] const bool registered =
-    engine::registerComponentType<HolesMaterialMapper>("HolesMaterialMapper");
+    engine::registerComponentType<HolesMaterialMapper>("HolesMaterialMapper") &&
+    engine::registerComponentType<HolesTintCut>("HolesTintCut");
 
 float offsetOn(float scale, float c, float holeSize, float bgSize) {
   const float d = holeSize - bgSize;
@@ -63,6 +67,106 @@ void HolesMaterialMapper::fields(engine::FieldVisitor& v) {
   v.field("_secondHolePos", _secondHolePos);
   engine::assetField(v, "holeMaterial", holeMaterial);
   v.field("tintBackground", tintBackground);
+}
+
+bool HolesTintCut::holeOf(const engine::Material& material, const char* textureName, engine::Rect& uvHole) {
+  const engine::TextureSlot* slot = material.properties().texture(textureName);
+  if (slot == nullptr || slot->scale.x == 0 || slot->scale.y == 0) return false;
+  // The texture's coordinate is uv * scale + offset: it runs 0..1 over the hole.
+  const float u0 = -slot->offset.x / slot->scale.x, u1 = (1 - slot->offset.x) / slot->scale.x;
+  const float v0 = -slot->offset.y / slot->scale.y, v1 = (1 - slot->offset.y) / slot->scale.y;
+  uvHole = engine::Rect::minMax(std::min(u0, u1), std::min(v0, v1), std::max(u0, u1), std::max(v0, v1));
+  return true;
+}
+
+std::vector<engine::Rect> HolesTintCut::piecesAround(const engine::Rect& outer,
+                                                     const std::vector<engine::Rect>& holes) {
+  // A grid along every hole edge; each cell outside all holes is kept, joined along its row.
+  std::vector<float> xs{outer.xMin(), outer.xMax()}, ys{outer.yMin(), outer.yMax()};
+  for (const auto& h : holes) {
+    xs.push_back(std::clamp(h.xMin(), outer.xMin(), outer.xMax()));
+    xs.push_back(std::clamp(h.xMax(), outer.xMin(), outer.xMax()));
+    ys.push_back(std::clamp(h.yMin(), outer.yMin(), outer.yMax()));
+    ys.push_back(std::clamp(h.yMax(), outer.yMin(), outer.yMax()));
+  }
+  for (auto* v : {&xs, &ys}) {
+    std::sort(v->begin(), v->end());
+    v->erase(std::unique(v->begin(), v->end()), v->end());
+  }
+  std::vector<engine::Rect> out;
+  for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+    float runStart = 0;
+    bool inRun = false;
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+      const float mx = (xs[i] + xs[i + 1]) / 2, my = (ys[j] + ys[j + 1]) / 2;
+      const bool inHole = std::any_of(holes.begin(), holes.end(), [&](const engine::Rect& h) {
+        return mx > h.xMin() && mx < h.xMax() && my > h.yMin() && my < h.yMax();
+      });
+      if (!inHole && !inRun) runStart = xs[i], inRun = true;
+      if (inHole && inRun) {
+        out.push_back(engine::Rect::minMax(runStart, ys[j], xs[i], ys[j + 1]));
+        inRun = false;
+      }
+    }
+    if (inRun) out.push_back(engine::Rect::minMax(runStart, ys[j], xs.back(), ys[j + 1]));
+  }
+  return out;
+}
+
+void HolesTintCut::modifyMesh(engine::VertexHelper& vh) {
+  const engine::Graphic* g = graphic();
+  const auto& material = g ? g->explicitMaterial() : nullptr;
+  if (!material || vh.vertices().empty()) return;
+  // The tint as one rect: its corners' positions and texture coordinates.
+  const auto& vs = vh.vertices();
+  float x0 = vs[0].position.x, x1 = x0, y0 = vs[0].position.y, y1 = y0;
+  float u0 = vs[0].uv0.x, u1 = u0, v0 = vs[0].uv0.y, v1 = v0;
+  for (const auto& v : vs) {
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    u0 = std::min(u0, v.uv0.x), u1 = std::max(u1, v.uv0.x);
+    v0 = std::min(v0, v.uv0.y), v1 = std::max(v1, v.uv0.y);
+  }
+  if (u1 == u0 || v1 == v0) return;
+  const auto toX = [&](float u) { return x0 + (u - u0) / (u1 - u0) * (x1 - x0); };
+  const auto toY = [&](float v) { return y0 + (v - v0) / (v1 - v0) * (y1 - y0); };
+  std::vector<engine::Rect> holes;
+  for (const char* name : {HolesMaterialMapper::FIRST_TEXTURE, HolesMaterialMapper::SECOND_TEXTURE}) {
+    engine::Rect uv;
+    if (holeOf(*material, name, uv))
+      holes.push_back(engine::Rect::minMax(toX(uv.xMin()), toY(uv.yMin()), toX(uv.xMax()), toY(uv.yMax())));
+  }
+  if (holes.empty()) return;
+  const engine::Color32 c = vs[0].color;
+  const auto toU = [&](float x) { return u0 + (x - x0) / (x1 - x0) * (u1 - u0); };
+  const auto toV = [&](float y) { return v0 + (y - y0) / (y1 - y0) * (v1 - v0); };
+  const auto pieces = piecesAround(engine::Rect::minMax(x0, y0, x1, y1), holes);
+  vh.clear();
+  for (const auto& r : pieces) {
+    const int at = vh.currentVertCount();
+    vh.addVert({r.xMin(), r.yMin(), 0}, c, {toU(r.xMin()), toV(r.yMin())});
+    vh.addVert({r.xMin(), r.yMax(), 0}, c, {toU(r.xMin()), toV(r.yMax())});
+    vh.addVert({r.xMax(), r.yMax(), 0}, c, {toU(r.xMax()), toV(r.yMax())});
+    vh.addVert({r.xMax(), r.yMin(), 0}, c, {toU(r.xMax()), toV(r.yMin())});
+    vh.addTriangle(at, at + 1, at + 2);
+    vh.addTriangle(at + 2, at + 3, at);
+  }
+}
+
+void HolesTintCut::lateUpdate() {
+  const engine::Graphic* g = graphic();
+  const auto& material = g ? g->explicitMaterial() : nullptr;
+  if (!material) return;
+  bool changed = false;
+  const char* names[2] = {HolesMaterialMapper::FIRST_TEXTURE, HolesMaterialMapper::SECOND_TEXTURE};
+  for (std::size_t i = 0; i < 2; ++i) {
+    engine::Rect uv;
+    const bool some = holeOf(*material, names[i], uv);
+    if (some != cutSome_[i] || (some && !(uv == cut_[i]))) changed = true;
+    cutSome_[i] = some;
+    cut_[i] = uv;
+  }
+  if (changed) setGraphicDirty();
 }
 
 }  // namespace Assets::Code::Screens::ScreenElements

@@ -4,14 +4,18 @@
 // "_SecondTex" for the second). An inactive hole gets offset and scale (0, 0).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/Rect.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/ui/BaseMeshEffect.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -51,6 +55,27 @@ class HolesMaterialMapper : public engine::Component {
 
   std::shared_ptr<engine::Material> material_;
   engine::Handle<engine::RectTransform> tintRectTransform_;
+};
+
+// HolesTintCut: the holes' shader, on the tint image beside its HolesMaterialMapper. The tint's mesh loses
+// the rects where the material's "_MainTex" and "_SecondTex" lie over the tint (their texture coordinates
+// 0..1), so what is under a hole shows through. A texture of scale 0, or one the mapper never set, cuts
+// nothing.
+class HolesTintCut : public engine::BaseMeshEffect {
+ public:
+  void modifyMesh(engine::VertexHelper& vh) override;
+  // The mesh is built again when a hole has moved or changed.
+  void lateUpdate() override;
+
+  // The hole of one texture in the tint's texture coordinates (0..1 over the tint), when it has one.
+  static bool holeOf(const engine::Material& material, const char* textureName, engine::Rect& uvHole);
+  // The parts of `outer` outside every hole, as rects.
+  static std::vector<engine::Rect> piecesAround(const engine::Rect& outer,
+                                                const std::vector<engine::Rect>& holes);
+
+ private:
+  std::array<engine::Rect, 2> cut_{};
+  std::array<bool, 2> cutSome_{};
 };
 
 }  // namespace Assets::Code::Screens::ScreenElements

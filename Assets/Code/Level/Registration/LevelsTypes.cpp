@@ -17,6 +17,7 @@
 #include "Assets/MiniScripts/ObjectHealthManager.hpp"
 #include "Assets/MiniScripts/Util/PropBehaviours.hpp"
 #include "Assets/MiniScripts/Util/PropsTypes.hpp"
+#include "Assets/Plugins/KelmarFeatures/GreedyGame/GreedyGamePromotion.hpp"
 #include "Assets/Plugins/modules/camera-chase/CameraChaseController.hpp"
 #include "Assets/Plugins/modules/code-events/CodeEventsTypes.hpp"
 #include "engine/audio/AudioClip.hpp"
@@ -47,6 +48,8 @@ void registerLevelsTypes() {
     LevelScripts::registerLevelScriptsTypes();
     LevelEvents::registerLevelEventsTypes();
     Tumble::registerTumbleTypes();
+    // A level may place the promotion's billboards and coins.
+    Ads::GreedyGame::registerPromotionTypes();
     // Small engine-side components and the developer step bar.
     registerEngineSideTypes();
     return true;

@@ -16,11 +16,14 @@ namespace Ops = W::Reactive::ObservableOps;
 using Models::ExtraLevelId;
 using Models::LevelId;
 
-std::shared_ptr<LevelSelectScreen::Init> LevelSelectScreen::createScreen(EventObserver screenEvents,
-                                                                         const WorldPtr&,
-                                                                         engine::Handle<engine::Camera>,
-                                                                         Pointer) {
-  return std::make_shared<Init>(*this, std::move(screenEvents));
+std::shared_ptr<LevelSelectScreen::Init> LevelSelectScreen::createScreen(
+    EventObserver screenEvents, const WorldPtr&, engine::Handle<engine::Camera> canvasCamera,
+    Pointer pointer) {
+  auto screen = std::make_shared<Init>(*this, std::move(screenEvents));
+  if (auto* scrolling = _controllerScrollingOpt.get())
+    screen->scrolling = std::make_unique<ScreenElements::ControllerScrollingSceneObject::Init>(
+        *scrolling, std::move(canvasCamera), std::move(pointer), _scrollRectOpt);
+  return screen;
 }
 
 LevelSelectScreen::Init::Init(LevelSelectScreen& backing_, EventObserver screenEvents)

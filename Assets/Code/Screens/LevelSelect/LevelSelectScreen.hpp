@@ -1,7 +1,9 @@
 // LevelSelectScreen: the selected world's levels on a level-select panel, and the player's choice: a
 // normal level (right) or a bonus level (left) on `levelStart`. World-bound: each world names its own
 // template and the screen is built again whenever the selected world changes. A template may bring its
-// own back button (`_backOverride`), which then replaces the screens part's.
+// own back button (`_backOverride`), which then replaces the screens part's. A map wider than the screen
+// may bring a scroll view and its gamepad scrolling (`_controllerScrollingOpt`, `_scrollRectOpt`): with a
+// controller connected the triggers scroll it, and so does the gamepad cursor resting in a border zone.
 #pragma once
 
 #include <memory>
@@ -14,6 +16,7 @@
 #include "Assets/Code/Screens/Core/WorldBoundedScreen.hpp"
 #include "Assets/Code/Screens/Events/ScreenEvent.hpp"
 #include "Assets/Code/Screens/LevelSelect/LevelSelectPanelBase.hpp"
+#include "Assets/Code/Screens/ScreenElements/ControllerScrolling.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/StageOptionUIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Components/ui/UIClickForwarder.hpp"
 #include "Assets/Vendor/WrenLib/Data/ScreenPosition.hpp"
@@ -42,6 +45,8 @@ class LevelSelectScreen : public ScreenBehaviour {
 
   engine::Handle<LevelSelectPanelBase> levelSelectPanel;
   com::quillbeam::WrenLib::Components::ui::StageOptionUIClickForwarder _backOverride;
+  engine::Handle<ScreenElements::ControllerScrollingSceneObject> _controllerScrollingOpt;  // optional
+  engine::Handle<ScreenElements::CustomScrollRect> _scrollRectOpt;                         // optional
 
   const com::quillbeam::WrenLib::Components::ui::StageOptionUIClickForwarder& backOverride() const {
     return _backOverride;
@@ -50,6 +55,8 @@ class LevelSelectScreen : public ScreenBehaviour {
   void fields(engine::FieldVisitor& v) override {
     v.field("levelSelectPanel", levelSelectPanel);
     v.field("_backOverride", _backOverride);
+    v.field("_controllerScrollingOpt", _controllerScrollingOpt);
+    v.field("_scrollRectOpt", _scrollRectOpt);
   }
 
   class Init;
@@ -81,6 +88,8 @@ class LevelSelectScreen : public ScreenBehaviour {
     LevelSelectPanelBase* levelSelectPanel() const;
 
     const engine::Handle<LevelSelectScreen> backing;
+    // The map's gamepad scrolling, when the template has one.
+    std::unique_ptr<ScreenElements::ControllerScrollingSceneObject::Init> scrolling;
 
    private:
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<LevelStart>> levelStart_;

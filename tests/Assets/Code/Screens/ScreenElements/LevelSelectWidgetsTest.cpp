@@ -2,6 +2,7 @@
 // overlay's mapping of hole rects to texture offset and scale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Assets/Code/Screens/ScreenElements/PointerHoverZoneBinding.hpp"
@@ -117,6 +118,49 @@ TEST_F(WidgetsTest, HolesOverlayHasItsOwnMaterialAndClosesInactiveHoles) {
   EXPECT_EQ(holes.material()->getTextureScale("_MainTex"), (engine::Vector2{4, 4}));
   EXPECT_EQ(holes.material()->getTextureOffset("_SecondTex"), (engine::Vector2{0, 0}));
   EXPECT_EQ(holes.material()->getTextureScale("_SecondTex"), (engine::Vector2{0, 0}));
+}
+
+// The tint drawn through the holes material: its mesh leaves out the active hole and moves with it; the
+// inactive hole cuts nothing.
+TEST_F(WidgetsTest, HolesTintLeavesOutTheActiveHoleWhereverItGoes) {
+  auto& tint = rect("Tint", {0, 0}, {800, 480});
+  auto& image = tint.sceneObject().addComponent<engine::Image>();
+  auto& holes = tint.sceneObject().addComponent<SE::HolesMaterialMapper>();
+  tint.sceneObject().addComponent<SE::HolesTintCut>();
+  auto& first = tint.sceneObject().createChild("First").addComponent<engine::RectTransform>();
+  first.setSizeDelta({200, 120});
+  first.setAnchoredPosition({100, 50});
+  auto& second = tint.sceneObject().createChild("Second").addComponent<engine::RectTransform>();
+  second.setSizeDelta({100, 100});
+  second.setAnchoredPosition({-250, -150});
+  second.sceneObject().setActive(false);
+  holes._firstHolePos = &first;
+  holes._secondHolePos = &second;
+  holes.tintBackground = &image;
+  holes.holeMaterial = std::make_shared<engine::Material>();
+  holes.awake();
+  const auto covered = [&](engine::Vector2 p) {
+    image.rebuild();
+    const auto& vs = image.mesh().vertices();
+    for (std::size_t i = 0; i + 3 < vs.size(); i += 4) {
+      const float x0 = std::min(vs[i].position.x, vs[i + 2].position.x);
+      const float x1 = std::max(vs[i].position.x, vs[i + 2].position.x);
+      const float y0 = std::min(vs[i].position.y, vs[i + 2].position.y);
+      const float y1 = std::max(vs[i].position.y, vs[i + 2].position.y);
+      if (p.x > x0 && p.x < x1 && p.y > y0 && p.y < y1) return true;
+    }
+    return false;
+  };
+  eng.tick(0.02f);
+  EXPECT_FALSE(covered({100, 50}));
+  EXPECT_FALSE(covered({195, 105}));
+  EXPECT_TRUE(covered({205, 50}));
+  EXPECT_TRUE(covered({-300, -200}));
+  EXPECT_TRUE(covered({-250, -150})) << "the inactive hole";
+  first.setAnchoredPosition({-200, -100});
+  eng.tick(0.02f);
+  EXPECT_TRUE(covered({100, 50}));
+  EXPECT_FALSE(covered({-200, -100}));
 }
 
 }  // namespace
