@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "Assets/Code/Screens/Bindings/Settings.hpp"
+#include "Assets/Code/Models/PlayerSettings.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/InputController.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
@@ -198,7 +198,7 @@ float StandardPlayUIBase::Init::tiltNow() const {
   // The tilt buttons win while held; otherwise the device's own tilt, where the player's settings choose it.
   const float buttons = tilt ? tilt->output() : 0.0f;
   if (buttons != 0 || !ButtonStateExts::isEnabled(tiltActive->value()) ||
-      !Bindings::Settings::accelerometerControls()->value())
+      !Models::PlayerSettings::accelerometerControls()->value())
     return buttons;
   auto* engine = engine::Engine::current();
   auto* input = engine != nullptr ? engine->module<engine::InputModule>() : nullptr;
