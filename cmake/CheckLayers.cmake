@@ -1,11 +1,16 @@
-# cmake -DSOURCE_DIR=<root> [-DSTAMP=<file>] [-DSTALE_DEBTS=FAIL|WARN|IGNORE] -P CheckLayers.cmake
+# cmake -DSOURCE_DIR=<root> [-DSTAMP=<file>] [-DSTALE_DEBTS=FAIL|WARN|IGNORE] [-DLAYER_DEBTS=<e>,<e>...]
+#       -P CheckLayers.cmake
 # Fails when a file includes a file of a higher layer of its group (cmake/Layers.cmake holds the table),
 # when the folders of the game include each other in a cycle, and when an entry of WREN_LAYER_DEBTS no
 # longer matches an include (the list only shrinks). STALE_DEBTS=WARN only warns of that last (the build:
 # paying a debt should not break it), IGNORE skips it (trees that hold only some of the files, as in the
-# check's own tests).
+# check's own tests). LAYER_DEBTS stands in for WREN_LAYER_DEBTS, so the check's tests keep their own owed
+# includes while the real list shrinks to nothing.
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+if(DEFINED LAYER_DEBTS)
+  string(REPLACE "," ";" WREN_LAYER_DEBTS "${LAYER_DEBTS}")
+endif()
 
 set(prefixes)
 set(patterns)

@@ -70,10 +70,4 @@ set(WREN_LAYERS
 # them out of the folder cycle check), and fails once one matches no include any more, so the list only
 # shrinks.
 set(WREN_LAYER_DEBTS
-  "Assets/Code/Tumble/Attacks.hpp|Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
-  # The run's outcome shows the revive and result through the HUD's runtime; the HUD reads the player's
-  # tilt setting from the settings screen's bindings.
-  "Assets/Code/Screens/PlayScreen/RunOutcome.cpp|Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
-  "Assets/Code/Screens/PlayScreen/RunOutcome.cpp|Assets/Code/Screens/PlayUI/TumblePlayUI.hpp"
-  "Assets/Code/Screens/PlayUI/StandardPlayUIBase.cpp|Assets/Code/Screens/Bindings/Settings.hpp"
 )

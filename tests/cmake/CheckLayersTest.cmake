@@ -35,7 +35,7 @@ endfunction()
 # every text.
 function(expect name outcome)
   cmake_parse_arguments(E "IGNORE_STALE" "" "TEXT" ${ARGN})
-  set(args -DSOURCE_DIR=${WORK_DIR}/${name})
+  set(args -DSOURCE_DIR=${WORK_DIR}/${name} "-DLAYER_DEBTS=${debts}")
   if(E_IGNORE_STALE)
     list(APPEND args -DSTALE_DEBTS=IGNORE)
   endif()
@@ -57,6 +57,11 @@ function(expect name outcome)
   endif()
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
+
+# The trees' own owed includes, apart from the project's list (which only shrinks): the first is in the
+# clean tree, the second in none.
+set(debts "Assets/Code/Screens/PlayUI/StandardPlayUIBase.cpp|Assets/Code/Screens/Bindings/Settings.hpp,\
+Assets/Code/Tumble/Attacks.hpp|Assets/Code/Screens/PlayScreen/PlayUISeam.hpp")
 
 # Includes that reach down only, across every group: the engine's, the library's, Plugins' and the game's
 # layers, a low subfolder of a high folder (screen types in Screens/Core, named by the data layer), and an

@@ -1,4 +1,4 @@
-#include "Assets/Code/Init/CarBindingDefinition.hpp"
+#include "Assets/Code/Cars/CarBindingDefinition.hpp"
 
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
 

@@ -7,11 +7,11 @@
 #include <stdexcept>
 
 #include "Assets/Code/Cars/CarBinding.hpp"
+#include "Assets/Code/Cars/CarBindingDefinition.hpp"
 #include "Assets/Code/Cars/CarPartSpritesReference.hpp"
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "Assets/Code/Cars/CarSpritesDisplay.hpp"
 #include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
-#include "Assets/Code/Init/CarBindingDefinition.hpp"
 #include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "Assets/Code/Screens/CarCustomization/CarCustomizationScreen.hpp"
 #include "Assets/Code/Screens/Core/ForwardedScreen.hpp"
@@ -317,8 +317,8 @@ class Screen final
   }
   // A world that sets no background data skips the garage; a world that is not a world binding keeps it.
   bool hasBackgroundData(const Models::WorldModel& world) override {
-    const auto* binding = dynamic_cast<const WorldBinding*>(world.binding.get());
-    return binding == nullptr || binding->commonParams().customizationBackgroundData().isSome();
+    const auto* params = world.binding->sharedSettings();
+    return params == nullptr || params->customizationBackgroundData().isSome();
   }
   std::shared_ptr<ScreensPart::ICustomizationVisit> visit(const ScreensPart::CarPtr& car,
                                                           const ScreensPart::WorldPtr& world) override {
@@ -331,9 +331,8 @@ class Screen final
     a.carTitle = title(*car->binding);
     a.fitting = setup.fitting;
     // The selected world's garage behind the car.
-    if (const auto* binding = world ? dynamic_cast<const WorldBinding*>(world->binding.get()) : nullptr)
-      a.backgroundData = binding->commonParams().customizationBackgroundData().getOrElse(
-          Cars::CustomizationBackgroundData{});
+    if (const auto* params = world ? world->binding->sharedSettings() : nullptr)
+      a.backgroundData = params->customizationBackgroundData().getOrElse(Cars::CustomizationBackgroundData{});
     a.defaultParts = setup.defaults;
     const auto saved = car->customization.isSome()
                            ? car->customization.unsafeGetValue().currentSavedCarParts.parts

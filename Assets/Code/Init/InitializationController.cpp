@@ -67,6 +67,111 @@ std::vector<ModelsInitPart::WorldDefinition> worldDefinitions(const GameType::Da
   return worlds;
 }
 
+// The features the edition opens up front (the next world after a world's last level, weekly unlocks).
+UnlockedFeatures unlockedFeaturesOf(const GameType::DataForGameType& gameData,
+                                    W::Components::ITiming& timing) {
+  FrameTimingScope scope("misc", timing);
+  UnlockedFeatures unlockedFeatures;
+  unlockedFeatures.unlockNextWorldAfterCompletingAllLevels =
+      gameData.unlockNextWorldUponFinishingLastLevelOfCurrentWorld().value;
+  unlockedFeatures.unlockedAllWorlds = unlockedFeatures.unlockedAllWorldsAndCars;
+  unlockedFeatures.weeklyWorldUnlock = gameData.weeklyWorldUnlockEnabled();
+  return unlockedFeatures;
+}
+
+// Customisation needs both the edition's part definitions and the game's settings; none without either,
+// or when the parts do not load (the cars then keep their own parts).
+W::Functional::Option<ModelsInitPart::CustomizationInitData> customizationInitData(
+    const GameType::DataForGameType& gameData, W::Components::ITiming& timing) {
+  // Customisation follows the game's settings; the parts offered to every car are the ones the edition's
+  // customisation data names (none without it, and the cars keep their own parts).
+  FrameTimingScope scope("customization", timing);
+  const auto data = gameData.customizationData();
+  const auto cfg = Configuration::DefaultGameConfigs::voxs()->carCustomization();
+  if (!cfg.isSome()) return {};
+  auto* prefabs = data.isSome() ? data.unsafeGetValue()._customizationPrefabs.get() : nullptr;
+  ModelsInitPart::CustomizationInitData init{cfg.unsafeGetValue(), {}};
+  if (prefabs) {
+    try {
+      init.sharedCarPartModels =
+          Cars::CarPartModels::createSharedModels(prefabs->carParts(), init.cfg.partUnlocksForAllCarsCfg);
+    } catch (const std::exception& e) {
+      W::Logger::ILogExts::error(*W::Logger::Log::d(), e.what());
+    }
+  }
+  return W::Functional::Option<ModelsInitPart::CustomizationInitData>(std::move(init));
+}
+
+// The debug console's page of the ads state; it holds the values weakly, so it never keeps them alive.
+void registerConsolePage(const std::shared_ptr<W::Reactive::IRxVal<bool>>& adsDisabled,
+                         const std::shared_ptr<W::Reactive::IRxVal<AN::OperationMode>>& mode,
+                         W::Components::ITiming& timing) {
+  FrameTimingScope scope("register to dconsole", timing);
+  std::weak_ptr<W::Reactive::IRxVal<bool>> weakDisabled = adsDisabled;
+  std::weak_ptr<W::Reactive::IRxVal<AN::OperationMode>> weakMode = mode;
+  auto token = W::Components::DebugConsole::DConsole::instance().addOnShow(
+      [weakDisabled, weakMode](W::Components::DebugConsole::DConsole& console) {
+        W::Components::DebugConsole::DConsoleRegistrar r(console, "InitializationController");
+        r.register_("adsDisabled?", [weakDisabled] {
+          auto d = weakDisabled.lock();
+          return d ? std::string(d->value() ? "True" : "False") : std::string("gone");
+        });
+        r.register_("OperationMode?", [weakMode] {
+          auto m = weakMode.lock();
+          return m ? AN::toString(m->value()) : std::string("gone");
+        });
+      });
+  (void)token;
+}
+
+// What every main controller is given: the run's tracker and timing, the edition, the main scene's objects.
+MainControllerCommonArgs commonArgsOf(
+    const InitializationController::Args& args, Main& main, const GameType::DataForGameType* gameData,
+    const std::shared_ptr<ModelsInitPart>& modelsInitPart,
+    const std::shared_ptr<Assets::modules::module_sounds::BackgroundMusicPlayer>& music,
+    const Models::CarsSkinModel::Factory& carSkinModelFactory) {
+  MainControllerCommonArgs common;
+  common.tracker = args.tracker;
+  common.stageReporting = args.stageReporting;
+  common.timing = args.timing.get();
+  common.gameData = gameData;
+  common.background = main.background;
+  common.backgroundMusicPlayer = music;
+  common.modelsInitPart = modelsInitPart;
+  common.canvasCamera = main.canvasCamera;
+  common.cmcInScreens = args.cmcInScreens;
+  common.gyroBackground = main.gyroBackgroundParent;
+  common.mainCamera = main.mainCamera;
+  common.onInitializationFinishedP = args.onInitializationFinishedP;
+  common.screenDataP = args.screenDataP;
+  common.carSkinModelFactory = carSkinModelFactory;
+  common.menuTerrain = main.menuTerrain;
+  common.carMaterialFactory = main.carMaterialFactory;
+  common.defaultCarDriveAudio = main._defaultCarDriveAudio;
+  return common;
+}
+
+// The main controller's own arguments that come from the main scene and the start's arguments; the
+// services made during the start are filled in by the caller.
+MainControllerInitArgs initArgsOf(const InitializationController::Args& args, Main& main,
+                                  const MainControllerCommonArgs& common,
+                                  const UnlockedFeatures& unlockedFeatures) {
+  MainControllerInitArgs initArgs;
+  initArgs.main = args.main;
+  initArgs.unlockedFeatures = unlockedFeatures;
+  initArgs.gameConfigCommon = Configuration::DefaultGameConfigs::common();
+  initArgs.commonArgs = common;
+  initArgs.ignoreBackPresses = args.ignoreBackClicks;
+  if (auto* canvas = main.canvas.get())
+    initArgs.canvasTransform = engine::Handle<engine::Transform>(&canvas->transform());
+  initArgs.additionalButtonsPanel = main.additionalButtonsPanel;
+  initArgs.offerwall = main._offerwallButtonPositions;
+  initArgs.loadingCoverBinding = main.loadingCoverBinding;
+  if (const auto* so = main.leaderboardsAchievementsSO())
+    initArgs.leaderboardsAchievementsOpt = so->leaderboardsAchievementsOpt();
+  return initArgs;
+}
+
 }  // namespace
 
 std::unique_ptr<WG::WrenGame> InitializationController::initWrenGame(
@@ -141,35 +246,8 @@ engine::Steps InitializationController::init(Args args) {
   co_yield engine::NextFrame{};
 
   report.start(InitStageName::ModelsInit);
-  UnlockedFeatures unlockedFeatures;
-  {
-    FrameTimingScope scope("misc", timing);
-    unlockedFeatures.unlockNextWorldAfterCompletingAllLevels =
-        gameData->unlockNextWorldUponFinishingLastLevelOfCurrentWorld().value;
-    unlockedFeatures.unlockedAllWorlds = unlockedFeatures.unlockedAllWorldsAndCars;
-    unlockedFeatures.weeklyWorldUnlock = gameData->weeklyWorldUnlockEnabled();
-  }
-  // Customisation follows the game's settings; the parts offered to every car are the ones the edition's
-  // customisation data names (none without it, and the cars keep their own parts).
-  W::Functional::Option<ModelsInitPart::CustomizationInitData> customization;
-  {
-    FrameTimingScope scope("customization", timing);
-    const auto data = gameData->customizationData();
-    const auto cfg = Configuration::DefaultGameConfigs::voxs()->carCustomization();
-    auto* prefabs = data.isSome() ? data.unsafeGetValue()._customizationPrefabs.get() : nullptr;
-    if (cfg.isSome()) {
-      ModelsInitPart::CustomizationInitData init{cfg.unsafeGetValue(), {}};
-      if (prefabs) {
-        try {
-          init.sharedCarPartModels =
-              Cars::CarPartModels::createSharedModels(prefabs->carParts(), init.cfg.partUnlocksForAllCarsCfg);
-        } catch (const std::exception& e) {
-          W::Logger::ILogExts::error(*W::Logger::Log::d(), e.what());
-        }
-      }
-      customization = W::Functional::Option<ModelsInitPart::CustomizationInitData>(std::move(init));
-    }
-  }
+  const UnlockedFeatures unlockedFeatures = unlockedFeaturesOf(*gameData, timing);
+  const auto customization = customizationInitData(*gameData, timing);
   auto carSkinModelFactory = CarCustomization::trackModels(Models::CarsSkinModel::createFactory(
       unlockedFeatures.unlockedAllWorldsAndCars, Models::StoredValues::player(), customization));
   std::shared_ptr<ModelsInitPart> modelsInitPart;
@@ -195,24 +273,7 @@ engine::Steps InitializationController::init(Args args) {
   report.finish(InitStageName::ModelsInit);
   co_yield engine::NextFrame{};
 
-  {
-    FrameTimingScope scope("register to dconsole", timing);
-    std::weak_ptr<W::Reactive::IRxVal<bool>> weakDisabled = adsDisabled;
-    std::weak_ptr<W::Reactive::IRxVal<AN::OperationMode>> weakMode = mode;
-    auto token = W::Components::DebugConsole::DConsole::instance().addOnShow(
-        [weakDisabled, weakMode](W::Components::DebugConsole::DConsole& console) {
-          W::Components::DebugConsole::DConsoleRegistrar r(console, "InitializationController");
-          r.register_("adsDisabled?", [weakDisabled] {
-            auto d = weakDisabled.lock();
-            return d ? std::string(d->value() ? "True" : "False") : std::string("gone");
-          });
-          r.register_("OperationMode?", [weakMode] {
-            auto m = weakMode.lock();
-            return m ? AN::toString(m->value()) : std::string("gone");
-          });
-        });
-    (void)token;
-  }
+  registerConsolePage(adsDisabled, mode, timing);
   auto eventStream = W::Reactive::Subject<Screens::Events::ScreenEventPtr>::a();
   std::shared_ptr<Assets::modules::module_sounds::BackgroundMusicPlayer> music;
   if (auto* source = main->backgroundAudio.get()) {
@@ -221,43 +282,15 @@ engine::Steps InitializationController::init(Args args) {
                                                                                     *source);
   }
 
-  MainControllerCommonArgs common;
-  common.tracker = &tracker;
-  common.stageReporting = report;
-  common.timing = &timing;
-  common.gameData = gameData;
-  common.background = main->background;
-  common.backgroundMusicPlayer = music;
-  common.modelsInitPart = modelsInitPart;
-  common.canvasCamera = main->canvasCamera;
-  common.cmcInScreens = args.cmcInScreens;
-  common.gyroBackground = main->gyroBackgroundParent;
-  common.mainCamera = main->mainCamera;
-  common.onInitializationFinishedP = args.onInitializationFinishedP;
-  common.screenDataP = args.screenDataP;
-  common.carSkinModelFactory = carSkinModelFactory;
-  common.menuTerrain = main->menuTerrain;
-  common.carMaterialFactory = main->carMaterialFactory;
-  common.defaultCarDriveAudio = main->_defaultCarDriveAudio;
+  const MainControllerCommonArgs common =
+      commonArgsOf(args, *main, gameData, modelsInitPart, music, carSkinModelFactory);
 
-  MainControllerInitArgs initArgs;
-  initArgs.main = args.main;
-  initArgs.unlockedFeatures = unlockedFeatures;
+  MainControllerInitArgs initArgs = initArgsOf(args, *main, common, unlockedFeatures);
   initArgs.analytics = wrenGame->analytics();
   initArgs.ads = apiF;
   initArgs.dialogFactory = dialogFactory;
-  initArgs.gameConfigCommon = Configuration::DefaultGameConfigs::common();
   initArgs.eventStream = eventStream;
-  initArgs.commonArgs = common;
-  initArgs.ignoreBackPresses = args.ignoreBackClicks;
   initArgs.adsDisabled = adsDisabled;
-  if (auto* canvas = main->canvas.get())
-    initArgs.canvasTransform = engine::Handle<engine::Transform>(&canvas->transform());
-  initArgs.additionalButtonsPanel = main->additionalButtonsPanel;
-  initArgs.offerwall = main->_offerwallButtonPositions;
-  initArgs.loadingCoverBinding = main->loadingCoverBinding;
-  if (const auto* so = main->leaderboardsAchievementsSO())
-    initArgs.leaderboardsAchievementsOpt = so->leaderboardsAchievementsOpt();
 
   const auto* vox = dynamic_cast<const GameType::DataForGameTypeVOX*>(gameData);
   if (vox == nullptr)

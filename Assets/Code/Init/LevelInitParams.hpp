@@ -26,20 +26,6 @@
 #include "engine/data/Template.hpp"
 #include "engine/render/Sprite.hpp"
 
-namespace Assets::Code {
-
-// Hash codes of the world values the run's records hold (by their fields).
-inline std::int32_t hashCode(const WorldBinding::PlayerHp& hp) {
-  namespace F = com::quillbeam::WrenLib::Functional;
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(F::defaultHash(hp._hp)) * 397u ^
-                                   static_cast<std::uint32_t>(F::defaultHash(hp.maxHp())));
-}
-inline std::int32_t hashCode(const WorldBinding::FinishPlaceData& d) {
-  return com::quillbeam::WrenLib::Functional::defaultHash(d.minimumPlaceToWinTheLevelOpt);
-}
-
-}  // namespace Assets::Code
-
 namespace Assets::Code::Init {
 
 struct NormalLevelInitParams final {

@@ -19,9 +19,7 @@ using Screens::ScreensEnum;
 namespace {
 
 const WorldCommonParams* paramsOf(const std::shared_ptr<Models::WorldModel>& world) {
-  if (!world) return nullptr;
-  const auto* binding = dynamic_cast<const WorldBinding*>(world->binding.get());
-  return binding == nullptr ? nullptr : &binding->commonParams();
+  return world ? world->binding->sharedSettings() : nullptr;
 }
 
 // A per-world tracker: each world's background subscriptions end when the next world is selected.

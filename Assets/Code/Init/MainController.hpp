@@ -19,8 +19,8 @@
 
 #include "Assets/Code/Init/IScreensInitPart.hpp"
 #include "Assets/Code/Init/MainControllerCommonArgs.hpp"
-#include "Assets/Code/Init/WorldMusic.hpp"
 #include "Assets/Code/Models/WorldModel.hpp"
+#include "Assets/Code/Worlds/WorldMusic.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Fn.hpp"
 #include "Assets/Vendor/WrenLib/Functional/IDisposable.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"

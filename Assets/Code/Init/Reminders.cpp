@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "Assets/Code/Init/ScreenBuildContext.hpp"
-#include "Assets/Code/Screens/Bindings/Settings.hpp"
+#include "Assets/Code/Models/PlayerSettings.hpp"
 #include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "Assets/Code/Worlds/WorldUnlocker.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotificationScheduler.hpp"
@@ -45,10 +45,7 @@ void reschedule(const Reminders& r, bool enabled) {
     const auto next = WorldUnlocker::instance().needNotification(r.worlds);
     if (next.isSome()) {
       const auto& [at, world] = next.get();
-      const auto* binding = dynamic_cast<const WorldBinding*>(world->binding.get());
-      const auto texts =
-          binding ? binding->notificationTexts()
-                  : WorldBinding::NotificationTexts{"New world unlocked!", "Click on me and see it now."};
+      const auto texts = world->binding->notificationTexts();
       Scheduler::scheduleUnlockWorldNotification(n, at, {texts.title, texts.text}, log, *r.analytics);
     }
   }
@@ -65,7 +62,7 @@ void reschedule(const Reminders& r, bool enabled) {
 void Reminders::keep(Reminders reminders, com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker) {
   if (!reminders.notifications) return;
   auto r = std::make_shared<const Reminders>(std::move(reminders));
-  Screens::Bindings::Settings::localNotificationsEnabled()->subscribe(
+  Models::PlayerSettings::localNotificationsEnabled()->subscribe(
       tracker, [r](const bool& enabled) { reschedule(*r, enabled); });
 }
 

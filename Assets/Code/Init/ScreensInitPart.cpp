@@ -12,7 +12,6 @@
 #include <exception>
 #include <unordered_set>
 
-#include "Assets/Code/Init/MenuBackground.hpp"
 #include "Assets/Code/Level/Level.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventAboutButtonClick.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventBackClicked.hpp"
@@ -31,6 +30,7 @@
 #include "Assets/Code/Screens/Events/ScreenEventSettingsButtonClick.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventStartScreenPlayClicked.hpp"
 #include "Assets/Code/Screens/Events/StartScreenBack.hpp"
+#include "Assets/Code/Screens/ScreenElements/MenuBackground.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_CarSelected.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_HomeScreen.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_LevelEvent.hpp"
@@ -71,17 +71,14 @@ std::string toString(ScreensInitPart::LoadState s) {
 
 WorldLevelData worldLevelDataOf(const Models::WorldModel& world) {
   WorldLevelData d;
-  const auto* binding = dynamic_cast<const WorldBinding*>(world.binding.get());
-  if (!binding) {
-    d.worldName = world.name();
-    return d;
-  }
-  d.worldName = binding->worldName();
-  if (auto* ui = binding->_playUIPrefab.get()) d.playUI = engine::Handle<engine::Object>(*ui);
-  d.carPhysics = binding->_carPhysics;
-  d.playerHp = binding->playerHp();
-  d.commonParams = std::shared_ptr<const WorldCommonParams>(world.binding, &binding->commonParams());
-  d.finishPlace = binding->maybeFinishPlace();
+  const auto& w = *world.binding;
+  d.worldName = w.displayName();
+  if (auto* ui = w.playUIPrefab()) d.playUI = engine::Handle<engine::Object>(*ui);
+  if (auto* physics = w.carPhysics()) d.carPhysics = engine::Handle<engine::Template>(physics);
+  d.playerHp = w.playerHp();
+  if (const auto* params = w.sharedSettings())
+    d.commonParams = std::shared_ptr<const WorldCommonParams>(world.binding, params);
+  d.finishPlace = w.maybeFinishPlace();
   return d;
 }
 

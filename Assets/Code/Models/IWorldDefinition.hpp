@@ -1,9 +1,10 @@
 #pragma once
 
 // What the game state and the menus need of a world definition (the world's editor data, built with the
-// levels): its id and display name, its levels and their labels, its cars, how its levels load, and the
-// looks its menus show. The menu members have neutral defaults (no looks, no extra levels), so a bare
-// definition shows the templates' own art.
+// levels): its id and display name, its levels and their labels, its cars, how its levels load, the
+// looks its menus show, and what a level load and the menus read of its settings. Those members have
+// neutral defaults (no looks, no extra levels, no HUD or settings of its own), so a bare definition
+// shows the templates' own art and plays with the game's defaults.
 
 #include <cstdint>
 #include <memory>
@@ -14,19 +15,22 @@
 #include "Assets/Code/Models/ICarDefinition.hpp"
 #include "Assets/Code/Models/IOnLevelLoad.hpp"
 #include "Assets/Code/Models/LevelNumber.hpp"
+#include "Assets/Code/Models/WorldPlayValues.hpp"
 #include "Assets/Vendor/WrenLib/Data/scenes/ScenePath.hpp"
 #include "Assets/Vendor/WrenLib/Functional/Option.hpp"
 #include "engine/core/Vector2.hpp"
 
 namespace engine {
 struct Color;
+class Object;
 class Sprite;
 class Template;
 }  // namespace engine
 
 namespace Assets::Code {
 struct WorldMenuLooks;
-}
+struct WorldCommonParams;  // the world's editor data (Worlds/WorldBinding.hpp)
+}  // namespace Assets::Code
 
 namespace Assets::Code::Models {
 
@@ -76,6 +80,27 @@ class IWorldDefinition {
   virtual const engine::Color* worldButtonLockEffectColor() const { return nullptr; }
   // The world's own level-finished screen; null: the edition's.
   virtual engine::Template* finishScreenPrefab() const { return nullptr; }
+  // The menu background's colours while the world is selected; none: the background shows no veil.
+  virtual com::quillbeam::WrenLib::Functional::Option<WorldBackgroundColors> backgroundColors() const {
+    return {};
+  }
+  // The texts of the notification that the world is unlocked.
+  virtual WorldNotificationTexts notificationTexts() const {
+    return {"New world unlocked!", "Click on me and see it now."};
+  }
+
+  // What a level load reads. The settings the world's levels share (camera, music, garage, menu art);
+  // null: the game's defaults.
+  virtual const WorldCommonParams* sharedSettings() const { return nullptr; }
+  // The world's HUD template and physics car; null: the edition's.
+  virtual engine::Object* playUIPrefab() const { return nullptr; }
+  virtual engine::Template* carPhysics() const { return nullptr; }
+  // The player's hit points; none: the car has none.
+  virtual com::quillbeam::WrenLib::Functional::Option<WorldPlayerHp> playerHp() const { return {}; }
+  // The winning place when the world's HUD counts places; none: it counts none.
+  virtual com::quillbeam::WrenLib::Functional::Option<WorldFinishPlace> maybeFinishPlace() const {
+    return {};
+  }
 };
 
 }  // namespace Assets::Code::Models

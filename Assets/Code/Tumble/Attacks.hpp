@@ -11,7 +11,7 @@
 #include <string>
 #include <variant>
 
-#include "Assets/Code/Screens/PlayScreen/PlayUISeam.hpp"
+#include "Assets/Code/LevelRun/RunStates.hpp"
 #include "Assets/Code/Weapons/Target.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
@@ -33,7 +33,7 @@ class IDash;
 
 namespace Assets::Code::Weapons {
 
-using ButtonState = Screens::PlayUISeam::ButtonState;
+using ButtonState = LevelRun::ButtonState;
 // The level run's switch of the movement controls.
 using MovementControls = Act<ButtonState>;
 

@@ -65,19 +65,9 @@ void WorldCommonParams::fields(engine::FieldVisitor& v) {
   engine::assetField(v, "_terrain", _terrain);
 }
 
-void WorldBinding::BackgroundColors::fields(engine::FieldVisitor& v) {
-  v.field("blackBackgroundColor", blackBackgroundColor);
-  v.field("whiteBackgroundColor", whiteBackgroundColor);
-}
-
 void WorldBinding::OptionalBackgroundColors::fields(engine::FieldVisitor& v) {
   v.field("_isSome", _isSome);
   v.field("_value", _value);
-}
-
-void WorldBinding::PlayerHp::fields(engine::FieldVisitor& v) {
-  v.field("_hp", _hp);
-  v.field("_maxHp", _maxHp);
 }
 
 void WorldBinding::OptionalPlayerHp::fields(engine::FieldVisitor& v) {

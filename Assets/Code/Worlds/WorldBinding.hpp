@@ -103,24 +103,13 @@ class WorldBinding final : public com::quillbeam::WrenLib::Components::WrenCompo
   using Option = com::quillbeam::WrenLib::Functional::Option<A>;
   using SceneName = com::quillbeam::WrenLib::Data::scenes::SceneName;
 
-  struct PlayerHp {
-    std::uint32_t _hp = 1;
-    com::quillbeam::WrenLib::stage_serialization::StageOptionUInt _maxHp;
-    Option<std::uint32_t> maxHp() const { return _maxHp.value(); }
-    friend bool operator==(const PlayerHp& a, const PlayerHp& b) {
-      return a._hp == b._hp && a.maxHp() == b.maxHp();
-    }
-    void fields(engine::FieldVisitor& v);
-  };
+  using PlayerHp = Models::WorldPlayerHp;
   struct OptionalPlayerHp {
     bool _isSome = false;
     PlayerHp _value;
     void fields(engine::FieldVisitor& v);
   };
-  struct FinishPlaceData {
-    Option<std::uint32_t> minimumPlaceToWinTheLevelOpt;
-    friend bool operator==(const FinishPlaceData&, const FinishPlaceData&) = default;
-  };
+  using FinishPlaceData = Models::WorldFinishPlace;
   struct SceneWithGems {
     SceneName sceneName;
     Option<std::uint32_t> maybeRequiredGems;
@@ -129,11 +118,7 @@ class WorldBinding final : public com::quillbeam::WrenLib::Components::WrenCompo
     }
   };
   // Menu background colours.
-  struct BackgroundColors {
-    engine::Color blackBackgroundColor{1, 1, 1, 0.6f};
-    engine::Color whiteBackgroundColor{1, 1, 1, 1};
-    void fields(engine::FieldVisitor& v);
-  };
+  using BackgroundColors = Models::WorldBackgroundColors;
   struct OptionalBackgroundColors {
     bool _isSome = true;
     BackgroundColors _value;
@@ -175,10 +160,7 @@ class WorldBinding final : public com::quillbeam::WrenLib::Components::WrenCompo
     std::vector<std::string> texts;
     void fields(engine::FieldVisitor& v);
   };
-  struct NotificationTexts {
-    std::string title;
-    std::string text;
-  };
+  using NotificationTexts = Models::WorldNotificationTexts;
 
   // Editor fields.
   std::string _prefix;
@@ -224,22 +206,24 @@ class WorldBinding final : public com::quillbeam::WrenLib::Components::WrenCompo
   // Level scenes first (no gems), then the bonus levels with their gem counts; a fresh list per call.
   std::vector<SceneWithGems> getAllLevelLabels() const;
   const std::vector<Models::ExtraLevelId>& extraLevels() const override;
-  Option<FinishPlaceData> maybeFinishPlace() const;
+  Option<FinishPlaceData> maybeFinishPlace() const override;
   // Whether the world's level-finished screen is the race result screen.
   bool finishScreenIsRc() const;
-  Option<BackgroundColors> backgroundColors() const {
+  Option<BackgroundColors> backgroundColors() const override {
     return _backgroundColors._isSome ? Option<BackgroundColors>(_backgroundColors._value)
                                      : Option<BackgroundColors>();
   }
-  engine::Template* carPhysics() const { return _carPhysics.get(); }
+  engine::Template* carPhysics() const override { return _carPhysics.get(); }
+  engine::Object* playUIPrefab() const override { return _playUIPrefab.get(); }
   const engine::Color* worldButtonLockEffectColor() const override { return &_worldButtonLockEffectColor; }
   engine::Template* finishScreenPrefab() const override { return _finishScreenPrefab.get(); }
   // Logs the world's object name and display name (an editor command).
   void inspectorPrintTitleToConsole() const;
   // Hit points of 0 are raised to 1, with an error each time.
-  Option<PlayerHp> playerHp() const;
-  NotificationTexts notificationTexts() const;
+  Option<PlayerHp> playerHp() const override;
+  NotificationTexts notificationTexts() const override;
   const WorldCommonParams& commonParams() const { return _commonParams; }
+  const WorldCommonParams* sharedSettings() const override { return &_commonParams; }
   const WorldMenuLooks& menuLooks() const { return _menuLooks; }
   const WorldMenuLooks* looks() const override { return &_menuLooks; }
   // The world's own play icon for its world button, else the common one.

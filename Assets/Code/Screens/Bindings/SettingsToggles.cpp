@@ -1,6 +1,6 @@
 #include "Assets/Code/Screens/Bindings/SettingsToggles.hpp"
 
-#include "Assets/Code/Screens/Bindings/Settings.hpp"
+#include "Assets/Code/Models/PlayerSettings.hpp"
 #include "Assets/Plugins/modules/module-sounds/AudioSettings.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfoExts.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
@@ -57,11 +57,11 @@ const FlagToggle::Flag& MusicToggle::flag() const {
 }
 
 const FlagToggle::Flag& LocalNotificationsToggle::flag() const {
-  return Settings::localNotificationsEnabled();
+  return Models::PlayerSettings::localNotificationsEnabled();
 }
 
 const FlagToggle::Flag& AccelerometerToggle::flag() const {
-  return Settings::accelerometerControls();
+  return Models::PlayerSettings::accelerometerControls();
 }
 
 void AccelerometerToggle::onClick() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "Assets/Code/Models/PlayerSettings.hpp"
 #include "Assets/Code/Models/StoredValues.hpp"
-#include "Assets/Code/Screens/Bindings/Settings.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Notifications/LocalNotificationScheduler.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsoleRegistrar.hpp"
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefValStorage.hpp"
@@ -26,8 +26,9 @@ CarUnlocksController::CarUnlocksController(std::function<bool()> areThereLockedC
       notifications(std::move(notifications_)),
       analytics(std::move(analytics_)),
       services(std::move(services_)),
-      notificationsEnabled(notificationsEnabled_ ? std::move(notificationsEnabled_)
-                                                 : RxBool(Bindings::Settings::localNotificationsEnabled())),
+      notificationsEnabled(notificationsEnabled_
+                               ? std::move(notificationsEnabled_)
+                               : RxBool(Models::PlayerSettings::localNotificationsEnabled())),
       _carAvailableAt(services.storage->dateTime(
           "car-unlock-cooldown", services.clock->localNow().addTicks(COOLDOWN.toTimeSpan().count()))),
       _unlockedCarTimes(services.storage->integer("unlocked-car-times", 0)) {

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "Assets/Code/Init/GameScreensPart.hpp"
-#include "Assets/Code/Init/ResultScreenChoice.hpp"
 #include "Assets/Code/Init/ScreenBuilders.hpp"
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreen.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenRC.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenTumble.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenWithCoins.hpp"
+#include "Assets/Code/Screens/Forwarded/ResultScreenChoice.hpp"
 #include "Assets/Code/Screens/Forwarded/ResultScreenSupport.hpp"
 #include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "engine/log/Log.hpp"
@@ -56,8 +56,7 @@ FW::TumbleResultServices brandServices(const ScreenBuildContext& st, const World
     auto* m = experience->rewardingModule();
     return m && m->weaponRewardBindingInit().tryClose();
   };
-  if (const auto* binding = dynamic_cast<const WorldBinding*>(world->binding.get()))
-    s.extraLevels = binding->extraLevels();
+  s.extraLevels = world->binding->extraLevels();
   return s;
 }
 
@@ -132,8 +131,7 @@ void Builders::levelFinishedScreen(const std::shared_ptr<ScreenBuildContext>& st
       if (const auto seed = GameScreensPart::winningsSeed())
         a.rng = Option<W::Data::Rng>(W::Data::Rng(W::Data::Rng::Seed(*seed)));
     }
-    const auto* binding = dynamic_cast<const WorldBinding*>(world->binding.get());
-    if (auto* own = binding ? binding->finishScreenPrefab() : nullptr) {
+    if (auto* own = world->binding->finishScreenPrefab()) {
       auto& o = st->clone(own, "the result screen of " + world->name());
       if (auto screen = resultOver(*st, o, a, world)) return screen;
       o.destroyImmediate();
@@ -142,7 +140,7 @@ void Builders::levelFinishedScreen(const std::shared_ptr<ScreenBuildContext>& st
     }
     // Without its own: a world whose HUD counts the race place shows that place; coins editions pay coins.
     const char* path =
-        defaultResultScreenPath(st->coins != nullptr, binding && binding->maybeFinishPlace().isSome());
+        defaultResultScreenPath(st->coins != nullptr, world->binding->maybeFinishPlace().isSome());
     auto screen = resultOver(*st, st->clone(path), a, world);
     if (!screen)
       throw std::runtime_error(std::string("GameScreensPart: the result template has no result screen: ") +

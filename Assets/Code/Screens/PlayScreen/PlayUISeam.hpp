@@ -103,6 +103,9 @@ class IPlayUIRuntime {
   virtual com::quillbeam::WrenLib::Reactive::IRxObservable<Unit>& restart() = 0;
   // The runner-hero HUD of brand levels (its results say so).
   virtual bool isRunnerHeroHud() const { return false; }
+  // The runner hero dies by the HUD's word: starts its death (the run hears of it after the death delay).
+  // False when this HUD has no such hero.
+  virtual bool initiateHeroDeath() { return false; }
   // The run's camera and this HUD are both there: level objects may put their buttons on the HUD now.
   virtual void runStarted(engine::Camera& camera) { (void)camera; }
   // Ends the runtime's subscriptions; called once when the run ends.

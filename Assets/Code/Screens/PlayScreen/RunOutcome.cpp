@@ -8,8 +8,6 @@
 #include "Assets/Code/Screens/Events/ScreenEventFinishedTumbleLevel.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventFinishedVoxLevel.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
-#include "Assets/Code/Screens/PlayUI/PlayUIRuntime.hpp"
-#include "Assets/Code/Screens/PlayUI/TumblePlayUI.hpp"
 #include "Assets/Code/code_events_vox/CarHpEvents.hpp"
 #include "Assets/Plugins/modules/module-sounds/SoundInfo.hpp"
 #include "engine/core/Engine.hpp"
@@ -132,11 +130,7 @@ void RunOutcome::end() {
 }
 
 bool RunOutcome::heroHudDeath() {
-  auto* runtime = dynamic_cast<PlayUIRuntime*>(&run_.playUIInit());
-  auto* hero = runtime ? dynamic_cast<TumblePlayUI::InitHero*>(&runtime->init()) : nullptr;
-  if (hero == nullptr) return false;
-  hero->initiateDeath();
-  return true;
+  return run_.playUIInit().initiateHeroDeath();
 }
 
 Models::LevelDifficulty::AdvantageRef RunOutcome::playerAdvantage() const {

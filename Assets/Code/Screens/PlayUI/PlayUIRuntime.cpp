@@ -34,6 +34,13 @@ bool PlayUIRuntime::isRunnerHeroHud() const {
   return dynamic_cast<const TumblePlayUI::InitHero*>(init_.get()) != nullptr;
 }
 
+bool PlayUIRuntime::initiateHeroDeath() {
+  auto* hero = dynamic_cast<TumblePlayUI::InitHero*>(init_.get());
+  if (hero == nullptr) return false;
+  hero->initiateDeath();
+  return true;
+}
+
 void PlayUIRuntime::runStarted(engine::Camera& camera) {
   if (disposed_) return;
   started_ = true;

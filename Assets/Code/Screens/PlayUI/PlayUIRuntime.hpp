@@ -31,6 +31,7 @@ class PlayUIRuntime final : public PlayUISeam::IPlayUIRuntime {
   com::quillbeam::WrenLib::Reactive::IRxObservable<PlayUISeam::Unit>& home() override;
   com::quillbeam::WrenLib::Reactive::IRxObservable<PlayUISeam::Unit>& restart() override;
   bool isRunnerHeroHud() const override;
+  bool initiateHeroDeath() override;
   // Level objects' buttons are made on this HUD from now on.
   void runStarted(engine::Camera& camera) override;
   // Ends the HUD's subscriptions and the world buttons' run.

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "Assets/Code/Screens/Bindings/Settings.hpp"
+#include "Assets/Code/Models/PlayerSettings.hpp"
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/InputController.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/ASync.hpp"
@@ -56,6 +56,27 @@ Factories::DialogFactory& dialogsOf(const StandardPlayUIBase::StandardPlayUIBase
     throw std::invalid_argument("StandardPlayUIBase: the parameters name no dialog factory");
   return *p.dialogFactory;
 }
+
+// Whether the health display shows: both the run's state and the HUD's override must say so, where
+// "same as the go button" follows the go button's shown state.
+PlayUI::Init::Rx<bool> healthShownOf(const PlayUI::Init::Rx<PlayUI::ButtonState>& goActive,
+                                     const PlayUI::Init::Rx<HBS>& fromRunState,
+                                     const PlayUI::Init::Rx<HBS>& overrideState) {
+  auto toShown = [goActive](HBS s) -> PlayUI::Init::Rx<bool> {
+    switch (s) {
+      case HBS::Disabled:
+        return W::Reactive::RxVal<bool>::cached(false);
+      case HBS::Enabled:
+        return W::Reactive::RxVal<bool>::cached(true);
+      case HBS::SameAsGoButton:
+        break;
+    }
+    return RxOps::map(goActive, [](PlayUI::ButtonState g) { return ButtonStateExts::enabledOrVisuals(g); });
+  };
+  auto fromRun = RxOps::flatMap(fromRunState, toShown);
+  auto fromOverride = RxOps::flatMap(overrideState, toShown);
+  return RxOps::zip(fromRun, fromOverride, [](bool a, bool b) { return a && b; });
+}
 }  // namespace
 
 StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayUIBaseParameters& p,
@@ -89,21 +110,7 @@ StandardPlayUIBase::Init::Init(StandardPlayUIBase& backing_, const StandardPlayU
   const auto healthOpt = backing_.healthBinding.value();
   HealthBinding* healthBinding = healthOpt.isSome() ? healthOpt.get().get() : nullptr;
   if (healthBinding != nullptr && p.hpOpt.isSome()) {
-    auto goRx = goActive;
-    auto toShown = [goRx](HBS s) -> Rx<bool> {
-      switch (s) {
-        case HBS::Disabled:
-          return W::Reactive::RxVal<bool>::cached(false);
-        case HBS::Enabled:
-          return W::Reactive::RxVal<bool>::cached(true);
-        case HBS::SameAsGoButton:
-          break;
-      }
-      return RxOps::map(goRx, [](ButtonState g) { return ButtonStateExts::enabledOrVisuals(g); });
-    };
-    auto fromRun = RxOps::flatMap(p.healthBindingState, toShown);
-    auto fromOverride = RxOps::flatMap(healthBindingStateOverride, toShown);
-    healthShown_ = RxOps::zip(fromRun, fromOverride, [](bool a, bool b) { return a && b; });
+    healthShown_ = healthShownOf(goActive, p.healthBindingState, healthBindingStateOverride);
     engine::Handle<HealthBinding> hb(*healthBinding);
     healthShown_->subscribe(tracker, [hb](const bool& on) {
       if (auto* h = hb.get()) h->setActive(on);
@@ -198,7 +205,7 @@ float StandardPlayUIBase::Init::tiltNow() const {
   // The tilt buttons win while held; otherwise the device's own tilt, where the player's settings choose it.
   const float buttons = tilt ? tilt->output() : 0.0f;
   if (buttons != 0 || !ButtonStateExts::isEnabled(tiltActive->value()) ||
-      !Bindings::Settings::accelerometerControls()->value())
+      !Models::PlayerSettings::accelerometerControls()->value())
     return buttons;
   auto* engine = engine::Engine::current();
   auto* input = engine != nullptr ? engine->module<engine::InputModule>() : nullptr;

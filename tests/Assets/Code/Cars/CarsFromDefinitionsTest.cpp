@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Assets/Code/Cars/CarBinding.hpp"
+#include "Assets/Code/Cars/CarBindingDefinition.hpp"
 #include "Assets/Code/Configuration/DefaultGameConfigs.hpp"
 #include "Assets/Code/GameType/DataForGameType.hpp"
-#include "Assets/Code/Init/CarBindingDefinition.hpp"
 #include "Assets/Code/Init/CarCustomizationPart.hpp"
 #include "Assets/Code/Models/CarParts/CarParts.hpp"
 #include "Assets/Code/Models/CarsSkinModel.hpp"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Assets/Code/Init/MenuBackground.hpp"
+#include "Assets/Code/Screens/ScreenElements/MenuBackground.hpp"
 #include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "engine/ui/Image.hpp"
 #include "tests/Assets/Code/Init/ScreensPartFixture.hpp"

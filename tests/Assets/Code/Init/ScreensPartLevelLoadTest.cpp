@@ -220,6 +220,47 @@ TEST(WorldLevelData, CarriesTheWorldsCarPhysics) {
   WorldBinding::carsGroupLoader() = saved;
 }
 
+// A definition that is not a world binding is read through its neutral defaults: its id for a name, and
+// no HUD, hit points, race place or shared settings of its own; a binding gives all of its own.
+TEST(WorldLevelData, BareDefinitionGivesTheDefaultsABindingItsOwn) {
+  const auto bare = std::make_shared<game_state_test::TestWorld>("Bare");
+  Models::WorldModel bareModel(bare, nullptr, Models::CarsSkinModel::createFactory(R::RxVal<bool>::a(false)));
+  const auto d = Init::worldLevelDataOf(bareModel);
+  EXPECT_EQ(d.worldName, "Bare");
+  EXPECT_EQ(d.playUI.get(), nullptr);
+  EXPECT_TRUE(d.playerHp.isNone());
+  EXPECT_TRUE(d.finishPlace.isNone());
+  EXPECT_EQ(d.commonParams, nullptr);
+  EXPECT_EQ(bare->notificationTexts().title, "New world unlocked!");
+
+  using Assets::Code::WorldBinding;
+  auto saved = WorldBinding::carsGroupLoader();
+  WorldBinding::carsGroupLoader() = [](const std::string&) {
+    return std::vector<std::shared_ptr<const Models::ICarDefinition>>{
+        std::make_shared<game_state_test::TestCar>("car")};
+  };
+  wren_test::HeadlessEngine h{wren_test::HeadlessOptions().withScene("Main")};
+  auto& w = h.eng().createObject("World").addComponent<WorldBinding>();
+  w._prefix = "W";
+  w._worldName = "Sunny Hills";
+  w._playerHp._isSome = true;
+  w._playerHp._value._hp = 3;
+  w._commonParams._gravity = -9;
+  auto hud = std::make_shared<engine::Template>("Hud", "hud", nlohmann::json{{"name", "Hud"}});
+  w._playUIPrefab = engine::Handle<engine::Object>(hud.get());
+  const std::shared_ptr<const Models::IWorldDefinition> definition(std::shared_ptr<void>(), &w);
+  Models::WorldModel model(definition, nullptr,
+                           Models::CarsSkinModel::createFactory(R::RxVal<bool>::a(false)));
+  const auto own = Init::worldLevelDataOf(model);
+  EXPECT_EQ(own.worldName, "Sunny Hills");
+  EXPECT_EQ(own.playUI.get(), hud.get());
+  ASSERT_TRUE(own.playerHp.isSome());
+  EXPECT_EQ(own.playerHp.get()._hp, 3u);
+  ASSERT_NE(own.commonParams, nullptr);
+  EXPECT_EQ(own.commonParams->_gravity, -9);
+  WorldBinding::carsGroupLoader() = saved;
+}
+
 TEST_F(LevelLoad, BonusLevelIsNamedByItsKey) {
   const Models::ExtraLevelId extra(com::quillbeam::WrenLib::Data::scenes::SceneName("A Bonus"), {},
                                    LevelId(0), {}, com::quillbeam::WrenLib::system::Guid());

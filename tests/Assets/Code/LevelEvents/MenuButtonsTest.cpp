@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Assets/Code/LevelEvents/OfferwallButton.hpp"
-#include "Assets/Code/Screens/Bindings/Settings.hpp"
+#include "Assets/Code/Models/PlayerSettings.hpp"
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_UIButtonClick.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -35,9 +35,9 @@ class MenuButtonsTest : public wren_test::HeadlessEngineTest {
 
 TEST_F(MenuButtonsTest, AFirstRunReadsTheDefaultsAndStoresThem) {
   engine::PlayerPrefs::setShared(engine::PlayerPrefs::inMemory());
-  B::Settings::resetForTests();
-  EXPECT_TRUE(B::Settings::localNotificationsEnabled()->value());
-  EXPECT_FALSE(B::Settings::accelerometerControls()->value());
+  Assets::Code::Models::PlayerSettings::resetForTests();
+  EXPECT_TRUE(Assets::Code::Models::PlayerSettings::localNotificationsEnabled()->value());
+  EXPECT_FALSE(Assets::Code::Models::PlayerSettings::accelerometerControls()->value());
   EXPECT_TRUE(engine::PlayerPrefs::shared().hasKey("local-notifications-enabled"));
   EXPECT_TRUE(engine::PlayerPrefs::shared().hasKey("accelerometer-controls"));
 }

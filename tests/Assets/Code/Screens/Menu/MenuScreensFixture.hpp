@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Code/Models/PlayerSettings.hpp"
 #include "Assets/Code/Screens/AboutScreen.hpp"
-#include "Assets/Code/Screens/Bindings/Settings.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventAboutButtonClick.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventBackClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventOpenUrl.hpp"
@@ -101,7 +101,7 @@ class MenuScreensFixture : public dialog_test::DialogFixture {
   void useStore() {
     engine::PlayerPrefs::setShared(engine::PlayerPrefs::inFile(prefsFile.string()));
     Assets::modules::module_sounds::AudioSettings::resetForTests();
-    S::Bindings::Settings::resetForTests();
+    Assets::Code::Models::PlayerSettings::resetForTests();
   }
 
   engine::SceneObject* instantiate(const std::string& path) {

@@ -30,7 +30,8 @@ class SettingsScreenTest : public MenuScreensFixture {
   };
   static Flags flags() {
     return {AudioSettings::soundsEnabled()->value(), AudioSettings::musicEnabled()->value(),
-            B::Settings::localNotificationsEnabled()->value(), B::Settings::accelerometerControls()->value()};
+            Assets::Code::Models::PlayerSettings::localNotificationsEnabled()->value(),
+            Assets::Code::Models::PlayerSettings::accelerometerControls()->value()};
   }
 };
 

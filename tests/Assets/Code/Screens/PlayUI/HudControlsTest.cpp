@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "Assets/Code/Screens/Bindings/Settings.hpp"
+#include "Assets/Code/Models/PlayerSettings.hpp"
 #include "engine/input/InputControlType.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/ui/Slider.hpp"
@@ -149,7 +149,7 @@ TEST_F(HudControlsTest, LiftingOneOfTwoFingersOnTheGoZoneKeepsTheCarGoing) {
 // With the settings' accelerometer choice, tilting the device tilts the car (right side down tilts forward,
 // as the d-pad's right does); the tilt buttons win while held; without the choice the device is not read.
 TEST_F(HudControlsTest, TheAccelerometerChoiceTiltsTheCarByTheDevice) {
-  const auto& choice = S::Bindings::Settings::accelerometerControls();
+  const auto& choice = Assets::Code::Models::PlayerSettings::accelerometerControls();
   const auto device = [&](float x) {
     input->simulated().setAcceleration({x, -0.8f, -0.2f});
     frame();

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Assets/Code/Init/GameTypes.hpp"
-#include "Assets/Code/Init/ResultScreenChoice.hpp"
+#include "Assets/Code/Screens/Forwarded/ResultScreenChoice.hpp"
 #include "cmake/SourceDir.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"

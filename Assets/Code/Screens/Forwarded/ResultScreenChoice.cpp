@@ -1,4 +1,4 @@
-#include "Assets/Code/Init/ResultScreenChoice.hpp"
+#include "Assets/Code/Screens/Forwarded/ResultScreenChoice.hpp"
 
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreen.hpp"
 #include "Assets/Code/Screens/Forwarded/LevelFinishedScreenRC.hpp"

@@ -1,4 +1,4 @@
-#include "Assets/Code/Init/MenuBackground.hpp"
+#include "Assets/Code/Screens/ScreenElements/MenuBackground.hpp"
 
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
@@ -21,13 +21,12 @@ class Held final : public ::IDisposable {
 };
 }  // namespace
 
-ScreensPart::Option<WorldBinding::BackgroundColors> menuBackgroundColors(const ScreensPart::WorldPtr& world) {
-  const auto* binding = world ? dynamic_cast<const WorldBinding*>(world->binding.get()) : nullptr;
-  return binding ? binding->backgroundColors() : ScreensPart::Option<WorldBinding::BackgroundColors>();
+MenuBackgroundTypes::Colors menuBackgroundColors(const MenuBackgroundTypes::WorldPtr& world) {
+  return world ? world->binding->backgroundColors() : MenuBackgroundTypes::Colors();
 }
 
-void bindMenuBackground(const ScreensPart::Rx<ScreensPart::Screen>& activeScreen,
-                        const ScreensPart::Rx<ScreensPart::WorldPtr>& selectedWorld,
+void bindMenuBackground(const MenuBackgroundTypes::Rx<MenuBackgroundTypes::Screen>& activeScreen,
+                        const MenuBackgroundTypes::Rx<MenuBackgroundTypes::WorldPtr>& selectedWorld,
                         engine::Image* blackBackground, engine::Image* whiteBackground,
                         MenuBackgroundColorsOf colorsOf) {
   if (!blackBackground || !colorsOf) return;
@@ -38,14 +37,14 @@ void bindMenuBackground(const ScreensPart::Rx<ScreensPart::Screen>& activeScreen
 
   auto shown = W::Reactive::RxValOps::zip(
       activeScreen, selectedWorld,
-      [colorsOf](const ScreensPart::Screen& screen, const ScreensPart::WorldPtr& world) {
+      [colorsOf](const MenuBackgroundTypes::Screen& screen, const MenuBackgroundTypes::WorldPtr& world) {
         return screen && screen->useBackground() && colorsOf(world).isSome();
       });
   tracker.track(std::make_shared<Held>(shown));
   shown->subscribe(tracker, [black](const bool& on) {
     if (auto* image = black.get()) image->sceneObject().setActive(on);
   });
-  selectedWorld->subscribe(tracker, [black, white, colorsOf](const ScreensPart::WorldPtr& world) {
+  selectedWorld->subscribe(tracker, [black, white, colorsOf](const MenuBackgroundTypes::WorldPtr& world) {
     const auto colors = colorsOf(world);
     if (colors.isNone()) return;
     if (auto* image = black.get()) image->setColor(colors.unsafeGetValue().blackBackgroundColor);

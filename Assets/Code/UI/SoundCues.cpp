@@ -1,4 +1,4 @@
-#include "Assets/Code/Init/SoundCues.hpp"
+#include "Assets/Code/UI/SoundCues.hpp"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "Assets/Code/Init/WorldMusic.hpp"
+#include "Assets/Code/Worlds/WorldMusic.hpp"
 
 #include "Assets/Code/Models/WorldModel.hpp"
 #include "Assets/Code/Worlds/WorldBinding.hpp"
@@ -10,18 +10,17 @@ namespace {
 
 void play(Assets::modules::module_sounds::BackgroundMusicPlayer& p,
           const std::shared_ptr<Models::WorldModel>& w, bool bonusLevel) {
-  const auto* binding = w ? dynamic_cast<const WorldBinding*>(w->binding.get()) : nullptr;
+  const auto* params = w ? w->binding->sharedSettings() : nullptr;
   auto clip = p.defaultClip;
   // The music plays through the world's own mixer group where it names one, else straight out.
   Assets::modules::module_sounds::MixerGroupOpt group;
-  if (binding)
-    if (auto* g = binding->commonParams().backgroundAudioGroup().getOrElse(nullptr))
+  if (params)
+    if (auto* g = params->backgroundAudioGroup().getOrElse(nullptr))
       group = Assets::modules::module_sounds::MixerGroupOpt(engine::Handle<engine::AudioMixerGroup>(g));
   p.changeMixerGroup(group);
-  if (binding) {
-    const auto& params = binding->commonParams();
+  if (params) {
     const auto music =
-        (bonusLevel ? params._backgroundMusicForExtraLevelsOpt : params._backgroundMusic).value();
+        (bonusLevel ? params->_backgroundMusicForExtraLevelsOpt : params->_backgroundMusic).value();
     if (music.isSome() && music.get()) clip = music.get();
   }
   p.changeClip(clip);

@@ -1,9 +1,9 @@
-#include "Assets/Code/Init/WorldCarsGroup.hpp"
+#include "Assets/Code/Worlds/WorldCarsGroup.hpp"
 
 #include <stdexcept>
 
+#include "Assets/Code/Cars/CarBindingDefinition.hpp"
 #include "Assets/Code/Cars/CarsGroup.hpp"
-#include "Assets/Code/Init/CarBindingDefinition.hpp"
 #include "Assets/Code/Worlds/WorldBinding.hpp"
 #include "engine/data/Resources.hpp"
 

@@ -1,4 +1,4 @@
-// Settings: the player's two game settings outside sound, persisted and reactive: local notifications
+// PlayerSettings: the player's two game settings outside sound, persisted and reactive: local notifications
 // on/off ("local-notifications-enabled", on by default) and the accelerometer controls choice
 // ("accelerometer-controls", off by default). Made on first use and kept for the whole run.
 #pragma once
@@ -7,9 +7,9 @@
 
 #include "Assets/Vendor/WrenLib/Data/PrefVal/PrefVal.hpp"
 
-namespace Assets::Code::Screens::Bindings {
+namespace Assets::Code::Models {
 
-class Settings {
+class PlayerSettings {
  public:
   using Flag = std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>>;
 
@@ -20,4 +20,4 @@ class Settings {
   static void resetForTests();
 };
 
-}  // namespace Assets::Code::Screens::Bindings
+}  // namespace Assets::Code::Models
