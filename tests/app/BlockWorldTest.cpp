@@ -84,4 +84,56 @@ TEST(BlockWorld, EachBeachLevelIsJoinedFromItsBlocksAndWon) {
   }
 }
 
+// One run: level 1 won, then Next on its result leads straight into level 2, which is joined from its own
+// blocks and won too. The result's buttons pop in one after another; Next is pressed once all are up (a
+// press while they are still scaled to nothing lands on another button).
+TEST(BlockWorld, NextOnTheResultStartsTheFollowingLevel) {
+  namespace fs = std::filesystem;
+  const std::string name = "tumble-blocks-next";
+  const fs::path save = fs::path(outDir()) / (name + "-save");
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(save, R"(, {"key": "permanent|TumbleBeach", "type": "int", "value": 1},)"
+                                     R"( {"key": "completed|TumbleBeach", "type": "int", "value": 0})");
+  const std::string input = outDir() + "/" + name + ".json";
+  // Level 1's result is up long before frame 1100, so the second hold finds the pause button of level 2.
+  std::ofstream(input) << R"({"steps": [
+  {"frame": 10, "click": "PlayButton"},
+  {"frame": 11, "click": "World TumbleBeach"},
+  {"frame": 60, "click": "CarSelectScreenTumble/Select"},
+  {"frame": 61, "click": "Weapon Upgrade Screen/Play"},
+  {"frame": 62, "click": "Bottom Buttons/Play"},
+  {"frame": 63, "click": "Level 1"},
+  {"frame": 64, "when": "Pause Button", "control": "go", "action": "hold"},
+  {"frame": 200, "when": "Winnings Box", "control": "go", "action": "release"},
+  {"frame": 201, "when": "Winnings Box", "click": "Coin Clicker/Next"},
+  {"frame": 1100, "when": "Won/Next", "click": "Won/Next"},
+  {"frame": 1200, "when": "Pause Button", "control": "go", "action": "hold"}
+]})";
+  const std::string events = outDir() + "/" + name + ".jsonl";
+  ASSERT_EQ(runGame("--headless --frames 2400 --edition Tumble --save-dir \"" + save.string() +
+                        "\" --input \"" + input + "\" --events \"" + events + "\"",
+                    "game-" + name + ".log"),
+            0)
+      << gameLog("game-" + name + ".log");
+  const auto log = gameLog("game-" + name + ".log");
+  EXPECT_EQ(log.find("game: input:"), std::string::npos) << log;
+  const auto run = readEvents(events);
+  EXPECT_EQ(run.screens,
+            (std::vector<std::string>{"Loading", "Start", "World Select", "Car Select", "Weapons Upgrade",
+                                      "Car Customization", "Level Select", "Play Beach Level 1",
+                                      "Level Finished", "Play Beach Level 2", "Level Finished"}));
+  for (const char* level : {"Beach Level 1", "Beach Level 2"})
+    EXPECT_NE(run.analytics.find(std::string("level_finished, {level=") + level + ", won=True"),
+              std::string::npos)
+        << run.analytics;
+  const std::string all = apptest::readAll(events);
+  int coins = 0;
+  for (auto at = all.find(R"("clip":"coin")"); at != std::string::npos;
+       at = all.find(R"("clip":"coin")", at + 1))
+    ++coins;
+  EXPECT_EQ(coins, 9 + 12) << all;  // three blocks, then four
+  EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "completed|TumbleBeach"), "2");
+  fs::remove_all(save);
+}
+
 }  // namespace
