@@ -21,6 +21,7 @@
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/ResetRegistry.hpp"
 #include "engine/data/JsonFieldReader.hpp"
@@ -136,14 +137,73 @@ std::string typeName(const Cars::CarPartBinding& part) {
   return part.type() ? part.type()->name() : std::string();
 }
 
+// The assets a cached value points into, held as handles: a handle tells when its asset has been unloaded,
+// and a new asset that took the old one's address is not it. A value is served only while all of them live.
+struct AssetsInUse {
+  engine::Handle<engine::Object> car;
+  std::vector<engine::Handle<engine::Object>> named;
+
+  explicit AssetsInUse(const Cars::CarBinding& c) : car(handleOf(&c)) {}
+  static engine::Handle<engine::Object> handleOf(const engine::Object* o) {
+    return engine::Handle<engine::Object>(const_cast<engine::Object*>(o));
+  }
+  void add(const engine::Object* binding, const Cars::PartOption<const Cars::ColorData*>& colorOpt) {
+    named.push_back(handleOf(binding));
+    if (colorOpt.isSome()) named.push_back(handleOf(colorOpt.get()));
+  }
+  template <class Model>
+  void addModel(const Model& m) {
+    if (m) add(&m->binding(), m->colorOpt());
+  }
+  bool liveFor(const Cars::CarBinding& c) const {
+    return car.get() == &c &&
+           std::all_of(named.begin(), named.end(), [](const auto& h) { return h.alive(); });
+  }
+};
+
+AssetsInUse assetsOf(const Cars::CarBinding& car, const Option<LookSetup>& look) {
+  AssetsInUse in(car);
+  if (look.isNone()) return in;
+  const auto& d = look.unsafeGetValue().defaults;
+  in.add(d.body.binding, d.body.colorOpt);
+  for (const auto& w : {d.rightWheels, d.leftWheels})
+    if (w.isSome()) in.add(w.get().binding, w.get().colorOpt);
+  for (const auto& a : d.accessories) in.add(a.binding, a.colorOpt);
+  return in;
+}
+
+AssetsInUse assetsOf(const Cars::CarBinding& car, const CarSetup& setup) {
+  AssetsInUse in(car);
+  const auto addGroups = [&in](const auto& groups) {
+    for (const auto& [type, models] : groups)
+      for (const auto& m : models) in.addModel(m);
+  };
+  addGroups(setup.fitting.bodies);
+  addGroups(setup.fitting.wheels);
+  addGroups(setup.fitting.accessories);
+  in.addModel(setup.defaults.body);
+  for (const auto& w : {setup.defaults.rightWheels, setup.defaults.leftWheels})
+    if (w.isSome()) in.addModel(w.get());
+  for (const auto& a : setup.defaults.accessories) in.addModel(a);
+  return in;
+}
+
+// The stored choice's value resolves its keys to the models of the setup it was made with; after a data
+// reload it is made again from the current setup (the stored text is the same).
 std::shared_ptr<W::Data::PrefVal<Option<PartModels>>> prefOf(const std::string& carId,
+                                                             const Cars::CarBinding& car,
                                                              const CarSetup& setup) {
-  static std::map<std::string, std::shared_ptr<W::Data::PrefVal<Option<PartModels>>>> prefs;
+  struct Cached {
+    AssetsInUse assets;
+    std::shared_ptr<W::Data::PrefVal<Option<PartModels>>> pref;
+  };
+  static std::map<std::string, Cached> prefs;
   static const bool joined = engine::ResetRegistry::join([] { prefs.clear(); });
   (void)joined;
-  if (auto it = prefs.find(carId); it != prefs.end()) return it->second;
+  if (auto it = prefs.find(carId); it != prefs.end() && it->second.assets.liveFor(car))
+    return it->second.pref;
   auto pref = Models::CarsSkinModel::savedCarRw(carId, setup);
-  prefs.emplace(carId, pref);
+  prefs.insert_or_assign(carId, Cached{assetsOf(car, setup), pref});
   return pref;
 }
 
@@ -178,12 +238,17 @@ std::shared_ptr<engine::Sprite> picture(const Models::ICarDefinition& car) {
 }
 
 Option<LookSetup> lookSetupOf(const Cars::CarBinding& car) {
-  static std::map<const Cars::CarBinding*, Option<LookSetup>> looks;
+  struct Cached {
+    AssetsInUse assets;
+    Option<LookSetup> look;
+  };
+  static std::map<const Cars::CarBinding*, Cached> looks;
   static const bool joined = engine::ResetRegistry::join([] { looks.clear(); });
   (void)joined;
-  if (auto it = looks.find(&car); it != looks.end()) return it->second;
+  if (auto it = looks.find(&car); it != looks.end() && it->second.assets.liveFor(car)) return it->second.look;
+  std::erase_if(looks, [](const auto& e) { return !e.second.assets.car.alive(); });
   auto s = readLook(car);
-  looks.emplace(&car, s);
+  looks.insert_or_assign(&car, Cached{assetsOf(car, s), s});
   return s;
 }
 
@@ -200,13 +265,13 @@ Option<CarSetup> setupOf(const Cars::CarBinding& car) {
 Option<PartModels> savedParts(const Cars::CarBinding& car) {
   auto setup = setupOf(car);
   if (setup.isNone()) return {};
-  return prefOf(car.uniqueIdentifier(), setup.unsafeGetValue())->value();
+  return prefOf(car.uniqueIdentifier(), car, setup.unsafeGetValue())->value();
 }
 
 void saveParts(const Cars::CarBinding& car, const PartModels& parts) {
   auto setup = setupOf(car);
   if (setup.isNone()) return;
-  auto pref = prefOf(car.uniqueIdentifier(), setup.unsafeGetValue());
+  auto pref = prefOf(car.uniqueIdentifier(), car, setup.unsafeGetValue());
   pref->setValue(Option<PartModels>(parts));
   pref->save();
 }
@@ -367,7 +432,7 @@ class Screen final
     a.services.unlockPartWithCoins = [buy](const CC::UnlockPartData& d) {
       if (buy) buy(d.uniqueId, d.price, d.unlock);
     };
-    auto pref = prefOf(id, setup);
+    auto pref = prefOf(id, *definition, setup);
     a.services.flushPrefs = [pref] { pref->save(); };
     a.services.logError = logError;
     a.services.playSetSound = args_.playSetSound;

@@ -104,6 +104,39 @@ TEST_F(CarsFromDefinitions, TheSavedChoiceIsReadBackAndAnUnreadableOneFallsBackT
   }
 }
 
+// Reloading the data leaves no look read from the assets before it: a reloaded definition may take the
+// place of the old one, while what the old look named is gone (the truck's parts sit there now).
+TEST_F(CarsFromDefinitions, AReloadedDefinitionReadsItsLookAfresh) {
+  const auto loadedBody = [](const std::string& name) -> const C::BodyPartBinding* {
+    for (const auto* b : engine::Resources::instance().findLoaded<C::BodyPartBinding>())
+      if (b->name() == name) return b;
+    return nullptr;
+  };
+  {
+    // A saved choice too: its value is read back into the models of the reloaded parts.
+    const auto& jeep = car("DemoJeep");
+    const auto setup = CC::setupOf(jeep).unsafeGetValue();
+    const auto& bodies = setup.fitting.bodies[0].second;
+    CC::saveParts(jeep, setup.defaults.withBody(bodies[0] == setup.defaults.body ? bodies[1] : bodies[0]));
+  }
+  for (int reload = 0; reload < 3; ++reload) {
+    SCOPED_TRACE(reload);
+    engine::Resources::instance().clear();
+    const auto& jeep = car("DemoJeep");
+    ASSERT_TRUE(CC::lookSetupOf(car("DemoTruck")).isSome());
+    const auto look = CC::lookSetupOf(jeep);
+    ASSERT_TRUE(look.isSome());
+    const auto* body = loadedBody("JeepBody");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(look.unsafeGetValue().defaults.body.binding, body);
+    ASSERT_TRUE(CC::setupOf(jeep).isSome());
+    EXPECT_EQ(&CC::setupOf(jeep).unsafeGetValue().defaults.body->binding(), body);
+    const auto saved = CC::savedParts(jeep);
+    ASSERT_TRUE(saved.isSome());
+    EXPECT_EQ(&saved.unsafeGetValue().body->binding(), body);
+  }
+}
+
 TEST_F(CarsFromDefinitions, EveryDemoCarAssemblesAndABrokenDefinitionSaysWhy) {
   for (const char* id :
        {"DemoJeep", "DemoBubble", "DemoTruck", "DemoRacer", "DemoBuggy", "DemoBoat", "RunnerHero"}) {
