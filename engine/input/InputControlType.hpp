@@ -8,22 +8,24 @@
 
 namespace engine {
 
-#define ENGINE_INPUT_CONTROLS(X)                                                                           \
-  X(None)                                                                                                  \
-  X(Action1)                                                                                               \
-  X(Action2)                                                                                               \
-  X(Action3)                                                                                               \
-  X(Action4)                                                                                               \
-  X(Back)                                                                                                  \
-  X(Start)                                                                                                 \
-  X(Pause)                                                                                                 \
-  X(Guide)                                                                                                 \
-  X(LeftBumper)                                                                                            \
-  X(RightBumper)                                                                                           \
-  X(LeftStickButton)                                                                                       \
-  X(RightStickButton) X(DPadUp) X(DPadDown) X(DPadLeft) X(DPadRight) X(LeftTrigger) X(RightTrigger)        \
-      X(LeftStickUp) X(LeftStickDown) X(LeftStickLeft) X(LeftStickRight) X(RightStickUp) X(RightStickDown) \
-          X(RightStickLeft) X(RightStickRight)
+#define ENGINE_INPUT_CONTROLS(X)                                                                      \
+  X(None)                                                                                             \
+  X(Action1)                                                                                          \
+  X(Action2)                                                                                          \
+  X(Action3)                                                                                          \
+  X(Action4)                                                                                          \
+  X(Back)                                                                                             \
+  X(Start)                                                                                            \
+  X(Pause)                                                                                            \
+  X(Guide)                                                                                            \
+  X(LeftBumper)                                                                                       \
+  X(RightBumper)                                                                                      \
+  X(LeftStickButton)                                                                                  \
+  X(RightStickButton)                                                                                 \
+  X(DPadUp)                                                                                           \
+  X(DPadDown) X(DPadLeft) X(DPadRight) X(LeftTrigger) X(RightTrigger) X(LeftStickUp) X(LeftStickDown) \
+      X(LeftStickLeft) X(LeftStickRight) X(RightStickUp) X(RightStickDown) X(RightStickLeft)          \
+          X(RightStickRight)
 
 // Action1..4 are the bottom, right, left and top face buttons.
 enum class InputControlType : int {

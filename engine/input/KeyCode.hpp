@@ -23,11 +23,13 @@ namespace engine {
   KEY(PageUp)                                                                                                \
   KEY(PageDown)                                                                                              \
   KEY(Pause)                                                                                                 \
-  KEY(UpArrow) KEY(DownArrow) KEY(RightArrow) KEY(LeftArrow) KEY(Alpha0) KEY(Alpha1) KEY(Alpha2) KEY(Alpha3) \
-      KEY(Alpha4) KEY(Alpha5) KEY(Alpha6) KEY(Alpha7) KEY(Alpha8) KEY(Alpha9) KEY(A) KEY(B) KEY(C) KEY(D)    \
-          KEY(E) KEY(F) KEY(G) KEY(H) KEY(I) KEY(J) KEY(K) KEY(L) KEY(M) KEY(N) KEY(O) KEY(P) KEY(Q) KEY(R)  \
-              KEY(S) KEY(T) KEY(U) KEY(V) KEY(W) KEY(X) KEY(Y) KEY(Z) KEY(Keypad0) KEY(Keypad1) KEY(Keypad2) \
-                  KEY(Keypad3) KEY(Keypad4) KEY(Keypad5) KEY(Keypad6) KEY(Keypad7) KEY(Keypad8) KEY(Keypad9) \
+  KEY(UpArrow)                                                                                               \
+  KEY(DownArrow)                                                                                             \
+  KEY(RightArrow) KEY(LeftArrow) KEY(Alpha0) KEY(Alpha1) KEY(Alpha2) KEY(Alpha3) KEY(Alpha4) KEY(Alpha5)     \
+      KEY(Alpha6) KEY(Alpha7) KEY(Alpha8) KEY(Alpha9) KEY(A) KEY(B) KEY(C) KEY(D) KEY(E) KEY(F) KEY(G)       \
+          KEY(H) KEY(I) KEY(J) KEY(K) KEY(L) KEY(M) KEY(N) KEY(O) KEY(P) KEY(Q) KEY(R) KEY(S) KEY(T) KEY(U)  \
+              KEY(V) KEY(W) KEY(X) KEY(Y) KEY(Z) KEY(Keypad0) KEY(Keypad1) KEY(Keypad2) KEY(Keypad3)         \
+                  KEY(Keypad4) KEY(Keypad5) KEY(Keypad6) KEY(Keypad7) KEY(Keypad8) KEY(Keypad9)              \
                       KEY(KeypadPeriod) KEY(KeypadDivide) KEY(KeypadMultiply) KEY(KeypadMinus)               \
                           KEY(KeypadPlus) KEY(KeypadEnter) KEY(KeypadEquals) KEY(F1) KEY(F2) KEY(F3) KEY(F4) \
                               KEY(F5) KEY(F6) KEY(F7) KEY(F8) KEY(F9) KEY(F10) KEY(F11) KEY(F12) KEY(Minus)  \

@@ -21,6 +21,7 @@
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/Subject.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/ResetRegistry.hpp"
 #include "engine/data/JsonFieldReader.hpp"
@@ -124,10 +125,51 @@ std::string typeName(const Cars::CarPartBinding& part) {
   return part.type() ? part.type()->name() : std::string();
 }
 
+// The assets a cached value points into, held as handles: a handle tells when its asset has been unloaded,
+// and a new asset that took the old one's address is not it. A value is served only while all of them live.
+struct AssetsInUse {
+  engine::Handle<engine::Object> car;
+  std::vector<engine::Handle<engine::Object>> named;
+
+  explicit AssetsInUse(const Cars::CarBinding& c) : car(handleOf(&c)) {}
+  static engine::Handle<engine::Object> handleOf(const engine::Object* o) {
+    return engine::Handle<engine::Object>(const_cast<engine::Object*>(o));
+  }
+  void add(const engine::Object* binding, const Cars::PartOption<const Cars::ColorData*>& colorOpt) {
+    named.push_back(handleOf(binding));
+    if (colorOpt.isSome()) named.push_back(handleOf(colorOpt.get()));
+  }
+  template <class Model>
+  void addModel(const Model& m) {
+    if (m) add(&m->binding(), m->colorOpt());
+  }
+  bool liveFor(const Cars::CarBinding& c) const {
+    return car.get() == &c &&
+           std::all_of(named.begin(), named.end(), [](const auto& h) { return h.alive(); });
+  }
+};
+
+AssetsInUse assetsOf(const Cars::CarBinding& car, const Option<LookSetup>& look) {
+  AssetsInUse in(car);
+  if (look.isNone()) return in;
+  const auto& d = look.unsafeGetValue().defaults;
+  in.add(d.body.binding, d.body.colorOpt);
+  for (const auto& w : {d.rightWheels, d.leftWheels})
+    if (w.isSome()) in.add(w.get().binding, w.get().colorOpt);
+  for (const auto& a : d.accessories) in.add(a.binding, a.colorOpt);
+  return in;
+}
+
 using ModelPtr = std::shared_ptr<Models::CarsSkinModel>;
 
-std::map<const Cars::CarBinding*, std::weak_ptr<Models::CarsSkinModel>>& trackedModels() {
-  static std::map<const Cars::CarBinding*, std::weak_ptr<Models::CarsSkinModel>> models;
+// Each car's model, by its definition; the handle tells a definition that took an unloaded one's address.
+struct TrackedModel {
+  engine::Handle<engine::Object> car;
+  std::weak_ptr<Models::CarsSkinModel> model;
+};
+
+std::map<const Cars::CarBinding*, TrackedModel>& trackedModels() {
+  static std::map<const Cars::CarBinding*, TrackedModel> models;
   static const bool joined = engine::ResetRegistry::join([] { trackedModels().clear(); });
   (void)joined;
   return models;
@@ -164,26 +206,33 @@ std::shared_ptr<engine::Sprite> picture(const Models::ICarDefinition& car) {
 }
 
 Option<LookSetup> lookSetupOf(const Cars::CarBinding& car) {
-  static std::map<const Cars::CarBinding*, Option<LookSetup>> looks;
+  struct Cached {
+    AssetsInUse assets;
+    Option<LookSetup> look;
+  };
+  static std::map<const Cars::CarBinding*, Cached> looks;
   static const bool joined = engine::ResetRegistry::join([] { looks.clear(); });
   (void)joined;
-  if (auto it = looks.find(&car); it != looks.end()) return it->second;
+  if (auto it = looks.find(&car); it != looks.end() && it->second.assets.liveFor(car)) return it->second.look;
+  std::erase_if(looks, [](const auto& e) { return !e.second.assets.car.alive(); });
   auto s = readLook(car);
-  looks.emplace(&car, s);
+  looks.insert_or_assign(&car, Cached{assetsOf(car, s), s});
   return s;
 }
 
 Models::CarsSkinModel::Factory trackModels(Models::CarsSkinModel::Factory factory) {
   return [factory = std::move(factory)](const std::shared_ptr<const Models::ICarDefinition>& car) {
     auto model = factory(car);
-    if (const auto* d = car ? definitionOf(*car) : nullptr) trackedModels()[d] = model;
+    if (const auto* d = car ? definitionOf(*car) : nullptr)
+      trackedModels().insert_or_assign(d, TrackedModel{AssetsInUse::handleOf(d), model});
     return model;
   };
 }
 
 ModelPtr modelOf(const Cars::CarBinding& car) {
   const auto it = trackedModels().find(&car);
-  return it == trackedModels().end() ? nullptr : it->second.lock();
+  if (it == trackedModels().end() || it->second.car.get() != &car) return nullptr;
+  return it->second.model.lock();
 }
 
 Option<Parts> currentParts(const Cars::CarBinding& car) {

@@ -195,6 +195,41 @@ TEST_F(CarsFromDefinitions, TheSavedChoiceIsReadBackAndAnUnreadableOneFallsBackT
   EXPECT_EQ(W::Data::PrefVal<>::player()->str("DemoJeep", "")->value(), before);
 }
 
+// Reloading the data leaves no look read from the assets before it: a reloaded definition may take the
+// place of the old one, while what the old look named is gone (the truck's parts sit there now).
+TEST_F(CarsFromDefinitions, AReloadedDefinitionReadsItsLookAfresh) {
+  const auto loadedBody = [](const std::string& name) -> const C::BodyPartBinding* {
+    for (const auto* b : engine::Resources::instance().findLoaded<C::BodyPartBinding>())
+      if (b->name() == name) return b;
+    return nullptr;
+  };
+  {
+    // A saved choice too: a new session's model reads it back into the models of the reloaded parts.
+    auto jeep = model("DemoJeep");
+    const auto setup = jeep->getFittingPartData().unsafeGetValue();
+    const auto& bodies = setup.fitting.bodies[0].second;
+    jeep->updateCar(setup.defaults.withBody(bodies[0] == setup.defaults.body ? bodies[1] : bodies[0]));
+  }
+  for (int reload = 0; reload < 3; ++reload) {
+    SCOPED_TRACE(reload);
+    engine::Resources::instance().clear();
+    const auto& jeep = car("DemoJeep");
+    ASSERT_TRUE(CC::lookSetupOf(car("DemoTruck")).isSome());
+    const auto look = CC::lookSetupOf(jeep);
+    ASSERT_TRUE(look.isSome());
+    const auto* body = loadedBody("JeepBody");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(look.unsafeGetValue().defaults.body.binding, body);
+    auto session = model("DemoJeep");
+    const auto setup = session->getFittingPartData();
+    ASSERT_TRUE(setup.isSome());
+    EXPECT_EQ(&setup.unsafeGetValue().defaults.body->binding(), body);
+    const auto saved = session->customization.unsafeGetValue().currentSavedCarParts.parts->value();
+    ASSERT_TRUE(saved.isSome());
+    EXPECT_EQ(&saved.unsafeGetValue().body->binding(), body);
+  }
+}
+
 TEST_F(CarsFromDefinitions, EveryDemoCarAssemblesAndABrokenDefinitionSaysWhy) {
   for (const char* id :
        {"DemoJeep", "DemoBubble", "DemoTruck", "DemoRacer", "DemoBuggy", "DemoBoat", "RunnerHero"}) {
