@@ -152,38 +152,50 @@ run_tidy() {  # $1: config file
 # "cannot be renamed" when clang-tidy offers none, for example a use inside a macro's body), and the
 # files the fixes touch.
 summarise() {  # $1: name of the list
-  python3 - "$tmp/fixes" "$root" "$tmp/changed.txt" >"$tmp/$1.txt" <<'PY'
-import glob, os, sys, yaml
+  python3 - "$tmp/fixes" "$root" "$tmp" >"$tmp/$1.txt" <<'PY'
+import glob, os, re, sys, yaml
+fixes, root, tmp = sys.argv[1:4]
 loader = getattr(yaml, "CSafeLoader", yaml.SafeLoader)
-found, files = {}, set()
-for path in glob.glob(os.path.join(sys.argv[1], "*.yaml")):
-    doc = yaml.load(open(path), Loader=loader) or {}
+dumper = getattr(yaml, "CSafeDumper", yaml.SafeDumper)
+checks = ("readability-identifier-naming", "bugprone-reserved-identifier")
+rel = lambda f: os.path.relpath(f, root)
+key = lambda m: "%s:%s %s" % (rel(m["FilePath"]), m["FileOffset"], m["Message"])
+docs = {p: yaml.load(open(p), Loader=loader) or {} for p in glob.glob(os.path.join(fixes, "*.yaml"))}
+found, texts, clash = {}, {}, {}
+for doc in docs.values():
     for d in doc.get("Diagnostics") or []:
-        m = d.get("DiagnosticMessage", d)
-        key = "%s:%s %s" % (os.path.relpath(m["FilePath"], sys.argv[2]), m["FileOffset"], m["Message"])
+        if d.get("DiagnosticName") not in checks:
+            continue
+        m = d["DiagnosticMessage"]
         reps = m.get("Replacements") or []
-        new = sorted({r["ReplacementText"] for r in reps})
-        found[key] = found.get(key) or (" -> " + ",".join(new) if new else " cannot be renamed")
-        files.update(r["FilePath"] for r in reps)
-for k in sorted(found):
-    print(k + found[k])
-# A new name that the edited files already use elsewhere may now be hidden by a local or parameter
-# of that name (a constructor taking 'speed_' for a member 'speed'): listed for a look.
-import re
-texts = {}
-with open(os.path.join(os.path.dirname(sys.argv[3]), "clashes.txt"), "a") as out:
-    for path in glob.glob(os.path.join(sys.argv[1], "*.yaml")):
-        doc = yaml.load(open(path), Loader=loader) or {}
+        k = key(m)
+        found.setdefault(k, set()).update(r["ReplacementText"] for r in reps)
+        # A new name that a touched file already uses could be a local or parameter that would then
+        # hide the member (a constructor taking 'speed_' for a member 'speed'): such a rename is left
+        # for a person to do.
+        for r in reps:
+            f, new = r["FilePath"], r["ReplacementText"]
+            if f not in texts:
+                texts[f] = open(f, encoding="utf-8", errors="replace").read()
+            if re.search(r"\b%s\b" % re.escape(new), texts[f]):
+                clash[k] = "%s already names something in %s" % (new, rel(f))
+for p, doc in docs.items():
+    ds = doc.get("Diagnostics") or []
+    kept = [d for d in ds if d.get("DiagnosticName") in checks and key(d["DiagnosticMessage"]) not in clash]
+    if len(kept) != len(ds):
+        doc["Diagnostics"] = kept
+        yaml.dump(doc, open(p, "w"), Dumper=dumper)
+with open(os.path.join(tmp, "changed.txt"), "a") as out:
+    for doc in docs.values():
         for d in doc.get("Diagnostics") or []:
-            m = d.get("DiagnosticMessage", d)
-            for r in m.get("Replacements") or []:
-                f, new = r["FilePath"], r["ReplacementText"]
-                if f not in texts:
-                    texts[f] = open(f, encoding="utf-8", errors="replace").read()
-                if re.search(r"\b%s\b" % re.escape(new), texts[f]):
-                    out.write("%s %s\n" % (os.path.relpath(f, sys.argv[2]), new))
-with open(sys.argv[3], "a") as out:
-    out.writelines(f + "\n" for f in sorted(files))
+            out.writelines(r["FilePath"] + "\n" for r in d["DiagnosticMessage"].get("Replacements") or [])
+for k in sorted(found):
+    if k in clash:
+        print(k + " cannot be renamed: " + clash[k])
+    elif found[k]:
+        print(k + " -> " + ",".join(sorted(found[k])))
+    else:
+        print(k + " cannot be renamed")
 PY
 }
 
@@ -201,7 +213,6 @@ CheckOptions:
 EOF
 : >"$tmp/changed.txt"
 : >"$tmp/error-units.txt"
-: >"$tmp/clashes.txt"
 run_tidy "$tmp/members.yaml"
 summarise members
 [ "$mode" = fix ] && apply_fixes
@@ -235,8 +246,8 @@ else
 fi
 
 cat "$tmp/members.txt" "$tmp/reserved.txt" >"$tmp/all.txt"
-grep -v 'cannot be renamed$' "$tmp/all.txt" >"$tmp/fixable.txt" || true
-grep 'cannot be renamed$' "$tmp/all.txt" >"$tmp/leftover.txt" || true
+grep -v ' cannot be renamed' "$tmp/all.txt" >"$tmp/fixable.txt" || true
+grep ' cannot be renamed' "$tmp/all.txt" >"$tmp/leftover.txt" || true
 if [ "$mode" = fix ] && [ -s "$tmp/changed.txt" ]; then
   sort -u "$tmp/changed.txt" -o "$tmp/changed.txt"
   xargs -a "$tmp/changed.txt" -d '\n' clang-format -i
@@ -253,10 +264,6 @@ fi
 if [ -s "$tmp/leftover.txt" ]; then
   echo "member-names: $(wc -l <"$tmp/leftover.txt") names clang-tidy cannot rename (do these by hand):"
   sed "s|^$root/||" "$tmp/leftover.txt"
-fi
-if [ -s "$tmp/clashes.txt" ]; then
-  echo "member-names: new names the file already used before (a local or parameter may hide the member; look):"
-  sort -u "$tmp/clashes.txt" | sed 's/^/  /'
 fi
 if [ -s "$tmp/error-units.txt" ]; then
   echo "member-names: clang 14 reported errors in these units (code it does not support); the build checks them:"
