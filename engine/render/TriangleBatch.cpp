@@ -746,7 +746,18 @@ void TriangleBatch::drawItems(const Run& run, SDL_BlendMode blend, int from, int
   if (indices_.empty()) return;
   if (run.texture != nullptr) SDL_SetTextureBlendMode(run.texture, blend);
   SDL_SetRenderDrawBlendMode(renderer_, blend);
-  if (recorder_) recorder_(run.texture, blend, vertices_, indices_);
+  if (recorder_ && piece != nullptr) {
+    // The log sees the piece drawn, not the whole draw once a piece.
+    const SDL_Color c = vertices_[static_cast<std::size_t>(indices_[0])].color;
+    const SDL_Vertex quad[] = {{{piece->x0, piece->y0}, c, {}},
+                               {{piece->x1, piece->y0}, c, {}},
+                               {{piece->x1, piece->y1}, c, {}},
+                               {{piece->x0, piece->y1}, c, {}}};
+    const int k[] = {0, 1, 3, 1, 2, 3};
+    recorder_(run.texture, blend, quad, k);
+  } else if (recorder_) {
+    recorder_(run.texture, blend, vertices_, indices_);
+  }
   if (software()) splitForSoftware(run.texture);
   if (!indices_.empty()) {
     SDL_RenderGeometry(renderer_, run.texture, vertices_.data(), static_cast<int>(vertices_.size()),
