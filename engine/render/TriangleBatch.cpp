@@ -491,8 +491,14 @@ void TriangleBatch::cull() {
       bool known = false;
       for (const Box& c : cover) known = known || c.contains(surely);
       if (known) continue;
-      if (cover.size() >= 16) cover.erase(cover.begin());
-      cover.push_back(surely);
+      // Kept to a few, the largest: small ones (a panel's corners) hide little.
+      if (cover.size() < 16) {
+        cover.push_back(surely);
+      } else {
+        auto smallest = std::min_element(cover.begin(), cover.end(),
+                                         [](const Box& a, const Box& b) { return a.area() < b.area(); });
+        if (smallest->area() < surely.area()) *smallest = surely;
+      }
     }
   }
 }
