@@ -79,6 +79,8 @@ struct Child {
 // Runs the game with these arguments and extra environment; its output goes to `log`.
 Child runGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
               const std::string& log) {
+  // What this process printed but has not written out yet would be written again by the child.
+  std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
     for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));

@@ -353,12 +353,13 @@ SDL_Texture* RenderDevice::upload(int id, std::uint64_t version, const PixelBuff
                                        pixels.width, pixels.height);
     if (t == nullptr) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    it = uploads_.insert_or_assign(id, Upload{t, 0, pixels.width, pixels.height, linearFilter}).first;
+    it =
+        uploads_.insert_or_assign(id, Upload{t, 0, pixels.width, pixels.height, linearFilter, nullptr}).first;
   }
   SDL_UpdateTexture(it->second.texture, nullptr, pixels.rgba.data(), pixels.width * 4);
-  bool opaque = true;
-  for (std::size_t i = 3; i < pixels.rgba.size() && opaque; i += 4) opaque = pixels.rgba[i] == 255;
-  TriangleBatch::markOpaque(it->second.texture, opaque);
+  it->second.coverage = std::make_shared<TriangleBatch::Coverage>(
+      TriangleBatch::measure(pixels.rgba.data(), pixels.width, pixels.height));
+  TriangleBatch::describe(it->second.texture, it->second.coverage.get());
   SDL_SetTextureScaleMode(it->second.texture, linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   it->second.version = version;
   it->second.linear = linearFilter;
@@ -408,7 +409,7 @@ SDL_Texture* RenderDevice::renderTarget(int id, int width, int height) {
   if (t == nullptr)
     throw std::runtime_error(std::string("cannot create a render texture: ") + SDL_GetError());
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  targets_.emplace(id, Upload{t, 0, width, height, true});
+  targets_.emplace(id, Upload{t, 0, width, height, true, nullptr});
   return t;
 }
 

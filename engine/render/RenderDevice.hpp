@@ -12,10 +12,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/render/PixelBuffer.hpp"
+#include "engine/render/TriangleBatch.hpp"
 
 namespace engine {
 
@@ -104,6 +106,8 @@ class RenderDevice {
     std::uint64_t version = 0;
     int width = 0, height = 0;
     bool linear = true;
+    // What the batch knows of its texels; the texture points to it.
+    std::shared_ptr<TriangleBatch::Coverage> coverage;
   };
   bool openOffscreen(int width, int height, std::string& why);
   void openSoftware(int width, int height);

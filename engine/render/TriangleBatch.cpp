@@ -129,12 +129,7 @@ std::vector<bool> softwareRasterized(const std::vector<SDL_Vertex>& v, const std
 }  // namespace
 
 namespace {
-struct Box {
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool empty() const { return !(x1 > x0 && y1 > y0); }
-  double area() const { return empty() ? 0.0 : double(x1 - x0) * double(y1 - y0); }
-  bool contains(const Box& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
-};
+using Box = TriangleBatch::Piece;
 
 Box intersect(const Box& a, const Box& b) {
   return Box{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
@@ -143,21 +138,102 @@ Box intersect(const Box& a, const Box& b) {
 bool sameColor(SDL_Color a, SDL_Color b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
-
-// Any non-null pointer marks a texture as opaque; this one is ours.
-char opaqueMark;
 }  // namespace
 
 TriangleBatch::~TriangleBatch() {
   submit();
 }
 
+namespace {
+const TriangleBatch::Coverage kOpaque{true, {}, {}};
+
+// Merges the nearest neighbours of sorted, disjoint [from, to) spans until at most `limit` are left.
+void mergeSpans(std::vector<std::pair<int, int>>& spans, std::size_t limit) {
+  while (spans.size() > limit) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i + 1 < spans.size(); ++i)
+      if (spans[i + 1].first - spans[i].second < spans[best + 1].first - spans[best].second) best = i;
+    spans[best].second = spans[best + 1].second;
+    spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+  }
+}
+
+std::vector<std::pair<int, int>> spansOf(const std::vector<bool>& any, std::size_t limit) {
+  std::vector<std::pair<int, int>> spans;
+  for (int i = 0; i < static_cast<int>(any.size()); ++i) {
+    if (!any[static_cast<std::size_t>(i)]) continue;
+    if (!spans.empty() && spans.back().second == i)
+      spans.back().second = i + 1;
+    else
+      spans.emplace_back(i, i + 1);
+  }
+  mergeSpans(spans, limit);
+  return spans;
+}
+}  // namespace
+
+TriangleBatch::Coverage TriangleBatch::measure(const std::uint8_t* rgba, int width, int height) {
+  Coverage c;
+  if (rgba == nullptr || width <= 0 || height <= 0) return c;
+  const std::size_t w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
+  auto alpha = [&](std::size_t x, std::size_t y) { return rgba[(y * w + x) * 4 + 3]; };
+  c.opaque = true;
+  for (std::size_t i = 3; i < w * h * 4 && c.opaque; i += 4) c.opaque = rgba[i] == 255;
+  if (c.opaque) {
+    c.solid = c.shown.emplace_back(TexelBox{0, 0, width, height});
+    return c;
+  }
+  // Bands of rows with anything in them, and within each band the columns with anything in them.
+  std::vector<bool> rows(h, false);
+  for (std::size_t y = 0; y < h; ++y)
+    for (std::size_t x = 0; x < w && !rows[y]; ++x) rows[y] = alpha(x, y) != 0;
+  for (const auto& [y0, y1] : spansOf(rows, 6)) {
+    std::vector<bool> cols(w, false);
+    for (std::size_t x = 0; x < w; ++x)
+      for (int y = y0; y < y1 && !cols[x]; ++y) cols[x] = alpha(x, static_cast<std::size_t>(y)) != 0;
+    for (const auto& [x0, x1] : spansOf(cols, 4)) c.shown.push_back(TexelBox{x0, y0, x1, y1});
+  }
+  // The largest all-opaque rectangle: for each row, the run of opaque texels above each column, and the
+  // widest rectangle each run height allows (a stack of rising heights).
+  std::vector<int> up(w + 1, 0);
+  std::vector<std::size_t> stack;
+  long best = 0;
+  for (std::size_t y = 0; y < h; ++y) {
+    for (std::size_t x = 0; x < w; ++x) up[x] = alpha(x, y) == 255 ? up[x] + 1 : 0;
+    stack.clear();
+    for (std::size_t x = 0; x <= w; ++x) {
+      while (!stack.empty() && up[stack.back()] >= up[x]) {
+        const int height0 = up[stack.back()];
+        stack.pop_back();
+        const std::size_t left = stack.empty() ? 0 : stack.back() + 1;
+        const long area = static_cast<long>(height0) * static_cast<long>(x - left);
+        if (area > best) {
+          best = area;
+          c.solid = TexelBox{static_cast<int>(left), static_cast<int>(y) + 1 - height0, static_cast<int>(x),
+                             static_cast<int>(y) + 1};
+        }
+      }
+      stack.push_back(x);
+    }
+  }
+  return c;
+}
+
+void TriangleBatch::describe(SDL_Texture* texture, const Coverage* coverage) {
+  if (texture != nullptr) SDL_SetTextureUserData(texture, const_cast<Coverage*>(coverage));
+}
+
+const TriangleBatch::Coverage* TriangleBatch::coverage(SDL_Texture* texture) {
+  return texture == nullptr ? nullptr : static_cast<const Coverage*>(SDL_GetTextureUserData(texture));
+}
+
 void TriangleBatch::markOpaque(SDL_Texture* texture, bool opaque) {
-  if (texture != nullptr) SDL_SetTextureUserData(texture, opaque ? &opaqueMark : nullptr);
+  describe(texture, opaque ? &kOpaque : nullptr);
 }
 
 bool TriangleBatch::isOpaque(SDL_Texture* texture) {
-  return texture != nullptr && SDL_GetTextureUserData(texture) == &opaqueMark;
+  const Coverage* c = coverage(texture);
+  return c != nullptr && c->opaque;
 }
 
 void TriangleBatch::setTexture(SDL_Texture* texture, SDL_BlendMode blend) {
@@ -194,30 +270,36 @@ void TriangleBatch::addItem(Item item) {
     if (triangles > 0) ++culled_;
     return;
   }
-  // Two triangles of a rectangle's corners sharing its diagonal cover exactly its box.
-  if (item.indexCount == 6) {
-    auto corner = [&](int i) {
-      const SDL_FPoint p = v[k[i]].position;
-      return (p.x == item.x0 || p.x == item.x1) && (p.y == item.y0 || p.y == item.y1);
-    };
-    bool corners = item.x1 > item.x0 && item.y1 > item.y0;
-    for (int i = 0; i < 6 && corners; ++i) corners = corner(i);
-    if (corners) {
-      auto at = [&](int i) { return v[k[i]].position; };
-      auto same = [&](int i, int j) { return at(i).x == at(j).x && at(i).y == at(j).y; };
-      // Each triangle's corners distinct; the shared ones opposite.
-      bool ok = true;
-      for (int t = 0; t < 2 && ok; ++t)
-        ok = !same(3 * t, 3 * t + 1) && !same(3 * t + 1, 3 * t + 2) && !same(3 * t, 3 * t + 2);
-      std::vector<SDL_FPoint> shared;
-      for (int i = 0; i < 3 && ok; ++i)
-        for (int j = 3; j < 6; ++j)
-          if (same(i, j)) shared.push_back(at(i));
-      item.rect = ok && shared.size() == 2 && shared[0].x != shared[1].x && shared[0].y != shared[1].y;
-    }
-  }
+  item.rect = item.indexCount == 6 && rectPair(v, k);
   items_.push_back(item);
   ++openItems_;
+}
+
+bool TriangleBatch::rectPair(const SDL_Vertex* v, const int* k) const {
+  // Two triangles of a rectangle's corners sharing its diagonal cover exactly its box.
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (int i = 0; i < 6; ++i) {
+    const SDL_FPoint p = v[k[i]].position;
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  if (!(x1 > x0 && y1 > y0)) return false;
+  for (int i = 0; i < 6; ++i) {
+    const SDL_FPoint p = v[k[i]].position;
+    if (!((p.x == x0 || p.x == x1) && (p.y == y0 || p.y == y1))) return false;
+  }
+  auto at = [&](int i) { return v[k[i]].position; };
+  auto same = [&](int i, int j) { return at(i).x == at(j).x && at(i).y == at(j).y; };
+  // Each triangle's corners distinct; the shared ones opposite.
+  for (int t = 0; t < 2; ++t)
+    if (same(3 * t, 3 * t + 1) || same(3 * t + 1, 3 * t + 2) || same(3 * t, 3 * t + 2)) return false;
+  std::vector<SDL_FPoint> shared;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 3; j < 6; ++j)
+      if (same(i, j)) shared.push_back(at(i));
+  return shared.size() == 2 && shared[0].x != shared[1].x && shared[0].y != shared[1].y;
 }
 
 void TriangleBatch::add(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
@@ -234,7 +316,44 @@ void TriangleBatch::add(std::span<const SDL_Vertex> vertices, std::span<const in
     queuedIndices_.insert(queuedIndices_.end(), {a, b, c});
   }
   item.indexCount = static_cast<int>(queuedIndices_.size()) - item.firstIndex;
-  addItem(item);
+  // A draw made of rectangles only (a nine-slice panel, a line of glyphs) is taken apart into them, so that
+  // each can be hidden or cut on its own.
+  const int pairs = item.indexCount / 6;
+  bool rects = pairs > 1 && pairs <= 256 && item.indexCount % 6 == 0;
+  for (int q = 0; q < pairs && rects; ++q)
+    rects =
+        rectPair(queuedVertices_.data() + item.firstVertex, queuedIndices_.data() + item.firstIndex + 6 * q);
+  if (!rects) {
+    addItem(item);
+    return;
+  }
+  const std::vector<SDL_Vertex> v(queuedVertices_.begin() + item.firstVertex, queuedVertices_.end());
+  const std::vector<int> k(queuedIndices_.begin() + item.firstIndex, queuedIndices_.end());
+  queuedVertices_.resize(static_cast<std::size_t>(item.firstVertex));
+  queuedIndices_.resize(static_cast<std::size_t>(item.firstIndex));
+  for (int q = 0; q < pairs; ++q) {
+    Item one;
+    one.firstVertex = static_cast<int>(queuedVertices_.size());
+    one.firstIndex = static_cast<int>(queuedIndices_.size());
+    // Its own copies of the corners it uses, shared within the pair as before.
+    int used[6];
+    int count = 0;
+    for (int j = 0; j < 6; ++j) {
+      const int src = k[static_cast<std::size_t>(6 * q + j)];
+      int at = -1;
+      for (int u = 0; u < count && at < 0; ++u)
+        if (used[u] == src) at = u;
+      if (at < 0) {
+        at = count;
+        used[count++] = src;
+        queuedVertices_.push_back(v[static_cast<std::size_t>(src)]);
+      }
+      queuedIndices_.push_back(at);
+    }
+    one.vertexCount = count;
+    one.indexCount = 6;
+    addItem(one);
+  }
 }
 
 void TriangleBatch::addQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
@@ -330,24 +449,165 @@ void TriangleBatch::cull() {
       bool hidden = reach.empty();
       for (std::size_t c = 0; c < cover.size() && !hidden; ++c) hidden = cover[c].contains(reach);
       it.keep = !hidden;
+      it.pieceCount = 0;
+      if (!hidden && it.rect && it.uniform && !carve(run, it, cover, clip)) hidden = true;
       if (hidden) {
+        it.keep = false;
         ++culled_;
         continue;
       }
-      if (!it.rect || !hides || (run.blend != SDL_BLENDMODE_NONE && !it.opaque)) continue;
+      if (!it.rect || (run.blend != SDL_BLENDMODE_NONE && !it.opaque)) continue;
+      Box solid{it.x0, it.y0, it.x1, it.y1};
+      if (!hides) {
+        // A picture's solid part hides what is under it too.
+        const Coverage* c = coverage(run.texture);
+        if (run.blend != SDL_BLENDMODE_BLEND || c == nullptr || c->solid.x1 <= c->solid.x0 ||
+            c->solid.y1 <= c->solid.y0 || !mapTexture(it))
+          continue;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(run.texture, nullptr, nullptr, &tw, &th);
+        if (tw <= 0 || th <= 0 || it.u1 == it.u0 || it.v1 == it.v0) continue;
+        auto x = [&](float texel) {
+          return it.x0 + (texel / tw - it.u0) / (it.u1 - it.u0) * (it.x1 - it.x0);
+        };
+        auto y = [&](float texel) {
+          return it.y0 + (texel / th - it.v0) / (it.v1 - it.v0) * (it.y1 - it.y0);
+        };
+        // Filtering mixes in the texels half a texel away, but none past the texture's edges.
+        auto in = [](int edge, int limit, float by) {
+          return edge == 0 || edge == limit ? float(edge) : edge + by;
+        };
+        const float xa = x(in(c->solid.x0, tw, 0.5f)), xb = x(in(c->solid.x1, tw, -0.5f));
+        const float ya = y(in(c->solid.y0, th, 0.5f)), yb = y(in(c->solid.y1, th, -0.5f));
+        solid = intersect(solid, Box{std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb)});
+        if (solid.empty()) continue;
+      }
       // The pixels it surely covers: whole pixels inside it, a pixel in from edges inside the clip.
-      const Box surely = intersect(clip, Box{it.x0 <= clip.x0 ? clip.x0 : std::ceil(it.x0) + 1,
-                                             it.y0 <= clip.y0 ? clip.y0 : std::ceil(it.y0) + 1,
-                                             it.x1 >= clip.x1 ? clip.x1 : std::floor(it.x1) - 1,
-                                             it.y1 >= clip.y1 ? clip.y1 : std::floor(it.y1) - 1});
+      const Box surely = intersect(clip, Box{solid.x0 <= clip.x0 ? clip.x0 : std::ceil(solid.x0) + 1,
+                                             solid.y0 <= clip.y0 ? clip.y0 : std::ceil(solid.y0) + 1,
+                                             solid.x1 >= clip.x1 ? clip.x1 : std::floor(solid.x1) - 1,
+                                             solid.y1 >= clip.y1 ? clip.y1 : std::floor(solid.y1) - 1});
       if (surely.empty()) continue;
       bool known = false;
       for (const Box& c : cover) known = known || c.contains(surely);
       if (known) continue;
-      if (cover.size() >= 8) cover.erase(cover.begin());
-      cover.push_back(surely);
+      // Kept to a few, the largest: small ones (a panel's corners) hide little.
+      if (cover.size() < 16) {
+        cover.push_back(surely);
+      } else {
+        auto smallest = std::min_element(cover.begin(), cover.end(),
+                                         [](const Box& a, const Box& b) { return a.area() < b.area(); });
+        if (smallest->area() < surely.area()) *smallest = surely;
+      }
     }
   }
+}
+
+namespace {
+// `from` less `cut`, as at most four boxes appended to `out`.
+void subtract(const Box& from, const Box& cut, std::vector<Box>& out) {
+  const Box both = intersect(from, cut);
+  if (both.empty()) {
+    out.push_back(from);
+    return;
+  }
+  if (from.y0 < both.y0) out.push_back(Box{from.x0, from.y0, from.x1, both.y0});
+  if (both.y1 < from.y1) out.push_back(Box{from.x0, both.y1, from.x1, from.y1});
+  if (from.x0 < both.x0) out.push_back(Box{from.x0, both.y0, both.x0, both.y1});
+  if (both.x1 < from.x1) out.push_back(Box{both.x1, both.y0, from.x1, both.y1});
+}
+
+void subtractAll(std::vector<Box>& parts, const Box& cut, std::vector<Box>& scratch) {
+  scratch.clear();
+  for (const Box& p : parts) subtract(p, cut, scratch);
+  parts.swap(scratch);
+}
+}  // namespace
+
+bool TriangleBatch::mapTexture(Item& it) const {
+  const SDL_Vertex* v = queuedVertices_.data() + it.firstVertex;
+  const int* k = queuedIndices_.data() + it.firstIndex;
+  bool hasU[2] = {false, false}, hasV[2] = {false, false};
+  float u[2] = {0, 0}, w[2] = {0, 0};
+  for (int i = 0; i < it.indexCount; ++i) {
+    const SDL_Vertex& p = v[k[i]];
+    const int sx = p.position.x == it.x0 ? 0 : 1, sy = p.position.y == it.y0 ? 0 : 1;
+    if (hasU[sx] && u[sx] != p.tex_coord.x) return false;
+    if (hasV[sy] && w[sy] != p.tex_coord.y) return false;
+    hasU[sx] = hasV[sy] = true;
+    u[sx] = p.tex_coord.x;
+    w[sy] = p.tex_coord.y;
+  }
+  if (!hasU[0] || !hasU[1] || !hasV[0] || !hasV[1]) return false;
+  it.u0 = u[0];
+  it.u1 = u[1];
+  it.v0 = w[0];
+  it.v1 = w[1];
+  return true;
+}
+
+bool TriangleBatch::carve(const Run& run, Item& it, const std::vector<Piece>& cover, const Piece& clip) {
+  const Box box = intersect(clip, Box{it.x0, it.y0, it.x1, it.y1});
+  if (box.empty()) return false;
+  if (run.texture != nullptr && !mapTexture(it)) return true;
+  std::vector<Box> parts, scratch, one;
+  const Coverage* c = run.fill ? nullptr : coverage(run.texture);
+  const bool blends = run.blend == SDL_BLENDMODE_BLEND || run.blend == SDL_BLENDMODE_ADD;
+  int tw = 0, th = 0;
+  if (run.texture != nullptr) SDL_QueryTexture(run.texture, nullptr, nullptr, &tw, &th);
+  if (run.texture != nullptr && (tw <= 0 || th <= 0 || it.u1 == it.u0 || it.v1 == it.v0)) return true;
+  // Cuts fall on whole pixels. SDL's software renderer copies a rectangle from whole texels, so there they
+  // must fall on whole texels too: only where a texel is a whole number of pixels, on the texel grid.
+  float stepX = 1, stepY = 1, originX = 0, originY = 0;
+  if (run.texture != nullptr && software()) {
+    const float sx = (it.x1 - it.x0) / (std::abs(it.u1 - it.u0) * tw);
+    const float sy = (it.y1 - it.y0) / (std::abs(it.v1 - it.v0) * th);
+    auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    if (!whole(sx) || !whole(sy) || sx < 1 || sy < 1 || !whole(it.x0) || !whole(it.y0) ||
+        !whole(it.u0 * tw) || !whole(it.v0 * th))
+      return true;
+    stepX = std::round(sx);
+    stepY = std::round(sy);
+    originX = std::round(it.x0);
+    originY = std::round(it.y0);
+  }
+  auto down = [](float v, float origin, float step) {
+    return origin + std::floor((v - origin) / step) * step;
+  };
+  auto up = [](float v, float origin, float step) { return origin + std::ceil((v - origin) / step) * step; };
+  if (c != nullptr && !c->opaque && blends) {
+    // Only the pixels a texel with anything in it can reach, a texel out for filtering; the boxes made
+    // disjoint so that no pixel is blended twice.
+    auto x = [&](float texel) { return it.x0 + (texel / tw - it.u0) / (it.u1 - it.u0) * (it.x1 - it.x0); };
+    auto y = [&](float texel) { return it.y0 + (texel / th - it.v0) / (it.v1 - it.v0) * (it.y1 - it.y0); };
+    for (const TexelBox& t : c->shown) {
+      const float xa = x(t.x0 - 1.0f), xb = x(t.x1 + 1.0f), ya = y(t.y0 - 1.0f), yb = y(t.y1 + 1.0f);
+      const Box b =
+          intersect(box, Box{down(std::min(xa, xb), originX, stepX), down(std::min(ya, yb), originY, stepY),
+                             up(std::max(xa, xb), originX, stepX), up(std::max(ya, yb), originY, stepY)});
+      if (b.empty()) continue;
+      one.assign(1, b);
+      for (const Box& p : parts) subtractAll(one, p, scratch);
+      parts.insert(parts.end(), one.begin(), one.end());
+    }
+  } else {
+    parts.push_back(box);
+  }
+  for (const Box& h : cover) {
+    const Box in{up(h.x0, originX, stepX), up(h.y0, originY, stepY), down(h.x1, originX, stepX),
+                 down(h.y1, originY, stepY)};
+    if (in.empty()) continue;
+    subtractAll(parts, in, scratch);
+    if (parts.size() > 32) return true;
+  }
+  if (parts.empty()) return false;
+  double left = 0;
+  for (const Box& p : parts) left += p.area();
+  if (left >= 0.95 * box.area()) return true;
+  it.firstPiece = static_cast<int>(pieces_.size());
+  it.pieceCount = static_cast<int>(parts.size());
+  pieces_.insert(pieces_.end(), parts.begin(), parts.end());
+  return true;
 }
 
 void TriangleBatch::premix(const Run& run) {
@@ -434,6 +694,29 @@ void TriangleBatch::foldIntoFills() {
 }
 
 void TriangleBatch::drawGeometry(const Run& run, SDL_BlendMode blend, int from, int to) {
+  // A draw cut into pieces is drawn whole once a piece, clipped to it: the same triangles, so the same
+  // pixels, only fewer of them.
+  const Item* items = items_.data() + run.firstItem;
+  int start = from;
+  for (int i = from; i < to; ++i) {
+    const Item& it = items[i];
+    if (!it.keep || it.pieceCount == 0) continue;
+    drawItems(run, blend, start, i, nullptr);
+    for (int p = 0; p < it.pieceCount; ++p) {
+      const Box& b = pieces_[static_cast<std::size_t>(it.firstPiece + p)];
+      const SDL_Rect r{static_cast<int>(std::floor(b.x0)), static_cast<int>(std::floor(b.y0)),
+                       static_cast<int>(std::ceil(b.x1) - std::floor(b.x0)),
+                       static_cast<int>(std::ceil(b.y1) - std::floor(b.y0))};
+      SDL_RenderSetClipRect(renderer_, &r);
+      drawItems(run, blend, i, i + 1, &b);
+    }
+    SDL_RenderSetClipRect(renderer_, run.clipped ? &run.clip : nullptr);
+    start = i + 1;
+  }
+  drawItems(run, blend, start, to, nullptr);
+}
+
+void TriangleBatch::drawItems(const Run& run, SDL_BlendMode blend, int from, int to, const Piece* piece) {
   vertices_.clear();
   indices_.clear();
   const Item* items = items_.data() + run.firstItem;
@@ -445,6 +728,7 @@ void TriangleBatch::drawGeometry(const Run& run, SDL_BlendMode blend, int from, 
   for (int i = from; i < to; ++i) {
     const Item& it = items[i];
     if (!it.keep) continue;
+    if (piece != nullptr) pixelsFilled_ += intersect(*piece, clip).area();
     const int base = static_cast<int>(vertices_.size());
     const SDL_Vertex* v = queuedVertices_.data() + it.firstVertex;
     vertices_.insert(vertices_.end(), v, v + it.vertexCount);
@@ -452,7 +736,8 @@ void TriangleBatch::drawGeometry(const Run& run, SDL_BlendMode blend, int from, 
     for (int j = 0; j < it.indexCount; ++j) indices_.push_back(base + k[j]);
     const Box box{it.x0, it.y0, it.x1, it.y1};
     const double shown = intersect(box, clip).area();
-    if (it.rect || shown <= 0) {
+    if (piece != nullptr) {
+    } else if (it.rect || shown <= 0) {
       pixelsFilled_ += shown;
     } else {
       // The triangles' own area, less the share of their box the clip hides.
@@ -467,7 +752,18 @@ void TriangleBatch::drawGeometry(const Run& run, SDL_BlendMode blend, int from, 
   if (indices_.empty()) return;
   if (run.texture != nullptr) SDL_SetTextureBlendMode(run.texture, blend);
   SDL_SetRenderDrawBlendMode(renderer_, blend);
-  if (recorder_) recorder_(run.texture, blend, vertices_, indices_);
+  if (recorder_ && piece != nullptr) {
+    // The log sees the piece drawn, not the whole draw once a piece.
+    const SDL_Color c = vertices_[static_cast<std::size_t>(indices_[0])].color;
+    const SDL_Vertex quad[] = {{{piece->x0, piece->y0}, c, {}},
+                               {{piece->x1, piece->y0}, c, {}},
+                               {{piece->x1, piece->y1}, c, {}},
+                               {{piece->x0, piece->y1}, c, {}}};
+    const int k[] = {0, 1, 3, 1, 2, 3};
+    recorder_(run.texture, blend, quad, k);
+  } else if (recorder_) {
+    recorder_(run.texture, blend, vertices_, indices_);
+  }
   if (software()) splitForSoftware(run.texture);
   if (!indices_.empty()) {
     SDL_RenderGeometry(renderer_, run.texture, vertices_.data(), static_cast<int>(vertices_.size()),
@@ -491,6 +787,18 @@ void TriangleBatch::draw(const Run& run) {
                static_cast<int>(it.y1 - it.y0)};
     SDL_SetRenderDrawBlendMode(renderer_, run.blend);
     SDL_SetRenderDrawColor(renderer_, run.color.r, run.color.g, run.color.b, run.color.a);
+    if (it.pieceCount > 0) {
+      // A fill's pieces are whole pixels.
+      std::vector<SDL_Rect> rects;
+      for (int p = 0; p < it.pieceCount; ++p) {
+        const Box& b = pieces_[static_cast<std::size_t>(it.firstPiece + p)];
+        rects.push_back(SDL_Rect{static_cast<int>(b.x0), static_cast<int>(b.y0),
+                                 static_cast<int>(b.x1 - b.x0), static_cast<int>(b.y1 - b.y0)});
+        pixelsFilled_ += b.area();
+      }
+      SDL_RenderFillRects(renderer_, rects.data(), static_cast<int>(rects.size()));
+      return;
+    }
     SDL_RenderFillRect(renderer_, &r);
     const Box clip = run.clipped
                          ? intersect(Box{0, 0, view_.w, view_.h},
@@ -517,9 +825,22 @@ void TriangleBatch::draw(const Run& run) {
     drawGeometry(run, blend, from, i);
     from = i + 1;
     const SDL_Color c = queuedVertices_[static_cast<std::size_t>(it.firstVertex)].color;
-    const SDL_FRect r{it.x0, it.y0, it.x1 - it.x0, it.y1 - it.y0};
     SDL_SetRenderDrawBlendMode(renderer_, blend);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect r{it.x0, it.y0, it.x1 - it.x0, it.y1 - it.y0};
+    if (it.pieceCount > 0) {
+      for (int p = 0; p < it.pieceCount; ++p) {
+        const Box& b = pieces_[static_cast<std::size_t>(it.firstPiece + p)];
+        const SDL_Rect cut{static_cast<int>(std::floor(b.x0)), static_cast<int>(std::floor(b.y0)),
+                           static_cast<int>(std::ceil(b.x1) - std::floor(b.x0)),
+                           static_cast<int>(std::ceil(b.y1) - std::floor(b.y0))};
+        SDL_RenderSetClipRect(renderer_, &cut);
+        SDL_RenderFillRectF(renderer_, &r);
+        pixelsFilled_ += b.area();
+      }
+      SDL_RenderSetClipRect(renderer_, run.clipped ? &run.clip : nullptr);
+      continue;
+    }
     SDL_RenderFillRectF(renderer_, &r);
     pixelsFilled_ +=
         intersect(Box{it.x0, it.y0, it.x1, it.y1},
@@ -548,6 +869,7 @@ void TriangleBatch::submit() {
   }
   runs_.clear();
   items_.clear();
+  pieces_.clear();
   queuedVertices_.clear();
   queuedIndices_.clear();
   openItems_ = openTriangles_ = 0;

@@ -78,10 +78,32 @@ class TriangleBatch {
   // Whether the renderer is SDL's software one (asked once).
   bool software();
 
-  // Marks a texture as having only opaque texels (the device does it on upload), which lets draws of it
-  // hide what lies under them.
+  // Where a texture's texels can be seen and where they hide what is under them, in texels ([x0, x1) by
+  // [y0, y1)). The device measures each picture it uploads, so that a draw of it can leave out its empty
+  // parts and let its solid part hide earlier draws.
+  struct TexelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  struct Coverage {
+    bool opaque = false;          // every texel alpha 255
+    TexelBox solid;               // the largest rectangle of texels all of alpha 255 (empty: none)
+    std::vector<TexelBox> shown;  // every texel of alpha above 0 lies in one of these
+  };
+  static Coverage measure(const std::uint8_t* rgba, int width, int height);
+  // Tells the batch about a texture; the coverage must outlive the texture's draws (nullptr: nothing known).
+  static void describe(SDL_Texture* texture, const Coverage* coverage);
+  static const Coverage* coverage(SDL_Texture* texture);
+  // Marks a texture as having only opaque texels, which lets draws of it hide what lies under them.
   static void markOpaque(SDL_Texture* texture, bool opaque);
   static bool isOpaque(SDL_Texture* texture);
+
+  // A box in target pixels.
+  struct Piece {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return !(x1 > x0 && y1 > y0); }
+    double area() const { return empty() ? 0.0 : double(x1 - x0) * double(y1 - y0); }
+    bool contains(const Piece& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
+  };
 
  private:
   struct Item {
@@ -92,6 +114,9 @@ class TriangleBatch {
     bool opaque = false;                   // every vertex alpha 255
     bool uniform = false;                  // every vertex the same colour
     bool keep = true;
+    // The parts still drawn, where hidden or empty parts were cut away (pieceCount 0: the whole draw).
+    int firstPiece = 0, pieceCount = 0;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // texture coordinates at the box's edges x0, y0, x1, y1
   };
   struct Run {
     SDL_Texture* texture = nullptr;
@@ -106,11 +131,19 @@ class TriangleBatch {
 
   void closeRun();
   void addItem(Item item);
+  bool rectPair(const SDL_Vertex* v, const int* k) const;
+  // Cuts away the parts of a rectangle draw that are hidden under later opaque ones or empty in its
+  // texture; returns false when nothing of it is left.
+  bool carve(const Run& run, Item& it, const std::vector<Piece>& cover, const Piece& clip);
+  // The texture coordinates of a rectangle draw's edges, when they follow its axes.
+  bool mapTexture(Item& it) const;
   void cull();
   void premix(const Run& run);
   void foldIntoFills();
   void draw(const Run& run);
   void drawGeometry(const Run& run, SDL_BlendMode blend, int from, int to);
+  // Draws items [from, to) whole, leaving out those cut into pieces unless `piece` (then counts its pixels).
+  void drawItems(const Run& run, SDL_BlendMode blend, int from, int to, const Piece* piece);
   // Cuts the triangles SDL's software renderer would get wrong (too big for its arithmetic) into pieces.
   void splitForSoftware(SDL_Texture* texture);
 
@@ -126,6 +159,7 @@ class TriangleBatch {
   std::vector<Item> items_;
   std::vector<SDL_Vertex> queuedVertices_;
   std::vector<int> queuedIndices_;
+  std::vector<Piece> pieces_;
   int openItems_ = 0;      // draws in the open run
   int openTriangles_ = 0;  // triangles asked for in the open run (culled ones too)
   // What one SDL call gets.

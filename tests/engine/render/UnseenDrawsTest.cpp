@@ -32,6 +32,8 @@ void quad(TriangleBatch& b, float x0, float y0, float x1, float y1, SDL_Color c)
 struct Textures {
   SDL_Texture* opaque = nullptr;       // a gradient, every texel opaque
   SDL_Texture* translucent = nullptr;  // the same with alpha 128
+  // A backdrop: a cloud in the top rows, empty rows, a soft row and solid ground at the bottom.
+  SDL_Texture* banded = nullptr;
 };
 
 Textures makeTextures(RenderDevice& d) {
@@ -46,7 +48,16 @@ Textures makeTextures(RenderDevice& d) {
       a[3] = 255;
       b[3] = 128;
     }
-  return Textures{d.upload(101, 1, p, true), d.upload(102, 1, q, true)};
+  PixelBuffer r(16, 12);
+  for (int y = 0; y < r.height; ++y)
+    for (int x = 0; x < r.width; ++x) {
+      std::uint8_t* c = r.at(x, y);
+      c[0] = static_cast<std::uint8_t>(40 + x * 12);
+      c[1] = static_cast<std::uint8_t>(200 - y * 9);
+      c[2] = 60;
+      c[3] = y < 3 ? (x >= 2 && x < 6 ? 255 : 0) : y < 8 ? 0 : y == 8 ? 128 : 255;
+    }
+  return Textures{d.upload(101, 1, p, true), d.upload(102, 1, q, true), d.upload(103, 1, r, true)};
 }
 
 // One frame's draws, each step one draw. `cut` closes the run between draws, as texture changes do.
@@ -57,6 +68,7 @@ struct Case {
   int culled;         // draws dropped when the frame is drawn at once
   double screens;     // pixels drawn, in screens
   bool exact = true;  // else within 2 levels a channel (premixed layers)
+  double slack = 0.01;
 };
 
 const SDL_Color kRed{255, 0, 0, 255}, kClear{0, 200, 0, 0}, kVeilBlack{0, 0, 0, 56},
@@ -72,6 +84,12 @@ Step picture(float x0, float y0, float x1, float y1, bool opaque, Uint8 alpha = 
   return [=](TriangleBatch& b, const Textures& t) {
     b.setTexture(opaque ? t.opaque : t.translucent);
     quad(b, x0, y0, x1, y1, SDL_Color{255, 255, 255, alpha});
+  };
+}
+Step backdrop(float x0, float y0, float x1, float y1) {
+  return [=](TriangleBatch& b, const Textures& t) {
+    b.setTexture(t.banded);
+    quad(b, x0, y0, x1, y1, SDL_Color{255, 255, 255, 255});
   };
 }
 Step background(SDL_Color c) {
@@ -95,10 +113,12 @@ std::vector<Case> cases() {
        {background({10, 20, 30, 255}), colour(0, 0, w, h, kClear), picture(0, 0, w, h, true, 0)},
        2,
        1.0},
+      // From here on an opaque rectangle also cuts the part it hides, a pixel in from its edges, out of the
+      // rectangles under it: the red one out of the background (8x26), the picture out of the red one.
       {"a draw sticking out from under an opaque layer stays",
        {background({10, 20, 30, 255}), colour(2, 2, 40, 30, kRed), picture(10, 0, w, h, true)},
        0,
-       1.0 + (38.0 * 28) / (kW * kH) + (54.0 * 48) / (kW * kH)},
+       (11.0 * 48 - 8 * 26 + 9 * 28 + 54 * 48) / (kW * kH)},
       {"a translucent picture hides nothing",
        {colour(2, 2, 40, 30, kRed), picture(0, 0, w, h, true, 200)},
        0,
@@ -116,13 +136,47 @@ std::vector<Case> cases() {
        {background({90, 160, 220, 255}), colour(0, 0, w, h, kVeilBlack), colour(0, 0, w, h, kVeilWhite),
         colour(5, 5, 20, 20, kRed)},
        2,
-       1.0 + (15.0 * 15) / (kW * kH),
+       (kW * kH - 13.0 * 13 + 15 * 15) / (kW * kH),
        false},
       {"a tint over part of the background, or over something on it, is drawn",
        {background({90, 160, 220, 255}), colour(0, 0, w / 2, h, kVeilBlack), colour(5, 5, 20, 20, kRed),
         colour(0, 0, w, h, kVeilWhite)},
        0,
-       1.0 + 0.5 + (15.0 * 15) / (kW * kH) + 1.0},
+       (kW * kH - 13.0 * 13 + 32 * 48 - 13 * 13 + 15 * 15 + kW * kH) / (kW * kH)},
+      // The backdrop, four pixels a texel: its cloud and ground a texel out for filtering (24x16 and 64x20
+      // pixels); its solid ground (rows 9 to 12 less half a texel and a pixel for rounding) hides the
+      // background's bottom 9 rows.
+      {"a picture's empty rows are not drawn and its solid part hides what is under it",
+       {background({90, 160, 220, 255}), backdrop(0, 0, w, h)},
+       0,
+       (kW * 39.0 + 24 * 16 + 64 * 20) / (kW * kH)},
+      {"what shows through a picture's empty part stays",
+       {background({90, 160, 220, 255}), colour(10, 10, 30, 30, kRed), backdrop(0, 0, w, h)},
+       0,
+       (kW * 39.0 - 18 * 18 + 20 * 20 + 24 * 16 + 64 * 20) / (kW * kH)},
+      // Cut on whole texels of the picture below on the software renderer (40 rows left, not 39).
+      {"a picture under another's solid part is drawn only where it shows",
+       {background({90, 160, 220, 255}), picture(0, 0, w, h, false), backdrop(0, 0, w, h)},
+       0,
+       (kW * 39.0 + kW * 39.5 + 24 * 16 + 64 * 20) / (kW * kH),
+       true,
+       0.011},
+      // The picture hides the panel's bar and the background under it, but for a pixel of its edge.
+      {"a panel of several rectangles under a solid picture keeps only what shows",
+       {background({90, 160, 220, 255}),
+        [](TriangleBatch& b, const Textures& t) {
+          b.setTexture(t.translucent);
+          const SDL_Color c{255, 255, 255, 255};
+          // A frame of two rectangles drawn as one: the bar over the picture is hidden.
+          const SDL_Vertex v[] = {corner(0, 0, c, 0, 0),   corner(64, 0, c, 1, 0), corner(64, 8, c, 1, 1),
+                                  corner(0, 8, c, 0, 1),   corner(8, 20, c, 0, 0), corner(56, 20, c, 1, 0),
+                                  corner(56, 30, c, 1, 1), corner(8, 30, c, 0, 1)};
+          const int k[] = {0, 1, 3, 1, 2, 3, 4, 5, 7, 5, 6, 7};
+          b.add(v, k);
+        },
+        picture(4, 16, 60, 34, true)},
+       1,
+       (kW * kH - 54.0 * 16 + 64 * 8 + 56 * 18) / (kW * kH)},
   };
 }
 
@@ -154,7 +208,7 @@ void checkRenderer(HeadlessRenderer which) {
     const PixelBuffer want = drawCase(d, t, c, false, each);
     const PixelBuffer got = drawCase(d, t, c, true, once);
     EXPECT_EQ(once->culled(), c.culled);
-    EXPECT_NEAR(once->pixelsFilled() / (kW * kH), c.screens, 0.01);
+    EXPECT_NEAR(once->pixelsFilled() / (kW * kH), c.screens, c.slack);
     int worst = 0;
     for (std::size_t i = 0; i < want.rgba.size(); ++i)
       worst = std::max(worst, std::abs(int(want.rgba[i]) - int(got.rgba[i])));
