@@ -161,7 +161,7 @@ CarUnlockBinding::Init::Init(CarUnlockBinding& backing_,
                              std::shared_ptr<const Models::Clock> clock_)
     : backing(backing_),
       _unlockClicked(W::Reactive::Subject<Unit>::a()),
-      _remaining(W::Reactive::RxRef<W::Functional::Option<Duration>>::a({})),
+      remaining_(W::Reactive::RxRef<W::Functional::Option<Duration>>::a({})),
       carToUnlock(std::move(carToUnlock_)),
       adsAvailable(std::move(adsAvailable_)),
       calculateUnlockPrice(std::move(calculateUnlockPrice_)),
@@ -176,7 +176,7 @@ CarUnlockBinding::Init::Init(CarUnlockBinding& backing_,
   }
   carUnlockedOn->subscribe(tracker, [this](const DateOpt& date) {
     date_ = date;
-    if (date.isSome()) _remaining->setValue(W::Functional::Option<Duration>(until(date.get())));
+    if (date.isSome()) remaining_->setValue(W::Functional::Option<Duration>(until(date.get())));
   });
   backing_.everySecond_ = [this] { tick(); };
   backing_.everyFrame_ = [this](float dt) { frame(dt); };
@@ -192,7 +192,7 @@ CarUnlockBinding::Init::Init(CarUnlockBinding& backing_,
     }
   if (auto* tap = backing_._tapToUnlock.get())
     tap->onClick()->subscribe(tracker, [this](const Unit&) { _unlockClicked->push(Unit{}); });
-  _remaining->subscribe(tracker, [this](const W::Functional::Option<Duration>&) { refresh(); });
+  remaining_->subscribe(tracker, [this](const W::Functional::Option<Duration>&) { refresh(); });
   adsAvailable->subscribeWithoutEmit(tracker, [this](const bool&) { refresh(); });
   carToUnlock->subscribe(tracker, [this](const CarOpt& car) {
     if (car.isSome())
@@ -239,18 +239,18 @@ void CarUnlockBinding::Init::frame(float dt) {
 
 void CarUnlockBinding::Init::tick() {
   if (date_.isNone()) {
-    _remaining->setValue({});
+    remaining_->setValue({});
     return;
   }
-  const auto r = _remaining->value();
+  const auto r = remaining_->value();
   if (r.isSome() && r.get().millis() > 0)
-    _remaining->setValue(W::Functional::Option<Duration>(until(date_.get())));
+    remaining_->setValue(W::Functional::Option<Duration>(until(date_.get())));
 }
 
 void CarUnlockBinding::Init::refresh() {
   auto* b = backing.get();
   if (!b) return;
-  const auto remaining = _remaining->value();
+  const auto remaining = remaining_->value();
   const bool ready = remaining.isSome() && remaining.get().millis() <= 0;
   setActive(b->_tapToUnlock.get(), ready);
   setActive(b->_buyWithCoins.get(), !ready);

@@ -140,7 +140,7 @@ class CarUnlockBinding::Init final : public ::IDisposable {
   }
   // Time left as last computed (none without a date).
   com::quillbeam::WrenLib::Functional::Option<Duration> remainingUnlockTime() const {
-    return _remaining->value();
+    return remaining_->value();
   }
 
   // The promoted car's unlock button placed on the page, or nullptr without a promotion.
@@ -163,7 +163,7 @@ class CarUnlockBinding::Init final : public ::IDisposable {
       _unlockClicked;
   const std::shared_ptr<
       com::quillbeam::WrenLib::Reactive::RxRef<com::quillbeam::WrenLib::Functional::Option<Duration>>>
-      _remaining;
+      remaining_;
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<CarOpt>> carToUnlock;
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> adsAvailable;
   const std::function<std::int32_t(Duration)> calculateUnlockPrice;

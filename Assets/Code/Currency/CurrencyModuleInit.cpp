@@ -86,7 +86,7 @@ VirtualCurrencyModule::Init::Init(const VirtualCurrencyModule& backing_, engine:
       currencySprite(shared(backing_._currencySprite)),
       model(currencyModel) {
   if (developerConsolePages) {
-    onShowToken = DConsole::instance().addOnShow([this, name = std::move(currencyName)](DConsole& console) {
+    onShowToken_ = DConsole::instance().addOnShow([this, name = std::move(currencyName)](DConsole& console) {
       auto r = console.registrarFor("VOXsStateModel");
       commands.push_back(
           r.register_(fmt::format("Add {0} currency", name), [this] { return addDebugAmount(); }));
@@ -97,7 +97,7 @@ VirtualCurrencyModule::Init::Init(const VirtualCurrencyModule& backing_, engine:
 }
 
 VirtualCurrencyModule::Init::~Init() {
-  if (onShowToken) DConsole::instance().removeOnShow(*onShowToken);
+  if (onShowToken_) DConsole::instance().removeOnShow(*onShowToken_);
   for (auto& c : commands) c->unsubscribe();
 }
 

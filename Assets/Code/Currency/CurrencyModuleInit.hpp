@@ -67,7 +67,7 @@ class VirtualCurrencyModule::Init {
   std::int32_t removeDebugAmount();
 
  private:
-  std::optional<std::uint64_t> onShowToken;
+  std::optional<std::uint64_t> onShowToken_;
   std::vector<std::shared_ptr<com::quillbeam::WrenLib::Reactive::ISubscription>> commands;
 };
 

@@ -87,8 +87,8 @@ GameCurrencyView::Init::Init(engine::Handle<GameCurrencyView> backing_,
 
   // A new amount restarts the count from the number shown now.
   currencyAmount->subscribe(tracker, [this](const std::int32_t& amount) {
-    if (countRoutine) countRoutine->Dispose();
-    countRoutine.reset();
+    if (countRoutine_) countRoutine_->Dispose();
+    countRoutine_.reset();
     if (!backing) return;
     // A hidden counter cannot run its count (and nobody would see it): it shows the new amount when it
     // comes back, rather than the one it was hidden with.
@@ -96,7 +96,7 @@ GameCurrencyView::Init::Init(engine::Handle<GameCurrencyView> backing_,
       currentAmountDisplayed->setValue(amount);
       return;
     }
-    countRoutine =
+    countRoutine_ =
         tweenCurrencyAmount(*backing, currentAmountDisplayed, amount, currencyTweenDuration, durationPerUnit);
   });
 
@@ -105,16 +105,16 @@ GameCurrencyView::Init::Init(engine::Handle<GameCurrencyView> backing_,
 
 GameCurrencyView::Init::~Init() {
   tracker.Dispose();
-  if (countRoutine) countRoutine->Dispose();
-  if (showHide) showHide->Dispose();
+  if (countRoutine_) countRoutine_->Dispose();
+  if (showHide_) showHide_->Dispose();
 }
 
 void GameCurrencyView::Init::playShowOrHide(bool show) {
   if (!backing) return;
   backing->sceneObject().setActive(true);
-  if (showHide) showHide->Dispose();
-  showHide = FT::TweenManagerExts::managed(show ? animIn : animOut, FT::TweenTime::OnUpdate);
-  showHide->play();
+  if (showHide_) showHide_->Dispose();
+  showHide_ = FT::TweenManagerExts::managed(show ? animIn : animOut, FT::TweenTime::OnUpdate);
+  showHide_->play();
 }
 
 engine::Handle<engine::Transform> GameCurrencyView::Init::iconTransform() const {

@@ -99,8 +99,8 @@ class GameCurrencyView : public engine::Component {
     std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenTimelineElement> animIn, animOut;
     std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> _isActive;
     CurrencyCount::ShownRef currentAmountDisplayed;
-    std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Coroutine> countRoutine;
-    std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> showHide;
+    std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Coroutine> countRoutine_;
+    std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> showHide_;
     com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
   };
 };

@@ -45,8 +45,8 @@ LevelCurrencyCounterView::Init::Init(
 }
 
 void LevelCurrencyCounterView::Init::Dispose() {
-  if (disposed) return;
-  disposed = true;
+  if (disposed_) return;
+  disposed_ = true;
   tracker.Dispose();
   if (pulse) pulse->Dispose();
   if (auto* v = backing.get()) v->sceneObject().destroy();

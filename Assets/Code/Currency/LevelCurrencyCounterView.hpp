@@ -43,7 +43,7 @@ class LevelCurrencyCounterView : public engine::Component {
    private:
     std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> pulse;
     com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
-    bool disposed = false;
+    bool disposed_ = false;
   };
 };
 

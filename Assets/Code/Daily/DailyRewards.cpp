@@ -93,8 +93,8 @@ DailyRewards::Init::Init(DailyRewards& b, Args a)
 }
 
 DailyRewards::Init::~Init() {
-  *alive = false;
-  showing.Dispose();
+  *alive_ = false;
+  showing_.Dispose();
 }
 
 engine::Handle<engine::SceneObject> DailyRewards::Init::sceneObject() const {
@@ -111,7 +111,7 @@ std::shared_ptr<W::Reactive::IRxVal<bool>> DailyRewards::Init::premiumCurrencyVi
 
 void DailyRewards::Init::updateForChangeScreen(const std::shared_ptr<Screens::GameUsableScreen>& nextScreen) {
   auto& b = *backing;
-  showing.Dispose();
+  showing_.Dispose();
   for (auto& d : days_)
     if (auto* t = d.get()) t->sceneObject().destroyImmediate();
   days_.clear();
@@ -144,8 +144,8 @@ void DailyRewards::Init::updateForChangeScreen(const std::shared_ptr<Screens::Ga
         *taken = true;
         onCollect(reward, handle, day);
       };
-      b.collect->onClick()->subscribe(showing, once);
-      backButtonClicked->subscribe(showing, once);
+      b.collect->onClick()->subscribe(showing_, once);
+      backButtonClicked->subscribe(showing_, once);
     }
     reward.reward.voidFold(
         [&](const Models::DailyRewardsModel::CoinReward& c) {
@@ -161,7 +161,7 @@ void DailyRewards::Init::updateForChangeScreen(const std::shared_ptr<Screens::Ga
   }
   auto events = args.eventStream;
   auto blocked = _blockScreenEvents;
-  outroComplete->subscribe(showing, [events, blocked, nextScreen](const Unit&) {
+  outroComplete->subscribe(showing_, [events, blocked, nextScreen](const Unit&) {
     blocked->setValue(false);
     events->push(std::make_shared<const Screens::Events::ScreenEventChangeToScreen>(nextScreen));
   });
@@ -175,8 +175,8 @@ void DailyRewards::Init::tween(engine::Transform& t, bool scale, engine::Vector3
       FT::TweenTimeline::single(scale ? FT::Tweener<>::tweenScale(h, from, to, e, duration)
                                       : FT::Tweener<>::tweenPosition(h, from, to, e, duration, false)),
       FT::TweenTime::OnUpdate);
-  if (done) manager->onEnd()->subscribe(showing, [done](const FT::TweenManager::Event&) { done(); });
-  showing.track(manager);
+  if (done) manager->onEnd()->subscribe(showing_, [done](const FT::TweenManager::Event&) { done(); });
+  showing_.track(manager);
   manager->play(true);
 }
 
@@ -186,7 +186,7 @@ void DailyRewards::Init::onEnter() {
   auto& b = *backing;
   b.collect->transform().setLocalScale(engine::Vector3::zero());
   if (args.getBackForMoreCoinsSound) args.getBackForMoreCoinsSound();
-  const std::weak_ptr<bool> live = alive;
+  const std::weak_ptr<bool> live = alive_;
   W::Concurrent::ASync::NextFrame([this, live] {
     if (live.expired() || days_.empty()) return;
     auto* today = days_[static_cast<std::size_t>(currentDayIndex)].get();
@@ -217,7 +217,7 @@ bool DailyRewards::Init::handleBack() {
 
 void DailyRewards::Init::onCollect(const Models::DailyRewardsModel::DailyReward& reward, Tile tile,
                                    std::int32_t day) {
-  const std::weak_ptr<bool> live = alive;
+  const std::weak_ptr<bool> live = alive_;
   reward.reward.voidFold(
       [&](const Models::DailyRewardsModel::CoinReward& c) {
         const std::int32_t amount = c.amount;
@@ -259,7 +259,7 @@ void DailyRewards::Init::onCollect(const Models::DailyRewardsModel::DailyReward&
           Screens::Coins::CoinTransferAnimation::spawnNewCoins(
               amount, flightDuration, args.coinCollectAudio, t->transform(), boxPool_,
               args.boxTarget ? args.boxTarget : [] { return engine::Vector3::zero(); })
-              ->subscribe(showing, [first, freeBoxes, amount](const Unit&) {
+              ->subscribe(showing_, [first, freeBoxes, amount](const Unit&) {
                 if (!*first) return;
                 *first = false;
                 freeBoxes->setViewBoxes(engine::saturatingAdd(freeBoxes->viewBoxes(), amount));
@@ -279,7 +279,7 @@ void DailyRewards::Init::giveCoins(std::int32_t amount, bool doubled, Tile tile,
     args.analytics->report(AE_Coins(true, amount, AE_Coins::Action::DailyReward));
     args.analytics->report(AE_DailyRewards(day, doubled));
   }
-  const std::weak_ptr<bool> live = alive;
+  const std::weak_ptr<bool> live = alive_;
   onRewardClaim(tile).onComplete([this, live, amount, tile](Unit) {
     if (live.expired()) return;
     auto* t = tile.get();
@@ -290,7 +290,7 @@ void DailyRewards::Init::giveCoins(std::int32_t amount, bool doubled, Tile tile,
     Screens::Coins::CoinTransferAnimation::spawnNewCoins(
         kCoinIcons, flightDuration, args.coinCollectAudio, t->transform(), args.coinPool,
         args.coinsTarget ? args.coinsTarget : [] { return engine::Vector3::zero(); })
-        ->subscribe(showing, [this, live, first, model, amount, tile](const Unit&) {
+        ->subscribe(showing_, [this, live, first, model, amount, tile](const Unit&) {
           if (!*first || live.expired()) return;
           *first = false;
           model->setViewValue(engine::saturatingAdd(model->viewValue(), amount));
@@ -326,7 +326,7 @@ Future<DailyRewards::Init::Unit> DailyRewards::Init::onRewardClaim(Tile tile) {
 void DailyRewards::Init::outro(Tile tile) {
   auto* t = tile.get();
   if (!t) return outroComplete->push(Unit{});
-  const std::weak_ptr<bool> live = alive;
+  const std::weak_ptr<bool> live = alive_;
   const auto& b = *backing;
   tween(t->transform(), true, t->transform().localScale(), engine::Vector3::zero(),
         b.outroCurrentDayScaleDownEase, b.outroCurrentDayScaleDownDuration, [this, live, tile] {

@@ -157,8 +157,8 @@ class DailyRewards : public Screens::ScreenBehaviour {
         com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(false);
     engine::Vector3 originalTransformScale;
     // One showing's subscriptions and animations; ended by the next rebuild.
-    com::quillbeam::WrenLib::Functional::DisposableTracker showing;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    com::quillbeam::WrenLib::Functional::DisposableTracker showing_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   };
 };
 

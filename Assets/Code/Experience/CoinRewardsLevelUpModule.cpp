@@ -39,24 +39,24 @@ CoinRewardsLevelUpModule::Init::Init(const CoinRewardsLevelUpModule& backing_,
       coins(coins_) {
   // Stored once, when the stored level passes the reward's level; a later run starts from the level stored.
   playerLevelModel->savedRx()->subscribeWithoutEmit(
-      own, [this, previous = static_cast<std::int64_t>(playerLevelModel->savedValue())](
-               const std::int32_t& l) mutable {
+      own_, [this, previous = static_cast<std::int64_t>(playerLevelModel->savedValue())](
+                const std::int32_t& l) mutable {
         storeCoins(previous, l);
         previous = std::max<std::int64_t>(previous, l);
       });
   // The counter shows each level's coins as the animation shows that level.
-  playerLevelModel->rx()->subscribeWithoutEmit(own, [this](const std::int32_t& l) {
+  playerLevelModel->rx()->subscribeWithoutEmit(own_, [this](const std::int32_t& l) {
     if (const std::uint32_t n = rewards.coinsForLevel(l); n > 0)
       coins.setViewValue(std::min(coins.savedValue(), engine::saturatingAdd(coins.viewValue(), n)));
   });
 }
 
 CoinRewardsLevelUpModule::Init::~Init() {
-  own.Dispose();
+  own_.Dispose();
 }
 
 void CoinRewardsLevelUpModule::Init::Dispose() {
-  own.Dispose();
+  own_.Dispose();
   LevelUpModule::Init::Dispose();
 }
 

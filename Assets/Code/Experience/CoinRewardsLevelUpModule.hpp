@@ -57,7 +57,7 @@ class CoinRewardsLevelUpModule::Init final : public LevelUpModule::Init {
 
   const CoinRewardsLevelUpModule& rewards;
   Models::CurrencyModel& coins;
-  com::quillbeam::WrenLib::Functional::DisposableTracker own;
+  com::quillbeam::WrenLib::Functional::DisposableTracker own_;
 };
 
 }  // namespace Assets::Code::Experience

@@ -64,7 +64,7 @@ LevelUpModule::Init::Init(const LevelUpModule& backing_, engine::Transform& bind
   });
 
   if (developerConsolePages) {
-    onShowToken = DConsole::instance().addOnShow([this](DConsole& console) {
+    onShowToken_ = DConsole::instance().addOnShow([this](DConsole& console) {
       auto r = console.registrarFor("Unlock stuff");
       commands.push_back(r.register_("Increase Level", [this] {
         const std::int32_t previous = playerLevelModel->savedValue();
@@ -81,9 +81,9 @@ LevelUpModule::Init::~Init() {
 }
 
 void LevelUpModule::Init::Dispose() {
-  if (onShowToken) {
-    DConsole::instance().removeOnShow(*onShowToken);
-    onShowToken.reset();
+  if (onShowToken_) {
+    DConsole::instance().removeOnShow(*onShowToken_);
+    onShowToken_.reset();
   }
   for (auto& c : commands) c->unsubscribe();
   commands.clear();

@@ -103,7 +103,7 @@ class LevelUpModule::Init : public ::IDisposable {
   std::deque<ManagerPtr> animQueue;
   ManagerPtr current;
   bool animRunning = false;
-  std::optional<com::quillbeam::WrenLib::Components::DebugConsole::DConsole::OnShowToken> onShowToken;
+  std::optional<com::quillbeam::WrenLib::Components::DebugConsole::DConsole::OnShowToken> onShowToken_;
   std::vector<std::shared_ptr<com::quillbeam::WrenLib::Reactive::ISubscription>> commands;
 };
 

@@ -79,7 +79,7 @@ TumbleLevelUpModule::Init::Init(const TumbleLevelUpModule& backing_, IWeaponUpgr
       gems(std::move(gems_)),
       selectedCar(std::move(selectedCar_)) {
   if (gems.model == nullptr) throw std::invalid_argument("TumbleLevelUpModule needs the gems module");
-  popup = upgradeData.makeRewardPopup(bindingParent);
+  popup_ = upgradeData.makeRewardPopup(bindingParent);
 
   // Weapon locks follow the stored level; nothing is ever locked here.
   const std::int64_t stored = playerLevelModel->savedValue();
@@ -94,15 +94,15 @@ TumbleLevelUpModule::Init::Init(const TumbleLevelUpModule& backing_, IWeaponUpgr
   }
 
   playerLevelModel->savedRx()->subscribeWithoutEmit(
-      own, [this, previous = static_cast<std::int64_t>(playerLevelModel->savedValue())](
-               const std::int32_t& l) mutable {
+      own_, [this, previous = static_cast<std::int64_t>(playerLevelModel->savedValue())](
+                const std::int32_t& l) mutable {
         storeGems(previous, l);
         previous = l;
       });
-  playerLevelModel->rx()->subscribeWithoutEmit(own, [this](const std::int32_t& l) { showRewards(l); });
+  playerLevelModel->rx()->subscribeWithoutEmit(own_, [this](const std::int32_t& l) { showRewards(l); });
 
   if (developerConsolePages) {
-    onShowToken = DConsole::instance().addOnShow([this](DConsole& console) {
+    onShowToken_ = DConsole::instance().addOnShow([this](DConsole& console) {
       auto r = console.registrarFor("Unlock stuff");
       commands.push_back(r.register_("Unlock all weapons", [this] {
         for (const auto& reward : backing._weaponRewards) upgradeData.model(reward.weapon())->unlock();
@@ -116,18 +116,18 @@ TumbleLevelUpModule::Init::~Init() {
 }
 
 void TumbleLevelUpModule::Init::Dispose() {
-  if (onShowToken) {
-    DConsole::instance().removeOnShow(*onShowToken);
-    onShowToken.reset();
+  if (onShowToken_) {
+    DConsole::instance().removeOnShow(*onShowToken_);
+    onShowToken_.reset();
   }
   for (auto& c : commands) c->unsubscribe();
   commands.clear();
-  own.Dispose();
-  for (auto& f : flights) {
+  own_.Dispose();
+  for (auto& f : flights_) {
     if (f->manager) f->manager->Dispose();
     if (auto* o = f->copy.get()) o->destroy();
   }
-  flights.clear();
+  flights_.clear();
   LevelUpModule::Init::Dispose();
 }
 
@@ -151,7 +151,7 @@ void TumbleLevelUpModule::Init::showRewards(std::int64_t level) {
       model->unlock();
       const auto car = selectedCar ? selectedCar->value() : W::Functional::Option<CarPtr>();
       if (car.isSome() && car.get()) {
-        popup->showPopup(*car.get(), *model);
+        popup_->showPopup(*car.get(), *model);
       } else {
         W::Logger::ILogExts::error(
             *W::Logger::Log::d(),
@@ -199,16 +199,16 @@ void TumbleLevelUpModule::Init::animateGem(engine::Transform& icon, engine::Tran
     model->setViewValue(model->savedValue());
     if (f->manager) f->manager->stop();
     if (auto* o = f->copy.get()) o->destroy();
-    std::erase(flights, f);
+    std::erase(flights_, f);
   };
   flight->manager->addOnEndCallback([land](const FT::TweenManager::Event&) { land(); });
-  counterShown->subscribeWithoutEmit(own, [land](const bool& shown) {
+  counterShown->subscribeWithoutEmit(own_, [land](const bool& shown) {
     if (!shown) land();
   });
   // Timed to end as the gem arrives.
   if (auto* sound = gems.collectSound.get())
     sound->play(1.0f, std::max(0.0f, out + pause + in - sound->maxAudioClipLength()));
-  flights.push_back(flight);
+  flights_.push_back(flight);
   flight->manager->play(true);
 }
 

@@ -88,13 +88,13 @@ class TumbleLevelUpModule::Init final : public LevelUpModule::Init {
 
   Models::CurrencyModel& gemsModel() const { return *gems.model; }
   const std::vector<WeaponReward>& weaponRewards() const { return backing._weaponRewards; }
-  IWeaponRewardPopup& weaponRewardBindingInit() { return *popup; }
+  IWeaponRewardPopup& weaponRewardBindingInit() { return *popup_; }
   // Flies a copy of `icon` from the level number to `target`; with the counter hidden the shown gems just
   // catch up.
   void animateGem(engine::Transform& icon, engine::Transform& target,
                   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>>& counterShown);
   // Copies still in flight.
-  std::size_t gemsInFlight() const { return flights.size(); }
+  std::size_t gemsInFlight() const { return flights_.size(); }
   void Dispose() override;
 
  private:
@@ -107,10 +107,10 @@ class TumbleLevelUpModule::Init final : public LevelUpModule::Init {
   engine::Transform& bindingParent;
   GemCounter gems;
   SelectedCar selectedCar;
-  std::unique_ptr<IWeaponRewardPopup> popup;
-  std::vector<std::shared_ptr<Flight>> flights;
-  com::quillbeam::WrenLib::Functional::DisposableTracker own;
-  std::optional<com::quillbeam::WrenLib::Components::DebugConsole::DConsole::OnShowToken> onShowToken;
+  std::unique_ptr<IWeaponRewardPopup> popup_;
+  std::vector<std::shared_ptr<Flight>> flights_;
+  com::quillbeam::WrenLib::Functional::DisposableTracker own_;
+  std::optional<com::quillbeam::WrenLib::Components::DebugConsole::DConsole::OnShowToken> onShowToken_;
   std::vector<std::shared_ptr<com::quillbeam::WrenLib::Reactive::ISubscription>> commands;
 };
 

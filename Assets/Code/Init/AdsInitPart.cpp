@@ -19,7 +19,7 @@ AdsInitPart::AdsInitPart(AdsInitPartArgs a)
 std::shared_ptr<Rx::IRxVal<AN::AdAvailability>> AdsInitPart::KelmarRewarded::rewardedAdAvailable(
     const AN::RewardedPlacement&) {
   // Not available until the API is there; then whatever the mediation says, as it changes.
-  auto kelmarOpt = com::quillbeam::WrenLib::Concurrent::FutureExts::toRxVal(api);
+  auto kelmarOpt = com::quillbeam::WrenLib::Concurrent::FutureExts::toRxVal(api_);
   return Rx::RxValOps::flatMap(kelmarOpt,
                                [](const Option<std::shared_ptr<K::IKelmarAPI>>& kelmar)
                                    -> std::shared_ptr<Rx::IRxVal<AN::AdAvailability>> {
@@ -33,7 +33,7 @@ std::shared_ptr<Rx::IRxVal<AN::AdAvailability>> AdsInitPart::KelmarRewarded::rew
 
 Option<AN::RewardedAdResult> AdsInitPart::KelmarRewarded::showRewarded(
     const std::string&, const AN::RewardedPlacement& placement) {
-  auto kelmar = api.value();
+  auto kelmar = api_.value();
   if (kelmar.isNone()) return {};
   auto closed = kelmar.unsafeGetValue()->mediation().showVideo(placement.value());
   if (closed.isNone()) return {};

@@ -41,7 +41,7 @@ class AdsInitPart {
   class KelmarRewarded final : public com::quillbeam::WrenGame::AdNetworks::RewardedAds {
    public:
     // `api` keeps the API (and so its mediation) alive.
-    explicit KelmarRewarded(AdsInitPartArgs::ApiFuture api) : api(std::move(api)) {}
+    explicit KelmarRewarded(AdsInitPartArgs::ApiFuture api) : api_(std::move(api)) {}
     std::shared_ptr<
         com::quillbeam::WrenLib::Reactive::IRxVal<com::quillbeam::WrenGame::AdNetworks::AdAvailability>>
     rewardedAdAvailable(const com::quillbeam::WrenGame::AdNetworks::RewardedPlacement& placement) override;
@@ -50,7 +50,7 @@ class AdsInitPart {
                  const com::quillbeam::WrenGame::AdNetworks::RewardedPlacement& placement) override;
 
    private:
-    AdsInitPartArgs::ApiFuture api;
+    AdsInitPartArgs::ApiFuture api_;
   };
 
   explicit AdsInitPart(AdsInitPartArgs args);

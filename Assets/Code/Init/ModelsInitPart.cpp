@@ -80,7 +80,7 @@ ModelsInitPart::ModelsInitPart(
       customizationInitData(std::move(customization)),
       weaponData(weaponDataOf(weapons, timing)) {
   if (weaponData && developerConsolePages) {
-    weaponsOnShowToken = com::quillbeam::WrenLib::Functional::Option<std::uint64_t>(
+    weaponsOnShowToken_ = com::quillbeam::WrenLib::Functional::Option<std::uint64_t>(
         DConsole::instance().addOnShow([models = weaponData->weaponModels](DConsole& console) {
           registerWeaponPage(console.registrarFor("WeaponUpgradeData"), models);
         }));
@@ -112,7 +112,7 @@ ModelsInitPart::ModelsInitPart(
 
   if (developerConsolePages) {
     std::vector<std::weak_ptr<Models::CarsSkinModel>> carsWeak(allCars.models.begin(), allCars.models.end());
-    onShowToken = com::quillbeam::WrenLib::Functional::Option<std::uint64_t>(DConsole::instance().addOnShow(
+    onShowToken_ = com::quillbeam::WrenLib::Functional::Option<std::uint64_t>(DConsole::instance().addOnShow(
         [worldsWeak, carsWeak,
          shared = customizationInitData.isSome() ? customizationInitData.unsafeGetValue().sharedCarPartModels
                                                  : Cars::CarPartModels{}](DConsole& console) {
@@ -136,8 +136,8 @@ ModelsInitPart::ModelsInitPart(
 }
 
 ModelsInitPart::~ModelsInitPart() {
-  if (onShowToken.isSome()) DConsole::instance().removeOnShow(onShowToken.unsafeGetValue());
-  if (weaponsOnShowToken.isSome()) DConsole::instance().removeOnShow(weaponsOnShowToken.unsafeGetValue());
+  if (onShowToken_.isSome()) DConsole::instance().removeOnShow(onShowToken_.unsafeGetValue());
+  if (weaponsOnShowToken_.isSome()) DConsole::instance().removeOnShow(weaponsOnShowToken_.unsafeGetValue());
   tracker.Dispose();
 }
 

@@ -84,7 +84,7 @@ class ModelsInitPart final {
 
  private:
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
-  com::quillbeam::WrenLib::Functional::Option<std::uint64_t> onShowToken, weaponsOnShowToken;
+  com::quillbeam::WrenLib::Functional::Option<std::uint64_t> onShowToken_, weaponsOnShowToken_;
 };
 
 }  // namespace Assets::Code::Init

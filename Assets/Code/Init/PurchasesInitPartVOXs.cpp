@@ -31,7 +31,7 @@ PurchasesInitPartVOXs::PurchasesInitPartVOXs(Args args_,
     : args(std::move(args_)), gameConfig(std::move(config)), coins(coins_) {}
 
 PurchasesInitPartVOXs::~PurchasesInitPartVOXs() {
-  carSelectTracker.Dispose();
+  carSelectTracker_.Dispose();
   tracker.Dispose();
 }
 
@@ -45,12 +45,12 @@ void PurchasesInitPartVOXs::init() {
 }
 
 void PurchasesInitPartVOXs::followCarSelect(const CarSelectPtr& screen) {
-  carSelectTracker.Dispose();
+  carSelectTracker_.Dispose();
   if (!screen) return;
   if (auto* standard = dynamic_cast<F::CarSelectScreen::Init*>(screen.get())) {
     auto& world = standard->carUnlocksData();
     std::weak_ptr<F::CarSelectScreenBase::Init> weak = screen;
-    world.unlockCarWithCoins()->subscribe(carSelectTracker, [this, weak, &world](const Unit&) {
+    world.unlockCarWithCoins()->subscribe(carSelectTracker_, [this, weak, &world](const Unit&) {
       if (weak.expired()) return;
       auto controller = world.controller;
       const std::int32_t price = controller->currentPrice();
@@ -68,7 +68,7 @@ void PurchasesInitPartVOXs::followCarSelect(const CarSelectPtr& screen) {
     });
   } else if (auto* parallel = dynamic_cast<F::CarSelectParallelCarUnlock::Init*>(screen.get())) {
     std::weak_ptr<F::CarSelectScreenBase::Init> weak = screen;
-    parallel->unlockCarWithCoins()->subscribe(carSelectTracker, [this, weak](const F::CarPtr& car) {
+    parallel->unlockCarWithCoins()->subscribe(carSelectTracker_, [this, weak](const F::CarPtr& car) {
       const std::int32_t price = gameConfig->carSelectCfg().newCarUnlockingModel.carUnlockPriceRange.from();
       checkIfItIsPossibleToBuyWithCoinsAndOfferMoreCoinsIfNot(price, "buying_unlock",
                                                               car->binding->uniqueIdentifier())

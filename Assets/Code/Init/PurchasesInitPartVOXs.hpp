@@ -101,7 +101,7 @@ class PurchasesInitPartVOXs {
   const std::shared_ptr<const Configuration::VOXsGameConfig> gameConfig;
   Models::CurrencyModel& coins;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
-  com::quillbeam::WrenLib::Functional::DisposableTracker carSelectTracker;
+  com::quillbeam::WrenLib::Functional::DisposableTracker carSelectTracker_;
 };
 
 }  // namespace Assets::Code::Init

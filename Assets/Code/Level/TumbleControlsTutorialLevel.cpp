@@ -111,7 +111,7 @@ TumbleControlsTutorialLevel::Init::~Init() {
 }
 
 void TumbleControlsTutorialLevel::Init::Dispose() {
-  *alive = false;
+  *alive_ = false;
   tracker.Dispose();
 }
 
@@ -133,7 +133,7 @@ void TumbleControlsTutorialLevel::Init::waitForPlayerEntry(const engine::Handle<
     return;
   }
   auto token = std::make_shared<std::uint64_t>(0);
-  auto a = alive;
+  auto a = alive_;
   const engine::Handle<TriggerReporter> h = trigger;
   *token = reporter->enter.add([this, a, h, token, next, then](engine::Collider2D& other) {
     if (!*a || *token == 0 || !isPlayer(other)) return;
@@ -159,7 +159,7 @@ void TumbleControlsTutorialLevel::Init::waitForDeath(const engine::Handle<Tumble
     then();
     return;
   }
-  auto a = alive;
+  auto a = alive_;
   e->dead().onComplete([this, a, next, then](Unit) {
     if (!*a) return;
     setState(next);
@@ -172,7 +172,7 @@ void TumbleControlsTutorialLevel::Init::waitForSwitch(float delaySeconds, State 
   tracker.track(sub);
   auto first = std::make_shared<bool>(true);
   auto done = std::make_shared<bool>(false);
-  auto a = alive;
+  auto a = alive_;
   const std::weak_ptr<W::Functional::DisposableTracker> weakSub = sub;
   isFirstWeapon->subscribe(*sub, [this, a, first, done, weakSub, delaySeconds, next, then](const bool&) {
     // The current value arrives at once; only a later change is a switch, and only the first counts.

@@ -103,7 +103,7 @@ class TumbleControlsTutorialLevel::Init final {
   engine::Handle<TumbleControlsTutorialLevel> backing;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> isFirstWeapon;
   // Cleared on Dispose: late callbacks of cancelled steps check it.
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Assets::Code::Tumble

@@ -8,7 +8,7 @@ namespace Assets::Code::Models {
 
 DailyRewardsModel::DailyRewardsModel(
     std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics_, ModelServices services)
-    : analytics(std::move(analytics_)), clock(services.clock) {
+    : analytics(std::move(analytics_)), clock_(services.clock) {
   const DateTime now = services.clock->localNow();
   const DateTime today = Clock::dayOf(now);
   _streakLength = services.storage->uinteger("daily-reward-streak", 0);
@@ -21,7 +21,7 @@ DailyRewardsModel::DailyRewardsModel(
     _streakLength->setValue(days == 1 ? engine::saturatingAdd(_streakLength->value(), 1u) : 0);
   }
   lastPlayDay->setValue(today);
-  _nextRewardAvailableAt = today.addTicks(DateTime::TicksPerDay);
+  nextRewardAvailableAt_ = today.addTicks(DateTime::TicksPerDay);
 }
 
 void DailyRewardsModel::registerDConsole(
@@ -38,7 +38,7 @@ void DailyRewardsModel::registerDConsole(
     streak->setValue(0);
     return streak->value();
   });
-  r.register_("Set last play day yesterday", [day = lastPlayDay, clock = clock] {
+  r.register_("Set last play day yesterday", [day = lastPlayDay, clock = clock_] {
     day->setValue(clock->localNow().addTicks(-DateTime::TicksPerDay));
     return day->value();
   });

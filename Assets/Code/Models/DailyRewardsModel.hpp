@@ -49,7 +49,7 @@ class DailyRewardsModel final {
   std::uint32_t streakLength() const { return _streakLength->value(); }
   bool isDailyRewardAvailable() const { return !claimed->value(); }
   // Local midnight after the start day.
-  DateTime nextRewardAvailableAt() const { return _nextRewardAvailableAt; }
+  DateTime nextRewardAvailableAt() const { return nextRewardAvailableAt_; }
   void claimReward();
 
   // The reward of a 1-based day number: boxes (day / 5) on every fifth day when the edition gives
@@ -69,11 +69,11 @@ class DailyRewardsModel final {
 
  private:
   const std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics;
-  const std::shared_ptr<const Clock> clock;
+  const std::shared_ptr<const Clock> clock_;
   PrefValPtr<std::uint32_t> _streakLength;
   PrefValPtr<DateTime> lastPlayDay;
   PrefValPtr<bool> claimed;
-  DateTime _nextRewardAvailableAt;
+  DateTime nextRewardAvailableAt_;
 };
 
 }  // namespace Assets::Code::Models

@@ -9,10 +9,10 @@ namespace Assets::Code::Models {
 GameCoinsModel::GameCoinsModel(com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker,
                                Storage storage)
     : CurrencyModel("currency-total", storage),
-      _totalCoinsOverLifetime(storage->uinteger("total-coins-over-lifetime", 0)) {
+      totalCoinsOverLifetime_(storage->uinteger("total-coins-over-lifetime", 0)) {
   // The cell is held weakly: the model owns it, the tracker only the subscription. Only a change
   // from the previous amount counts; the first value is not a change.
-  std::weak_ptr<com::quillbeam::WrenLib::Data::PrefVal<std::uint32_t>> total = _totalCoinsOverLifetime;
+  std::weak_ptr<com::quillbeam::WrenLib::Data::PrefVal<std::uint32_t>> total = totalCoinsOverLifetime_;
   saved->subscribeWithoutEmit(tracker, [total,
                                         previous = saved->value()](const std::int32_t& current) mutable {
     const std::int64_t difference = static_cast<std::int64_t>(current) - previous;

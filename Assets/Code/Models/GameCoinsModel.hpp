@@ -17,10 +17,10 @@ class GameCoinsModel final : public CurrencyModel {
   explicit GameCoinsModel(com::quillbeam::WrenLib::Functional::IDisposableTracker& tracker,
                           Storage storage = StoredValues::player());
 
-  std::uint32_t totalCoinsOverLifetime() const { return _totalCoinsOverLifetime->value(); }
+  std::uint32_t totalCoinsOverLifetime() const { return totalCoinsOverLifetime_->value(); }
 
  private:
-  const PrefValPtr<std::uint32_t> _totalCoinsOverLifetime;
+  const PrefValPtr<std::uint32_t> totalCoinsOverLifetime_;
 };
 
 }  // namespace Assets::Code::Models

@@ -16,7 +16,7 @@ bool hadKey(const Storage& storage, const char* key) {
 
 GamePrefs::GamePrefs(const Storage& storage)
     : _normalModeRacesSinceInstallation(storage->integer("races-since-installation", 0)),
-      _sessionID(newSessionId()),
+      sessionID_(newSessionId()),
       _firstSession([&] {
         const bool existed = hadKey(storage, "firstSession");
         auto v = storage->boolean("firstSession", true);

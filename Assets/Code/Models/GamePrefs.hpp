@@ -27,14 +27,14 @@ class GamePrefs final : public Init::IGamePrefs {
         engine::saturatingAdd(_normalModeRacesSinceInstallation->value(), 1));
   }
   bool firstSession() const { return _firstSession->value(); }
-  std::string sessionID() const override { return _sessionID; }
+  std::string sessionID() const override { return sessionID_; }
 
   // A new random (version 4) guid's text.
   static std::string newSessionId();
 
  private:
   const PrefValPtr<std::int32_t> _normalModeRacesSinceInstallation;
-  const std::string _sessionID;
+  const std::string sessionID_;
   const PrefValPtr<bool> _firstSession;
 };
 

@@ -44,12 +44,12 @@ PrefValPtr<std::int32_t> makeCompleted(const Storage& storage, const std::string
 // The stored advantage as a PlayerAdvantage, read and written one to one.
 class AdvantageRef final : public R::Ref<LevelDifficulty::PlayerAdvantage> {
  public:
-  explicit AdvantageRef(PrefValPtr<std::uint32_t> stored) : stored(std::move(stored)) {}
-  LevelDifficulty::PlayerAdvantage value() const override { return {stored->value()}; }
-  void setValue(LevelDifficulty::PlayerAdvantage v) override { stored->setValue(v.value); }
+  explicit AdvantageRef(PrefValPtr<std::uint32_t> stored) : stored_(std::move(stored)) {}
+  LevelDifficulty::PlayerAdvantage value() const override { return {stored_->value()}; }
+  void setValue(LevelDifficulty::PlayerAdvantage v) override { stored_->setValue(v.value); }
 
  private:
-  const PrefValPtr<std::uint32_t> stored;
+  const PrefValPtr<std::uint32_t> stored_;
 };
 
 }  // namespace
@@ -74,14 +74,14 @@ WorldModel::WorldModel(std::shared_ptr<const IWorldDefinition> binding_,
       analytics(std::move(analytics_)),
       services(std::move(services_)),
       _isUnlocked(R::RxRef<bool>::a(false)),
-      _levelsCompletedPref(makeCompleted(services.storage, "completed|" + binding->prefix())),
-      _levelsCompleted(_levelsCompletedPref),
+      levelsCompletedPref_(makeCompleted(services.storage, "completed|" + binding->prefix())),
+      levelsCompleted_(levelsCompletedPref_),
       permanentlyUnlocked(services.storage->boolean("permanent|" + binding->prefix(), false)),
       unlockedEndDate(services.storage->dateTime("time|" + binding->prefix(), DateTime(2000, 1, 1))) {
   const std::int32_t levels = binding->numberOfLevels();
   // "At least": a world whose level count shrank in an update stays completed.
-  _worldIsCompleted =
-      R::RxValOps::map(_levelsCompletedPref, [levels](std::int32_t n) { return n >= levels; });
+  worldIsCompleted_ =
+      R::RxValOps::map(levelsCompletedPref_, [levels](std::int32_t n) { return n >= levels; });
   permanentlyUnlocked->subscribe(tracker, [this](const bool& permanent) {
     if (permanent) unlockTemporary();
   });
@@ -94,7 +94,7 @@ WorldModel::~WorldModel() {
 }
 
 bool WorldModel::isUnlockedTimed() const {
-  return _tempUnlockTime >= services.gameClock->secondsSinceStartup();
+  return tempUnlockTime_ >= services.gameClock->secondsSinceStartup();
 }
 
 void WorldModel::unlockPermanently() {
@@ -103,7 +103,7 @@ void WorldModel::unlockPermanently() {
 }
 
 void WorldModel::unlockTimed(double seconds) {
-  _tempUnlockTime = std::max(_tempUnlockTime, services.gameClock->secondsSinceStartup() + seconds);
+  tempUnlockTime_ = std::max(tempUnlockTime_, services.gameClock->secondsSinceStartup() + seconds);
 }
 
 void WorldModel::unlockTimed(DateTime date) {
@@ -130,7 +130,7 @@ PrefValPtr<bool> WorldModel::extraLevelCompleted(const ExtraLevelId& level) {
 WorldModel::RxBool WorldModel::isLevelCompleted(const Level& level) {
   if (level.isLeft()) return extraLevelCompleted(level.unsafeGetLeft());
   const std::int32_t index = level.unsafeGetRight().value();
-  return R::RxValOps::map(_levelsCompletedPref, [index](std::int32_t n) { return index < n; });
+  return R::RxValOps::map(levelsCompletedPref_, [index](std::int32_t n) { return index < n; });
 }
 
 PrefValPtr<std::uint32_t> WorldModel::getTimesPlayed(const Level& level) {
@@ -168,7 +168,7 @@ void WorldModel::levelStarted(const Level& level) {
 void WorldModel::normalLevelCompleted(const Level& level, const LevelCompletedNormalData& data) {
   trySaveNewRecord(level, *data.commonData);
   levelCompleted(level, data);
-  _levelsCompletedPref->save();
+  levelsCompletedPref_->save();
 }
 
 bool WorldModel::trySaveNewRecord(const Level& level, const LevelCompletedCommonData& commonData) {
@@ -191,7 +191,7 @@ void WorldModel::levelCompleted(const Level& level, const LevelCompletedNormalDa
   if (!firstWin) return;
   level.voidFold(
       [this](const ExtraLevelId& e) { extraLevelCompleted(e)->setValue(true); },
-      [this](const LevelId& id) { _levelsCompletedPref->setValue(engine::saturatingAdd(id.value(), 1)); });
+      [this](const LevelId& id) { levelsCompletedPref_->setValue(engine::saturatingAdd(id.value(), 1)); });
 }
 
 F::Either<WorldModel::SceneName, WorldModel::BlockLevelData> WorldModel::getLevelLoadData(

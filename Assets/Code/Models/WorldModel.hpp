@@ -93,8 +93,8 @@ class WorldModel final {
   RxBool isUnlocked() const { return _isUnlocked; }
   // The timed deadline has not passed on the game clock (equal counts as unlocked).
   bool isUnlockedTimed() const;
-  double tempUnlockTime() const { return _tempUnlockTime; }
-  void setTempUnlockTime(double t) { _tempUnlockTime = t; }
+  double tempUnlockTime() const { return tempUnlockTime_; }
+  void setTempUnlockTime(double t) { tempUnlockTime_ = t; }
   void unlockTemporary() { _isUnlocked->setValue(true); }
   bool isPermanentlyUnlocked() const { return permanentlyUnlocked->value(); }
   // Stores the world as unlocked for good (which unlocks it for the run) and flushes the store.
@@ -107,11 +107,11 @@ class WorldModel final {
   void refreshTimed();
 
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxRef<std::int32_t>>& levelsCompleted() const {
-    return _levelsCompleted;
+    return levelsCompleted_;
   }
-  RxBool worldIsCompleted() const { return _worldIsCompleted; }
+  RxBool worldIsCompleted() const { return worldIsCompleted_; }
   // The levels up to the first uncompleted one can be played.
-  bool canPlayLevel(LevelId levelId) const { return _levelsCompleted->value() >= levelId.value(); }
+  bool canPlayLevel(LevelId levelId) const { return levelsCompleted_->value() >= levelId.value(); }
   RxBool isLevelCompleted(const Level& level);
   PrefValPtr<bool> extraLevelCompleted(const ExtraLevelId& level);
   PrefValPtr<std::uint32_t> getTimesPlayed(const Level& level);
@@ -136,12 +136,12 @@ class WorldModel final {
   const std::shared_ptr<Analytics> analytics;
   const ModelServices services;
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> _isUnlocked;
-  double _tempUnlockTime = 0.0;
-  const PrefValPtr<std::int32_t> _levelsCompletedPref;
-  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxRef<std::int32_t>> _levelsCompleted;
+  double tempUnlockTime_ = 0.0;
+  const PrefValPtr<std::int32_t> levelsCompletedPref_;
+  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxRef<std::int32_t>> levelsCompleted_;
   const PrefValPtr<bool> permanentlyUnlocked;
   const PrefValPtr<DateTime> unlockedEndDate;
-  RxBool _worldIsCompleted;
+  RxBool worldIsCompleted_;
   // Kept by level key, so two ids naming the same stored values share one value.
   std::unordered_map<std::string, PrefValPtr<std::uint32_t>> timesPlayed;
   std::unordered_map<std::string, PrefValPtr<float>> bestTimes;

@@ -79,7 +79,7 @@ LoadingCoverBinding::Init::Init(LoadingCoverBinding& cover, engine::Handle<engin
                                               "LoadingCoverBinding")),
       count_(W::Reactive::RxRef<std::uint32_t>::a(0)),
       cleanupUnderway(W::Reactive::RxRef<bool>::a(false)),
-      unloadUnusedAssets(unload ? std::move(unload) : nextFrameCleanup()) {
+      unloadUnusedAssets_(unload ? std::move(unload) : nextFrameCleanup()) {
   if (auto* image = cover.loadingText.get()) {
     auto* sprite = loadingTextSprite.get();
     image->setSprite(sprite == nullptr ? nullptr : sprite->shared_from_this());
@@ -96,7 +96,7 @@ LoadingCoverBinding::Init::Init(LoadingCoverBinding& cover, engine::Handle<engin
 }
 
 LoadingCoverBinding::Init::~Init() {
-  *alive = false;
+  *alive_ = false;
 }
 
 void LoadingCoverBinding::Init::startedLoading(bool showBar, bool showTip) {
@@ -146,9 +146,9 @@ void LoadingCoverBinding::Init::finishedLoading() {
   }
   if (c == 1) {
     cleanupUnderway->setValue(true);
-    std::weak_ptr<bool> weakAlive = alive;
+    std::weak_ptr<bool> weakAlive = alive_;
     auto cleanup = cleanupUnderway;
-    unloadUnusedAssets().onComplete([weakAlive, cleanup](Unit) {
+    unloadUnusedAssets_().onComplete([weakAlive, cleanup](Unit) {
       if (auto a = weakAlive.lock(); a && *a) cleanup->setValue(false);
     });
   }

@@ -121,8 +121,8 @@ class LoadingCoverBinding::Init final {
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> isActive_;
   bool showLoadingBar = false;
   com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<LoadingCoverTips>> tipsOpt_;
-  UnloadUnusedAssets unloadUnusedAssets;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  UnloadUnusedAssets unloadUnusedAssets_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Assets::Code::Screens

@@ -69,10 +69,10 @@ StartScreen::Init::Init(StartScreen& backing_, Option<TemplateRef> logoUiPrefab,
   });
 
   engine::SceneObject& settingsClone = cloneUnder(settingsButton, self, "settings button");
-  _settings =
+  settings_ =
       engine::Handle<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&settingsClone.transform()));
   if (aboutButtonPrefabOpt.isSome())
-    _aboutButtonOpt = Option<engine::Handle<engine::SceneObject>>(
+    aboutButtonOpt_ = Option<engine::Handle<engine::SceneObject>>(
         engine::Handle<engine::SceneObject>(cloneUnder(aboutButtonPrefabOpt.get(), self, "about button")));
   if (shopButtonOpt.isSome())
     _shopButtonOpt = Option<engine::Handle<engine::SceneObject>>(
@@ -89,7 +89,7 @@ StartScreen::Init::Init(StartScreen& backing_, Option<TemplateRef> logoUiPrefab,
     auto& binding = componentOf<UI::LogoUIBinding>(*logo, "logo");
     const engine::Vector2 offset = binding.playButtonOffset();
     backing_._startButtonOffsetTransform->setLocalPosition({offset.x, offset.y, 0});
-    _logoUIOpt = Option<engine::Handle<UI::LogoUIBinding>>(engine::Handle<UI::LogoUIBinding>(binding));
+    logoUIOpt_ = Option<engine::Handle<UI::LogoUIBinding>>(engine::Handle<UI::LogoUIBinding>(binding));
   }
 
   if (playIconEither.isLeft()) {
@@ -142,7 +142,7 @@ StartScreen::Init::Init(StartScreen& backing_, Option<TemplateRef> logoUiPrefab,
 
 StartScreen::Init::~Init() {
   tracker.Dispose();
-  for (auto& d : dropIns) d->Dispose();
+  for (auto& d : dropIns_) d->Dispose();
 }
 
 StartScreen::Init::Click StartScreen::Init::startClick() const {
@@ -156,19 +156,19 @@ StartScreen::Init::Click StartScreen::Init::clicksOf(engine::SceneObject& o) con
 }
 
 StartScreen::Init::Click StartScreen::Init::settingsClick() {
-  if (auto* s = _settings.get()) return clicksOf(s->sceneObject());
+  if (auto* s = settings_.get()) return clicksOf(s->sceneObject());
   return never_;
 }
 
 StartScreen::Init::Option<StartScreen::Init::Click> StartScreen::Init::aboutClick() {
-  if (_aboutButtonOpt.isNone()) return {};
-  auto* o = _aboutButtonOpt.get().get();
+  if (aboutButtonOpt_.isNone()) return {};
+  auto* o = aboutButtonOpt_.get().get();
   if (!o) return {};
   return Option<Click>(clicksOf(*o));
 }
 
 engine::Handle<engine::SceneObject> StartScreen::Init::settingsButton() {
-  if (auto* s = _settings.get()) return engine::Handle<engine::SceneObject>(&s->sceneObject());
+  if (auto* s = settings_.get()) return engine::Handle<engine::SceneObject>(&s->sceneObject());
   return {};
 }
 
@@ -228,10 +228,10 @@ void StartScreen::Init::enterOnce() {
   StartScreen* b = backing.get();
   if (b == nullptr) return;
   if (auto* t = b->title.get()) t->sceneObject().setActive(false);
-  if (!_firstEnable) return;
-  _firstEnable = false;
-  if (_logoUIOpt.isSome()) {
-    if (auto* logo = _logoUIOpt.get().get(); logo && logo->useLogoAnimation())
+  if (!firstEnable_) return;
+  firstEnable_ = false;
+  if (logoUIOpt_.isSome()) {
+    if (auto* logo = logoUIOpt_.get().get(); logo && logo->useLogoAnimation())
       dropIn(logo->transform(), 0.2f);
   }
   // Also when the play button was replaced by a template.
@@ -259,7 +259,7 @@ void StartScreen::Init::dropIn(engine::Transform& t, float delay) {
   timeline.insert(delay, FT::Tweener<>::tweenFloat(-1000, to, FT::Eases::bounceOut, 1.0f, setY));
   auto manager = FT::TweenManagerExts::managed(timeline.build(), FT::TweenTime::OnUpdate);
   manager->play(true);
-  dropIns.push_back(std::move(manager));
+  dropIns_.push_back(std::move(manager));
 }
 
 }  // namespace Assets::Code::Screens

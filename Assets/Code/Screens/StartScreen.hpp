@@ -115,15 +115,15 @@ class StartScreen::Init final : public DefaultScreen, public IStartScreen, publi
     covered_ = std::move(covered);
   }
   engine::Transform* freeCoinsHolder() const;
-  const engine::Handle<engine::RectTransform>& settings() const { return _settings; }
-  const Option<engine::Handle<engine::SceneObject>>& aboutButtonOpt() const { return _aboutButtonOpt; }
+  const engine::Handle<engine::RectTransform>& settings() const { return settings_; }
+  const Option<engine::Handle<engine::SceneObject>>& aboutButtonOpt() const { return aboutButtonOpt_; }
   const Option<engine::Handle<engine::SceneObject>>& shopButtonOpt() const { return _shopButtonOpt; }
-  const Option<engine::Handle<UI::LogoUIBinding>>& logoUIOpt() const { return _logoUIOpt; }
+  const Option<engine::Handle<UI::LogoUIBinding>>& logoUIOpt() const { return logoUIOpt_; }
   com::quillbeam::kit_gps_bridge::LeaderboardsAchievementsBinding::Init* leaderboardsAchievementsBinding()
       const {
     return _leaderboards.get();
   }
-  bool firstEnable() const { return _firstEnable; }
+  bool firstEnable() const { return firstEnable_; }
 
   bool backButtonEnabled() const override { return false; }
   bool handleBack() override;
@@ -146,13 +146,13 @@ class StartScreen::Init final : public DefaultScreen, public IStartScreen, publi
 
   EventObserver eventStream;
   engine::Handle<com::quillbeam::WrenLib::Components::ui::UIClickForwarder> start;
-  engine::Handle<engine::RectTransform> _settings;
-  Option<engine::Handle<engine::SceneObject>> _aboutButtonOpt, _shopButtonOpt;
-  Option<engine::Handle<UI::LogoUIBinding>> _logoUIOpt;
-  bool _firstEnable = true;
+  engine::Handle<engine::RectTransform> settings_;
+  Option<engine::Handle<engine::SceneObject>> aboutButtonOpt_, _shopButtonOpt;
+  Option<engine::Handle<UI::LogoUIBinding>> logoUIOpt_;
+  bool firstEnable_ = true;
   std::unique_ptr<com::quillbeam::kit_gps_bridge::GpsSignInButtonBinding::Init> signIn;
   std::unique_ptr<com::quillbeam::kit_gps_bridge::LeaderboardsAchievementsBinding::Init> _leaderboards;
-  std::vector<std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager>> dropIns;
+  std::vector<std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager>> dropIns_;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
   std::function<void()> quitAtOnce_, shown_, covered_;
   // The clicks of a button that is not there.

@@ -196,8 +196,8 @@ void SeekingProjectileMovement::fields(engine::FieldVisitor& v) {
 SeekingProjectileMovement::Init::Init(SeekingProjectileMovement& backing_, Aim target_, engine::Vector3 start)
     : backing(backing_), target(std::move(target_)) {
   backing_.transform().setPosition(start);
-  updateToken = backing_.onUpdate.add([this](float dt) { step(dt); });
-  selfDestroyRoutine = backing_.startRoutine(selfDestroy(this, backing_.selfDestroyDelay));
+  updateToken_ = backing_.onUpdate.add([this](float dt) { step(dt); });
+  selfDestroyRoutine_ = backing_.startRoutine(selfDestroy(this, backing_.selfDestroyDelay));
 }
 
 engine::Steps SeekingProjectileMovement::Init::selfDestroy(Init* self, float seconds) {
@@ -238,10 +238,10 @@ void SeekingProjectileMovement::Init::reportHit() {
 
 void SeekingProjectileMovement::Init::Dispose() {
   if (auto* p = backing.get()) {
-    p->onUpdate.remove(updateToken);
-    if (selfDestroyRoutine) p->stopRoutine(selfDestroyRoutine);
+    p->onUpdate.remove(updateToken_);
+    if (selfDestroyRoutine_) p->stopRoutine(selfDestroyRoutine_);
   }
-  selfDestroyRoutine.reset();
+  selfDestroyRoutine_.reset();
 }
 
 void CarSeekingProjectileBinding::fire(SeekingProjectileMovement::Aim aim, const MovementControls& controls,
@@ -256,8 +256,8 @@ engine::Steps CarSeekingProjectileBinding::launchLater(float seconds, SeekingPro
 }
 
 void CarSeekingProjectileBinding::launch(SeekingProjectileMovement::Aim aim) {
-  std::erase_if(flights, [](const auto& f) { return f == nullptr; });
-  retired.clear();
+  std::erase_if(flights_, [](const auto& f) { return f == nullptr; });
+  retired_.clear();
   if (auto* s = shootingSound.get(); s && modules::module_sounds::AudioSettings::soundsEnabled()->value())
     s->play(1.0f, 0.0f);
   playMuzzleParticles(particlesPrefab, shotPosition.get(), muzzleParticles_);
@@ -269,7 +269,7 @@ void CarSeekingProjectileBinding::launch(SeekingProjectileMovement::Aim aim) {
   obj->transform().setRotation(engine::Quaternion::identity());
   auto* p = obj->getComponent<SeekingProjectileMovement>();
   if (!p) return;
-  auto& flight = flights.emplace_back(
+  auto& flight = flights_.emplace_back(
       std::make_unique<SeekingProjectileMovement::Init>(*p, std::move(aim), muzzle->position()));
   auto* raw = flight.get();
   engine::Handle<engine::SceneObject> projectile(*obj);
@@ -277,8 +277,8 @@ void CarSeekingProjectileBinding::launch(SeekingProjectileMovement::Aim aim) {
     raw->Dispose();
     if (auto* o = projectile.get()) o->destroy();
     // The flight is freed at the next launch (it is the caller now).
-    for (auto& f : flights)
-      if (f.get() == raw) retired.push_back(std::move(f));
+    for (auto& f : flights_)
+      if (f.get() == raw) retired_.push_back(std::move(f));
   });
 }
 

@@ -170,8 +170,8 @@ class SeekingProjectileMovement::Init final {
   engine::Handle<SeekingProjectileMovement> backing;
   Aim target;
   engine::Vector3 lastFramePos{0, 0, 0};
-  std::uint64_t updateToken = 0;
-  std::shared_ptr<engine::Routine> selfDestroyRoutine;
+  std::uint64_t updateToken_ = 0;
+  std::shared_ptr<engine::Routine> selfDestroyRoutine_;
 };
 
 class CarSeekingProjectileBinding final : public AttackBaseBinding {
@@ -194,16 +194,16 @@ class CarSeekingProjectileBinding final : public AttackBaseBinding {
   // Flights under way, ended with this component.
   std::size_t flightsInAir() const {
     std::size_t n = 0;
-    for (const auto& f : flights) n += f != nullptr;
+    for (const auto& f : flights_) n += f != nullptr;
     return n;
   }
 
  private:
   engine::Steps launchLater(float seconds, SeekingProjectileMovement::Aim target);
   void launch(SeekingProjectileMovement::Aim target);
-  std::vector<std::unique_ptr<SeekingProjectileMovement::Init>> flights;
+  std::vector<std::unique_ptr<SeekingProjectileMovement::Init>> flights_;
   // Ended flights, kept until the next launch: a flight ends from inside its own report.
-  std::vector<std::unique_ptr<SeekingProjectileMovement::Init>> retired;
+  std::vector<std::unique_ptr<SeekingProjectileMovement::Init>> retired_;
   engine::Handle<engine::ParticleSystem> muzzleParticles_;
 };
 

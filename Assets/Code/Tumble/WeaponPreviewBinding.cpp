@@ -57,9 +57,9 @@ void WeaponPreviewBinding::Init::show(const std::shared_ptr<Models::CarsSkinMode
 
   // A newer show replaces a wait still pending. The wait runs on the game's helper: the popup is shown only
   // after its preview is asked for, and a hidden display runs nothing.
-  waitTracker.Dispose();
+  waitTracker_.Dispose();
   const engine::Handle<Cars::CarSpritesDisplay> displayH(display);
-  waitTracker.track(W::Concurrent::ASync::EveryFrame([this, displayH, weapon]() {
+  waitTracker_.track(W::Concurrent::ASync::EveryFrame([this, displayH, weapon]() {
     auto* d = displayH.get();
     if (!d) return false;
     auto* sprites = d->carSprites();
@@ -81,7 +81,7 @@ void WeaponPreviewBinding::Init::placeWeapon(Cars::CarSprites& sprites, const We
 }
 
 void WeaponPreviewBinding::Init::Dispose() {
-  waitTracker.Dispose();
+  waitTracker_.Dispose();
   tracker.Dispose();
   destroyShown();
 }

@@ -72,7 +72,7 @@ class WeaponPreviewBinding::Init final {
   WeaponPlacement placement;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
   // The pending wait for the car's look.
-  com::quillbeam::WrenLib::Functional::DisposableTracker waitTracker;
+  com::quillbeam::WrenLib::Functional::DisposableTracker waitTracker_;
 };
 
 }  // namespace Assets::Code::Tumble

@@ -78,8 +78,8 @@ bool WeaponRewardBinding::Init::tryClose() {
 }
 
 void WeaponRewardBinding::Init::Dispose() {
-  if (disposed) return;
-  disposed = true;
+  if (disposed_) return;
+  disposed_ = true;
   tracker.Dispose();
   if (weaponPreview) weaponPreview->Dispose();
 }

@@ -54,7 +54,7 @@ class WeaponRewardBinding::Init final : public Experience::IWeaponRewardPopup {
 
  private:
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
-  bool disposed = false;
+  bool disposed_ = false;
 };
 
 }  // namespace Assets::Code::Tumble

@@ -53,7 +53,7 @@ GemForRewardedAdOfferBinding::Init::Init(GemForRewardedAdOfferBinding& b, Ads::R
 
   const engine::Handle<GemForRewardedAdOfferBinding> self(b);
   auto tl = timeline;
-  auto gen = generation;
+  auto gen = generation_;
   _isActive->subscribeWithoutEmit(tracker, [self, tl, gen](const bool& on) {
     auto* o = self.get();
     if (!o) return;
@@ -89,7 +89,7 @@ void GemForRewardedAdOfferBinding::Init::watchAd() {
   auto result = ads.showRewarded(analyticsScreenName, Code::Ads::RewardedPlacements::GET_FREE_GEM);
   if (result.isNone()) return noAd();
   auto isActive = _isActive;
-  auto stillHere = alive;
+  auto stillHere = alive_;
   auto g = gems;
   result.get().videoWatched.onComplete([isActive, stillHere, g](bool watched) {
     if (!*stillHere) return;
@@ -102,7 +102,7 @@ void GemForRewardedAdOfferBinding::Init::watchAd() {
 }
 
 void GemForRewardedAdOfferBinding::Init::Dispose() {
-  *alive = false;
+  *alive_ = false;
   tracker.Dispose();
 }
 

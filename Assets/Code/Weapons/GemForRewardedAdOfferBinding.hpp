@@ -78,8 +78,8 @@ class GemForRewardedAdOfferBinding::Init final {
       com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(false);
   std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> timeline;
   // Bumped on every show, so that a hide's end that a new show overtook does not hide the new one.
-  std::shared_ptr<int> generation = std::make_shared<int>(0);
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  std::shared_ptr<int> generation_ = std::make_shared<int>(0);
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Assets::Code::Weapons

@@ -33,12 +33,12 @@ class ProjectileBase : public engine::Component {
 
   void start() override {
     if (auto* r = hitTriggerEnter.get()) {
-      token = r->enter.add([this](engine::Collider2D& c) { onEntry(c); });
-      subscribed = hitTriggerEnter;
+      token_ = r->enter.add([this](engine::Collider2D& c) { onEntry(c); });
+      subscribed_ = hitTriggerEnter;
     }
   }
   void onDestroy() override {
-    if (auto* r = subscribed.get()) r->enter.remove(token);
+    if (auto* r = subscribed_.get()) r->enter.remove(token_);
   }
 
   void fields(engine::FieldVisitor& v) override {
@@ -66,8 +66,8 @@ class ProjectileBase : public engine::Component {
     modules::code_events::Events::CodeEventExts::invoke(onEnemyHitSceneObject, c.sceneObject());
   }
 
-  engine::Handle<TriggerAreaReporter> subscribed;
-  std::uint64_t token = 0;
+  engine::Handle<TriggerAreaReporter> subscribed_;
+  std::uint64_t token_ = 0;
 };
 
 }  // namespace Assets::Code::Weapons

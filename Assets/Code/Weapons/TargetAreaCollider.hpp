@@ -22,16 +22,16 @@ class TargetAreaCollider {
  public:
   TargetAreaCollider(engine::SceneObject& area, std::string tag_) : tag(std::move(tag_)) {
     auto& r = TriggerAreaReporter::ensure(area);
-    reporter = engine::Handle<TriggerAreaReporter>(r);
-    enterToken = r.enter.add([this](engine::Collider2D& c) { onEnter(c); });
-    exitToken = r.exit.add([this](engine::Collider2D& c) { onExit(c); });
+    reporter_ = engine::Handle<TriggerAreaReporter>(r);
+    enterToken_ = r.enter.add([this](engine::Collider2D& c) { onEnter(c); });
+    exitToken_ = r.exit.add([this](engine::Collider2D& c) { onExit(c); });
   }
   TargetAreaCollider(const TargetAreaCollider&) = delete;
   TargetAreaCollider& operator=(const TargetAreaCollider&) = delete;
   ~TargetAreaCollider() {
-    if (auto* r = reporter.get()) {
-      r->enter.remove(enterToken);
-      r->exit.remove(exitToken);
+    if (auto* r = reporter_.get()) {
+      r->enter.remove(enterToken_);
+      r->exit.remove(exitToken_);
     }
   }
 
@@ -76,8 +76,8 @@ class TargetAreaCollider {
     std::erase_if(targets, [&c](const auto& p) { return p.first.get() == &c; });
   }
 
-  engine::Handle<TriggerAreaReporter> reporter;
-  std::uint64_t enterToken = 0, exitToken = 0;
+  engine::Handle<TriggerAreaReporter> reporter_;
+  std::uint64_t enterToken_ = 0, exitToken_ = 0;
 };
 
 }  // namespace Assets::Code::Weapons

@@ -165,12 +165,12 @@ WeaponButtonWithText::Init::Init(WeaponButtonWithText& backing_, std::shared_ptr
   const auto active = backing_.activeColors;
   const auto inactive = backing_.inactiveColor;
   auto* m = model.get();
-  barDataVal = RxValOps::zip(
+  barDataVal_ = RxValOps::zip(
       model->upgradeLevel, model->isLockedRx, [m, blocks, active, inactive](std::uint32_t, bool locked) {
         return WeaponUpgradeBlockBar::compute(m->level(), locked, blocks, active, inactive);
       });
   if (auto* bar = backing_.blockBar.get())
-    blockBarInit = std::make_unique<WeaponUpgradeBlockBar::Init>(*bar, barDataVal);
+    blockBarInit = std::make_unique<WeaponUpgradeBlockBar::Init>(*bar, barDataVal_);
 }
 
 void WeaponButtonWithText::Init::setState(State state) {

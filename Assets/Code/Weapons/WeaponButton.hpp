@@ -158,14 +158,14 @@ class WeaponButtonWithText::Init final {
     return backing ? backing->upgradeBtn.get() : nullptr;
   }
   // The bar's data as last shown.
-  WeaponUpgradeBlockBar::RefreshData barData() const { return barDataVal->value(); }
+  WeaponUpgradeBlockBar::RefreshData barData() const { return barDataVal_->value(); }
 
   // Ends the subscriptions and destroys the bar's blocks.
   void Dispose();
 
  private:
   W::Functional::DisposableTracker tracker;
-  std::shared_ptr<W::Reactive::IRxVal<WeaponUpgradeBlockBar::RefreshData>> barDataVal;
+  std::shared_ptr<W::Reactive::IRxVal<WeaponUpgradeBlockBar::RefreshData>> barDataVal_;
   std::unique_ptr<WeaponUpgradeBlockBar::Init> blockBarInit;
 };
 

@@ -15,10 +15,10 @@ std::unordered_map<const Weapon*, std::shared_ptr<WeaponModel>>& cache() {
 
 WeaponModel::WeaponModel(const Weapon& data_, const Models::Storage& storage)
     : data(data_),
-      _upgradeLevel(storage->uinteger(levelKey(data_.sku), 0)),
-      _isLocked(storage->boolean(lockedKey(data_.sku), true)),
-      upgradeLevel(_upgradeLevel),
-      isLockedRx(_isLocked) {}
+      upgradeLevel_(storage->uinteger(levelKey(data_.sku), 0)),
+      isLocked_(storage->boolean(lockedKey(data_.sku), true)),
+      upgradeLevel(upgradeLevel_),
+      isLockedRx(isLocked_) {}
 
 std::shared_ptr<WeaponModel> WeaponModel::a(const Weapon& weapon, const Models::Storage& storage) {
   auto& model = cache()[&weapon];
@@ -31,23 +31,23 @@ void WeaponModel::resetForTests() {
 }
 
 void WeaponModel::unlock() {
-  _isLocked->setValue(false);
-  _isLocked->save();
+  isLocked_->setValue(false);
+  isLocked_->save();
 }
 
 void WeaponModel::upgrade() {
   // At the top of the stored range the level stays: wrapping to 0 would lose every upgrade bought.
-  _upgradeLevel->setValue(engine::saturatingAdd(_upgradeLevel->value(), 1u));
+  upgradeLevel_->setValue(engine::saturatingAdd(upgradeLevel_->value(), 1u));
   // Gems were paid for it: it must survive the game being killed.
-  _upgradeLevel->save();
+  upgradeLevel_->save();
 }
 
 void WeaponModel::degrade() {
-  if (_upgradeLevel->value() > 0) _upgradeLevel->setValue(_upgradeLevel->value() - 1);
+  if (upgradeLevel_->value() > 0) upgradeLevel_->setValue(upgradeLevel_->value() - 1);
 }
 
 std::int64_t WeaponModel::level() const {
-  const auto stored = _upgradeLevel->value();
+  const auto stored = upgradeLevel_->value();
   return stored > static_cast<std::uint32_t>(INT_MAX) ? INT_MAX : static_cast<std::int64_t>(stored);
 }
 

@@ -39,15 +39,15 @@ class WeaponModel final : public Experience::IWeaponModel {
   const Weapon& data;
 
  private:
-  const Models::PrefValPtr<std::uint32_t> _upgradeLevel;
-  const Models::PrefValPtr<bool> _isLocked;
+  const Models::PrefValPtr<std::uint32_t> upgradeLevel_;
+  const Models::PrefValPtr<bool> isLocked_;
 
  public:
   const RxVal<std::uint32_t> upgradeLevel;
   const RxVal<bool> isLockedRx;
 
   // IWeaponModel
-  bool isLocked() const override { return _isLocked->value(); }
+  bool isLocked() const override { return isLocked_->value(); }
   // Stores "unlocked"; nothing locks a weapon again.
   void unlock() override;
 

@@ -27,7 +27,7 @@ namespace {
 }  // namespace
 
 void FloatingBubble::onDestroy() {
-  if (leg) leg->Dispose();
+  if (leg_) leg_->Dispose();
 }
 
 void FloatingBubble::onParentNotice() {
@@ -36,8 +36,8 @@ void FloatingBubble::onParentNotice() {
   if (parentRt == nullptr) return;
   parentRect = parentRt->rect();
   if (parentRect.width < 1) return;
-  if (_started) return;
-  _started = true;
+  if (started_) return;
+  started_ = true;
   nextLeg();
 }
 
@@ -49,25 +49,25 @@ void FloatingBubble::nextLeg() {
   const float w = size.x, h = size.y, W_ = parentRect.width, H = parentRect.height;
   // Wider than its parent: the middle is the only place it fits.
   const float x = w <= W_ ? engine::Random::global().range(w / 2, W_ - w / 2) : W_ / 2;
-  const float y = _isOnTop ? h / 2 : H - h / 2;
-  _isOnTop = !_isOnTop;
+  const float y = isOnTop_ ? h / 2 : H - h / 2;
+  isOnTop_ = !isOnTop_;
   const engine::Vector2 from = r->anchoredPosition(), to{x, y};
   const float distance = std::hypot(to.x - from.x, to.y - from.y);
   const engine::Handle<engine::RectTransform> target(*r);
   const engine::Handle<FloatingBubble> self(*this);
-  if (leg) leg->Dispose();
-  leg = FT::TweenManagerExts::managed(
+  if (leg_) leg_->Dispose();
+  leg_ = FT::TweenManagerExts::managed(
       FT::TweenTimeline::single(FT::Tweener<>::tweenFloat(0, 1, FT::Eases::linear, distance / speed,
                                                           [target, from, to](float t) {
                                                             if (auto* rr = target.get())
                                                               rr->setAnchoredPosition(from + (to - from) * t);
                                                           })),
       FT::TweenTime::OnUpdate);
-  leg->onEnd()->subscribe(W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(sceneObject()),
-                          [self](const FT::TweenManager::Event&) {
-                            if (auto* b = self.get()) b->nextLeg();
-                          });
-  leg->play(true);
+  leg_->onEnd()->subscribe(W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(sceneObject()),
+                           [self](const FT::TweenManager::Event&) {
+                             if (auto* b = self.get()) b->nextLeg();
+                           });
+  leg_->play(true);
 }
 
 void KelmarItems::showBubble(com::quillbeam::WrenGame::kelmar::IKelmarAPI& api, engine::Transform& parent,

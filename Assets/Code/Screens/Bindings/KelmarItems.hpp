@@ -37,21 +37,21 @@ class FloatingBubble : public engine::Component {
   void onRectTransformDimensionsChange() override { onParentNotice(); }
   // A parent that grows sends its child no notice: until drifting starts, look at it every frame.
   void update() override {
-    if (!_started) onParentNotice();
+    if (!started_) onParentNotice();
   }
   void onDestroy() override;
 
-  bool started() const { return _started; }
-  bool isOnTop() const { return _isOnTop; }
+  bool started() const { return started_; }
+  bool isOnTop() const { return isOnTop_; }
 
  private:
   void onParentNotice();
   void nextLeg();
 
   engine::Rect parentRect;
-  bool _started = false;
-  bool _isOnTop = false;
-  std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> leg;
+  bool started_ = false;
+  bool isOnTop_ = false;
+  std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> leg_;
 };
 
 class KelmarItems {

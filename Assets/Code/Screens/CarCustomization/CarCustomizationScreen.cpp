@@ -411,7 +411,7 @@ void CarCustomizationScreen::Init::RefreshInit::centerScrollRectToItem(engine::R
 
 void CarCustomizationScreen::Init::RefreshInit::tutorialStep(std::size_t index) {
   auto& b = *backing->backing;
-  tutorialDt.Dispose();
+  tutorialDt_.Dispose();
   clearList();
   setActive(b.mainPanel, false);
   if (index >= tutorialSteps_.size()) {
@@ -442,7 +442,7 @@ void CarCustomizationScreen::Init::RefreshInit::tutorialStep(std::size_t index) 
         FT::TweenTime::OnUpdate);
     holeTween_->play(true);
   }
-  toggle->uiClick()->subscribe(tutorialDt, [this, step, index, toggle](const Unit&) {
+  toggle->uiClick()->subscribe(tutorialDt_, [this, step, index, toggle](const Unit&) {
     if (tutorialListShown_) return;
     tutorialListShown_ = true;
     setActive(tutorialHand_, false);
@@ -498,7 +498,7 @@ void CarCustomizationScreen::Init::RefreshInit::tutorialStep(std::size_t index) 
 
 void CarCustomizationScreen::Init::RefreshInit::endTutorial() {
   auto& b = *backing->backing;
-  tutorialDt.Dispose();
+  tutorialDt_.Dispose();
   clearList();
   tutorialRunning_ = false;
   setActive(tutorialHand_, false);
@@ -665,7 +665,7 @@ void CarCustomizationScreen::Init::RefreshInit::initPanels() {
 }
 
 void CarCustomizationScreen::Init::RefreshInit::clearList() {
-  listDt.Dispose();
+  listDt_.Dispose();
   for (auto& t : tiles_)
     if (t.object != nullptr) t.object->destroy();
   tiles_.clear();
@@ -707,7 +707,7 @@ void CarCustomizationScreen::Init::RefreshInit::placeEntries(const std::vector<P
             auto* s = engine::instantiate(*p, content);
             auto click = e.removeTile()->onClick;
             if (auto* f = s->_selectButton.get())
-              f->onClick()->subscribe(listDt, [this, click](const Unit&) {
+              f->onClick()->subscribe(listDt_, [this, click](const Unit&) {
                 if (click) click();
                 refreshTiles();
               });
@@ -727,15 +727,15 @@ void CarCustomizationScreen::Init::RefreshInit::placeEntries(const std::vector<P
               refreshTiles();
             };
             if (auto* f = s->_selectClick.get())
-              f->onClick()->subscribe(listDt, [click](const Unit&) { click(ButtonAction::Select); });
+              f->onClick()->subscribe(listDt_, [click](const Unit&) { click(ButtonAction::Select); });
             if (auto* f = s->_unlockWithCoins.get())
-              f->onClick()->subscribe(listDt, [click](const Unit&) { click(ButtonAction::BuyWithCoins); });
+              f->onClick()->subscribe(listDt_, [click](const Unit&) { click(ButtonAction::BuyWithCoins); });
             if (auto* f = s->_unlockWithAd.get())
-              f->onClick()->subscribe(listDt, [click](const Unit&) { click(ButtonAction::BuyWithAd); });
+              f->onClick()->subscribe(listDt_, [click](const Unit&) { click(ButtonAction::BuyWithAd); });
             if (auto* t = s->priceText.get()) t->setText(std::to_string(item.price));
             // The ad button only while an ad can be shown.
             if (item.adAvailable)
-              item.adAvailable->subscribe(listDt,
+              item.adAvailable->subscribe(listDt_,
                                           [h = engine::Handle<CarPartListItemSelect>(s)](const bool& on) {
                                             if (auto* tile = h.get()) setActive(tile->_unlockWithAdGO, on);
                                           });
@@ -746,7 +746,7 @@ void CarCustomizationScreen::Init::RefreshInit::placeEntries(const std::vector<P
               if (auto* img = v->sceneObject().getComponent<engine::Image>())
                 img->setColor(partSwatchColor(*data->part));
             showPartPicture(*s, *data);
-            data->usable->subscribeWithoutEmit(listDt, [this](const bool&) { refreshTiles(); });
+            data->usable->subscribeWithoutEmit(listDt_, [this](const bool&) { refreshTiles(); });
             o = &s->sceneObject();
             r = s->baseRect.get();
           }
@@ -818,7 +818,7 @@ void CarCustomizationScreen::Init::RefreshInit::Dispose() {
   if (disposed_) return;
   disposed_ = true;
   if (auto* g = garageObject_.get()) g->destroy();
-  tutorialDt.Dispose();
+  tutorialDt_.Dispose();
   for (auto* t : {&carHoleTween_, &holeTween_, &handTween_})
     if (*t) {
       (*t)->stop();
@@ -829,7 +829,7 @@ void CarCustomizationScreen::Init::RefreshInit::Dispose() {
     for (auto* h : {b->_tutorialHole1.get(), b->_tutorialHole2.get()}) setActive(h, false);
   if (entrance_) entrance_->stop();
   entrance_.reset();
-  listDt.Dispose();
+  listDt_.Dispose();
   dt.Dispose();
   radio_.reset();
   for (auto& t : tiles_)

@@ -245,8 +245,8 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
   void centerScrollRectToItem(engine::RectTransform& item);
 
   com::quillbeam::WrenLib::Functional::DisposableTracker dt;
-  com::quillbeam::WrenLib::Functional::DisposableTracker listDt;
-  com::quillbeam::WrenLib::Functional::DisposableTracker tutorialDt;
+  com::quillbeam::WrenLib::Functional::DisposableTracker listDt_;
+  com::quillbeam::WrenLib::Functional::DisposableTracker tutorialDt_;
   std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>> tutorialWatched_;
   std::vector<TutorialItem> tutorialSteps_;
   bool tutorialRunning_ = false;

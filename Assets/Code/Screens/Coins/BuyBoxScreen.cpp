@@ -48,7 +48,7 @@ BuyBoxScreen::Init::Init(BuyBoxScreen& b, EventObserver events)
   o->sceneObject().setActive(false);
   o->delayStuff->setActive(false);
   stopAnimationPosition = engine::Handle<engine::Transform>(o->boxSceneObject->transform());
-  restingPlace = o->boxSceneObject->transform().localPosition();
+  restingPlace_ = o->boxSceneObject->transform().localPosition();
   o->closeButton->onClick()->subscribe(tracker_, [this](const Unit&) { hideAnimated(); });
 }
 
@@ -91,12 +91,12 @@ void BuyBoxScreen::Init::showAnimated(const engine::Transform& startAnimationPos
   o.delayStuff->setActive(false);
   auto* box = stopAnimationPosition.get();
   if (!box) return;
-  box->setLocalPosition(restingPlace);
+  box->setLocalPosition(restingPlace_);
   box->setLocalScale({1, 1, 1});
   const engine::Handle<engine::Transform> t(*box);
   auto move = FT::TweenManagerExts::managed(
       FT::TweenTimeline::single(FT::Tweener<>::tweenLocalPosition(
-          t, startAnimationPosition.localPosition(), restingPlace, FT::Eases::linear, flyInSeconds)),
+          t, startAnimationPosition.localPosition(), restingPlace_, FT::Eases::linear, flyInSeconds)),
       FT::TweenTime::OnUpdate);
   auto grow = FT::TweenManagerExts::managed(
       FT::TweenTimeline::single(FT::Tweener<>::tweenScale(t, {startScale, startScale, startScale}, {1, 1, 1},

@@ -66,7 +66,7 @@ class BuyBoxScreen : public ScreenBehaviour {
 
     const EventObserver eventStream;
     engine::Handle<engine::Transform> stopAnimationPosition;
-    engine::Vector3 restingPlace;
+    engine::Vector3 restingPlace_;
     // From the close tap to the next showing: the offer is on its way out.
     bool hiding_ = false;
     com::quillbeam::WrenLib::Functional::DisposableTracker tracker_, showing_;

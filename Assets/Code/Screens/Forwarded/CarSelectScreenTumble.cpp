@@ -30,19 +30,19 @@ W::Concurrent::Future<Result> CarSelectScreenTumble::CarUnlockPopup::showPopup(b
                                                                                std::int32_t price) {
   // A popup still open is answered Close first, so that no answer is left waiting forever.
   tryClose();
-  popupTracker = std::make_shared<W::Functional::DisposableTracker>();
+  popupTracker_ = std::make_shared<W::Functional::DisposableTracker>();
   if (auto* o = _baseGO.get()) o->setActive(true);
   if (auto* t = _coinPrice.get()) t->setText(std::to_string(price));
   auto future = W::Concurrent::Future<Result>::async(popupPromise);
   if (auto* ad = _watchAd.get()) {
     ad->setEnabled(adAvailable);
     if (adAvailable)
-      ad->uiClick()->subscribe(*popupTracker, [this](const Unit&) { answer(Result::WatchAd); });
+      ad->uiClick()->subscribe(*popupTracker_, [this](const Unit&) { answer(Result::WatchAd); });
   }
   if (auto* c = _payCoins.get())
-    c->onClick()->subscribe(*popupTracker, [this](const Unit&) { answer(Result::BuyWithCoins); });
+    c->onClick()->subscribe(*popupTracker_, [this](const Unit&) { answer(Result::BuyWithCoins); });
   if (auto* c = _closeButton.get())
-    c->onClick()->subscribe(*popupTracker, [this](const Unit&) { answer(Result::Close); });
+    c->onClick()->subscribe(*popupTracker_, [this](const Unit&) { answer(Result::Close); });
   return future;
 }
 
@@ -52,7 +52,7 @@ void CarSelectScreenTumble::CarUnlockPopup::answer(Result r) {
   if (!promise) return;
   if (auto* o = _baseGO.get()) o->setActive(false);
   // Disposed after the answer has run, since the answer may come from one of these subscriptions.
-  auto tracker = std::move(popupTracker);
+  auto tracker = std::move(popupTracker_);
   promise->tryComplete(r);
   if (tracker) tracker->Dispose();
 }

@@ -61,7 +61,7 @@ class CarSelectScreenTumble final : public CarSelectParallelCarUnlock {
    private:
     void answer(Result r);
     std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Promise<Result>> popupPromise;
-    std::shared_ptr<com::quillbeam::WrenLib::Functional::DisposableTracker> popupTracker;
+    std::shared_ptr<com::quillbeam::WrenLib::Functional::DisposableTracker> popupTracker_;
   };
 
   std::vector<engine::Handle<CarButtonTumble>> _carButtons;

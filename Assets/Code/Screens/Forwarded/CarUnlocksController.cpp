@@ -36,7 +36,7 @@ CarUnlocksController::CarUnlocksController(std::function<bool()> areThereLockedC
   Models::StoredValues::clampNegative(*_unlockedCarTimes, "unlocked-car-times");
   _carAvailableAt->subscribe(tracker, [this](const DateTime& at) { reschedule(at); });
   if (developerConsolePages)
-    onShowToken = W::Components::DebugConsole::DConsole::instance().addOnShow(
+    onShowToken_ = W::Components::DebugConsole::DConsole::instance().addOnShow(
         [this](W::Components::DebugConsole::DConsole& console) { registerConsolePage(console); });
 }
 
@@ -55,12 +55,12 @@ void CarUnlocksController::registerConsolePage(W::Components::DebugConsole::DCon
 }
 
 void CarUnlocksController::Dispose() {
-  if (onShowToken) {
+  if (onShowToken_) {
     auto log = W::Logger::Log::d();
     if (log->willLog(W::Logger::Log::Level::DEBUG))
       W::Logger::ILogExts::debug(*log, "Unsubscribing from handlers: CarUnlocksController");
-    W::Components::DebugConsole::DConsole::instance().removeOnShow(*onShowToken);
-    onShowToken.reset();
+    W::Components::DebugConsole::DConsole::instance().removeOnShow(*onShowToken_);
+    onShowToken_.reset();
   }
   for (auto& c : commands)
     if (c) c->unsubscribe();

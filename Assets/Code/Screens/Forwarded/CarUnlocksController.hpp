@@ -74,7 +74,7 @@ class CarUnlocksController final : public ::IDisposable {
   void Dispose() override;
 
  private:
-  std::optional<std::uint64_t> onShowToken;
+  std::optional<std::uint64_t> onShowToken_;
   std::vector<std::shared_ptr<com::quillbeam::WrenLib::Reactive::ISubscription>> commands;
   void reschedule(const DateTime& at);
 

@@ -256,9 +256,9 @@ FutureU LevelFinishedScreenNormal::Init::onFirstPlayExperienceButtonsActivated(b
   timeline.append(std::make_shared<FT::TweenCallback>([button](const FT::TweenCallback::Event& e) {
     if (e.playingForwards) setSinScaleActive(button, true);
   }));
-  if (continueAnimation) continueAnimation->Dispose();
-  continueAnimation = FT::TweenManagerExts::managed(timeline.build(), FT::TweenTime::OnUpdate);
-  return playToEnd(continueAnimation, tracker);
+  if (continueAnimation_) continueAnimation_->Dispose();
+  continueAnimation_ = FT::TweenManagerExts::managed(timeline.build(), FT::TweenTime::OnUpdate);
+  return playToEnd(continueAnimation_, tracker);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -170,7 +170,7 @@ class LevelFinishedScreenNormal::Init : public LevelFinishedScreenBase::Init,
   bool _firstPlayExperience = false;
 
  private:
-  std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> continueAnimation;
+  std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> continueAnimation_;
 };
 
 class LevelFinishedScreen::Init : public LevelFinishedScreenNormal::Init {
@@ -202,7 +202,7 @@ class LevelFinishedScreen::Init : public LevelFinishedScreenNormal::Init {
   std::function<FutureU()> workflow;
 
  private:
-  std::vector<std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager>> counters;
+  std::vector<std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager>> counters_;
 };
 
 class LevelFinishedScreenNoCoins::Init final : public LevelFinishedScreen::Init {

@@ -73,9 +73,9 @@ std::shared_ptr<LevelFinishedScreenNormal::Init> LevelFinishedScreenTumble::crea
 LevelFinishedScreenTumble::Init::Init(LevelFinishedScreenTumble& backing, const ResultScreenArgs& args,
                                       TumbleResultServices services_)
     : LevelFinishedScreenRC::Init(backing, withoutFreeCoinsPopup(args)),
-      backingTumble(backing),
+      backingTumble_(backing),
       services(std::move(services_)),
-      gems(premium(args)),
+      gems_(premium(args)),
       collectedFirstGem(args.storage->boolean("collected-first-gem", false)),
       tryUpgradePopupEnabled(W::Reactive::RxRef<bool>::a(false)),
       showCurrencies(W::Reactive::RxRef<bool>::a(false)) {
@@ -107,11 +107,11 @@ LevelFinishedScreenTumble::Init::Init(LevelFinishedScreenTumble& backing, const 
 }
 
 std::vector<Button> LevelFinishedScreenTumble::Init::additionalWinButtons() const {
-  const auto* b = backingTumble.get();
+  const auto* b = backingTumble_.get();
   return b ? std::vector<Button>{b->goToUpgradeScreenButtonOnWin} : std::vector<Button>{};
 }
 std::vector<Button> LevelFinishedScreenTumble::Init::additionalLoseButtons() const {
-  const auto* b = backingTumble.get();
+  const auto* b = backingTumble_.get();
   return b ? std::vector<Button>{b->goToUpgradeScreenButtonOnLost} : std::vector<Button>{};
 }
 
@@ -151,7 +151,7 @@ void LevelFinishedScreenTumble::Init::prepareForShowingTumble(
     std::shared_ptr<const Assets::Code::Init::IGamePrefs> gamePrefs,
     const Assets::Code::Init::RaceEventData& raceEventData,
     std::function<bool(std::int32_t)> upgradeAffordable) {
-  auto* b = backingTumble.get();
+  auto* b = backingTumble_.get();
   startingCoins = coinsModule.model->savedValue();
   showCurrencies->setValue(false);
   gemsCollected = data.gemsCollected;
@@ -160,7 +160,7 @@ void LevelFinishedScreenTumble::Init::prepareForShowingTumble(
   const bool winner = data.rcData.finishPlace.isWinner;
   if (upgradeAffordable) {
     const engine::Handle<LevelFinishedScreenTumble> self(*b);
-    gems->rx()->subscribe(tracker, [self, winner, upgradeAffordable](const std::int32_t& shown) {
+    gems_->rx()->subscribe(tracker, [self, winner, upgradeAffordable](const std::int32_t& shown) {
       auto* bb = self.get();
       if (bb == nullptr) return;
       const bool affordable = upgradeAffordable(shown);
@@ -169,9 +169,9 @@ void LevelFinishedScreenTumble::Init::prepareForShowingTumble(
     });
   }
   if (auto* o = b->gemsView.get()) o->setActive(gemsCollected != 0);
-  _expEarned = experienceFor(levelId, data.rcData);
-  gems->setViewValue(static_cast<std::int32_t>(
-      std::max<std::int64_t>(0, std::int64_t{gems->viewValue()} - std::int64_t{gemsCollected})));
+  expEarned_ = experienceFor(levelId, data.rcData);
+  gems_->setViewValue(static_cast<std::int32_t>(
+      std::max<std::int64_t>(0, std::int64_t{gems_->viewValue()} - std::int64_t{gemsCollected})));
   prepareForShowingRace(levelId, data.rcData, std::move(gamePrefs), raceEventData, true);
   coinsModule.model->setViewValue(startingCoins);
 }
@@ -203,21 +203,21 @@ FutureU LevelFinishedScreenTumble::Init::countUp(std::vector<std::shared_ptr<FT:
 }
 
 FutureU LevelFinishedScreenTumble::Init::coinTimer(std::int32_t coins) {
-  auto* b = backingTumble.get();
+  auto* b = backingTumble_.get();
   showCurrencies->setValue(true);
   coinsModule.model->refreshViewValue();
-  const float gemsFrom = static_cast<float>(gems->viewValue());
-  const float gemsTo = static_cast<float>(gems->savedValue());
-  Models::CurrencyModel* g = gems;
+  const float gemsFrom = static_cast<float>(gems_->viewValue());
+  const float gemsTo = static_cast<float>(gems_->savedValue());
+  Models::CurrencyModel* g = gems_;
   auto done = countUp(
       {counter(0, coins, backingCoins->coinAmount, 1.0f),
-       counter(0, static_cast<std::int32_t>(_expEarned), b->experienceText, 1.0f),
+       counter(0, static_cast<std::int32_t>(expEarned_), b->experienceText, 1.0f),
        counter(0, static_cast<std::int32_t>(gemsCollected), b->gemsText, 1.0f),
        FT::Tweener<>::tweenFloat(gemsFrom, gemsTo, FT::Eases::linear, 1.0f,
                                  [g](float v) { g->setViewValue(W::Extensions::FloatExts::roundToInt(v)); })},
       "coinTimer");
   auto alive_ = alive;
-  const auto exp = _expEarned;
+  const auto exp = expEarned_;
   auto add = services.addExperience;
   return done.map([alive_, exp, add](const Unit&) {
     if (*alive_) add(exp);
@@ -229,7 +229,7 @@ FutureU LevelFinishedScreenTumble::Init::showFreeCoinsPopup(const CurrencyWinnin
   auto* popup = doubleCoinsAndExperiencePopup.get();
   if (popup == nullptr) return FutureU::successful(Unit{});
   auto alive_ = alive;
-  return popup->show(coins.fullAmount(), _expEarned)
+  return popup->show(coins.fullAmount(), expEarned_)
       .flatMap([this, alive_, coins](const LevelFinish::FreeCoinsPopup::PopupResult& r) -> FutureU {
         if (!*alive_) return FutureU::unfulfilled();
         if (r == LevelFinish::FreeCoinsPopup::PopupResult::OkClicked) return showAdToDoubleCoin(coins);
@@ -255,14 +255,14 @@ FutureU LevelFinishedScreenTumble::Init::showAdToDoubleCoin(const CurrencyWinnin
     }
     const std::int32_t amount = coins.fullAmount();
     addSaturated(*coinsModule.model, amount);
-    services.addExperience(_expEarned);
+    services.addExperience(expEarned_);
     if (analytics) analytics->report(AE_Coins(true, amount, AE_Coins::Action::RaceCompleteDoubleCoins));
-    auto* b = backingTumble.get();
+    auto* b = backingTumble_.get();
     const auto twice = [](std::int64_t v) {
       return static_cast<std::int32_t>(
           std::min<std::int64_t>(2 * v, std::numeric_limits<std::int32_t>::max()));
     };
-    const auto exp = static_cast<std::int32_t>(_expEarned);
+    const auto exp = static_cast<std::int32_t>(expEarned_);
     return countUp({counter(amount, twice(amount), backingCoins->coinAmount, 1.0f),
                     counter(exp, twice(exp), b->experienceText, 1.0f)},
                    "showAdToDoubleCoin");
@@ -285,7 +285,7 @@ FutureU LevelFinishedScreenTumble::Init::onButtonsActivated(bool won) {
 }
 
 LevelFinishedScreenTumble::Init::Option<ScreensEnum> LevelFinishedScreenTumble::Init::goToOnNextPress() {
-  const std::int32_t saved = gems->savedValue();
+  const std::int32_t saved = gems_->savedValue();
   Option<ScreensEnum> result;
   if (saved >= 1 && !collectedFirstGem->value()) result = Option<ScreensEnum>(ScreensEnum::WeaponsUpgrade);
   if (saved > 0) collectedFirstGem->setValue(true);
@@ -306,7 +306,7 @@ bool LevelFinishedScreenTumble::Init::handleBack() {
 void LevelFinishedScreenTumble::Init::onLeave() {
   tryUpgradePopupEnabled->setValue(false);
   coinsModule.model->refreshViewValue();
-  gems->refreshViewValue();
+  gems_->refreshViewValue();
   LevelFinishedScreenRC::Init::onLeave();
 }
 

@@ -98,7 +98,7 @@ class LevelFinishedScreenTumble::Init final : public LevelFinishedScreenRC::Init
   bool handleBack() override;
   void onLeave() override;
 
-  std::uint32_t expEarned() const { return _expEarned; }
+  std::uint32_t expEarned() const { return expEarned_; }
   bool tryUpgradePopupOpen() const { return tryUpgradePopupEnabled->value(); }
   // The level's experience: from the tables, halved (to the even neighbour) from place 2; 0 for a failed run.
   std::uint32_t experienceFor(const Level& levelId, const Models::LevelCompletedRcData& data) const;
@@ -110,17 +110,17 @@ class LevelFinishedScreenTumble::Init final : public LevelFinishedScreenRC::Init
   std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenTimelineElement> counter(
       std::int32_t from, std::int32_t to, const engine::Handle<engine::Text>& text, float seconds);
 
-  const engine::Handle<LevelFinishedScreenTumble> backingTumble;
+  const engine::Handle<LevelFinishedScreenTumble> backingTumble_;
   const TumbleResultServices services;
-  Models::CurrencyModel* const gems;
+  Models::CurrencyModel* const gems_;
   engine::Handle<LevelFinish::DoubleCoinsAndExperiencePopup> doubleCoinsAndExperiencePopup;
   const std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>> collectedFirstGem;
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> tryUpgradePopupEnabled,
       showCurrencies;
-  std::uint32_t gemsCollected = 0, _expEarned = 0;
+  std::uint32_t gemsCollected = 0, expEarned_ = 0;
   std::int32_t startingCoins = 0;
   bool levelWasRunner = false;
-  std::vector<std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager>> managers;
+  std::vector<std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager>> managers_;
   std::function<bool(std::int32_t)> upgradeAffordable_;
 };
 

@@ -90,19 +90,19 @@ LevelFinishedScreenWithCoins::Init::Init(LevelFinishedScreenWithCoins& backing, 
   }
   auto& lifetime = W::Components::SceneObjectDisposeTrackerOps::asDisposableTracker(backing.sceneObject());
   if (auto* button = backing.watchIncentivizedAdButton.get()) {
-    _watchIncentivizedInit = std::make_shared<LevelFinish::WatchIncentivizedAdButton::Init>(
+    watchIncentivizedInit_ = std::make_shared<LevelFinish::WatchIncentivizedAdButton::Init>(
         *button, "finish-rewarded-coooldown", args.storage, args.clock);
-    worldBoundTracker.track(_watchIncentivizedInit);
-    _watchIncentivizedInit->uiClick->subscribe(lifetime, [this](const Unit&) {
-      if (!_watchIncentivizedInit->adCooldownFinished() || !_winnings.isRight()) return;
+    worldBoundTracker.track(watchIncentivizedInit_);
+    watchIncentivizedInit_->uiClick->subscribe(lifetime, [this](const Unit&) {
+      if (!watchIncentivizedInit_->adCooldownFinished() || !_winnings.isRight()) return;
       const CurrencyWinnings coins = _winnings.unsafeGetRight();
       if (coins.fullAmount() > 0) showAdToDoubleCoin(coins);
     });
     if (ads)
       ads->rewardedAdAvailable(RewardedPlacements::DOUBLE_LEVEL_FINISH_REWARD)
           ->subscribe(lifetime, [this](const Ads::AdAvailability& a) {
-            _watchIncentivizedInit->changeShakeState(Ads::AdAvailabilityExt::isAvailable(a) &&
-                                                     _watchIncentivizedInit->adCooldownFinished());
+            watchIncentivizedInit_->changeShakeState(Ads::AdAvailabilityExt::isAvailable(a) &&
+                                                     watchIncentivizedInit_->adCooldownFinished());
           });
   }
 }
@@ -497,12 +497,12 @@ FutureU LevelFinishedScreenWithCoins::Init::coinTimer(std::int32_t coins) {
 }
 
 FutureU LevelFinishedScreenWithCoins::Init::currencyBoxOpened(const CurrencyWinnings& coins) {
-  if (!available(ads, RewardedPlacements::DOUBLE_LEVEL_FINISH_REWARD) || !_watchIncentivizedInit)
+  if (!available(ads, RewardedPlacements::DOUBLE_LEVEL_FINISH_REWARD) || !watchIncentivizedInit_)
     return FutureU::successful(Unit{});
-  const bool cooldownOver = _watchIncentivizedInit->adCooldownFinished();
-  _watchIncentivizedInit->setActive(!cooldownOver);
+  const bool cooldownOver = watchIncentivizedInit_->adCooldownFinished();
+  watchIncentivizedInit_->setActive(!cooldownOver);
   if (cooldownOver) return showFreeCoinsPopup(coins);
-  _watchIncentivizedInit->animateIn();
+  watchIncentivizedInit_->animateIn();
   return FutureU::successful(Unit{});
 }
 
@@ -515,9 +515,9 @@ FutureU LevelFinishedScreenWithCoins::Init::showFreeCoinsPopup(const CurrencyWin
       .flatMap([this, alive_, coins](const LevelFinish::FreeCoinsPopup::PopupResult& r) -> FutureU {
         if (!*alive_) return FutureU::unfulfilled();
         if (r == LevelFinish::FreeCoinsPopup::PopupResult::OkClicked) return showAdToDoubleCoin(coins);
-        if (_watchIncentivizedInit) {
-          _watchIncentivizedInit->setActive(true);
-          _watchIncentivizedInit->animateIn();
+        if (watchIncentivizedInit_) {
+          watchIncentivizedInit_->setActive(true);
+          watchIncentivizedInit_->animateIn();
         }
         return FutureU::successful(Unit{});
       });
@@ -531,9 +531,9 @@ FutureU LevelFinishedScreenWithCoins::Init::showAdToDoubleCoin(const CurrencyWin
   auto alive_ = alive;
   return shown.get().videoWatched.flatMap([this, alive_, coins](const bool& watched) -> FutureU {
     if (!*alive_ || !watched) return FutureU::successful(Unit{});
-    if (_watchIncentivizedInit) {
-      _watchIncentivizedInit->resetCooldownTimer();
-      _watchIncentivizedInit->setActive(false);
+    if (watchIncentivizedInit_) {
+      watchIncentivizedInit_->resetCooldownTimer();
+      watchIncentivizedInit_->setActive(false);
     }
     const std::int32_t amount = coins.fullAmount();
     coinsModule.model->setValue(engine::saturatingAdd(coinsModule.model->value(), amount));

@@ -83,10 +83,10 @@ class LevelFinishedScreenWithCoins::Init : public LevelFinishedScreen::Init,
     const auto* b = backingCoins.get();
     return b ? b->winningsBox.get() : nullptr;
   }
-  LevelFinish::WatchIncentivizedAdButton::Init& watchIncentivizedInit() { return *_watchIncentivizedInit; }
+  LevelFinish::WatchIncentivizedAdButton::Init& watchIncentivizedInit() { return *watchIncentivizedInit_; }
   // None without a watch-ad button in the template.
   LevelFinish::WatchIncentivizedAdButton::Init* watchIncentivizedInitOpt() const {
-    return _watchIncentivizedInit.get();
+    return watchIncentivizedInit_.get();
   }
 
   Events::ScreenEventPtr onHomeClicked() override;
@@ -154,7 +154,7 @@ class LevelFinishedScreenWithCoins::Init : public LevelFinishedScreen::Init,
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<std::shared_ptr<Models::CarsSkinModel>>>
       _selectNewCar;
   engine::Handle<LevelFinish::FreeCoinsPopup> _freeCoinsPopup;
-  std::shared_ptr<LevelFinish::WatchIncentivizedAdButton::Init> _watchIncentivizedInit;
+  std::shared_ptr<LevelFinish::WatchIncentivizedAdButton::Init> watchIncentivizedInit_;
 };
 
 }  // namespace Assets::Code::Screens::Forwarded

@@ -78,10 +78,10 @@ WorldCarUnlocksController::WorldCarUnlocksController(
   });
   // Whatever unlocks the offered car (this page, the lottery, a coin unlock), the next one is offered.
   currentUnlockableCarRx->subscribe(tracker, [this](const CarOpt& car) {
-    offerTracker.Dispose();
+    offerTracker_.Dispose();
     if (car.isNone()) return;
     std::weak_ptr<Models::CarsSkinModel> weak = car.get();
-    car.get()->isUnlocked->subscribeWithoutEmit(offerTracker, [this, weak](const bool& unlocked) {
+    car.get()->isUnlocked->subscribeWithoutEmit(offerTracker_, [this, weak](const bool& unlocked) {
       if (unlocked) replaceIfUnlocked(CarOpt(weak.lock()));
     });
   });
@@ -166,7 +166,7 @@ void WorldCarUnlocksController::watchVideoClicked() {
 void WorldCarUnlocksController::Dispose() {
   if (disposed_) return;
   disposed_ = true;
-  offerTracker.Dispose();
+  offerTracker_.Dispose();
   tracker.Dispose();
   if (carUnlockBinding_) {
     // The animation's last steps call back into this controller.

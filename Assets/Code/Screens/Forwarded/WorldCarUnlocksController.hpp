@@ -79,7 +79,7 @@ class WorldCarUnlocksController final : public ::IDisposable {
   const std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics;
   const Pick pick;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
-  com::quillbeam::WrenLib::Functional::DisposableTracker offerTracker;
+  com::quillbeam::WrenLib::Functional::DisposableTracker offerTracker_;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<CarOpt>> currentUnlockableCarRx;
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> _isUnlockAnimating;
   std::unique_ptr<Cars::CarUnlockBinding::Init> carUnlockBinding_;

@@ -27,9 +27,9 @@ void CoinToClick::fields(engine::FieldVisitor& v) {
 }
 
 void CoinToClick::onDestroy() {
-  for (auto* m : {pathTween.get(), pulseTween.get()})
+  for (auto* m : {pathTween_.get(), pulseTween_.get()})
     if (m) m->Dispose();
-  if (burstDelay) burstDelay->Dispose();
+  if (burstDelay_) burstDelay_->Dispose();
 }
 
 void CoinToClick::setCoinSprite(const std::shared_ptr<engine::Sprite>& sprite) {
@@ -48,11 +48,11 @@ void CoinToClick::waitToBeClicked() {
 }
 
 void CoinToClick::explode() {
-  if (pulseTween) pulseTween->Dispose();
-  pulseTween = pulse(forPulse.get() ? *forPulse.get() : transform(), W::Data::Duration(300));
+  if (pulseTween_) pulseTween_->Dispose();
+  pulseTween_ = pulse(forPulse.get() ? *forPulse.get() : transform(), W::Data::Duration(300));
   const engine::Handle<CoinToClick> self(*this);
-  if (burstDelay) burstDelay->Dispose();
-  burstDelay = W::Concurrent::ASync::WithDelay(
+  if (burstDelay_) burstDelay_->Dispose();
+  burstDelay_ = W::Concurrent::ASync::WithDelay(
       0.4f,
       [self] {
         if (auto* coin = self.get()) {
@@ -105,10 +105,10 @@ void CoinToClick::addPath(const std::vector<engine::Vector3>& waypoints, std::in
   auto lap = FT::Tweener<>::tweenFloat(0.0f, 1.0f, FT::Eases::linear, lapSeconds, [t, path](float p) {
     if (auto* tr = t.get()) tr->setLocalPosition(path->evaluate(p, true));
   });
-  if (coin.pathTween) coin.pathTween->Dispose();
-  coin.pathTween = FT::TweenManager::create(FT::TweenTimeline::single(lap), FT::TweenTime::OnUpdate,
-                                            FT::TweenManager::Loop::forever(), "CoinToClick.addPath", true);
-  coin.pathTween->play(true);
+  if (coin.pathTween_) coin.pathTween_->Dispose();
+  coin.pathTween_ = FT::TweenManager::create(FT::TweenTimeline::single(lap), FT::TweenTime::OnUpdate,
+                                             FT::TweenManager::Loop::forever(), "CoinToClick.addPath", true);
+  coin.pathTween_->play(true);
 }
 
 }  // namespace Assets::Code::Screens::LevelFinish

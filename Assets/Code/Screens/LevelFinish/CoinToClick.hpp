@@ -54,8 +54,8 @@ class CoinToClick : public engine::Component {
 
  private:
   engine::Transform& moved() { return forMovingLocally.get() ? *forMovingLocally.get() : transform(); }
-  std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> pathTween, pulseTween;
-  std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Coroutine> burstDelay;
+  std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> pathTween_, pulseTween_;
+  std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Coroutine> burstDelay_;
 };
 
 }  // namespace Assets::Code::Screens::LevelFinish

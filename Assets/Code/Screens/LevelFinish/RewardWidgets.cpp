@@ -142,7 +142,7 @@ void CoinClicker::collect(engine::Handle<engine::SceneObject> coin, std::uint64_
           shrunk->destroy();
           clicker->_coinsClicked->setValue(engine::saturatingAdd(clicker->_coinsClicked->value(), 1));
         });
-        c->shrinks.push_back(shrink);
+        c->shrinks_.push_back(shrink);
         shrink->play(true);
       },
       W::Concurrent::ASync::Host(
@@ -157,8 +157,8 @@ bool CoinClicker::handleBack() {
 
 void CoinClicker::cleanUpUnclickedCoins() {
   tracker.Dispose();
-  for (auto& m : shrinks) m->Dispose();
-  shrinks.clear();
+  for (auto& m : shrinks_) m->Dispose();
+  shrinks_.clear();
   for (auto& coin : coinObjects)
     if (auto* o = coin.get()) o->destroy();
   coinObjects.clear();
@@ -186,21 +186,21 @@ void FreeCoinsPopup::fields(engine::FieldVisitor& v) {
 void FreeCoinsPopup::start() {
   const engine::Handle<FreeCoinsPopup> self(*this);
   if (auto* c = _closeButton.get())
-    c->onClick()->subscribe(life, [self](const Unit&) {
+    c->onClick()->subscribe(life_, [self](const Unit&) {
       if (auto* p = self.get()) p->sceneObject().setActive(false);
     });
 }
 
 void FreeCoinsPopup::onDestroy() {
-  life.Dispose();
-  visit.Dispose();
+  life_.Dispose();
+  visit_.Dispose();
   if (scale) scale->Dispose();
 }
 
 Future<FreeCoinsPopup::PopupResult> FreeCoinsPopup::show(std::int32_t coins) {
   for (auto* t : {_rightPileText.get(), _leftPileText.get()})
     if (t) t->setText(std::to_string(coins));
-  visit.Dispose();
+  visit_.Dispose();
   return Future<PopupResult>::async([&](std::shared_ptr<Promise<PopupResult>> p) {
     auto closing = std::make_shared<bool>(false);
     const auto closeOnce = [this, p, closing] {
@@ -209,10 +209,10 @@ Future<FreeCoinsPopup::PopupResult> FreeCoinsPopup::show(std::int32_t coins) {
       close(p);
     };
     if (auto* c = _closeButton.get())
-      c->onClick()->subscribe(visit, [closeOnce](const Unit&) { closeOnce(); });
-    backClicked->subscribe(visit, [closeOnce](const Unit&) { closeOnce(); });
+      c->onClick()->subscribe(visit_, [closeOnce](const Unit&) { closeOnce(); });
+    backClicked->subscribe(visit_, [closeOnce](const Unit&) { closeOnce(); });
     if (auto* w = _watchAd.get())
-      w->onClick()->subscribe(visit, [p, closeOnce](const Unit&) {
+      w->onClick()->subscribe(visit_, [p, closeOnce](const Unit&) {
         p->tryComplete(PopupResult::OkClicked);
         closeOnce();
       });
@@ -235,7 +235,7 @@ void FreeCoinsPopup::close(std::shared_ptr<Promise<PopupResult>> p) {
       FT::TweenTimeline::single(FT::Tweener<>::tweenScale(t, transform().localScale(),
                                                           engine::Vector3::zero(), FT::Eases::quadIn, 0.33f)),
       FT::TweenTime::OnUpdate);
-  scale->onEnd()->subscribe(visit, [self, p](const FT::TweenManager::Event&) {
+  scale->onEnd()->subscribe(visit_, [self, p](const FT::TweenManager::Event&) {
     if (auto* popup = self.get()) {
       popup->sceneObject().setActive(false);
       popup->transform().setLocalScale({1, 1, 1});

@@ -88,7 +88,7 @@ class CoinClicker : public engine::Component {
   std::minstd_rand randomNumberGenerator{std::random_device{}()};
   // Bumped by every step, so that a coin still shrinking from an earlier step never counts in this one.
   std::uint64_t step = 0;
-  std::vector<std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager>> shrinks;
+  std::vector<std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager>> shrinks_;
 
   void collect(engine::Handle<engine::SceneObject> coin, std::uint64_t forStep);
 };
@@ -127,7 +127,7 @@ class FreeCoinsPopup : public engine::Component {
  private:
   void close(std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Promise<PopupResult>> p);
 
-  com::quillbeam::WrenLib::Functional::DisposableTracker visit, life;
+  com::quillbeam::WrenLib::Functional::DisposableTracker visit_, life_;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
       backClicked =
           com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();

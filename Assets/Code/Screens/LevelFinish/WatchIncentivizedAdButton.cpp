@@ -79,7 +79,7 @@ WatchIncentivizedAdButton::Init::Init(WatchIncentivizedAdButton& backing_, std::
     : backing(backing_),
       cooldown(std::make_shared<CooldownPref>(std::move(prefKey), lockLength, std::move(storage),
                                               std::move(clock))) {
-  enableHook = backing_.addBecameEnabled([this] { enableTimer(); });
+  enableHook_ = backing_.addBecameEnabled([this] { enableTimer(); });
   std::weak_ptr<CooldownPref> weakCooldown = cooldown;
   uiClick = W::Reactive::ObservableOps::filter(W::Extensions::UIExts::uiClick(backing_.sceneObject()),
                                                [weakCooldown](const W::Functional::Unit&) {
@@ -98,9 +98,9 @@ WatchIncentivizedAdButton::Init::~Init() {
 }
 
 void WatchIncentivizedAdButton::Init::Dispose() {
-  if (auto* b = backing.get()) b->removeBecameEnabled(enableHook);
+  if (auto* b = backing.get()) b->removeBecameEnabled(enableHook_);
   if (shakeAnimation) shakeAnimation->Dispose();
-  if (animInManager) animInManager->Dispose();
+  if (animInManager_) animInManager_->Dispose();
   if (timer) timer->Dispose();
   timer.reset();
   tracker.Dispose();
@@ -135,12 +135,12 @@ void WatchIncentivizedAdButton::Init::animateIn() {
   if (b == nullptr) return;
   engine::Handle<engine::Transform> self(b->sceneObject().transform());
   b->sceneObject().transform().setLocalScale(engine::Vector3::zero());
-  if (animInManager) animInManager->Dispose();
-  animInManager = FT::TweenManager::create(
+  if (animInManager_) animInManager_->Dispose();
+  animInManager_ = FT::TweenManager::create(
       FT::TweenTimeline::single(
           FT::Tweener<>::tweenScale(self, engine::Vector3::zero(), {1, 1, 1}, FT::Eases::bounceOut, 0.5f)),
       FT::TweenTime::OnUpdate, FT::TweenManager::Loop::single(), "WatchIncentivizedAdButton.animateIn", true);
-  animInManager->play(true);
+  animInManager_->play(true);
 }
 
 void WatchIncentivizedAdButton::Init::changeShakeState(bool enabled) {

@@ -115,9 +115,9 @@ class WatchIncentivizedAdButton::Init : public ::IDisposable {
 
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
   std::shared_ptr<CooldownPref> cooldown;
-  std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> shakeAnimation, animInManager;
+  std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> shakeAnimation, animInManager_;
   std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Coroutine> timer;
-  std::uint64_t enableHook = 0;
+  std::uint64_t enableHook_ = 0;
 };
 
 }  // namespace Assets::Code::Screens::LevelFinish

@@ -45,7 +45,7 @@ BuyCoinsDialogBinding::Init::Init(BuyCoinsDialogBinding& backing_, std::string a
       rewardedPlacement(Assets::Code::Ads::RewardedPlacements::GET_FREE_COINS_STORE),
       screenName(std::move(analyticsScreenName)),
       adsDisabled(std::move(adsDisabled_)),
-      availability(rewardedAds_.rewardedAdAvailable(rewardedPlacement)),
+      availability_(rewardedAds_.rewardedAdAvailable(rewardedPlacement)),
       rewardedAds(rewardedAds_),
       coins(coins_),
       analytics(analytics_),
@@ -58,7 +58,7 @@ BuyCoinsDialogBinding::Init::Init(BuyCoinsDialogBinding& backing_, std::string a
   shake = UI::UiAnimationsVox::createShakeAnimation(button->transform(), 1.0f,
                                                     FT::TweenManager::Loop::forever(), 5);
   // Both inputs, re-applied whenever either changes and once now.
-  auto both = W::Reactive::RxValOps::zip(adsDisabled, availability, [](bool off, Ads::AdAvailability a) {
+  auto both = W::Reactive::RxValOps::zip(adsDisabled, availability_, [](bool off, Ads::AdAvailability a) {
     return std::pair<bool, Ads::AdAvailability>(off, a);
   });
   both->subscribe(tracker, [this](const std::pair<bool, Ads::AdAvailability>&) { applyAvailability(); });
@@ -72,10 +72,10 @@ BuyCoinsDialogBinding::Init::~Init() {
 }
 
 void BuyCoinsDialogBinding::Init::Dispose() {
-  *alive = false;
+  *alive_ = false;
   tracker.Dispose();
   if (shake) shake->Dispose();
-  if (appear) appear->Dispose();
+  if (appear_) appear_->Dispose();
 }
 
 void BuyCoinsDialogBinding::Init::applyAvailability() {
@@ -83,7 +83,7 @@ void BuyCoinsDialogBinding::Init::applyAvailability() {
   auto* button = b ? b->currencyForRewardedAdButton.get() : nullptr;
   if (button == nullptr) return;
   const bool off = adsDisabled->value();
-  const Ads::AdAvailability a = availability->value();
+  const Ads::AdAvailability a = availability_->value();
   button->sceneObject().setActive(!off && a != Ads::AdAvailability::LimitReached);
   const bool usable = !off && a == Ads::AdAvailability::Available;
   if (auto* toggle = button->_buttonToggle.get()) toggle->setEnabled(usable);
@@ -115,10 +115,10 @@ void BuyCoinsDialogBinding::Init::show() {
   if (auto* page = backing.get()) page->sceneObject().setActive(true);
   // Showing the page must not bring back a gift button that ads being off or used up hide.
   applyAvailability();
-  if (appear) appear->Dispose();
-  appear = FT::TweenManager::create(b.build(), FT::TweenTime::OnUpdate, FT::TweenManager::Loop::single(),
-                                    "BuyCoinsDialogBinding.show", true);
-  appear->play(true);
+  if (appear_) appear_->Dispose();
+  appear_ = FT::TweenManager::create(b.build(), FT::TweenTime::OnUpdate, FT::TweenManager::Loop::single(),
+                                     "BuyCoinsDialogBinding.show", true);
+  appear_->play(true);
 }
 
 void BuyCoinsDialogBinding::Init::hide() {
@@ -128,13 +128,13 @@ void BuyCoinsDialogBinding::Init::hide() {
 }
 
 void BuyCoinsDialogBinding::Init::onGiftClicked() {
-  if (availability->value() != Ads::AdAvailability::Available) {
+  if (availability_->value() != Ads::AdAvailability::Available) {
     dialogFactory().createShortInfo(noVideoText, "Close", Dialog::ButtonType::NEGATIVE);
     return;
   }
   auto result = rewardedAds.showRewarded(screenName, rewardedPlacement);
   if (result.isNone()) return;
-  std::weak_ptr<bool> weakAlive = alive;
+  std::weak_ptr<bool> weakAlive = alive_;
   result.get().videoWatched.onComplete([this, weakAlive](bool watched) {
     auto a = weakAlive.lock();
     if (!watched || !a || !*a) return;
@@ -153,16 +153,16 @@ ShopDialogBinding::Init::Init(ShopDialogBinding& backing_, std::string analytics
     : backing(backing_) {
   auto* page = backing_._buyCoinsDialogBinding.get();
   if (page == nullptr) throw std::invalid_argument("ShopDialogBinding has no coins page");
-  buyCoins = std::make_unique<BuyCoinsDialogBinding::Init>(
+  buyCoins_ = std::make_unique<BuyCoinsDialogBinding::Init>(
       *page, std::move(analyticsScreenName), std::move(adsDisabled), rewardedAds, coins, analytics,
       std::move(dialogFactory), std::move(storage));
   if (auto* tab = backing_._coinsButton.get())
     tab->onClick()->subscribe(tracker, [this](const Unit&) { openedTab->setValue(ShopTab::Coins); });
   openedTab->subscribe(tracker, [this](const ShopTab& tab) {
     if (tab == ShopTab::Coins)
-      buyCoins->show();
+      buyCoins_->show();
     else
-      buyCoins->hide();
+      buyCoins_->hide();
   });
 }
 
@@ -172,7 +172,7 @@ ShopDialogBinding::Init::~Init() {
 
 void ShopDialogBinding::Init::Dispose() {
   tracker.Dispose();
-  if (buyCoins) buyCoins->Dispose();
+  if (buyCoins_) buyCoins_->Dispose();
 }
 
 W::Functional::Option<std::shared_ptr<W::Reactive::IRxObservable<Unit>>>

@@ -116,15 +116,15 @@ class BuyCoinsDialogBinding::Init {
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> adsDisabled;
   std::shared_ptr<
       com::quillbeam::WrenLib::Reactive::IRxVal<com::quillbeam::WrenGame::AdNetworks::AdAvailability>>
-      availability;
+      availability_;
   com::quillbeam::WrenGame::AdNetworks::RewardedAds& rewardedAds;
   Models::CurrencyModel& coins;
   com::quillbeam::WrenGame::Analytics::WrenAnalytics& analytics;
   LazyDialogFactory dialogFactory;
   Models::Storage storage;
-  std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> shake, appear;
+  std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> shake, appear_;
   // Set while this page lives: an ad that ends after it is gone grants nothing here.
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The shop dialog: optional coins tab button, the coins page, optional close and own back buttons.
@@ -157,7 +157,7 @@ class ShopDialogBinding::Init {
   Init& operator=(const Init&) = delete;
 
   const engine::Handle<ShopDialogBinding> backing;
-  BuyCoinsDialogBinding::Init& buyCoinsDialogBinding() { return *buyCoins; }
+  BuyCoinsDialogBinding::Init& buyCoinsDialogBinding() { return *buyCoins_; }
   com::quillbeam::WrenLib::Functional::Option<std::shared_ptr<
       com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>>
   closeButtonClick() const;
@@ -168,7 +168,7 @@ class ShopDialogBinding::Init {
 
  private:
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
-  std::unique_ptr<BuyCoinsDialogBinding::Init> buyCoins;
+  std::unique_ptr<BuyCoinsDialogBinding::Init> buyCoins_;
 };
 
 // A template with a ShopDialogBinding at its root.

@@ -25,27 +25,27 @@ ShopScreen::Init::Init(ShopScreen& backing_, const DialogBuilder& buildDialog, E
                        ShopCoins coins_)
     : DefaultScreen(ScreensEnum::Shop, ""), backing(backing_), coins(std::move(coins_)) {
   if (coins.model == nullptr) throw std::invalid_argument("ShopScreen needs the coins model");
-  dialog = buildDialog(backing_.transform(), *this);
-  if (!dialog) throw std::invalid_argument("ShopScreen: the shop dialog was not built");
-  dialog->buyCoinsDialogBinding().coinsForRewardedAdCollected()->subscribe(
+  dialog_ = buildDialog(backing_.transform(), *this);
+  if (!dialog_) throw std::invalid_argument("ShopScreen: the shop dialog was not built");
+  dialog_->buyCoinsDialogBinding().coinsForRewardedAdCollected()->subscribe(
       tracker, [this](const Unit&) { animateCoins(); });
   const auto back = [screenEvents](const Unit&) {
     screenEvents->push(Events::ScreenEventBackClicked::default_());
   };
-  if (auto close = dialog->closeButtonClick(); close.isSome()) close.get()->subscribe(tracker, back);
-  if (auto own = dialog->overridenBackButtonOpt(); own.isSome())
+  if (auto close = dialog_->closeButtonClick(); close.isSome()) close.get()->subscribe(tracker, back);
+  if (auto own = dialog_->overridenBackButtonOpt(); own.isSome())
     if (auto* f = own.get().get()) f->onClick()->subscribe(tracker, back);
 }
 
 ShopScreen::Init::~Init() {
-  alive.reset();
+  alive_.reset();
   if (sub) *sub = true;
   tracker.Dispose();
-  dialog.reset();
+  dialog_.reset();
 }
 
 bool ShopScreen::Init::backButtonEnabled() const {
-  return dialog->overridenBackButtonOpt().isNone();
+  return dialog_->overridenBackButtonOpt().isNone();
 }
 
 engine::Handle<engine::SceneObject> ShopScreen::Init::sceneObject() const {
@@ -66,8 +66,8 @@ void ShopScreen::Init::animateCoins() {
   auto delivered = coins.animateCurrency ? coins.animateCurrency(amount)
                                          : W::Concurrent::Future<ShopCoins::UnitFuture>::successful(
                                                ShopCoins::UnitFuture::successful(Unit{}));
-  auto subject = _currencyAnimationCompleted;
-  std::weak_ptr<bool> weakAlive = alive;
+  auto subject = currencyAnimationCompleted_;
+  std::weak_ptr<bool> weakAlive = alive_;
   delivered.onComplete([this, weakAlive, model, subject](ShopCoins::UnitFuture closing) {
     if (weakAlive.expired()) return;
     model->setViewValue(model->savedValue());
@@ -115,8 +115,8 @@ std::shared_ptr<W::Reactive::IRxVal<bool>> ShopScreen::Init::InitEphemeral::prem
 void ShopScreen::Init::InitEphemeral::Dispose() {
   tracker.Dispose();
   // The history may dispose a visit more than once; its end runs once.
-  if (disposed) return;
-  disposed = true;
+  if (disposed_) return;
+  disposed_ = true;
   if (runOnDispose.isSome()) runOnDispose.get()();
 }
 

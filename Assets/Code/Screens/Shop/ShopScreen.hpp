@@ -49,10 +49,10 @@ class ShopScreen::Init final : public DefaultScreen, public GameUsableScreen {
   ~Init() override;
 
   const engine::Handle<ShopScreen> backing;
-  ShopDialogBinding::Init& shopDialogInit() { return *dialog; }
+  ShopDialogBinding::Init& shopDialogInit() { return *dialog_; }
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxObservable<com::quillbeam::WrenLib::Functional::Unit>>
   currencyAnimationCompleted() const {
-    return _currencyAnimationCompleted;
+    return currencyAnimationCompleted_;
   }
 
   bool backButtonEnabled() const override;
@@ -75,13 +75,13 @@ class ShopScreen::Init final : public DefaultScreen, public GameUsableScreen {
 
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
-      _currencyAnimationCompleted =
+      currencyAnimationCompleted_ =
           com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
   // The pending wait for the end of the latest coin animation; set to true to cancel it.
   std::shared_ptr<bool> sub;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   ShopCoins coins;
-  std::unique_ptr<ShopDialogBinding::Init> dialog;
+  std::unique_ptr<ShopDialogBinding::Init> dialog_;
 };
 
 class ShopScreen::Init::InitEphemeral final : public ForwardedScreen<ShopScreen::Init>,
@@ -105,7 +105,7 @@ class ShopScreen::Init::InitEphemeral final : public ForwardedScreen<ShopScreen:
  private:
   com::quillbeam::WrenLib::Functional::Option<Act<>> runOnDispose;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
-  bool disposed = false;
+  bool disposed_ = false;
 };
 
 // A template with a ShopScreen at its root.

@@ -82,10 +82,10 @@ WeaponUpgradeScreen::Init::Init(WeaponUpgradeScreen& backing_, Deps deps_)
   // Following the selected weapon's level: a change of level is an upgrade to show, anything else (a new
   // selection, its first delivery) a plain refresh.
   selectedWeapon->subscribe(tracker, [this](const WeaponToShow& selected) {
-    levelTracker.Dispose();
+    levelTracker_.Dispose();
     auto prev = std::make_shared<std::optional<std::uint32_t>>();
     auto model = selected.model;
-    model->upgradeLevel->subscribe(levelTracker, [this, prev, model](const std::uint32_t& level) {
+    model->upgradeLevel->subscribe(levelTracker_, [this, prev, model](const std::uint32_t& level) {
       const bool upgraded = prev->has_value() && **prev != level;
       *prev = level;
       if (upgraded)
@@ -145,7 +145,7 @@ WeaponUpgradeScreen::Init::~Init() {
 }
 
 void WeaponUpgradeScreen::Init::Dispose() {
-  levelTracker.Dispose();
+  levelTracker_.Dispose();
   tracker.Dispose();
   if (offer) offer->Dispose();
   for (auto& b : weaponButtons) b->Dispose();
@@ -186,7 +186,7 @@ WeaponUpgradeScreen::Init::Refresh::Refresh(std::shared_ptr<WeaponUpgradeScreen:
                                             CarVisit makeCarVisit)
     : ForwardedScreen(std::move(screen)) {
   auto& s = *backing;
-  if (makeCarVisit) carVisit = makeCarVisit(s, backIsDisabled);
+  if (makeCarVisit) carVisit_ = makeCarVisit(s, backIsDisabled);
   auto* b = s.backing.get();
   if (b) {
     if (auto* t = b->tutorial.get()) t->setActive(false);
@@ -203,10 +203,10 @@ WeaponUpgradeScreen::Init::Refresh::Refresh(std::shared_ptr<WeaponUpgradeScreen:
       if (auto* t = b->tutorial.get()) t->setActive(true);
     s.tutorialWatched->setValue(true);
     s.tutorialWatched->save();
-    _tutorialShown = true;
-    if (carVisit)
+    tutorialShown_ = true;
+    if (carVisit_)
       if (auto* a = s.weaponButtons[0]->upgradeBtn())
-        if (auto* c = s.weaponButtons[1]->upgradeBtn()) carVisit->startTutorial(*a, *c);
+        if (auto* c = s.weaponButtons[1]->upgradeBtn()) carVisit_->startTutorial(*a, *c);
   }
   if (b)
     if (auto* playBtn = b->playButton.get())
@@ -214,7 +214,7 @@ WeaponUpgradeScreen::Init::Refresh::Refresh(std::shared_ptr<WeaponUpgradeScreen:
         if (play) play();
       });
   // With a car the visit shows upgrades on it; without one the new level is shown as a plain refresh.
-  if (!carVisit)
+  if (!carVisit_)
     s.weaponUpgraded->subscribe(dt, [this](const std::shared_ptr<WeaponModel>&) {
       // Shown as a plain refresh of the new level (the animation's end state).
       backing->refreshWeapon->push(WeaponToShow{backing->selectedWeapon->value().model, true});
@@ -237,7 +237,7 @@ void WeaponUpgradeScreen::Init::Refresh::onUpgradeClick(const std::shared_ptr<We
   if (auto* t = b->popupPrice.get()) t->setText(std::to_string(price));
   if (auto* t = b->popupDescription.get()) t->setText(model->getNextLevelDescription());
   auto* popup = b->popupParent.get();
-  if (carVisit) carVisit->showUpgradePreview(model);
+  if (carVisit_) carVisit_->showUpgradePreview(model);
   if (popup) popup->setActive(true);
 
   // The first of yes, no or a back press answers; the others are dropped with the answer's tracker.
@@ -257,7 +257,7 @@ void WeaponUpgradeScreen::Init::Refresh::onUpgradeClick(const std::shared_ptr<We
   if (auto* yes = b->popupYes.get()) yes->onClick()->subscribe(*answer, [done](const Unit&) { done(true); });
   if (auto* no = b->popupNo.get()) no->onClick()->subscribe(*answer, [done](const Unit&) { done(false); });
   s.backPressed->subscribe(*answer, [done](const Unit&) { done(false); });
-  answers.push_back(answer);
+  answers_.push_back(answer);
 }
 
 bool WeaponUpgradeScreen::Init::Refresh::handleBack() {
@@ -270,12 +270,12 @@ WeaponUpgradeScreen::Init::Refresh::~Refresh() {
 }
 
 void WeaponUpgradeScreen::Init::Refresh::Dispose() {
-  if (disposed) return;
-  disposed = true;
+  if (disposed_) return;
+  disposed_ = true;
   dt.Dispose();
-  for (auto& a : answers) a->Dispose();
-  answers.clear();
-  if (carVisit) carVisit->Dispose();
+  for (auto& a : answers_) a->Dispose();
+  answers_.clear();
+  if (carVisit_) carVisit_->Dispose();
 }
 
 void registerWeaponScreenTypes() {

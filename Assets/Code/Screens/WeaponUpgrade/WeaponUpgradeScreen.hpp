@@ -130,7 +130,7 @@ class WeaponUpgradeScreen::Init final : public Screens::DefaultScreen, public Sc
  private:
   Deps deps;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
-  com::quillbeam::WrenLib::Functional::DisposableTracker levelTracker;
+  com::quillbeam::WrenLib::Functional::DisposableTracker levelTracker_;
 };
 
 class WeaponUpgradeScreen::Init::Refresh final : public Screens::ForwardedScreen<WeaponUpgradeScreen::Init>,
@@ -151,32 +151,32 @@ class WeaponUpgradeScreen::Init::Refresh final : public Screens::ForwardedScreen
     return com::quillbeam::WrenLib::Functional::Option<Screens::IScreenWithCoinsView*>(this);
   }
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> coinsViewEnabled() const override {
-    return on;
+    return on_;
   }
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> expViewEnabled() const override {
-    return on;
+    return on_;
   }
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> premiumCurrencyViewEnabled()
       const override {
-    return on;
+    return on_;
   }
 
   // True while an upgrade is being shown; back presses do nothing then.
   bool backIsDisabled = false;
   // Whether this visit showed the upgrade tutorial.
-  bool tutorialShown() const { return _tutorialShown; }
+  bool tutorialShown() const { return tutorialShown_; }
 
  private:
   void onUpgradeClick(const std::shared_ptr<WeaponModel>& model);
 
   com::quillbeam::WrenLib::Functional::DisposableTracker dt;
-  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> on =
+  const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> on_ =
       com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(true);
-  bool _tutorialShown = false;
-  bool disposed = false;
-  std::unique_ptr<Tumble::WeaponUpgradeVisit> carVisit;
+  bool tutorialShown_ = false;
+  bool disposed_ = false;
+  std::unique_ptr<Tumble::WeaponUpgradeVisit> carVisit_;
   // The open popup's answer subscriptions.
-  std::vector<std::shared_ptr<com::quillbeam::WrenLib::Functional::DisposableTracker>> answers;
+  std::vector<std::shared_ptr<com::quillbeam::WrenLib::Functional::DisposableTracker>> answers_;
 };
 
 void registerWeaponScreenTypes();

@@ -21,14 +21,14 @@ WeaponUpgradeVisit::WeaponUpgradeVisit(Weapons::WeaponUpgradeScreen::Init& scree
     popupPreview_ = std::make_unique<WeaponPreviewBinding::Init>(*p, car.looks, car.placement);
   auto* d = b->carPreview.get();
   if (!d || !car.car) return;
-  display = engine::Handle<Cars::CarSpritesDisplay>(d);
+  display_ = engine::Handle<Cars::CarSpritesDisplay>(d);
   d->showCarSprite->setValue(true);
   d->setCarWithCurrentParts(car.car, car.looks, kCarScale);
 
   // Once the car's look exists: the selected weapon on it, then every refresh and upgrade. The wait runs on
   // the game's helper: a visit starts before its screen is shown, and a hidden display runs nothing.
   tracker.track(W::Concurrent::ASync::EveryFrame([this]() {
-    auto* disp = display.get();
+    auto* disp = display_.get();
     if (!disp) return false;
     if (!disp->carSprites()) return true;
     const WeaponToShow selected = screen.selectedWeapon->value();
@@ -47,7 +47,7 @@ WeaponUpgradeVisit::~WeaponUpgradeVisit() {
 }
 
 engine::Transform* WeaponUpgradeVisit::placeFor(const WeaponModel& weapon) {
-  auto* d = display.get();
+  auto* d = display_.get();
   auto* sprites = d ? d->carSprites() : nullptr;
   if (!sprites) return nullptr;
   engine::Transform* at = car.placement ? car.placement(*sprites, weapon.data) : nullptr;
@@ -70,7 +70,7 @@ void WeaponUpgradeVisit::show(WeaponUpgradeBinding* next) {
 void WeaponUpgradeVisit::playUpgrade(const std::shared_ptr<WeaponModel>& model) {
   auto* b = screen.backing.get();
   auto* anim = b ? b->upgradeAnimation.get() : nullptr;
-  auto* d = display.get();
+  auto* d = display_.get();
   auto* sprites = d ? d->carSprites() : nullptr;
   auto* parent = placeFor(*model);
   if (!anim || !sprites || !parent) {
@@ -106,14 +106,14 @@ void WeaponUpgradeVisit::startTutorial(WeaponTutorial::Init::Button& first,
   const engine::Handle<WeaponTutorial> th(t);
   const engine::Handle<WeaponTutorial::Init::Button> a(&first), c(&second);
   tracker.track(W::Concurrent::ASync::NextFrame([this, th, a, c] {
-    if (disposed || !th || !a || !c) return;
+    if (disposed_ || !th || !a || !c) return;
     tutorial_ = std::make_unique<WeaponTutorial::Init>(*th, *a.get(), *c.get(), car.gemCounterPosition);
   }));
 }
 
 void WeaponUpgradeVisit::Dispose() {
-  if (disposed) return;
-  disposed = true;
+  if (disposed_) return;
+  disposed_ = true;
   tracker.Dispose();
   if (animation_) animation_->Dispose();
   animation_.reset();

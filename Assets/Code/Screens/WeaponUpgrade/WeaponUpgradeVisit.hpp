@@ -56,13 +56,13 @@ class WeaponUpgradeVisit final {
   Weapons::WeaponUpgradeScreen::Init& screen;
   Car car;
   bool& backIsDisabled;
-  engine::Handle<Cars::CarSpritesDisplay> display;
+  engine::Handle<Cars::CarSpritesDisplay> display_;
   engine::Handle<Weapons::WeaponUpgradeBinding> current_;
   std::unique_ptr<WeaponPreviewBinding::Init> popupPreview_;
   std::unique_ptr<WeaponTutorial::Init> tutorial_;
   std::shared_ptr<com::quillbeam::WrenLib::Functional::DisposableTracker> animation_;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
-  bool disposed = false;
+  bool disposed_ = false;
 };
 
 }  // namespace Assets::Code::Tumble
