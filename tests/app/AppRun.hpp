@@ -1,8 +1,12 @@
 #pragma once
-// Runs the game executable from a test, and reads the event log it writes.
+// Runs the game executable from a test, and reads the event log and the screenshots it writes.
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
 #include <cstdlib>
-
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -109,6 +113,51 @@ inline std::string returningPlayerPrefs(const std::string& more = {}) {
 inline void seedReturningPlayer(const std::filesystem::path& save, const std::string& more = {}) {
   std::filesystem::create_directories(save);
   std::ofstream(save / "prefs.json") << returningPlayerPrefs(more);
+}
+
+// A screenshot's pixels, from the top left.
+struct Rgb {
+  int r, g, b;
+};
+struct Shot {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgb;
+  const unsigned char* at(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * w + x) * 3]; }
+  // Brightness (0..765) of one pixel.
+  int light(int x, int y) const { return at(x, y)[0] + at(x, y)[1] + at(x, y)[2]; }
+  // How many pixels of the box (the whole picture when empty) have one of the colours, each channel within
+  // `near` of it.
+  int count(const std::vector<Rgb>& colours, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1,
+            int near = 8) const {
+    if (x1 < 0) x1 = w;
+    if (y1 < 0) y1 = h;
+    int n = 0;
+    for (int y = y0; y < std::min(y1, h); ++y)
+      for (int x = x0; x < std::min(x1, w); ++x)
+        for (const auto& k : colours)
+          if (std::abs(at(x, y)[0] - k.r) <= near && std::abs(at(x, y)[1] - k.g) <= near &&
+              std::abs(at(x, y)[2] - k.b) <= near) {
+            ++n;
+            break;
+          }
+    return n;
+  }
+};
+// The picture in `file`, as packed RGB rows; empty (width 0) when it cannot be read.
+inline Shot loadShot(const std::filesystem::path& file) {
+  Shot s;
+  SDL_Surface* raw = IMG_Load(file.string().c_str());
+  if (raw == nullptr) return s;
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(raw);
+  s.w = c->w;
+  s.h = c->h;
+  s.rgb.resize(static_cast<std::size_t>(s.w) * s.h * 3);
+  for (int y = 0; y < s.h; ++y)
+    std::memcpy(&s.rgb[static_cast<std::size_t>(y) * s.w * 3],
+                static_cast<unsigned char*>(c->pixels) + y * c->pitch, static_cast<std::size_t>(s.w) * 3);
+  SDL_FreeSurface(c);
+  return s;
 }
 
 }  // namespace apptest

@@ -4,11 +4,7 @@
 // down behind the pedals and the road sits below the middle of the screen.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +19,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using apptest::loadShot;
+using apptest::Shot;
 using nlohmann::json;
 
 const char* const kLevel = "Levels/Meadow Level 1.json";  // where a new player's first run goes
@@ -50,27 +48,6 @@ json* objectNamed(json& objects, const std::string& name) {
       if (json* found = objectNamed(o["children"], name)) return found;
   }
   return nullptr;
-}
-
-struct Shot {
-  int w = 0, h = 0;
-  std::vector<unsigned char> rgb;
-  const unsigned char* at(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * w + x) * 3]; }
-};
-Shot load(const fs::path& file) {
-  Shot s;
-  SDL_Surface* raw = IMG_Load(file.string().c_str());
-  if (raw == nullptr) return s;
-  SDL_Surface* c = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
-  SDL_FreeSurface(raw);
-  s.w = c->w;
-  s.h = c->h;
-  s.rgb.resize(static_cast<std::size_t>(s.w) * s.h * 3);
-  for (int y = 0; y < s.h; ++y)
-    std::memcpy(&s.rgb[static_cast<std::size_t>(y) * s.w * 3],
-                static_cast<unsigned char*>(c->pixels) + y * c->pitch, static_cast<std::size_t>(s.w) * 3);
-  SDL_FreeSurface(c);
-  return s;
 }
 
 // A new player's run (play pressed, which goes straight into the first level; nothing else pressed) on
@@ -162,7 +139,7 @@ TEST(RunView, ALevelsOwnSecondCameraChangesNothingOnTheScreen) {
                     "depth": 5, "backgroundColor": [0.9, 0.1, 0.1, 1]}]})"));
   writeJson(data / kLevel, level);
   play("own-camera", data, 400, {}, {{300, out / "own-camera.png"}});
-  const Shot plain = load(out / "own-camera-plain.png"), withCamera = load(out / "own-camera.png");
+  const Shot plain = loadShot(out / "own-camera-plain.png"), withCamera = loadShot(out / "own-camera.png");
   ASSERT_GT(plain.w, 0);
   ASSERT_EQ(withCamera.w, plain.w);
   ASSERT_EQ(withCamera.h, plain.h);
@@ -175,7 +152,7 @@ TEST(RunView, InATallWindowTheGroundGoesOnDownBehindThePedals) {
   const fs::path out = apptest::outDir();
   const fs::path shot = out / "tall-run.png";
   play("tall-run", wren::sourcePath("Assets"), 320, {}, {{300, shot}}, "720x1280");
-  const Shot s = load(shot);
+  const Shot s = loadShot(shot);
   ASSERT_EQ(s.w, 720);
   // The sky is the level camera's background colour, (0.55, 0.82, 1.0).
   const auto sky = [](const unsigned char* p) {
