@@ -115,6 +115,24 @@ inline void seedReturningPlayer(const std::filesystem::path& save, const std::st
   std::ofstream(save / "prefs.json") << returningPlayerPrefs(more);
 }
 
+// Saves the preferences of a returning player for whom the level `label` ("Beach Level 4") is next: its
+// world is open, the levels before it are done, and every car is the player's (each level is played with
+// the car that suits it).
+inline void seedPlayerBeforeLevel(const std::filesystem::path& save, const std::string& label) {
+  const std::string world = label.substr(0, label.find(' '));
+  const int number = std::stoi(label.substr(label.rfind(' ') + 1));
+  nlohmann::json prefs = {{"format", 1},
+                          {"prefs",
+                           {{{"key", "completed|" + world}, {"type", "int"}, {"value", number - 1}},
+                            {{"key", "permanent|" + world}, {"type", "int"}, {"value", 1}}}}};
+  const auto returning = nlohmann::json::parse(returningPlayerPrefs());
+  for (const auto& p : returning["prefs"]) prefs["prefs"].push_back(p);
+  for (const char* car : {"DemoJeep", "DemoBubble", "DemoTruck", "DemoRacer", "DemoBuggy", "DemoBoat"})
+    prefs["prefs"].push_back({{"key", std::string("car-permanent|") + car}, {"type", "int"}, {"value", 1}});
+  std::filesystem::create_directories(save);
+  std::ofstream(save / "prefs.json") << prefs.dump();
+}
+
 // A screenshot's pixels, from the top left.
 struct Rgb {
   int r, g, b;
