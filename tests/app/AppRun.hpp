@@ -55,6 +55,14 @@ inline std::string storedPrefIn(const std::filesystem::path& prefsFile, const st
   return storedPref(readAll(prefsFile), key);
 }
 
+// A fresh copy of the shipped data tree in the output folder (`--data` reads it), for the test to change.
+inline std::filesystem::path dataTree(const std::string& name) {
+  const std::filesystem::path copy = std::filesystem::path(outDir()) / name;
+  std::filesystem::remove_all(copy);
+  std::filesystem::copy(wren::sourcePath("Assets"), copy, std::filesystem::copy_options::recursive);
+  return copy;
+}
+
 // The demo edition's levels, as paths under Assets/ ("Levels/Meadow Level 1.json"), in play order.
 inline std::vector<std::string> levels() {
   std::vector<std::string> out;
@@ -113,6 +121,36 @@ inline std::string returningPlayerPrefs(const std::string& more = {}) {
 inline void seedReturningPlayer(const std::filesystem::path& save, const std::string& more = {}) {
   std::filesystem::create_directories(save);
   std::ofstream(save / "prefs.json") << returningPlayerPrefs(more);
+}
+
+// One scripted run of tests/app/data/SCRIPT.json, named `tag`, on a returning player's fresh save
+// (`morePrefs` added to its preferences, the save removed afterwards): its exit status, log and events, and
+// the events file's lines as JSON (a line that is not JSON is discarded).
+struct ScriptedRun {
+  int status = -1;
+  RunLog events;
+  std::vector<nlohmann::json> lines;
+  std::string log;
+};
+inline ScriptedRun playReturningPlayer(const std::string& script, const std::string& tag, int frames,
+                                       const std::string& extra = {}, const std::string& morePrefs = {}) {
+  const std::filesystem::path save = std::filesystem::path(outDir()) / (tag + "-save");
+  std::filesystem::remove_all(save);
+  seedReturningPlayer(save, morePrefs);
+  const std::string events = outDir() + "/" + tag + ".jsonl";
+  const std::string log = "game-" + tag + ".log";
+  ScriptedRun r;
+  r.status = runGame("--headless --frames " + std::to_string(frames) + " --save-dir \"" + save.string() +
+                         "\" --input \"" + wren::sourcePath("tests/app/data/" + script + ".json").string() +
+                         "\" --events \"" + events + "\" " + extra,
+                     log);
+  r.events = readEvents(events);
+  r.log = gameLog(log);
+  std::ifstream in(events);
+  std::string line;
+  while (std::getline(in, line)) r.lines.push_back(nlohmann::json::parse(line, nullptr, false));
+  std::filesystem::remove_all(save);
+  return r;
 }
 
 // Saves the preferences of a returning player for whom the level `label` ("Beach Level 4") is next: its

@@ -24,9 +24,7 @@ using apptest::outDir;
 using apptest::runGame;
 
 TEST(DataOnlyCar, IsOnCarSelectWithItsTitleIsCustomisedDrivesAndItsChoiceIsReadBackNextSession) {
-  const fs::path data = fs::path(outDir()) / "data-only-car-assets";
-  fs::remove_all(data);
-  fs::copy(wren::sourcePath("Assets"), data, fs::copy_options::recursive);
+  const fs::path data = apptest::dataTree("data-only-car-assets");
   fs::copy(wren::sourcePath("tests/app/data-only-car/Resources"), data / "Resources",
            fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   const fs::path save = fs::path(outDir()) / "data-only-car-save";
@@ -76,9 +74,7 @@ TEST(DataOnlyCar, IsOnCarSelectWithItsTitleIsCustomisedDrivesAndItsChoiceIsReadB
 
 // A car whose body has lost its sprites cannot be assembled: the data check names the car and the part.
 TEST(DataOnlyCar, TheDataCheckReportsACarWhosePartsCannotBeAssembled) {
-  const fs::path data = fs::path(outDir()) / "car-without-body-sprites";
-  fs::remove_all(data);
-  fs::copy(wren::sourcePath("Assets"), data, fs::copy_options::recursive);
+  const fs::path data = apptest::dataTree("car-without-body-sprites");
   // The truck body's sprites holder, named by the part's guid.
   fs::remove(data / "Resources/CarParts/bdc547c8-5c8d-f4cf-7a6b-9d23cf0f3d05.json");
   EXPECT_EQ(WEXITSTATUS(runGame("--validate-data --data \"" + data.string() + "\"", "game-car-faults.log")),

@@ -33,14 +33,6 @@ void writeJson(const fs::path& file, const json& j) {
   std::ofstream(file) << j.dump(1);
 }
 
-// A copy of the shipped data tree under the test's output, to be changed by the test.
-fs::path dataTree(const std::string& name) {
-  const fs::path data = fs::path(apptest::outDir()) / name;
-  fs::remove_all(data);
-  fs::copy(wren::sourcePath("Assets"), data, fs::copy_options::recursive);
-  return data;
-}
-
 json* objectNamed(json& objects, const std::string& name) {
   for (auto& o : objects) {
     if (o.value("name", "") == name) return &o;
@@ -94,7 +86,7 @@ std::vector<float> chassisTurns(const std::string& events) {
 // steep bank, which one end of its roof comes to lean on. Lying still, it turns itself back over within a
 // few seconds and stays on its wheels; the run goes on.
 TEST(RunView, ACarOnItsRoofAgainstABankGetsBackOnItsWheels) {
-  const fs::path data = dataTree("roof-assets");
+  const fs::path data = apptest::dataTree("roof-assets");
   json car = readJson(data / "Resources/Cars/DemoJeep.json");
   car["root"]["transform"] = {{"rotation", {180}}};
   writeJson(data / "Resources/Cars/DemoJeep.json", car);
@@ -129,7 +121,7 @@ TEST(RunView, ACarOnItsRoofAgainstABankGetsBackOnItsWheels) {
 // The first level with a second camera of its own, elsewhere and of another colour, drawing after the
 // run's: the run's pictures are the same, pixel for pixel, as without it.
 TEST(RunView, ALevelsOwnSecondCameraChangesNothingOnTheScreen) {
-  const fs::path data = dataTree("own-camera-assets");
+  const fs::path data = apptest::dataTree("own-camera-assets");
   const fs::path out = apptest::outDir();
   play("own-camera-plain", data, 400, {}, {{300, out / "own-camera-plain.png"}});
   json level = readJson(data / kLevel);
