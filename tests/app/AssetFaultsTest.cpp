@@ -37,13 +37,6 @@ constexpr bool kMeasured = false;
 constexpr bool kMeasured = true;
 #endif
 
-fs::path freshCopyOfTheGameData(const std::string& name) {
-  const fs::path copy = fs::path(outDir()) / name;
-  fs::remove_all(copy);
-  fs::copy(wren::sourcePath("Assets"), copy, fs::copy_options::recursive);
-  return copy;
-}
-
 void writeFile(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
@@ -113,7 +106,7 @@ void expectTheLevelPlayedFromTheStartScreen(const std::string& name) {
 }
 
 TEST(AssetFaults, PicturesStatingHugeSizesLoadAsReportedPlaceholdersWithinTheMemoryBudget) {
-  const fs::path data = freshCopyOfTheGameData("picture-bombs-data");
+  const fs::path data = apptest::dataTree("picture-bombs-data");
   // In place of the first level's pictures: a header alone stating 32768 x 32768, real 16000 x 16000
   // pictures (most of the level's art), and an SVG root stating 100000 x 100000 for its coins.
   writeFile(data / "Levels/Meadow/sun.png", test_support::pngHeaderOnly(32768, 32768));
@@ -163,7 +156,7 @@ TEST(AssetFaults, PicturesStatingHugeSizesLoadAsReportedPlaceholdersWithinTheMem
 }
 
 TEST(AssetFaults, AMissingMusicAndDecorationAreReportedAndTheLevelIsPlayed) {
-  const fs::path data = freshCopyOfTheGameData("missing-assets-data");
+  const fs::path data = apptest::dataTree("missing-assets-data");
   fs::remove(data / "Resources/Sounds/music_meadow.wav");
   fs::remove(data / "Levels/Meadow/tree.png");
   const int status = apptest::runGame(mainRoadArgs(data, "missing-assets"), "missing-assets.log");
@@ -182,7 +175,7 @@ TEST(AssetFaults, AMissingMusicAndDecorationAreReportedAndTheLevelIsPlayed) {
 
 TEST(AssetFaults, AGameThatCannotShowItsFirstScreenExitsNonZeroSayingWhy) {
   // The loader's scene is there, the main scene it boots into is broken: no screen could ever be shown.
-  const fs::path data = freshCopyOfTheGameData("no-first-screen-data");
+  const fs::path data = apptest::dataTree("no-first-screen-data");
   writeFile(data / "Scenes/Main.json", "{\"kind\": \"scene\", \"objects\": [");
   // A first scene that is not there at all.
   const fs::path none = fs::path(outDir()) / "no-first-scene-data";

@@ -32,6 +32,15 @@ std::string beachInput(int level) {
 ]})";
 }
 
+// How many coin sounds an event log holds: one a coin collected.
+int coinSounds(const std::string& events) {
+  int coins = 0;
+  for (auto at = events.find(R"("clip":"coin")"); at != std::string::npos;
+       at = events.find(R"("clip":"coin")", at + 1))
+    ++coins;
+  return coins;
+}
+
 // Level 1 is the start, dune and finish blocks; level 2 has the dune twice; level 3 three times, the second
 // a step down, and the finish a step lower again. Three coins lie on each block, so the coins collected
 // count the blocks the car drove over.
@@ -74,11 +83,7 @@ TEST(BlockWorld, EachBeachLevelIsJoinedFromItsBlocksAndWon) {
     EXPECT_NE(run.analytics.find("level_finished, {level=" + label + ", won=True"), std::string::npos)
         << run.analytics;
     const std::string all = apptest::readAll(events);
-    int coins = 0;
-    for (auto at = all.find(R"("clip":"coin")"); at != std::string::npos;
-         at = all.find(R"("clip":"coin")", at + 1))
-      ++coins;
-    EXPECT_EQ(coins, row.coins) << all;
+    EXPECT_EQ(coinSounds(all), row.coins) << all;
     EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "completed|TumbleBeach"), std::to_string(row.level));
     fs::remove_all(save);
   }
@@ -127,11 +132,7 @@ TEST(BlockWorld, NextOnTheResultStartsTheFollowingLevel) {
               std::string::npos)
         << run.analytics;
   const std::string all = apptest::readAll(events);
-  int coins = 0;
-  for (auto at = all.find(R"("clip":"coin")"); at != std::string::npos;
-       at = all.find(R"("clip":"coin")", at + 1))
-    ++coins;
-  EXPECT_EQ(coins, 9 + 12) << all;  // three blocks, then four
+  EXPECT_EQ(coinSounds(all), 9 + 12) << all;  // three blocks, then four
   EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "completed|TumbleBeach"), "2");
   fs::remove_all(save);
 }

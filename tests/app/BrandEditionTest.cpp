@@ -3,12 +3,6 @@
 // result with the level-up rewards of gems and weapons, and the publisher's items on its start screen.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,51 +15,12 @@
 namespace {
 
 using apptest::gameLog;
+using apptest::loadShot;
 using apptest::outDir;
 using apptest::readEvents;
+using apptest::Rgb;
 using apptest::runGame;
-
-// A screenshot's pixels, from the top left.
-struct Rgb {
-  int r, g, b;
-};
-struct Shot {
-  int w = 0, h = 0;
-  std::vector<unsigned char> rgb;
-  const unsigned char* at(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * w + x) * 3]; }
-  // Brightness (0..765) of one pixel.
-  int light(int x, int y) const { return at(x, y)[0] + at(x, y)[1] + at(x, y)[2]; }
-  // How many pixels of the box (the whole picture when empty) have one of the colours, give or take a little.
-  int count(const std::vector<Rgb>& colours, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) const {
-    if (x1 < 0) x1 = w;
-    if (y1 < 0) y1 = h;
-    int n = 0;
-    for (int y = y0; y < std::min(y1, h); ++y)
-      for (int x = x0; x < std::min(x1, w); ++x)
-        for (const auto& k : colours)
-          if (std::abs(at(x, y)[0] - k.r) <= 8 && std::abs(at(x, y)[1] - k.g) <= 8 &&
-              std::abs(at(x, y)[2] - k.b) <= 8) {
-            ++n;
-            break;
-          }
-    return n;
-  }
-};
-Shot load(const std::string& file) {
-  Shot s;
-  SDL_Surface* raw = IMG_Load(file.c_str());
-  if (raw == nullptr) return s;
-  SDL_Surface* c = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
-  SDL_FreeSurface(raw);
-  s.w = c->w;
-  s.h = c->h;
-  s.rgb.resize(static_cast<std::size_t>(s.w) * s.h * 3);
-  for (int y = 0; y < s.h; ++y)
-    std::memcpy(&s.rgb[static_cast<std::size_t>(y) * s.w * 3],
-                static_cast<unsigned char*>(c->pixels) + y * c->pitch, static_cast<std::size_t>(s.w) * 3);
-  SDL_FreeSurface(c);
-  return s;
-}
+using apptest::Shot;
 
 // The frames on which the run started `clip`.
 std::vector<int> soundsIn(const std::string& events, const std::string& clip) {
@@ -199,7 +154,7 @@ TEST(BrandEdition, TheMapsTutorialVeilsTheLevelSelectButForAHoleOverTheNextLevel
   EXPECT_EQ(log.screens.back(), "Play Meadow Level 1");
   EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "level-select-map-level-tutorial-completed"), "1");
   fs::remove_all(save);
-  const Shot s = load(shot);
+  const Shot s = loadShot(shot);
   ASSERT_EQ(s.w, 1280);
   // The sky in the hole's corner beside the button is as bright as the sky; the same sky outside the hole,
   // and the locked second level, are veiled.
@@ -224,7 +179,7 @@ TEST(BrandEdition, TheGamepadCursorAtTheMapsRightEdgeScrollsTheMapOn) {
   const auto log = readEvents(events);
   ASSERT_FALSE(log.screens.empty());
   EXPECT_EQ(log.screens.back(), "Level Select");
-  const Shot b = load(before), a = load(after);
+  const Shot b = loadShot(before), a = loadShot(after);
   ASSERT_EQ(b.w, 1280);
   ASSERT_EQ(a.w, 1280);
   const Rgb hint{0x6d, 0x28, 0xd9};
@@ -255,7 +210,7 @@ TEST(BrandEdition, ThePromotionsBillboardAndCoinsShowInTheMeadowLevel) {
   EXPECT_EQ(log.screens.back(), "Play Meadow Level 1");
   const Rgb fairBlue{0x33, 0x99, 0xf2}, fairOrange{0xff, 0x7a, 0x2f};
   // The board beside the car, and the three coins before the flag.
-  const Shot level = load(shot);
+  const Shot level = loadShot(shot);
   ASSERT_EQ(level.w, 1280);
   EXPECT_GT(level.count({fairBlue, fairOrange}, 175, 360, 335, 440), 2000);
   EXPECT_GT(level.count({fairBlue}, 490, 370, 615, 425), 1500);
@@ -270,7 +225,7 @@ TEST(BrandEdition, ThePromotionsBillboardAndCoinsShowInTheMeadowLevel) {
                              "game-demo-no-promotion.log");
   fs::remove_all(demoSave);
   ASSERT_EQ(status, 0) << gameLog("game-demo-no-promotion.log");
-  const Shot demo = load(demoShot);
+  const Shot demo = loadShot(demoShot);
   ASSERT_EQ(demo.w, 1280);
   EXPECT_EQ(demo.count({fairBlue, fairOrange}), 0);
 }

@@ -16,11 +16,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using apptest::gameLog;
 using apptest::outDir;
-using apptest::readEvents;
-using apptest::runGame;
 using apptest::RunLog;
 
 struct Played {
@@ -31,25 +27,11 @@ struct Played {
 
 Played play(const std::string& script, const std::string& tag, int frames, const std::string& extra = {},
             const std::string& morePrefs = {}) {
-  const fs::path save = fs::path(outDir()) / (tag + "-save");
-  fs::remove_all(save);
-  apptest::seedReturningPlayer(save, morePrefs);
-  const std::string events = outDir() + "/" + tag + ".jsonl";
-  const std::string log = "game-" + tag + ".log";
-  EXPECT_EQ(runGame("--headless --frames " + std::to_string(frames) + " --save-dir \"" + save.string() +
-                        "\" --input \"" + wren::sourcePath("tests/app/data/" + script + ".json").string() +
-                        "\" --events \"" + events + "\" " + extra,
-                    log),
-            0)
-      << gameLog(log);
-  Played p{readEvents(events), {}, gameLog(log)};
-  std::ifstream in(events);
-  std::string line;
-  while (std::getline(in, line)) {
-    const auto j = nlohmann::json::parse(line, nullptr, false);
+  const auto r = apptest::playReturningPlayer(script, tag, frames, extra, morePrefs);
+  EXPECT_EQ(r.status, 0) << r.log;
+  Played p{r.events, {}, r.log};
+  for (const auto& j : r.lines)
     if (j.is_object() && j.value("kind", "") == "car") p.cars.push_back(j["bodies"]);
-  }
-  fs::remove_all(save);
   return p;
 }
 

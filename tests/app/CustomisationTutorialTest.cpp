@@ -2,11 +2,6 @@
 // the holes over the car and over what the hand points at (first the tab, then the part's tile).
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,44 +13,15 @@
 namespace {
 
 using apptest::gameLog;
+using apptest::loadShot;
 using apptest::outDir;
 using apptest::readEvents;
 using apptest::runGame;
+using apptest::Shot;
 
-struct Shot {
-  int w = 0, h = 0;
-  std::vector<unsigned char> rgb;
-  // Brightness (0..765) of the pixel at (x, y), from the top left.
-  int light(int x, int y) const {
-    const auto* p = &rgb[(static_cast<std::size_t>(y) * w + x) * 3];
-    return p[0] + p[1] + p[2];
-  }
-  // How many pixels of the box have the hand's skin colour.
-  int skin(int x0, int y0, int x1, int y1) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        const auto* p = &rgb[(static_cast<std::size_t>(y) * w + x) * 3];
-        n += std::abs(p[0] - 255) < 12 && std::abs(p[1] - 224) < 12 && std::abs(p[2] - 189) < 12;
-      }
-    return n;
-  }
-};
-
-Shot load(const std::string& file) {
-  Shot s;
-  SDL_Surface* raw = IMG_Load(file.c_str());
-  if (raw == nullptr) return s;
-  SDL_Surface* c = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
-  SDL_FreeSurface(raw);
-  s.w = c->w;
-  s.h = c->h;
-  s.rgb.resize(static_cast<std::size_t>(s.w) * s.h * 3);
-  for (int y = 0; y < s.h; ++y)
-    std::memcpy(&s.rgb[static_cast<std::size_t>(y) * s.w * 3],
-                static_cast<unsigned char*>(c->pixels) + y * c->pitch, static_cast<std::size_t>(s.w) * 3);
-  SDL_FreeSurface(c);
-  return s;
+// How many pixels of the box have the hand's skin colour.
+int skin(const Shot& s, int x0, int y0, int x1, int y1) {
+  return s.count({{255, 224, 189}}, x0, y0, x1, y1, 11);
 }
 
 // A returning player who has not had the tour: the jeep's customisation opens with it. The hand points at
@@ -85,21 +51,21 @@ TEST(CustomisationTutorial, TheHandPointsAtTheTabAndThenAtThePartThroughHolesInT
   EXPECT_EQ(readEvents(events).screens, (std::vector<std::string>{"Loading", "Start", "World Select",
                                                                   "Car Select", "Car Customization"}));
 
-  const Shot a = load(tab);
+  const Shot a = loadShot(tab);
   ASSERT_EQ(a.w, 1280) << tab;
   // The veil is dark; the tab's hole and the car's hole are not.
   const int veil = a.light(1000, 120);
   EXPECT_LT(veil, 300);
   EXPECT_GT(a.light(625, 160), veil + 200);  // inside the hole around the wheels tab
   EXPECT_GT(a.light(260, 300), veil + 200);  // inside the car's hole
-  EXPECT_GT(a.skin(640, 180, 720, 300), 300) << "no hand at the tab";
+  EXPECT_GT(skin(a, 640, 180, 720, 300), 300) << "no hand at the tab";
 
-  const Shot b = load(tile);
+  const Shot b = loadShot(tile);
   ASSERT_EQ(b.w, 1280) << tile;
   EXPECT_GT(b.light(640, 340), veil + 200);  // inside the hole around the free wheel's tile
   EXPECT_LT(b.light(900, 470), 300);         // the rest of the part list is veiled
-  EXPECT_GT(b.skin(660, 330, 740, 430), 300) << "no hand at the tile";
-  EXPECT_LT(b.skin(640, 180, 720, 300), 20) << "the hand left the tab";
+  EXPECT_GT(skin(b, 660, 330, 740, 430), 300) << "no hand at the tile";
+  EXPECT_LT(skin(b, 640, 180, 720, 300), 20) << "the hand left the tab";
   fs::remove_all(save);
 }
 

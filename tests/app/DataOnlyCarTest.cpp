@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AppRun.hpp"
+#include "CarSessions.hpp"
 #include "cmake/SourceDir.hpp"
 
 namespace {
@@ -20,42 +21,32 @@ namespace {
 namespace fs = std::filesystem;
 using apptest::gameLog;
 using apptest::outDir;
-using apptest::readEvents;
 using apptest::runGame;
 
 TEST(DataOnlyCar, IsOnCarSelectWithItsTitleIsCustomisedDrivesAndItsChoiceIsReadBackNextSession) {
-  const fs::path data = fs::path(outDir()) / "data-only-car-assets";
-  fs::remove_all(data);
-  fs::copy(wren::sourcePath("Assets"), data, fs::copy_options::recursive);
+  const fs::path data = apptest::dataTree("data-only-car-assets");
   fs::copy(wren::sourcePath("tests/app/data-only-car/Resources"), data / "Resources",
            fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   const fs::path save = fs::path(outDir()) / "data-only-car-save";
   fs::remove_all(save);
   apptest::seedReturningPlayer(save, R"(, {"key": "currency-total", "type": "int", "value": 1000})");
-  const std::string inputs = wren::sourcePath("tests/app/data-only-car").string();
+  const fs::path inputs = wren::sourcePath("tests/app/data-only-car");
 
   // The data check finds nothing wrong with the new car.
   ASSERT_EQ(runGame("--validate-data --data \"" + data.string() + "\"", "game-data-only-car-check.log"), 0)
       << gameLog("game-data-only-car-check.log");
 
-  const std::string events = outDir() + "/data-only-car.jsonl";
-  ASSERT_EQ(runGame("--headless --frames 420 --data \"" + data.string() + "\" --save-dir \"" + save.string() +
-                        "\" --input \"" + inputs + "/drive.json\" --events \"" + events +
-                        "\" --screenshot-at 24:\"" + outDir() +
-                        "/data-only-car-select.png\" --screenshot-at 220:\"" + outDir() +
-                        "/data-only-car-customised.png\" --screenshot-at 330:\"" + outDir() +
-                        "/data-only-car-level.png\"",
-                    "game-data-only-car.log"),
-            0)
-      << gameLog("game-data-only-car.log");
-  EXPECT_EQ(gameLog("game-data-only-car.log").find("game: input:"), std::string::npos)
-      << gameLog("game-data-only-car.log");
-  const auto run = readEvents(events);
-  // The fast roadster may have finished the level by the end of the run.
-  const std::vector<std::string> road{"Loading",           "Start",        "World Select",       "Car Select",
-                                      "Car Customization", "Level Select", "Play Meadow Level 1"};
-  ASSERT_GE(run.screens.size(), road.size());
-  EXPECT_EQ(std::vector<std::string>(run.screens.begin(), run.screens.begin() + road.size()), road);
+  apptest::RunLog run;
+  ASSERT_NO_FATAL_FAILURE(apptest::playSession({.name = "data-only-car",
+                                                .frames = 420,
+                                                .save = save,
+                                                .input = inputs / "drive.json",
+                                                .shots = {{24, "data-only-car-select.png"},
+                                                          {220, "data-only-car-customised.png"},
+                                                          {330, "data-only-car-level.png"}},
+                                                .more = "--data \"" + data.string() + "\""},
+                                               run));
+  apptest::expectCustomisedThenDriven(run);
   EXPECT_EQ(run.texts, (std::vector<std::pair<std::string, std::string>>{
                            {"Car TestRoadster/Name", "Roadster"}, {"Coins Counter/Amount", "960"}}));
   // The bought colour is reported as a part the player unlocked with coins.
@@ -63,30 +54,27 @@ TEST(DataOnlyCar, IsOnCarSelectWithItsTitleIsCustomisedDrivesAndItsChoiceIsReadB
       << run.analytics;
   // The level is driven with this car.
   EXPECT_NE(run.analytics.find("Current_Vehicle=Roadster"), std::string::npos) << run.analytics;
-  const std::string choice = apptest::storedPref(apptest::readAll(save / "prefs.json"), "TestRoadster");
+  const std::string choice = apptest::storedPrefIn(save / "prefs.json", "TestRoadster");
   ASSERT_NE(choice.find("\"_c"), std::string::npos) << "a choice of parts is saved: " << choice;
 
   // The next session reads the choice back: it stays, and the customisation opens on it.
-  const std::string again = outDir() + "/data-only-car-again.jsonl";
-  ASSERT_EQ(runGame("--headless --frames 420 --data \"" + data.string() + "\" --save-dir \"" + save.string() +
-                        "\" --input \"" + inputs + "/again.json\" --events \"" + again +
-                        "\" --screenshot-at 400:\"" + outDir() + "/data-only-car-again.png\"",
-                    "game-data-only-car-again.log"),
-            0)
-      << gameLog("game-data-only-car-again.log");
-  EXPECT_EQ(readEvents(again).screens.back(), "Car Customization");
-  EXPECT_EQ(gameLog("game-data-only-car-again.log").find("cannot"), std::string::npos)
-      << gameLog("game-data-only-car-again.log");
-  EXPECT_EQ(apptest::storedPref(apptest::readAll(save / "prefs.json"), "TestRoadster"), choice);
+  apptest::RunLog next;
+  ASSERT_NO_FATAL_FAILURE(apptest::playSession({.name = "data-only-car-again",
+                                                .frames = 420,
+                                                .save = save,
+                                                .input = inputs / "again.json",
+                                                .shots = {{400, "data-only-car-again.png"}},
+                                                .more = "--data \"" + data.string() + "\""},
+                                               next));
+  EXPECT_EQ(next.screens.back(), "Car Customization");
+  EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "TestRoadster"), choice);
   fs::remove_all(save);
   fs::remove_all(data);
 }
 
 // A car whose body has lost its sprites cannot be assembled: the data check names the car and the part.
 TEST(DataOnlyCar, TheDataCheckReportsACarWhosePartsCannotBeAssembled) {
-  const fs::path data = fs::path(outDir()) / "car-without-body-sprites";
-  fs::remove_all(data);
-  fs::copy(wren::sourcePath("Assets"), data, fs::copy_options::recursive);
+  const fs::path data = apptest::dataTree("car-without-body-sprites");
   // The truck body's sprites holder, named by the part's guid.
   fs::remove(data / "Resources/CarParts/bdc547c8-5c8d-f4cf-7a6b-9d23cf0f3d05.json");
   EXPECT_EQ(WEXITSTATUS(runGame("--validate-data --data \"" + data.string() + "\"", "game-car-faults.log")),

@@ -87,9 +87,7 @@ TEST(HostileFiles, ABadInputScriptIsOneLineNamingTheFileAndTheStepWithExitStatus
 // An edition file that cannot be read is reported, naming it, and skipped: every other edition is still
 // chosen, and an unknown name lists the ones there are, not the JSON library's message.
 TEST(HostileFiles, ABrokenEditionFileIsReportedAndSkippedAndTheOthersAreStillChosen) {
-  const fs::path copy = fs::path(outDir()) / "broken-edition-data";
-  fs::remove_all(copy);
-  fs::copy(wren::sourcePath("Assets"), copy, fs::copy_options::recursive);
+  const fs::path copy = apptest::dataTree("broken-edition-data");
   const fs::path editions = copy / "Resources/Editions";
   std::ofstream(editions / "Broken.json") << R"({"kind": 5})";
   std::ofstream(editions / "Garbled.json") << "{\"kind\": \"asset\", ";

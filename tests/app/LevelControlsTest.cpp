@@ -52,24 +52,13 @@ struct Played {
 // the player's.
 Played play(const std::string& level, const nlohmann::json& script, int frames, const std::string& tag) {
   const std::string label = fs::path(level).stem().string();
-  const std::string world = label.substr(0, label.find(' '));
-  const int number = std::stoi(label.substr(label.rfind(' ') + 1));
   std::string name = tag + "-" + label;
   for (char& c : name)
     if (c == ' ') c = '-';
   const fs::path out = apptest::outDir();
   const fs::path save = out / (name + "-save");
   fs::remove_all(save);
-  fs::create_directories(save);
-  nlohmann::json prefs = {{"format", 1},
-                          {"prefs",
-                           {{{"key", "completed|" + world}, {"type", "int"}, {"value", number - 1}},
-                            {{"key", "permanent|" + world}, {"type", "int"}, {"value", 1}}}}};
-  const auto returning = nlohmann::json::parse(apptest::returningPlayerPrefs());
-  for (const auto& p : returning["prefs"]) prefs["prefs"].push_back(p);
-  for (const char* car : {"DemoJeep", "DemoBubble", "DemoTruck", "DemoRacer", "DemoBuggy", "DemoBoat"})
-    prefs["prefs"].push_back({{"key", std::string("car-permanent|") + car}, {"type", "int"}, {"value", 1}});
-  std::ofstream(save / "prefs.json") << prefs.dump();
+  apptest::seedPlayerBeforeLevel(save, label);
   const fs::path input = out / (name + ".input");
   std::ofstream(input) << script.dump(1);
   const fs::path events = out / (name + ".jsonl");

@@ -8,8 +8,6 @@
 #include <cstdlib>
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,8 +24,6 @@ class LevelInput : public ::testing::TestWithParam<std::string> {};
 TEST_P(LevelInput, FinishesItsLevelWon) {
   const fs::path level = wren::sourcePath("Assets") / GetParam();
   const std::string label = level.stem().string();  // "Beach Level 4"
-  const std::string world = label.substr(0, label.find(' '));
-  const int number = std::stoi(label.substr(label.rfind(' ') + 1));
   const fs::path input = fs::path(level).replace_extension(".input");
   ASSERT_TRUE(fs::exists(input)) << input;
 
@@ -36,19 +32,7 @@ TEST_P(LevelInput, FinishesItsLevelWon) {
     if (c == ' ') c = '-';
   const fs::path save = fs::path(apptest::outDir()) / ("level-input-save-" + name);
   fs::remove_all(save);
-  fs::create_directories(save);
-  // The levels before it are done and its world is open.
-  nlohmann::json prefs = {{"format", 1},
-                          {"prefs",
-                           {{{"key", "completed|" + world}, {"type", "int"}, {"value", number - 1}},
-                            {{"key", "permanent|" + world}, {"type", "int"}, {"value", 1}}}}};
-  // A player who has raced and seen the customisation tour: play goes through the menus.
-  const auto returning = nlohmann::json::parse(apptest::returningPlayerPrefs());
-  for (const auto& p : returning["prefs"]) prefs["prefs"].push_back(p);
-  // Every car is the player's: each level is played with the car that suits it.
-  for (const char* car : {"DemoJeep", "DemoBubble", "DemoTruck", "DemoRacer", "DemoBuggy", "DemoBoat"})
-    prefs["prefs"].push_back({{"key", std::string("car-permanent|") + car}, {"type", "int"}, {"value", 1}});
-  std::ofstream(save / "prefs.json") << prefs.dump();
+  apptest::seedPlayerBeforeLevel(save, label);
 
   const fs::path events = fs::path(apptest::outDir()) / ("level-input-" + name + ".jsonl");
   const fs::path log = fs::path(apptest::outDir()) / ("level-input-" + name + ".log");

@@ -4,11 +4,7 @@
 // down behind the pedals and the road sits below the middle of the screen.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +19,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using apptest::loadShot;
+using apptest::Shot;
 using nlohmann::json;
 
 const char* const kLevel = "Levels/Meadow Level 1.json";  // where a new player's first run goes
@@ -35,14 +33,6 @@ void writeJson(const fs::path& file, const json& j) {
   std::ofstream(file) << j.dump(1);
 }
 
-// A copy of the shipped data tree under the test's output, to be changed by the test.
-fs::path dataTree(const std::string& name) {
-  const fs::path data = fs::path(apptest::outDir()) / name;
-  fs::remove_all(data);
-  fs::copy(wren::sourcePath("Assets"), data, fs::copy_options::recursive);
-  return data;
-}
-
 json* objectNamed(json& objects, const std::string& name) {
   for (auto& o : objects) {
     if (o.value("name", "") == name) return &o;
@@ -50,27 +40,6 @@ json* objectNamed(json& objects, const std::string& name) {
       if (json* found = objectNamed(o["children"], name)) return found;
   }
   return nullptr;
-}
-
-struct Shot {
-  int w = 0, h = 0;
-  std::vector<unsigned char> rgb;
-  const unsigned char* at(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * w + x) * 3]; }
-};
-Shot load(const fs::path& file) {
-  Shot s;
-  SDL_Surface* raw = IMG_Load(file.string().c_str());
-  if (raw == nullptr) return s;
-  SDL_Surface* c = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
-  SDL_FreeSurface(raw);
-  s.w = c->w;
-  s.h = c->h;
-  s.rgb.resize(static_cast<std::size_t>(s.w) * s.h * 3);
-  for (int y = 0; y < s.h; ++y)
-    std::memcpy(&s.rgb[static_cast<std::size_t>(y) * s.w * 3],
-                static_cast<unsigned char*>(c->pixels) + y * c->pitch, static_cast<std::size_t>(s.w) * 3);
-  SDL_FreeSurface(c);
-  return s;
 }
 
 // A new player's run (play pressed, which goes straight into the first level; nothing else pressed) on
@@ -117,7 +86,7 @@ std::vector<float> chassisTurns(const std::string& events) {
 // steep bank, which one end of its roof comes to lean on. Lying still, it turns itself back over within a
 // few seconds and stays on its wheels; the run goes on.
 TEST(RunView, ACarOnItsRoofAgainstABankGetsBackOnItsWheels) {
-  const fs::path data = dataTree("roof-assets");
+  const fs::path data = apptest::dataTree("roof-assets");
   json car = readJson(data / "Resources/Cars/DemoJeep.json");
   car["root"]["transform"] = {{"rotation", {180}}};
   writeJson(data / "Resources/Cars/DemoJeep.json", car);
@@ -152,7 +121,7 @@ TEST(RunView, ACarOnItsRoofAgainstABankGetsBackOnItsWheels) {
 // The first level with a second camera of its own, elsewhere and of another colour, drawing after the
 // run's: the run's pictures are the same, pixel for pixel, as without it.
 TEST(RunView, ALevelsOwnSecondCameraChangesNothingOnTheScreen) {
-  const fs::path data = dataTree("own-camera-assets");
+  const fs::path data = apptest::dataTree("own-camera-assets");
   const fs::path out = apptest::outDir();
   play("own-camera-plain", data, 400, {}, {{300, out / "own-camera-plain.png"}});
   json level = readJson(data / kLevel);
@@ -162,7 +131,7 @@ TEST(RunView, ALevelsOwnSecondCameraChangesNothingOnTheScreen) {
                     "depth": 5, "backgroundColor": [0.9, 0.1, 0.1, 1]}]})"));
   writeJson(data / kLevel, level);
   play("own-camera", data, 400, {}, {{300, out / "own-camera.png"}});
-  const Shot plain = load(out / "own-camera-plain.png"), withCamera = load(out / "own-camera.png");
+  const Shot plain = loadShot(out / "own-camera-plain.png"), withCamera = loadShot(out / "own-camera.png");
   ASSERT_GT(plain.w, 0);
   ASSERT_EQ(withCamera.w, plain.w);
   ASSERT_EQ(withCamera.h, plain.h);
@@ -175,7 +144,7 @@ TEST(RunView, InATallWindowTheGroundGoesOnDownBehindThePedals) {
   const fs::path out = apptest::outDir();
   const fs::path shot = out / "tall-run.png";
   play("tall-run", wren::sourcePath("Assets"), 320, {}, {{300, shot}}, "720x1280");
-  const Shot s = load(shot);
+  const Shot s = loadShot(shot);
   ASSERT_EQ(s.w, 720);
   // The sky is the level camera's background colour, (0.55, 0.82, 1.0).
   const auto sky = [](const unsigned char* p) {

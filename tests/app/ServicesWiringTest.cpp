@@ -197,9 +197,7 @@ TEST(ServicesWiring, WinningTheLastLevelShowsTheFinishedAllLevelsScreenWhoseClos
 // `--validate-data` runs each edition's own check: a level-up module with too little experience for a
 // world's levels, and weapon rewards that leave fewer than two weapons free, are named with the edition.
 TEST(ServicesWiring, TheDataCheckRunsTheEditionsOwnCheck) {
-  const fs::path copy = fs::path(outDir()) / "edition-check-data";
-  fs::remove_all(copy);
-  fs::copy(wren::sourcePath("Assets"), copy, fs::copy_options::recursive);
+  const fs::path copy = apptest::dataTree("edition-check-data");
   {
     const fs::path levelUp = copy / "Resources/Experience/LevelUpModule.json";
     auto j = nlohmann::json::parse(apptest::readAll(levelUp));

@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "AppRun.hpp"
+#include "CarSessions.hpp"
 #include "cmake/SourceDir.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using apptest::gameLog;
 using apptest::outDir;
-using apptest::readEvents;
-using apptest::runGame;
 
 // The flag's part guid, as the race start lists the car's parts.
 constexpr const char* kFlag = "83a70310-346b-2907-bdea-40063fc1670f";
@@ -34,23 +32,16 @@ TEST(SharedCarPart, TheBubbleIsFittedWithTheEditionsFlagAndTheNextSessionDrivesW
                                      R"( {"key": "car-permanent|DemoBubble", "type": "int", "value": 1})");
   const fs::path inputs = wren::sourcePath("tests/app/data");
 
-  const std::string events = outDir() + "/shared-flag.jsonl";
-  ASSERT_EQ(
-      runGame("--headless --frames 400 --save-dir \"" + save.string() + "\" --input \"" +
-                  (inputs / "shared-flag.json").string() + "\" --events \"" + events +
-                  "\" --screenshot-at 160:\"" + outDir() +
-                  "/shared-flag-offered.png\" --screenshot-at 220:\"" + outDir() +
-                  "/shared-flag-bought.png\" --screenshot-at 330:\"" + outDir() + "/shared-flag-level.png\"",
-              "game-shared-flag.log"),
-      0)
-      << gameLog("game-shared-flag.log");
-  EXPECT_EQ(gameLog("game-shared-flag.log").find("game: input:"), std::string::npos)
-      << gameLog("game-shared-flag.log");
-  const auto run = readEvents(events);
-  const std::vector<std::string> road{"Loading",           "Start",        "World Select",       "Car Select",
-                                      "Car Customization", "Level Select", "Play Meadow Level 1"};
-  ASSERT_GE(run.screens.size(), road.size());
-  EXPECT_EQ(std::vector<std::string>(run.screens.begin(), run.screens.begin() + road.size()), road);
+  apptest::RunLog run;
+  ASSERT_NO_FATAL_FAILURE(apptest::playSession({.name = "shared-flag",
+                                                .frames = 400,
+                                                .save = save,
+                                                .input = inputs / "shared-flag.json",
+                                                .shots = {{160, "shared-flag-offered.png"},
+                                                          {220, "shared-flag-bought.png"},
+                                                          {330, "shared-flag-level.png"}}},
+                                               run));
+  apptest::expectCustomisedThenDriven(run);
   // Bought with coins on the accessories tab, and worn in the level.
   EXPECT_NE(run.analytics.find(std::string("part_unlocked_by_user, {method=coins, successful=true, price=50, "
                                            "part_id=") +
@@ -62,25 +53,22 @@ TEST(SharedCarPart, TheBubbleIsFittedWithTheEditionsFlagAndTheNextSessionDrivesW
   EXPECT_NE(first.find("Current_Vehicle=Bubble"), std::string::npos) << first;
   EXPECT_NE(first.find("Currency=950"), std::string::npos) << first;
   EXPECT_NE(first.find(kFlag), std::string::npos) << first;
-  const std::string choice = apptest::storedPref(apptest::readAll(save / "prefs.json"), "DemoBubble");
+  const std::string choice = apptest::storedPrefIn(save / "prefs.json", "DemoBubble");
   ASSERT_NE(choice.find("\"_"), std::string::npos) << "a choice of parts is saved: " << choice;
 
   // The next session: the bubble still wears the flag in the customisation and in the level.
-  const std::string again = outDir() + "/shared-flag-again.jsonl";
-  ASSERT_EQ(runGame("--headless --frames 500 --save-dir \"" + save.string() + "\" --input \"" +
-                        (inputs / "shared-flag-again.json").string() + "\" --events \"" + again +
-                        "\" --screenshot-at 390:\"" + outDir() + "/shared-flag-again.png\"",
-                    "game-shared-flag-again.log"),
-            0)
-      << gameLog("game-shared-flag-again.log");
-  const auto next = readEvents(again);
+  apptest::RunLog next;
+  ASSERT_NO_FATAL_FAILURE(apptest::playSession({.name = "shared-flag-again",
+                                                .frames = 500,
+                                                .save = save,
+                                                .input = inputs / "shared-flag-again.json",
+                                                .shots = {{390, "shared-flag-again.png"}}},
+                                               next));
   EXPECT_NE(std::find(next.screens.begin(), next.screens.end(), "Play Meadow Level 1"), next.screens.end());
   const std::string second = raceStart(next.analytics);
   EXPECT_NE(second.find("Current_Vehicle=Bubble"), std::string::npos) << next.analytics;
   EXPECT_NE(second.find(kFlag), std::string::npos) << second;
-  EXPECT_EQ(gameLog("game-shared-flag-again.log").find("cannot"), std::string::npos)
-      << gameLog("game-shared-flag-again.log");
-  EXPECT_EQ(apptest::storedPref(apptest::readAll(save / "prefs.json"), "DemoBubble"), choice);
+  EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "DemoBubble"), choice);
   fs::remove_all(save);
 }
 

@@ -100,9 +100,7 @@ TEST(Game, TheDataCheckPassesOnTheShippedDataAndNamesTheFieldOfABrokenCopy) {
   EXPECT_NE(gameLog("game-validate.log").find(", 0 problems"), std::string::npos);
 
   namespace fs = std::filesystem;
-  const fs::path copy = fs::path(outDir()) / "broken-data";
-  fs::remove_all(copy);
-  fs::copy(wren::sourcePath("Assets"), copy, fs::copy_options::recursive);
+  const fs::path copy = apptest::dataTree("broken-data");
   {
     const fs::path wheel = copy / "Resources/Cars/Parts/RoundWheel.json";
     std::ifstream in(wheel);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Assets/Code/UI/HolePieces.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/render/AssetField.hpp"
@@ -79,40 +80,6 @@ bool HolesTintCut::holeOf(const engine::Material& material, const char* textureN
   return true;
 }
 
-std::vector<engine::Rect> HolesTintCut::piecesAround(const engine::Rect& outer,
-                                                     const std::vector<engine::Rect>& holes) {
-  // A grid along every hole edge; each cell outside all holes is kept, joined along its row.
-  std::vector<float> xs{outer.xMin(), outer.xMax()}, ys{outer.yMin(), outer.yMax()};
-  for (const auto& h : holes) {
-    xs.push_back(std::clamp(h.xMin(), outer.xMin(), outer.xMax()));
-    xs.push_back(std::clamp(h.xMax(), outer.xMin(), outer.xMax()));
-    ys.push_back(std::clamp(h.yMin(), outer.yMin(), outer.yMax()));
-    ys.push_back(std::clamp(h.yMax(), outer.yMin(), outer.yMax()));
-  }
-  for (auto* v : {&xs, &ys}) {
-    std::sort(v->begin(), v->end());
-    v->erase(std::unique(v->begin(), v->end()), v->end());
-  }
-  std::vector<engine::Rect> out;
-  for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
-    float runStart = 0;
-    bool inRun = false;
-    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-      const float mx = (xs[i] + xs[i + 1]) / 2, my = (ys[j] + ys[j + 1]) / 2;
-      const bool inHole = std::any_of(holes.begin(), holes.end(), [&](const engine::Rect& h) {
-        return mx > h.xMin() && mx < h.xMax() && my > h.yMin() && my < h.yMax();
-      });
-      if (!inHole && !inRun) runStart = xs[i], inRun = true;
-      if (inHole && inRun) {
-        out.push_back(engine::Rect::minMax(runStart, ys[j], xs[i], ys[j + 1]));
-        inRun = false;
-      }
-    }
-    if (inRun) out.push_back(engine::Rect::minMax(runStart, ys[j], xs.back(), ys[j + 1]));
-  }
-  return out;
-}
-
 void HolesTintCut::modifyMesh(engine::VertexHelper& vh) {
   const engine::Graphic* g = graphic();
   const auto& material = g ? g->explicitMaterial() : nullptr;
@@ -140,17 +107,10 @@ void HolesTintCut::modifyMesh(engine::VertexHelper& vh) {
   const engine::Color32 c = vs[0].color;
   const auto toU = [&](float x) { return u0 + (x - x0) / (x1 - x0) * (u1 - u0); };
   const auto toV = [&](float y) { return v0 + (y - y0) / (y1 - y0) * (v1 - v0); };
-  const auto pieces = piecesAround(engine::Rect::minMax(x0, y0, x1, y1), holes);
+  const auto pieces = UI::piecesAround(engine::Rect::minMax(x0, y0, x1, y1), holes);
   vh.clear();
-  for (const auto& r : pieces) {
-    const int at = vh.currentVertCount();
-    vh.addVert({r.xMin(), r.yMin(), 0}, c, {toU(r.xMin()), toV(r.yMin())});
-    vh.addVert({r.xMin(), r.yMax(), 0}, c, {toU(r.xMin()), toV(r.yMax())});
-    vh.addVert({r.xMax(), r.yMax(), 0}, c, {toU(r.xMax()), toV(r.yMax())});
-    vh.addVert({r.xMax(), r.yMin(), 0}, c, {toU(r.xMax()), toV(r.yMin())});
-    vh.addTriangle(at, at + 1, at + 2);
-    vh.addTriangle(at + 2, at + 3, at);
-  }
+  for (const auto& r : pieces)
+    UI::addPiece(vh, r, c, {toU(r.xMin()), toV(r.yMin())}, {toU(r.xMax()), toV(r.yMax())});
 }
 
 void HolesTintCut::lateUpdate() {

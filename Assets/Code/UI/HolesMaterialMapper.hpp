@@ -69,9 +69,6 @@ class HolesTintCut : public engine::BaseMeshEffect {
 
   // The hole of one texture in the tint's texture coordinates (0..1 over the tint), when it has one.
   static bool holeOf(const engine::Material& material, const char* textureName, engine::Rect& uvHole);
-  // The parts of `outer` outside every hole, as rects.
-  static std::vector<engine::Rect> piecesAround(const engine::Rect& outer,
-                                                const std::vector<engine::Rect>& holes);
 
  private:
   std::array<engine::Rect, 2> cut_{};
