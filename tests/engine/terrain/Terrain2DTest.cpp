@@ -238,6 +238,52 @@ TEST_F(TerrainTest, MeshesFillDownToTheBottomAndRunTheEdgeAlongTheTop) {
   EXPECT_FALSE(t.collider()->enabled());
 }
 
+// A terrain joined on to another lays its edge from a start offset; the point of its curve nearest a world
+// point says where along the edge that point lies.
+TEST_F(TerrainTest, EdgeStartsWhereToldAndPointsAreFoundAlongTheCurve) {
+  Terrain2D& t = makeTerrain({{0, 0}, {4, 0}, {4, 3}}, {3, -1, 0});
+  t.setSegmentsPerSpan(1);
+  auto style = std::make_shared<TerrainStyle>();
+  style->edgeTexture = Texture2D::whiteTexture();
+  style->edgeTileLength = 2;
+  t.setStyle(style, true);
+  EXPECT_EQ(t.edgeMesh().uv()[0].x, 0.0f);
+  t.setEdgeStart(0.5f);
+  EXPECT_TRUE(t.isDirty());
+  frame();
+  EXPECT_FLOAT_EQ(t.edgeMesh().uv()[0].x, 0.25f);
+  EXPECT_FLOAT_EQ(t.edgeMesh().uv()[2].x, 2.25f);
+  EXPECT_FLOAT_EQ(t.edgeMesh().uv()[4].x, 3.75f);
+
+  struct Case {
+    Vector3 world;
+    float along, gap;
+  };
+  const Case cases[] = {
+      {{5, -0.7f, 0}, 2, 0.3f},  // above the first span
+      {{8, 0.5f, 0}, 5.5f, 1},   // beside the second
+      {{1, -1, 0}, 0, 2},        // before the start
+      {{7, 3, 0}, 7, 1},         // past the end
+  };
+  for (const Case& c : cases) {
+    const Terrain2D::CurveSpot spot = t.nearestOnCurve(c.world);
+    EXPECT_NEAR(spot.along, c.along, 1e-5f) << c.world.x << ", " << c.world.y;
+    EXPECT_NEAR(spot.gap, c.gap, 1e-5f) << c.world.x << ", " << c.world.y;
+  }
+
+  // Asked right after a path edit, it measures the new curve; the meshes and collider still follow it.
+  t.path().setPoint(2, {8, 0});
+  EXPECT_NEAR(t.nearestOnCurve({11, -1, 0}).along, 8, 1e-5f);
+  EXPECT_TRUE(t.isDirty());
+  frame();
+  EXPECT_EQ(t.collider()->points(), t.curve());
+  EXPECT_FLOAT_EQ(t.edgeMesh().uv()[4].x, 4.25f);
+
+  // Without a curve there is nothing near.
+  t.setPoints({});
+  EXPECT_TRUE(std::isinf(t.nearestOnCurve({0, 0, 0}).gap));
+}
+
 // --- the picture -------------------------------------------------------------------------------------------
 
 // Soft earth: warm brown with round, lighter pebbles; seamless when repeated.
