@@ -109,17 +109,23 @@ void Terrain2D::setEdgeStart(float along) {
   dirty_ = true;
 }
 
+void Terrain2D::setUprightEdgeEnds(bool atStart, bool atEnd) {
+  uprightEdgeStart_ = atStart;
+  uprightEdgeEnd_ = atEnd;
+  dirty_ = true;
+}
+
 float Terrain2D::edgeTileLength() const {
   return positive(style_ ? style_->edgeTileLength : 1.0f, 1.0f);
 }
 
 Terrain2D::CurveSpot Terrain2D::nearestOnCurve(Vector3 worldPoint) {
   updateCurve(false);
-  CurveSpot best{0, std::numeric_limits<float>::infinity()};
+  CurveSpot best{0, std::numeric_limits<float>::infinity(), 0};
   if (curve_.empty()) return best;
   const Vector3 local = transform().inverseTransformPoint(worldPoint);
   const Vector2 p{local.x, local.y};
-  if (curve_.size() == 1) return CurveSpot{0, Vector2::distance(p, curve_[0])};
+  if (curve_.size() == 1) return CurveSpot{0, Vector2::distance(p, curve_[0]), 0};
   float along = 0;
   for (std::size_t i = 0; i + 1 < curve_.size(); ++i) {
     const Vector2 a = curve_[i], d = curve_[i + 1] - a;
@@ -127,9 +133,10 @@ Terrain2D::CurveSpot Terrain2D::nearestOnCurve(Vector3 worldPoint) {
     const float t =
         len > 0 ? std::clamp(((p - a).x * d.x + (p - a).y * d.y) / (len * len), 0.0f, 1.0f) : 0.0f;
     const float gap = Vector2::distance(p, a + d * t);
-    if (gap < best.gap) best = CurveSpot{along + t * len, gap};
+    if (gap < best.gap) best = CurveSpot{along + t * len, gap, 0};
     along += len;
   }
+  best.length = along;
   return best;
 }
 
@@ -224,6 +231,8 @@ void Terrain2D::buildEdge() {
     if (before.x + after.x == 0 && before.y + after.y == 0) normal = before;
     const float cosHalf = std::max(0.5f, normal.x * before.x + normal.y * before.y);
     normal = normal * (1.0f / cosHalf);
+    if (((i == 0 && uprightEdgeStart_) || (i + 1 == n && uprightEdgeEnd_)) && before.y > 0.2f)
+      normal = Vector2{0, 1.0f / before.y};
     const Vector2 c = curve_[i];
     const Vector2 lo = c + normal * inner, hi = c + normal * outer;
     verts.push_back(Vector3{lo.x, lo.y, 0});

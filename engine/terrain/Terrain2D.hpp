@@ -70,12 +70,21 @@ class Terrain2D : public Renderer {
   void setEdgeStart(float along);
   // Units along the curve per repeat of the edge texture.
   float edgeTileLength() const;
+  // An end of the strip is cut along the normal of the curve's end; one joined to other ground is cut
+  // upright instead (in the terrain's own space), so that the two strips meet along one line whatever the
+  // slopes of their end spans. Near-vertical ends keep the normal. Set by whatever joins the ground, so not
+  // kept in data (a copy of joined ground starts with plain ends).
+  bool uprightEdgeStart() const { return uprightEdgeStart_; }
+  bool uprightEdgeEnd() const { return uprightEdgeEnd_; }
+  void setUprightEdgeEnds(bool atStart, bool atEnd);
 
   // The point of the curve nearest a world point: how far along the curve it lies and how far off the
-  // point is, both in local units. Brings the curve up to date with the path first. {0, inf} without a curve.
+  // point is, both in local units. Brings the curve up to date with the path first. {0, inf, 0} without a
+  // curve.
   struct CurveSpot {
     float along;
     float gap;
+    float length;  // of the whole curve
   };
   CurveSpot nearestOnCurve(Vector3 worldPoint);
 
@@ -118,6 +127,8 @@ class Terrain2D : public Renderer {
   bool edge_ = true;
   bool createCollider_ = true;
   float edgeStart_ = 0.0f;
+  bool uprightEdgeStart_ = false;
+  bool uprightEdgeEnd_ = false;
 
   bool dirty_ = true;
   std::uint64_t rebuilds_ = 0;

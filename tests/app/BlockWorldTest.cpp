@@ -186,10 +186,24 @@ std::vector<int> sandWave(const Shot& s) {
   return rows;
 }
 
+// Per screen column, the top row of the sand's light band, or -1.
+std::vector<int> sandTop(const Shot& s) {
+  std::vector<int> rows(static_cast<std::size_t>(s.w), -1);
+  for (int x = 0; x < s.w; ++x)
+    for (int y = s.h / 3; y < s.h * 3 / 4; ++y)
+      if (colourOff(s.at(x, y), 253, 231, 168) <= 8) {
+        rows[static_cast<std::size_t>(x)] = y;
+        break;
+      }
+  return rows;
+}
+
 // Level 1 driven through: pictures taken every 25 frames show each joint of its blocks somewhere on the
 // screen, and the wavy line along the sand runs on across them. Where each block's ground started its edge
 // afresh, the line broke at the joint by 3 to 5 pixels: one step of a few pixels between two columns, with
-// the line smooth on either side. Columns under the car (the left fifth of the screen) are left out.
+// the line smooth on either side; and where the strips' ends were cut on slightly different slants, the sky
+// showed through a column one pixel wide at the band's top. Columns under the car (the left fifth of the
+// screen) are left out.
 TEST(BlockWorld, TheSandsEdgeRunsOnAcrossTheJoints) {
   namespace fs = std::filesystem;
   const std::string name = "tumble-blocks-edge";
@@ -229,6 +243,13 @@ TEST(BlockWorld, TheSandsEdgeRunsOnAcrossTheJoints) {
       EXPECT_FALSE(smoothBeside && std::abs(row(x + 1) - row(x)) > 2)
           << "the line breaks between columns " << x << " and " << x + 1 << ": rows " << row(x) << ", "
           << row(x + 1);
+    }
+    const std::vector<int> top = sandTop(shot);
+    for (int x = 261; x + 1 < shot.w; ++x) {
+      const int left = top[static_cast<std::size_t>(x - 1)], right = top[static_cast<std::size_t>(x + 1)];
+      if (left < 0 || right < 0 || std::abs(left - right) > 1) continue;
+      EXPECT_LE(top[static_cast<std::size_t>(x)], std::max(left, right) + 3)
+          << "sky through the sand at " << x;
     }
   }
   fs::remove_all(save);

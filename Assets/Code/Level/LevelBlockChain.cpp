@@ -14,6 +14,9 @@ namespace Assets::Code {
 
 namespace {
 
+// How near a ground's end must lie to a block's start or end to count as ending there.
+constexpr float kAtEnd = 1e-3f;
+
 // The block's edged ground whose curve passes nearest `at` (in the world), or nullptr when it has none.
 engine::Terrain2D* groundNear(LevelBlockBinding& block, engine::Vector3 at) {
   engine::Terrain2D* best = nullptr;
@@ -40,6 +43,9 @@ LevelBlockChain::Placed LevelBlockChain::chain(const std::vector<Entry>& entries
   // edge from its own first point, so the next block's ground is set to take it up from there.
   float edgeAtJoint = 0;
   bool edgeCarried = false;
+  // The previous block's ground, when it ends on that block's end: a joint there is cut upright on both
+  // sides.
+  engine::Terrain2D* endsAtJoint = nullptr;
   for (const auto& entry : entries) {
     LevelBlockBinding* block = findBlock(entry.scenePath);
     if (block == nullptr) {
@@ -67,18 +73,27 @@ LevelBlockChain::Placed LevelBlockChain::chain(const std::vector<Entry>& entries
     for (auto* ground : block->sceneObject().getComponentsInChildren<engine::Terrain2D>(true))
       ground->markDirty();
     const engine::Vector3 joint = block->startPos->position();
-    if (engine::Terrain2D* entering = groundNear(*block, joint); entering != nullptr && edgeCarried) {
-      const float tile = entering->edgeTileLength();
-      // Kept within one repeat, so a long level keeps the texture's precision.
-      const float from = std::fmod(edgeAtJoint * tile - entering->nearestOnCurve(joint).along, tile);
-      entering->setEdgeStart(from < 0 ? from + tile : from);
+    if (engine::Terrain2D* entering = groundNear(*block, joint)) {
+      const auto spot = entering->nearestOnCurve(joint);
+      if (edgeCarried) {
+        const float tile = entering->edgeTileLength();
+        // Kept within one repeat, so a long level keeps the texture's precision.
+        const float from = std::fmod(edgeAtJoint * tile - spot.along, tile);
+        entering->setEdgeStart(from < 0 ? from + tile : from);
+      }
+      if (endsAtJoint != nullptr && spot.along < kAtEnd && spot.gap < kAtEnd) {
+        endsAtJoint->setUprightEdgeEnds(endsAtJoint->uprightEdgeStart(), true);
+        entering->setUprightEdgeEnds(true, entering->uprightEdgeEnd());
+      }
     }
     edgeCarried = false;
+    endsAtJoint = nullptr;
     previousEnd = block->endPos->position();
     if (engine::Terrain2D* leaving = groundNear(*block, previousEnd)) {
       edgeCarried = true;
-      edgeAtJoint =
-          (leaving->edgeStart() + leaving->nearestOnCurve(previousEnd).along) / leaving->edgeTileLength();
+      const auto spot = leaving->nearestOnCurve(previousEnd);
+      edgeAtJoint = (leaving->edgeStart() + spot.along) / leaving->edgeTileLength();
+      if (spot.length - spot.along < kAtEnd && spot.gap < kAtEnd) endsAtJoint = leaving;
     }
     out.blocks.emplace_back(block);
   }

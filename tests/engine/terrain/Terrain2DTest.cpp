@@ -284,6 +284,39 @@ TEST_F(TerrainTest, EdgeStartsWhereToldAndPointsAreFoundAlongTheCurve) {
   EXPECT_TRUE(std::isinf(t.nearestOnCurve({0, 0, 0}).gap));
 }
 
+// The strip's ends stand on the end spans' normals, or upright when the ground is joined there, keeping the
+// strip as wide across its slope.
+TEST_F(TerrainTest, JoinedEdgeEndsAreCutUpright) {
+  Terrain2D& t = makeTerrain({{0, 0}, {2, 1}});
+  t.setSegmentsPerSpan(1);
+  auto style = std::make_shared<TerrainStyle>();
+  style->edgeTexture = Texture2D::whiteTexture();
+  style->edgeWidth = 1;
+  style->edgeOffset = 0.5f;
+  t.setStyle(style, true);
+  const Vector2 n = Vector2{-1, 2}.normalized();
+  struct Case {
+    bool atStart, atEnd;
+    Vector3 startOuter, endOuter;
+  };
+  const Vector3 slanted0{n.x, n.y, 0}, slanted1{2 + n.x, 1 + n.y, 0};
+  const Vector3 upright0{0, 1 / n.y, 0}, upright1{2, 1 + 1 / n.y, 0};
+  for (const Case& c : {Case{false, false, slanted0, slanted1}, Case{true, false, upright0, slanted1},
+                        Case{false, true, slanted0, upright1}}) {
+    t.setUprightEdgeEnds(c.atStart, c.atEnd);
+    frame();
+    const auto& v = t.edgeMesh().vertices();
+    EXPECT_NEAR(Vector3::distance(v[1], c.startOuter), 0, 1e-5f) << c.atStart << c.atEnd;
+    EXPECT_NEAR(Vector3::distance(v[3], c.endOuter), 0, 1e-5f) << c.atStart << c.atEnd;
+    EXPECT_EQ(v[0], (Vector3{0, 0, 0}));  // the inner side lies on the path
+  }
+  // A cliff's end keeps its normal: upright would stretch it without end.
+  t.setPoints({{0, 0}, {0.1f, -3}});
+  t.setUprightEdgeEnds(true, true);
+  frame();
+  EXPECT_LT(t.edgeMesh().vertices()[1].y, 0.1f);
+}
+
 // --- the picture -------------------------------------------------------------------------------------------
 
 // Soft earth: warm brown with round, lighter pebbles; seamless when repeated.

@@ -183,15 +183,17 @@ TEST_F(GroundEdgeJointsTest, EachBlocksEdgeRunsOnFromThePreviousBlocksEnd) {
     std::vector<BlockShape> shapes;
     std::vector<std::size_t> order;  // a shape named again is the same block scene, copied by the chain
     std::vector<engine::Vector2> offsets;
+    bool cutUpright;  // where both pieces of ground end on the joints
   };
   const Case cases[] = {
-      {"level ground and a dune used twice", {flat, dune}, {0, 1, 1}, {{0, 0}, {0, 0}, {0, 0}}},
-      {"a step down and a gap", {dune, flat}, {0, 1, 0}, {{0, 0}, {0, -1.2f}, {0.8f, 0}}},
+      {"level ground and a dune used twice", {flat, dune}, {0, 1, 1}, {{0, 0}, {0, 0}, {0, 0}}, true},
+      {"a step down and a gap", {dune, flat}, {0, 1, 0}, {{0, 0}, {0, -1.2f}, {0.8f, 0}}, true},
       {"ground past the joints, a ledge beside it",
        {flat, overhang, dune},
        {0, 1, 2},
-       {{0, 0}, {0, 0}, {0, 0}}},
-      {"sands of different grain", {flat, coarse}, {0, 1, 0}, {{0, 0}, {0, 0}, {0, 0}}},
+       {{0, 0}, {0, 0}, {0, 0}},
+       false},
+      {"sands of different grain", {flat, coarse}, {0, 1, 0}, {{0, 0}, {0, 0}, {0, 0}}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -215,7 +217,12 @@ TEST_F(GroundEdgeJointsTest, EachBlocksEdgeRunsOnFromThePreviousBlocksEnd) {
       const float left = edgeU(*grounds[i - 1], placed.blocks[i - 1]->endPos->position());
       const float right = edgeU(*grounds[i], placed.blocks[i]->startPos->position());
       EXPECT_LT(offRepeat(left, right), 1e-4f) << left << " then " << right;
+      EXPECT_EQ(grounds[i - 1]->uprightEdgeEnd(), c.cutUpright);
+      EXPECT_EQ(grounds[i]->uprightEdgeStart(), c.cutUpright);
     }
+    // The level's own ends are no joints, a copied block's included.
+    EXPECT_FALSE(grounds.front()->uprightEdgeStart());
+    EXPECT_FALSE(grounds.back()->uprightEdgeEnd());
     if (c.shapes[c.order[1]].grounds.size() > 1) {
       auto all = placed.blocks[1]->sceneObject().getComponentsInChildren<engine::Terrain2D>(true);
       EXPECT_EQ(all[1]->edgeStart(), 0.0f) << "the ledge keeps its own edge";
