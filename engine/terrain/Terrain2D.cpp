@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -103,6 +104,42 @@ void Terrain2D::setCreateCollider(bool on) {
   dirty_ = true;
 }
 
+void Terrain2D::setEdgeStart(float along) {
+  edgeStart_ = along;
+  dirty_ = true;
+}
+
+void Terrain2D::setUprightEdgeEnds(bool atStart, bool atEnd) {
+  uprightEdgeStart_ = atStart;
+  uprightEdgeEnd_ = atEnd;
+  dirty_ = true;
+}
+
+float Terrain2D::edgeTileLength() const {
+  return positive(style_ ? style_->edgeTileLength : 1.0f, 1.0f);
+}
+
+Terrain2D::CurveSpot Terrain2D::nearestOnCurve(Vector3 worldPoint) {
+  updateCurve(false);
+  CurveSpot best{0, std::numeric_limits<float>::infinity(), 0};
+  if (curve_.empty()) return best;
+  const Vector3 local = transform().inverseTransformPoint(worldPoint);
+  const Vector2 p{local.x, local.y};
+  if (curve_.size() == 1) return CurveSpot{0, Vector2::distance(p, curve_[0]), 0};
+  float along = 0;
+  for (std::size_t i = 0; i + 1 < curve_.size(); ++i) {
+    const Vector2 a = curve_[i], d = curve_[i + 1] - a;
+    const float len = d.magnitude();
+    const float t =
+        len > 0 ? std::clamp(((p - a).x * d.x + (p - a).y * d.y) / (len * len), 0.0f, 1.0f) : 0.0f;
+    const float gap = Vector2::distance(p, a + d * t);
+    if (gap < best.gap) best = CurveSpot{along + t * len, gap, 0};
+    along += len;
+  }
+  best.length = along;
+  return best;
+}
+
 bool Terrain2D::isDirty() const {
   if (dirty_) return true;
   const TerrainPath* p = getComponent<TerrainPath>();
@@ -113,17 +150,24 @@ ChainCollider2D* Terrain2D::collider() const {
   return getComponent<ChainCollider2D>();
 }
 
-void Terrain2D::rebuild(bool full) {
+bool Terrain2D::updateCurve(bool force) {
   TerrainPath& p = path();
   const float corner = sharpCorners_ ? cornerAngle_ : 0.0f;
-  const bool curveStale =
-      full || p.revision() != curveRevision_ || segmentsPerSpan_ != curveSegments_ || corner != curveCorner_;
-  if (curveStale) {
-    curve_ = smoothPath(p.points(), segmentsPerSpan_, corner);
-    curveRevision_ = p.revision();
-    curveSegments_ = segmentsPerSpan_;
-    curveCorner_ = corner;
-  }
+  if (!force && p.revision() == curveRevision_ && segmentsPerSpan_ == curveSegments_ &&
+      corner == curveCorner_)
+    return false;
+  curve_ = smoothPath(p.points(), segmentsPerSpan_, corner);
+  curveRevision_ = p.revision();
+  curveSegments_ = segmentsPerSpan_;
+  curveCorner_ = corner;
+  // A curve remade outside a rebuild leaves the meshes and the collider behind it.
+  dirty_ = true;
+  colliderStale_ = true;
+  return true;
+}
+
+void Terrain2D::rebuild(bool full) {
+  const bool curveStale = updateCurve(full);
   buildFill();
   buildEdge();
   updateCollider(full || curveStale || colliderStale_);
@@ -170,14 +214,14 @@ void Terrain2D::buildEdge() {
   const TerrainStyle& s = *style_;
   const std::size_t n = curve_.size();
   const float inner = s.edgeOffset - s.edgeWidth / 2, outer = s.edgeOffset + s.edgeWidth / 2;
-  const float tileLength = positive(s.edgeTileLength, 1.0f);
+  const float tileLength = edgeTileLength();
   const Color32 colour = Color32::fromColor(vertexColor_);
 
   std::vector<Vector3> verts;
   std::vector<Vector2> uv;
   verts.reserve(2 * n);
   uv.reserve(2 * n);
-  float along = 0;
+  float along = edgeStart_;
   for (std::size_t i = 0; i < n; ++i) {
     if (i > 0) along += Vector2::distance(curve_[i], curve_[i - 1]);
     // The mitred normal keeps the strip's width across a bend; very sharp bends are capped at twice it.
@@ -187,6 +231,8 @@ void Terrain2D::buildEdge() {
     if (before.x + after.x == 0 && before.y + after.y == 0) normal = before;
     const float cosHalf = std::max(0.5f, normal.x * before.x + normal.y * before.y);
     normal = normal * (1.0f / cosHalf);
+    if (((i == 0 && uprightEdgeStart_) || (i + 1 == n && uprightEdgeEnd_)) && before.y > 0.2f)
+      normal = Vector2{0, 1.0f / before.y};
     const Vector2 c = curve_[i];
     const Vector2 lo = c + normal * inner, hi = c + normal * outer;
     verts.push_back(Vector3{lo.x, lo.y, 0});
@@ -290,6 +336,7 @@ void Terrain2D::fields(FieldVisitor& v) {
   v.field("fill", fill_);
   v.field("edge", edge_);
   v.field("createCollider", createCollider_);
+  v.field("edgeStart", edgeStart_);
   if (v.reading()) {
     segmentsPerSpan_ = std::max(1, segmentsPerSpan_);
     dirty_ = true;

@@ -19,7 +19,7 @@
 // repeat whatever their wrap mode.
 //
 // In data: {"type": "Terrain2D", "style": {"asset": "Terrain/Meadow.json"}, "segmentsPerSpan": 8,
-//           "fillBottom": -6, "vertexColor": [1, 1, 1, 1], "createCollider": true}
+//           "fillBottom": -6, "vertexColor": [1, 1, 1, 1], "createCollider": true, "edgeStart": 0}
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -64,6 +64,29 @@ class Terrain2D : public Renderer {
   void setEdge(bool on);
   bool createCollider() const { return createCollider_; }
   void setCreateCollider(bool on);
+  // Where the edge texture stands at the curve's first point, in units along the curve: ground joined to
+  // other ground sets it so that its edge runs on from the piece before instead of restarting.
+  float edgeStart() const { return edgeStart_; }
+  void setEdgeStart(float along);
+  // Units along the curve per repeat of the edge texture.
+  float edgeTileLength() const;
+  // An end of the strip is cut along the normal of the curve's end; one joined to other ground is cut
+  // upright instead (in the terrain's own space), so that the two strips meet along one line whatever the
+  // slopes of their end spans. Near-vertical ends keep the normal. Set by whatever joins the ground, so not
+  // kept in data (a copy of joined ground starts with plain ends).
+  bool uprightEdgeStart() const { return uprightEdgeStart_; }
+  bool uprightEdgeEnd() const { return uprightEdgeEnd_; }
+  void setUprightEdgeEnds(bool atStart, bool atEnd);
+
+  // The point of the curve nearest a world point: how far along the curve it lies and how far off the
+  // point is, both in local units. Brings the curve up to date with the path first. {0, inf, 0} without a
+  // curve.
+  struct CurveSpot {
+    float along;
+    float gap;
+    float length;  // of the whole curve
+  };
+  CurveSpot nearestOnCurve(Vector3 worldPoint);
 
   void markDirty() { dirty_ = true; }
   // True when a change waits for a rebuild.
@@ -88,6 +111,8 @@ class Terrain2D : public Renderer {
   void fields(FieldVisitor& v) override;
 
  private:
+  // Remakes the curve when the path or its settings changed; true when it did.
+  bool updateCurve(bool force);
   void buildFill();
   void buildEdge();
   void updateCollider(bool force);
@@ -101,6 +126,9 @@ class Terrain2D : public Renderer {
   bool fill_ = true;
   bool edge_ = true;
   bool createCollider_ = true;
+  float edgeStart_ = 0.0f;
+  bool uprightEdgeStart_ = false;
+  bool uprightEdgeEnd_ = false;
 
   bool dirty_ = true;
   std::uint64_t rebuilds_ = 0;

@@ -1,7 +1,10 @@
 // A world built from level blocks: the brand edition's beach joins its ground pieces end to end into each
 // level, a block used again being a copy of its own, and each level is driven to a won finish.
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -134,6 +137,122 @@ TEST(BlockWorld, NextOnTheResultStartsTheFollowingLevel) {
   const std::string all = apptest::readAll(events);
   EXPECT_EQ(coinSounds(all), 9 + 12) << all;  // three blocks, then four
   EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "completed|TumbleBeach"), "2");
+  fs::remove_all(save);
+}
+
+// A screenshot's pixels, RGB, row 0 at the top; empty when the file cannot be read.
+struct Shot {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgb;
+  const unsigned char* at(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * w + x) * 3]; }
+};
+Shot loadShot(const std::filesystem::path& file) {
+  Shot s;
+  SDL_Surface* raw = IMG_Load(file.string().c_str());
+  if (raw == nullptr) return s;
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(raw);
+  s.w = c->w;
+  s.h = c->h;
+  s.rgb.resize(static_cast<std::size_t>(s.w) * s.h * 3);
+  for (int y = 0; y < s.h; ++y)
+    std::memcpy(&s.rgb[static_cast<std::size_t>(y) * s.w * 3],
+                static_cast<unsigned char*>(c->pixels) + y * c->pitch, static_cast<std::size_t>(s.w) * 3);
+  SDL_FreeSurface(c);
+  return s;
+}
+
+// How far a pixel is from a colour (the sum of the channels' differences).
+int colourOff(const unsigned char* p, int r, int g, int b) {
+  return std::abs(p[0] - r) + std::abs(p[1] - g) + std::abs(p[2] - b);
+}
+
+// The beach sand's edge strip is a light band with a dark wavy line along it. Per screen column, the row
+// where the line begins under the band's top, or -1 where the band is not plainly in view (sky only, or
+// something drawn over it).
+std::vector<int> sandWave(const Shot& s) {
+  std::vector<int> rows(static_cast<std::size_t>(s.w), -1);
+  for (int x = 0; x < s.w; ++x) {
+    int top = -1;
+    for (int y = s.h / 3; y < s.h * 3 / 4 && top < 0; ++y)
+      if (colourOff(s.at(x, y), 253, 231, 168) <= 8) top = y;
+    if (top < 0) continue;
+    int y = top;
+    while (y < s.h - 10 && colourOff(s.at(x, y), 253, 231, 168) <= 20) ++y;
+    if (y - top < 4 || y - top > 60) continue;
+    bool line = false;
+    for (int k = y; k < y + 10; ++k) line = line || colourOff(s.at(x, k), 230, 180, 98) <= 12;
+    if (line) rows[static_cast<std::size_t>(x)] = y;
+  }
+  return rows;
+}
+
+// Per screen column, the top row of the sand's light band, or -1.
+std::vector<int> sandTop(const Shot& s) {
+  std::vector<int> rows(static_cast<std::size_t>(s.w), -1);
+  for (int x = 0; x < s.w; ++x)
+    for (int y = s.h / 3; y < s.h * 3 / 4; ++y)
+      if (colourOff(s.at(x, y), 253, 231, 168) <= 8) {
+        rows[static_cast<std::size_t>(x)] = y;
+        break;
+      }
+  return rows;
+}
+
+// Level 1 driven through: pictures taken every 25 frames show each joint of its blocks somewhere on the
+// screen, and the wavy line along the sand runs on across them. Where each block's ground started its edge
+// afresh, the line broke at the joint by 3 to 5 pixels: one step of a few pixels between two columns, with
+// the line smooth on either side; and where the strips' ends were cut on slightly different slants, the sky
+// showed through a column one pixel wide at the band's top. Columns under the car (the left fifth of the
+// screen) are left out.
+TEST(BlockWorld, TheSandsEdgeRunsOnAcrossTheJoints) {
+  namespace fs = std::filesystem;
+  const std::string name = "tumble-blocks-edge";
+  const fs::path save = fs::path(outDir()) / (name + "-save");
+  fs::remove_all(save);
+  apptest::seedReturningPlayer(save, R"(, {"key": "permanent|TumbleBeach", "type": "int", "value": 1},)"
+                                     R"( {"key": "completed|TumbleBeach", "type": "int", "value": 0})");
+  const std::string input = outDir() + "/" + name + ".json";
+  std::ofstream(input) << beachInput(1);
+  std::vector<int> frames;
+  for (int f = 125; f <= 525; f += 25) frames.push_back(f);
+  std::string shots;
+  auto shotFile = [&](int f) { return fs::path(outDir()) / (name + "-" + std::to_string(f) + ".png"); };
+  for (int f : frames) shots += " --screenshot-at " + std::to_string(f) + ":\"" + shotFile(f).string() + "\"";
+  ASSERT_EQ(
+      runGame("--headless --frames 540 --edition Tumble --save-dir \"" + save.string() + "\" --input \"" +
+                  input + "\" --events \"" + outDir() + "/" + name + ".jsonl\"" + shots,
+              "game-" + name + ".log"),
+      0)
+      << gameLog("game-" + name + ".log");
+  for (int f : frames) {
+    SCOPED_TRACE("frame " + std::to_string(f));
+    const Shot shot = loadShot(shotFile(f));
+    ASSERT_EQ(shot.w, 1280);
+    const std::vector<int> wave = sandWave(shot);
+    int seen = 0;
+    for (int x = 260; x < shot.w; ++x) seen += wave[static_cast<std::size_t>(x)] >= 0;
+    EXPECT_GT(seen, 700) << "the sand's edge is in view";
+    for (int x = 263; x + 4 < shot.w; ++x) {
+      auto row = [&](int i) { return wave[static_cast<std::size_t>(i)]; };
+      bool clear = true;
+      for (int k = x - 3; k <= x + 4; ++k) clear = clear && row(k) >= 0;
+      if (!clear) continue;
+      bool smoothBeside = true;
+      for (int k = x - 3; k < x; ++k) smoothBeside = smoothBeside && std::abs(row(k + 1) - row(k)) <= 1;
+      for (int k = x + 1; k < x + 4; ++k) smoothBeside = smoothBeside && std::abs(row(k + 1) - row(k)) <= 1;
+      EXPECT_FALSE(smoothBeside && std::abs(row(x + 1) - row(x)) > 2)
+          << "the line breaks between columns " << x << " and " << x + 1 << ": rows " << row(x) << ", "
+          << row(x + 1);
+    }
+    const std::vector<int> top = sandTop(shot);
+    for (int x = 261; x + 1 < shot.w; ++x) {
+      const int left = top[static_cast<std::size_t>(x - 1)], right = top[static_cast<std::size_t>(x + 1)];
+      if (left < 0 || right < 0 || std::abs(left - right) > 1) continue;
+      EXPECT_LE(top[static_cast<std::size_t>(x)], std::max(left, right) + 3)
+          << "sky through the sand at " << x;
+    }
+  }
   fs::remove_all(save);
 }
 

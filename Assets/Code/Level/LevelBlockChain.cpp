@@ -1,5 +1,7 @@
 #include "Assets/Code/Level/LevelBlockChain.hpp"
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "Assets/Code/Level/Level.hpp"
@@ -10,11 +12,40 @@
 
 namespace Assets::Code {
 
+namespace {
+
+// How near a ground's end must lie to a block's start or end to count as ending there.
+constexpr float kAtEnd = 1e-3f;
+
+// The block's edged ground whose curve passes nearest `at` (in the world), or nullptr when it has none.
+engine::Terrain2D* groundNear(LevelBlockBinding& block, engine::Vector3 at) {
+  engine::Terrain2D* best = nullptr;
+  float bestGap = std::numeric_limits<float>::infinity();
+  for (auto* ground : block.sceneObject().getComponentsInChildren<engine::Terrain2D>(true)) {
+    if (!ground->edge() || ground->style() == nullptr || !ground->style()->edgeTexture) continue;
+    const float gap = ground->nearestOnCurve(at).gap;
+    if (gap < bestGap) {
+      bestGap = gap;
+      best = ground;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
 LevelBlockChain::Placed LevelBlockChain::chain(const std::vector<Entry>& entries, bool supportsEnemyBikers,
                                                const FindBlock& findBlock, const FindLevel& findLevel) {
   Placed out;
   engine::Vector3 previousEnd{0, 0, 0};
   std::set<std::string> used;
+  // Where the edge texture stood at the previous block's end, in repeats of it: each ground piece lays its
+  // edge from its own first point, so the next block's ground is set to take it up from there.
+  float edgeAtJoint = 0;
+  bool edgeCarried = false;
+  // The previous block's ground, when it ends on that block's end: a joint there is cut upright on both
+  // sides.
+  engine::Terrain2D* endsAtJoint = nullptr;
   for (const auto& entry : entries) {
     LevelBlockBinding* block = findBlock(entry.scenePath);
     if (block == nullptr) {
@@ -41,7 +72,29 @@ LevelBlockChain::Placed LevelBlockChain::chain(const std::vector<Entry>& entries
     // rebuilt where it now lies, the ground of joined blocks tiles on across the joint.
     for (auto* ground : block->sceneObject().getComponentsInChildren<engine::Terrain2D>(true))
       ground->markDirty();
+    const engine::Vector3 joint = block->startPos->position();
+    if (engine::Terrain2D* entering = groundNear(*block, joint)) {
+      const auto spot = entering->nearestOnCurve(joint);
+      if (edgeCarried) {
+        const float tile = entering->edgeTileLength();
+        // Kept within one repeat, so a long level keeps the texture's precision.
+        const float from = std::fmod(edgeAtJoint * tile - spot.along, tile);
+        entering->setEdgeStart(from < 0 ? from + tile : from);
+      }
+      if (endsAtJoint != nullptr && spot.along < kAtEnd && spot.gap < kAtEnd) {
+        endsAtJoint->setUprightEdgeEnds(endsAtJoint->uprightEdgeStart(), true);
+        entering->setUprightEdgeEnds(true, entering->uprightEdgeEnd());
+      }
+    }
+    edgeCarried = false;
+    endsAtJoint = nullptr;
     previousEnd = block->endPos->position();
+    if (engine::Terrain2D* leaving = groundNear(*block, previousEnd)) {
+      edgeCarried = true;
+      const auto spot = leaving->nearestOnCurve(previousEnd);
+      edgeAtJoint = (leaving->edgeStart() + spot.along) / leaving->edgeTileLength();
+      if (spot.length - spot.along < kAtEnd && spot.gap < kAtEnd) endsAtJoint = leaving;
+    }
     out.blocks.emplace_back(block);
   }
   for (auto& b : out.blocks) {

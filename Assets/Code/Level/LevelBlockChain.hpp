@@ -1,7 +1,8 @@
 #pragma once
 // How the level run joins a block-built level: each block's start lands on the previous block's end plus
 // its offset (the first on the origin plus its offset), a block scene used again is a fresh copy of its
-// block, and the revive points are the blocks' spawn points in order.
+// block, and the revive points are the blocks' spawn points in order. The ground nearest each block's start
+// takes its edge texture up where the previous block's ground nearest that block's end left it.
 
 #include <functional>
 #include <string>

@@ -238,6 +238,85 @@ TEST_F(TerrainTest, MeshesFillDownToTheBottomAndRunTheEdgeAlongTheTop) {
   EXPECT_FALSE(t.collider()->enabled());
 }
 
+// A terrain joined on to another lays its edge from a start offset; the point of its curve nearest a world
+// point says where along the edge that point lies.
+TEST_F(TerrainTest, EdgeStartsWhereToldAndPointsAreFoundAlongTheCurve) {
+  Terrain2D& t = makeTerrain({{0, 0}, {4, 0}, {4, 3}}, {3, -1, 0});
+  t.setSegmentsPerSpan(1);
+  auto style = std::make_shared<TerrainStyle>();
+  style->edgeTexture = Texture2D::whiteTexture();
+  style->edgeTileLength = 2;
+  t.setStyle(style, true);
+  EXPECT_EQ(t.edgeMesh().uv()[0].x, 0.0f);
+  t.setEdgeStart(0.5f);
+  EXPECT_TRUE(t.isDirty());
+  frame();
+  EXPECT_FLOAT_EQ(t.edgeMesh().uv()[0].x, 0.25f);
+  EXPECT_FLOAT_EQ(t.edgeMesh().uv()[2].x, 2.25f);
+  EXPECT_FLOAT_EQ(t.edgeMesh().uv()[4].x, 3.75f);
+
+  struct Case {
+    Vector3 world;
+    float along, gap;
+  };
+  const Case cases[] = {
+      {{5, -0.7f, 0}, 2, 0.3f},  // above the first span
+      {{8, 0.5f, 0}, 5.5f, 1},   // beside the second
+      {{1, -1, 0}, 0, 2},        // before the start
+      {{7, 3, 0}, 7, 1},         // past the end
+  };
+  for (const Case& c : cases) {
+    const Terrain2D::CurveSpot spot = t.nearestOnCurve(c.world);
+    EXPECT_NEAR(spot.along, c.along, 1e-5f) << c.world.x << ", " << c.world.y;
+    EXPECT_NEAR(spot.gap, c.gap, 1e-5f) << c.world.x << ", " << c.world.y;
+  }
+
+  // Asked right after a path edit, it measures the new curve; the meshes and collider still follow it.
+  t.path().setPoint(2, {8, 0});
+  EXPECT_NEAR(t.nearestOnCurve({11, -1, 0}).along, 8, 1e-5f);
+  EXPECT_TRUE(t.isDirty());
+  frame();
+  EXPECT_EQ(t.collider()->points(), t.curve());
+  EXPECT_FLOAT_EQ(t.edgeMesh().uv()[4].x, 4.25f);
+
+  // Without a curve there is nothing near.
+  t.setPoints({});
+  EXPECT_TRUE(std::isinf(t.nearestOnCurve({0, 0, 0}).gap));
+}
+
+// The strip's ends stand on the end spans' normals, or upright when the ground is joined there, keeping the
+// strip as wide across its slope.
+TEST_F(TerrainTest, JoinedEdgeEndsAreCutUpright) {
+  Terrain2D& t = makeTerrain({{0, 0}, {2, 1}});
+  t.setSegmentsPerSpan(1);
+  auto style = std::make_shared<TerrainStyle>();
+  style->edgeTexture = Texture2D::whiteTexture();
+  style->edgeWidth = 1;
+  style->edgeOffset = 0.5f;
+  t.setStyle(style, true);
+  const Vector2 n = Vector2{-1, 2}.normalized();
+  struct Case {
+    bool atStart, atEnd;
+    Vector3 startOuter, endOuter;
+  };
+  const Vector3 slanted0{n.x, n.y, 0}, slanted1{2 + n.x, 1 + n.y, 0};
+  const Vector3 upright0{0, 1 / n.y, 0}, upright1{2, 1 + 1 / n.y, 0};
+  for (const Case& c : {Case{false, false, slanted0, slanted1}, Case{true, false, upright0, slanted1},
+                        Case{false, true, slanted0, upright1}}) {
+    t.setUprightEdgeEnds(c.atStart, c.atEnd);
+    frame();
+    const auto& v = t.edgeMesh().vertices();
+    EXPECT_NEAR(Vector3::distance(v[1], c.startOuter), 0, 1e-5f) << c.atStart << c.atEnd;
+    EXPECT_NEAR(Vector3::distance(v[3], c.endOuter), 0, 1e-5f) << c.atStart << c.atEnd;
+    EXPECT_EQ(v[0], (Vector3{0, 0, 0}));  // the inner side lies on the path
+  }
+  // A cliff's end keeps its normal: upright would stretch it without end.
+  t.setPoints({{0, 0}, {0.1f, -3}});
+  t.setUprightEdgeEnds(true, true);
+  frame();
+  EXPECT_LT(t.edgeMesh().vertices()[1].y, 0.1f);
+}
+
 // --- the picture -------------------------------------------------------------------------------------------
 
 // Soft earth: warm brown with round, lighter pebbles; seamless when repeated.
