@@ -1,7 +1,7 @@
 // The menus as a small child's finger meets them, played headless at 16:9, 4:3 and a phone's 19.5:9, with the
 // layout logged at each picture: every control shown takes a tap, is at least 80 px a side at the 1280 x 720
 // reference size and stands clear of its neighbours; a level select of one page shows no page arrows; and
-// every tap the run makes is answered by a sound.
+// every tap the run makes is answered by a sound; every text fits its box.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -26,6 +26,7 @@ constexpr float kApart = 20;     // between two controls
 struct Road {
   std::string name, steps;
   std::vector<int> shots;
+  std::string extra = {};  // more of the game's options
 };
 
 const Road kRoads[] = {
@@ -46,6 +47,12 @@ const Road kRoads[] = {
     {"gate",
      R"({"frame": 200, "click": "StartAboutButton"}, {"frame": 260, "click": "PrivacyPolicy"})",
      {255, 390}},
+    // The week's strip with its surprise box tile, opened from the developer console.
+    {"daily",
+     R"({"frame": 0, "ads": "unavailable"}, {"frame": 10, "when": "PlayButton", "console": "DailyRewards/Show screen"},
+        {"frame": 40, "console": "close"}, {"frame": 400, "click": "DailyRewards/Collect"})",
+     {390},
+     " --dev-tools"},
 };
 
 struct Control {
@@ -78,6 +85,10 @@ std::vector<std::string> faults(const nlohmann::json& layout) {
     if (k.x1 > 0 && k.y1 > 0 && k.x0 < w && k.y0 < h) shown.push_back(k);  // wholly off: another page
   }
   std::vector<std::string> out;
+  for (const auto& t : layout["texts"])
+    if (!t["fits"].get<bool>())
+      out.push_back("the text \"" + t["text"].get<std::string>() + "\" of " + t["path"].get<std::string>() +
+                    " is cut");
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const Control& a = shown[i];
     if (!a.hit) out.push_back(a.path + " takes no tap");
@@ -113,11 +124,11 @@ TEST(TouchTargets, EveryControlTakesAFingerAndEveryTapASound) {
       for (int f : road.shots)
         shots += " --screenshot-at " + std::to_string(f) + ":\"" +
                  (out / (tag + "-" + std::to_string(f) + ".png")).string() + "\"";
-      const std::string cmd = "WREN_LAYOUT_LOG=\"" + layouts.string() + "\" \"" +
-                              apptest::gameExe().string() + "\" --headless --frames " +
-                              std::to_string(road.shots.back() + 1) + " --size " + size + " --save-dir \"" +
-                              save.string() + "\" --input \"" + input.string() + "\" --events \"" +
-                              events.string() + "\"" + shots + " > \"" + log.string() + "\" 2>&1";
+      const std::string cmd =
+          "WREN_LAYOUT_LOG=\"" + layouts.string() + "\" \"" + apptest::gameExe().string() +
+          "\" --headless --frames " + std::to_string(road.shots.back() + 20) + " --size " + size +
+          " --save-dir \"" + save.string() + "\" --input \"" + input.string() + "\" --events \"" +
+          events.string() + "\"" + road.extra + shots + " > \"" + log.string() + "\" 2>&1";
       ASSERT_EQ(std::system(cmd.c_str()), 0) << apptest::readAll(log);
       EXPECT_EQ(apptest::readAll(log).find("game: input:"), std::string::npos) << apptest::readAll(log);
 
