@@ -1,14 +1,18 @@
-// The menus as a small child's finger meets them, played headless at 16:9, 4:3 and a phone's 19.5:9, with the
+// The menus as a small child's finger meets them, played headless at 16:9, 4:3 and a phone's 19.5:9 with the
 // layout logged at each picture: every control shown takes a tap, is at least 80 px a side at the 1280 x 720
-// reference size and stands clear of its neighbours; a level select of one page shows no page arrows; and
-// every tap the run makes is answered by a sound; every text fits its box.
+// reference size and stands clear of its neighbours; every text fits its box; a level select of one page
+// shows no page arrows; the season choice's backdrop fills the screen; and every tap is answered by a sound.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +51,9 @@ const Road kRoads[] = {
     {"gate",
      R"({"frame": 200, "click": "StartAboutButton"}, {"frame": 260, "click": "PrivacyPolicy"})",
      {255, 390}},
+    // The brand editions' season choice: two episodes, and a season of one.
+    {"seasons-orbit", R"({"frame": 210, "click": "PlayButton"})", {390}, " --edition Orbit"},
+    {"seasons-sunnyside", R"({"frame": 210, "click": "PlayButton"})", {390}, " --edition Sunnyside"},
     // The week's strip with its surprise box tile, opened from the developer console.
     {"daily",
      R"({"frame": 0, "ads": "unavailable"}, {"frame": 10, "when": "PlayButton", "console": "DailyRewards/Show screen"},
@@ -67,6 +74,18 @@ bool nested(const std::string& a, const std::string& b) {
 }
 std::string leaf(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
+}
+
+// The colour of a picture's pixel, from the top left; nothing when the picture cannot be read.
+std::optional<SDL_Color> pixel(const fs::path& file, int x, int y) {
+  SDL_Surface* raw = IMG_Load(file.string().c_str());
+  if (raw == nullptr) return std::nullopt;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  const auto* p = static_cast<const unsigned char*>(rgb->pixels) + y * rgb->pitch + x * 4;
+  const SDL_Color c{p[0], p[1], p[2], p[3]};
+  SDL_FreeSurface(rgb);
+  return c;
 }
 
 // What a small finger would miss in one picture.
@@ -153,6 +172,15 @@ TEST(TouchTargets, EveryControlTakesAFingerAndEveryTapASound) {
         }
       }
       EXPECT_EQ(n, road.shots.size());
+      // The season choice's hills reach the bottom edge at every shape (a kept aspect left a band of sky).
+      if (road.name.rfind("seasons", 0) == 0) {
+        const int w = std::stoi(size),
+                  h = std::stoi(std::string(size).substr(std::string(size).find('x') + 1));
+        const auto c = pixel(out / (tag + "-" + std::to_string(road.shots.back()) + ".png"), w / 2, h - 4);
+        ASSERT_TRUE(c.has_value());
+        EXPECT_TRUE(c->g > c->r && c->g > c->b + 40)
+            << "grass at the bottom, not " << int(c->r) << "," << int(c->g) << "," << int(c->b);
+      }
 
       // Each tap that landed was heard, on its own frame.
       std::map<std::string, std::vector<std::string>> byFrame;
