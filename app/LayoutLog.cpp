@@ -49,6 +49,13 @@ bool drawn(const engine::SceneObject& o) {
   return false;
 }
 
+// Something of it or below it takes a pointer's raycast, so that a tap reaches its handler.
+bool hit(const engine::SceneObject& o) {
+  for (const auto* g : o.getComponentsInChildren<engine::Graphic>())
+    if (g->isActiveAndEnabled() && g->raycastTarget) return true;
+  return false;
+}
+
 void walk(const engine::SceneObject& o, nlohmann::json& controls, nlohmann::json& texts) {
   if (!o.activeInHierarchy() || engine::canvasGroupStateOf(o).alpha <= 0) return;
   nlohmann::json rect;
@@ -57,7 +64,7 @@ void walk(const engine::SceneObject& o, nlohmann::json& controls, nlohmann::json
     for (const auto* c : o.getComponents<engine::Component>())
       clickable =
           clickable || (c->isActiveAndEnabled() && dynamic_cast<const engine::IPointerClickHandler*>(c));
-    if (clickable && drawn(o)) controls.push_back({{"path", o.path()}, {"rect", rect}});
+    if (clickable && drawn(o)) controls.push_back({{"path", o.path()}, {"rect", rect}, {"hit", hit(o)}});
     const auto* text = o.getComponent<engine::Text>();
     if (text != nullptr && text->isActiveAndEnabled() && !text->text().empty() && text->color().a > 0) {
       const auto& r = dynamic_cast<const engine::RectTransform&>(o.transform()).rect();

@@ -129,18 +129,19 @@ def unlock_page():
 def pagination():
     bar_img = image((1.0, 0.85, 0.2, 1))
     bar_img.update({"imageType": "Filled", "fillMethod": "Horizontal"})
-    bg_img = image((1, 1, 1, 0.6))
+    bg_img = image((1, 1, 1, 0.6), raycast=True)  # the dot itself takes the tap
     element = {"type": "BlockBarElement", "id": nid(), "bar": ref(bar_img), "background": ref(bg_img),
                "inactiveColor": [1, 1, 1, 0.3], "activeColor": [1, 1, 1, 1]}
-    block = obj("Block", [rect((0, 0), (64, 64)), bg_img, {"type": "UIClickForwarder", "id": nid()}, element],
-                [obj("Fill", [rect((0, 0), (40, 40)), bar_img])])
+    # dots a small finger can hit, still clear of the gift box beside them
+    block = obj("Block", [rect((0, 0), (80, 80)), bg_img, {"type": "UIClickForwarder", "id": nid()}, element],
+                [obj("Fill", [rect((0, 0), (50, 50)), bar_img])])
     layout = {"type": "HorizontalLayoutGroup", "id": nid(), "childAlignment": "MiddleCenter",
-              "spacing": 30, "childForceExpandWidth": False, "childForceExpandHeight": False,
+              "spacing": 20, "childForceExpandWidth": False, "childForceExpandHeight": False,
               "childControlWidth": False, "childControlHeight": False, "childScaleWidth": False,
               "childScaleHeight": False, "reverseArrangement": False}
     bar = {"type": "BlockBarLegacy", "id": nid(), "_firstBlock": ref(element), "inactiveColor": [1, 1, 1, 0.3],
            "activeOnlyLast": True}
-    return obj("Pagination", [rect((0, 80), (600, 70), (0.5, 0)), layout, bar], [block]), bar
+    return obj("Pagination", [rect((0, 80), (600, 84), (0.5, 0)), layout, bar], [block]), bar
 
 
 def build():

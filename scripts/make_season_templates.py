@@ -109,7 +109,8 @@ def screen():
         {"type": "SeasonEpisodeSelectScreen", "_left": {"ref": left}, "_right": {"ref": right},
          "_leftButton": {"ref": left_img}, "_rightButton": {"ref": right_img}, "_carousel": {"ref": carousel}}],
         children=[
-            obj("Backdrop", stretch=True, comps=[image(svg="LevelSelect/Backdrop.svg", raycast=True)]),
+            # the backdrop fills every shape of screen, as the level select's does
+            obj("Backdrop", stretch=True, comps=[image(svg="LevelSelect/Backdrop.svg", raycast=True, preserve=False)]),
             obj("SwipeArea", stretch=True, comps=[image([1, 1, 1, 0], raycast=True),
                                                   {"type": "SwipeBehaviour", "id": swipe,
                                                    "eventOnThreshold": {"_isSome": True, "_value": 80}}]),

@@ -74,6 +74,11 @@ void LevelSelectPanelGrid::init(const WorldPtr& w) {
   pageTemplate->setActive(false);
   refresh();
   auto pages = engine::Handle<W::Components::ui::Carousel<>>(*view);
+  // With one page the arrows and the dot turn nothing: a child's tap on them would go unanswered.
+  const bool paged = totalPages() > 1;
+  for (auto* o : {prevPage.get(), nextPage.get()})
+    if (o) o->setActive(paged);
+  if (auto* dots = pagination.get()) dots->sceneObject().setActive(paged);
   if (auto* prev = prevPage.get())
     W::Extensions::UIExts::uiClick(*prev)->subscribe(tracker, [pages](const W::Functional::Unit&) {
       if (auto* c = pages.get()) c->prevPage();
