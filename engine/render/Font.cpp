@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/Texture2D.hpp"
 
@@ -115,6 +117,40 @@ const Glyph& FontFace::glyph(char32_t cp) {
     }
   }
   return glyphs_.emplace(cp, g).first->second;
+}
+
+const Glyph& FontFace::outlineGlyph(char32_t cp, int dx, int dy) {
+  dx = std::clamp(dx, 0, 32), dy = std::clamp(dy, 0, 32);
+  const auto key = std::make_tuple(cp, dx, dy);
+  auto it = outlines_.find(key);
+  if (it != outlines_.end()) return it->second;
+  const Glyph base = glyph(cp);
+  Glyph g = base;
+  if (base.page >= 0) {
+    g.width = base.width + 2 * dx;
+    g.height = base.height + 2 * dy;
+    g.offsetX = base.offsetX - dx;
+    g.offsetY = base.offsetY - dy;
+    // The glyph's own page, held here: placing the outline may open a new one.
+    const std::shared_ptr<Texture2D> from = pages_[static_cast<std::size_t>(base.page)];
+    place(g.width, g.height, g.page, g.x, g.y);
+    const PixelBuffer& src = std::as_const(*from).pixels();
+    auto coverage = [&](int x, int y) {
+      if (x < 0 || y < 0 || x >= base.width || y >= base.height) return 0.0f;
+      return static_cast<float>(src.at(base.x + x, base.y + y)[3]) / 255.0f;
+    };
+    auto& px = pages_[static_cast<std::size_t>(g.page)]->pixels();
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x) {
+        // Texel (x, y) of the outline is texel (x - dx -+ dx, y - dy -+ dy) of each moved copy.
+        float clear = 1.0f;
+        for (int sx : {0, 2 * dx})
+          for (int sy : {0, 2 * dy}) clear *= 1.0f - coverage(x - sx, y - sy);
+        px.at(g.x + x, g.y + y)[3] = static_cast<std::uint8_t>(std::lround((1.0f - clear) * 255.0f));
+      }
+    pages_[static_cast<std::size_t>(g.page)]->apply();
+  }
+  return outlines_.emplace(key, g).first->second;
 }
 
 Font::Font(std::string path, std::string boldPath) : path_(std::move(path)), boldPath_(std::move(boldPath)) {

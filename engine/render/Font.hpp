@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +45,11 @@ class FontFace {
   // The glyph of `codepoint`, rendered and cached on first use. A missing glyph renders the font's
   // replacement box.
   const Glyph& glyph(char32_t codepoint);
+  // The outline of `codepoint`'s glyph: its ink drawn four times, moved by (+-dx, +-dy) pixels, merged into
+  // one picture (alpha 1 - (1-a1)(1-a2)(1-a3)(1-a4)), so one quad of it looks like the four copies drawn
+  // one over another. Its box is the glyph's grown by dx and dy on each side; cached like the glyph.
+  // dx and dy are limited to 0..32.
+  const Glyph& outlineGlyph(char32_t codepoint, int dx, int dy);
   // Extra advance between two glyphs (usually negative or 0).
   int kerning(char32_t left, char32_t right);
 
@@ -54,6 +60,7 @@ class FontFace {
   TTF_Font* font_ = nullptr;
   int size_;
   std::unordered_map<char32_t, Glyph> glyphs_;
+  std::map<std::tuple<char32_t, int, int>, Glyph> outlines_;
   std::vector<std::shared_ptr<Texture2D>> pages_;
   int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;  // packing cursor in the last page
 };

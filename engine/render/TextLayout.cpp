@@ -274,7 +274,9 @@ TextLayout layoutText(const std::string& text, const TextSettings& settings) {
     const float top = std::round(y);
     for (std::size_t j = line.begin; j < line.end; ++j) {
       const Item& it = items[j];
-      const Glyph& g = it.face->glyph(it.c);
+      const bool outlined = settings.outlineX > 0 || settings.outlineY > 0;
+      const Glyph& g =
+          outlined ? it.face->outlineGlyph(it.c, settings.outlineX, settings.outlineY) : it.face->glyph(it.c);
       if (g.page >= 0) {
         const auto& page = it.face->pages()[static_cast<std::size_t>(g.page)];
         const float pw = static_cast<float>(page->width()), ph = static_cast<float>(page->height());

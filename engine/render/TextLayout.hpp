@@ -41,6 +41,9 @@ struct TextSettings {
   float lineSpacing = 1.0f;  // multiple of the font's line height
   float width = 0.0f;        // box size in pixels; 0 means "as large as the text"
   float height = 0.0f;
+  // Above 0 on either axis: the quads are of each glyph's outline (FontFace::outlineGlyph), placed the same
+  // way, so that drawn under the plain text they make an outline of that many pixels.
+  int outlineX = 0, outlineY = 0;
 };
 
 struct GlyphQuad {

@@ -141,30 +141,73 @@ float Text::preferredHeight() const {
   return layoutText(richText_ ? scaleSizeTags(text_, scale) : text_, s).height / scale;
 }
 
-void Text::onPopulateMesh(VertexHelper& vh) {
-  pages_.clear();
-  if (text_.empty()) return;
-  const float scale = pixelsPerUnit();
+int Text::addQuads(VertexHelper& vh, const TextLayout& layout, float scale, const Color32* color,
+                   bool scaleAlpha, int grownY) {
   const Rect r = getPixelAdjustedRect();
-  const TextLayout layout =
-      layoutText(richText_ ? scaleSizeTags(text_, scale) : text_, settings(scale, r.width, r.height));
   const float boxBottom = r.height * scale + 0.5f;
+  int added = 0;
   for (const GlyphQuad& q : layout.quads) {
-    if (vWrap_ == VerticalWrapMode::Truncate && q.y1 > boxBottom && r.height > 0) continue;
+    if (vWrap_ == VerticalWrapMode::Truncate && q.y1 - static_cast<float>(grownY) > boxBottom && r.height > 0)
+      continue;
     auto it = std::find(pages_.begin(), pages_.end(), q.page);
     if (it == pages_.end()) it = pages_.insert(pages_.end(), q.page);
     const float page = static_cast<float>(it - pages_.begin());
     const float x0 = r.xMin() + q.x0 / scale, x1 = r.xMin() + q.x1 / scale;
     const float y0 = r.yMax() - q.y0 / scale, y1 = r.yMax() - q.y1 / scale;
+    Color32 c = q.color;
+    if (color != nullptr) {
+      c = *color;
+      if (scaleAlpha) c.a = static_cast<std::uint8_t>((c.a * q.color.a) / 255);
+    }
     const int start = vh.currentVertCount();
     // Corners bottom-left, top-left, top-right, bottom-right; glyph pages store v downwards.
-    vh.addVert(UIVertex{{x0, y1, 0}, q.color, {q.u0, 1.0f - q.v1}, {page, 0}});
-    vh.addVert(UIVertex{{x0, y0, 0}, q.color, {q.u0, 1.0f - q.v0}, {page, 0}});
-    vh.addVert(UIVertex{{x1, y0, 0}, q.color, {q.u1, 1.0f - q.v0}, {page, 0}});
-    vh.addVert(UIVertex{{x1, y1, 0}, q.color, {q.u1, 1.0f - q.v1}, {page, 0}});
+    vh.addVert(UIVertex{{x0, y1, 0}, c, {q.u0, 1.0f - q.v1}, {page, 0}});
+    vh.addVert(UIVertex{{x0, y0, 0}, c, {q.u0, 1.0f - q.v0}, {page, 0}});
+    vh.addVert(UIVertex{{x1, y0, 0}, c, {q.u1, 1.0f - q.v0}, {page, 0}});
+    vh.addVert(UIVertex{{x1, y1, 0}, c, {q.u1, 1.0f - q.v1}, {page, 0}});
     vh.addTriangle(start, start + 1, start + 2);
     vh.addTriangle(start + 2, start + 3, start);
+    ++added;
   }
+  return added;
+}
+
+void Text::onPopulateMesh(VertexHelper& vh) {
+  pages_.clear();
+  builtQuads_ = 0;
+  if (text_.empty()) return;
+  const float scale = pixelsPerUnit();
+  const Rect r = getPixelAdjustedRect();
+  const TextLayout layout =
+      layoutText(richText_ ? scaleSizeTags(text_, scale) : text_, settings(scale, r.width, r.height));
+  builtQuads_ = addQuads(vh, layout, scale, nullptr, false, 0);
+}
+
+bool Text::addOutline(VertexHelper& vh, Vector2 distance, Color32 color, bool useGraphicAlpha) {
+  if (builtQuads_ == 0 || vh.currentVertCount() != 4 * builtQuads_ ||
+      vh.currentIndexCount() != 6 * builtQuads_)
+    return false;
+  const float scale = pixelsPerUnit();
+  const float fx = std::abs(distance.x) * scale, fy = std::abs(distance.y) * scale;
+  const long ox = std::lround(fx), oy = std::lround(fy);
+  if (std::abs(fx - static_cast<float>(ox)) > 0.01f || std::abs(fy - static_cast<float>(oy)) > 0.01f ||
+      (ox == 0 && oy == 0) || ox > 32 || oy > 32)
+    return false;
+  const Rect r = getPixelAdjustedRect();
+  TextSettings s = settings(scale, r.width, r.height);
+  s.outlineX = static_cast<int>(ox);
+  s.outlineY = static_cast<int>(oy);
+  const TextLayout layout = layoutText(richText_ ? scaleSizeTags(text_, scale) : text_, s);
+  VertexHelper out;
+  addQuads(out, layout, scale, &color, useGraphicAlpha, static_cast<int>(oy));
+  // The text itself after its outline, as with the copies.
+  const int base = out.currentVertCount();
+  for (const UIVertex& v : vh.vertices()) out.addVert(v);
+  const auto& is = vh.indices();
+  for (std::size_t k = 0; k + 2 < is.size(); k += 3)
+    out.addTriangle(base + is[k], base + is[k + 1], base + is[k + 2]);
+  vh = std::move(out);
+  return true;
 }
 
 void Text::draw(RenderContext& ctx, const Matrix4x4& toWorld, float alpha) {

@@ -54,6 +54,13 @@ class Text : public MaskableGraphic, public ILayoutElement {
   float flexibleHeight() const override { return -1; }
   int layoutPriority() const override { return 0; }
 
+  // Puts an outline under the text of the mesh `vh` (as this text built it): one quad a glyph, of the
+  // glyph's outline picture in `color` (with useGraphicAlpha, times the glyph's alpha), where four copies
+  // of every glyph moved by (+-x, +-y) would draw the same look in about three times the pixels. False,
+  // with `vh` untouched, when the outline picture cannot stand in for the copies: a distance that is not
+  // whole pixels on this canvas (or over 32), none at all, or a mesh another effect has changed.
+  bool addOutline(VertexHelper& vh, Vector2 distance, Color32 color, bool useGraphicAlpha);
+
   void draw(RenderContext& ctx, const Matrix4x4& toWorld, float alpha) override;
   void fields(FieldVisitor& v) override;
 
@@ -62,6 +69,11 @@ class Text : public MaskableGraphic, public ILayoutElement {
 
  private:
   TextSettings settings(float scale, float width, float height) const;
+  // Adds the layout's quads to `vh` (in `color` when given, its alpha times each glyph's with `scaleAlpha`),
+  // leaving out lines below the rect when truncating (judged by the plain glyph, `grownY` pixels inside
+  // each quad); returns the quads added.
+  int addQuads(VertexHelper& vh, const TextLayout& layout, float scale, const Color32* color, bool scaleAlpha,
+               int grownY);
   void changed();
 
   std::string text_;
@@ -75,6 +87,7 @@ class Text : public MaskableGraphic, public ILayoutElement {
   VerticalWrapMode vWrap_ = VerticalWrapMode::Truncate;
   std::vector<std::shared_ptr<Texture2D>> pages_;  // of the last built mesh
   std::vector<int> pageIndices_;
+  int builtQuads_ = 0;  // glyph quads of the last built mesh
 };
 
 }  // namespace engine
