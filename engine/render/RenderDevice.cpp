@@ -24,7 +24,7 @@ std::vector<RenderDevice*>& liveDevices() {
 
 // A software OpenGL driver builds each frame's scene in fresh blocks of heap and frees them when the frame
 // is done. glibc then gives the top of the heap back to the kernel at every frame's end and takes it again
-// at the next, a page fault for every page of it (a third of the drawing thread's time). The heap keeps
+// at the next, a page fault for every page of it (half the drawing thread's time on a menu). The heap keeps
 // what it has, up to a frame's worth several times over.
 void keepHeapAcrossFrames() {
 #if defined(__GLIBC__)
