@@ -9,6 +9,10 @@
 #include <stdexcept>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -16,6 +20,17 @@ namespace {
 std::vector<RenderDevice*>& liveDevices() {
   static auto* devices = new std::vector<RenderDevice*>();
   return *devices;
+}
+
+// A software OpenGL driver builds each frame's scene in fresh blocks of heap and frees them when the frame
+// is done. glibc then gives the top of the heap back to the kernel at every frame's end and takes it again
+// at the next, a page fault for every page of it (half the drawing thread's time on a menu). The heap keeps
+// what it has, up to a frame's worth several times over.
+void keepHeapAcrossFrames() {
+#if defined(__GLIBC__)
+  static const bool once = mallopt(M_TRIM_THRESHOLD, 32 << 20) != 0;
+  (void)once;
+#endif
 }
 
 SDL_Surface* makeSurface(int w, int h) {
@@ -186,6 +201,7 @@ RenderDevice::RenderDevice(const DeviceOptions& options) : headless_(options.hea
       SDL_GetRendererInfo(renderer_, &info);
       sayHeadlessPath(true, info.name != nullptr ? info.name : "?");
       findFinish();
+      keepHeapAcrossFrames();
     } else {
       openSoftware(options.width, options.height);
       sayHeadlessPath(false, why);
@@ -211,6 +227,7 @@ RenderDevice::RenderDevice(const DeviceOptions& options) : headless_(options.hea
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
     }
+    keepHeapAcrossFrames();
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   liveDevices().push_back(this);

@@ -765,10 +765,45 @@ void TriangleBatch::drawItems(const Run& run, SDL_BlendMode blend, int from, int
     recorder_(run.texture, blend, vertices_, indices_);
   }
   if (software()) splitForSoftware(run.texture);
-  if (!indices_.empty()) {
-    SDL_RenderGeometry(renderer_, run.texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+  if (indices_.empty()) return;
+  // A linearly filtered texture shown texel for pixel reads one texel a pixel: sampled nearest, the same
+  // pixels cost the GL rasterizer a third less. SDL sets the filter at once, not in its command queue.
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  const bool sharpen = !software() && run.texture != nullptr &&
+                       SDL_GetTextureScaleMode(run.texture, &mode) == 0 && mode != SDL_ScaleModeNearest &&
+                       texelForPixel(run, from, to, piece);
+  if (sharpen) {
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(run.texture, SDL_ScaleModeNearest);
   }
+  SDL_RenderGeometry(renderer_, run.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+  if (sharpen) {
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(run.texture, mode);
+  }
+}
+
+bool TriangleBatch::texelForPixel(const Run& run, int from, int to, const Piece* piece) const {
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(run.texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+  auto whole = [](float f) { return std::abs(f - std::round(f)) < 1e-3f; };
+  double pixels = 0;
+  const Item* items = items_.data() + run.firstItem;
+  for (int i = from; i < to; ++i) {
+    Item it = items[i];
+    if (!it.keep) continue;
+    if (!it.rect || !mapTexture(it)) return false;
+    // Pixel centres on texel centres: one texel a pixel, and the box offset from the texel grid by whole
+    // pixels.
+    const float w = (it.u1 - it.u0) * static_cast<float>(tw), h = (it.v1 - it.v0) * static_cast<float>(th);
+    if (std::abs(w - (it.x1 - it.x0)) > 1e-3f || std::abs(h - (it.y1 - it.y0)) > 1e-3f ||
+        !whole(it.x0 - it.u0 * static_cast<float>(tw)) || !whole(it.y0 - it.v0 * static_cast<float>(th)))
+      return false;
+    pixels += piece != nullptr ? piece->area() : double(it.x1 - it.x0) * (it.y1 - it.y0);
+  }
+  // Below this the two filter changes cost more than they save.
+  return pixels >= 4096;
 }
 
 void TriangleBatch::draw(const Run& run) {

@@ -144,6 +144,9 @@ class TriangleBatch {
   void drawGeometry(const Run& run, SDL_BlendMode blend, int from, int to);
   // Draws items [from, to) whole, leaving out those cut into pieces unless `piece` (then counts its pixels).
   void drawItems(const Run& run, SDL_BlendMode blend, int from, int to, const Piece* piece);
+  // Whether draws [from, to) (or the piece) show their texture texel for pixel on the pixel grid, and are
+  // big enough to be worth drawing with nearest sampling.
+  bool texelForPixel(const Run& run, int from, int to, const Piece* piece) const;
   // Cuts the triangles SDL's software renderer would get wrong (too big for its arithmetic) into pieces.
   void splitForSoftware(SDL_Texture* texture);
 
