@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonRenderer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -17,6 +18,15 @@ constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
 void SkeletonRenderer::setSkeletonData(std::shared_ptr<const SkeletonData> data) {
   data_ = std::move(data);
+  // Overrides are kept by page address: once the old data's pages are freed, a page of other data could
+  // take one of their addresses and be drawn with the override meant for the old one.
+  if (!overrides_.empty()) {
+    const auto* pages = data_ ? &data_->pageMaterials() : nullptr;
+    std::erase_if(overrides_, [pages](const auto& o) {
+      return !pages ||
+             std::none_of(pages->begin(), pages->end(), [&o](const auto& p) { return p.get() == o.first; });
+    });
+  }
   resetSkeleton();
 }
 

@@ -29,7 +29,8 @@ namespace engine {
 
 class SkeletonRenderer : public Renderer {
  public:
-  // The data the skeleton is made from; a new data makes a new skeleton.
+  // The data the skeleton is made from; a new data makes a new skeleton and drops the material overrides
+  // of pages it does not have.
   const std::shared_ptr<const SkeletonData>& skeletonData() const { return data_; }
   void setSkeletonData(std::shared_ptr<const SkeletonData> data);
   // The skin a new skeleton starts with ("" for the default skin).
@@ -40,7 +41,7 @@ class SkeletonRenderer : public Renderer {
   // Replaces the skeleton by a new one of the same data (setup pose, setup attachments, initial skin).
   void resetSkeleton();
 
-  // Material overrides, keyed by the page material they replace.
+  // Material overrides, keyed by the page material (of the current data) they replace.
   void setMaterialOverride(const Material* original, std::shared_ptr<Material> replacement);
   void clearMaterialOverrides() { overrides_.clear(); }
   const std::map<const Material*, std::shared_ptr<Material>>& materialOverrides() const { return overrides_; }

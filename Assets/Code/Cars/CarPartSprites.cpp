@@ -1,7 +1,10 @@
 #include "Assets/Code/Cars/CarPartSprites.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <set>
 
@@ -25,7 +28,19 @@ namespace Assets::Code::Cars {
 
 namespace {
 
-using MaterialKey = std::pair<const MaterialColorData*, const engine::Shader*>;
+// A tint's material is made from its two colours alone, so it is kept by them (bit for bit) and not by the
+// record's address: colour data unloaded and read again may put another tint where one was. Shaders are
+// never freed.
+using MaterialKey = std::pair<std::array<std::uint32_t, 8>, const engine::Shader*>;
+
+MaterialKey keyOf(const MaterialColorData& c, const engine::Shader* shader) {
+  const auto& o = c.overlay();
+  const auto& m = c.multiply();
+  std::array<std::uint32_t, 8> bits{};
+  std::size_t i = 0;
+  for (float v : {o.r, o.g, o.b, o.a, m.r, m.g, m.b, m.a}) bits[i++] = std::bit_cast<std::uint32_t>(v);
+  return {bits, shader};
+}
 
 std::map<MaterialKey, std::shared_ptr<engine::Material>>& materialCache() {
   static std::map<MaterialKey, std::shared_ptr<engine::Material>> cache;
@@ -60,7 +75,7 @@ std::shared_ptr<engine::Material> CarMaterialFactory::createMaterial(
 std::shared_ptr<engine::Material> CarMaterialFactory::getMaterial(const MaterialColorData& colorData) {
   const auto shader = engine::Shader::find(spriteShader);
   auto& cache = materialCache();
-  const MaterialKey key{&colorData, shader.get()};
+  const MaterialKey key = keyOf(colorData, shader.get());
   auto it = cache.find(key);
   if (it == cache.end()) it = cache.emplace(key, createMaterial(shader, colorData)).first;
   return it->second;

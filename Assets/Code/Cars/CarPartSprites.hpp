@@ -51,7 +51,7 @@ class CarMaterialFactory final : public engine::DataAsset, public ICarMaterialFa
   std::string spriteShader = "Sprites/TwoColorTint";
   std::string rigShader = "Sprites/TwoColorTint";
 
-  // Cached by (tint, shader), both by identity: one tint record of one colour asset.
+  // Cached by (tint colours, shader): records of the same tint share one material.
   std::shared_ptr<engine::Material> getMaterial(const MaterialColorData& colorData) override;
   std::shared_ptr<engine::Material> rigMaterial() override;
   // A new material of `shader` with "_Color" the overlay and "_Color2" the multiply colour.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/render/Shader.hpp"
 
 namespace Assets::Code {
@@ -23,17 +24,18 @@ std::uint8_t toByte(float q) {
 
 }  // namespace
 
-std::size_t WindySpriteHelper::WindySpriteData::hash() const {
-  std::size_t h = sprite ? std::hash<int>{}(sprite->instanceId()) : 0;
-  h = (h * 397) ^ static_cast<std::size_t>(static_cast<std::int32_t>(type));
-  h = (h * 397) ^ std::hash<std::uint8_t>{}(shift);
+std::size_t WindySpriteHelper::KeyHash::operator()(const Key& k) const {
+  std::size_t h = std::hash<int>{}(k.sprite);
+  h = (h * 397) ^ static_cast<std::size_t>(static_cast<std::int32_t>(k.type));
+  h = (h * 397) ^ std::hash<std::uint8_t>{}(k.shift);
   return h;
 }
 
-std::unordered_map<WindySpriteHelper::WindySpriteData, std::shared_ptr<engine::Mesh>,
-                   WindySpriteHelper::DataHash>&
+std::unordered_map<WindySpriteHelper::Key, WindySpriteHelper::Cached, WindySpriteHelper::KeyHash>&
 WindySpriteHelper::cache() {
-  static std::unordered_map<WindySpriteData, std::shared_ptr<engine::Mesh>, DataHash> c;
+  static std::unordered_map<Key, Cached, KeyHash> c;
+  static const bool joined = engine::ResetRegistry::join(&WindySpriteHelper::reset);
+  (void)joined;
   return c;
 }
 
@@ -50,16 +52,20 @@ void WindySpriteHelper::reset() {
 std::shared_ptr<engine::Mesh> WindySpriteHelper::getModifiedMesh(const WindySpriteData& spriteData,
                                                                  bool force) {
   auto& c = cache();
-  auto it = c.find(spriteData);
+  const Key key{spriteData.sprite ? spriteData.sprite->instanceId() : 0, spriteData.type, spriteData.shift};
+  auto it = c.find(key);
   if (it == c.end()) {
+    // Meshes of sprites gone are dropped; those made without a sprite stay.
+    std::erase_if(c, [](const auto& e) { return !e.second.sprite.empty() && !e.second.sprite.alive(); });
     auto mesh = std::make_shared<engine::Mesh>();
     generateMesh(spriteData, *mesh);
-    it = c.emplace(spriteData, std::move(mesh)).first;
+    it = c.emplace(key, Cached{engine::Handle<engine::Sprite>(spriteData.sprite.get()), std::move(mesh)})
+             .first;
   } else if (force) {
-    it->second->clear();
-    generateMesh(spriteData, *it->second);
+    it->second.mesh->clear();
+    generateMesh(spriteData, *it->second.mesh);
   }
-  return it->second;
+  return it->second.mesh;
 }
 
 std::shared_ptr<engine::Material> WindySpriteHelper::getDefaultMaterial() {

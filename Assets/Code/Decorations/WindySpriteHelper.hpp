@@ -10,6 +10,7 @@
 #include "Assets/Code/Decorations/WindySprite.hpp"
 #include "Assets/Vendor/WrenLib/Components/WrenComponentBehaviour.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
@@ -27,14 +28,10 @@ class WindySpriteHelper {
     bool operator==(const WindySpriteData& o) const {
       return sprite == o.sprite && type == o.type && shift == o.shift;
     }
-    std::size_t hash() const;
-  };
-  struct DataHash {
-    std::size_t operator()(const WindySpriteData& d) const { return d.hash(); }
   };
 
-  // The cached mesh for (sprite, type, shift), built on first request; `force` rebuilds it in place, so
-  // every decoration already holding it sees the new data.
+  // The cached mesh for (sprite, type, shift), built on first request and kept while the sprite lives;
+  // `force` rebuilds it in place, so every decoration already holding it sees the new data.
   static std::shared_ptr<engine::Mesh> getModifiedMesh(const WindySpriteData& spriteData, bool force);
   // The one material with the wind shader, made on first use.
   static std::shared_ptr<engine::Material> getDefaultMaterial();
@@ -45,7 +42,21 @@ class WindySpriteHelper {
   static void reset();
 
  private:
-  static std::unordered_map<WindySpriteData, std::shared_ptr<engine::Mesh>, DataHash>& cache();
+  // By the sprite's instance id, never taken by a later sprite; the handle tells when the sprite is gone.
+  struct Key {
+    int sprite;
+    WindySprite::Type type;
+    std::uint8_t shift;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+  struct Cached {
+    engine::Handle<engine::Sprite> sprite;
+    std::shared_ptr<engine::Mesh> mesh;
+  };
+  static std::unordered_map<Key, Cached, KeyHash>& cache();
   static std::shared_ptr<engine::Material>& defaultMaterial();
 };
 

@@ -1,13 +1,50 @@
 #include "Assets/Code/Rig/RigAtlasRenderer.hpp"
 
 #include <map>
+#include <utility>
 
+#include "engine/core/Handle.hpp"
+#include "engine/core/ResetRegistry.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/render/AssetField.hpp"
 #include "engine/render/Texture2D.hpp"
 
 namespace Assets::Code::Rig {
+
+namespace {
+// Both caches are kept by instance ids, which no later object takes, with handles that tell when an
+// entry's objects are gone: the entry is then dropped, so neither grows with pages or prototypes unloaded.
+struct Page {
+  engine::Handle<engine::Texture2D> texture;
+  std::shared_ptr<engine::Material> material;
+};
+struct Copy {
+  engine::Handle<engine::Material> prototype, source;
+  std::shared_ptr<engine::Material> material;
+};
+
+void forgetAll();
+
+std::map<int, Page>& pages() {
+  static std::map<int, Page> all;
+  static const bool joined = engine::ResetRegistry::join(&forgetAll);
+  (void)joined;
+  return all;
+}
+
+std::map<std::pair<int, int>, Copy>& copies() {
+  static std::map<std::pair<int, int>, Copy> all;
+  static const bool joined = engine::ResetRegistry::join(&forgetAll);
+  (void)joined;
+  return all;
+}
+
+void forgetAll() {
+  pages().clear();
+  copies().clear();
+}
+}  // namespace
 
 namespace RigHelpers {
 
@@ -16,19 +53,6 @@ void setMesh2Colors(engine::Mesh& mesh, engine::Color color1, engine::Color colo
   mesh.setColors(std::vector<engine::Color>(n, color1));
   mesh.setNormals(std::vector<engine::Vector3>(n, engine::Vector3{color2.r, color2.g, color2.b}));
 }
-
-namespace {
-// One atlas material per atlas page (texture), shared by every region on it.
-std::shared_ptr<engine::Material> pageMaterial(const std::shared_ptr<engine::Texture2D>& page) {
-  static std::map<const engine::Texture2D*, std::shared_ptr<engine::Material>> pages;
-  auto& m = pages[page.get()];
-  if (!m) {
-    m = std::make_shared<engine::Material>();
-    m->setMainTexture(page);
-  }
-  return m;
-}
-}  // namespace
 
 std::pair<std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Material>> regionMesh(
     const engine::SpriteSheet& atlas, const std::string& region, float scale) {
@@ -50,26 +74,39 @@ std::pair<std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Material>> regi
   return {mesh, pageMaterial(tex)};
 }
 
+std::shared_ptr<engine::Material> pageMaterial(const std::shared_ptr<engine::Texture2D>& page) {
+  auto& all = pages();
+  const int id = page ? page->instanceId() : 0;
+  if (auto it = all.find(id); it != all.end()) return it->second.material;
+  // A page without a texture has an empty handle: it stays.
+  std::erase_if(all, [](const auto& e) { return !e.second.texture.empty() && !e.second.texture.alive(); });
+  auto m = std::make_shared<engine::Material>();
+  m->setMainTexture(page);
+  all.emplace(id, Page{engine::Handle<engine::Texture2D>(page.get()), m});
+  return m;
+}
+
 }  // namespace RigHelpers
 
 namespace RigAttachmentMaterial {
-namespace {
-std::map<std::pair<const engine::Material*, int>, std::shared_ptr<engine::Material>>& matCache() {
-  static std::map<std::pair<const engine::Material*, int>, std::shared_ptr<engine::Material>> cache;
-  return cache;
-}
-}  // namespace
-
 std::shared_ptr<engine::Material> convertMaterial(const engine::Material& source,
                                                   const std::shared_ptr<engine::Material>& prototype) {
-  auto& copy = matCache()[{prototype.get(), source.instanceId()}];
-  if (!copy) copy = std::make_shared<engine::Material>(*prototype);
-  copy->setMainTexture(source.mainTexture());
-  return copy;
+  auto& all = copies();
+  const std::pair key{prototype->instanceId(), source.instanceId()};
+  auto it = all.find(key);
+  if (it == all.end()) {
+    std::erase_if(all, [](const auto& e) { return !e.second.prototype.alive() || !e.second.source.alive(); });
+    it = all.emplace(key, Copy{engine::Handle<engine::Material>(prototype.get()),
+                               engine::Handle<engine::Material>(const_cast<engine::Material*>(&source)),
+                               std::make_shared<engine::Material>(*prototype)})
+             .first;
+  }
+  it->second.material->setMainTexture(source.mainTexture());
+  return it->second.material;
 }
 
 void resetForTests() {
-  matCache().clear();
+  forgetAll();
 }
 }  // namespace RigAttachmentMaterial
 

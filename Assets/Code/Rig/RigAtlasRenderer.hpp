@@ -4,7 +4,7 @@
 //
 //   RigHelpers::setMesh2Colors   writes the two colours onto every vertex of a mesh;
 //   RigAttachmentMaterial        one copy of a material prototype per (prototype, atlas material), with
-//                                the atlas texture, for the whole run;
+//                                the atlas texture, while both live;
 //   RigAtlasRenderer             the region's mesh, tinted, drawn with such a copy.
 
 #include <memory>
@@ -28,6 +28,8 @@ void setMesh2Colors(engine::Mesh& mesh, engine::Color color1, engine::Color colo
 // material of the region's page; none when the atlas has no such region.
 std::pair<std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Material>> regionMesh(
     const engine::SpriteSheet& atlas, const std::string& region, float scale);
+// The material of one atlas page, shared by every region on it while the page lives.
+std::shared_ptr<engine::Material> pageMaterial(const std::shared_ptr<engine::Texture2D>& page);
 }  // namespace RigHelpers
 
 namespace RigAttachmentMaterial {
@@ -35,7 +37,7 @@ namespace RigAttachmentMaterial {
 // source's.
 std::shared_ptr<engine::Material> convertMaterial(const engine::Material& source,
                                                   const std::shared_ptr<engine::Material>& prototype);
-// Forgets the copies (tests).
+// Forgets the copies and the page materials (tests).
 void resetForTests();
 }  // namespace RigAttachmentMaterial
 

@@ -1,14 +1,29 @@
 #include "Assets/Code/Weapons/WeaponModel.hpp"
-#include "engine/core/Saturating.hpp"
 
+#include <algorithm>
 #include <climits>
-#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Handle.hpp"
+#include "engine/core/ResetRegistry.hpp"
+#include "engine/core/Saturating.hpp"
 
 namespace Assets::Code::Weapons {
 
 namespace {
-std::unordered_map<const Weapon*, std::shared_ptr<WeaponModel>>& cache() {
-  static std::unordered_map<const Weapon*, std::shared_ptr<WeaponModel>> models;
+// A model reads its weapon through a reference, so an entry is kept by a handle to the weapon: once the
+// weapon is unloaded the entry is dropped, and a weapon loaded later at the same address is another one.
+// The entry holds its store, so no other store can take that address while it lives.
+struct Cached {
+  engine::Handle<Weapon> weapon;
+  Models::Storage storage;
+  std::shared_ptr<WeaponModel> model;
+};
+
+std::vector<Cached>& cache() {
+  static std::vector<Cached> models;
+  static const bool joined = engine::ResetRegistry::join([] { cache().clear(); });
+  (void)joined;
   return models;
 }
 }  // namespace
@@ -21,8 +36,13 @@ WeaponModel::WeaponModel(const Weapon& data_, const Models::Storage& storage)
       isLockedRx(isLocked_) {}
 
 std::shared_ptr<WeaponModel> WeaponModel::a(const Weapon& weapon, const Models::Storage& storage) {
-  auto& model = cache()[&weapon];
-  if (!model) model = std::make_shared<WeaponModel>(weapon, storage);
+  auto& models = cache();
+  const engine::Handle<Weapon> handle(const_cast<Weapon&>(weapon));
+  for (const auto& c : models)
+    if (c.weapon == handle && c.storage == storage && handle.alive()) return c.model;
+  std::erase_if(models, [](const Cached& c) { return !c.weapon.alive(); });
+  auto model = std::make_shared<WeaponModel>(weapon, storage);
+  models.push_back(Cached{handle, storage, model});
   return model;
 }
 

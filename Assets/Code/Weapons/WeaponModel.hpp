@@ -2,7 +2,7 @@
 
 // WeaponModel: the stored state of one weapon (its upgrade level and whether it is locked) and what follows
 // from the level: the step shown on the car, the price of the next level, the damage multiplier and the
-// texts. One model per weapon asset for the whole run: `a` keeps them.
+// texts. One model per weapon asset and store while the weapon is loaded: `a` keeps them.
 //
 // Stored keys: "weapon-level|{sku}" (uint, 0) and "weapon-unlocked|{sku}" (bool, true). The second holds
 // whether the weapon is LOCKED, whatever its name says: saved games rely on it.
@@ -27,7 +27,7 @@ class WeaponModel final : public Experience::IWeaponModel {
   WeaponModel(const WeaponModel&) = delete;
   WeaponModel& operator=(const WeaponModel&) = delete;
 
-  // The model of `weapon`, made (with its stored values, in `storage`) on the first request.
+  // The model of `weapon` over `storage`, made (with its stored values) on the first request.
   static std::shared_ptr<WeaponModel> a(const Weapon& weapon,
                                         const Models::Storage& storage = Models::StoredValues::player());
   // Forgets every model (tests: a new run).

@@ -125,6 +125,25 @@ TEST_F(SkeletonDrawing, DrawsSlotsWithTheLightColourOrTheTwoColourTint) {
   EXPECT_EQ(ticks, 1);
 }
 
+// An override is for a page of the data drawn: other data keeps only those of its own pages, whether set
+// before or after it came.
+TEST_F(SkeletonDrawing, NewDataKeepsOnlyTheOverridesOfItsOwnPages) {
+  SkeletonRenderer& r = addWalker("Walker", {}).skeletonRenderer();
+  const auto walker = r.skeletonData();
+  const Material* walkerPage = walker->pageMaterials().at(0).get();
+  r.setMaterialOverride(walkerPage, std::make_shared<Material>());
+  auto other = std::make_shared<SkeletonData>();
+  other->sheets.push_back(nullptr);
+  const Material* otherPage = other->pageMaterials().at(0).get();
+  r.setMaterialOverride(otherPage, std::make_shared<Material>());
+
+  r.setSkeletonData(other);
+  EXPECT_EQ(r.materialOverrides().count(walkerPage), 0u) << "kept for a page the data no longer has";
+  EXPECT_EQ(r.materialOverrides().count(otherPage), 1u);
+  r.setSkeletonData(nullptr);
+  EXPECT_TRUE(r.materialOverrides().empty());
+}
+
 TEST_F(SkeletonDrawing, ADisabledAnimationStandsStillAndAFreshSkeletonStartsFromSetup) {
   SkeletonAnimation& a = addWalker("Walker", {0, 0, 0});
   for (int i = 0; i < 6; ++i) frame();

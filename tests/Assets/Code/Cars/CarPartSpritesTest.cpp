@@ -93,6 +93,21 @@ TEST(CarPartSprites, MaterialsAreSharedPerTintAndCarryBothColours) {
   EXPECT_EQ(m.getColor("_Color2"), (engine::Color{0, 0, 1, 1}));
 }
 
+// Colour data read again may put another tint where one was: the material follows the colours found
+// there, and records of one tint share a material wherever they are.
+TEST(CarPartSprites, ATintInPlaceOfAnotherGetsAMaterialOfItsColours) {
+  World w;
+  C::CarMaterialFactory factory;
+  C::MaterialColorData record = tint({0, 0, 0, 0}, {1, 0, 0, 1});
+  const auto red = factory.getMaterial(record);
+  record = tint({0.5f, 0.5f, 0.5f, 1}, {0, 0, 1, 1});
+  const auto blue = factory.getMaterial(record);
+  EXPECT_NE(blue, red);
+  EXPECT_EQ(blue->getColor("_Color"), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+  EXPECT_EQ(blue->getColor("_Color2"), (engine::Color{0, 0, 1, 1}));
+  EXPECT_EQ(factory.getMaterial(tint({0, 0, 0, 0}, {1, 0, 0, 1})), red);
+}
+
 TEST(CarPartSprites, RemapKeepsRelativeOrdersInOneBlock) {
   World w;
   auto& o = w.scene->createObject("Part");

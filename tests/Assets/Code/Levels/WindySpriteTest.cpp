@@ -75,6 +75,18 @@ TEST_F(WindySpriteTest, MeshesAreSharedPerSpriteTypeAndShift) {
   EXPECT_EQ(a->colors32()[1].a, 0);
 }
 
+// The cache keeps neither a sprite nor the meshes of a sprite gone, and a sprite made after it is another.
+TEST_F(WindySpriteTest, AMeshIsKeptWhileItsSpriteLives) {
+  auto gone = engine::Sprite::create(sprite->texture(), sprite->rect(), {0.5f, 0.0f}, 100.0f);
+  const std::weak_ptr<engine::Sprite> goneHeld = gone;
+  const std::weak_ptr<engine::Mesh> goneMesh =
+      WindySpriteHelper::getModifiedMesh({gone, Type::LINEAR, 3}, false);
+  gone.reset();
+  EXPECT_TRUE(goneHeld.expired()) << "the cache holds the sprite";
+  WindySpriteHelper::getModifiedMesh({sprite, Type::LINEAR, 3}, false);
+  EXPECT_TRUE(goneMesh.expired()) << "the mesh of a sprite gone is still kept";
+}
+
 TEST_F(WindySpriteTest, ManagerWritesWindIntoTheSharedMaterial) {
   registerLevelsTypes();
   auto mat = WindySpriteHelper::getDefaultMaterial();

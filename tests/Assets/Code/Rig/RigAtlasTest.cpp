@@ -2,7 +2,10 @@
 // the region's quad and page material, the colours on every vertex, and one material copy per
 // (prototype, atlas page). Saves a picture of the face atlas's regions drawn as meshes.
 
+#include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "Assets/Code/Rig/RigAnimateOnlyVisible.hpp"
 #include "Assets/Code/Rig/RigAtlasRenderer.hpp"
@@ -112,6 +115,55 @@ TEST_F(RigAtlasTest, OneMaterialCopyPerPrototypeAndAtlasPage) {
   EXPECT_NE(a.mr->sharedMaterial(), tinted) << "a copy, not the prototype";
   EXPECT_EQ(a.mr->sharedMaterial()->mainTexture(), atlas->texture());
   EXPECT_EQ(tinted->mainTexture(), nullptr) << "the prototype is left as it was";
+}
+
+// Room for one object at a time: destroying one and making the next in its place is what unloading data
+// and loading more may do. Objects made by `make` are owned by their shared pointers.
+template <class T>
+struct SameAddress {
+  alignas(T) std::byte bytes[sizeof(T)];
+  template <class... Args>
+  std::shared_ptr<T> make(Args&&... args) {
+    return std::shared_ptr<T>(new (bytes) T(std::forward<Args>(args)...), [](T* t) { t->~T(); });
+  }
+  const void* at() const { return bytes; }
+};
+
+TEST_F(RigAtlasTest, APageOrPrototypeMadeWhereAnUnloadedOneWasIsANewOne) {
+  {
+    SameAddress<engine::Texture2D> place;
+    // The first page has no owner here (the resource store's way), and is unloaded.
+    auto* first = new (place.bytes) engine::Texture2D(4, 4);
+    const auto firstMaterial =
+        R::RigHelpers::pageMaterial(std::shared_ptr<engine::Texture2D>(std::shared_ptr<void>(), first));
+    first->~Texture2D();
+    // The next is owned by its users: the material drawing it must keep it alive.
+    auto second = place.make(8, 8);
+    const std::weak_ptr<engine::Texture2D> secondHeld = second;
+    const auto secondMaterial = R::RigHelpers::pageMaterial(second);
+    second.reset();
+    EXPECT_NE(secondMaterial, firstMaterial);
+    EXPECT_FALSE(secondHeld.expired()) << "the page's material does not hold it";
+    EXPECT_EQ(secondMaterial->mainTexture().get(), place.at());
+    R::RigAttachmentMaterial::resetForTests();  // lets the page go while its room is there
+  }
+  {
+    ASSERT_NE(atlas, nullptr);
+    const auto page = R::RigHelpers::pageMaterial(atlas->texture());
+    SameAddress<engine::Material> place;
+    auto red = place.make();
+    red->setColor(engine::Color{1, 0, 0, 1});
+    std::weak_ptr<engine::Material> redCopy = R::RigAttachmentMaterial::convertMaterial(*page, red);
+    EXPECT_EQ(redCopy.lock()->color(), (engine::Color{1, 0, 0, 1}));
+    red.reset();
+    auto blue = place.make();
+    blue->setColor(engine::Color{0, 0, 1, 1});
+    const auto blueCopy = R::RigAttachmentMaterial::convertMaterial(*page, blue);
+    EXPECT_EQ(blueCopy->color(), (engine::Color{0, 0, 1, 1})) << "the freed prototype's copy was served";
+    EXPECT_EQ(blueCopy->mainTexture(), atlas->texture());
+    EXPECT_TRUE(redCopy.expired()) << "the copy of a prototype gone is still kept";
+    blue.reset();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +115,37 @@ TEST_F(WeaponModelTest, StoredFormAndOneModelPerWeapon) {
   auto next = WeaponModel::a(w, file.storage());
   EXPECT_FALSE(next->isLocked());
   EXPECT_EQ(next->level(), 1);
+}
+
+// A weapon unloaded and another loaded in its place (same address) is a new weapon: it gets a model of its
+// own, reading its own stored values, and the model of the one gone is let go. A second store gets models
+// of its own too.
+TEST_F(WeaponModelTest, AModelBelongsToItsOwnWeaponAndStore) {
+  alignas(Weapon) std::byte place[sizeof(Weapon)];
+  auto* saw = new (place) Weapon();
+  saw->sku = "saw";
+  auto sawModel = WeaponModel::a(*saw, file.storage());
+  sawModel->upgrade();
+  const std::weak_ptr<WeaponModel> sawHeld = sawModel;
+  sawModel.reset();
+  saw->~Weapon();
+
+  auto* spring = new (place) Weapon();
+  spring->sku = "spring";
+  const auto springModel = WeaponModel::a(*spring, file.storage());
+  EXPECT_TRUE(sawHeld.expired()) << "the unloaded weapon's model is still kept";
+  EXPECT_EQ(&springModel->data, spring);
+  EXPECT_EQ(springModel->level(), 0) << "read the saw's stored level";
+  EXPECT_EQ(WeaponModel::a(*spring, file.storage()), springModel);
+
+  const auto other = std::make_shared<game_state_test::Data::PrefValStorage>(
+      std::make_shared<game_state_test::PrefsBackend>(engine::PlayerPrefs::inMemory()));
+  other->uinteger(WeaponModel::levelKey("spring"), 0)->setValue(4);
+  const auto elsewhere = WeaponModel::a(*spring, other);
+  EXPECT_NE(elsewhere, springModel);
+  EXPECT_EQ(elsewhere->level(), 4);
+  EXPECT_EQ(springModel->level(), 0);
+  spring->~Weapon();
 }
 
 TEST_F(WeaponModelTest, BoughtLevelsAndUnlocksSurviveAKill) {
