@@ -5,6 +5,7 @@
 #include "Assets/Plugins/Vendor/WrenGame/Components/Controller/InputController.hpp"
 #include "Assets/Plugins/modules/code-events/Events/CodeEvent.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/FutureExts.hpp"
+#include "Assets/Vendor/WrenLib/Reactive/ObservableOps.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxValOps.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManagerExts.hpp"
@@ -19,6 +20,7 @@ namespace Assets::Code::Screens {
 namespace W = com::quillbeam::WrenLib;
 namespace FT = W::Tween::fun_tween;
 namespace RxValOps = W::Reactive::RxValOps;
+namespace Ops = W::Reactive::ObservableOps;
 using Pair = Weapons::WeaponSelectPanel::Init::Pair;
 using W::Functional::Unit;
 
@@ -69,6 +71,7 @@ TumblePlayUI::InitCar::InitCar(TumblePlayUI& backing_, const StandardPlayUIParam
       car(car_),
       carSprites(spritesOf(car_)),
       isFirstWeapon(W::Reactive::RxRef<bool>::a(true)),
+      pickerHold_(W::Components::TimeScaleMultiplier::a(0.0f, false)),
       controlsTutorial_(controlsTutorial),
       goEnabled_(std::move(goEnabled)),
       tiltEnabled_(std::move(tiltEnabled)),
@@ -88,12 +91,23 @@ TumblePlayUI::InitCar::InitCar(TumblePlayUI& backing_, const StandardPlayUIParam
                                                                    weaponSelectSound, storage_);
   tracker.track(weaponPanel);
   raceStarted_ = W::Concurrent::Future<Unit>::async(raceStartedPromise_);
+  // While the picker is on screen the run holds still, as under the pause, until the pair is chosen (the
+  // pause and its resume leave this hold alone). A picker that never showed (no choice to make, or too few
+  // weapons to make one) holds nothing. Leaving the run from the pause panel must find the time scale back
+  // to normal.
+  if (weaponPanel->onWeaponsSelected.value().isNone() && panel->sceneObject().activeSelf()) {
+    pickerHold_->setActive(true);
+    auto hold = pickerHold_;
+    Ops::joinAll<Unit>(std::vector<Ops::Stream<Unit>>{restart()->onClick(), home()})
+        ->subscribe(tracker, [hold](const Unit&) { hold->setActive(false); });
+  }
   // With exactly two unlocked weapons this runs now, inside construction.
   W::Concurrent::FutureExts::onCompleteCancellable<Pair>(weaponPanel->onWeaponsSelected, tracker,
                                                          [this](Pair pair) { onWeaponsSelected(pair); });
 }
 
 TumblePlayUI::InitCar::~InitCar() {
+  pickerHold_->setActive(false);
   for (auto& t : tweens_)
     if (t) t->stop();
 }
@@ -114,6 +128,7 @@ TumblePlayUI::InitCar::WeaponInitData TumblePlayUI::InitCar::place(const Weapons
 }
 
 void TumblePlayUI::InitCar::onWeaponsSelected(const Pair& pair) {
+  pickerHold_->setActive(false);
   raceStartedPromise_->tryComplete(Unit{});
   if (weaponPanel && weaponPanel->backing) weaponPanel->backing->sceneObject().setActive(false);
   slots = {place(*pair._2), place(*pair._1)};

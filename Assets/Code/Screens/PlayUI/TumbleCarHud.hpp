@@ -18,6 +18,7 @@
 #include "Assets/Code/Screens/PlayUI/TumblePlayUI.hpp"
 #include "Assets/Code/Tumble/WeaponUpgradeData.hpp"
 #include "Assets/Code/Weapons/WeaponUpgradeBinding.hpp"
+#include "Assets/Vendor/WrenLib/Components/Time/TimeScaleMultiplier.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxRef.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenManager.hpp"
 
@@ -83,6 +84,9 @@ class TumblePlayUI::InitCar final : public StandardPlayUI::Init {
   void startTutorial(ITumbleControlsTutorial& tutorial, ButtonStateRef goEnabled, ButtonStateRef tiltEnabled);
 
   std::shared_ptr<com::quillbeam::WrenLib::Concurrent::Promise<Unit>> raceStartedPromise_;
+  // Stops the run's time while the picker waits for its pair: choosing takes a small child a while, and
+  // the car must not roll off the start meanwhile.
+  const std::shared_ptr<com::quillbeam::WrenLib::Components::TimeScaleMultiplier> pickerHold_;
   std::vector<std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager>> tweens_;
   bool activatedOnce_ = false;
   ITumbleControlsTutorial* controlsTutorial_;
