@@ -598,7 +598,7 @@ bool TriangleBatch::carve(const Run& run, Item& it, const std::vector<Piece>& co
                  down(h.y1, originY, stepY)};
     if (in.empty()) continue;
     subtractAll(parts, in, scratch);
-    if (parts.size() > 32) return true;
+    if (parts.size() > 64) return true;
   }
   if (parts.empty()) return false;
   double left = 0;

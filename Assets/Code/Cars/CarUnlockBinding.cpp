@@ -157,16 +157,16 @@ CarUnlockBinding::Init::Init(CarUnlockBinding& backing_,
                              std::shared_ptr<W::Reactive::IRxVal<DateOpt>> carUnlockedOn,
                              std::shared_ptr<W::Reactive::IRxVal<bool>> adsAvailable_,
                              std::function<std::int32_t(Duration)> calculateUnlockPrice_,
-                             PromotionOpt ggPromotionData, CarMenuLooks looks_,
-                             std::shared_ptr<const Models::Clock> clock_)
+                             PromotionOpt ggPromotionData, CarMenuLooks looks,
+                             std::shared_ptr<const Models::Clock> clock)
     : backing(backing_),
       _unlockClicked(W::Reactive::Subject<Unit>::a()),
       remaining_(W::Reactive::RxRef<W::Functional::Option<Duration>>::a({})),
       carToUnlock(std::move(carToUnlock_)),
       adsAvailable(std::move(adsAvailable_)),
       calculateUnlockPrice(std::move(calculateUnlockPrice_)),
-      looks(std::move(looks_)),
-      clock(std::move(clock_)),
+      looks_(std::move(looks)),
+      clock_(std::move(clock)),
       promotion_(std::move(ggPromotionData)) {
   if (auto* f = backing_.fingerPointer.get()) backing_.fingerHome_ = f->transform().localPosition();
   setActiveFingerAnimations(false);
@@ -196,13 +196,13 @@ CarUnlockBinding::Init::Init(CarUnlockBinding& backing_,
   adsAvailable->subscribeWithoutEmit(tracker, [this](const bool&) { refresh(); });
   carToUnlock->subscribe(tracker, [this](const CarOpt& car) {
     if (car.isSome())
-      if (auto* preview = nextUnlockableCar()) preview->setCarWithCurrentParts(car.get(), looks, 25);
+      if (auto* preview = nextUnlockableCar()) preview->setCarWithCurrentParts(car.get(), looks_, 25);
     refresh();
   });
 }
 
 CarUnlockBinding::Duration CarUnlockBinding::Init::until(const DateTime& date) const {
-  const std::int64_t millis = (date.ticks() - clock->localNow().ticks()) / DateTime::TicksPerMillisecond;
+  const std::int64_t millis = (date.ticks() - clock_->localNow().ticks()) / DateTime::TicksPerMillisecond;
   return Duration(static_cast<std::int32_t>(
       std::clamp<std::int64_t>(millis, 0, std::numeric_limits<std::int32_t>::max())));
 }
@@ -273,7 +273,7 @@ void CarUnlockBinding::Init::refresh() {
       headline->setText("READY!");
       headline->setColor(b->carReadyTextColor);
     }
-    if (cooldown && car.isSome() && looks) cooldown->setText(looks(*car.get()).title);
+    if (cooldown && car.isSome() && looks_) cooldown->setText(looks_(*car.get()).title);
   } else {
     if (headline) {
       headline->setText("NEW VEHICLE IN:");

@@ -167,8 +167,8 @@ class CarUnlockBinding::Init final : public ::IDisposable {
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<CarOpt>> carToUnlock;
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::IRxVal<bool>> adsAvailable;
   const std::function<std::int32_t(Duration)> calculateUnlockPrice;
-  const CarMenuLooks looks;
-  const std::shared_ptr<const Models::Clock> clock;
+  const CarMenuLooks looks_;
+  const std::shared_ptr<const Models::Clock> clock_;
   DateOpt date_;
   const PromotionOpt promotion_;
   engine::Handle<Click> promoButton_, promoScreen_;

@@ -103,12 +103,12 @@ CurrencyTransferBinding::Init::Init(engine::Handle<CurrencyTransferBinding> back
                                     std::shared_ptr<IconPool> currencyPool_,
                                     engine::Handle<engine::Transform> currencyMoveTo_,
                                     engine::Handle<::Assets::modules::module_sounds::SoundInfo> sound,
-                                    std::shared_ptr<engine::Sprite> gameCoinSprite, CoinFlight flight_)
+                                    std::shared_ptr<engine::Sprite> gameCoinSprite, CoinFlight flight)
     : backing(std::move(backing_)),
       currencyPool(std::move(currencyPool_)),
       currencyMoveTo(std::move(currencyMoveTo_)),
       currencyCollectSound(std::move(sound)),
-      flight(flight_ ? std::move(flight_) : straightCoinFlight()) {
+      flight_(flight ? std::move(flight) : straightCoinFlight()) {
   if (backing && backing->coinImage) backing->coinImage->setSprite(std::move(gameCoinSprite));
 }
 
@@ -154,9 +154,9 @@ void CurrencyTransferBinding::Init::transfer(const std::shared_ptr<Run>& run) {
   };
   engine::Transform* to = currencyMoveTo.get();
   const engine::Vector3 target = to ? to->position() : view.sceneObject().transform().position();
-  flight(CoinFlightRequest{iconCount(run->gain), flightSeconds, currencyCollectSound,
-                           engine::Handle<engine::Transform>(view.sceneObject().transform()), currencyPool,
-                           target})
+  flight_(CoinFlightRequest{iconCount(run->gain), flightSeconds, currencyCollectSound,
+                            engine::Handle<engine::Transform>(view.sceneObject().transform()), currencyPool,
+                            target})
       .onComplete([weak, maybeClose](const Unit&) {
         if (auto r = weak.lock()) r->flightDone = true;
         maybeClose();

@@ -97,7 +97,7 @@ class CurrencyTransferBinding : public engine::Component {
     std::shared_ptr<IconPool> currencyPool;
     engine::Handle<engine::Transform> currencyMoveTo;
     engine::Handle<::Assets::modules::module_sounds::SoundInfo> currencyCollectSound;
-    CoinFlight flight;
+    CoinFlight flight_;
     com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
     bool animationRunning_ = false;
     std::shared_ptr<Run> current;

@@ -70,15 +70,15 @@ struct TumbleLevelUpModule::Init::Flight {
 };
 
 TumbleLevelUpModule::Init::Init(const TumbleLevelUpModule& backing_, IWeaponUpgradeData& upgradeData_,
-                                engine::Transform& bindingParent_, GemCounter gems_, SelectedCar selectedCar_,
+                                engine::Transform& bindingParent_, GemCounter gems, SelectedCar selectedCar_,
                                 bool developerConsolePages, Models::Storage storage)
     : LevelUpModule::Init(backing_, bindingParent_, developerConsolePages, storage),
       backing(backing_),
       upgradeData(upgradeData_),
       bindingParent(bindingParent_),
-      gems(std::move(gems_)),
+      gems_(std::move(gems)),
       selectedCar(std::move(selectedCar_)) {
-  if (gems.model == nullptr) throw std::invalid_argument("TumbleLevelUpModule needs the gems module");
+  if (gems_.model == nullptr) throw std::invalid_argument("TumbleLevelUpModule needs the gems module");
   popup_ = upgradeData.makeRewardPopup(bindingParent);
 
   // Weapon locks follow the stored level; nothing is ever locked here.
@@ -135,16 +135,16 @@ void TumbleLevelUpModule::Init::storeGems(std::int64_t fromLevel, std::int64_t t
   for (std::int64_t level = fromLevel + 1; level <= toLevel; ++level)
     for (const auto& reward : backing.getRewardForLevel(level))
       if (const auto* g = std::get_if<GemReward>(&reward))
-        gems.model->setSavedValue(saturatingAdd(gems.model->savedValue(), g->_count));
+        gems_.model->setSavedValue(saturatingAdd(gems_.model->savedValue(), g->_count));
 }
 
 void TumbleLevelUpModule::Init::showRewards(std::int64_t level) {
   for (const auto& reward : backing.getRewardForLevel(level)) {
     if (std::holds_alternative<GemReward>(reward)) {
-      if (auto* icon = gems.icon.get(); icon && gems.amountText.get())
-        animateGem(*icon, *gems.amountText.get(), gems.shown);
+      if (auto* icon = gems_.icon.get(); icon && gems_.amountText.get())
+        animateGem(*icon, *gems_.amountText.get(), gems_.shown);
       else
-        gems.model->setViewValue(gems.model->savedValue());
+        gems_.model->setViewValue(gems_.model->savedValue());
     } else {
       const auto& w = std::get<WeaponReward>(reward);
       auto model = upgradeData.model(w.weapon());
@@ -164,7 +164,7 @@ void TumbleLevelUpModule::Init::showRewards(std::int64_t level) {
 
 void TumbleLevelUpModule::Init::animateGem(engine::Transform& icon, engine::Transform& target,
                                            const std::shared_ptr<W::Reactive::IRxVal<bool>>& counterShown) {
-  Models::CurrencyModel* model = gems.model;
+  Models::CurrencyModel* model = gems_.model;
   if (!counterShown || !counterShown->value()) {
     model->setViewValue(model->savedValue());
     return;
@@ -206,7 +206,7 @@ void TumbleLevelUpModule::Init::animateGem(engine::Transform& icon, engine::Tran
     if (!shown) land();
   });
   // Timed to end as the gem arrives.
-  if (auto* sound = gems.collectSound.get())
+  if (auto* sound = gems_.collectSound.get())
     sound->play(1.0f, std::max(0.0f, out + pause + in - sound->maxAudioClipLength()));
   flights_.push_back(flight);
   flight->manager->play(true);

@@ -86,7 +86,7 @@ class TumbleLevelUpModule::Init final : public LevelUpModule::Init {
        Models::Storage storage = Models::StoredValues::player());
   ~Init() override;
 
-  Models::CurrencyModel& gemsModel() const { return *gems.model; }
+  Models::CurrencyModel& gemsModel() const { return *gems_.model; }
   const std::vector<WeaponReward>& weaponRewards() const { return backing._weaponRewards; }
   IWeaponRewardPopup& weaponRewardBindingInit() { return *popup_; }
   // Flies a copy of `icon` from the level number to `target`; with the counter hidden the shown gems just
@@ -105,7 +105,7 @@ class TumbleLevelUpModule::Init final : public LevelUpModule::Init {
   const TumbleLevelUpModule& backing;
   IWeaponUpgradeData& upgradeData;
   engine::Transform& bindingParent;
-  GemCounter gems;
+  GemCounter gems_;
   SelectedCar selectedCar;
   std::unique_ptr<IWeaponRewardPopup> popup_;
   std::vector<std::shared_ptr<Flight>> flights_;

@@ -66,18 +66,18 @@ std::string toString(const WorldModel::BlockLevelPart& p) {
 
 WorldModel::WorldModel(std::shared_ptr<const IWorldDefinition> binding_,
                        std::shared_ptr<Analytics> analytics_, const CarsSkinModel::Factory& createModel,
-                       ModelServices services_)
+                       ModelServices services)
     : binding(std::move(binding_)),
       carsSkinModels(carModels(*binding, createModel)),
       carsSkinModelsWithoutDefaultCars(withoutFree(carsSkinModels, binding->unlockedCarCount())),
       onLoadCallbacks(binding->onLevelLoadComponents()),
       analytics(std::move(analytics_)),
-      services(std::move(services_)),
+      services_(std::move(services)),
       _isUnlocked(R::RxRef<bool>::a(false)),
-      levelsCompletedPref_(makeCompleted(services.storage, "completed|" + binding->prefix())),
+      levelsCompletedPref_(makeCompleted(services_.storage, "completed|" + binding->prefix())),
       levelsCompleted_(levelsCompletedPref_),
-      permanentlyUnlocked(services.storage->boolean("permanent|" + binding->prefix(), false)),
-      unlockedEndDate(services.storage->dateTime("time|" + binding->prefix(), DateTime(2000, 1, 1))) {
+      permanentlyUnlocked(services_.storage->boolean("permanent|" + binding->prefix(), false)),
+      unlockedEndDate(services_.storage->dateTime("time|" + binding->prefix(), DateTime(2000, 1, 1))) {
   const std::int32_t levels = binding->numberOfLevels();
   // "At least": a world whose level count shrank in an update stays completed.
   worldIsCompleted_ =
@@ -94,7 +94,7 @@ WorldModel::~WorldModel() {
 }
 
 bool WorldModel::isUnlockedTimed() const {
-  return tempUnlockTime_ >= services.gameClock->secondsSinceStartup();
+  return tempUnlockTime_ >= services_.gameClock->secondsSinceStartup();
 }
 
 void WorldModel::unlockPermanently() {
@@ -103,7 +103,7 @@ void WorldModel::unlockPermanently() {
 }
 
 void WorldModel::unlockTimed(double seconds) {
-  tempUnlockTime_ = std::max(tempUnlockTime_, services.gameClock->secondsSinceStartup() + seconds);
+  tempUnlockTime_ = std::max(tempUnlockTime_, services_.gameClock->secondsSinceStartup() + seconds);
 }
 
 void WorldModel::unlockTimed(DateTime date) {
@@ -112,7 +112,7 @@ void WorldModel::unlockTimed(DateTime date) {
 }
 
 void WorldModel::refreshTimed() {
-  const auto left = unlockedEndDate->value().ticks() - services.clock->localNow().ticks();
+  const auto left = unlockedEndDate->value().ticks() - services_.clock->localNow().ticks();
   unlockTimed(static_cast<double>(left) / static_cast<double>(DateTime::TicksPerSecond));
 }
 
@@ -123,7 +123,7 @@ std::string WorldModel::getLevelIdPrefKey(const Level& level) const {
 
 PrefValPtr<bool> WorldModel::extraLevelCompleted(const ExtraLevelId& level) {
   auto& v = isCompleted[level.prefKey()];
-  if (!v) v = services.storage->boolean("completed|" + level.prefKey(), false);
+  if (!v) v = services_.storage->boolean("completed|" + level.prefKey(), false);
   return v;
 }
 
@@ -136,7 +136,7 @@ WorldModel::RxBool WorldModel::isLevelCompleted(const Level& level) {
 PrefValPtr<std::uint32_t> WorldModel::getTimesPlayed(const Level& level) {
   const std::string key = getLevelIdPrefKey(level);
   auto& v = timesPlayed[key];
-  if (!v) v = services.storage->uinteger("times|" + key, 0);
+  if (!v) v = services_.storage->uinteger("times|" + key, 0);
   return v;
 }
 
@@ -144,7 +144,7 @@ PrefValPtr<float> WorldModel::getBestTimes(const Level& level) {
   const std::string key = getLevelIdPrefKey(level);
   auto& v = bestTimes[key];
   if (!v) {
-    v = services.storage->flt("best-time|" + key, -1.0f);
+    v = services_.storage->flt("best-time|" + key, -1.0f);
     // A time that is not a number would never be beaten again.
     if (!std::isfinite(v->value())) {
       L::ILogExts::warn(*L::Log::d(),
@@ -157,7 +157,7 @@ PrefValPtr<float> WorldModel::getBestTimes(const Level& level) {
 
 LevelDifficulty::AdvantageRef WorldModel::playerAdvantage(const Level& level) {
   return std::make_shared<AdvantageRef>(
-      services.storage->uinteger(fmt::format("player-advantage|{0}", getLevelIdPrefKey(level)), 0));
+      services_.storage->uinteger(fmt::format("player-advantage|{0}", getLevelIdPrefKey(level)), 0));
 }
 
 void WorldModel::levelStarted(const Level& level) {

@@ -134,7 +134,7 @@ class WorldModel final {
 
  private:
   const std::shared_ptr<Analytics> analytics;
-  const ModelServices services;
+  const ModelServices services_;
   const std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> _isUnlocked;
   double tempUnlockTime_ = 0.0;
   const PrefValPtr<std::int32_t> levelsCompletedPref_;

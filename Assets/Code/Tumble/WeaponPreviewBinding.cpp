@@ -32,9 +32,9 @@ Weapons::WeaponUpgradeBinding* spawnMenuWeapon(const engine::Template& prefab, e
   return binding;
 }
 
-WeaponPreviewBinding::Init::Init(WeaponPreviewBinding& backing_, Cars::CarMenuLooks looks_,
+WeaponPreviewBinding::Init::Init(WeaponPreviewBinding& backing_, Cars::CarMenuLooks looks,
                                  WeaponPlacement placement_)
-    : backing(backing_), looks(std::move(looks_)), placement(std::move(placement_)) {}
+    : backing(backing_), looks_(std::move(looks)), placement(std::move(placement_)) {}
 
 WeaponPreviewBinding::Init::~Init() {
   Dispose();
@@ -52,7 +52,7 @@ void WeaponPreviewBinding::Init::show(const std::shared_ptr<Models::CarsSkinMode
   auto* display = b ? b->carSpritesDisplay.get() : nullptr;
   if (!display || !weapon) return;
   display->showCarSprite->setValue(true);
-  display->setCarWithCurrentParts(car, looks, scale);
+  display->setCarWithCurrentParts(car, looks_, scale);
   if (auto* t = b->weaponName.get()) t->setText(weapon->data.label);
 
   // A newer show replaces a wait still pending. The wait runs on the game's helper: the popup is shown only

@@ -68,7 +68,7 @@ class WeaponPreviewBinding::Init final {
   void placeWeapon(Cars::CarSprites& sprites, const Weapons::WeaponModel& weapon);
   void destroyShown();
 
-  Cars::CarMenuLooks looks;
+  Cars::CarMenuLooks looks_;
   WeaponPlacement placement;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
   // The pending wait for the car's look.

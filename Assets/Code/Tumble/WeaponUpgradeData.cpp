@@ -41,11 +41,11 @@ std::vector<std::shared_ptr<WeaponModel>> modelsOf(const WeaponUpgradeData& asse
 }  // namespace
 
 WeaponUpgradeData::Init::Init(const WeaponUpgradeData& asset, const Models::Storage& storage,
-                              PopupFactory rewardPopup_)
+                              PopupFactory rewardPopup)
     : weaponModels(modelsOf(asset, storage)),
       weaponUpgradeScreen(asset.weaponUpgradeScreen),
       weaponRewardBinding(asset.weaponRewardBinding),
-      rewardPopup(std::move(rewardPopup_)) {}
+      rewardPopup_(std::move(rewardPopup)) {}
 
 std::shared_ptr<WeaponModel> WeaponUpgradeData::Init::bySku(const std::string& sku) const {
   for (const auto& m : weaponModels)
@@ -67,8 +67,8 @@ std::shared_ptr<Experience::IWeaponModel> WeaponUpgradeData::Init::model(const E
 
 std::unique_ptr<Experience::IWeaponRewardPopup> WeaponUpgradeData::Init::makeRewardPopup(
     engine::Transform& parent) {
-  if (!rewardPopup) throw std::logic_error("No weapon reward popup was given");
-  return rewardPopup(parent);
+  if (!rewardPopup_) throw std::logic_error("No weapon reward popup was given");
+  return rewardPopup_(parent);
 }
 
 }  // namespace Assets::Code::Weapons

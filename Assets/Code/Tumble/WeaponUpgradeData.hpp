@@ -72,7 +72,7 @@ class WeaponUpgradeData::Init final : public Experience::IWeaponUpgradeData {
   std::unique_ptr<Experience::IWeaponRewardPopup> makeRewardPopup(engine::Transform& parent) override;
 
  private:
-  PopupFactory rewardPopup;
+  PopupFactory rewardPopup_;
 };
 
 }  // namespace Assets::Code::Weapons

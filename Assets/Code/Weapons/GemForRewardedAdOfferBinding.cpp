@@ -15,12 +15,12 @@ namespace Ads = com::quillbeam::WrenGame::AdNetworks;
 using com::quillbeam::WrenLib::Functional::Unit;
 
 GemForRewardedAdOfferBinding::Init::Init(GemForRewardedAdOfferBinding& b, Ads::RewardedAds& ads_,
-                                         std::string screenName, Gems gems_, ShowInfo showInfo_)
+                                         std::string screenName, Gems gems, ShowInfo showInfo)
     : backing(b),
       ads(ads_),
       analyticsScreenName(std::move(screenName)),
-      gems(std::move(gems_)),
-      showInfo(std::move(showInfo_)) {
+      gems_(std::move(gems)),
+      showInfo_(std::move(showInfo)) {
   b.sceneObject().setActive(false);
 
   auto builder = FT::TweenTimeline::builder();
@@ -82,7 +82,7 @@ void GemForRewardedAdOfferBinding::Init::tryShow() {
 
 void GemForRewardedAdOfferBinding::Init::watchAd() {
   const auto noAd = [this] {
-    if (showInfo) showInfo(noAdText);
+    if (showInfo_) showInfo_(noAdText);
     _isActive->setValue(false);
   };
   if (!adAvailable()) return noAd();
@@ -90,7 +90,7 @@ void GemForRewardedAdOfferBinding::Init::watchAd() {
   if (result.isNone()) return noAd();
   auto isActive = _isActive;
   auto stillHere = alive_;
-  auto g = gems;
+  auto g = gems_;
   result.get().videoWatched.onComplete([isActive, stillHere, g](bool watched) {
     if (!*stillHere) return;
     if (watched && g.model) {

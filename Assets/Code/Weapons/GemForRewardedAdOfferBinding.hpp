@@ -71,8 +71,8 @@ class GemForRewardedAdOfferBinding::Init final {
   engine::Handle<GemForRewardedAdOfferBinding> backing;
   com::quillbeam::WrenGame::AdNetworks::RewardedAds& ads;
   const std::string analyticsScreenName;
-  Gems gems;
-  ShowInfo showInfo;
+  Gems gems_;
+  ShowInfo showInfo_;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> _isActive =
       com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(false);

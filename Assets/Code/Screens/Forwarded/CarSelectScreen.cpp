@@ -146,13 +146,13 @@ CarSelectScreen::PageInstantiator::PageInstantiator(std::int32_t itemsPerPage_,
                                                     std::shared_ptr<ButtonPool> buttonPool_,
                                                     engine::Transform& gridParent_,
                                                     std::function<void(std::int32_t)> buttonClicked_,
-                                                    Cars::CarMenuLooks looks_)
+                                                    Cars::CarMenuLooks looks)
     : itemsPerPage(itemsPerPage_),
       gridPool(std::move(gridPool_)),
       buttonPool(std::move(buttonPool_)),
       gridParent(gridParent_),
       buttonClicked(std::move(buttonClicked_)),
-      looks(std::move(looks_)) {}
+      looks_(std::move(looks)) {}
 
 CarButton& CarSelectScreen::PageInstantiator::addNewCar(const CarPtr& car) {
   if (currentIndex % itemsPerPage == 0) {
@@ -174,7 +174,7 @@ CarButton& CarSelectScreen::PageInstantiator::addNewCar(const CarPtr& car) {
     subscription = click->onClick()->subscribe(W::Functional::NoOpDisposableTracker::instance(),
                                                [clicked, index](const Unit&) { clicked(index); });
   }
-  b.setCarWithCurrentParts(car, looks, 30);
+  b.setCarWithCurrentParts(car, looks_, 30);
   buttons.emplace_back(button, subscription);
   ++currentIndex;
   return b;

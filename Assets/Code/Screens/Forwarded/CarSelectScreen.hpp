@@ -215,7 +215,7 @@ class CarSelectScreen::PageInstantiator {
   std::shared_ptr<ButtonPool> buttonPool;
   engine::Handle<engine::Transform> gridParent;
   std::function<void(std::int32_t)> buttonClicked;
-  Cars::CarMenuLooks looks;
+  Cars::CarMenuLooks looks_;
   std::int32_t currentIndex = 0;
   engine::Handle<engine::SceneObject> currentGrid;
 };

@@ -20,18 +20,18 @@ using Scheduler = Init::LocalNotification::LocalNotificationScheduler;
 CarUnlocksController::CarUnlocksController(std::function<bool()> areThereLockedCars_,
                                            std::shared_ptr<Notifications> notifications_,
                                            std::shared_ptr<Analytics> analytics_,
-                                           Models::ModelServices services_, RxBool notificationsEnabled_,
+                                           Models::ModelServices services, RxBool notificationsEnabled,
                                            bool developerConsolePages)
     : areThereLockedCars(std::move(areThereLockedCars_)),
       notifications(std::move(notifications_)),
       analytics(std::move(analytics_)),
-      services(std::move(services_)),
-      notificationsEnabled(notificationsEnabled_
-                               ? std::move(notificationsEnabled_)
-                               : RxBool(Models::PlayerSettings::localNotificationsEnabled())),
-      _carAvailableAt(services.storage->dateTime(
-          "car-unlock-cooldown", services.clock->localNow().addTicks(COOLDOWN.toTimeSpan().count()))),
-      _unlockedCarTimes(services.storage->integer("unlocked-car-times", 0)) {
+      services_(std::move(services)),
+      notificationsEnabled_(notificationsEnabled
+                                ? std::move(notificationsEnabled)
+                                : RxBool(Models::PlayerSettings::localNotificationsEnabled())),
+      _carAvailableAt(services_.storage->dateTime(
+          "car-unlock-cooldown", services_.clock->localNow().addTicks(COOLDOWN.toTimeSpan().count()))),
+      _unlockedCarTimes(services_.storage->integer("unlocked-car-times", 0)) {
   // A damaged store can hold a negative count; 0 is the count's default.
   Models::StoredValues::clampNegative(*_unlockedCarTimes, "unlocked-car-times");
   _carAvailableAt->subscribe(tracker, [this](const DateTime& at) { reschedule(at); });
@@ -69,7 +69,7 @@ void CarUnlocksController::Dispose() {
 }
 
 CarUnlocksController::DateTime CarUnlocksController::now() const {
-  return services.clock->localNow();
+  return services_.clock->localNow();
 }
 
 CarUnlocksController::Duration CarUnlocksController::remainingUnlockTime() const {
@@ -103,7 +103,7 @@ void CarUnlocksController::checkIfThereAreCarsAvailable() {
 
 void CarUnlocksController::reschedule(const DateTime& at) {
   notifications->cancelNotification(Scheduler::CAR_UNLOCK);
-  if (at.ticks() > now().ticks() && areThereLockedCars() && notificationsEnabled->value()) {
+  if (at.ticks() > now().ticks() && areThereLockedCars() && notificationsEnabled_->value()) {
     Scheduler::scheduleCarUnlockReadyNotification(*notifications, at, {NOTIFICATION_TITLE, NOTIFICATION_TEXT},
                                                   *W::Logger::Log::d(), *analytics);
   }

@@ -82,8 +82,8 @@ class CarUnlocksController final : public ::IDisposable {
   const std::function<bool()> areThereLockedCars;
   const std::shared_ptr<Notifications> notifications;
   const std::shared_ptr<Analytics> analytics;
-  const Models::ModelServices services;
-  const RxBool notificationsEnabled;
+  const Models::ModelServices services_;
+  const RxBool notificationsEnabled_;
   const std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<DateTime>> _carAvailableAt;
   const std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<std::int32_t>> _unlockedCarTimes;
 };

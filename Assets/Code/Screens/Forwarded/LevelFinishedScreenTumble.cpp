@@ -71,15 +71,15 @@ std::shared_ptr<LevelFinishedScreenNormal::Init> LevelFinishedScreenTumble::crea
 }
 
 LevelFinishedScreenTumble::Init::Init(LevelFinishedScreenTumble& backing, const ResultScreenArgs& args,
-                                      TumbleResultServices services_)
+                                      TumbleResultServices services)
     : LevelFinishedScreenRC::Init(backing, withoutFreeCoinsPopup(args)),
       backingTumble_(backing),
-      services(std::move(services_)),
+      services_(std::move(services)),
       gems_(premium(args)),
       collectedFirstGem(args.storage->boolean("collected-first-gem", false)),
       tryUpgradePopupEnabled(W::Reactive::RxRef<bool>::a(false)),
       showCurrencies(W::Reactive::RxRef<bool>::a(false)) {
-  if (services.experience == nullptr || !services.addExperience)
+  if (services_.experience == nullptr || !services_.addExperience)
     throw std::invalid_argument("LevelFinishedScreenTumble: no brand level-up module");
   if (const auto* t = backing.doubleCoinsAndXpPopupPrefab.get())
     if (auto* o = t->instantiate(backing.transform())) {
@@ -122,14 +122,14 @@ std::uint32_t LevelFinishedScreenTumble::Init::experienceFor(const Level& levelI
   std::size_t index = 0;
   bool found = false;
   if (levelId.isRight()) {
-    table = &services.experience->levelExpGain();
+    table = &services_.experience->levelExpGain();
     const auto i = levelId.unsafeGetRight().value();
     found = i >= 0;
     index = static_cast<std::size_t>(i);
   } else {
-    table = &services.experience->extraLevelExpGain();
-    for (std::size_t i = 0; i < services.extraLevels.size(); ++i)
-      if (services.extraLevels[i].guid == levelId.unsafeGetLeft().guid) {
+    table = &services_.experience->extraLevelExpGain();
+    for (std::size_t i = 0; i < services_.extraLevels.size(); ++i)
+      if (services_.extraLevels[i].guid == levelId.unsafeGetLeft().guid) {
         index = i;
         found = true;
         break;
@@ -218,7 +218,7 @@ FutureU LevelFinishedScreenTumble::Init::coinTimer(std::int32_t coins) {
       "coinTimer");
   auto alive_ = alive;
   const auto exp = expEarned_;
-  auto add = services.addExperience;
+  auto add = services_.addExperience;
   return done.map([alive_, exp, add](const Unit&) {
     if (*alive_) add(exp);
     return Unit{};
@@ -255,7 +255,7 @@ FutureU LevelFinishedScreenTumble::Init::showAdToDoubleCoin(const CurrencyWinnin
     }
     const std::int32_t amount = coins.fullAmount();
     addSaturated(*coinsModule.model, amount);
-    services.addExperience(expEarned_);
+    services_.addExperience(expEarned_);
     if (analytics) analytics->report(AE_Coins(true, amount, AE_Coins::Action::RaceCompleteDoubleCoins));
     auto* b = backingTumble_.get();
     const auto twice = [](std::int64_t v) {
@@ -296,7 +296,7 @@ bool LevelFinishedScreenTumble::Init::handleBack() {
   bool consumed = false;
   if (tryUpgradePopupEnabled->value())
     consumed = true;
-  else if (services.weaponRewardTryClose && services.weaponRewardTryClose())
+  else if (services_.weaponRewardTryClose && services_.weaponRewardTryClose())
     consumed = true;
   const bool result = consumed ? true : LevelFinishedScreenRC::Init::handleBack();
   tryUpgradePopupEnabled->setValue(false);

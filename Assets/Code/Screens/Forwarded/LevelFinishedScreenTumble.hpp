@@ -111,7 +111,7 @@ class LevelFinishedScreenTumble::Init final : public LevelFinishedScreenRC::Init
       std::int32_t from, std::int32_t to, const engine::Handle<engine::Text>& text, float seconds);
 
   const engine::Handle<LevelFinishedScreenTumble> backingTumble_;
-  const TumbleResultServices services;
+  const TumbleResultServices services_;
   Models::CurrencyModel* const gems_;
   engine::Handle<LevelFinish::DoubleCoinsAndExperiencePopup> doubleCoinsAndExperiencePopup;
   const std::shared_ptr<com::quillbeam::WrenLib::Data::PrefVal<bool>> collectedFirstGem;

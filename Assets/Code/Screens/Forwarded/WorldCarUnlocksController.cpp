@@ -46,14 +46,14 @@ WorldCarUnlocksController::WorldCarUnlocksController(
     std::string analyticsScreenName_, std::function<void(const CarPtr&)> onNewCarUnlocked_,
     std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics_,
     std::shared_ptr<CarUnlocksController> controller_, Cars::CarMenuLooks looks, IdOpt promotedCarId,
-    Pick pick_, std::shared_ptr<const Models::Clock> clock, Cars::CarUnlockBinding::PromotionOpt promotion)
+    Pick pick, std::shared_ptr<const Models::Clock> clock, Cars::CarUnlockBinding::PromotionOpt promotion)
     : controller(std::move(controller_)),
       unlockableCars(std::move(unlockableCars_)),
       ads(std::move(ads_)),
       analyticsScreenName(std::move(analyticsScreenName_)),
       onNewCarUnlocked(std::move(onNewCarUnlocked_)),
       analytics(std::move(analytics_)),
-      pick(std::move(pick_)),
+      pick_(std::move(pick)),
       _isUnlockAnimating(W::Reactive::RxRef<bool>::a(false)) {
   // A promoted car that is still locked takes the offer.
   if (auto promoted = tryGeneratePromotionUnlockableCar(unlockableCars, promotedCarId); promoted.isSome())
@@ -66,10 +66,10 @@ WorldCarUnlocksController::WorldCarUnlocksController(
         first = CarOpt(c);
         break;
       }
-  if (first.isNone()) first = tryGenerateNewUnlockableCar(unlockableCars, pick);
+  if (first.isNone()) first = tryGenerateNewUnlockableCar(unlockableCars, pick_);
   // A stored offer that is already unlocked (won elsewhere since) is replaced before anyone sees it.
   while (first.isSome() && first.get()->isUnlocked->value())
-    first = tryGenerateNewUnlockableCar(unlockableCars, pick);
+    first = tryGenerateNewUnlockableCar(unlockableCars, pick_);
   currentUnlockableCarRx = W::Reactive::RxRef<CarOpt>::a(first);
   if (first.isNone()) controller->checkIfThereAreCarsAvailable();
 
@@ -106,7 +106,7 @@ WorldCarUnlocksController::WorldCarUnlocksController(
 
 void WorldCarUnlocksController::replaceIfUnlocked(const CarOpt& car) {
   if (disposed_ || car.isNone() || currentUnlockableCar() != car) return;
-  auto next = tryGenerateNewUnlockableCar(unlockableCars, pick);
+  auto next = tryGenerateNewUnlockableCar(unlockableCars, pick_);
   currentUnlockableCarRx->setValue(next);
   if (next.isNone()) controller->checkIfThereAreCarsAvailable();
 }

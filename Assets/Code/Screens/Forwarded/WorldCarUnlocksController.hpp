@@ -77,7 +77,7 @@ class WorldCarUnlocksController final : public ::IDisposable {
   const std::string analyticsScreenName;
   const std::function<void(const CarPtr&)> onNewCarUnlocked;
   const std::shared_ptr<com::quillbeam::WrenGame::Analytics::WrenAnalytics> analytics;
-  const Pick pick;
+  const Pick pick_;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
   com::quillbeam::WrenLib::Functional::DisposableTracker offerTracker_;
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<CarOpt>> currentUnlockableCarRx;

@@ -40,7 +40,7 @@ BuyCoinsDialogBinding::Init::Init(BuyCoinsDialogBinding& backing_, std::string a
                                   std::shared_ptr<W::Reactive::IRxVal<bool>> adsDisabled_,
                                   Ads::RewardedAds& rewardedAds_, Models::CurrencyModel& coins_,
                                   com::quillbeam::WrenGame::Analytics::WrenAnalytics& analytics_,
-                                  LazyDialogFactory dialogFactory_, Models::Storage storage_)
+                                  LazyDialogFactory dialogFactory_, Models::Storage storage)
     : backing(backing_),
       rewardedPlacement(Assets::Code::Ads::RewardedPlacements::GET_FREE_COINS_STORE),
       screenName(std::move(analyticsScreenName)),
@@ -50,7 +50,7 @@ BuyCoinsDialogBinding::Init::Init(BuyCoinsDialogBinding& backing_, std::string a
       coins(coins_),
       analytics(analytics_),
       dialogFactory(std::move(dialogFactory_)),
-      storage(std::move(storage_)) {
+      storage_(std::move(storage)) {
   auto* button = backing_.currencyForRewardedAdButton.get();
   if (button == nullptr) throw std::invalid_argument("BuyCoinsDialogBinding has no rewarded-ad button");
   for (auto* t : {button->_currencyRewardOnEnabled.get(), button->_currencyRewardOnDisabled.get()})
@@ -139,7 +139,7 @@ void BuyCoinsDialogBinding::Init::onGiftClicked() {
     auto a = weakAlive.lock();
     if (!watched || !a || !*a) return;
     coins.setSavedValue(engine::saturatingAdd(coins.savedValue(), coinsForRewardedAd));
-    storage->backend->save();
+    storage_->backend->save();
     analytics.report(AE_Coins(true, coinsForRewardedAd, AE_Coins::Action::WatchAd));
     _coinsForRewardedAdCollected->push(Unit{});
   });

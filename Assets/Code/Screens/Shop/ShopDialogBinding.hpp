@@ -121,7 +121,7 @@ class BuyCoinsDialogBinding::Init {
   Models::CurrencyModel& coins;
   com::quillbeam::WrenGame::Analytics::WrenAnalytics& analytics;
   LazyDialogFactory dialogFactory;
-  Models::Storage storage;
+  Models::Storage storage_;
   std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager> shake, appear_;
   // Set while this page lives: an ad that ends after it is gone grants nothing here.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -53,23 +53,23 @@ Models::CurrencyModel& gemsOf(const WeaponUpgradeScreen::Init::Deps& d) {
 }
 }  // namespace
 
-WeaponUpgradeScreen::Init::Init(WeaponUpgradeScreen& backing_, Deps deps_)
+WeaponUpgradeScreen::Init::Init(WeaponUpgradeScreen& backing_, Deps deps)
     : DefaultScreen(Screens::ScreensEnum::WeaponsUpgrade, ""),
       backing(backing_),
-      weapons(nonEmpty(deps_.weapons)),
-      gemsModel(gemsOf(deps_)),
+      weapons(nonEmpty(deps.weapons)),
+      gemsModel(gemsOf(deps)),
       selectedWeapon(R::RxRef<WeaponToShow>::a(WeaponToShow{weapons.front(), true})),
       weaponUpgraded(R::Subject<std::shared_ptr<WeaponModel>>::a()),
       upgradeClick(R::Subject<std::shared_ptr<WeaponModel>>::a()),
       refreshWeapon(R::Subject<WeaponToShow>::a()),
       backPressed(R::Subject<Unit>::a()),
-      tutorialWatched(deps_.storage->boolean(tutorialKey, false)),
+      tutorialWatched(deps.storage->boolean(tutorialKey, false)),
       timesPlayerEnteredThisScreen(R::RxRef<std::uint32_t>::a(0)),
-      deps(std::move(deps_)) {
-  if (auto* card = backing_.gemForRewardedAdOffer.get(); card && deps.ads)
+      deps_(std::move(deps)) {
+  if (auto* card = backing_.gemForRewardedAdOffer.get(); card && deps_.ads)
     offer = std::make_unique<GemForRewardedAdOfferBinding::Init>(
-        *card, *deps.ads, baseScreenName(),
-        GemForRewardedAdOfferBinding::Init::Gems{&gemsModel, deps.flyGemsToCounter}, deps.showInfo);
+        *card, *deps_.ads, baseScreenName(),
+        GemForRewardedAdOfferBinding::Init::Gems{&gemsModel, deps_.flyGemsToCounter}, deps_.showInfo);
 
   timesPlayerEnteredThisScreen->subscribe(tracker, [this](const std::uint32_t& n) {
     if (n % 3 == 0 && tutorialWatched->value() && offer) offer->tryShow();
@@ -106,7 +106,7 @@ WeaponUpgradeScreen::Init::Init(WeaponUpgradeScreen& backing_, Deps deps_)
     auto button = std::make_unique<WeaponButtonWithText::Init>(*buttonBacking, model);
     auto* b = button.get();
     const WeaponReward* reward = nullptr;
-    for (const auto& r : deps.weaponRewards)
+    for (const auto& r : deps_.weaponRewards)
       if (r.sku == model->data.sku) reward = &r;
     if (model->isLocked() && reward)
       if (auto* t = b->lockedText()) t->setText(std::to_string(reward->unlockAtPlayerLevel));
@@ -129,8 +129,8 @@ WeaponUpgradeScreen::Init::Init(WeaponUpgradeScreen& backing_, Deps deps_)
         reward ? std::optional<WeaponReward>(*reward) : std::nullopt;
     b->init.onClick()->subscribe(tracker, [this, model, rewardCopy](const Unit&) {
       if (model->isLocked() && rewardCopy) {
-        if (deps.showInfo)
-          deps.showInfo(fmt::format(lockedInfo, rewardCopy->unlockAtPlayerLevel, model->data.label));
+        if (deps_.showInfo)
+          deps_.showInfo(fmt::format(lockedInfo, rewardCopy->unlockAtPlayerLevel, model->data.label));
       } else {
         selectedWeapon->setValue(WeaponToShow{model, true});
       }

@@ -123,12 +123,12 @@ class WeaponUpgradeScreen::Init final : public Screens::DefaultScreen, public Sc
   void Dispose() override;
 
   bool popupOpen() const;
-  const EventObserver& screenEvents() const { return deps.screenEvents; }
+  const EventObserver& screenEvents() const { return deps_.screenEvents; }
 
   class Refresh;
 
  private:
-  Deps deps;
+  Deps deps_;
   com::quillbeam::WrenLib::Functional::DisposableTracker tracker;
   com::quillbeam::WrenLib::Functional::DisposableTracker levelTracker_;
 };
