@@ -1,5 +1,7 @@
 #include "app/ScriptedInput.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -18,6 +20,13 @@ namespace app {
 namespace {
 
 constexpr int kClickPatienceFrames = 600;  // 10 s at 60 frames a second
+// A click waits for its button to be still: its screen rectangle moved no more than this many pixels over
+// this many frames, with a size of at least this many pixels (one popping in from nothing has no inside).
+constexpr float kStillPixels = 0.5f;
+constexpr int kStillFramesToClick = 2;
+constexpr float kPressableSize = 2.0f;
+// A button that keeps moving (it bobs or pulses) is pressed where it is after this long.
+constexpr int kMovingPatienceFrames = 60;
 
 const char* const kActions[] = {"press",   "hold",    "release",       "control", "click",
                                 "clickAt", "clock",   "ads",           "report",  "quit",
@@ -83,6 +92,28 @@ std::optional<std::pair<float, float>> ScriptedInput::screenCentreOf(engine::Sce
   const auto corners = rect->worldCorners();
   return std::make_pair((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
 }
+
+namespace {
+
+// The object's rectangle on the screen (left, bottom, right, top), or nothing when it is not a UI object.
+std::optional<std::array<float, 4>> screenBoxOf(engine::SceneObject& object) {
+  auto* rect = dynamic_cast<engine::RectTransform*>(&object.transform());
+  if (rect == nullptr) return std::nullopt;
+  std::array<float, 4> box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (const auto& c : rect->worldCorners()) {
+    box[0] = std::min(box[0], c.x);
+    box[1] = std::min(box[1], c.y);
+    box[2] = std::max(box[2], c.x);
+    box[3] = std::max(box[3], c.y);
+  }
+  return box;
+}
+
+bool pressable(const std::array<float, 4>& box) {
+  return box[2] - box[0] >= kPressableSize && box[3] - box[1] >= kPressableSize;
+}
+
+}  // namespace
 
 std::variant<ScriptedInput, std::string> ScriptedInput::load(const std::filesystem::path& file) {
   const std::string name = "the input script \"" + file.string() + "\"";
@@ -246,7 +277,7 @@ void ScriptedInput::run(const Step& step, engine::Engine& engine, engine::Simula
       if (action == "press") pending_.push_back({frame + 1, [send] { send(false); }});
     }
   } else if (s.contains("click")) {
-    clicks_.push_back({step.index, s["click"].get<std::string>(), frame + kClickPatienceFrames});
+    clicks_.push_back({step.index, s["click"].get<std::string>(), frame + kClickPatienceFrames, {}, 0, 0});
   } else if (s.contains("clickAt")) {
     const float x = s["clickAt"][0].get<float>();
     const float y = s["clickAt"][1].get<float>();
@@ -337,24 +368,56 @@ void ScriptedInput::update(engine::Engine& engine, engine::SimulatedInput& input
     run(step, engine, input, frame, screenHeight, hooks);
   }
   for (std::size_t i = 0; i < clicks_.size();) {
-    auto& c = clicks_[i];
-    if (auto* o = findActive(engine, c.name)) {
-      if (auto* rect = dynamic_cast<engine::RectTransform*>(&o->transform())) {
-        const auto corners = rect->worldCorners();
-        clickAt(input, frame, (corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
-      } else {
-        problems_.push_back("step " + std::to_string(c.index + 1) + ": \"" + c.name +
-                            "\" is not a UI object");
-      }
-      clicks_.erase(clicks_.begin() + static_cast<std::ptrdiff_t>(i));
-    } else if (frame >= c.giveUpFrame) {
-      problems_.push_back("step " + std::to_string(c.index + 1) + ": no active object \"" + c.name +
-                          "\" came");
+    if (clickWhenReady(clicks_[i], engine, input, frame)) {
       clicks_.erase(clicks_.begin() + static_cast<std::ptrdiff_t>(i));
     } else {
       ++i;
     }
   }
+}
+
+bool ScriptedInput::clickWhenReady(Click& c, engine::Engine& engine, engine::SimulatedInput& input,
+                                   int frame) {
+  const std::string at = "step " + std::to_string(c.index + 1);
+  auto* o = findActive(engine, c.name);
+  if (o == nullptr) {
+    c.seen.reset();
+    c.stillFrames = c.sizedFrames = 0;
+    if (frame < c.giveUpFrame) return false;
+    problems_.push_back(at + ": no active object \"" + c.name + "\" came");
+    return true;
+  }
+  const auto box = screenBoxOf(*o);
+  if (!box) {
+    problems_.push_back(at + ": \"" + c.name + "\" is not a UI object");
+    return true;
+  }
+  bool still = c.seen.has_value();
+  for (std::size_t k = 0; k < 4 && still; ++k) still = std::fabs((*box)[k] - (*c.seen)[k]) <= kStillPixels;
+  c.seen = box;
+  c.stillFrames = still ? c.stillFrames + 1 : 0;
+  c.sizedFrames = pressable(*box) ? c.sizedFrames + 1 : 0;
+  if (c.sizedFrames == 0) {
+    if (frame < c.giveUpFrame) return false;
+    problems_.push_back(at + ": \"" + c.name + "\" never had a size to be pressed");
+    return true;
+  }
+  if (c.stillFrames < kStillFramesToClick && c.sizedFrames <= kMovingPatienceFrames && frame < c.giveUpFrame)
+    return false;
+  const auto centre = screenCentreOf(*o);
+  input.moveMouse({centre->first, centre->second});
+  // Aimed again as the button goes down, at where the button is then (one still moving has moved on).
+  pending_.push_back({frame + 1, [&input, &engine, name = c.name] {
+                        auto* now = findActive(engine, name);
+                        const auto box = now != nullptr ? screenBoxOf(*now) : std::nullopt;
+                        if (box && pressable(*box)) {
+                          const auto centre = screenCentreOf(*now);
+                          input.moveMouse({centre->first, centre->second});
+                        }
+                        input.mouseButtonDown(0);
+                      }});
+  pending_.push_back({frame + 2, [&input] { input.mouseButtonUp(0); }});
+  return true;
 }
 
 bool ScriptedInput::finished() const {
