@@ -20,8 +20,10 @@ namespace app {
 namespace {
 
 constexpr int kClickPatienceFrames = 600;  // 10 s at 60 frames a second
-// A click waits for its button to be still: its screen rectangle moved no more than this many pixels over
-// this many frames, with a size of at least this many pixels (one popping in from nothing has no inside).
+// A click waits for its button to be still where it is pressed: its centre on the screen moved no more than
+// this many pixels over this many frames (a parent popping in carries it along; one growing or pulsing about
+// its middle stays put), with a size of at least this many pixels (one popping in from nothing has no
+// inside).
 constexpr float kStillPixels = 0.5f;
 constexpr int kStillFramesToClick = 2;
 constexpr float kPressableSize = 2.0f;
@@ -392,9 +394,10 @@ bool ScriptedInput::clickWhenReady(Click& c, engine::Engine& engine, engine::Sim
     problems_.push_back(at + ": \"" + c.name + "\" is not a UI object");
     return true;
   }
-  bool still = c.seen.has_value();
-  for (std::size_t k = 0; k < 4 && still; ++k) still = std::fabs((*box)[k] - (*c.seen)[k]) <= kStillPixels;
-  c.seen = box;
+  const auto centre = screenCentreOf(*o);
+  const bool still = c.seen && std::fabs(centre->first - c.seen->first) <= kStillPixels &&
+                     std::fabs(centre->second - c.seen->second) <= kStillPixels;
+  c.seen = centre;
   c.stillFrames = still ? c.stillFrames + 1 : 0;
   c.sizedFrames = pressable(*box) ? c.sizedFrames + 1 : 0;
   if (c.sizedFrames == 0) {
@@ -404,7 +407,6 @@ bool ScriptedInput::clickWhenReady(Click& c, engine::Engine& engine, engine::Sim
   }
   if (c.stillFrames < kStillFramesToClick && c.sizedFrames <= kMovingPatienceFrames && frame < c.giveUpFrame)
     return false;
-  const auto centre = screenCentreOf(*o);
   input.moveMouse({centre->first, centre->second});
   // Aimed again as the button goes down, at where the button is then (one still moving has moved on).
   pending_.push_back({frame + 1, [&input, &engine, name = c.name] {

@@ -31,10 +31,10 @@
 // A scripted run plays on the simulated phone: the game's ads go through the publisher's simulated SDK, which
 // has a video loaded or not, and plays it to its end or not, as the "ads" steps say (none before the first).
 //
-// A click waits (up to 10 s) for its object to be there and active, and then for it to be still with a size
-// on the screen: screens slide in and buttons pop in from nothing, and a press lands where the button is when
-// it can take one (on one that keeps moving, after a second of it). An object name may be a path,
-// "Won/Next": the first active "Next" inside the first active "Won".
+// A click waits (up to 10 s) for its object to be there and active, and then for it to have a size on the
+// screen and its middle to keep still: screens slide in and buttons pop in from nothing, and a press lands
+// where the button is when it can take one (on one that keeps moving, after a second of it). An object name
+// may be a path, "Won/Next": the first active "Next" inside the first active "Won".
 
 #include <array>
 #include <filesystem>
@@ -110,9 +110,9 @@ class ScriptedInput {
     int index;
     std::string name;
     int giveUpFrame;
-    std::optional<std::array<float, 4>> seen;  // its screen rectangle last frame: left, bottom, right, top
-    int stillFrames = 0;                       // frames it has kept that rectangle
-    int sizedFrames = 0;                       // frames it has had a size
+    std::optional<std::pair<float, float>> seen;  // its centre on the screen last frame
+    int stillFrames = 0;                          // frames its centre has kept still
+    int sizedFrames = 0;                          // frames it has had a size
   };
 
   // The step's error, or nothing when it was added to `script`.

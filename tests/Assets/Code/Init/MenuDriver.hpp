@@ -52,8 +52,8 @@ class MenuDriverTest : public wren_test::HeadlessEngineTest {
     return false;
   }
   // A click in the middle of the named object, as the scripted input makes it: once the object has a size on
-  // the screen and has kept still for two frames (buttons pop in from nothing, their parents too), or has
-  // kept moving for a second; then `settle` frames.
+  // the screen and its middle has kept still for two frames (buttons pop in from nothing, their parents
+  // too), or has kept moving for a second; then `settle` frames.
   void click(const std::string& name, int settle = 1) {
     ASSERT_TRUE(waitFor(name)) << "no active \"" << name << "\"\n" << failureDetail();
     auto box = [&]() -> std::optional<std::array<engine::Vector3, 4>> {
@@ -74,10 +74,8 @@ class MenuDriverTest : public wren_test::HeadlessEngineTest {
       frame();
       const auto now = box();
       ASSERT_TRUE(now) << "\"" << name << "\" went while it was to be clicked\n" << failureDetail();
-      bool same = true;
-      for (int k = 0; k < 4; ++k)
-        same = same && std::fabs((*now)[k].x - (*seen)[k].x) <= 0.5f &&
-               std::fabs((*now)[k].y - (*seen)[k].y) <= 0.5f;
+      const bool same = std::fabs(centre(*now).x - centre(*seen).x) <= 0.5f &&
+                        std::fabs(centre(*now).y - centre(*seen).y) <= 0.5f;
       still = same ? still + 1 : 0;
       sizedFor = sized(*now) ? sizedFor + 1 : 0;
       seen = now;
