@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
@@ -13,6 +14,8 @@
 #include "engine/input/InputControlType.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/input/SimulatedInput.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RaycastResult.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace app {
@@ -20,11 +23,13 @@ namespace app {
 namespace {
 
 constexpr int kClickPatienceFrames = 600;  // 10 s at 60 frames a second
-// A click waits for its button to be still where it is pressed: its centre on the screen moved no more than
-// this many pixels over this many frames (a parent popping in carries it along; one growing or pulsing about
-// its middle stays put), with a size of at least this many pixels (one popping in from nothing has no
-// inside).
+// A click waits for a press at its button's middle to reach the button (one popping in from nothing has no
+// inside; at least kPressableSize pixels across) and for that middle to keep still over kStillFramesToClick
+// frames: moved no more than kStillPixels, or kStillShare of the button's size when that is more (a parent
+// popping in carries it along; one growing or pulsing about its middle stays put; a slow drift of a large
+// one still leaves the press and the release on it).
 constexpr float kStillPixels = 0.5f;
+constexpr float kStillShare = 0.02f;
 constexpr int kStillFramesToClick = 2;
 constexpr float kPressableSize = 2.0f;
 // A button that keeps moving (it bobs or pulses) is pressed where it is after this long.
@@ -111,8 +116,24 @@ std::optional<std::array<float, 4>> screenBoxOf(engine::SceneObject& object) {
   return box;
 }
 
-bool pressable(const std::array<float, 4>& box) {
-  return box[2] - box[0] >= kPressableSize && box[3] - box[1] >= kPressableSize;
+// Whether a press at the object's middle would reach it: the first UI graphic there is the object or one
+// inside it, or one around it while the object has a size (a label in its button). Whether it has a size,
+// when there is no UI.
+bool pressable(engine::SceneObject& object) {
+  const auto box = screenBoxOf(object);
+  if (!box) return false;
+  const bool sized = (*box)[2] - (*box)[0] >= kPressableSize && (*box)[3] - (*box)[1] >= kPressableSize;
+  const auto* events = engine::EventSystem::current();
+  if (events == nullptr) return sized;
+  const auto centre = ScriptedInput::screenCentreOf(object);
+  std::vector<engine::RaycastResult> hits;
+  events->raycastAll({centre->first, centre->second}, hits);
+  for (const auto& h : hits) {
+    if (!h.isValid()) continue;
+    const auto& hit = h.object()->transform();
+    return hit.isChildOf(object.transform()) || (sized && object.transform().isChildOf(hit));
+  }
+  return false;
 }
 
 }  // namespace
@@ -384,35 +405,35 @@ bool ScriptedInput::clickWhenReady(Click& c, engine::Engine& engine, engine::Sim
   auto* o = findActive(engine, c.name);
   if (o == nullptr) {
     c.seen.reset();
-    c.stillFrames = c.sizedFrames = 0;
+    c.stillFrames = c.readyFrames = 0;
     if (frame < c.giveUpFrame) return false;
     problems_.push_back(at + ": no active object \"" + c.name + "\" came");
     return true;
   }
-  const auto box = screenBoxOf(*o);
-  if (!box) {
+  if (!screenBoxOf(*o)) {
     problems_.push_back(at + ": \"" + c.name + "\" is not a UI object");
     return true;
   }
   const auto centre = screenCentreOf(*o);
-  const bool still = c.seen && std::fabs(centre->first - c.seen->first) <= kStillPixels &&
-                     std::fabs(centre->second - c.seen->second) <= kStillPixels;
+  const auto box = *screenBoxOf(*o);
+  const float slack = std::max(kStillPixels, kStillShare * std::min(box[2] - box[0], box[3] - box[1]));
+  const bool still = c.seen && std::fabs(centre->first - c.seen->first) <= slack &&
+                     std::fabs(centre->second - c.seen->second) <= slack;
   c.seen = centre;
   c.stillFrames = still ? c.stillFrames + 1 : 0;
-  c.sizedFrames = pressable(*box) ? c.sizedFrames + 1 : 0;
-  if (c.sizedFrames == 0) {
+  c.readyFrames = pressable(*o) ? c.readyFrames + 1 : 0;
+  if (c.readyFrames == 0) {
     if (frame < c.giveUpFrame) return false;
-    problems_.push_back(at + ": \"" + c.name + "\" never had a size to be pressed");
+    problems_.push_back(at + ": \"" + c.name + "\" could never be pressed at its middle");
     return true;
   }
-  if (c.stillFrames < kStillFramesToClick && c.sizedFrames <= kMovingPatienceFrames && frame < c.giveUpFrame)
+  if (c.stillFrames < kStillFramesToClick && c.readyFrames <= kMovingPatienceFrames && frame < c.giveUpFrame)
     return false;
   input.moveMouse({centre->first, centre->second});
   // Aimed again as the button goes down, at where the button is then (one still moving has moved on).
   pending_.push_back({frame + 1, [&input, &engine, name = c.name] {
                         auto* now = findActive(engine, name);
-                        const auto box = now != nullptr ? screenBoxOf(*now) : std::nullopt;
-                        if (box && pressable(*box)) {
+                        if (now != nullptr && pressable(*now)) {
                           const auto centre = screenCentreOf(*now);
                           input.moveMouse({centre->first, centre->second});
                         }

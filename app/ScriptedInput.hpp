@@ -31,8 +31,8 @@
 // A scripted run plays on the simulated phone: the game's ads go through the publisher's simulated SDK, which
 // has a video loaded or not, and plays it to its end or not, as the "ads" steps say (none before the first).
 //
-// A click waits (up to 10 s) for its object to be there and active, and then for it to have a size on the
-// screen and its middle to keep still: screens slide in and buttons pop in from nothing, and a press lands
+// A click waits (up to 10 s) for its object to be there and active, then for a press at its middle to reach
+// it and that middle to keep still: screens slide in and buttons pop in from nothing, and a press lands
 // where the button is when it can take one (on one that keeps moving, after a second of it). An object name
 // may be a path, "Won/Next": the first active "Next" inside the first active "Won".
 
@@ -112,7 +112,7 @@ class ScriptedInput {
     int giveUpFrame;
     std::optional<std::pair<float, float>> seen;  // its centre on the screen last frame
     int stillFrames = 0;                          // frames its centre has kept still
-    int sizedFrames = 0;                          // frames it has had a size
+    int readyFrames = 0;                          // frames a press at its middle would have reached it
   };
 
   // The step's error, or nothing when it was added to `script`.

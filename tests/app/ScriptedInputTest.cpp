@@ -197,7 +197,7 @@ TEST_F(ScriptedInputRun, ClicksWaitForAPoppingInButtonAndPressItWhereItHasGrownT
   this->play(script, 60, 601);
   EXPECT_TRUE(script.finished());
   EXPECT_EQ(script.problems(),
-            (std::vector<std::string>{"step 2: \"Never\" never had a size to be pressed"}));
+            (std::vector<std::string>{"step 2: \"Never\" could never be pressed at its middle"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -74,8 +75,11 @@ class MenuDriverTest : public wren_test::HeadlessEngineTest {
       frame();
       const auto now = box();
       ASSERT_TRUE(now) << "\"" << name << "\" went while it was to be clicked\n" << failureDetail();
-      const bool same = std::fabs(centre(*now).x - centre(*seen).x) <= 0.5f &&
-                        std::fabs(centre(*now).y - centre(*seen).y) <= 0.5f;
+      // Still: moved half a pixel at most, or a fiftieth of its size (a slow drift leaves the press on it).
+      const float slack = std::max(
+          0.5f, 0.02f * std::min(std::fabs((*now)[2].x - (*now)[0].x), std::fabs((*now)[2].y - (*now)[0].y)));
+      const bool same = std::fabs(centre(*now).x - centre(*seen).x) <= slack &&
+                        std::fabs(centre(*now).y - centre(*seen).y) <= slack;
       still = same ? still + 1 : 0;
       sizedFor = sized(*now) ? sizedFor + 1 : 0;
       seen = now;
