@@ -133,9 +133,9 @@ TEST(BrandEdition, TheBonusLevelOpensAfterTheFirstWinAndIsPlayedFromItsPopup) {
   const fs::path save = fs::path(outDir()) / "tumble-bonus-save";
   fs::remove_all(save);
   apptest::seedReturningPlayer(save);
-  run(save, "tumble-meadow.json", "tumble-bonus-first", 300);
-  const auto events = run(save, "tumble-bonus.json", "tumble-bonus", 400,
-                          " --screenshot-at 276:\"" + outDir() + "/tumble-bonus-popup.png\"");
+  run(save, "tumble-meadow.json", "tumble-bonus-first", 420);
+  const auto events = run(save, "tumble-bonus.json", "tumble-bonus", 500,
+                          " --screenshot-at 376:\"" + outDir() + "/tumble-bonus-popup.png\"");
   const auto log = readEvents(events);
   ASSERT_FALSE(log.screens.empty());
   EXPECT_EQ(log.screens.back(), "Play extra-level-90421e7b-553c-214d-9a0f-6e11c3285a01");
@@ -192,8 +192,8 @@ TEST(BrandEdition, TheMapsTutorialVeilsTheLevelSelectButForAHoleOverTheNextLevel
   fs::remove_all(save);
   apptest::seedReturningPlayer(save);
   const std::string shot = outDir() + "/tumble-level-tutorial.png";
-  const auto events = run(save, "tumble-level-tutorial.json", "tumble-level-tutorial", 230,
-                          " --screenshot-at 170:\"" + shot + "\"");
+  const auto events = run(save, "tumble-level-tutorial.json", "tumble-level-tutorial", 307,
+                          " --screenshot-at 247:\"" + shot + "\"");
   const auto log = readEvents(events);
   ASSERT_FALSE(log.screens.empty());
   EXPECT_EQ(log.screens.back(), "Play Meadow Level 1");
@@ -218,8 +218,8 @@ TEST(BrandEdition, TheGamepadCursorAtTheMapsRightEdgeScrollsTheMapOn) {
       save, R"(, {"key": "level-select-map-level-tutorial-completed", "type": "int", "value": 1})");
   const std::string before = outDir() + "/tumble-map-edges-before.png",
                     after = outDir() + "/tumble-map-edges.png";
-  const auto events = run(save, "tumble-map-edges.json", "tumble-map-edges", 350,
-                          " --screenshot-at 165:\"" + before + "\" --screenshot-at 330:\"" + after + "\"");
+  const auto events = run(save, "tumble-map-edges.json", "tumble-map-edges", 427,
+                          " --screenshot-at 242:\"" + before + "\" --screenshot-at 407:\"" + after + "\"");
   fs::remove_all(save);
   const auto log = readEvents(events);
   ASSERT_FALSE(log.screens.empty());
@@ -248,7 +248,7 @@ TEST(BrandEdition, ThePromotionsBillboardAndCoinsShowInTheMeadowLevel) {
   apptest::seedReturningPlayer(save);
   const std::string shot = outDir() + "/tumble-promotion-level.png";
   const auto events =
-      run(save, "tumble-rocket.json", "tumble-promotion-level", 140, " --screenshot-at 125:\"" + shot + "\"");
+      run(save, "tumble-rocket.json", "tumble-promotion-level", 248, " --screenshot-at 233:\"" + shot + "\"");
   fs::remove_all(save);
   const auto log = readEvents(events);
   ASSERT_FALSE(log.screens.empty());
@@ -264,9 +264,9 @@ TEST(BrandEdition, ThePromotionsBillboardAndCoinsShowInTheMeadowLevel) {
   fs::remove_all(demoSave);
   apptest::seedReturningPlayer(demoSave);
   const std::string demoShot = outDir() + "/demo-no-promotion-level.png";
-  const int status = runGame("--headless --frames 60 --save-dir \"" + demoSave.string() + "\" --input \"" +
+  const int status = runGame("--headless --frames 141 --save-dir \"" + demoSave.string() + "\" --input \"" +
                                  wren::sourcePath("tests/app/data/main-road-level1.json").string() +
-                                 "\" --screenshot-at 46:\"" + demoShot + "\"",
+                                 "\" --screenshot-at 127:\"" + demoShot + "\"",
                              "game-demo-no-promotion.log");
   fs::remove_all(demoSave);
   ASSERT_EQ(status, 0) << gameLog("game-demo-no-promotion.log");
@@ -283,9 +283,9 @@ TEST(BrandEdition, TheRocketFliesTheBubbleCarToTheFinish) {
   const fs::path save = fs::path(outDir()) / "tumble-rocket-save";
   fs::remove_all(save);
   apptest::seedReturningPlayer(save);
-  const auto events = run(save, "tumble-rocket.json", "tumble-rocket", 620,
-                          " --screenshot-at 150:\"" + outDir() + "/tumble-rocket-button.png\"" +
-                              " --screenshot-at 172:\"" + outDir() + "/tumble-rocket.png\"");
+  const auto events = run(save, "tumble-rocket.json", "tumble-rocket", 728,
+                          " --screenshot-at 258:\"" + outDir() + "/tumble-rocket-button.png\"" +
+                              " --screenshot-at 280:\"" + outDir() + "/tumble-rocket.png\"");
   fs::remove_all(save);
   const auto log = readEvents(events);
   ASSERT_GE(log.screens.size(), 2u);
@@ -294,8 +294,8 @@ TEST(BrandEdition, TheRocketFliesTheBubbleCarToTheFinish) {
   const auto game = gameLog("game-tumble-rocket.log");
   EXPECT_NE(game.find("Rocket boost of DemoBubble for 1.5 s"), std::string::npos) << game;
   EXPECT_EQ(game.find("did not have maybeRocketBoostComponent"), std::string::npos) << game;
-  // The key is pressed on frame 160.
-  EXPECT_EQ(soundsIn(events, "rocket_loop"), std::vector<int>{160});
+  // The key is pressed on frame 268.
+  EXPECT_EQ(soundsIn(events, "rocket_loop"), std::vector<int>{268});
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(WeaponsEdition, BuysTheCannonsNextLevelWithGemsThenShootsTheTargetsToAWonFi
   auto run = play("orbit-weapons", wren::sourcePath("tests/app/data/orbit-weapons.json"), 10, "",
                   shot(85, "orbit-weapon-tutorial.png") + shot(95, "orbit-weapon-popup.png") +
                       shot(112, "orbit-weapon-upgraded.png") + shot(145, "orbit-weapon-select.png") +
-                      shot(250, "orbit-weapons-run.png"));
+                      shot(318, "orbit-weapons-run.png"));
   EXPECT_EQ(run.log.find("game: input:"), std::string::npos) << run.log;
   EXPECT_EQ(
       run.events.screens,
@@ -132,7 +132,7 @@ TEST(WeaponsEdition, EachRangeLevelsInputFinishesItWonWithItsTargetsShot) {
     for (char& ch : name)
       if (ch == ' ') ch = '-';
     auto run = play("orbit-" + name, wren::sourcePath("Assets/Levels") / (c.level + ".input"), 0, c.seed,
-                    shot(320, "orbit-" + name + ".png"));
+                    shot(388, "orbit-" + name + ".png"));
     EXPECT_EQ(run.log.find("game: input:"), std::string::npos) << run.log;
     EXPECT_EQ(run.saved["weapon-level|cannon"], 0);
     for (const auto& line : c.logged) EXPECT_NE(run.log.find(line), std::string::npos) << line;
