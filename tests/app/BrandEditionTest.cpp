@@ -254,11 +254,11 @@ TEST(BrandEdition, ThePromotionsBillboardAndCoinsShowInTheMeadowLevel) {
   ASSERT_FALSE(log.screens.empty());
   EXPECT_EQ(log.screens.back(), "Play Meadow Level 1");
   const Rgb fairBlue{0x33, 0x99, 0xf2}, fairOrange{0xff, 0x7a, 0x2f};
-  // The board beside the car, and the three coins before the flag.
+  // The board ahead of the car, which set off from the level's start, and the three coins past it.
   const Shot level = load(shot);
   ASSERT_EQ(level.w, 1280);
-  EXPECT_GT(level.count({fairBlue, fairOrange}, 175, 360, 335, 440), 2000);
-  EXPECT_GT(level.count({fairBlue}, 490, 370, 615, 425), 1500);
+  EXPECT_GT(level.count({fairBlue, fairOrange}, 800, 275, 965, 360), 2000);
+  EXPECT_GT(level.count({fairBlue}, 1120, 285, 1245, 340), 1500);
 
   const fs::path demoSave = fs::path(outDir()) / "demo-no-promotion-save";
   fs::remove_all(demoSave);
