@@ -1,8 +1,11 @@
 #include "app/ScriptedInput.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
@@ -11,6 +14,8 @@
 #include "engine/input/InputControlType.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/input/SimulatedInput.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RaycastResult.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace app {
@@ -18,6 +23,17 @@ namespace app {
 namespace {
 
 constexpr int kClickPatienceFrames = 600;  // 10 s at 60 frames a second
+// A click waits for a press at its button's middle to reach the button (one popping in from nothing has no
+// inside; at least kPressableSize pixels across) and for that middle to keep still over kStillFramesToClick
+// frames: moved no more than kStillPixels, or kStillShare of the button's size when that is more (a parent
+// popping in carries it along; one growing or pulsing about its middle stays put; a slow drift of a large
+// one still leaves the press and the release on it).
+constexpr float kStillPixels = 0.5f;
+constexpr float kStillShare = 0.02f;
+constexpr int kStillFramesToClick = 2;
+constexpr float kPressableSize = 2.0f;
+// A button that keeps moving (it bobs or pulses) is pressed where it is after this long.
+constexpr int kMovingPatienceFrames = 60;
 
 const char* const kActions[] = {"press",   "hold",    "release",       "control", "click",
                                 "clickAt", "clock",   "ads",           "report",  "quit",
@@ -83,6 +99,44 @@ std::optional<std::pair<float, float>> ScriptedInput::screenCentreOf(engine::Sce
   const auto corners = rect->worldCorners();
   return std::make_pair((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
 }
+
+namespace {
+
+// The object's rectangle on the screen (left, bottom, right, top), or nothing when it is not a UI object.
+std::optional<std::array<float, 4>> screenBoxOf(engine::SceneObject& object) {
+  auto* rect = dynamic_cast<engine::RectTransform*>(&object.transform());
+  if (rect == nullptr) return std::nullopt;
+  std::array<float, 4> box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (const auto& c : rect->worldCorners()) {
+    box[0] = std::min(box[0], c.x);
+    box[1] = std::min(box[1], c.y);
+    box[2] = std::max(box[2], c.x);
+    box[3] = std::max(box[3], c.y);
+  }
+  return box;
+}
+
+// Whether a press at the object's middle would reach it: the first UI graphic there is the object or one
+// inside it, or one around it while the object has a size (a label in its button). Whether it has a size,
+// when there is no UI.
+bool pressable(engine::SceneObject& object) {
+  const auto box = screenBoxOf(object);
+  if (!box) return false;
+  const bool sized = (*box)[2] - (*box)[0] >= kPressableSize && (*box)[3] - (*box)[1] >= kPressableSize;
+  const auto* events = engine::EventSystem::current();
+  if (events == nullptr) return sized;
+  const auto centre = ScriptedInput::screenCentreOf(object);
+  std::vector<engine::RaycastResult> hits;
+  events->raycastAll({centre->first, centre->second}, hits);
+  for (const auto& h : hits) {
+    if (!h.isValid()) continue;
+    const auto& hit = h.object()->transform();
+    return hit.isChildOf(object.transform()) || (sized && object.transform().isChildOf(hit));
+  }
+  return false;
+}
+
+}  // namespace
 
 std::variant<ScriptedInput, std::string> ScriptedInput::load(const std::filesystem::path& file) {
   const std::string name = "the input script \"" + file.string() + "\"";
@@ -246,7 +300,7 @@ void ScriptedInput::run(const Step& step, engine::Engine& engine, engine::Simula
       if (action == "press") pending_.push_back({frame + 1, [send] { send(false); }});
     }
   } else if (s.contains("click")) {
-    clicks_.push_back({step.index, s["click"].get<std::string>(), frame + kClickPatienceFrames});
+    clicks_.push_back({step.index, s["click"].get<std::string>(), frame + kClickPatienceFrames, {}, 0, 0});
   } else if (s.contains("clickAt")) {
     const float x = s["clickAt"][0].get<float>();
     const float y = s["clickAt"][1].get<float>();
@@ -337,24 +391,56 @@ void ScriptedInput::update(engine::Engine& engine, engine::SimulatedInput& input
     run(step, engine, input, frame, screenHeight, hooks);
   }
   for (std::size_t i = 0; i < clicks_.size();) {
-    auto& c = clicks_[i];
-    if (auto* o = findActive(engine, c.name)) {
-      if (auto* rect = dynamic_cast<engine::RectTransform*>(&o->transform())) {
-        const auto corners = rect->worldCorners();
-        clickAt(input, frame, (corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
-      } else {
-        problems_.push_back("step " + std::to_string(c.index + 1) + ": \"" + c.name +
-                            "\" is not a UI object");
-      }
-      clicks_.erase(clicks_.begin() + static_cast<std::ptrdiff_t>(i));
-    } else if (frame >= c.giveUpFrame) {
-      problems_.push_back("step " + std::to_string(c.index + 1) + ": no active object \"" + c.name +
-                          "\" came");
+    if (clickWhenReady(clicks_[i], engine, input, frame)) {
       clicks_.erase(clicks_.begin() + static_cast<std::ptrdiff_t>(i));
     } else {
       ++i;
     }
   }
+}
+
+bool ScriptedInput::clickWhenReady(Click& c, engine::Engine& engine, engine::SimulatedInput& input,
+                                   int frame) {
+  const std::string at = "step " + std::to_string(c.index + 1);
+  auto* o = findActive(engine, c.name);
+  if (o == nullptr) {
+    c.seen.reset();
+    c.stillFrames = c.readyFrames = 0;
+    if (frame < c.giveUpFrame) return false;
+    problems_.push_back(at + ": no active object \"" + c.name + "\" came");
+    return true;
+  }
+  if (!screenBoxOf(*o)) {
+    problems_.push_back(at + ": \"" + c.name + "\" is not a UI object");
+    return true;
+  }
+  const auto centre = screenCentreOf(*o);
+  const auto box = *screenBoxOf(*o);
+  const float slack = std::max(kStillPixels, kStillShare * std::min(box[2] - box[0], box[3] - box[1]));
+  const bool still = c.seen && std::fabs(centre->first - c.seen->first) <= slack &&
+                     std::fabs(centre->second - c.seen->second) <= slack;
+  c.seen = centre;
+  c.stillFrames = still ? c.stillFrames + 1 : 0;
+  c.readyFrames = pressable(*o) ? c.readyFrames + 1 : 0;
+  if (c.readyFrames == 0) {
+    if (frame < c.giveUpFrame) return false;
+    problems_.push_back(at + ": \"" + c.name + "\" could never be pressed at its middle");
+    return true;
+  }
+  if (c.stillFrames < kStillFramesToClick && c.readyFrames <= kMovingPatienceFrames && frame < c.giveUpFrame)
+    return false;
+  input.moveMouse({centre->first, centre->second});
+  // Aimed again as the button goes down, at where the button is then (one still moving has moved on).
+  pending_.push_back({frame + 1, [&input, &engine, name = c.name] {
+                        auto* now = findActive(engine, name);
+                        if (now != nullptr && pressable(*now)) {
+                          const auto centre = screenCentreOf(*now);
+                          input.moveMouse({centre->first, centre->second});
+                        }
+                        input.mouseButtonDown(0);
+                      }});
+  pending_.push_back({frame + 2, [&input] { input.mouseButtonUp(0); }});
+  return true;
 }
 
 bool ScriptedInput::finished() const {

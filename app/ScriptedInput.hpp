@@ -31,9 +31,12 @@
 // A scripted run plays on the simulated phone: the game's ads go through the publisher's simulated SDK, which
 // has a video loaded or not, and plays it to its end or not, as the "ads" steps say (none before the first).
 //
-// A click waits (up to 10 s) for its object to be there and active: screens slide in. An object name may be a
-// path, "Won/Next": the first active "Next" inside the first active "Won".
+// A click waits (up to 10 s) for its object to be there and active, then for a press at its middle to reach
+// it and that middle to keep still: screens slide in and buttons pop in from nothing, and a press lands
+// where the button is when it can take one (on one that keeps moving, after a second of it). An object name
+// may be a path, "Won/Next": the first active "Next" inside the first active "Won".
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -107,6 +110,9 @@ class ScriptedInput {
     int index;
     std::string name;
     int giveUpFrame;
+    std::optional<std::pair<float, float>> seen;  // its centre on the screen last frame
+    int stillFrames = 0;                          // frames its centre has kept still
+    int readyFrames = 0;                          // frames a press at its middle would have reached it
   };
 
   // The step's error, or nothing when it was added to `script`.
@@ -115,6 +121,8 @@ class ScriptedInput {
   void run(const Step& step, engine::Engine& engine, engine::SimulatedInput& input, int frame,
            int screenHeight, const Hooks& hooks);
   void clickAt(engine::SimulatedInput& input, int frame, float x, float y);
+  // Whether the click is made (or given up) this frame.
+  bool clickWhenReady(Click& click, engine::Engine& engine, engine::SimulatedInput& input, int frame);
 
   std::vector<Step> steps_;
   std::vector<Pending> pending_;

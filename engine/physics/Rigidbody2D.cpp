@@ -552,6 +552,10 @@ void Rigidbody2D::postStep() {
 
 void Rigidbody2D::interpolate(float alpha) {
   if (body_ == nullptr || interpolation_ == RigidbodyInterpolation2D::None || !body_->IsAwake()) return;
+  // A transform moved since the last step (a teleport, a placement) keeps its place until the next step
+  // takes it to the body; blending the body's old pose would undo the move.
+  Transform& t = transform();
+  if (!t.position().exactlyEquals(lastPosition_) || !t.rotation().exactlyEquals(lastRotation_)) return;
   const Vector2 cur = fromB2(body_->GetPosition());
   const float angle = body_->GetAngle();
   Vector2 p;

@@ -27,8 +27,18 @@ bool screenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 scree
                                         Vector2& localPoint) {
   Vector3 world;
   if (!screenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
-  const Vector3 local = rect.inverseTransformPoint(world);
-  localPoint = {local.x, local.y};
+  // The point in the rectangle's own x and y, solved in its plane: a depth scale of 0 leaves the plane as it
+  // is, while a rectangle scaled to nothing in x or y (a button before it pops in) has no inside at all. A
+  // full inverse of such a singular matrix would map every point to the pivot and catch clicks anywhere.
+  const Matrix4x4 m = rect.localToWorldMatrix();
+  const Vector3 ax = m.multiplyVector({1, 0, 0});
+  const Vector3 ay = m.multiplyVector({0, 1, 0});
+  const Vector3 d = world - m.multiplyPoint3x4({0, 0, 0});
+  const float xx = Vector3::dot(ax, ax), yy = Vector3::dot(ay, ay), xy = Vector3::dot(ax, ay);
+  const float det = xx * yy - xy * xy;
+  if (!(det > 1e-12f * xx * yy) || xx <= 0 || yy <= 0) return false;
+  const float dx = Vector3::dot(d, ax), dy = Vector3::dot(d, ay);
+  localPoint = {(dx * yy - dy * xy) / det, (dy * xx - dx * xy) / det};
   return true;
 }
 

@@ -105,14 +105,14 @@ TEST(BackKey, ClosesTheOpenDialogOnlyAndOtherwiseDoesWhatTheScreenSays) {
        concat(kToCarSelect, nlohmann::json::array({{{"frame", 12}, {"click", "Car DemoJeep"}},
                                                    {{"frame", 12}, {"click", "Bottom Buttons/Play"}}})),
        {0, "Level Select"},
-       {80},
+       {161},
        {{0, "Car Customization"}}},
       // In a level the back key pauses and resumes; the run goes on.
       {"play",
        0,
        kToLevel1,
        {0, "Play Meadow Level 1"},
-       {80, 140},
+       {161, 221},
        {{0, "Play Meadow Level 1"}, {0, "Play Meadow Level 1"}}},
       // The result: a press while its first animation plays does nothing; once its buttons are up, the back
       // key leads to the level select.
@@ -120,10 +120,10 @@ TEST(BackKey, ClosesTheOpenDialogOnlyAndOtherwiseDoesWhatTheScreenSays) {
        0,
        concat(kToLevel1,
               nlohmann::json::array(
-                  {{{"frame", 200}, {"when", "Winnings Box"}, {"control", "go"}, {"action", "release"}},
-                   {{"frame", 201}, {"click", "Coin Clicker/Next"}}})),
+                  {{{"frame", 281}, {"when", "Winnings Box"}, {"control", "go"}, {"action", "release"}},
+                   {{"frame", 282}, {"click", "Coin Clicker/Next"}}})),
        {0, "Level Finished"},
-       {206, 500},
+       {287, 581},
        {{0, "Level Finished"}, {0, "Level Select"}}},
   };
   for (const Case& c : cases) {

@@ -88,9 +88,9 @@ TEST(BrandEdition, TheBonusLevelOpensAfterTheFirstWinAndIsPlayedFromItsPopup) {
   const fs::path save = fs::path(outDir()) / "tumble-bonus-save";
   fs::remove_all(save);
   apptest::seedReturningPlayer(save);
-  run(save, "tumble-meadow.json", "tumble-bonus-first", 300);
-  const auto events = run(save, "tumble-bonus.json", "tumble-bonus", 400,
-                          " --screenshot-at 276:\"" + outDir() + "/tumble-bonus-popup.png\"");
+  run(save, "tumble-meadow.json", "tumble-bonus-first", 420);
+  const auto events = run(save, "tumble-bonus.json", "tumble-bonus", 500,
+                          " --screenshot-at 376:\"" + outDir() + "/tumble-bonus-popup.png\"");
   const auto log = readEvents(events);
   ASSERT_FALSE(log.screens.empty());
   EXPECT_EQ(log.screens.back(), "Play extra-level-90421e7b-553c-214d-9a0f-6e11c3285a01");
@@ -147,8 +147,8 @@ TEST(BrandEdition, TheMapsTutorialVeilsTheLevelSelectButForAHoleOverTheNextLevel
   fs::remove_all(save);
   apptest::seedReturningPlayer(save);
   const std::string shot = outDir() + "/tumble-level-tutorial.png";
-  const auto events = run(save, "tumble-level-tutorial.json", "tumble-level-tutorial", 230,
-                          " --screenshot-at 170:\"" + shot + "\"");
+  const auto events = run(save, "tumble-level-tutorial.json", "tumble-level-tutorial", 307,
+                          " --screenshot-at 247:\"" + shot + "\"");
   const auto log = readEvents(events);
   ASSERT_FALSE(log.screens.empty());
   EXPECT_EQ(log.screens.back(), "Play Meadow Level 1");
@@ -173,8 +173,8 @@ TEST(BrandEdition, TheGamepadCursorAtTheMapsRightEdgeScrollsTheMapOn) {
       save, R"(, {"key": "level-select-map-level-tutorial-completed", "type": "int", "value": 1})");
   const std::string before = outDir() + "/tumble-map-edges-before.png",
                     after = outDir() + "/tumble-map-edges.png";
-  const auto events = run(save, "tumble-map-edges.json", "tumble-map-edges", 350,
-                          " --screenshot-at 165:\"" + before + "\" --screenshot-at 330:\"" + after + "\"");
+  const auto events = run(save, "tumble-map-edges.json", "tumble-map-edges", 427,
+                          " --screenshot-at 242:\"" + before + "\" --screenshot-at 407:\"" + after + "\"");
   fs::remove_all(save);
   const auto log = readEvents(events);
   ASSERT_FALSE(log.screens.empty());
@@ -203,25 +203,25 @@ TEST(BrandEdition, ThePromotionsBillboardAndCoinsShowInTheMeadowLevel) {
   apptest::seedReturningPlayer(save);
   const std::string shot = outDir() + "/tumble-promotion-level.png";
   const auto events =
-      run(save, "tumble-rocket.json", "tumble-promotion-level", 140, " --screenshot-at 125:\"" + shot + "\"");
+      run(save, "tumble-rocket.json", "tumble-promotion-level", 248, " --screenshot-at 233:\"" + shot + "\"");
   fs::remove_all(save);
   const auto log = readEvents(events);
   ASSERT_FALSE(log.screens.empty());
   EXPECT_EQ(log.screens.back(), "Play Meadow Level 1");
   const Rgb fairBlue{0x33, 0x99, 0xf2}, fairOrange{0xff, 0x7a, 0x2f};
-  // The board beside the car, and the three coins before the flag.
+  // The board ahead of the car, which set off from the level's start, and the three coins past it.
   const Shot level = loadShot(shot);
   ASSERT_EQ(level.w, 1280);
-  EXPECT_GT(level.count({fairBlue, fairOrange}, 175, 360, 335, 440), 2000);
-  EXPECT_GT(level.count({fairBlue}, 490, 370, 615, 425), 1500);
+  EXPECT_GT(level.count({fairBlue, fairOrange}, 800, 275, 965, 360), 2000);
+  EXPECT_GT(level.count({fairBlue}, 1120, 285, 1245, 340), 1500);
 
   const fs::path demoSave = fs::path(outDir()) / "demo-no-promotion-save";
   fs::remove_all(demoSave);
   apptest::seedReturningPlayer(demoSave);
   const std::string demoShot = outDir() + "/demo-no-promotion-level.png";
-  const int status = runGame("--headless --frames 60 --save-dir \"" + demoSave.string() + "\" --input \"" +
+  const int status = runGame("--headless --frames 141 --save-dir \"" + demoSave.string() + "\" --input \"" +
                                  wren::sourcePath("tests/app/data/main-road-level1.json").string() +
-                                 "\" --screenshot-at 46:\"" + demoShot + "\"",
+                                 "\" --screenshot-at 127:\"" + demoShot + "\"",
                              "game-demo-no-promotion.log");
   fs::remove_all(demoSave);
   ASSERT_EQ(status, 0) << gameLog("game-demo-no-promotion.log");
@@ -238,9 +238,9 @@ TEST(BrandEdition, TheRocketFliesTheBubbleCarToTheFinish) {
   const fs::path save = fs::path(outDir()) / "tumble-rocket-save";
   fs::remove_all(save);
   apptest::seedReturningPlayer(save);
-  const auto events = run(save, "tumble-rocket.json", "tumble-rocket", 620,
-                          " --screenshot-at 150:\"" + outDir() + "/tumble-rocket-button.png\"" +
-                              " --screenshot-at 172:\"" + outDir() + "/tumble-rocket.png\"");
+  const auto events = run(save, "tumble-rocket.json", "tumble-rocket", 728,
+                          " --screenshot-at 258:\"" + outDir() + "/tumble-rocket-button.png\"" +
+                              " --screenshot-at 280:\"" + outDir() + "/tumble-rocket.png\"");
   fs::remove_all(save);
   const auto log = readEvents(events);
   ASSERT_GE(log.screens.size(), 2u);
@@ -249,8 +249,8 @@ TEST(BrandEdition, TheRocketFliesTheBubbleCarToTheFinish) {
   const auto game = gameLog("game-tumble-rocket.log");
   EXPECT_NE(game.find("Rocket boost of DemoBubble for 1.5 s"), std::string::npos) << game;
   EXPECT_EQ(game.find("did not have maybeRocketBoostComponent"), std::string::npos) << game;
-  // The key is pressed on frame 160.
-  EXPECT_EQ(soundsIn(events, "rocket_loop"), std::vector<int>{160});
+  // The key is pressed on frame 268.
+  EXPECT_EQ(soundsIn(events, "rocket_loop"), std::vector<int>{268});
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(ControlsRun, AGamepadAloneGoesFromTheStartScreenToALevel) {
 
 // Two fingers on go (a small hand): lifting one keeps the car going; lifting the other lets it roll out.
 TEST(ControlsRun, LiftingOneOfTwoFingersOnGoKeepsTheCarGoing) {
-  const Played p = play("go-two-fingers", "go-two-fingers", 182);
+  const Played p = play("go-two-fingers", "go-two-fingers", 263);
   EXPECT_EQ(p.log.find("game: input:"), std::string::npos) << p.log;
   ASSERT_EQ(p.cars.size(), 3u) << p.log;
   const auto vx = [&](int i) { return mainBody(p.cars[i])["vx"].get<double>(); };
@@ -66,7 +66,7 @@ TEST(ControlsRun, LiftingOneOfTwoFingersOnGoKeepsTheCarGoing) {
 // body turns clockwise); without the choice the same device leaves the car level.
 TEST(ControlsRun, TheDevicesTiltTiltsTheCarWhenTheSettingsChooseIt) {
   const auto rotation = [](bool chosen) {
-    const Played p = play("accelerometer", chosen ? "accelerometer-on" : "accelerometer-off", 92, {},
+    const Played p = play("accelerometer", chosen ? "accelerometer-on" : "accelerometer-off", 173, {},
                           std::string(R"(, {"key": "accelerometer-controls", "type": "int", "value": )") +
                               (chosen ? "1" : "0") + "}");
     EXPECT_EQ(p.log.find("game: input:"), std::string::npos) << p.log;

@@ -144,7 +144,7 @@ TEST(DeveloperRun, AWorldOpensWithoutAnAdForTenMinutesInADeveloperRunOnly) {
 TEST(DeveloperRun, TheRKeyRestartsFromTheResultScreenInADeveloperRunOnly) {
   for (const bool developer : {true, false}) {
     SCOPED_TRACE(developer ? "developer" : "player");
-    const Played p = play("dev-restart-key", developer ? "restart-dev" : "restart-player", 400,
+    const Played p = play("dev-restart-key", developer ? "restart-dev" : "restart-player", 481,
                           developer ? "--dev-tools" : "");
     const auto& s = p.events.screens;
     const auto plays = std::count(s.begin(), s.end(), "Play Meadow Level 1");

@@ -29,7 +29,7 @@ TEST(GemsEdition, TheRunnersGemIsSavedAndTheStartScreensGemCounterShowsItNextSes
   const std::string runnerInput = wren::sourcePath("Assets/Levels/Run Level 1.input").string();
   ASSERT_EQ(runGame("--headless --frames 740 --edition Sunnyside --save-dir \"" + save.string() +
                         "\" --input \"" + runnerInput + "\" --events \"" + runEvents +
-                        "\" --screenshot-at 370:\"" + outDir() + "/sunnyside-gems-run.png\"",
+                        "\" --screenshot-at 445:\"" + outDir() + "/sunnyside-gems-run.png\"",
                     "game-sunnyside-gems-run.log"),
             0)
       << gameLog("game-sunnyside-gems-run.log");

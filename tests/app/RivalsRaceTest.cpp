@@ -79,7 +79,7 @@ TEST(RivalsRace, APlayerWhoBrakesFinishesBehindTheRivalsThatGotAwayAndTheResultS
     int place;
     const char* screenshot;
   } cases[] = {{"rivals-first", 1, nullptr},
-               {"rivals-second", 2, "--screenshot-at 1160:\"%s/rivals-second-place.png\""},
+               {"rivals-second", 2, "--screenshot-at 1241:\"%s/rivals-second-place.png\""},
                {"rivals-third", 3, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);

@@ -36,8 +36,8 @@ TEST(RunnerWorld, TheHeroRunsAndJumpsItsEnemiesToAWonFinish) {
   apptest::seedReturningPlayer(save);
   const std::string events = outDir() + "/tumble-run.jsonl";
   const std::string input = wren::sourcePath("tests/app/data/tumble-run.json").string();
-  const std::string shots = " --screenshot-at 188:\"" + outDir() + "/tumble-run-running.png\"" +
-                            " --screenshot-at 212:\"" + outDir() + "/tumble-run-jump.png\"";
+  const std::string shots = " --screenshot-at 267:\"" + outDir() + "/tumble-run-running.png\"" +
+                            " --screenshot-at 291:\"" + outDir() + "/tumble-run-jump.png\"";
   ASSERT_EQ(runGame("--headless --frames 900 --edition Tumble --save-dir \"" + save.string() +
                         "\" --input \"" + input + "\" --events \"" + events + "\"" + shots,
                     "game-tumble-run.log"),

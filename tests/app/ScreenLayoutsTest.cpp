@@ -35,9 +35,9 @@ struct Road {
 std::string levelRoad(const std::string& world, int level) {
   return R"({"frame": 210, "click": "PlayButton"}, {"frame": 290, "click": "World )" + world +
          R"("}, {"frame": 370, "click": "Car DemoJeep"}, {"frame": 370, "click": "Bottom Buttons/Play"},)"
-         R"( {"frame": 450, "click": "Level )" +
+         R"( {"frame": 530, "click": "Level )" +
          std::to_string(level) +
-         R"("}, {"frame": 451, "when": "Pause Button", "control": "go", "action": "hold"})";
+         R"("}, {"frame": 531, "when": "Pause Button", "control": "go", "action": "hold"})";
 }
 std::string worldOpen(const std::string& world, int completed = 0) {
   return R"(, {"key": "permanent|)" + world + R"(", "type": "int", "value": 1}, {"key": "completed|)" +
@@ -48,24 +48,24 @@ const Road kRoads[] = {
     {"main",
      R"({"frame": 210, "click": "PlayButton"}, {"frame": 290, "click": "World Meadow"},
         {"frame": 370, "click": "Car DemoJeep"}, {"frame": 370, "click": "Bottom Buttons/Play"},
-        {"frame": 450, "click": "Level 1"}, {"frame": 451, "when": "Pause Button", "control": "go", "action": "hold"})",
+        {"frame": 530, "click": "Level 1"}, {"frame": 531, "when": "Pause Button", "control": "go", "action": "hold"})",
      {{200, "start"},
       {280, "world-select"},
       {360, "car-select"},
-      {440, "level-select"},
-      {545, "run"},
-      {760, "result"}}},
+      {520, "level-select"},
+      {625, "run"},
+      {840, "result"}}},
     {"settings", R"({"frame": 200, "click": "StartSettingsButton"})", {{290, "settings"}}},
     {"box",
      R"({"frame": 210, "click": "PlayButton"}, {"frame": 290, "click": "World Meadow"},
         {"frame": 370, "click": "LotteryButton"})",
      {{450, "surprise-box"}}},
     // A level of each other world, and the race with its rivals to its result.
-    {"beach", levelRoad("Beach", 1), {{545, "run-beach"}}, worldOpen("Beach")},
-    {"snow", levelRoad("Snow", 1), {{545, "run-snow"}}, worldOpen("Snow")},
+    {"beach", levelRoad("Beach", 1), {{625, "run-beach"}}, worldOpen("Beach")},
+    {"snow", levelRoad("Snow", 1), {{625, "run-snow"}}, worldOpen("Snow")},
     {"race",
      levelRoad("Snow", 8),
-     {{545, "run-race"}, {1560, "result-race-place"}, {1800, "result-race-coins"}},
+     {{625, "run-race"}, {1640, "result-race-place"}, {1880, "result-race-coins"}},
      worldOpen("Snow", 7)},
     // A wrong answer shuts the gate; opened again, it says so.
     {"gate",

@@ -129,7 +129,7 @@ TEST_F(ScriptedInputRun, ClicksWaitForTheirObjectAndPointsCountFromTheTopLeft) {
       {"frame": 2, "clickAt": [40, 30]},
       {"frame": 1, "when": "PlayButton", "hold": "Space"}]})");
   bool spaceEarly = false;
-  this->play(script, 0, 10, [&](int f) {
+  this->play(script, 0, 12, [&](int f) {
     if (f == 4) spaceEarly = input->input().getKey(engine::KeyCode::Space);
     if (f == 5) playButton.sceneObject().setActive(true);
   });
@@ -138,7 +138,7 @@ TEST_F(ScriptedInputRun, ClicksWaitForTheirObjectAndPointsCountFromTheTopLeft) {
   EXPECT_EQ(play, 1);                                          // clicked once it was there
   EXPECT_TRUE(input->input().getKey(engine::KeyCode::Space));  // held once the button came
   EXPECT_FALSE(script.finished());                             // still waiting for "Nowhere"
-  this->play(script, 10, 601);
+  this->play(script, 12, 601);
   EXPECT_TRUE(script.finished());
   EXPECT_EQ(script.problems(), (std::vector<std::string>{"step 2: no active object \"Nowhere\" came"}));
 }
@@ -159,11 +159,45 @@ TEST_F(ScriptedInputRun, PathsNameAnObjectInsideAnotherAndReportsGoToTheHook) {
       {"frame": 2, "click": "Won/Next"},
       {"frame": 1, "report": "Won/Next"},
       {"frame": 1, "report": "Lost/Nothing"}]})");
-  play(script, 0, 6);
+  play(script, 0, 8);
   EXPECT_EQ(won, 1);
   EXPECT_EQ(lost, 0);
   EXPECT_EQ(calls, (std::vector<std::string>{"report Won/Next", "report Lost/Nothing"}));
   EXPECT_EQ(script.problems(), (std::vector<std::string>{"step 3: no active text \"Lost/Nothing\""}));
+}
+
+// Buttons that pop in: a click waits until the button has a size and keeps still, then presses it where it
+// is, not where its parent's middle was while it was scaled to nothing. One that never grows is reported.
+TEST_F(ScriptedInputRun, ClicksWaitForAPoppingInButtonAndPressItWhereItHasGrownTo) {
+  auto& canvas = makeCanvas();
+  int play = 0, never = 0;
+  auto& bar = rect(canvas.sceneObject(), "Bottom Buttons", {0, -100}, {400, 80});
+  button(bar.sceneObject(), "Play", {140, 0}, {100, 60}, &play);
+  bar.setLocalScale({0, 0, 0});
+  auto& hidden = button(canvas.sceneObject(), "Never", {0, 0}, {50, 50}, &never);
+  hidden.sceneObject().transform().setLocalScale({0, 0, 0});
+  auto script = parsed(R"({"steps": [
+      {"frame": 0, "click": "Bottom Buttons/Play"},
+      {"frame": 0, "click": "Never"}]})");
+  std::vector<float> mouseX;
+  // Nothing for 20 frames, then the bar grows over 10 frames, overshooting a little.
+  this->play(script, 0, 60, [&](int f) {
+    const float t = static_cast<float>(f - 20) / 10;
+    const float scale = f < 20 ? 0 : f >= 30 ? 1 : t * (1.3f - 0.3f * t);
+    bar.setLocalScale({scale, scale, 1});
+    if (input->input().getMouseButtonDown(0)) mouseX.push_back(input->input().mousePosition().x);
+    if (f == 29) {
+      EXPECT_EQ(play, 0) << "pressed while it was still popping in";
+    }
+  });
+  EXPECT_EQ(play, 1);
+  ASSERT_EQ(mouseX.size(), 1u);
+  EXPECT_FLOAT_EQ(mouseX[0], 340);  // the button's middle at full size, not the bar's (200)
+  EXPECT_EQ(never, 0);
+  this->play(script, 60, 601);
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(script.problems(),
+            (std::vector<std::string>{"step 2: \"Never\" could never be pressed at its middle"}));
 }
 
 }  // namespace

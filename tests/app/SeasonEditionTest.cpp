@@ -51,7 +51,7 @@ TEST(SeasonEdition, TheBrandHudEndsAnEpisodeBackOnTheSeasonSelectAtTheNextEpisod
   apptest::seedReturningPlayer(save);
   const std::string events = outDir() + "/orbit-episodes.jsonl";
   const std::string input = wren::sourcePath("tests/app/data/orbit-episodes.json").string();
-  ASSERT_EQ(runGame("--headless --frames 520 --edition Orbit --save-dir \"" + save.string() +
+  ASSERT_EQ(runGame("--headless --frames 690 --edition Orbit --save-dir \"" + save.string() +
                         "\" --input \"" + input + "\" --events \"" + events + "\" --screenshot-at 61:\"" +
                         outDir() + "/orbit-car-select.png\"",
                     "game-orbit.log"),
@@ -76,9 +76,9 @@ TEST(SeasonEdition, TheRunnerSeasonIsPlayedByTheHeroJumpingItsEnemiesToAWonFinis
   const std::string events = outDir() + "/sunnyside-runner.jsonl";
   const std::string input = wren::sourcePath("Assets/Levels/Run Level 1.input").string();
   ASSERT_EQ(runGame("--headless --frames 740 --edition Sunnyside --save-dir \"" + save.string() +
-                        "\" --input \"" + input + "\" --events \"" + events + "\" --screenshot-at 370:\"" +
-                        outDir() + "/sunnyside-runner.png\" --screenshot-at 195:\"" + outDir() +
-                        "/sunnyside-runner-run.png\" --screenshot-at 215:\"" + outDir() +
+                        "\" --input \"" + input + "\" --events \"" + events + "\" --screenshot-at 445:\"" +
+                        outDir() + "/sunnyside-runner.png\" --screenshot-at 270:\"" + outDir() +
+                        "/sunnyside-runner-run.png\" --screenshot-at 290:\"" + outDir() +
                         "/sunnyside-runner-jump.png\"",
                     "game-sunnyside-runner.log"),
             0)
@@ -95,7 +95,7 @@ TEST(SeasonEdition, TheRunnerSeasonIsPlayedByTheHeroJumpingItsEnemiesToAWonFinis
     const auto from = at + std::string("Runner hero animation: ").size();
     anims.push_back(log.substr(from, log.find('\n', from) - from));
   }
-  EXPECT_EQ(anims, (std::vector<std::string>{"idle", "idle", "jump", "run", "jump", "land", "jump", "land"}));
+  EXPECT_EQ(anims, (std::vector<std::string>{"idle", "jump", "run", "jump", "land", "jump", "land"}));
   EXPECT_EQ(log.find("SkeletonData \""), std::string::npos) << log;
   EXPECT_EQ(log.find("has no animation"), std::string::npos) << log;
   const auto run = readEvents(events);

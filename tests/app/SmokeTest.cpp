@@ -138,7 +138,7 @@ TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelWithCoinsAndTheNextLevelAndTh
   const std::string data = wren::sourcePath("tests/app/data/").string();
   const std::string first = outDir() + "/main-road-1.jsonl";
   ASSERT_EQ(runGame("--headless --frames 900 --save-dir \"" + save.string() + "\" --input \"" + data +
-                        "main-road-level1.json\" --events \"" + first + "\" --screenshot-at 458:\"" +
+                        "main-road-level1.json\" --events \"" + first + "\" --screenshot-at 539:\"" +
                         outDir() + "/main-road-result.png\"",
                     "game-main-road-1.log"),
             0)
@@ -165,7 +165,7 @@ TEST(Game, TheMainRoadFromTheStartScreenToAWonLevelWithCoinsAndTheNextLevelAndTh
   // A second start on the same save folder: the start screen counts the coins won; the day's reward is
   // collected on the way; level 2 is open and starts.
   const std::string second = outDir() + "/main-road-2.jsonl";
-  ASSERT_EQ(runGame("--headless --frames 540 --save-dir \"" + save.string() + "\" --input \"" + data +
+  ASSERT_EQ(runGame("--headless --frames 640 --save-dir \"" + save.string() + "\" --input \"" + data +
                         "main-road-level2.json\" --events \"" + second + "\" --screenshot-at 139:\"" +
                         outDir() + "/main-road-start-coins.png\"",
                     "game-main-road-2.log"),
@@ -213,8 +213,8 @@ TEST(Game, ADeathRevivesAfterAWatchedRewardedAdAndThenFinishesElseTheLevelIsLost
     std::ofstream(input) << variant;
     const std::string events = outDir() + "/revive-" + c.answer + ".jsonl";
     const std::string log = std::string("game-revive-") + c.answer + ".log";
-    ASSERT_EQ(runGame("--headless --frames 700 --save-dir \"" + save.string() + "\" --input \"" + input +
-                          "\" --events \"" + events + "\" --screenshot-at 220:\"" + outDir() + "/revive-" +
+    ASSERT_EQ(runGame("--headless --frames 800 --save-dir \"" + save.string() + "\" --input \"" + input +
+                          "\" --events \"" + events + "\" --screenshot-at 301:\"" + outDir() + "/revive-" +
                           c.answer + "-offer.png\"",
                       log),
               0)

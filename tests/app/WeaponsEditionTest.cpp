@@ -76,7 +76,7 @@ TEST(WeaponsEdition, BuysTheCannonsNextLevelWithGemsThenShootsTheTargetsToAWonFi
   auto run = play("orbit-weapons", wren::sourcePath("tests/app/data/orbit-weapons.json"), 10, "",
                   shot(85, "orbit-weapon-tutorial.png") + shot(95, "orbit-weapon-popup.png") +
                       shot(112, "orbit-weapon-upgraded.png") + shot(145, "orbit-weapon-select.png") +
-                      shot(250, "orbit-weapons-run.png"));
+                      shot(318, "orbit-weapons-run.png"));
   EXPECT_EQ(run.log.find("game: input:"), std::string::npos) << run.log;
   EXPECT_EQ(
       run.events.screens,
@@ -132,13 +132,35 @@ TEST(WeaponsEdition, EachRangeLevelsInputFinishesItWonWithItsTargetsShot) {
     for (char& ch : name)
       if (ch == ' ') ch = '-';
     auto run = play("orbit-" + name, wren::sourcePath("Assets/Levels") / (c.level + ".input"), 0, c.seed,
-                    shot(320, "orbit-" + name + ".png"));
+                    shot(388, "orbit-" + name + ".png"));
     EXPECT_EQ(run.log.find("game: input:"), std::string::npos) << run.log;
     EXPECT_EQ(run.saved["weapon-level|cannon"], 0);
     for (const auto& line : c.logged) EXPECT_NE(run.log.find(line), std::string::npos) << line;
     EXPECT_EQ(run.saved["controls-tutorial-completed"], c.lessonDone);
     EXPECT_NE(run.events.analytics.find("level_finished, {level=" + c.level + ", won=True"),
               std::string::npos)
+        << run.events.analytics;
+  }
+}
+
+// Where the car is put at the level's start must not hang on how long the menus stayed up: the same level,
+// its steps from the customisation's play button on a frame or more later each time, starts the car before
+// the swap lesson's first trigger, so that the lesson is done on the way to the win.
+TEST(WeaponsEdition, TheCarStartsAtTheLevelsStartWhateverTheMenusTiming) {
+  std::ifstream in(wren::sourcePath("Assets/Levels/Range Level 2.input"));
+  const auto script = nlohmann::json::parse(in);
+  for (int late = 1; late <= 4; ++late) {
+    SCOPED_TRACE(late);
+    auto shifted = script;
+    for (auto& step : shifted.at("steps"))
+      if (step.at("frame").get<int>() >= 95) step["frame"] = step.at("frame").get<int>() + late;
+    const std::string name = "orbit-start-late-" + std::to_string(late);
+    const fs::path input = fs::path(outDir()) / (name + ".input");
+    std::ofstream(input) << shifted.dump(1);
+    auto run = play(name, input, 0, R"(, {"key": "completed|OrbitRange", "type": "int", "value": 1})");
+    EXPECT_EQ(run.log.find("game: input:"), std::string::npos) << run.log;
+    EXPECT_EQ(run.saved["controls-tutorial-completed"], 1);
+    EXPECT_NE(run.events.analytics.find("level_finished, {level=Range Level 2, won=True"), std::string::npos)
         << run.events.analytics;
   }
 }

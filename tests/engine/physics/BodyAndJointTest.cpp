@@ -83,6 +83,27 @@ TEST_F(Bodies, MovingTheTransformTeleportsTheBodyAndKeepsItsTurns) {
   EXPECT_NEAR(rb.rotation(), 547.2f, 0.5f) << "a move keeps the unbounded angle";
 }
 
+// A frame that draws without a physics step blends an interpolated body's poses; a transform moved in that
+// frame (a car put at its level's start) must stay moved until the next step teleports the body there.
+TEST_F(Bodies, AnInterpolatedBodyMovedBetweenStepsStaysWhereItWasPut) {
+  for (auto mode : {RigidbodyInterpolation2D::Interpolate, RigidbodyInterpolation2D::Extrapolate}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Rigidbody2D& rb = box(mode == RigidbodyInterpolation2D::Interpolate ? "Lerped" : "Extrapolated", {0, 0});
+    rb.setInterpolation(mode);
+    rb.setGravityScale(0.0f);
+    rb.setVelocity({1, 0});
+    steps(5);
+    rb.transform().setPosition({-10.5f, 2, 0});
+    engine.tick(0.005f);  // a quarter step: drawn, not stepped
+    EXPECT_FLOAT_EQ(rb.transform().position().x, -10.5f);
+    EXPECT_FLOAT_EQ(rb.transform().position().y, 2.0f);
+    steps(1);
+    EXPECT_NEAR(rb.position().x, -10.5f + 0.02f, 0.01f) << "the step took the body to the new place";
+    EXPECT_NEAR(rb.transform().position().x, rb.position().x, 0.03f);
+    rb.sceneObject().setActive(false);
+  }
+}
+
 TEST_F(Bodies, ForcesImpulsesAndMass) {
   Rigidbody2D& rb = box("Box", {0, 0});
   rb.setGravityScale(0.0f);

@@ -157,6 +157,29 @@ TEST_F(RectTransformTest, SizeChangesAreReportedToTheObject) {
   EXPECT_EQ(w.changes, 1);
 }
 
+// A button popping in from nothing covers no point of the screen (its matrix has no inverse); a depth scale
+// of 0 leaves its face as it is.
+TEST_F(RectTransformTest, ARectScaledToNothingContainsNoPointAndADepthScaleOfNothingChangesNothing) {
+  Canvas& c = makeCanvas();
+  RectTransform& r = rect(c.sceneObject(), "Box", {20, 10}, {40, 20});
+  ui->prepare();
+  const struct {
+    Vector3 scale;
+    bool hitsItsMiddle, hitsFarAway;
+  } cases[] = {
+      {{1, 1, 1}, true, false},  {{0, 0, 0}, false, false}, {{0, 1, 1}, false, false},
+      {{1, 0, 1}, false, false}, {{1, 1, 0}, true, false},  {{0.01f, 0.01f, 1}, true, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(::testing::Message() << k.scale.x << "," << k.scale.y << "," << k.scale.z);
+    r.setLocalScale(k.scale);
+    const Vector2 middle = RectTransformUtility::worldToScreenPoint(nullptr, r.position());
+    EXPECT_EQ(RectTransformUtility::rectangleContainsScreenPoint(r, middle, nullptr), k.hitsItsMiddle);
+    EXPECT_EQ(RectTransformUtility::rectangleContainsScreenPoint(r, middle + Vector2{150, 100}, nullptr),
+              k.hitsFarAway);
+  }
+}
+
 TEST_F(RectTransformTest, ScreenPointsMapIntoScaledOverlayAndCameraCanvases) {
   Canvas& c = makeCanvas();
   c.setScaleFactor(2);

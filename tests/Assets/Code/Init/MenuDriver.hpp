@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/Scene.hpp"
@@ -48,14 +52,43 @@ class MenuDriverTest : public wren_test::HeadlessEngineTest {
     }
     return false;
   }
-  // A click in the middle of the named object, as the scripted input makes it; then `settle` frames.
+  // A click in the middle of the named object, as the scripted input makes it: once the object has a size on
+  // the screen and its middle has kept still for two frames (buttons pop in from nothing, their parents
+  // too), or has kept moving for a second; then `settle` frames.
   void click(const std::string& name, int settle = 1) {
     ASSERT_TRUE(waitFor(name)) << "no active \"" << name << "\"\n" << failureDetail();
-    auto* rect = dynamic_cast<engine::RectTransform*>(&active(name)->transform());
-    ASSERT_NE(rect, nullptr) << name;
-    const auto c = rect->worldCorners();
-    sim().moveMouse({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    auto box = [&]() -> std::optional<std::array<engine::Vector3, 4>> {
+      auto* o = active(name);
+      auto* rect = o != nullptr ? dynamic_cast<engine::RectTransform*>(&o->transform()) : nullptr;
+      if (rect == nullptr) return std::nullopt;
+      return rect->worldCorners();
+    };
+    auto sized = [](const std::array<engine::Vector3, 4>& c) {
+      return std::fabs(c[2].x - c[0].x) >= 2 && std::fabs(c[2].y - c[0].y) >= 2;
+    };
+    auto centre = [](const std::array<engine::Vector3, 4>& c) {
+      return engine::Vector2{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    };
+    auto seen = box();
+    ASSERT_TRUE(seen) << name << " is not a UI object";
+    for (int i = 0, still = 0, sizedFor = 0; i < 600; ++i) {
+      frame();
+      const auto now = box();
+      ASSERT_TRUE(now) << "\"" << name << "\" went while it was to be clicked\n" << failureDetail();
+      // Still: moved half a pixel at most, or a fiftieth of its size (a slow drift leaves the press on it).
+      const float slack = std::max(
+          0.5f, 0.02f * std::min(std::fabs((*now)[2].x - (*now)[0].x), std::fabs((*now)[2].y - (*now)[0].y)));
+      const bool same = std::fabs(centre(*now).x - centre(*seen).x) <= slack &&
+                        std::fabs(centre(*now).y - centre(*seen).y) <= slack;
+      still = same ? still + 1 : 0;
+      sizedFor = sized(*now) ? sizedFor + 1 : 0;
+      seen = now;
+      if (sizedFor > 0 && (still >= 2 || sizedFor > 60)) break;
+    }
+    ASSERT_TRUE(sized(*seen)) << "\"" << name << "\" never had a size to be clicked\n" << failureDetail();
+    sim().moveMouse(centre(*seen));
     frame();
+    if (const auto now = box(); now && sized(*now)) sim().moveMouse(centre(*now));
     sim().mouseButtonDown(0);
     frame();
     sim().mouseButtonUp(0);
