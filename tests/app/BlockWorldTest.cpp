@@ -215,12 +215,12 @@ TEST(BlockWorld, TheSandsEdgeRunsOnAcrossTheJoints) {
   const std::string input = outDir() + "/" + name + ".json";
   std::ofstream(input) << beachInput(1);
   std::vector<int> frames;
-  for (int f = 125; f <= 525; f += 25) frames.push_back(f);
+  for (int f = 205; f <= 605; f += 25) frames.push_back(f);
   std::string shots;
   auto shotFile = [&](int f) { return fs::path(outDir()) / (name + "-" + std::to_string(f) + ".png"); };
   for (int f : frames) shots += " --screenshot-at " + std::to_string(f) + ":\"" + shotFile(f).string() + "\"";
   ASSERT_EQ(
-      runGame("--headless --frames 540 --edition Tumble --save-dir \"" + save.string() + "\" --input \"" +
+      runGame("--headless --frames 620 --edition Tumble --save-dir \"" + save.string() + "\" --input \"" +
                   input + "\" --events \"" + outDir() + "/" + name + ".jsonl\"" + shots,
               "game-" + name + ".log"),
       0)

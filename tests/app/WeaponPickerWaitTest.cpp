@@ -32,9 +32,12 @@ TEST(WeaponPickerWait, TheRunHoldsStillWhileThePickerIsOpenAndTheCarStaysAtTheSt
   const auto y = [&](int i) { return cars[i]["y"].get<double>(); };
   EXPECT_NEAR(x(1), x(0), 1e-3) << "the car rolled while the picker was open";
   EXPECT_NEAR(y(1), y(0), 1e-3) << "the car fell while the picker was open";
-  EXPECT_NEAR(x(2), x(0), 0.1) << "the car is not at the start when the picker closes";
+  // While the run is held no physics step has run, so the bodies still report where the car was made; the
+  // first step after the choice takes them to the level's start (its "Start Position", x -10.5).
+  constexpr double kStartX = -10.5;
+  EXPECT_NEAR(x(2), kStartX, 0.1) << "the car is not at the start when the picker closes";
   // The ground rises behind the start, so an idle car settles there instead of rolling off the edge.
-  EXPECT_NEAR(x(3), x(0), 1.0) << "the idle car left the start";
+  EXPECT_NEAR(x(3), kStartX, 1.0) << "the idle car left the start";
 
   // Nothing ended the run under the picker; the race after it is won.
   const auto& screens = r.events.screens;
