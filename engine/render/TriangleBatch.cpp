@@ -1,7 +1,10 @@
 #include "engine/render/TriangleBatch.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+
+#include "engine/render/StretchCache.hpp"
 
 namespace engine {
 
@@ -140,6 +143,8 @@ bool sameColor(SDL_Color a, SDL_Color b) {
 }
 }  // namespace
 
+TriangleBatch::TriangleBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+
 TriangleBatch::~TriangleBatch() {
   submit();
 }
@@ -173,7 +178,9 @@ std::vector<std::pair<int, int>> spansOf(const std::vector<bool>& any, std::size
 }  // namespace
 
 TriangleBatch::Coverage TriangleBatch::measure(const std::uint8_t* rgba, int width, int height) {
+  static std::atomic<std::uint64_t> measured{0};
   Coverage c;
+  c.version = ++measured;
   if (rgba == nullptr || width <= 0 || height <= 0) return c;
   const std::size_t w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
   auto alpha = [&](std::size_t x, std::size_t y) { return rgba[(y * w + x) * 4 + 3]; };
@@ -364,7 +371,8 @@ void TriangleBatch::addQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_
   item.firstIndex = static_cast<int>(queuedIndices_.size());
   item.indexCount = 6;
   queuedVertices_.insert(queuedVertices_.end(), {a, b, c, d});
-  // The split SDL's software renderer turns back into a fast copy.
+  // Along the other diagonal from SDL's own pairing; on its software renderer the batch copies rectangles
+  // itself.
   queuedIndices_.insert(queuedIndices_.end(), {0, 1, 3, 1, 2, 3});
   addItem(item);
 }
@@ -725,21 +733,59 @@ void TriangleBatch::drawItems(const Run& run, SDL_BlendMode blend, int from, int
                                                static_cast<float>(run.clip.x + run.clip.w),
                                                static_cast<float>(run.clip.y + run.clip.h)})
                                : Box{0, 0, view_.w, view_.h};
+  if (run.texture != nullptr) SDL_SetTextureBlendMode(run.texture, blend);
+  SDL_SetRenderDrawBlendMode(renderer_, blend);
   for (int i = from; i < to; ++i) {
     const Item& it = items[i];
     if (!it.keep) continue;
     if (piece != nullptr) pixelsFilled_ += intersect(*piece, clip).area();
-    const int base = static_cast<int>(vertices_.size());
-    const SDL_Vertex* v = queuedVertices_.data() + it.firstVertex;
-    vertices_.insert(vertices_.end(), v, v + it.vertexCount);
-    const int* k = queuedIndices_.data() + it.firstIndex;
-    for (int j = 0; j < it.indexCount; ++j) indices_.push_back(base + k[j]);
     const Box box{it.x0, it.y0, it.x1, it.y1};
     const double shown = intersect(box, clip).area();
-    if (piece != nullptr) {
-    } else if (it.rect || shown <= 0) {
-      pixelsFilled_ += shown;
-    } else {
+    if (piece == nullptr && (it.rect || shown <= 0)) pixelsFilled_ += shown;
+    Copy copy;
+    if (copyable(run, it, copy)) {
+      emitGeometry(run, blend, from, to, piece);
+      if (copyRect(run, blend, it, copy, piece, clip)) continue;
+    }
+    const SDL_Vertex* v = queuedVertices_.data() + it.firstVertex;
+    const int* k = queuedIndices_.data() + it.firstIndex;
+    // A mesh's rectangles of whole texels (a tiled ground's inner tiles) are copies too, in their place
+    // among its triangles.
+    const bool pairs = run.texture != nullptr && !it.rect && it.indexCount >= 6 && software();
+    int base = -1;
+    for (int j = 0; j + 2 < it.indexCount; j += 3) {
+      if (pairs && j + 5 < it.indexCount && rectPair(v, k + j) &&
+          sameColor(v[k[j]].color, v[k[j + 1]].color) && sameColor(v[k[j]].color, v[k[j + 2]].color) &&
+          sameColor(v[k[j]].color, v[k[j + 4]].color) && sameColor(v[k[j]].color, v[k[j + 5]].color) &&
+          sameColor(v[k[j]].color, v[k[j + 3]].color)) {
+        Item pair = it;
+        pair.firstIndex = it.firstIndex + j;
+        pair.indexCount = 6;
+        pair.rect = pair.uniform = true;
+        pair.x0 = pair.y0 = 1e30f;
+        pair.x1 = pair.y1 = -1e30f;
+        for (int q = j; q < j + 6; ++q) {
+          pair.x0 = std::min(pair.x0, v[k[q]].position.x);
+          pair.x1 = std::max(pair.x1, v[k[q]].position.x);
+          pair.y0 = std::min(pair.y0, v[k[q]].position.y);
+          pair.y1 = std::max(pair.y1, v[k[q]].position.y);
+        }
+        if (copyable(run, pair, copy)) {
+          emitGeometry(run, blend, from, to, piece);
+          base = -1;
+          if (copyRect(run, blend, pair, copy, piece, clip)) {
+            j += 3;
+            continue;
+          }
+        }
+      }
+      if (base < 0) {
+        base = static_cast<int>(vertices_.size());
+        vertices_.insert(vertices_.end(), v, v + it.vertexCount);
+      }
+      for (int q = j; q < j + 3; ++q) indices_.push_back(base + k[q]);
+    }
+    if (piece == nullptr && !it.rect && shown > 0) {
       // The triangles' own area, less the share of their box the clip hides.
       double area = 0;
       for (int j = 0; j + 2 < it.indexCount; j += 3) {
@@ -749,10 +795,12 @@ void TriangleBatch::drawItems(const Run& run, SDL_BlendMode blend, int from, int
       pixelsFilled_ += box.area() > 0 ? area * shown / box.area() : 0;
     }
   }
-  if (indices_.empty()) return;
-  if (run.texture != nullptr) SDL_SetTextureBlendMode(run.texture, blend);
-  SDL_SetRenderDrawBlendMode(renderer_, blend);
-  if (recorder_ && piece != nullptr) {
+  emitGeometry(run, blend, from, to, piece);
+}
+
+void TriangleBatch::record(const Run& run, SDL_BlendMode blend, const Piece* piece) {
+  if (!recorder_) return;
+  if (piece != nullptr) {
     // The log sees the piece drawn, not the whole draw once a piece.
     const SDL_Color c = vertices_[static_cast<std::size_t>(indices_[0])].color;
     const SDL_Vertex quad[] = {{{piece->x0, piece->y0}, c, {}},
@@ -761,27 +809,35 @@ void TriangleBatch::drawItems(const Run& run, SDL_BlendMode blend, int from, int
                                {{piece->x0, piece->y1}, c, {}}};
     const int k[] = {0, 1, 3, 1, 2, 3};
     recorder_(run.texture, blend, quad, k);
-  } else if (recorder_) {
+  } else {
     recorder_(run.texture, blend, vertices_, indices_);
   }
-  if (software()) splitForSoftware(run.texture);
+}
+
+void TriangleBatch::emitGeometry(const Run& run, SDL_BlendMode blend, int from, int to, const Piece* piece) {
   if (indices_.empty()) return;
-  // A linearly filtered texture shown texel for pixel reads one texel a pixel: sampled nearest, the same
-  // pixels cost the GL rasterizer a third less. SDL sets the filter at once, not in its command queue.
-  SDL_ScaleMode mode = SDL_ScaleModeNearest;
-  const bool sharpen = !software() && run.texture != nullptr &&
-                       SDL_GetTextureScaleMode(run.texture, &mode) == 0 && mode != SDL_ScaleModeNearest &&
-                       texelForPixel(run, from, to, piece);
-  if (sharpen) {
-    SDL_RenderFlush(renderer_);
-    SDL_SetTextureScaleMode(run.texture, SDL_ScaleModeNearest);
+  record(run, blend, piece);
+  if (software()) splitForSoftware(run.texture);
+  if (!indices_.empty()) {
+    // A linearly filtered texture shown texel for pixel reads one texel a pixel: sampled nearest, the same
+    // pixels cost the GL rasterizer a third less. SDL sets the filter at once, not in its command queue.
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    const bool sharpen = !software() && run.texture != nullptr &&
+                         SDL_GetTextureScaleMode(run.texture, &mode) == 0 && mode != SDL_ScaleModeNearest &&
+                         texelForPixel(run, from, to, piece);
+    if (sharpen) {
+      SDL_RenderFlush(renderer_);
+      SDL_SetTextureScaleMode(run.texture, SDL_ScaleModeNearest);
+    }
+    SDL_RenderGeometry(renderer_, run.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    if (sharpen) {
+      SDL_RenderFlush(renderer_);
+      SDL_SetTextureScaleMode(run.texture, mode);
+    }
   }
-  SDL_RenderGeometry(renderer_, run.texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
-  if (sharpen) {
-    SDL_RenderFlush(renderer_);
-    SDL_SetTextureScaleMode(run.texture, mode);
-  }
+  vertices_.clear();
+  indices_.clear();
 }
 
 bool TriangleBatch::texelForPixel(const Run& run, int from, int to, const Piece* piece) const {
@@ -804,6 +860,122 @@ bool TriangleBatch::texelForPixel(const Run& run, int from, int to, const Piece*
   }
   // Below this the two filter changes cost more than they save.
   return pixels >= 4096;
+}
+
+bool TriangleBatch::copyable(const Run& run, const Item& it, Copy& copy) {
+  // SDL's software renderer rasterizes textured triangles texel by texel (nearest, and slowly); a rectangle
+  // it can copy instead, filtered as the accelerated renderers filter. Only where the copy shows the same
+  // texels: texture coordinates along the axes, not mirrored, inside the texture.
+  if (run.texture == nullptr || !it.rect || !it.uniform || !software()) return false;
+  Item mapped = it;
+  if (!mapTexture(mapped)) return false;
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(run.texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+  if (!(mapped.u1 > mapped.u0 && mapped.v1 > mapped.v0) || mapped.u0 < 0 || mapped.v0 < 0 || mapped.u1 > 1 ||
+      mapped.v1 > 1)
+    return false;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  if (scaleX != 1 || scaleY != 1) return false;
+  // The pixels the triangles would fill: SDL's rasterizer cuts their corners to whole pixels (toward zero),
+  // and a copy must meet the triangles drawn next to it.
+  const int x0 = static_cast<int>(std::trunc(it.x0)), x1 = static_cast<int>(std::trunc(it.x1));
+  const int y0 = static_cast<int>(std::trunc(it.y0)), y1 = static_cast<int>(std::trunc(it.y1));
+  if (x1 <= x0 || y1 <= y0) return false;
+  // A copy stretches all of it, seen or not; far beyond the view the triangles' clipping is cheaper.
+  if (double(x1 - x0) * double(y1 - y0) > 4.0 * double(view_.w) * double(view_.h) || x1 - x0 > 8192 ||
+      y1 - y0 > 8192)
+    return false;
+  const float fx0 = mapped.u0 * tw, fx1 = mapped.u1 * tw, fy0 = mapped.v0 * th, fy1 = mapped.v1 * th;
+  auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+  copy.dst = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+  copy.wholeW = copy.wholeH = 0;
+  if (whole(fx0) && whole(fx1) && whole(fy0) && whole(fy1)) {
+    const int sx0 = static_cast<int>(std::lround(fx0)), sx1 = static_cast<int>(std::lround(fx1));
+    const int sy0 = static_cast<int>(std::lround(fy0)), sy1 = static_cast<int>(std::lround(fy1));
+    if (sx1 <= sx0 || sy1 <= sy0) return false;
+    copy.src = SDL_Rect{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    return true;
+  }
+  // Between texels: the part of the whole texture, stretched at the draw's scale and placed on whole pixels
+  // where the draw puts it (within half a pixel), that covers the draw.
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  int access = 0;
+  SDL_GetTextureScaleMode(run.texture, &mode);
+  SDL_QueryTexture(run.texture, nullptr, &access, nullptr, nullptr);
+  if (mode == SDL_ScaleModeNearest || access != SDL_TEXTUREACCESS_STATIC) return false;
+  const float sx = (it.x1 - it.x0) / (fx1 - fx0), sy = (it.y1 - it.y0) / (fy1 - fy0);
+  const long ww = std::lround(tw * sx), wh = std::lround(th * sy);
+  if (ww <= 0 || wh <= 0 || ww > 2048 || wh > 2048) return false;
+  const int ox = static_cast<int>(std::lround(it.x0 - fx0 * sx)),
+            oy = static_cast<int>(std::lround(it.y0 - fy0 * sy));
+  // Where the rounding of its place and of its size disagree by a pixel, the draw's own pixels still all get
+  // drawn, from a pixel over.
+  SDL_Rect src{x0 - ox, y0 - oy, std::min<int>(x1 - x0, static_cast<int>(ww)),
+               std::min<int>(y1 - y0, static_cast<int>(wh))};
+  src.x = std::clamp<int>(src.x, 0, static_cast<int>(ww) - src.w);
+  src.y = std::clamp<int>(src.y, 0, static_cast<int>(wh) - src.h);
+  copy.dst.w = src.w;
+  copy.dst.h = src.h;
+  copy.src = src;
+  copy.wholeW = static_cast<int>(ww);
+  copy.wholeH = static_cast<int>(wh);
+  return true;
+}
+
+bool TriangleBatch::copyRect(const Run& run, SDL_BlendMode blend, const Item& it, const Copy& copy,
+                             const Piece* piece, const Piece& clip) {
+  SDL_Texture* texture = run.texture;
+  SDL_Rect from = copy.src;
+  const SDL_Rect& dst = copy.dst;
+  const Coverage* c = coverage(texture);
+  const std::uint64_t version = c != nullptr ? c->version : 0;
+  if (copy.wholeW > 0) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (!stretch_) stretch_ = std::make_unique<StretchCache>(renderer_);
+    texture = stretch_->find(texture, version, SDL_Rect{0, 0, tw, th}, copy.wholeW, copy.wholeH, true);
+    if (texture == nullptr) return false;
+  } else {
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture, &mode);
+    int access = 0;
+    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+    if ((from.w != dst.w || from.h != dst.h) && mode != SDL_ScaleModeNearest &&
+        access == SDL_TEXTUREACCESS_STATIC) {
+      // SDL scales a clipped copy from the clipped part of the source, which shifts its filtering; the
+      // stretched whole, clipped, is the unclipped draw's pixels.
+      const bool cut =
+          piece != nullptr ||
+          !clip.contains(Box{static_cast<float>(dst.x), static_cast<float>(dst.y),
+                             static_cast<float>(dst.x + dst.w), static_cast<float>(dst.y + dst.h)});
+      if (!stretch_) stretch_ = std::make_unique<StretchCache>(renderer_);
+      if (SDL_Texture* s = stretch_->find(texture, version, from, dst.w, dst.h, cut)) {
+        texture = s;
+        from = SDL_Rect{0, 0, dst.w, dst.h};
+      }
+    }
+  }
+  if (recorder_) {
+    vertices_.assign(queuedVertices_.begin() + it.firstVertex,
+                     queuedVertices_.begin() + it.firstVertex + it.vertexCount);
+    indices_.assign(queuedIndices_.begin() + it.firstIndex,
+                    queuedIndices_.begin() + it.firstIndex + it.indexCount);
+    record(run, blend, piece);
+    vertices_.clear();
+    indices_.clear();
+  }
+  const SDL_Color color =
+      queuedVertices_[static_cast<std::size_t>(it.firstVertex +
+                                               queuedIndices_[static_cast<std::size_t>(it.firstIndex)])]
+          .color;
+  SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopy(renderer_, texture, &from, &dst);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
 }
 
 void TriangleBatch::draw(const Run& run) {
@@ -898,7 +1070,12 @@ void TriangleBatch::submit() {
     cull();
     for (const Run& run : runs_) premix(run);
     foldIntoFills();
-    for (const Run& run : runs_) draw(run);
+    bool screen = false;
+    for (const Run& run : runs_) {
+      draw(run);
+      screen = screen || run.target == nullptr;
+    }
+    if (screen && stretch_) stretch_->endFrame();
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }

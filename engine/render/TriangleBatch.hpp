@@ -11,7 +11,8 @@
 // translucent single-colour rectangles of the same place one after the other become one premixed rectangle,
 // such a rectangle right over an opaque fill of the same place (a veil over the camera's background) is mixed
 // into the fill's colour and not drawn at all, and on SDL's software renderer single-colour rectangles go
-// through its rectangle fill.
+// through its rectangle fill and textured ones are copies (from a stretch made once, see StretchCache), not
+// triangles, which that renderer rasterizes slowly and unfiltered.
 //
 // A batch draws each run when it is closed (flush), unless it is deferred: then closed runs wait for
 // submit(), so that a later opaque layer can hide the ones under it. The render module defers its batch and
@@ -21,14 +22,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
 namespace engine {
 
+class StretchCache;
+
 class TriangleBatch {
  public:
-  explicit TriangleBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit TriangleBatch(SDL_Renderer* renderer);
   ~TriangleBatch();
   TriangleBatch(const TriangleBatch&) = delete;
   TriangleBatch& operator=(const TriangleBatch&) = delete;
@@ -88,6 +92,7 @@ class TriangleBatch {
     bool opaque = false;          // every texel alpha 255
     TexelBox solid;               // the largest rectangle of texels all of alpha 255 (empty: none)
     std::vector<TexelBox> shown;  // every texel of alpha above 0 lies in one of these
+    std::uint64_t version = 0;    // which measurement, so new contents are told from old (0: none)
   };
   static Coverage measure(const std::uint8_t* rgba, int width, int height);
   // Tells the batch about a texture; the coverage must outlive the texture's draws (nullptr: nothing known).
@@ -147,6 +152,21 @@ class TriangleBatch {
   // Whether draws [from, to) (or the piece) show their texture texel for pixel on the pixel grid, and are
   // big enough to be worth drawing with nearest sampling.
   bool texelForPixel(const Run& run, int from, int to, const Piece* piece) const;
+  // Hands the gathered triangles to SDL (and the recorder).
+  void emitGeometry(const Run& run, SDL_BlendMode blend, int from, int to, const Piece* piece);
+  void record(const Run& run, SDL_BlendMode blend, const Piece* piece);
+  // A rectangle draw as a copy of `src` texels into `dst` pixels; or, where its texture coordinates fall
+  // between texels (a tile cut by a mesh's edges), of the `src` pixels of the whole texture stretched to
+  // `wholeW` by `wholeH`.
+  struct Copy {
+    SDL_Rect src{}, dst{};
+    int wholeW = 0, wholeH = 0;
+  };
+  // On SDL's software renderer: whether a rectangle draw can be a copy.
+  bool copyable(const Run& run, const Item& it, Copy& copy);
+  // False when it could not be (a partial copy without room to stretch the whole): draw the triangles.
+  bool copyRect(const Run& run, SDL_BlendMode blend, const Item& it, const Copy& copy, const Piece* piece,
+                const Piece& clip);
   // Cuts the triangles SDL's software renderer would get wrong (too big for its arithmetic) into pieces.
   void splitForSoftware(SDL_Texture* texture);
 
@@ -174,6 +194,7 @@ class TriangleBatch {
   int culled_ = 0;
   double pixelsFilled_ = 0;
   Recorder recorder_;
+  std::unique_ptr<StretchCache> stretch_;  // software renderer only, made on first need
 };
 
 }  // namespace engine

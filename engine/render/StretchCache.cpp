@@ -1,0 +1,124 @@
+#include "engine/render/StretchCache.hpp"
+
+#include <functional>
+
+namespace engine {
+
+std::size_t StretchCache::KeyHash::operator()(const Key& k) const {
+  std::size_t h = std::hash<const void*>()(k.texture);
+  for (int v : {k.x, k.y, k.sw, k.sh, k.w, k.h}) h = h * 1000003u ^ std::hash<int>()(v);
+  return h;
+}
+
+StretchCache::~StretchCache() {
+  for (auto& [key, e] : entries_)
+    if (e.stretched != nullptr) SDL_DestroyTexture(e.stretched);
+}
+
+void StretchCache::drop(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
+  if (it->second.stretched != nullptr) SDL_DestroyTexture(it->second.stretched);
+  bytes_ -= it->second.bytes;
+  entries_.erase(it);
+}
+
+bool StretchCache::makeRoom(std::size_t bytes) {
+  if (bytes > budget_) return false;
+  while (bytes_ + bytes > budget_) {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+      if (it->second.stretched != nullptr &&
+          (oldest == entries_.end() || it->second.lastUse < oldest->second.lastUse))
+        oldest = it;
+    if (oldest == entries_.end()) return false;
+    drop(oldest);
+  }
+  return true;
+}
+
+SDL_Texture* StretchCache::find(SDL_Texture* texture, std::uint64_t version, const SDL_Rect& src, int w,
+                                int h, bool now) {
+  if (texture == nullptr || version == 0 || w <= 0 || h <= 0 || src.w <= 0 || src.h <= 0) return nullptr;
+  const Key key{texture, src.x, src.y, src.w, src.h, w, h};
+  auto it = entries_.find(key);
+  if (it != entries_.end() && it->second.version != version) {
+    drop(it);
+    it = entries_.end();
+  }
+  if (it == entries_.end()) {
+    if (!now) {
+      entries_.emplace(key, Entry{nullptr, version, frame_, 0});
+      return nullptr;
+    }
+    it = entries_.emplace(key, Entry{nullptr, version, frame_, 0}).first;
+  }
+  Entry& e = it->second;
+  // Seen in an earlier frame (or wanted now): worth stretching once.
+  if (e.stretched == nullptr && (now || e.lastUse < frame_)) {
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    if (makeRoom(bytes)) {
+      e.stretched = make(texture, src, w, h);
+      if (e.stretched != nullptr) {
+        e.bytes = bytes;
+        bytes_ += bytes;
+      }
+    }
+  }
+  e.lastUse = frame_;
+  return e.stretched;
+}
+
+void StretchCache::endFrame() {
+  ++frame_;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    auto next = std::next(it);
+    if (it->second.lastUse + kKeepFrames < frame_) drop(it);
+    it = next;
+  }
+}
+
+SDL_Texture* StretchCache::make(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+  Uint32 format = 0;
+  if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  // In the picture's own format, as SDL's temporary is, so that the blit after it is the same blit.
+  SDL_Texture* out = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (out == nullptr) return nullptr;
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect viewport{}, clip{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureBlendMode(texture, &blend);
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+
+  bool ok = SDL_SetRenderTarget(renderer_, out) == 0;
+  if (ok) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    // The stretch alone: the draw's colour, alpha and blend come with the blit from the copy.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect whole{0, 0, w, h};
+    ok = SDL_RenderCopy(renderer_, texture, &src, &whole) == 0;
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetScale(renderer_, scaleX, scaleY);
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  if (!ok) {
+    SDL_DestroyTexture(out);
+    return nullptr;
+  }
+  return out;
+}
+
+}  // namespace engine

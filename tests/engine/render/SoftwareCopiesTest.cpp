@@ -1,0 +1,222 @@
+// Rectangles on SDL's software renderer go out as copies (filtered, from a stretch made once), not as
+// rasterized triangles: their pixels must be SDL's own scaled copy's, on the first frame and from the cache
+// after, clipped or not, and must follow a new upload of the picture.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderDevice.hpp"
+#include "engine/render/StretchCache.hpp"
+#include "engine/render/TriangleBatch.hpp"
+
+namespace engine::testing {
+namespace {
+
+constexpr int kW = 96, kH = 64;
+
+SDL_Vertex corner(float x, float y, float u, float v, SDL_Color c) {
+  return SDL_Vertex{{x, y}, c, {u, v}};
+}
+
+// A gradient whose alpha falls off to the right, so blending and filtering both show.
+PixelBuffer picture(int seed) {
+  PixelBuffer p(24, 16);
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      std::uint8_t* px = p.at(x, y);
+      px[0] = static_cast<std::uint8_t>(x * 10 + seed);
+      px[1] = static_cast<std::uint8_t>(y * 15);
+      px[2] = static_cast<std::uint8_t>(seed * 3);
+      px[3] = static_cast<std::uint8_t>(255 - x * 4);
+    }
+  return p;
+}
+
+struct SoftwareCopies : ::testing::Test {
+  SoftwareCopies() : device(options()) {}
+  static DeviceOptions options() {
+    DeviceOptions o;
+    o.headless = true;
+    o.headlessRenderer = HeadlessRenderer::Software;
+    o.width = kW;
+    o.height = kH;
+    return o;
+  }
+  // Stripes under the draw, for the blend to mix with.
+  void background() {
+    device.clear(20, 40, 60, 255);
+    SDL_SetRenderDrawBlendMode(device.sdl(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(device.sdl(), 200, 220, 90, 255);
+    for (int x = 0; x < kW; x += 8) {
+      const SDL_Rect r{x, 0, 3, kH};
+      SDL_RenderFillRect(device.sdl(), &r);
+    }
+  }
+  // SDL's own scaled copy of the whole picture.
+  PixelBuffer sdlCopy(SDL_Texture* t, SDL_Color c, SDL_BlendMode blend, const SDL_Rect& dst,
+                      const SDL_Rect* clip = nullptr) {
+    background();
+    SDL_RenderSetClipRect(device.sdl(), clip);
+    SDL_SetTextureBlendMode(t, blend);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_RenderCopy(device.sdl(), t, nullptr, &dst);
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_RenderSetClipRect(device.sdl(), nullptr);
+    return device.readPixels();
+  }
+  PixelBuffer batchDraw(TriangleBatch& batch, SDL_Texture* t, SDL_Color c, SDL_BlendMode blend,
+                        const SDL_Rect& dst, const SDL_Rect* clip = nullptr) {
+    background();
+    SDL_RenderSetClipRect(device.sdl(), clip);
+    batch.setTexture(t, blend);
+    const float x0 = float(dst.x), y0 = float(dst.y), x1 = float(dst.x + dst.w), y1 = float(dst.y + dst.h);
+    batch.addQuad(corner(x0, y0, 0, 0, c), corner(x1, y0, 1, 0, c), corner(x1, y1, 1, 1, c),
+                  corner(x0, y1, 0, 1, c));
+    batch.flush();
+    SDL_RenderSetClipRect(device.sdl(), nullptr);
+    return device.readPixels();
+  }
+
+  RenderDevice device;
+};
+
+int differing(const PixelBuffer& a, const PixelBuffer& b) {
+  int n = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x)
+      for (int c = 0; c < 4; ++c) n += a.at(x, y)[c] != b.at(x, y)[c] ? 1 : 0;
+  return n;
+}
+
+TEST_F(SoftwareCopies, AScaledRectangleLooksAsSdlsOwnCopyOnTheFirstFrameAndFromTheCache) {
+  SDL_Texture* t = device.upload(1, 1, picture(0), true);
+  ASSERT_NE(t, nullptr);
+  struct Case {
+    std::string name;
+    SDL_Color color;
+    SDL_BlendMode blend;
+    SDL_Rect dst;
+  };
+  const Case cases[] = {
+      {"opaque colour, no blending", {255, 255, 255, 255}, SDL_BLENDMODE_NONE, {10, 5, 60, 40}},
+      {"tinted and translucent", {200, 150, 100, 180}, SDL_BLENDMODE_BLEND, {7, 9, 53, 37}},
+      {"added", {255, 255, 255, 255}, SDL_BLENDMODE_ADD, {0, 0, kW, kH}},
+      {"partly off the screen", {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, {-20, 30, 90, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PixelBuffer want = sdlCopy(t, c.color, c.blend, c.dst);
+    TriangleBatch batch(device.sdl());
+    for (int frame = 0; frame < 3; ++frame) {
+      SCOPED_TRACE(frame);
+      EXPECT_EQ(differing(batchDraw(batch, t, c.color, c.blend, c.dst), want), 0);
+    }
+  }
+}
+
+TEST_F(SoftwareCopies, AClippedRectangleIsTheWholeDrawClipped) {
+  SDL_Texture* t = device.upload(1, 1, picture(0), true);
+  const SDL_Color c{230, 255, 200, 220};
+  const SDL_Rect dst{6, 4, 80, 50}, clip{30, 10, 25, 30};
+  // The unclipped copy, inside the clip; the background outside it.
+  const PixelBuffer whole = sdlCopy(t, c, SDL_BLENDMODE_BLEND, dst);
+  background();
+  PixelBuffer want = device.readPixels();
+  for (int y = clip.y; y < clip.y + clip.h; ++y)
+    for (int x = clip.x; x < clip.x + clip.w; ++x)
+      for (int k = 0; k < 4; ++k) want.at(x, y)[k] = whole.at(x, y)[k];
+  TriangleBatch batch(device.sdl());
+  for (int frame = 0; frame < 2; ++frame)
+    EXPECT_EQ(differing(batchDraw(batch, t, c, SDL_BLENDMODE_BLEND, dst, &clip), want), 0) << frame;
+}
+
+TEST_F(SoftwareCopies, ANewUploadOfThePictureIsShownNotTheOldStretch) {
+  SDL_Texture* t = device.upload(1, 1, picture(0), true);
+  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Rect dst{3, 2, 70, 45};
+  TriangleBatch batch(device.sdl());
+  for (int frame = 0; frame < 3; ++frame) batchDraw(batch, t, white, SDL_BLENDMODE_BLEND, dst);
+  ASSERT_EQ(device.upload(1, 2, picture(60), true), t);  // same size: the same SDL texture, new texels
+  const PixelBuffer want = sdlCopy(t, white, SDL_BLENDMODE_BLEND, dst);
+  EXPECT_EQ(differing(batchDraw(batch, t, white, SDL_BLENDMODE_BLEND, dst), want), 0);
+}
+
+TEST_F(SoftwareCopies, AMeshsRectanglesMeetItsSlantedPartsWithoutAGap) {
+  // A strip of three cells at fractional places and texture coordinates (a tiled ground cut at its
+  // outline's corners): the outer two are rectangles (copied), the middle one slanted (rasterized).
+  PixelBuffer solid(32, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      std::uint8_t* px = solid.at(x, y);
+      px[0] = 250;
+      px[1] = static_cast<std::uint8_t>(x * 8);
+      px[2] = 10;
+      px[3] = 255;
+    }
+  SDL_Texture* t = device.upload(2, 1, solid, true);
+  const SDL_Color white{255, 255, 255, 255};
+  const float xs[] = {10.6f, 31.3f, 52.7f, 80.7f};
+  const float us[] = {0.05f, 0.37f, 0.61f, 0.93f};
+  const float top = 8.3f, bottom = 50.6f;
+  std::vector<SDL_Vertex> v;
+  std::vector<int> k;
+  for (int cell = 0; cell < 3; ++cell) {
+    const float slant = cell == 1 ? 6.0f : 0.0f;
+    const int b = static_cast<int>(v.size());
+    v.push_back(corner(xs[cell], top, us[cell], 0, white));
+    v.push_back(corner(xs[cell + 1], top + slant, us[cell + 1], 0, white));
+    v.push_back(corner(xs[cell + 1], bottom, us[cell + 1], 1, white));
+    v.push_back(corner(xs[cell], bottom, us[cell], 1, white));
+    for (int i : {0, 1, 2, 0, 2, 3}) k.push_back(b + i);
+  }
+  TriangleBatch batch(device.sdl());
+  for (int frame = 0; frame < 2; ++frame) {
+    device.clear(0, 0, 255, 255);
+    batch.setTexture(t, SDL_BLENDMODE_BLEND);
+    batch.add(v, k);
+    batch.flush();
+    const PixelBuffer shown = device.readPixels();
+    // Every pixel between the strip's ends, below the slant, is the picture's (red), none the blue clear.
+    for (int y = 16; y < 50; ++y)
+      for (int x = 11; x < 80; ++x)
+        ASSERT_EQ(shown.at(x, y)[0], 250) << "frame " << frame << " at " << x << "," << y;
+  }
+}
+
+TEST(StretchCache, MakesAStretchTheSecondFrameAndKeepsToItsBudgetAndDropsWhatIsNoLongerDrawn) {
+  DeviceOptions o;
+  o.headless = true;
+  o.headlessRenderer = HeadlessRenderer::Software;
+  o.width = 64;
+  o.height = 64;
+  RenderDevice device(o);
+  SDL_Texture* t = device.upload(1, 1, picture(0), true);
+  const std::uint64_t version = TriangleBatch::coverage(t)->version;
+  const SDL_Rect src{0, 0, 24, 16};
+  StretchCache cache(device.sdl(), 3 * 40 * 40 * 4);
+
+  // Seen once (it may be an animation): not yet.
+  EXPECT_EQ(cache.find(t, version, src, 40, 40, false), nullptr);
+  EXPECT_EQ(cache.find(t, version, src, 40, 40, false), nullptr);
+  cache.endFrame();
+  EXPECT_NE(cache.find(t, version, src, 40, 40, false), nullptr);
+  // Unknown contents are never kept.
+  EXPECT_EQ(cache.find(t, 0, src, 40, 40, true), nullptr);
+
+  for (int size = 30; size < 40; ++size) {
+    EXPECT_NE(cache.find(t, version, src, size, 40, true), nullptr);
+    EXPECT_LE(cache.bytes(), std::size_t{3 * 40 * 40 * 4});
+  }
+  // Bigger than the whole budget: drawn without.
+  EXPECT_EQ(cache.find(t, version, src, 80, 80, true), nullptr);
+
+  for (int f = 0; f <= StretchCache::kKeepFrames; ++f) cache.endFrame();
+  EXPECT_EQ(cache.bytes(), 0u);
+  EXPECT_EQ(cache.entries(), 0u);
+}
+
+}  // namespace
+}  // namespace engine::testing
