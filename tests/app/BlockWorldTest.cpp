@@ -1,10 +1,8 @@
 // A world built from level blocks: the brand edition's beach joins its ground pieces end to end into each
 // level, a block used again being a copy of its own, and each level is driven to a won finish.
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,9 +13,11 @@
 namespace {
 
 using apptest::gameLog;
+using apptest::loadShot;
 using apptest::outDir;
 using apptest::readEvents;
 using apptest::runGame;
+using apptest::Shot;
 
 // The player picks the level on the beach's level select and holds the gas until the result shows.
 std::string beachInput(int level) {
@@ -138,28 +138,6 @@ TEST(BlockWorld, NextOnTheResultStartsTheFollowingLevel) {
   EXPECT_EQ(coinSounds(all), 9 + 12) << all;  // three blocks, then four
   EXPECT_EQ(apptest::storedPrefIn(save / "prefs.json", "completed|TumbleBeach"), "2");
   fs::remove_all(save);
-}
-
-// A screenshot's pixels, RGB, row 0 at the top; empty when the file cannot be read.
-struct Shot {
-  int w = 0, h = 0;
-  std::vector<unsigned char> rgb;
-  const unsigned char* at(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * w + x) * 3]; }
-};
-Shot loadShot(const std::filesystem::path& file) {
-  Shot s;
-  SDL_Surface* raw = IMG_Load(file.string().c_str());
-  if (raw == nullptr) return s;
-  SDL_Surface* c = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
-  SDL_FreeSurface(raw);
-  s.w = c->w;
-  s.h = c->h;
-  s.rgb.resize(static_cast<std::size_t>(s.w) * s.h * 3);
-  for (int y = 0; y < s.h; ++y)
-    std::memcpy(&s.rgb[static_cast<std::size_t>(y) * s.w * 3],
-                static_cast<unsigned char*>(c->pixels) + y * c->pitch, static_cast<std::size_t>(s.w) * 3);
-  SDL_FreeSurface(c);
-  return s;
 }
 
 // How far a pixel is from a colour (the sum of the channels' differences).
