@@ -203,6 +203,15 @@ TEST(BlockWorld, TheSandsEdgeRunsOnAcrossTheJoints) {
               "game-" + name + ".log"),
       0)
       << gameLog("game-" + name + ".log");
+  // SDL's software rasterizer (the fallback where the accelerated renderer cannot start, as under the
+  // sanitizers) samples the edge strip's cells with a step of a few pixels at each cell of its own, joint or
+  // not, so the pictures say nothing of the joints there; the joints' texture places are checked without
+  // pictures by the ground edge tests.
+  if (gameLog("game-" + name + ".log").find("headless drawing on the software renderer") !=
+      std::string::npos) {
+    fs::remove_all(save);
+    GTEST_SKIP() << "drawn on the software renderer";
+  }
   for (int f : frames) {
     SCOPED_TRACE("frame " + std::to_string(f));
     const Shot shot = loadShot(shotFile(f));
