@@ -26,6 +26,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/ScreenDamage.hpp"
+
 namespace engine {
 
 class StretchCache;
@@ -60,6 +62,15 @@ class TriangleBatch {
   // While set, runs drawn on the screen (no target texture) are dropped at submit: a frame nobody looks at.
   // Runs into target textures are still drawn.
   void setDiscardScreen(bool discard) { discardScreen_ = discard; }
+
+  // On SDL's software renderer the screen keeps its picture from one frame to the next; with this set, a
+  // frame told by beginScreenFrame() and endScreenFrame() (which submits) is redrawn only where its draws
+  // differ from those of the last frame drawn (see ScreenDamage): a still menu costs no pixels. A frame is
+  // drawn whole when it draws on the screen in more than one submit, draws into a texture as well, has a
+  // recorder listening, or follows a draw on the screen outside a frame or a change of the screen's size.
+  void setRetainScreen(bool retain);
+  void beginScreenFrame();
+  void endScreenFrame();
 
   // Runs closed (draw calls asked for) and triangles added since construction or the last resetStats.
   int drawCalls() const { return drawCalls_; }
@@ -167,6 +178,14 @@ class TriangleBatch {
   // False when it could not be (a partial copy without room to stretch the whole): draw the triangles.
   bool copyRect(const Run& run, SDL_BlendMode blend, const Item& it, const Copy& copy, const Piece* piece,
                 const Piece& clip);
+  // The screen frame's marks of this submit's screen draws; on the frame's last submit, whether only
+  // `damage` needs drawing.
+  bool keepScreen(std::vector<SDL_Rect>& damage);
+  DrawMark mark(const Run& run, const Item& it);
+  // Draws the screen's runs again, clipped to each rectangle.
+  void drawDamage(const std::vector<SDL_Rect>& damage);
+  // Clips to a piece of a draw, within its run's clip; false when nothing of it is left.
+  bool clipToPiece(const Run& run, const SDL_Rect& piece);
   // Cuts the triangles SDL's software renderer would get wrong (too big for its arithmetic) into pieces.
   void splitForSoftware(SDL_Texture* texture);
 
@@ -195,6 +214,14 @@ class TriangleBatch {
   double pixelsFilled_ = 0;
   Recorder recorder_;
   std::unique_ptr<StretchCache> stretch_;  // software renderer only, made on first need
+  // The kept screen: the marks of the last frame drawn, and of the frame being drawn.
+  bool retain_ = false;
+  bool inFrame_ = false, ending_ = false;
+  bool drewPart_ = false;     // this frame already drew on the screen in an earlier submit
+  bool screenKnown_ = false;  // the screen shows the frame of `shown_`
+  std::vector<DrawMark> shown_, frameMarks_;
+  SDL_Rect shownView_{};
+  std::uint64_t unknownContents_ = 0;  // draws of textures whose contents are not versioned
 };
 
 }  // namespace engine
