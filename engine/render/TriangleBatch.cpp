@@ -310,8 +310,13 @@ bool TriangleBatch::rectPair(const SDL_Vertex* v, const int* k) const {
   return shared.size() == 2 && shared[0].x != shared[1].x && shared[0].y != shared[1].y;
 }
 
-void TriangleBatch::add(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+void TriangleBatch::add(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                        const Piece* cover) {
   Item item;
+  if (cover != nullptr && !cover->empty()) {
+    item.covers = true;
+    item.cover = *cover;
+  }
   item.firstVertex = static_cast<int>(queuedVertices_.size());
   item.vertexCount = static_cast<int>(vertices.size());
   item.firstIndex = static_cast<int>(queuedIndices_.size());
@@ -465,9 +470,13 @@ void TriangleBatch::cull() {
         ++culled_;
         continue;
       }
-      if (!it.rect || (run.blend != SDL_BLENDMODE_NONE && !it.opaque)) continue;
+      if (run.blend != SDL_BLENDMODE_NONE && !it.opaque) continue;
       Box solid{it.x0, it.y0, it.x1, it.y1};
-      if (!hides) {
+      if (!it.rect) {
+        if (!it.covers || !hides) continue;
+        solid = intersect(solid, it.cover);
+        if (solid.empty()) continue;
+      } else if (!hides) {
         // A picture's solid part hides what is under it too.
         const Coverage* c = coverage(run.texture);
         if (run.blend != SDL_BLENDMODE_BLEND || c == nullptr || c->solid.x1 <= c->solid.x0 ||

@@ -34,6 +34,14 @@ class StretchCache;
 
 class TriangleBatch {
  public:
+  // A box in target pixels.
+  struct Piece {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return !(x1 > x0 && y1 > y0); }
+    double area() const { return empty() ? 0.0 : double(x1 - x0) * double(y1 - y0); }
+    bool contains(const Piece& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
+  };
+
   explicit TriangleBatch(SDL_Renderer* renderer);
   ~TriangleBatch();
   TriangleBatch(const TriangleBatch&) = delete;
@@ -44,8 +52,10 @@ class TriangleBatch {
   SDL_Texture* texture() const { return texture_; }
 
   // Adds triangles; `indices` index into `vertices` (three per triangle). One call is one draw for the
-  // culling: it is kept or dropped whole.
-  void add(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+  // culling: it is kept or dropped whole. `cover`, when given, is a box (target pixels) the draw surely
+  // fills with opaque pixels, although it is not a rectangle (a ground under its curve): it hides what lies
+  // under it as an opaque rectangle does.
+  void add(std::span<const SDL_Vertex> vertices, std::span<const int> indices, const Piece* cover = nullptr);
   // Adds one quad of corners given in order around it (triangles 0-1-3 and 1-2-3).
   void addQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
   // Fills a rectangle of the current target (clip applies) with one colour, as SDL_RenderFillRect.
@@ -113,14 +123,6 @@ class TriangleBatch {
   static void markOpaque(SDL_Texture* texture, bool opaque);
   static bool isOpaque(SDL_Texture* texture);
 
-  // A box in target pixels.
-  struct Piece {
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return !(x1 > x0 && y1 > y0); }
-    double area() const { return empty() ? 0.0 : double(x1 - x0) * double(y1 - y0); }
-    bool contains(const Piece& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
-  };
-
  private:
   struct Item {
     int firstVertex = 0, vertexCount = 0;
@@ -133,6 +135,8 @@ class TriangleBatch {
     // The parts still drawn, where hidden or empty parts were cut away (pieceCount 0: the whole draw).
     int firstPiece = 0, pieceCount = 0;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // texture coordinates at the box's edges x0, y0, x1, y1
+    bool covers = false;                   // a draw not a rectangle that fills `cover` opaquely
+    Piece cover;
   };
   struct Run {
     SDL_Texture* texture = nullptr;
