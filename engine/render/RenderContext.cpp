@@ -130,7 +130,7 @@ void wholeSizedRectangle(std::vector<SDL_Vertex>& vs, const std::vector<int>& in
 
 void RenderContext::drawTriangles(const ResolvedMaterial& m, std::span<const Vector3> world,
                                   std::span<const Vector2> uv, std::span<const Color32> colors, Color tint,
-                                  std::span<const int> indices) {
+                                  std::span<const int> indices, const TriangleBatch::Piece* cover) {
   const Color t = tint * m.tint;
   vertices_.resize(world.size());
   visible_.resize(world.size());
@@ -196,7 +196,7 @@ void RenderContext::drawTriangles(const ResolvedMaterial& m, std::span<const Vec
     }
     batch_.setTexture(t);
   }
-  batch_.add(vertices_, indices_);
+  batch_.add(vertices_, indices_, cover);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/render/CameraProjection.hpp"
+#include "engine/render/TriangleBatch.hpp"
 
 namespace engine {
 
@@ -21,7 +22,6 @@ class MaterialPropertyBlock;
 class RenderDevice;
 class Texture2D;
 class TintCache;
-class TriangleBatch;
 
 // A material made concrete for one draw: the texture to sample (tint already applied) and the colour that
 // multiplies the vertex colours. UV offset and scale come from "_MainTex".
@@ -53,9 +53,11 @@ class RenderContext {
 
   // Draws triangles given in world space. `uv` (engine UVs, bottom-left origin) and `colors` may be empty
   // or shorter than `world` (then (0, 0) and white); `tint` multiplies every colour. Triangles with an
-  // index out of range or a corner outside the clip planes are skipped.
+  // index out of range or a corner outside the clip planes are skipped. `cover`: a box of target pixels
+  // the triangles surely fill (see TriangleBatch::add).
   void drawTriangles(const ResolvedMaterial& m, std::span<const Vector3> world, std::span<const Vector2> uv,
-                     std::span<const Color32> colors, Color tint, std::span<const int> indices);
+                     std::span<const Color32> colors, Color tint, std::span<const int> indices,
+                     const TriangleBatch::Piece* cover = nullptr);
 
   int trianglesSkipped() const { return skipped_; }
 

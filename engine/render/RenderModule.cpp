@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -24,6 +26,15 @@
 #include "engine/render/SpriteSheet.hpp"
 
 namespace engine {
+
+namespace {
+// On the software renderer frames redraw only what changed (TriangleBatch::setRetainScreen);
+// WREN_KEEP_SCREEN=0 draws every frame whole, to compare the two.
+bool keepScreen() {
+  const char* v = std::getenv("WREN_KEEP_SCREEN");
+  return v == nullptr || std::string(v) != "0";
+}
+}  // namespace
 
 void registerRenderComponents() {
   static const bool once = [] {
@@ -79,6 +90,7 @@ RenderModule::RenderModule(DeviceOptions options)
       batch_(std::make_unique<TriangleBatch>(device_->sdl())) {
   // Draws wait in the batch until the device needs them, so that layers hidden by later ones are dropped.
   batch_->setDeferred(true);
+  batch_->setRetainScreen(keepScreen());
   device_->setPendingDraws([this] {
     if (batch_) batch_->submit();
   });
@@ -122,6 +134,7 @@ void RenderModule::resizeScreen(int width, int height) {
   device_->resize(width, height);
   batch_ = std::make_unique<TriangleBatch>(device_->sdl());
   batch_->setDeferred(true);
+  batch_->setRetainScreen(keepScreen());
 }
 
 void RenderModule::renderFrame() {
@@ -133,6 +146,7 @@ void RenderModule::renderFrame() {
   keepFrame_ = false;
   batch_->setDiscardScreen(unseen);
   stats_.drawn = !unseen;
+  batch_->beginScreenFrame();
   engine().live<Renderer>().forEach([](Renderer& r) { r.setVisible(false); });
 
   device_->setTarget(nullptr);
@@ -179,7 +193,7 @@ void RenderModule::renderFrame() {
       batch_->flush();
     }
   }
-  batch_->submit();
+  batch_->endScreenFrame();
   stats_.drawCalls = batch_->drawCalls();
   stats_.triangles = batch_->triangles();
   stats_.pixelsFilled = batch_->pixelsFilled();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/StretchCache.hpp"
 
@@ -309,8 +310,13 @@ bool TriangleBatch::rectPair(const SDL_Vertex* v, const int* k) const {
   return shared.size() == 2 && shared[0].x != shared[1].x && shared[0].y != shared[1].y;
 }
 
-void TriangleBatch::add(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+void TriangleBatch::add(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                        const Piece* cover) {
   Item item;
+  if (cover != nullptr && !cover->empty()) {
+    item.covers = true;
+    item.cover = *cover;
+  }
   item.firstVertex = static_cast<int>(queuedVertices_.size());
   item.vertexCount = static_cast<int>(vertices.size());
   item.firstIndex = static_cast<int>(queuedIndices_.size());
@@ -464,9 +470,13 @@ void TriangleBatch::cull() {
         ++culled_;
         continue;
       }
-      if (!it.rect || (run.blend != SDL_BLENDMODE_NONE && !it.opaque)) continue;
+      if (run.blend != SDL_BLENDMODE_NONE && !it.opaque) continue;
       Box solid{it.x0, it.y0, it.x1, it.y1};
-      if (!hides) {
+      if (!it.rect) {
+        if (!it.covers || !hides) continue;
+        solid = intersect(solid, it.cover);
+        if (solid.empty()) continue;
+      } else if (!hides) {
         // A picture's solid part hides what is under it too.
         const Coverage* c = coverage(run.texture);
         if (run.blend != SDL_BLENDMODE_BLEND || c == nullptr || c->solid.x1 <= c->solid.x0 ||
@@ -715,8 +725,7 @@ void TriangleBatch::drawGeometry(const Run& run, SDL_BlendMode blend, int from, 
       const SDL_Rect r{static_cast<int>(std::floor(b.x0)), static_cast<int>(std::floor(b.y0)),
                        static_cast<int>(std::ceil(b.x1) - std::floor(b.x0)),
                        static_cast<int>(std::ceil(b.y1) - std::floor(b.y0))};
-      SDL_RenderSetClipRect(renderer_, &r);
-      drawItems(run, blend, i, i + 1, &b);
+      if (clipToPiece(run, r)) drawItems(run, blend, i, i + 1, &b);
     }
     SDL_RenderSetClipRect(renderer_, run.clipped ? &run.clip : nullptr);
     start = i + 1;
@@ -1001,7 +1010,12 @@ void TriangleBatch::draw(const Run& run) {
         const Box& b = pieces_[static_cast<std::size_t>(it.firstPiece + p)];
         rects.push_back(SDL_Rect{static_cast<int>(b.x0), static_cast<int>(b.y0),
                                  static_cast<int>(b.x1 - b.x0), static_cast<int>(b.y1 - b.y0)});
-        pixelsFilled_ += b.area();
+        pixelsFilled_ +=
+            run.clipped ? intersect(b, Box{static_cast<float>(run.clip.x), static_cast<float>(run.clip.y),
+                                           static_cast<float>(run.clip.x + run.clip.w),
+                                           static_cast<float>(run.clip.y + run.clip.h)})
+                              .area()
+                        : b.area();
       }
       SDL_RenderFillRects(renderer_, rects.data(), static_cast<int>(rects.size()));
       return;
@@ -1041,9 +1055,14 @@ void TriangleBatch::draw(const Run& run) {
         const SDL_Rect cut{static_cast<int>(std::floor(b.x0)), static_cast<int>(std::floor(b.y0)),
                            static_cast<int>(std::ceil(b.x1) - std::floor(b.x0)),
                            static_cast<int>(std::ceil(b.y1) - std::floor(b.y0))};
-        SDL_RenderSetClipRect(renderer_, &cut);
+        if (!clipToPiece(run, cut)) continue;
         SDL_RenderFillRectF(renderer_, &r);
-        pixelsFilled_ += b.area();
+        pixelsFilled_ +=
+            run.clipped ? intersect(b, Box{static_cast<float>(run.clip.x), static_cast<float>(run.clip.y),
+                                           static_cast<float>(run.clip.x + run.clip.w),
+                                           static_cast<float>(run.clip.y + run.clip.h)})
+                              .area()
+                        : b.area();
       }
       SDL_RenderSetClipRect(renderer_, run.clipped ? &run.clip : nullptr);
       continue;
@@ -1070,10 +1089,16 @@ void TriangleBatch::submit() {
     cull();
     for (const Run& run : runs_) premix(run);
     foldIntoFills();
+    std::vector<SDL_Rect> damage;
     bool screen = false;
-    for (const Run& run : runs_) {
-      draw(run);
-      screen = screen || run.target == nullptr;
+    if (retain_ && keepScreen(damage)) {
+      drawDamage(damage);
+      screen = true;
+    } else {
+      for (const Run& run : runs_) {
+        draw(run);
+        screen = screen || run.target == nullptr;
+      }
     }
     if (screen && stretch_) stretch_->endFrame();
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
@@ -1085,6 +1110,149 @@ void TriangleBatch::submit() {
   queuedVertices_.clear();
   queuedIndices_.clear();
   openItems_ = openTriangles_ = 0;
+}
+
+void TriangleBatch::setRetainScreen(bool retain) {
+  retain_ = retain && software();
+  screenKnown_ = false;
+  shown_.clear();
+}
+
+void TriangleBatch::beginScreenFrame() {
+  inFrame_ = true;
+  drewPart_ = false;
+  frameMarks_.clear();
+}
+
+void TriangleBatch::endScreenFrame() {
+  ending_ = true;
+  submit();
+  ending_ = false;
+  if (retain_ && inFrame_ && !discardScreen_) {
+    shown_.swap(frameMarks_);
+    SDL_RenderGetViewport(renderer_, &shownView_);
+    screenKnown_ = true;
+  }
+  inFrame_ = false;
+  frameMarks_.clear();
+}
+
+DrawMark TriangleBatch::mark(const Run& run, const Item& it) {
+  struct RunKey {
+    SDL_Texture* texture;
+    std::uint64_t contents;
+    int blend, clipped, fill;
+    SDL_Rect clip;
+    SDL_Color color;
+  } key;
+  // Padding too: the bytes are hashed.
+  std::memset(&key, 0, sizeof key);
+  key.texture = run.texture;
+  if (run.texture != nullptr) {
+    const Coverage* c = coverage(run.texture);
+    // A render target or a texture drawn into elsewhere: its contents can change under the same name.
+    key.contents = c != nullptr ? c->version : (1ull << 63) + ++unknownContents_;
+  }
+  key.blend = static_cast<int>(run.blend);
+  key.clipped = run.clipped ? 1 : 0;
+  key.fill = run.fill ? 1 : 0;
+  key.clip = run.clipped ? run.clip : SDL_Rect{};
+  key.color = run.fill ? run.color : SDL_Color{};
+  std::uint64_t h = hashBytes(0x243F6A8885A308D3ull, &key, sizeof key);
+  h = hashBytes(h, queuedVertices_.data() + it.firstVertex, sizeof(SDL_Vertex) * it.vertexCount);
+  h = hashBytes(h, queuedIndices_.data() + it.firstIndex, sizeof(int) * it.indexCount);
+  h = hashBytes(h, &it.x0, sizeof(float) * 4);
+  // Not its pieces: they leave out what later draws hide, which moves with those draws, and those draws'
+  // own marks tell where.
+  // Every pixel the draw may touch, with a pixel of margin for rounding (as the culling reaches).
+  Box reach{std::floor(it.x0) - 1, std::floor(it.y0) - 1, std::ceil(it.x1) + 1, std::ceil(it.y1) + 1};
+  if (run.clipped)
+    reach = intersect(
+        reach, Box{static_cast<float>(run.clip.x), static_cast<float>(run.clip.y),
+                   static_cast<float>(run.clip.x + run.clip.w), static_cast<float>(run.clip.y + run.clip.h)});
+  DrawMark m;
+  m.hash = h;
+  if (!reach.empty())
+    m.box = SDL_Rect{static_cast<int>(reach.x0), static_cast<int>(reach.y0),
+                     static_cast<int>(reach.x1 - reach.x0), static_cast<int>(reach.y1 - reach.y0)};
+  return m;
+}
+
+bool TriangleBatch::keepScreen(std::vector<SDL_Rect>& damage) {
+  bool onScreen = false, onTarget = false;
+  const std::size_t first = frameMarks_.size();
+  for (const Run& run : runs_) {
+    if (run.target != nullptr) {
+      onTarget = true;
+      continue;
+    }
+    const Item* items = items_.data() + run.firstItem;
+    for (int i = 0; i < run.itemCount; ++i) {
+      if (!items[i].keep) continue;
+      onScreen = true;
+      if (inFrame_) frameMarks_.push_back(mark(run, items[i]));
+    }
+  }
+  if (!inFrame_) {
+    // Drawn over the kept picture from outside any frame: what it shows is no longer known.
+    if (onScreen) screenKnown_ = false;
+    return false;
+  }
+  if (discardScreen_) return false;
+  if (!ending_) {
+    drewPart_ = drewPart_ || onScreen;
+    return false;
+  }
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_, &view);
+  if (!screenKnown_ || drewPart_ || onTarget || recorder_ || first != 0 || view.x != shownView_.x ||
+      view.y != shownView_.y || view.w != shownView_.w || view.h != shownView_.h)
+    return false;
+  damage = damagedRects(shown_, frameMarks_, SDL_Rect{0, 0, view.w, view.h});
+  long long area = 0;
+  for (const SDL_Rect& r : damage) area += static_cast<long long>(r.w) * r.h;
+  // Most of the screen changed: one pass over it all is cheaper than clipped ones.
+  return area * 10 < static_cast<long long>(view.w) * view.h * 6;
+}
+
+void TriangleBatch::drawDamage(const std::vector<SDL_Rect>& damage) {
+  std::vector<std::uint8_t> keep;
+  for (const SDL_Rect& d : damage) {
+    for (const Run& run : runs_) {
+      Run part = run;
+      part.clipped = true;
+      if (run.clipped) {
+        if (SDL_IntersectRect(&run.clip, &d, &part.clip) != SDL_TRUE) continue;
+      } else {
+        part.clip = d;
+      }
+      // Only the draws that reach into it.
+      Item* items = items_.data() + run.firstItem;
+      keep.assign(static_cast<std::size_t>(run.itemCount), 0);
+      bool any = false;
+      const Box box{static_cast<float>(part.clip.x), static_cast<float>(part.clip.y),
+                    static_cast<float>(part.clip.x + part.clip.w),
+                    static_cast<float>(part.clip.y + part.clip.h)};
+      for (int i = 0; i < run.itemCount; ++i) {
+        Item& it = items[i];
+        keep[static_cast<std::size_t>(i)] = it.keep ? 1 : 0;
+        if (!it.keep) continue;
+        const Box reach{std::floor(it.x0) - 1, std::floor(it.y0) - 1, std::ceil(it.x1) + 1,
+                        std::ceil(it.y1) + 1};
+        it.keep = !intersect(reach, box).empty();
+        any = any || it.keep;
+      }
+      if (any) draw(part);
+      for (int i = 0; i < run.itemCount; ++i) items[i].keep = keep[static_cast<std::size_t>(i)] != 0;
+    }
+  }
+}
+
+bool TriangleBatch::clipToPiece(const Run& run, const SDL_Rect& piece) {
+  SDL_Rect r = piece;
+  if (run.clipped && SDL_IntersectRect(&piece, &run.clip, &r) != SDL_TRUE) return false;
+  SDL_RenderSetClipRect(renderer_, &r);
+  return true;
 }
 
 void TriangleBatch::splitForSoftware(SDL_Texture* texture) {

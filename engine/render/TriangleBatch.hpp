@@ -26,12 +26,22 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/ScreenDamage.hpp"
+
 namespace engine {
 
 class StretchCache;
 
 class TriangleBatch {
  public:
+  // A box in target pixels.
+  struct Piece {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return !(x1 > x0 && y1 > y0); }
+    double area() const { return empty() ? 0.0 : double(x1 - x0) * double(y1 - y0); }
+    bool contains(const Piece& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
+  };
+
   explicit TriangleBatch(SDL_Renderer* renderer);
   ~TriangleBatch();
   TriangleBatch(const TriangleBatch&) = delete;
@@ -42,8 +52,10 @@ class TriangleBatch {
   SDL_Texture* texture() const { return texture_; }
 
   // Adds triangles; `indices` index into `vertices` (three per triangle). One call is one draw for the
-  // culling: it is kept or dropped whole.
-  void add(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+  // culling: it is kept or dropped whole. `cover`, when given, is a box (target pixels) the draw surely
+  // fills with opaque pixels, although it is not a rectangle (a ground under its curve): it hides what lies
+  // under it as an opaque rectangle does.
+  void add(std::span<const SDL_Vertex> vertices, std::span<const int> indices, const Piece* cover = nullptr);
   // Adds one quad of corners given in order around it (triangles 0-1-3 and 1-2-3).
   void addQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
   // Fills a rectangle of the current target (clip applies) with one colour, as SDL_RenderFillRect.
@@ -60,6 +72,15 @@ class TriangleBatch {
   // While set, runs drawn on the screen (no target texture) are dropped at submit: a frame nobody looks at.
   // Runs into target textures are still drawn.
   void setDiscardScreen(bool discard) { discardScreen_ = discard; }
+
+  // On SDL's software renderer the screen keeps its picture from one frame to the next; with this set, a
+  // frame told by beginScreenFrame() and endScreenFrame() (which submits) is redrawn only where its draws
+  // differ from those of the last frame drawn (see ScreenDamage): a still menu costs no pixels. A frame is
+  // drawn whole when it draws on the screen in more than one submit, draws into a texture as well, has a
+  // recorder listening, or follows a draw on the screen outside a frame or a change of the screen's size.
+  void setRetainScreen(bool retain);
+  void beginScreenFrame();
+  void endScreenFrame();
 
   // Runs closed (draw calls asked for) and triangles added since construction or the last resetStats.
   int drawCalls() const { return drawCalls_; }
@@ -102,14 +123,6 @@ class TriangleBatch {
   static void markOpaque(SDL_Texture* texture, bool opaque);
   static bool isOpaque(SDL_Texture* texture);
 
-  // A box in target pixels.
-  struct Piece {
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return !(x1 > x0 && y1 > y0); }
-    double area() const { return empty() ? 0.0 : double(x1 - x0) * double(y1 - y0); }
-    bool contains(const Piece& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
-  };
-
  private:
   struct Item {
     int firstVertex = 0, vertexCount = 0;
@@ -122,6 +135,8 @@ class TriangleBatch {
     // The parts still drawn, where hidden or empty parts were cut away (pieceCount 0: the whole draw).
     int firstPiece = 0, pieceCount = 0;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // texture coordinates at the box's edges x0, y0, x1, y1
+    bool covers = false;                   // a draw not a rectangle that fills `cover` opaquely
+    Piece cover;
   };
   struct Run {
     SDL_Texture* texture = nullptr;
@@ -167,6 +182,14 @@ class TriangleBatch {
   // False when it could not be (a partial copy without room to stretch the whole): draw the triangles.
   bool copyRect(const Run& run, SDL_BlendMode blend, const Item& it, const Copy& copy, const Piece* piece,
                 const Piece& clip);
+  // The screen frame's marks of this submit's screen draws; on the frame's last submit, whether only
+  // `damage` needs drawing.
+  bool keepScreen(std::vector<SDL_Rect>& damage);
+  DrawMark mark(const Run& run, const Item& it);
+  // Draws the screen's runs again, clipped to each rectangle.
+  void drawDamage(const std::vector<SDL_Rect>& damage);
+  // Clips to a piece of a draw, within its run's clip; false when nothing of it is left.
+  bool clipToPiece(const Run& run, const SDL_Rect& piece);
   // Cuts the triangles SDL's software renderer would get wrong (too big for its arithmetic) into pieces.
   void splitForSoftware(SDL_Texture* texture);
 
@@ -195,6 +218,14 @@ class TriangleBatch {
   double pixelsFilled_ = 0;
   Recorder recorder_;
   std::unique_ptr<StretchCache> stretch_;  // software renderer only, made on first need
+  // The kept screen: the marks of the last frame drawn, and of the frame being drawn.
+  bool retain_ = false;
+  bool inFrame_ = false, ending_ = false;
+  bool drewPart_ = false;     // this frame already drew on the screen in an earlier submit
+  bool screenKnown_ = false;  // the screen shows the frame of `shown_`
+  std::vector<DrawMark> shown_, frameMarks_;
+  SDL_Rect shownView_{};
+  std::uint64_t unknownContents_ = 0;  // draws of textures whose contents are not versioned
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <span>
 
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -34,8 +36,40 @@ float positive(float v, float fallback) {
   return v > 1e-4f ? v : fallback;
 }
 
+// The fill's columns run straight down from the curve (vertex 2i on it, 2i + 1 below): where they stand
+// upright on the target, the box across the view under the lowest of their tops is surely filled, and hides
+// the sky behind it.
+std::optional<TriangleBatch::Piece> columnsCover(const RenderContext& ctx, std::span<const Vector3> world) {
+  const CameraProjection& p = ctx.projection();
+  const float width = static_cast<float>(p.targetWidth()), height = static_cast<float>(p.targetHeight());
+  TriangleBatch::Piece box{1e30f, -1e30f, -1e30f, 1e30f};  // x0, top, x1, bottom as they gather
+  SDL_FPoint lastTop{}, lastBottom{};
+  for (std::size_t i = 0; i + 1 < world.size(); i += 2) {
+    SDL_FPoint top{}, bottom{};
+    float depth = 0;
+    if (!p.toTarget(world[i], top, depth) || !p.toTarget(world[i + 1], bottom, depth)) return std::nullopt;
+    if (std::abs(top.x - bottom.x) > 0.01f || bottom.y < top.y) return std::nullopt;
+    if (i > 0) {
+      const float xa = std::min(lastTop.x, top.x), xb = std::max(lastTop.x, top.x);
+      if (xb >= 0 && xa <= width) {
+        box.x0 = std::min(box.x0, xa);
+        box.x1 = std::max(box.x1, xb);
+        box.y0 = std::max({box.y0, lastTop.y, top.y});
+        box.y1 = std::min({box.y1, lastBottom.y, bottom.y});
+      }
+    }
+    lastTop = top;
+    lastBottom = bottom;
+  }
+  box = TriangleBatch::Piece{std::max(box.x0, 0.0f), std::max(box.y0, 0.0f), std::min(box.x1, width),
+                             std::min(box.y1, height)};
+  if (box.empty()) return std::nullopt;
+  return box;
+}
+
 void draw(RenderContext& ctx, Renderer& r, const Material* material, const MaterialPropertyBlock* block,
-          const std::shared_ptr<Texture2D>& texture, bool repeat, Color tint, const Mesh& mesh) {
+          const std::shared_ptr<Texture2D>& texture, bool repeat, Color tint, const Mesh& mesh,
+          bool columns = false) {
   if (mesh.triangles().empty()) return;
   const Matrix4x4 m = r.transform().localToWorldMatrix();
   thread_local std::vector<Vector3> world;
@@ -43,7 +77,9 @@ void draw(RenderContext& ctx, Renderer& r, const Material* material, const Mater
   for (const Vector3& v : mesh.vertices()) world.push_back(m.multiplyPoint3x4(v));
   ResolvedMaterial rm = ctx.resolve(material, block, texture ? texture : Texture2D::whiteTexture());
   rm.repeat = repeat;
-  ctx.drawTriangles(rm, world, mesh.uv(), mesh.colors32(), tint, mesh.triangles());
+  const std::optional<TriangleBatch::Piece> cover =
+      columns ? columnsCover(ctx, world) : std::optional<TriangleBatch::Piece>{};
+  ctx.drawTriangles(rm, world, mesh.uv(), mesh.colors32(), tint, mesh.triangles(), cover ? &*cover : nullptr);
 }
 
 }  // namespace
@@ -314,7 +350,7 @@ void Terrain2D::render(RenderContext& ctx) {
   const MaterialPropertyBlock* block = hasPropertyBlock() ? &propertyBlock() : nullptr;
   const Color white = Color::white();
   draw(ctx, *this, material, block, style_ ? style_->fillTexture : nullptr, true,
-       style_ ? style_->fillColor : white, fillMesh_);
+       style_ ? style_->fillColor : white, fillMesh_, true);
   if (style_) {
     draw(ctx, *this, material, block, style_->edgeTexture, true, style_->edgeColor, edgeMesh_);
     draw(ctx, *this, material, block, style_->capTexture, false, style_->edgeColor, capMesh_);

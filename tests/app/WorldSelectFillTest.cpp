@@ -29,7 +29,9 @@ TEST(WorldSelectFill, TheScreenDrawsAtMostOneAndAHalfScreensOfPixelsOnBothRender
     apptest::seedReturningPlayer(save);
     const std::string trace = out + "/" + name + ".trace";
     const std::string shot = out + "/" + name + ".png";
-    const std::string env = std::string(renderer) == "software" ? "WREN_HEADLESS_RENDERER=software " : "";
+    // Whole frames: the software renderer would otherwise redraw only the bouncing card.
+    const std::string env = std::string("WREN_KEEP_SCREEN=0 ") +
+                            (std::string(renderer) == "software" ? "WREN_HEADLESS_RENDERER=software " : "");
     // A second of the screen, past its way in: the bounce goes from rest to its top.
     const std::string cmd = env + "WREN_FRAME_TRACE=\"" + trace + "\" WREN_DRAW_FRAMES_FROM=280 \"" +
                             apptest::gameExe().string() +

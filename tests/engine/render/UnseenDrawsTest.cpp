@@ -97,6 +97,19 @@ Step background(SDL_Color c) {
     b.fillRect(SDL_Rect{0, 0, kW, kH}, c, SDL_BLENDMODE_NONE);
   };
 }
+// Ground seen from the side: a slanted top, upright sides, down to the bottom; not a rectangle, so only
+// the box it names as surely filled (under its lower top corner) hides anything.
+Step ground(float top0, float top1, bool named) {
+  return [=](TriangleBatch& b, const Textures& t) {
+    b.setTexture(t.opaque);
+    const SDL_Color c{255, 255, 255, 255};
+    const SDL_Vertex v[] = {corner(0, top0, c, 0, 0), corner(kW, top1, c, 1, 0), corner(kW, kH, c, 1, 1),
+                            corner(0, kH, c, 0, 1)};
+    const int k[] = {0, 1, 3, 1, 2, 3};
+    const TriangleBatch::Piece cover{0, std::max(top0, top1), float(kW), float(kH)};
+    b.add(v, k, named ? &cover : nullptr);
+  };
+}
 std::vector<Case> cases() {
   const float w = kW, h = kH;
   return {
@@ -177,6 +190,15 @@ std::vector<Case> cases() {
         picture(4, 16, 60, 34, true)},
        1,
        (kW * kH - 54.0 * 16 + 64 * 8 + 56 * 18) / (kW * kH)},
+      // The ground's box hides the red one wholly and the background from a pixel below its top down.
+      {"a ground's named box hides what lies under it, though the ground is no rectangle",
+       {background({90, 160, 220, 255}), colour(5, 30, 20, 44, kRed), ground(16, 24, true)},
+       1,
+       (kW * 25.0 + kW * (kH - 20.0)) / (kW * kH)},
+      {"without a named box a ground hides nothing (the red one still cuts itself out of the background)",
+       {background({90, 160, 220, 255}), colour(5, 30, 20, 44, kRed), ground(16, 24, false)},
+       0,
+       (kW * kH - 13.0 * 12 + 15 * 14 + kW * (kH - 20.0)) / (kW * kH)},
   };
 }
 

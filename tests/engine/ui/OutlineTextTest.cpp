@@ -27,6 +27,9 @@ class OutlineTextTest : public UIFixture {
     o.width = 320;
     o.height = 120;
     render = &engine.addModule<RenderModule>(o);
+    // The pixels of whole frames are compared: on the software renderer a frame would redraw only what
+    // changed.
+    render->batch().setRetainScreen(false);
   }
   Text& text(SceneObject& parent, const std::string& name, Vector2 pos, Color color) {
     Text& t = rect(parent, name, pos, {300, 80}).sceneObject().addComponent<Text>();
