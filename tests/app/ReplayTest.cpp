@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct Replay {
   std::vector<Rgb> colours;
   int x0, y0, x1, y1, atLeast;
 };
+
+void PrintTo(const Replay& r, std::ostream* os) {
+  *os << r.name;
+}
 
 // The customisation screen opens with its tour for a player who has not had it.
 const std::string kTourNotSeen =
