@@ -2,8 +2,9 @@
 // headless. The game's first scene holds the loader, which boots the game through its start-up stages
 // to the start screen; the back key (Escape, or a gamepad's back button) on the start screen quits.
 // `game --help` lists the options; app/GameOptions.hpp says what each is for. A scripted run (`--input`)
-// plays on the simulated phone, its ads answered by the publisher's simulated SDK as the script says, and
-// draws the result screens' winnings from a fixed seed, so that it replays the same.
+// plays on the simulated phone, its ads answered by the publisher's simulated SDK as the script says; a
+// headless or scripted run seeds the game's random sources (the result screens' winnings among them) from
+// a fixed seed, so that it replays the same.
 //
 // Exit status: 0, also after SIGINT or SIGTERM (which quit as the back key does, progress saved); 1 when the
 // data folder is missing or lists no scene, no first screen can be shown (a scene fails to load before any
@@ -13,6 +14,7 @@
 #include <SDL2/SDL.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -41,6 +43,7 @@
 #include "Assets/Plugins/modules/screen-controller/ScreenShown.hpp"
 #include "Assets/Vendor/WrenLib/Components/DebugConsole/DConsole.hpp"
 #include "Assets/Vendor/WrenLib/Concurrent/OnMainThread.hpp"
+#include "Assets/Vendor/WrenLib/Data/RngSeeder.hpp"
 #include "app/DataCheck.hpp"
 #include "app/DevRun.hpp"
 #include "app/EventLog.hpp"
@@ -53,6 +56,7 @@
 #include "engine/audio/AudioModule.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/data/DataModule.hpp"
 #include "engine/data/Resources.hpp"
@@ -75,6 +79,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The seed of every random source in a headless or scripted run.
+constexpr std::int32_t kReplaySeed = 20261224;
 
 // The user's data folder (XDG), made when missing.
 fs::path defaultSaveDir() {
@@ -201,6 +208,13 @@ int main(int argc, char** argv) {
     }
     // A scripted run plays the player itself, in a window too.
     const bool simulatedInput = headless || script.has_value();
+    // Such a run draws the same random numbers every time, so that it replays the same pictures; a player's
+    // run keeps the sources' own seeds (the system's, the clock's).
+    if (simulatedInput) {
+      engine::Random::global().initState(kReplaySeed);
+      com::quillbeam::WrenLib::Data::RngSeeder::resetGlobal(
+          com::quillbeam::WrenLib::Data::Rng::Seed(kReplaySeed));
+    }
 
     engine::EngineOptions eo;
     if (!headless) eo.realtimeClock = std::make_shared<engine::SteadyRealtimeClock>();
@@ -387,7 +401,7 @@ int main(int argc, char** argv) {
         a.permissionAnswer = true;
       });
       // The result screens' winnings are drawn the same in every replay.
-      Assets::Code::Init::GameScreensPart::winningsSeed() = 20261224;
+      Assets::Code::Init::GameScreensPart::winningsSeed() = kReplaySeed;
     }
     devRun.setAdAnswers(
         [publisherSdk](const std::string& answer) { return scriptAds(*publisherSdk, answer); });

@@ -2,9 +2,11 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <malloc.h>
 
 #include <charconv>
 #include <climits>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -20,6 +22,58 @@ struct SurfaceFree {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// SDL_image's SVG rasterizer reads memory it never wrote (the stroke directions of a dashed outline's last
+// dash, among others), so one drawing came out differently from run to run: a streak across it, its dashes
+// thinned. While it runs on a thread, the memory SDL hands out on that thread comes zeroed, so that a drawing
+// always rasterizes alike. SDL's own allocator is the C library's, which these wrap, so blocks from either
+// may be freed by the other.
+thread_local bool zeroedAllocations = false;
+SDL_malloc_func plainMalloc = nullptr;
+SDL_calloc_func plainCalloc = nullptr;
+SDL_realloc_func plainRealloc = nullptr;
+
+void* SDLCALL maybeZeroedMalloc(std::size_t size) {
+  return zeroedAllocations ? plainCalloc(1, size) : plainMalloc(size);
+}
+
+void* SDLCALL maybeZeroedRealloc(void* block, std::size_t size) {
+  if (!zeroedAllocations) return plainRealloc(block, size);
+  // The whole usable size is cleared, so that a later growth within it finds zeros too.
+  const std::size_t before = block != nullptr ? malloc_usable_size(block) : 0;
+  void* grown = plainRealloc(block, size);
+  if (grown != nullptr) {
+    const std::size_t after = malloc_usable_size(grown);
+    if (after > before) std::memset(static_cast<unsigned char*>(grown) + before, 0, after - before);
+  }
+  return grown;
+}
+
+// Installed once, and only over SDL's own allocator (whose blocks malloc_usable_size can measure).
+bool zeroingInstalled() {
+  static const bool installed = [] {
+    SDL_malloc_func m = nullptr, om = nullptr;
+    SDL_calloc_func c = nullptr, oc = nullptr;
+    SDL_realloc_func r = nullptr, orr = nullptr;
+    SDL_free_func f = nullptr, of = nullptr;
+    SDL_GetMemoryFunctions(&m, &c, &r, &f);
+    SDL_GetOriginalMemoryFunctions(&om, &oc, &orr, &of);
+    if (m != om || c != oc || r != orr || f != of) return false;
+    plainMalloc = m;
+    plainCalloc = c;
+    plainRealloc = r;
+    return SDL_SetMemoryFunctions(maybeZeroedMalloc, c, maybeZeroedRealloc, f) == 0;
+  }();
+  return installed;
+}
+
+SDL_Surface* rasterizeSvg(SDL_RWops* rw, int width, int height) {
+  const bool zeroed = zeroingInstalled();
+  zeroedAllocations = zeroed;
+  SDL_Surface* out = IMG_LoadSizedSVG_RW(rw, width, height);
+  zeroedAllocations = false;
+  return out;
+}
 
 std::uint32_t bigEndian32(const std::uint8_t* p) {
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
@@ -192,7 +246,7 @@ std::optional<PixelBuffer> decodeImage(std::span<const std::uint8_t> bytes, std:
       raw.reset(IMG_LoadJPG_RW(rw));
       break;
     case PictureFormat::Svg:
-      raw.reset(IMG_LoadSizedSVG_RW(rw, header->width, header->height));
+      raw.reset(rasterizeSvg(rw, header->width, header->height));
       break;
   }
   SDL_RWclose(rw);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Assets/Vendor/WrenLib/Data/Rng.hpp"
+#include "Assets/Vendor/WrenLib/Data/RngSeeder.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/ICollectionExts.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
@@ -209,7 +210,7 @@ void RandomSpawnOnlyOnce::onEvent() {
   }
   if (!sequence_) {
     sequence_ = com::quillbeam::WrenLib::Extensions::ICollectionExts::shuffleRepeatedly(
-        objectPool, com::quillbeam::WrenLib::Data::Rng::now());
+        objectPool, com::quillbeam::WrenLib::Data::RngSeeder::global()->nextRng());
     randomized_ = sequence_->begin();
   }
   for (const auto& entry : spawnTimes) {

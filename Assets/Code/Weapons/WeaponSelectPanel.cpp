@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Assets/Vendor/WrenLib/Data/RngSeeder.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/core/TypeRegistry.hpp"
@@ -74,7 +75,7 @@ WeaponSelectPanel::Init::Init(WeaponSelectPanel& backing_, std::vector<Model> we
   for (std::size_t i = 0; i < buttons_.size(); ++i)
     buttons_[i].weaponButtonInit->onClick()->subscribe(dt, [this, i](const Unit&) { toggle(i); });
 
-  rng_ = W::Data::Rng(seed.isInitialized() ? seed : W::Data::Rng::nowSeed());
+  rng_ = W::Data::Rng(seed.isInitialized() ? seed : W::Data::RngSeeder::global()->nextSeed());
   if (auto* play = backing_.playButton.get())
     play->uiClick()->subscribe(dt, [this](const Unit&) { playPressed(); });
 }

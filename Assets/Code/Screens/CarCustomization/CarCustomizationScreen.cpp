@@ -13,6 +13,7 @@
 
 #include <stdexcept>
 
+#include "Assets/Vendor/WrenLib/Data/RngSeeder.hpp"
 #include "Assets/Vendor/WrenLib/Reactive/RxVal.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/Eases.hpp"
 #include "Assets/Vendor/WrenLib/Tween/fun_tween/TweenCallback.hpp"
@@ -262,7 +263,7 @@ CarCustomizationScreen::Init::RefreshInit::RefreshInit(std::shared_ptr<CarCustom
   visit_ = std::make_unique<CarCustomizationVisit>(
       args.carId, backing->cfg, std::move(args.fitting), std::move(args.initialParts),
       std::move(args.defaultParts), args.hasRightWheels, args.hasLeftWheels,
-      std::move(args.everythingUnlocked), std::move(args.services), W::Data::Rng::now());
+      std::move(args.everythingUnlocked), std::move(args.services), W::Data::RngSeeder::global()->nextRng());
   visit_->bindButton(CarPartSelectionTab::Accessories, b.accessoriesButton.get());
   visit_->bindButton(CarPartSelectionTab::Wheels, b.wheelsButton.get());
   visit_->bindButton(CarPartSelectionTab::Body, b.bodyButton.get());

@@ -10,6 +10,7 @@
 #include "Assets/Plugins/KelmarFeatures/Analytics/AE_Coins.hpp"
 #include "Assets/Plugins/modules/screen-controller/IScreenExts.hpp"
 #include "Assets/Vendor/WrenLib/Components/Lifetime/SceneObjectDisposeTrackerOps.hpp"
+#include "Assets/Vendor/WrenLib/Data/RngSeeder.hpp"
 #include "Assets/Vendor/WrenLib/Extensions/NumberExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
@@ -73,7 +74,7 @@ LevelFinishedScreenWithCoins::Init::Init(LevelFinishedScreenWithCoins& backing, 
       coinsModule(args.coinsModuleOpt.isSome() ? args.coinsModuleOpt.get() : CurrencyView{}),
       rewardedAdRequiredToWinCar(args.rewardedAdRequiredToWinCar),
       permissionAsker(args.permissionAsker),
-      rng(args.rng.isSome() ? args.rng.get() : W::Data::Rng::now()),
+      rng(args.rng.isSome() ? args.rng.get() : W::Data::RngSeeder::global()->nextRng()),
       _onBoxShown(W::Reactive::Subject<Unit>::a()),
       _onBoxOpened(W::Reactive::Subject<Winnings>::a()),
       _selectNewCar(W::Reactive::Subject<std::shared_ptr<Models::CarsSkinModel>>::a()) {

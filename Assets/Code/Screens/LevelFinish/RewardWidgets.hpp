@@ -25,6 +25,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Sprite.hpp"
@@ -85,7 +86,8 @@ class CoinClicker : public engine::Component {
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>>
       backClicked =
           com::quillbeam::WrenLib::Reactive::Subject<com::quillbeam::WrenLib::Functional::Unit>::a();
-  std::minstd_rand randomNumberGenerator{std::random_device{}()};
+  // Seeded from the game's random source, which a replayed run seeds alike.
+  std::minstd_rand randomNumberGenerator{engine::Random::global().nextUInt()};
   // Bumped by every step, so that a coin still shrinking from an earlier step never counts in this one.
   std::uint64_t step = 0;
   std::vector<std::shared_ptr<com::quillbeam::WrenLib::Tween::fun_tween::TweenManager>> shrinks_;
