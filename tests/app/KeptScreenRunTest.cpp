@@ -32,8 +32,8 @@ MenuWalk walkTheMenus(const std::string& name, bool keep) {
   fs::remove_all(save);
   apptest::seedReturningPlayer(save);
   const std::string trace = out + "/" + name + ".trace";
-  // Still screens, each after a change of screen drawn in parts.
-  const int frames[] = {200, 380, 440};
+  // Still screens, each after a change of screen drawn in parts, and world select's card as it bounces.
+  const int frames[] = {200, 230, 260, 380, 440};
   std::string shots;
   for (int f : frames)
     shots += " --screenshot-at " + std::to_string(f) + ":\"" + out + "/" + name + "-" + std::to_string(f) +
@@ -70,8 +70,8 @@ MenuWalk walkTheMenus(const std::string& name, bool keep) {
 TEST(KeptScreenRun, TheMenusLookAsDrawnWholeAndAStillOneDrawsNextToNothing) {
   const MenuWalk kept = walkTheMenus("kept-screen-run", true);
   const MenuWalk whole = walkTheMenus("whole-screen-run", false);
-  ASSERT_EQ(kept.shots.size(), 3u);
-  ASSERT_EQ(whole.shots.size(), 3u);
+  ASSERT_EQ(kept.shots.size(), 5u);
+  ASSERT_EQ(whole.shots.size(), 5u);
   for (std::size_t i = 0; i < kept.shots.size(); ++i) {
     SCOPED_TRACE(i);
     ASSERT_EQ(kept.shots[i].w, 1280);
