@@ -35,6 +35,13 @@ std::string beachInput(int level) {
 ]})";
 }
 
+// A returning player's save with the beach open and its first `done` levels won.
+void seedOpenBeach(const std::filesystem::path& save, int done) {
+  apptest::seedReturningPlayer(save, R"(, {"key": "permanent|TumbleBeach", "type": "int", "value": 1},)"
+                                     R"( {"key": "completed|TumbleBeach", "type": "int", "value": )" +
+                                         std::to_string(done) + "}");
+}
+
 // How many coin sounds an event log holds: one a coin collected.
 int coinSounds(const std::string& events) {
   int coins = 0;
@@ -59,9 +66,7 @@ TEST(BlockWorld, EachBeachLevelIsJoinedFromItsBlocksAndWon) {
     const fs::path save = fs::path(outDir()) / (name + "-save");
     fs::remove_all(save);
     // The beach is open and the levels before this one are done.
-    apptest::seedReturningPlayer(save, R"(, {"key": "permanent|TumbleBeach", "type": "int", "value": 1},)"
-                                       R"( {"key": "completed|TumbleBeach", "type": "int", "value": )" +
-                                           std::to_string(row.level - 1) + "}");
+    seedOpenBeach(save, row.level - 1);
     const std::string input = outDir() + "/" + name + ".json";
     std::ofstream(input) << beachInput(row.level);
     const std::string events = outDir() + "/" + name + ".jsonl";
@@ -93,15 +98,14 @@ TEST(BlockWorld, EachBeachLevelIsJoinedFromItsBlocksAndWon) {
 }
 
 // One run: level 1 won, then Next on its result leads straight into level 2, which is joined from its own
-// blocks and won too. The result's buttons pop in one after another; Next is pressed once all are up (a
-// press while they are still scaled to nothing lands on another button).
+// blocks and won too. The result's buttons pop in one after another; the scripted click on Next waits until
+// it has grown and stands still.
 TEST(BlockWorld, NextOnTheResultStartsTheFollowingLevel) {
   namespace fs = std::filesystem;
   const std::string name = "tumble-blocks-next";
   const fs::path save = fs::path(outDir()) / (name + "-save");
   fs::remove_all(save);
-  apptest::seedReturningPlayer(save, R"(, {"key": "permanent|TumbleBeach", "type": "int", "value": 1},)"
-                                     R"( {"key": "completed|TumbleBeach", "type": "int", "value": 0})");
+  seedOpenBeach(save, 0);
   const std::string input = outDir() + "/" + name + ".json";
   // Level 1's result is up long before frame 1100, so the second hold finds the pause button of level 2.
   std::ofstream(input) << R"({"steps": [
@@ -188,8 +192,7 @@ TEST(BlockWorld, TheSandsEdgeRunsOnAcrossTheJoints) {
   const std::string name = "tumble-blocks-edge";
   const fs::path save = fs::path(outDir()) / (name + "-save");
   fs::remove_all(save);
-  apptest::seedReturningPlayer(save, R"(, {"key": "permanent|TumbleBeach", "type": "int", "value": 1},)"
-                                     R"( {"key": "completed|TumbleBeach", "type": "int", "value": 0})");
+  seedOpenBeach(save, 0);
   const std::string input = outDir() + "/" + name + ".json";
   std::ofstream(input) << beachInput(1);
   std::vector<int> frames;
