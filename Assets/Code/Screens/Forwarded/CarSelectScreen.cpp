@@ -99,7 +99,7 @@ void CarSelectScreen::animate(std::size_t slot, Anim anim) {
 
 void CarSelectScreen::keepOtherPagesOffScreen() {
   auto* c = carousel.get();
-  if (c == nullptr) return;
+  if (c == nullptr || c->elements.empty()) return;
   const auto* strip = dynamic_cast<const engine::RectTransform*>(&c->transform());
   if (strip == nullptr) return;
   // The carousel stands in the middle of the screen's rect; half of that is how far a page must go.
@@ -109,10 +109,14 @@ void CarSelectScreen::keepOtherPagesOffScreen() {
     if (const auto* o = e.sceneObject())
       if (const auto* r = dynamic_cast<const engine::RectTransform*>(&o->transform()))
         widest = std::max(widest, std::abs(r->rect().width));
-  const float largest =
-      std::max({c->SelectedPageItemsScale, c->OtherPagesItemsScale, c->AdjacentToSelectedPageItemsScale});
   // A few units of slack, so that a card's rounded outline does not show as a sliver.
   constexpr float kSlack = 16;
+  // A page wider than the screen shrinks to fit it, so that its outer cards are not cut either.
+  if (widest > 0)
+    c->SelectedPageItemsScale =
+        std::min(tunedSelectedScale_, std::max(0.1f, (2 * half - 2 * kSlack) / widest));
+  const float largest =
+      std::max({c->SelectedPageItemsScale, c->OtherPagesItemsScale, c->AdjacentToSelectedPageItemsScale});
   c->SpaceBetweenSelectedAndAdjacentPages =
       std::max(leastAdjacentSpacing_, half + widest * 0.5f * c->OtherPagesItemsScale + kSlack);
   // Only pages wholly past the edge are switched off, or one would pop in on its way onto the screen.
@@ -366,6 +370,7 @@ void CarSelectScreen::Init::initPages() {
   auto& c = carousel();
   backing->leastAdjacentSpacing_ = static_cast<float>(cfg.spaceBetweenSelectedAndAdjacentPages);
   backing->leastDisableDistance_ = 1300.0f;
+  backing->tunedSelectedScale_ = cfg.selectedPageItemsScale;
   c.SpaceBetweenOtherPages = cfg.spaceBetweenOtherPages;
   c.SelectedPageItemsScale = cfg.selectedPageItemsScale;
   c.OtherPagesItemsScale = cfg.otherPagesItemsScale;
