@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Assets/Code/Cars/CarSprites.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SortingLayer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace Assets::Code::Cars {
 
@@ -128,6 +132,43 @@ void CarSpritesDisplay::spawn(const CarToSpawn& toSpawn) {
   currentSortingOrderOffset_ = 0;
   shiftTo(layerOffsetRef->value());
   sprites->initUi();
+  if (fitToIcon) fitInto(*copy, *parent);
+}
+
+void CarSpritesDisplay::fitInto(engine::SceneObject& car, const engine::Transform& box) {
+  const auto* rect = dynamic_cast<const engine::RectTransform*>(&box);
+  if (rect == nullptr) return;
+  auto& t = car.transform();
+  const engine::Vector3 oldPosition = t.localPosition(), oldScale = t.localScale();
+  // The parts' extent measured in the box's own space at scale 1, so that the scales above cancel out.
+  t.setLocalPosition({0, 0, 0});
+  t.setLocalScale({1, 1, 1});
+  bool any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (const auto* r : car.getComponentsInChildren<engine::SpriteRenderer>(false)) {
+    if (!r->isActiveAndEnabled() || !r->sprite()) continue;
+    const engine::Rect b = r->sprite()->localBounds();
+    for (const float x : {b.xMin(), b.xMax()})
+      for (const float y : {b.yMin(), b.yMax()}) {
+        const engine::Vector3 local{r->flipX ? -x : x, r->flipY ? -y : y, 0};
+        const engine::Vector3 p = box.inverseTransformPoint(r->transform().transformPoint(local));
+        x0 = any ? std::min(x0, p.x) : p.x;
+        x1 = any ? std::max(x1, p.x) : p.x;
+        y0 = any ? std::min(y0, p.y) : p.y;
+        y1 = any ? std::max(y1, p.y) : p.y;
+        any = true;
+      }
+  }
+  const engine::Rect area = rect->rect();
+  if (!any || x1 - x0 <= 0 || y1 - y0 <= 0 || area.width <= 0 || area.height <= 0) {
+    t.setLocalPosition(oldPosition);
+    t.setLocalScale(oldScale);
+    return;
+  }
+  const float k = std::min(area.width / (x1 - x0), area.height / (y1 - y0));
+  const engine::Vector2 c = area.center();
+  t.setLocalScale({k, k, k});
+  t.setLocalPosition({c.x - k * (x0 + x1) * 0.5f, c.y - k * (y0 + y1) * 0.5f, 0});
 }
 
 void CarSpritesDisplay::shiftTo(const LayerOffset& offset) {

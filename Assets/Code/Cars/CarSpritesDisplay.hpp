@@ -71,6 +71,9 @@ class CarSpritesDisplay : public engine::Component {
   engine::Handle<engine::SceneObject> loading;
   bool useIconOffset = true;
   engine::Handle<engine::Image> icon;
+  // The car drawn from its parts fills the box of the object it is spawned under (kept in proportion,
+  // centred) in place of the set scale and icon offset: cars of any length fill their card alike.
+  bool fitToIcon = false;
 
   void fields(engine::FieldVisitor& v) override {
     v.field("carNames", carNames);
@@ -78,6 +81,7 @@ class CarSpritesDisplay : public engine::Component {
     v.field("loading", loading);
     v.field("useIconOffset", useIconOffset);
     v.field("icon", icon);
+    v.field("fitToIcon", fitToIcon);
   }
   void awake() override;
   void onDestroy() override;
@@ -112,6 +116,7 @@ class CarSpritesDisplay : public engine::Component {
   void clearSpawned();
   void spawn(const CarToSpawn& toSpawn);
   void shiftTo(const LayerOffset& offset);
+  void fitInto(engine::SceneObject& car, const engine::Transform& box);
 
   com::quillbeam::WrenLib::Functional::Option<CarData> currentCar_;
   CarMenuLook look_;

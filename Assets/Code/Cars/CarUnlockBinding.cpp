@@ -12,6 +12,7 @@
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/render/AssetField.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace Assets::Code::Cars {
 
@@ -43,6 +44,7 @@ void CarUnlockBinding::fields(engine::FieldVisitor& v) {
   engine::assetField(v, "normalBackground", normalBackground);
   v.field("background", background);
   v.field("fingerPointer", fingerPointer);
+  v.field("cooldownIcon", cooldownIcon);
   v.field("onCarUnlock", onCarUnlock);
   v.field("onUnlockParticles", onUnlockParticles);
 }
@@ -169,6 +171,9 @@ CarUnlockBinding::Init::Init(CarUnlockBinding& backing_,
       clock_(std::move(clock)),
       promotion_(std::move(ggPromotionData)) {
   if (auto* f = backing_.fingerPointer.get()) backing_.fingerHome_ = f->transform().localPosition();
+  if (auto* t = backing_.carCooldownText.get())
+    if (const auto* r = dynamic_cast<const engine::RectTransform*>(&t->transform()))
+      backing_.cooldownTextHome_ = r->anchoredPosition();
   setActiveFingerAnimations(false);
   if (auto* preview = backing_._nextUnlockableCar.get()) {
     preview->showCarSprite->setValue(true);
@@ -255,7 +260,10 @@ void CarUnlockBinding::Init::refresh() {
   setActive(b->_tapToUnlock.get(), ready);
   setActive(b->_buyWithCoins.get(), !ready);
   setActive(b->_watchVideo.get(), !ready && adsAvailable->value());
-  if (remaining.isNone()) return;
+  if (remaining.isNone()) {
+    showCooldownIcon(false);
+    return;
+  }
   if (auto* t = b->coinUnlockText.get()) t->setText(std::to_string(calculateUnlockPrice(remaining.get())));
   const auto car = carToUnlock->value();
   const bool promoted = car.isSome() && promoButton_ &&
@@ -274,13 +282,39 @@ void CarUnlockBinding::Init::refresh() {
       headline->setColor(b->carReadyTextColor);
     }
     if (cooldown && car.isSome() && looks_) cooldown->setText(looks_(*car.get()).title);
+    showCooldownIcon(false);
   } else {
     if (headline) {
       headline->setText("NEW VEHICLE IN:");
       headline->setColor(b->newCarInTextColor);
     }
     if (cooldown) cooldown->setText(remainingTimeText(remaining.get()));
+    showCooldownIcon(true);
   }
+}
+
+void CarUnlockBinding::Init::showCooldownIcon(bool on) {
+  auto* b = backing.get();
+  auto* icon = b ? b->cooldownIcon.get() : nullptr;
+  if (icon == nullptr) return;
+  icon->setActive(on);
+  auto* text = b->carCooldownText.get();
+  auto* textRect = text ? dynamic_cast<engine::RectTransform*>(&text->transform()) : nullptr;
+  const auto* iconRect = dynamic_cast<const engine::RectTransform*>(&icon->transform());
+  if (textRect == nullptr || iconRect == nullptr) return;
+  const engine::Vector2 home = b->cooldownTextHome_;
+  if (!on) {
+    textRect->setAnchoredPosition(home);
+    return;
+  }
+  // The clock and the time side by side, the pair centred where the time alone stands.
+  constexpr float kGap = 14;
+  const float iconWidth = iconRect->rect().width;
+  const float textWidth = std::min(text->preferredWidth(), textRect->rect().width);
+  const float left = home.x - (iconWidth + kGap + textWidth) * 0.5f;
+  textRect->setAnchoredPosition({home.x + (iconWidth + kGap) * 0.5f, home.y});
+  if (auto* r = dynamic_cast<engine::RectTransform*>(&icon->transform()))
+    r->setAnchoredPosition({left + iconWidth * 0.5f, home.y});
 }
 
 void CarUnlockBinding::Init::setActiveFingerAnimations(bool on) {

@@ -61,6 +61,8 @@ class CarUnlockBinding : public engine::Component {
   std::shared_ptr<engine::Sprite> unlockBackground, normalBackground;
   engine::Handle<engine::Image> background;
   engine::Handle<engine::SceneObject> fingerPointer;
+  // A clock beside the time left, shown while the wait runs, so that the wait reads without reading.
+  engine::Handle<engine::SceneObject> cooldownIcon;
   // Played as the unlock animation starts (the sound only while sounds are on).
   engine::Handle<Assets::modules::module_sounds::SoundInfo> onCarUnlock;
   engine::Handle<engine::ParticleSystem> onUnlockParticles;
@@ -111,6 +113,7 @@ class CarUnlockBinding : public engine::Component {
   bool fingerOn_ = false;
   float fingerTime_ = 0;
   engine::Vector3 fingerHome_{};
+  engine::Vector2 cooldownTextHome_{};
 };
 
 class CarUnlockBinding::Init final : public ::IDisposable {
@@ -154,6 +157,7 @@ class CarUnlockBinding::Init final : public ::IDisposable {
  private:
   void tick();
   void refresh();
+  void showCooldownIcon(bool on);
   Duration until(const DateTime& date) const;
   void openPromotionScreen();
   void closePromotionScreen();

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace Assets::Code::Screens::Forwarded {
 
@@ -96,7 +97,35 @@ void CarSelectScreen::animate(std::size_t slot, Anim anim) {
   anims_[slot] = std::make_unique<Anim>(std::move(anim));
 }
 
+void CarSelectScreen::keepOtherPagesOffScreen() {
+  auto* c = carousel.get();
+  if (c == nullptr || c->elements.empty()) return;
+  const auto* strip = dynamic_cast<const engine::RectTransform*>(&c->transform());
+  if (strip == nullptr) return;
+  // The carousel stands in the middle of the screen's rect; half of that is how far a page must go.
+  const float half = strip->parentRect().width * 0.5f + std::abs(strip->anchoredPosition().x);
+  float widest = 0;
+  for (const auto& e : c->elements)
+    if (const auto* o = e.sceneObject())
+      if (const auto* r = dynamic_cast<const engine::RectTransform*>(&o->transform()))
+        widest = std::max(widest, std::abs(r->rect().width));
+  // A few units of slack, so that a card's rounded outline does not show as a sliver.
+  constexpr float kSlack = 16;
+  // A page wider than the screen shrinks to fit it, so that its outer cards are not cut either.
+  if (widest > 0)
+    c->SelectedPageItemsScale =
+        std::min(tunedSelectedScale_, std::max(0.1f, (2 * half - 2 * kSlack) / widest));
+  const float largest =
+      std::max({c->SelectedPageItemsScale, c->OtherPagesItemsScale, c->AdjacentToSelectedPageItemsScale});
+  c->SpaceBetweenSelectedAndAdjacentPages =
+      std::max(leastAdjacentSpacing_, half + widest * 0.5f * c->OtherPagesItemsScale + kSlack);
+  // Only pages wholly past the edge are switched off, or one would pop in on its way onto the screen.
+  c->disableDistantElements =
+      W::Functional::Option<float>(std::max(leastDisableDistance_, half + widest * 0.5f * largest + kSlack));
+}
+
 void CarSelectScreen::update() {
+  keepOtherPagesOffScreen();
   const float dt = engine().time().deltaTime();
   for (std::size_t i = 0; i < anims_.size(); ++i) {
     if (!anims_[i]) continue;
@@ -339,13 +368,14 @@ void CarSelectScreen::Init::initPages() {
 
   const auto cfg = Configuration::DefaultGameConfigs::voxs()->carSelectCfg();
   auto& c = carousel();
-  c.SpaceBetweenSelectedAndAdjacentPages = cfg.spaceBetweenSelectedAndAdjacentPages;
+  backing->leastAdjacentSpacing_ = static_cast<float>(cfg.spaceBetweenSelectedAndAdjacentPages);
+  backing->leastDisableDistance_ = 1300.0f;
+  backing->tunedSelectedScale_ = cfg.selectedPageItemsScale;
   c.SpaceBetweenOtherPages = cfg.spaceBetweenOtherPages;
   c.SelectedPageItemsScale = cfg.selectedPageItemsScale;
   c.OtherPagesItemsScale = cfg.otherPagesItemsScale;
   c.AdjacentToSelectedPageItemsScale = cfg.adjacentToSelectedPageItemsScale;
   c.wrapCarouselAround = cfg.wrapCarouselAround;
-  c.disableDistantElements = W::Functional::Option<float>(1300.0f);
 
   const bool offers = carUnlocksData_->currentUnlockableCar().isSome();
   std::int32_t initial = offers ? static_cast<std::int32_t>(cars.size()) - 1 : 0;
@@ -356,6 +386,7 @@ void CarSelectScreen::Init::initPages() {
     }
   for (const auto& car : cars) pageInstantiator_->addNewCar(car);
   const std::int32_t n = commitCarouselPages();
+  backing->keepOtherPagesOffScreen();
   const std::int32_t opening = whenLeavingScreenWasOnCarUnlockPage
                                    ? n - 1
                                    : std::clamp(std::max(initial, 0) / itemsPerPage, 0, std::max(0, n - 1));

@@ -185,7 +185,16 @@ class CarSelectScreen final : public CarSelectScreenPaged {
   };
   // Replaces a running animation of the same slot.
   void animate(std::size_t slot, Anim anim);
+  // Moves the pages beside the shown one out past the screen's edges, however wide the screen, and fits
+  // the shown page into a narrow one: a page shows whole cards only, and no card of another page peeks in
+  // cut at an edge.
+  void keepOtherPagesOffScreen();
   std::vector<std::unique_ptr<Anim>> anims_;
+  // The tuned distance to the pages beside the shown one and the tuned distance past which pages are
+  // switched off; the screen's width only ever widens them.
+  float leastAdjacentSpacing_ = 0;
+  float leastDisableDistance_ = 0;
+  float tunedSelectedScale_ = 1;
 };
 
 class CarSelectScreen::PageInstantiator {
