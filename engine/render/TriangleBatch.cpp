@@ -135,6 +135,11 @@ std::vector<bool> softwareRasterized(const std::vector<SDL_Vertex>& v, const std
 namespace {
 using Box = TriangleBatch::Piece;
 
+Box boxOf(const SDL_Rect& r) {
+  return Box{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.x + r.w),
+             static_cast<float>(r.y + r.h)};
+}
+
 Box intersect(const Box& a, const Box& b) {
   return Box{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
@@ -448,10 +453,7 @@ void TriangleBatch::cull() {
     if (run.target != coverTarget) cover.clear();
     coverTarget = run.target;
     Box clip = view;
-    if (run.clipped)
-      clip = intersect(view, Box{static_cast<float>(run.clip.x), static_cast<float>(run.clip.y),
-                                 static_cast<float>(run.clip.x + run.clip.w),
-                                 static_cast<float>(run.clip.y + run.clip.h)});
+    if (run.clipped) clip = intersect(view, boxOf(run.clip));
     const bool hides =
         run.blend == SDL_BLENDMODE_NONE ||
         (run.blend == SDL_BLENDMODE_BLEND && (run.fill || run.texture == nullptr || isOpaque(run.texture)));
@@ -664,10 +666,7 @@ void TriangleBatch::foldIntoFills() {
   const Box view{0, 0, view_.w, view_.h};
   auto shown = [&](const Run& run, const Item& it) {
     Box b = intersect(view, Box{it.x0, it.y0, it.x1, it.y1});
-    if (run.clipped)
-      b = intersect(
-          b, Box{static_cast<float>(run.clip.x), static_cast<float>(run.clip.y),
-                 static_cast<float>(run.clip.x + run.clip.w), static_cast<float>(run.clip.y + run.clip.h)});
+    if (run.clipped) b = intersect(b, boxOf(run.clip));
     return b;
   };
   auto whole = [](float v) { return v == std::floor(v); };
@@ -737,11 +736,8 @@ void TriangleBatch::drawItems(const Run& run, SDL_BlendMode blend, int from, int
   vertices_.clear();
   indices_.clear();
   const Item* items = items_.data() + run.firstItem;
-  const Box clip = run.clipped ? intersect(Box{0, 0, view_.w, view_.h},
-                                           Box{static_cast<float>(run.clip.x), static_cast<float>(run.clip.y),
-                                               static_cast<float>(run.clip.x + run.clip.w),
-                                               static_cast<float>(run.clip.y + run.clip.h)})
-                               : Box{0, 0, view_.w, view_.h};
+  const Box clip =
+      run.clipped ? intersect(Box{0, 0, view_.w, view_.h}, boxOf(run.clip)) : Box{0, 0, view_.w, view_.h};
   if (run.texture != nullptr) SDL_SetTextureBlendMode(run.texture, blend);
   SDL_SetRenderDrawBlendMode(renderer_, blend);
   for (int i = from; i < to; ++i) {
@@ -1010,23 +1006,14 @@ void TriangleBatch::draw(const Run& run) {
         const Box& b = pieces_[static_cast<std::size_t>(it.firstPiece + p)];
         rects.push_back(SDL_Rect{static_cast<int>(b.x0), static_cast<int>(b.y0),
                                  static_cast<int>(b.x1 - b.x0), static_cast<int>(b.y1 - b.y0)});
-        pixelsFilled_ +=
-            run.clipped ? intersect(b, Box{static_cast<float>(run.clip.x), static_cast<float>(run.clip.y),
-                                           static_cast<float>(run.clip.x + run.clip.w),
-                                           static_cast<float>(run.clip.y + run.clip.h)})
-                              .area()
-                        : b.area();
+        pixelsFilled_ += run.clipped ? intersect(b, boxOf(run.clip)).area() : b.area();
       }
       SDL_RenderFillRects(renderer_, rects.data(), static_cast<int>(rects.size()));
       return;
     }
     SDL_RenderFillRect(renderer_, &r);
-    const Box clip = run.clipped
-                         ? intersect(Box{0, 0, view_.w, view_.h},
-                                     Box{static_cast<float>(run.clip.x), static_cast<float>(run.clip.y),
-                                         static_cast<float>(run.clip.x + run.clip.w),
-                                         static_cast<float>(run.clip.y + run.clip.h)})
-                         : Box{0, 0, view_.w, view_.h};
+    const Box clip =
+        run.clipped ? intersect(Box{0, 0, view_.w, view_.h}, boxOf(run.clip)) : Box{0, 0, view_.w, view_.h};
     pixelsFilled_ += intersect(clip, Box{it.x0, it.y0, it.x1, it.y1}).area();
     return;
   }
@@ -1057,25 +1044,16 @@ void TriangleBatch::draw(const Run& run) {
                            static_cast<int>(std::ceil(b.y1) - std::floor(b.y0))};
         if (!clipToPiece(run, cut)) continue;
         SDL_RenderFillRectF(renderer_, &r);
-        pixelsFilled_ +=
-            run.clipped ? intersect(b, Box{static_cast<float>(run.clip.x), static_cast<float>(run.clip.y),
-                                           static_cast<float>(run.clip.x + run.clip.w),
-                                           static_cast<float>(run.clip.y + run.clip.h)})
-                              .area()
-                        : b.area();
+        pixelsFilled_ += run.clipped ? intersect(b, boxOf(run.clip)).area() : b.area();
       }
       SDL_RenderSetClipRect(renderer_, run.clipped ? &run.clip : nullptr);
       continue;
     }
     SDL_RenderFillRectF(renderer_, &r);
-    pixelsFilled_ +=
-        intersect(Box{it.x0, it.y0, it.x1, it.y1},
-                  run.clipped ? intersect(Box{0, 0, view_.w, view_.h},
-                                          Box{static_cast<float>(run.clip.x), static_cast<float>(run.clip.y),
-                                              static_cast<float>(run.clip.x + run.clip.w),
-                                              static_cast<float>(run.clip.y + run.clip.h)})
-                              : Box{0, 0, view_.w, view_.h})
-            .area();
+    pixelsFilled_ += intersect(Box{it.x0, it.y0, it.x1, it.y1},
+                               run.clipped ? intersect(Box{0, 0, view_.w, view_.h}, boxOf(run.clip))
+                                           : Box{0, 0, view_.w, view_.h})
+                         .area();
   }
   drawGeometry(run, blend, from, run.itemCount);
 }
@@ -1166,10 +1144,7 @@ DrawMark TriangleBatch::mark(const Run& run, const Item& it) {
   // own marks tell where.
   // Every pixel the draw may touch, with a pixel of margin for rounding (as the culling reaches).
   Box reach{std::floor(it.x0) - 1, std::floor(it.y0) - 1, std::ceil(it.x1) + 1, std::ceil(it.y1) + 1};
-  if (run.clipped)
-    reach = intersect(
-        reach, Box{static_cast<float>(run.clip.x), static_cast<float>(run.clip.y),
-                   static_cast<float>(run.clip.x + run.clip.w), static_cast<float>(run.clip.y + run.clip.h)});
+  if (run.clipped) reach = intersect(reach, boxOf(run.clip));
   DrawMark m;
   m.hash = h;
   if (!reach.empty())
