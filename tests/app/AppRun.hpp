@@ -172,6 +172,30 @@ inline void seedPlayerBeforeLevel(const std::filesystem::path& save, const std::
 }
 
 // A screenshot's pixels, from the top left.
+// One line of a WREN_FRAME_TRACE file: a frame's number, CPU, pixels drawn (in screens of 1280x720) and
+// whether it was drawn.
+struct TracedFrame {
+  int frame = 0;
+  long long cpuNs = 0;
+  double screens = 0;
+  bool drawn = false;
+};
+inline std::vector<TracedFrame> readFrameTrace(const std::filesystem::path& file) {
+  std::vector<TracedFrame> frames;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream ls(line);
+    TracedFrame f;
+    double pixels = 0;
+    int drawn = 0;
+    if (!(ls >> f.frame >> f.cpuNs >> pixels >> drawn)) continue;
+    f.screens = pixels / (1280.0 * 720.0);
+    f.drawn = drawn != 0;
+    frames.push_back(f);
+  }
+  return frames;
+}
+
 struct Rgb {
   int r, g, b;
 };

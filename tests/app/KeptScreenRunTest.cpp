@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/app/AppRun.hpp"
@@ -50,16 +49,10 @@ MenuWalk walkTheMenus(const std::string& name, bool keep) {
   }
   for (int f : frames)
     r.shots.push_back(apptest::loadShot(out + "/" + name + "-" + std::to_string(f) + ".png"));
-  std::ifstream in(trace);
   int n = 0;
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream ls(line);
-    int frame = 0, drawn = 0;
-    long long cpu = 0;
-    double pixels = 0;
-    ls >> frame >> cpu >> pixels >> drawn;
-    if (frame < 170 || frame >= 200 || drawn == 0) continue;
-    r.stillScreens += pixels / (1280.0 * 720.0);
+  for (const apptest::TracedFrame& f : apptest::readFrameTrace(trace)) {
+    if (f.frame < 170 || f.frame >= 200 || !f.drawn) continue;
+    r.stillScreens += f.screens;
     ++n;
   }
   if (n > 0) r.stillScreens /= n;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/render/PixelBuffer.hpp"
@@ -39,19 +38,13 @@ TEST(WorldSelectFill, TheScreenDrawsAtMostOneAndAHalfScreensOfPixelsOnBothRender
                             "\" --input \"" + input.string() + "\" --screenshot-at 300:\"" + shot +
                             "\" > \"" + out + "/" + name + ".log\" 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << apptest::gameLog(name + ".log");
-    std::ifstream in(trace);
     double most = 0, least = 1e9;
     int drawn = 0;
-    for (std::string line; std::getline(in, line);) {
-      std::istringstream ls(line);
-      int frame = 0, d = 0;
-      long long cpu = 0;
-      double pixels = 0;
-      ls >> frame >> cpu >> pixels >> d;
-      if (frame < 280 || d == 0) continue;
+    for (const apptest::TracedFrame& f : apptest::readFrameTrace(trace)) {
+      if (f.frame < 280 || !f.drawn) continue;
       ++drawn;
-      most = std::max(most, pixels / (1280.0 * 720.0));
-      least = std::min(least, pixels / (1280.0 * 720.0));
+      most = std::max(most, f.screens);
+      least = std::min(least, f.screens);
     }
     EXPECT_EQ(drawn, 60);
     EXPECT_LE(most, 1.5);

@@ -9,15 +9,12 @@
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/ScreenDamage.hpp"
 #include "engine/render/TriangleBatch.hpp"
+#include "tests/engine/render/BatchTestHelpers.hpp"
 
 namespace engine::testing {
 namespace {
 
 constexpr int kW = 160, kH = 120;
-
-SDL_Vertex corner(float x, float y, float u, float v, SDL_Color c) {
-  return SDL_Vertex{{x, y}, c, {u, v}};
-}
 
 PixelBuffer picture(int w, int h, bool opaque, int seed) {
   PixelBuffer p(w, h);
@@ -51,14 +48,7 @@ struct Screen {
     solid = device.upload(2, 1, picture(20, 20, true, 30), true);
     target = device.renderTarget(3, 16, 16);
   }
-  static DeviceOptions options() {
-    DeviceOptions o;
-    o.headless = true;
-    o.headlessRenderer = HeadlessRenderer::Software;
-    o.width = kW;
-    o.height = kH;
-    return o;
-  }
+  static DeviceOptions options() { return softwareScreen(kW, kH); }
   void quad(SDL_Texture* t, float x0, float y0, float x1, float y1, SDL_Color c = {255, 255, 255, 255}) {
     batch.setTexture(t, SDL_BLENDMODE_BLEND);
     batch.addQuad(corner(x0, y0, 0, 0, c), corner(x1, y0, 1, 0, c), corner(x1, y1, 1, 1, c),
@@ -119,14 +109,6 @@ struct Screen {
   SDL_Texture* target = nullptr;
 };
 
-int differing(const PixelBuffer& a, const PixelBuffer& b) {
-  int n = 0;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x)
-      for (int c = 0; c < 3; ++c) n += a.at(x, y)[c] != b.at(x, y)[c] ? 1 : 0;
-  return n;
-}
-
 TEST(KeptScreen, EveryFrameLooksAsDrawnWholeWhateverChanged) {
   Screen kept, whole;
   kept.keep = true;
@@ -164,7 +146,7 @@ TEST(KeptScreen, EveryFrameLooksAsDrawnWholeWhateverChanged) {
     SCOPED_TRACE(step.what);
     const PixelBuffer got = kept.frame(step.scene);
     const PixelBuffer want = whole.frame(step.scene);
-    EXPECT_EQ(differing(got, want), 0);
+    EXPECT_EQ(differing(got, want, 3), 0);
     // A frame drawn in parts draws less than the whole.
     if (std::string(step.what) == "nothing changed") {
       // Only around the render target's picture, whose contents are never known to be the same.
@@ -185,7 +167,7 @@ TEST(KeptScreen, DrawsOnTheScreenOutsideAFrameOrANewSizeMakeTheNextFrameWhole) {
   // Something drew over the kept picture between frames.
   kept.quad(kept.solid, 0, 0, kW, kH);
   kept.batch.submit();
-  EXPECT_EQ(differing(kept.frame(s), whole.frame(s)), 0);
+  EXPECT_EQ(differing(kept.frame(s), whole.frame(s), 3), 0);
   // A new viewport is a new screen.
   const SDL_Rect half{0, 0, kW / 2, kH};
   SDL_RenderSetViewport(kept.device.sdl(), &half);
@@ -194,7 +176,7 @@ TEST(KeptScreen, DrawsOnTheScreenOutsideAFrameOrANewSizeMakeTheNextFrameWhole) {
   whole.frame(s);
   SDL_RenderSetViewport(kept.device.sdl(), nullptr);
   SDL_RenderSetViewport(whole.device.sdl(), nullptr);
-  EXPECT_EQ(differing(kept.frame(s), whole.frame(s)), 0);
+  EXPECT_EQ(differing(kept.frame(s), whole.frame(s), 3), 0);
 }
 
 TEST(ScreenDamage, RedrawsWhereDrawsDifferInFewRectanglesThatDoNotOverlap) {

@@ -9,15 +9,12 @@
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/StretchCache.hpp"
 #include "engine/render/TriangleBatch.hpp"
+#include "tests/engine/render/BatchTestHelpers.hpp"
 
 namespace engine::testing {
 namespace {
 
 constexpr int kW = 96, kH = 64;
-
-SDL_Vertex corner(float x, float y, float u, float v, SDL_Color c) {
-  return SDL_Vertex{{x, y}, c, {u, v}};
-}
 
 // A gradient whose alpha falls off to the right, so blending and filtering both show.
 PixelBuffer picture(int seed) {
@@ -35,14 +32,7 @@ PixelBuffer picture(int seed) {
 
 struct SoftwareCopies : ::testing::Test {
   SoftwareCopies() : device(options()) {}
-  static DeviceOptions options() {
-    DeviceOptions o;
-    o.headless = true;
-    o.headlessRenderer = HeadlessRenderer::Software;
-    o.width = kW;
-    o.height = kH;
-    return o;
-  }
+  static DeviceOptions options() { return softwareScreen(kW, kH); }
   // Stripes under the draw, for the blend to mix with.
   void background() {
     device.clear(20, 40, 60, 255);
@@ -82,14 +72,6 @@ struct SoftwareCopies : ::testing::Test {
 
   RenderDevice device;
 };
-
-int differing(const PixelBuffer& a, const PixelBuffer& b) {
-  int n = 0;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x)
-      for (int c = 0; c < 4; ++c) n += a.at(x, y)[c] != b.at(x, y)[c] ? 1 : 0;
-  return n;
-}
 
 TEST_F(SoftwareCopies, AScaledRectangleLooksAsSdlsOwnCopyOnTheFirstFrameAndFromTheCache) {
   SDL_Texture* t = device.upload(1, 1, picture(0), true);
@@ -187,12 +169,7 @@ TEST_F(SoftwareCopies, AMeshsRectanglesMeetItsSlantedPartsWithoutAGap) {
 }
 
 TEST(StretchCache, MakesAStretchTheSecondFrameAndKeepsToItsBudgetAndDropsWhatIsNoLongerDrawn) {
-  DeviceOptions o;
-  o.headless = true;
-  o.headlessRenderer = HeadlessRenderer::Software;
-  o.width = 64;
-  o.height = 64;
-  RenderDevice device(o);
+  RenderDevice device(softwareScreen(64, 64));
   SDL_Texture* t = device.upload(1, 1, picture(0), true);
   const std::uint64_t version = TriangleBatch::coverage(t)->version;
   const SDL_Rect src{0, 0, 24, 16};

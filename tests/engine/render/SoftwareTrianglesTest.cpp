@@ -7,21 +7,13 @@
 
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/TriangleBatch.hpp"
+#include "tests/engine/render/BatchTestHelpers.hpp"
 
 namespace engine::testing {
 namespace {
 
-SDL_Vertex corner(float x, float y, float u, float v) {
-  return SDL_Vertex{{x, y}, {255, 255, 255, 255}, {u, v}};
-}
-
 TEST(SoftwareTriangles, APictureScaledFarPastTheScreenShowsItsOwnPixels) {
-  DeviceOptions o;
-  o.headless = true;
-  o.headlessRenderer = HeadlessRenderer::Software;
-  o.width = 64;
-  o.height = 48;
-  RenderDevice d(o);
+  RenderDevice d(softwareScreen(64, 48));
   // Red left half, blue right half.
   PixelBuffer picture(800, 480);
   for (int y = 0; y < picture.height; ++y)
