@@ -42,6 +42,87 @@ void clip(const Polygon& in, int axis, float line, bool keepAbove, Polygon& out)
   }
 }
 
+bool sameColor(SDL_Color a, SDL_Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Two triangles that make an axis-aligned rectangle of one colour whose texture runs along its axes (u with
+// x, v with y) are cut into one such rectangle per texture cell, as two triangles 0-1-3, 1-2-3 over its
+// corners from the top left clockwise: the batch draws those as copies, where clipped pieces of the two
+// triangles would be rasterized. False where the pair is not such a rectangle.
+bool splitRectangle(const SDL_Vertex* const tri[6], float w, float h, std::vector<SDL_Vertex>& kept,
+                    std::vector<int>& out) {
+  float x0 = tri[0]->position.x, x1 = x0, y0 = tri[0]->position.y, y1 = y0;
+  for (int i = 0; i < 6; ++i) {
+    x0 = std::min(x0, tri[i]->position.x), x1 = std::max(x1, tri[i]->position.x);
+    y0 = std::min(y0, tri[i]->position.y), y1 = std::max(y1, tri[i]->position.y);
+  }
+  if (!(x1 > x0 && y1 > y0)) return false;
+  // Texture coordinates at the left, right, top and bottom sides; NaN until a corner names them.
+  float side[4] = {NAN, NAN, NAN, NAN};
+  auto agree = [](float& at, float value) {
+    if (std::isnan(at)) at = value;
+    return at == value;
+  };
+  int corners = 0;
+  for (int i = 0; i < 6; ++i) {
+    const SDL_Vertex& v = *tri[i];
+    const bool left = v.position.x == x0, right = v.position.x == x1;
+    const bool top = v.position.y == y0, bottom = v.position.y == y1;
+    if ((!left && !right) || (!top && !bottom) || !sameColor(v.color, tri[0]->color)) return false;
+    if (!agree(side[left ? 0 : 1], v.tex_coord.x) || !agree(side[top ? 2 : 3], v.tex_coord.y)) return false;
+    corners |= 1 << ((left ? 0 : 1) + (top ? 0 : 2));
+  }
+  // All four corners, each triangle of three of them.
+  if (corners != 15) return false;
+  for (int t = 0; t < 6; t += 3) {
+    const SDL_FPoint a = tri[t]->position, b = tri[t + 1]->position, c = tri[t + 2]->position;
+    if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) == 0) return false;
+  }
+  // The two share a diagonal, or they overlap and leave part of the box out.
+  int shared = 0;
+  SDL_FPoint ends[2]{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 3; j < 6; ++j)
+      if (tri[i]->position.x == tri[j]->position.x && tri[i]->position.y == tri[j]->position.y) {
+        if (shared < 2) ends[shared] = tri[i]->position;
+        ++shared;
+      }
+  if (shared != 2 || ends[0].x == ends[1].x || ends[0].y == ends[1].y) return false;
+  if (x1 < 0 || y1 < 0 || x0 > w || y0 > h) return true;
+  const float uL = side[0], uR = side[1], vT = side[2], vB = side[3];
+  if (uL == uR || vT == vB) return false;
+  // The place of texture coordinate `t` along an axis running from `a` (coordinate ta) to `b` (tb).
+  auto at = [](float t, float ta, float tb, float a, float b) {
+    return t == ta ? a : t == tb ? b : a + (t - ta) / (tb - ta) * (b - a);
+  };
+  const float ul = std::min(uL, uR), uh = std::max(uL, uR), vl = std::min(vT, vB), vh = std::max(vT, vB);
+  const float cu0 = std::floor(ul), cu1 = std::max(cu0 + 1, std::ceil(uh));
+  const float cv0 = std::floor(vl), cv1 = std::max(cv0 + 1, std::ceil(vh));
+  const SDL_Color color = tri[0]->color;
+  for (float cv = cv0; cv < cv1; ++cv) {
+    const float va = std::max(cv, vl), vb = std::min(cv + 1, vh);
+    float ya = at(va, vT, vB, y0, y1), yb = at(vb, vT, vB, y0, y1);
+    float ta = va - cv, tb = vb - cv;
+    if (ya > yb) std::swap(ya, yb), std::swap(ta, tb);
+    if (!(yb > ya) || yb < 0 || ya > h) continue;
+    for (float cu = cu0; cu < cu1; ++cu) {
+      const float ua = std::max(cu, ul), ub = std::min(cu + 1, uh);
+      float xa = at(ua, uL, uR, x0, x1), xb = at(ub, uL, uR, x0, x1);
+      float sa = ua - cu, sb = ub - cu;
+      if (xa > xb) std::swap(xa, xb), std::swap(sa, sb);
+      if (!(xb > xa) || xb < 0 || xa > w) continue;
+      const int base = static_cast<int>(kept.size());
+      kept.push_back(SDL_Vertex{{xa, ya}, color, {sa, ta}});
+      kept.push_back(SDL_Vertex{{xb, ya}, color, {sb, ta}});
+      kept.push_back(SDL_Vertex{{xb, yb}, color, {sb, tb}});
+      kept.push_back(SDL_Vertex{{xa, yb}, color, {sa, tb}});
+      for (int k : {0, 1, 3, 1, 2, 3}) out.push_back(base + k);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void splitAtTextureSeams(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int targetWidth,
@@ -55,6 +136,15 @@ void splitAtTextureSeams(std::vector<SDL_Vertex>& vertices, std::vector<int>& in
   Polygon column, cell, scratch;
   const auto w = static_cast<float>(targetWidth), h = static_cast<float>(targetHeight);
   for (std::size_t k = 0; k + 2 < indices.size(); k += 3) {
+    if (k + 5 < indices.size()) {
+      const SDL_Vertex* const pair[6] = {&vertices[indices[k]],     &vertices[indices[k + 1]],
+                                         &vertices[indices[k + 2]], &vertices[indices[k + 3]],
+                                         &vertices[indices[k + 4]], &vertices[indices[k + 5]]};
+      if (splitRectangle(pair, w, h, kept, out)) {
+        k += 3;
+        continue;
+      }
+    }
     const std::array<SDL_Vertex, 3> tri{vertices[indices[k]], vertices[indices[k + 1]],
                                         vertices[indices[k + 2]]};
     float x0 = tri[0].position.x, x1 = x0, y0 = tri[0].position.y, y1 = y0;

@@ -5,6 +5,8 @@
 // SDL's renderers clamp texture coordinates, so a mesh with coordinates beyond 0..1 (a tiled ground fill,
 // a scrolled texture) is cut here on the CPU. The cut is affine in target space, as SDL's own texture
 // mapping is. Triangles that lie wholly outside the target are dropped first, so only what shows is cut.
+// Two triangles that make an axis-aligned rectangle of one colour, its texture along its axes, are cut into
+// one rectangle per cell instead (two triangles each), which the batch can draw as copies.
 #include <SDL2/SDL_render.h>
 
 #include <vector>

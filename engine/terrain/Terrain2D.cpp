@@ -67,6 +67,92 @@ std::optional<TriangleBatch::Piece> columnsCover(const RenderContext& ctx, std::
   return box;
 }
 
+// The fill as steps: the view cut into slabs about this wide on the target, each slab's columns drawn only
+// down to the lowest of their tops, and under that one rectangle to the bottom. The rectangles are most of
+// the ground; drawn whole (a copy per texture tile on the software renderer, whole tiles of the GL
+// rasterizer's grid) they cost far less than the thin columns, which cross every row of it.
+constexpr float kSlabWidth = 128;
+
+struct SteppedFill {
+  std::vector<Vector3> world;
+  std::vector<Vector2> uv;
+  std::vector<Color32> colors;
+  std::vector<int> triangles;
+};
+
+// The stepped form of a column fill (vertex 2i on the curve, 2i + 1 below it), or false where its columns do
+// not stand exactly upright on the target above one bottom line, or nothing of it is in view.
+bool stepFill(const RenderContext& ctx, std::span<const Vector3> world, const Mesh& mesh, SteppedFill& out) {
+  const std::vector<Vector2>& uv = mesh.uv();
+  const std::vector<Color32>& colors = mesh.colors32();
+  const std::size_t n = world.size() / 2;
+  if (n < 2 || world.size() != 2 * n || uv.size() != world.size() || colors.size() != world.size() ||
+      mesh.triangles().size() != 6 * (n - 1))
+    return false;
+  const CameraProjection& p = ctx.projection();
+  const float width = static_cast<float>(p.targetWidth());
+  thread_local std::vector<SDL_FPoint> top;
+  top.resize(n);
+  float bottomY = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    SDL_FPoint bottom{};
+    float depth = 0;
+    if (!p.toTarget(world[2 * i], top[i], depth) || !p.toTarget(world[2 * i + 1], bottom, depth))
+      return false;
+    if (top[i].x != bottom.x || bottom.y < top[i].y || (i > 0 && bottom.y != bottomY)) return false;
+    if (i > 0 && top[i].x < top[i - 1].x) return false;
+    bottomY = bottom.y;
+  }
+  out.world.assign(world.begin(), world.end());
+  out.uv.assign(uv.begin(), uv.end());
+  out.colors.assign(colors.begin(), colors.end());
+  out.triangles.clear();
+  auto column = [&out](int i) {
+    const int t0 = 2 * i, b0 = t0 + 1, t1 = t0 + 2, b1 = t0 + 3;
+    for (int k : {t0, t1, b1, t0, b1, b0}) out.triangles.push_back(k);
+  };
+  bool stepped = false;
+  int i = 0;
+  const int last = static_cast<int>(n) - 1;
+  while (i < last) {
+    if (top[i + 1].x < 0 || top[i].x > width) {
+      column(i++);
+      continue;
+    }
+    // A slab of whole columns, in view, about kSlabWidth wide; its lowest top is the cut.
+    int end = i + 1;
+    while (end < last && top[end].x - top[i].x < kSlabWidth && top[end].x <= width) ++end;
+    int lowest = i;
+    for (int j = i; j <= end; ++j)
+      if (top[j].y > top[lowest].y) lowest = j;
+    const Vector3 cutAt = world[2 * lowest];
+    const float cutV = uv[2 * lowest].y;
+    // Each column's top again at the cut, then the band above the cut and the block below it.
+    const int base = static_cast<int>(out.world.size());
+    for (int j = i; j <= end; ++j) {
+      const Vector3 t = world[2 * j];
+      out.world.push_back(Vector3{t.x, cutAt.y, t.z});
+      out.uv.push_back(Vector2{uv[2 * j].x, cutV});
+      out.colors.push_back(colors[2 * j]);
+    }
+    for (int j = i; j < end; ++j) {
+      const int t0 = 2 * j, t1 = t0 + 2, c0 = base + (j - i), c1 = c0 + 1;
+      if (j != lowest) {
+        for (int k : {t0, t1, c0}) out.triangles.push_back(k);
+      }
+      if (j + 1 != lowest) {
+        for (int k : {t1, c1, c0}) out.triangles.push_back(k);
+      }
+    }
+    const int ca = base, cb = base + (end - i), ba = 2 * i + 1, bb = 2 * end + 1;
+    // Corner order 0-1-3, 1-2-3 over (cut left, cut right, bottom right, bottom left): a rectangle.
+    for (int k : {ca, cb, ba, cb, bb, ba}) out.triangles.push_back(k);
+    stepped = true;
+    i = end;
+  }
+  return stepped;
+}
+
 void draw(RenderContext& ctx, Renderer& r, const Material* material, const MaterialPropertyBlock* block,
           const std::shared_ptr<Texture2D>& texture, bool repeat, Color tint, const Mesh& mesh,
           bool columns = false) {
@@ -79,6 +165,12 @@ void draw(RenderContext& ctx, Renderer& r, const Material* material, const Mater
   rm.repeat = repeat;
   const std::optional<TriangleBatch::Piece> cover =
       columns ? columnsCover(ctx, world) : std::optional<TriangleBatch::Piece>{};
+  thread_local SteppedFill steps;
+  if (columns && stepFill(ctx, world, mesh, steps)) {
+    ctx.drawTriangles(rm, steps.world, steps.uv, steps.colors, tint, steps.triangles,
+                      cover ? &*cover : nullptr);
+    return;
+  }
   ctx.drawTriangles(rm, world, mesh.uv(), mesh.colors32(), tint, mesh.triangles(), cover ? &*cover : nullptr);
 }
 

@@ -1,6 +1,7 @@
 // Material effects done on the CPU: repeating textures cut at their seams, and the wind shader's sway.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -111,6 +112,70 @@ TEST(TextureTiling, CutsTrianglesIntoWholeTextureCells) {
   std::vector<int> idx{0, 1, 2};
   splitAtTextureSeams(v, idx, 200, 200);
   EXPECT_TRUE(idx.empty());
+}
+
+// A rectangle whose texture runs along its axes is cut into one rectangle per texture cell (two triangles
+// over its four corners, which the batch can copy), each showing the texture where the whole showed it.
+TEST(TextureTiling, CutsAnAxisAlignedRectangleIntoOneRectanglePerCell) {
+  struct Case {
+    const char* what;
+    float uLeft, uRight, vTop, vBottom;
+    std::size_t cells;
+  };
+  const Case cases[] = {
+      {"three repeats and a half, two rows", 0.5f, 4.0f, 0.25f, 1.75f, 8},
+      {"mirrored", 3.5f, 0.5f, 0, 1, 4},
+      {"inside one cell", 0.2f, 0.8f, 0.1f, 0.9f, 1},
+  };
+  const float x0 = 10, x1 = 150, y0 = 20, y1 = 90;
+  for (const Case& c : cases) {
+    const SDL_Color white{255, 255, 255, 255};
+    std::vector<SDL_Vertex> v{{{x0, y0}, white, {c.uLeft, c.vTop}},
+                              {{x1, y0}, white, {c.uRight, c.vTop}},
+                              {{x1, y1}, white, {c.uRight, c.vBottom}},
+                              {{x0, y1}, white, {c.uLeft, c.vBottom}}};
+    std::vector<int> idx{0, 1, 3, 1, 2, 3};
+    splitAtTextureSeams(v, idx, 200, 200);
+    ASSERT_EQ(idx.size(), 6 * c.cells) << c.what;
+    double area = 0;
+    for (std::size_t k = 0; k < idx.size(); k += 6) {
+      float bx0 = 1e9f, bx1 = -1e9f, by0 = 1e9f, by1 = -1e9f;
+      for (std::size_t i = k; i < k + 6; ++i) {
+        const SDL_Vertex& p = v[idx[i]];
+        bx0 = std::min(bx0, p.position.x), bx1 = std::max(bx1, p.position.x);
+        by0 = std::min(by0, p.position.y), by1 = std::max(by1, p.position.y);
+        // The whole's texture coordinate here, less whole repeats.
+        const float u = c.uLeft + (p.position.x - x0) / (x1 - x0) * (c.uRight - c.uLeft);
+        const float t = c.vTop + (p.position.y - y0) / (y1 - y0) * (c.vBottom - c.vTop);
+        EXPECT_NEAR(u - p.tex_coord.x, std::round(u - p.tex_coord.x), 1e-4f) << c.what;
+        EXPECT_NEAR(t - p.tex_coord.y, std::round(t - p.tex_coord.y), 1e-4f) << c.what;
+        EXPECT_TRUE(p.tex_coord.x >= 0 && p.tex_coord.x <= 1 && p.tex_coord.y >= 0 && p.tex_coord.y <= 1)
+            << c.what;
+      }
+      for (std::size_t i = k; i < k + 6; ++i) {
+        const SDL_FPoint p = v[idx[i]].position;
+        EXPECT_TRUE((p.x == bx0 || p.x == bx1) && (p.y == by0 || p.y == by1))
+            << c.what << ": not a rectangle";
+      }
+      area += double(bx1 - bx0) * (by1 - by0);
+    }
+    EXPECT_NEAR(area, double(x1 - x0) * (y1 - y0), 1.0) << c.what;
+  }
+  // Two triangles on one side of the box share a side, not its diagonal: cut as triangles, covering only
+  // what they cover.
+  const SDL_Color white{255, 255, 255, 255};
+  std::vector<SDL_Vertex> v{{{0, 0}, white, {0, 0}},
+                            {{100, 0}, white, {2, 0}},
+                            {{100, 100}, white, {2, 1}},
+                            {{0, 100}, white, {0, 1}}};
+  std::vector<int> idx{0, 1, 2, 0, 1, 3};
+  splitAtTextureSeams(v, idx, 200, 200);
+  double area = 0;
+  for (std::size_t k = 0; k < idx.size(); k += 3) {
+    const SDL_FPoint a = v[idx[k]].position, b = v[idx[k + 1]].position, d = v[idx[k + 2]].position;
+    area += std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) / 2;
+  }
+  EXPECT_NEAR(area, 10000.0, 1.0);
 }
 
 // The sway of one vertex: direction x weight x amplitude x 0.1 x (lean + sin(speed t + 2 pi (wave g + b))).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.hpp"
@@ -11,6 +12,8 @@
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/PhysicsScene2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/terrain/Terrain2D.hpp"
 #include "engine/terrain/TerrainCurve.hpp"
 #include "engine/terrain/TerrainPath.hpp"
@@ -408,6 +411,62 @@ TEST_F(TerrainPicture, MeadowWithGrassEdge) {
   EXPECT_GT(grass.g, grass.b + 60);
   // Left of the path's first point the cap ends the grass; beyond it is sky.
   EXPECT_TRUE(near(pixelAtWorld(-8.3f, -1.3f), sky));
+}
+
+// The fill is drawn as steps (each slab of columns down to its lowest top, one rectangle under that): it must
+// cover exactly the pixels its columns cover, wherever the view falls on the ground, with far fewer triangles
+// once the texture's seams cut them.
+TEST_F(TerrainPicture, AFillDrawnInStepsCoversWhatItsColumnsCover) {
+  Camera& camera = addCamera(5.0f, Color{0.55f, 0.82f, 1.0f, 1});
+  SceneObject& o = engine.createObject("Hills");
+  auto& t = o.addComponent<Terrain2D>();
+  t.setPoints(hills(20));  // x from -8 to 30
+  t.setSegmentsPerSpan(10);
+  t.setFillBottom(-6);
+  auto style = std::make_shared<TerrainStyle>();
+  style->fillTexture = solidTexture(16, 16, Color{0.8f, 0.5f, 0.3f, 1});
+  style->fillTexture->wrapMode = TextureWrapMode::Repeat;
+  style->fillTileSize = {1.6f, 1.6f};
+  t.setStyle(style);
+  frame();
+
+  // The same mesh drawn as it is, column by column.
+  SceneObject& columns = engine.createObject("Columns");
+  auto mesh = std::make_shared<Mesh>();
+  mesh->setVertices(t.fillMesh().vertices());
+  mesh->setTriangles(t.fillMesh().triangles());
+  mesh->setUV(t.fillMesh().uv());
+  mesh->setColors(t.fillMesh().colors32());
+  mesh->recalculateBounds();
+  columns.addComponent<MeshFilter>().setSharedMesh(mesh);
+  auto& plain = columns.addComponent<MeshRenderer>();
+  auto material = std::make_shared<Material>();
+  material->setMainTexture(style->fillTexture);
+  plain.setSharedMaterial(material);
+
+  // The view on the middle of the ground, on its right end, and on its left end with sky beside it.
+  for (float x : {4.0f, 25.0f, -9.0f}) {
+    camera.transform().setPosition({x, 0, -10});
+    plain.setEnabled(false);
+    t.setEnabled(true);
+    frame();
+    const PixelBuffer stepped = render->readScreen();
+    const int steppedTriangles = render->lastFrame().triangles;
+    t.setEnabled(false);
+    plain.setEnabled(true);
+    frame();
+    const PixelBuffer reference = render->readScreen();
+    const int referenceTriangles = render->lastFrame().triangles;
+    int differing = 0;
+    for (int y = 0; y < reference.height; ++y)
+      for (int px = 0; px < reference.width; ++px)
+        if (std::memcmp(stepped.at(px, y), reference.at(px, y), 4) != 0) ++differing;
+    // SDL's software rasterizer leaves a pixel out here and there along edges that two triangles share (in
+    // the columns as in the steps, at other places); the GL rasterizer is exact.
+    const int slack = render->batch().software() ? reference.width * reference.height / 2000 : 0;
+    EXPECT_LE(differing, slack) << "view at " << x;
+    EXPECT_LT(steppedTriangles * 2, referenceTriangles) << "view at " << x;
+  }
 }
 
 }  // namespace
