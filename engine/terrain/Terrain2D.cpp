@@ -81,7 +81,8 @@ struct SteppedFill {
 };
 
 // The stepped form of a column fill (vertex 2i on the curve, 2i + 1 below it), or false where its columns do
-// not stand exactly upright on the target above one bottom line, or nothing of it is in view.
+// not stand exactly upright on the target above one bottom line, its colour varies, or nothing of it is in
+// view.
 bool stepFill(const RenderContext& ctx, std::span<const Vector3> world, const Mesh& mesh, SteppedFill& out) {
   const std::vector<Vector2>& uv = mesh.uv();
   const std::vector<Color32>& colors = mesh.colors32();
@@ -101,6 +102,8 @@ bool stepFill(const RenderContext& ctx, std::span<const Vector3> world, const Me
       return false;
     if (top[i].x != bottom.x || bottom.y < top[i].y || (i > 0 && bottom.y != bottomY)) return false;
     if (i > 0 && top[i].x < top[i - 1].x) return false;
+    // One colour throughout: a block takes its corners' colours from the columns' tops.
+    if (colors[2 * i] != colors[0] || colors[2 * i + 1] != colors[0]) return false;
     bottomY = bottom.y;
   }
   out.world.assign(world.begin(), world.end());
