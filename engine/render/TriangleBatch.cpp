@@ -1137,6 +1137,22 @@ DrawMark TriangleBatch::mark(const Run& run, const Item& it) {
   key.clip = run.clipped ? run.clip : SDL_Rect{};
   key.color = run.fill ? run.color : SDL_Color{};
   std::uint64_t h = hashBytes(0x243F6A8885A308D3ull, &key, sizeof key);
+  // A copy's pixels are those of its whole-pixel rectangles and its colour: a picture moved by less than a
+  // pixel, whose copy lands where it was, draws the same (a bouncing card between whole pixels).
+  Copy copy;
+  if (it.pieceCount == 0 && copyable(run, it, copy) && copy.wholeW == 0) {
+    const SDL_Color color =
+        queuedVertices_[static_cast<std::size_t>(it.firstVertex +
+                                                 queuedIndices_[static_cast<std::size_t>(it.firstIndex)])]
+            .color;
+    const int rects[8] = {copy.src.x, copy.src.y, copy.src.w, copy.src.h,
+                          copy.dst.x, copy.dst.y, copy.dst.w, copy.dst.h};
+    h = hashBytes(h, rects, sizeof rects);
+    h = hashBytes(h, &color, sizeof color);
+    SDL_Rect reach = copy.dst;
+    if (run.clipped && SDL_IntersectRect(&copy.dst, &run.clip, &reach) != SDL_TRUE) reach = SDL_Rect{};
+    return DrawMark{h, reach};
+  }
   h = hashBytes(h, queuedVertices_.data() + it.firstVertex, sizeof(SDL_Vertex) * it.vertexCount);
   h = hashBytes(h, queuedIndices_.data() + it.firstIndex, sizeof(int) * it.indexCount);
   h = hashBytes(h, &it.x0, sizeof(float) * 4);

@@ -142,13 +142,18 @@ TEST(KeptScreen, EveryFrameLooksAsDrawnWholeWhateverChanged) {
   s.splitSubmit = false;
   s.spriteX = 60.0f;
   steps.push_back({"a picture moved half out of its clip", s});
+  s.spriteX = 60.4f;
+  steps.push_back({"a copy moved by less than a pixel, onto the same pixels", s});
+  s.spriteX = 61.1f;
+  steps.push_back({"a copy moved by less than a pixel, onto the next pixel", s});
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     const PixelBuffer got = kept.frame(step.scene);
     const PixelBuffer want = whole.frame(step.scene);
     EXPECT_EQ(differing(got, want, 3), 0);
     // A frame drawn in parts draws less than the whole.
-    if (std::string(step.what) == "nothing changed") {
+    if (std::string(step.what) == "nothing changed" ||
+        std::string(step.what) == "a copy moved by less than a pixel, onto the same pixels") {
       // Only around the render target's picture, whose contents are never known to be the same.
       EXPECT_LT(kept.batch.pixelsFilled(), 0.05 * whole.batch.pixelsFilled());
     } else if (std::string(step.what) == "a picture moved") {
