@@ -49,13 +49,15 @@ struct Screen {
   bool run;
 };
 
-// The clicks of docs/screenshots/input/main-road.json, cut where each screen is reached.
+// The clicks of docs/screenshots/input/main-road.json, cut where each screen is reached. The car's card opens
+// its customisation first (until frame 450, where its Play goes on to the level select); the result's card
+// shows from frame 625 until its gift comes.
 const Screen kScreens[] = {
     {"start", 200, "", false},
     {"world select", 280, R"({"frame": 210, "click": "PlayButton"})", false},
     {"car select", 360, R"({"frame": 210, "click": "PlayButton"}, {"frame": 290, "click": "World Meadow"})",
      false},
-    {"level select", 440,
+    {"level select", 455,
      R"({"frame": 210, "click": "PlayButton"}, {"frame": 290, "click": "World Meadow"},
         {"frame": 370, "click": "Car DemoJeep"}, {"frame": 370, "click": "Bottom Buttons/Play"})",
      false},
@@ -64,7 +66,7 @@ const Screen kScreens[] = {
         {"frame": 370, "click": "Car DemoJeep"}, {"frame": 370, "click": "Bottom Buttons/Play"},
         {"frame": 450, "click": "Level 1"}, {"frame": 451, "when": "Pause Button", "control": "go", "action": "hold"})",
      true},
-    {"result", 780,
+    {"result", 630,
      R"({"frame": 210, "click": "PlayButton"}, {"frame": 290, "click": "World Meadow"},
         {"frame": 370, "click": "Car DemoJeep"}, {"frame": 370, "click": "Bottom Buttons/Play"},
         {"frame": 450, "click": "Level 1"}, {"frame": 451, "when": "Pause Button", "control": "go", "action": "hold"})",

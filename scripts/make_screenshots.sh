@@ -38,7 +38,7 @@ run() {
   fi
 }
 
-run main-road Assets "$in/returning" "Level Finished" 200:start 280:world-select 360:car-select 440:level-select 545:run 760:result
+run main-road Assets "$in/returning" "Level Finished" 200:start 280:world-select 360:car-select 453:level-select 545:run 700:result
 run settings Assets "$in/returning" Settings 290:settings
 
 # A level of each world. Worlds the edition does not list yet are played from a copy of the data that lists
