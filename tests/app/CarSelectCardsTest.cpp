@@ -1,6 +1,7 @@
 // The car select screen of the running game at 4:3, 16:9 and 19.5:9, as a returning player sees it: the car
 // fills its card, no card of another page shows cut at the screen's edge, and while the next car's wait runs
-// a clock stands beside the time, gone once the car is ready.
+// a clock stands beside the time, gone once the car is ready. The brand editions' own car selects alike: a
+// card for each of the world's cars and no empty one, each car filling its card, the lock inside its card.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -48,14 +49,14 @@ std::optional<Box> unionOf(const nlohmann::json& list, const std::string& part) 
   return out;
 }
 
-// The carousel's controls, texts and sprites that the screen's edge cuts: partly on, partly off.
-std::vector<std::string> cutByTheEdge(const nlohmann::json& layout) {
+// The controls, texts and sprites under `part` that the screen's edge cuts: partly on, partly off.
+std::vector<std::string> cutByTheEdge(const nlohmann::json& layout, const std::string& part = "/Carousel/") {
   const float w = layout["screen"][0].get<float>();
   std::vector<std::string> out;
   for (const char* list : {"controls", "texts", "sprites"})
     for (const auto& item : layout[list]) {
       const std::string path = item["path"].get<std::string>();
-      if (!contains(path, "/Carousel/")) continue;
+      if (!contains(path, part)) continue;
       const Box b = boxOf(item["rect"]);
       const bool on = b.x1 > 1 && b.x0 < w - 1, whole = b.x0 >= -1 && b.x1 <= w + 1;
       if (on && !whole) out.push_back(path);
@@ -168,6 +169,138 @@ TEST(CarSelectCards, CarsFillTheirCardsNoOtherPagePeeksInAndTheWaitShowsAClock) 
         << "the car is ready";
     EXPECT_EQ(bellsIn(engine::PixelBuffer::load(shot("ready")), *readyRow).count, 0);
   }
+}
+
+// The brand editions' car selects (a fixed row of cards, no pages, no timed unlock).
+struct BrandScreen {
+  const char* name;
+  const char* edition;
+  const char* steps;
+  const char* screen;       // the screen object's path part
+  const char* cardLeaf;     // a card's tap target under ".../Row/CarButtonN", "" when it is the button itself
+  int cars;                 // the world's cars
+  std::vector<int> locked;  // the cards of locked cars
+};
+
+// The sprites' union of each card, by the card's path.
+struct Card {
+  std::string path;
+  Box box;
+};
+std::vector<Card> cardsOf(const nlohmann::json& layout, const BrandScreen& s) {
+  std::vector<Card> out;
+  for (const auto& c : layout["controls"]) {
+    const std::string path = c["path"].get<std::string>();
+    if (!contains(path, std::string(s.screen) + "/Row/CarButton")) continue;
+    const std::string leaf = path.substr(path.rfind('/') + 1);
+    if (*s.cardLeaf ? leaf != s.cardLeaf : leaf.rfind("CarButton", 0) != 0) continue;
+    out.push_back({path, boxOf(c["rect"])});
+  }
+  return out;
+}
+
+// Pixels that are not sky in a thin band just above a box: something of the card standing out of it.
+int notSkyAbove(const engine::PixelBuffer& p, const Box& b) {
+  int out = 0;
+  for (int y = static_cast<int>(p.height - b.y1) - 7; y < static_cast<int>(p.height - b.y1) - 2; ++y)
+    for (int x = static_cast<int>(b.x0) + 4; x < static_cast<int>(b.x1) - 4; ++x) {
+      if (y < 0 || x < 0 || x >= p.width) continue;
+      const std::uint8_t* q = p.at(x, y);
+      if (std::abs(q[0] - 115) > 6 || std::abs(q[1] - 204) > 6 || std::abs(q[2] - 255) > 6) ++out;
+    }
+  return out;
+}
+
+TEST(CarSelectCards, BrandCarSelectsShowACardForEachCarAndTheCarFillsIt) {
+  const fs::path out = fs::path(outDir()) / "car-select-brand";
+  fs::create_directories(out);
+  const BrandScreen screens[] = {
+      {"orbit",
+       "Orbit",
+       R"({"frame": 10, "click": "PlayButton"}, {"frame": 70, "click": "Season OrbitRange/Panel/Play Episode"})",
+       "/CarSelectScreenORB",
+       "Car",
+       3,
+       {}},
+      {"tumble",
+       "Tumble",
+       R"({"frame": 10, "click": "PlayButton"}, {"frame": 11, "click": "World TumbleMeadow"})",
+       "/CarSelectScreenTumble",
+       "",
+       4,
+       {2, 3}},
+      // One runner, four buttons in the template.
+      {"tumble-run",
+       "Tumble",
+       R"({"frame": 10, "click": "PlayButton"}, {"frame": 11, "click": "World TumbleRun"})",
+       "/CarSelectScreenTumble",
+       "",
+       1,
+       {}},
+  };
+  const Shape shapes[] = {{"4x3", 960, 720}, {"16x9", 1280, 720}, {"19.5x9", 1560, 720}};
+  for (const BrandScreen& s : screens)
+    for (const Shape& shape : shapes) {
+      const std::string tag = std::string(s.name) + "-" + shape.name;
+      SCOPED_TRACE(tag);
+      const fs::path save = out / ("save-" + tag), log = out / (tag + ".jsonl"),
+                     input = out / (tag + ".json");
+      const std::string shot = (out / (tag + ".png")).string();
+      fs::remove_all(save);
+      apptest::seedReturningPlayer(save);
+      std::ofstream(input) << "{\"steps\": [" << s.steps << "]}";
+      const std::string cmd = "WREN_LAYOUT_LOG=\"" + log.string() + "\" \"" + apptest::gameExe().string() +
+                              "\" --headless --frames 170 --edition " + s.edition + " --size " +
+                              std::to_string(shape.w) + "x" + std::to_string(shape.h) + " --save-dir \"" +
+                              save.string() + "\" --input \"" + input.string() + "\" --screenshot-at 150:\"" +
+                              shot + "\" > \"" + (out / (tag + ".log")).string() + "\" 2>&1";
+      const std::string gameLog = "car-select-brand/" + tag + ".log";
+      ASSERT_EQ(std::system(cmd.c_str()), 0) << apptest::gameLog(gameLog);
+      ASSERT_EQ(apptest::gameLog(gameLog).find("game: input:"), std::string::npos)
+          << apptest::gameLog(gameLog);
+      std::ifstream in(log);
+      std::string line;
+      ASSERT_TRUE(std::getline(in, line));
+      const auto layout = nlohmann::json::parse(line);
+
+      // A card for each car; a card without one would offer a lock and buttons that buy nothing.
+      const auto cards = cardsOf(layout, s);
+      EXPECT_EQ(cards.size(), static_cast<std::size_t>(s.cars)) << layout.dump();
+      for (const Card& card : cards) {
+        SCOPED_TRACE(card.path);
+        const auto car = unionOf(layout["sprites"], card.path + "/");
+        if (!car) {
+          ADD_FAILURE() << "a card without its car";
+          continue;
+        }
+        // Fitted, kept in proportion: it fills its card one way or the other.
+        EXPECT_GE(std::max(car->width() / card.box.width(), car->height() / card.box.height()), 0.75f);
+        EXPECT_TRUE(car->x0 >= card.box.x0 - 1 && car->x1 <= card.box.x1 + 1 && car->y0 >= card.box.y0 - 1 &&
+                    car->y1 <= card.box.y1 + 1)
+            << "the car leaves its card";
+        // A name stays inside the card, under the car.
+        if (const auto name = unionOf(layout["texts"], card.path + "/Name")) {
+          EXPECT_LE(name->y1, car->y0 + 2);
+          EXPECT_GE(name->y0, card.box.y0);
+        }
+      }
+      // The picked car's large picture, when the screen has one: the car is its subject, well taller than
+      // its name's line, and stands above the name.
+      if (const auto name = unionOf(layout["texts"], std::string(s.screen) + "/Preview/Name")) {
+        const auto car = unionOf(layout["sprites"], std::string(s.screen) + "/Preview/");
+        ASSERT_TRUE(car);
+        EXPECT_GE(car->height(), 3 * name->height());
+        EXPECT_GE(car->y0, name->y1 - 2);
+      }
+
+      const auto picture = engine::PixelBuffer::load(shot);
+      for (const int i : s.locked) {
+        ASSERT_LT(static_cast<std::size_t>(i), cards.size());
+        EXPECT_EQ(notSkyAbove(picture, cards[static_cast<std::size_t>(i)].box), 0)
+            << "the lock of " << cards[static_cast<std::size_t>(i)].path << " stands out of its card";
+      }
+      for (const std::string& cut : cutByTheEdge(layout, s.screen)) ADD_FAILURE() << cut;
+    }
 }
 
 }  // namespace

@@ -54,6 +54,20 @@ const Road kRoads[] = {
     // The brand editions' season choice: two episodes, and a season of one.
     {"seasons-orbit", R"({"frame": 210, "click": "PlayButton"})", {390}, " --edition Orbit"},
     {"seasons-sunnyside", R"({"frame": 210, "click": "PlayButton"})", {390}, " --edition Sunnyside"},
+    // The brand editions' own car selects: a row of cards; a locked car's unlock popup, closed again.
+    {"cars-orbit",
+     R"({"frame": 210, "click": "PlayButton"}, {"frame": 290, "click": "Season OrbitRange/Panel/Play Episode"},
+        {"frame": 400, "click": "CarButton0/Car"})",
+     {390},
+     " --edition Orbit"},
+    {"cars-tumble",
+     R"({"frame": 210, "click": "PlayButton"}, {"frame": 220, "click": "World TumbleMeadow"},
+        {"frame": 300, "click": "CarButton1"}, {"frame": 310, "click": "CarButton3"},
+        {"frame": 400, "click": "Popup/Panel/Close"}, {"frame": 410, "click": "CarSelectScreenTumble/Select"})",
+     // Not pictured while the popup is open: the layout log does not see its veil, which keeps taps off
+     // the screen's own controls under it.
+     {290, 405},
+     " --edition Tumble"},
     // The week's strip with its surprise box tile, opened from the developer console.
     {"daily",
      R"({"frame": 0, "ads": "unavailable"}, {"frame": 10, "when": "PlayButton", "console": "DailyRewards/Show screen"},

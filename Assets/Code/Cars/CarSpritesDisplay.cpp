@@ -102,8 +102,8 @@ void CarSpritesDisplay::refresh() {
       // Without a picture of its own the car is drawn with the icon's drawing, in its tint.
       if (look_.picture) image->setSprite(look_.picture);
       image->setColor(look_.tint);
-      // A scale of 30 is the carousel's normal size.
-      const float s = scale_ / 30.0f;
+      // A scale of 30 is the carousel's normal size; a fitted car fills the icon's box as it is.
+      const float s = fitToIcon ? 1.0f : scale_ / 30.0f;
       image->sceneObject().transform().setLocalScale({s, s, s});
     }
   }

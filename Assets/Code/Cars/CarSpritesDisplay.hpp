@@ -72,7 +72,8 @@ class CarSpritesDisplay : public engine::Component {
   bool useIconOffset = true;
   engine::Handle<engine::Image> icon;
   // The car drawn from its parts fills the box of the object it is spawned under (kept in proportion,
-  // centred) in place of the set scale and icon offset: cars of any length fill their card alike.
+  // centred) in place of the set scale and icon offset: cars of any length fill their card alike. A car
+  // drawn as a picture fills the icon's box unscaled.
   bool fitToIcon = false;
 
   void fields(engine::FieldVisitor& v) override {

@@ -89,6 +89,9 @@ CarSelectScreenORB::Init::Init(CarSelectScreenORB& backing_, const CreateArgs& a
       });
     }
   }
+  // A card without a car would offer a lock and buttons that buy nothing.
+  for (std::size_t i = cars.size(); i < backing_._carButtons.size(); ++i)
+    if (auto* b = backing_._carButtons[i].get()) b->sceneObject().setActive(false);
 }
 
 engine::Handle<engine::SceneObject> CarSelectScreenORB::Init::sceneObject() const {

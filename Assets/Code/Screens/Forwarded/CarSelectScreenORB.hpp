@@ -1,6 +1,7 @@
 // CarSelectScreenORB: a brand car select screen: a fixed row of car buttons, one per car of the world.
 // A locked car shows a lock with a coin button and a rewarded-ad button and does not react to taps; an
 // unlocked car (or one of the world's free cars) is picked by a tap. No timer, no unlock page, no pages.
+// Buttons beyond the world's cars are hidden.
 #pragma once
 
 #include <memory>

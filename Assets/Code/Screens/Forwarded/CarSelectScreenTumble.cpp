@@ -140,6 +140,9 @@ CarSelectScreenTumble::Init::Init(CarSelectScreenTumble& backing_, const CreateA
             });
       });
   }
+  // A button without a car would show an empty, locked card that answers nothing.
+  for (std::size_t i = cars.size(); i < backing_._carButtons.size(); ++i)
+    if (auto* b = backing_._carButtons[i].get()) b->sceneObject().setActive(false);
   if (auto* select = backing_.selectButton.get()) {
     auto clicks = _carClick;
     select->onClick()->subscribe(tracker, [this, clicks](const Unit&) {

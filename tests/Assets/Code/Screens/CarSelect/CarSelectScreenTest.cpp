@@ -378,6 +378,14 @@ TEST_P(CarSelectScreenshots, BrandScreens) {
     save(std::string("car-select-") + name + "-" + GetParam().name);
     expectTargetsOnScreen();
     if (auto* tumble = dynamic_cast<F::CarSelectScreenTumble*>(backing)) {
+      // The picked car, drawn as its picture, stays inside the preview's card.
+      const auto card =
+          dynamic_cast<engine::RectTransform&>(tumble->carPreview->sceneObject().transform()).worldCorners();
+      const auto car =
+          dynamic_cast<engine::RectTransform&>(tumble->carPreview->icon->sceneObject().transform())
+              .worldCorners();
+      EXPECT_TRUE(car[0].x >= card[0].x && car[0].y >= card[0].y && car[2].x <= card[2].x &&
+                  car[2].y <= card[2].y);
       clickAt(tumble->_carButtons[1]->sceneObject());
       EXPECT_TRUE(tumble->unlockPopup.isOpen());
       save(std::string("car-select-") + name + "-popup-" + GetParam().name);
