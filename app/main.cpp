@@ -33,7 +33,7 @@
 #include "Assets/Code/LevelEffects/TakeScreenshot.hpp"
 #include "Assets/Code/LevelEffects/TestingShortcuts.hpp"
 #include "Assets/Code/LevelRun/PlayScreen.hpp"
-#include "Assets/Code/Models/Clock.hpp"
+#include "Assets/Code/Models/SessionIds.hpp"
 #include "Assets/Code/Screens/Dialog/ModalDialog.hpp"
 #include "Assets/Code/Screens/PlayScreen/LevelInit.hpp"
 #include "Assets/Code/UI/PerformanceTest.hpp"
@@ -50,6 +50,7 @@
 #include "app/FrameTrace.hpp"
 #include "app/GameOptions.hpp"
 #include "app/LayoutLog.hpp"
+#include "app/ReplayClock.hpp"
 #include "app/ScriptedInput.hpp"
 #include "app/StopSignals.hpp"
 #include "cmake/SourceDir.hpp"
@@ -214,20 +215,25 @@ int main(int argc, char** argv) {
       engine::Random::global().initState(kReplaySeed);
       com::quillbeam::WrenLib::Data::RngSeeder::resetGlobal(
           com::quillbeam::WrenLib::Data::Rng::Seed(kReplaySeed));
+      Assets::Code::Models::drawSessionIdsFrom(kReplaySeed);
     }
 
     engine::EngineOptions eo;
     if (!headless) eo.realtimeClock = std::make_shared<engine::SteadyRealtimeClock>();
     engine::Engine engine(eo);
+    // And it reads the same times: the real time at start, then the engine's clock (see ReplayClock). A
+    // player's run reads the system clock.
+    std::optional<app::ReplayClock> replayClock;
+    if (simulatedInput) replayClock.emplace(engine);
 
     app::DevRun::Settings dev;
     // The scripted "clock" step: the game's wall clock reads that UTC time and runs on from there.
-    dev.hooks.setClock = [](const std::string& iso) {
+    dev.hooks.setClock = [&replayClock](const std::string& iso) {
       const auto parsed = com::quillbeam::WrenLib::system::DateTime::tryParse(iso);
-      if (!parsed.isSuccess()) return false;
+      if (!parsed.isSuccess() || !replayClock) return false;
       const auto utc = parsed.value().get();
       if (utc.kind() != com::quillbeam::WrenLib::system::DateTimeKind::Utc) return false;
-      Assets::Code::Models::Clock::setSystemNow(utc);
+      replayClock->set(utc);
       return true;
     };
     dev.script = std::move(script);

@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
 #include <unordered_set>
 
@@ -56,6 +55,14 @@ namespace E = Screens::Events;
 using Models::LevelId;
 using Screens::ScreensEnum;
 using ScreensPart::Screen;
+
+namespace {
+// Seconds on the engine's real-time clock (0 when none runs).
+double realtimeNow() {
+  const engine::Engine* e = engine::Engine::current();
+  return e == nullptr ? 0.0 : e->time().realtimeSinceStartupAsDouble();
+}
+}  // namespace
 
 std::string toString(ScreensInitPart::LoadState s) {
   switch (s) {
@@ -471,7 +478,8 @@ struct ScreensInitPart::LoadRequest {
   Models::LevelDifficulty::AdvantageRef playerAdvantage;
   NormalLevelInitParams specificParams;
   std::vector<std::shared_ptr<Models::IOnLevelLoad>> onLoadCallbacks;
-  std::chrono::steady_clock::time_point started;
+  // The engine's real-time clock at the start (a headless engine's is simulated).
+  double startedAt = 0.0;
   std::uint64_t levelStartToken = 0;
   bool subscribed = false;
 };
@@ -562,7 +570,7 @@ bool ScreensInitPart::startLoad(const std::shared_ptr<LoadRequest>& request) {
       Lg::ILogExts::info(*log, "Load level called in wrong state: " + toString(loadState_));
     return false;
   }
-  request->started = std::chrono::steady_clock::now();
+  request->startedAt = realtimeNow();
   loadState_ = LoadState::LOADING;
   engine::Physics2D::setGravity(
       {0, request->commonParams ? request->commonParams->_gravity : WorldCommonParams{}._gravity});
@@ -695,10 +703,7 @@ void ScreensInitPart::onLevelStarted(const std::shared_ptr<LoadRequest>& request
         request->toPlay.level.fold([](const Models::ExtraLevelId& e) { return e.prefKey(); },
                                    [](const LevelId& id) { return std::to_string(id.value()); });
     // A time span: hours:minutes:seconds and seven decimals.
-    const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() -
-                                                                            request->started)
-                           .count() /
-                       100;
+    const auto ticks = static_cast<long long>((realtimeNow() - request->startedAt) * 1e7);
     const long long seconds = ticks / 10000000;
     const std::string span = fmt::format("{0:02}:{1:02}:{2:02}.{3:07}", seconds / 3600, (seconds / 60) % 60,
                                          seconds % 60, ticks % 10000000);

@@ -266,7 +266,7 @@ class CarCustomizationScreen::Init::RefreshInit final : public ForwardedScreen<C
   std::shared_ptr<com::quillbeam::WrenLib::Reactive::RxRef<bool>> coinsAndBackPressEnabled_ =
       com::quillbeam::WrenLib::Reactive::RxRef<bool>::a(true);
   // Part tiles whose pictures wait to be placed, a few each late frame.
-  PlacedTileQueue placedPartItemContainers_{[] { return std::chrono::steady_clock::now(); }};
+  PlacedTileQueue placedPartItemContainers_{&PlacedTileQueue::engineRealtime};
   engine::Handle<CarCustomizationGarageBinding> garageBg_;
   engine::Handle<engine::SceneObject> garageObject_;
   bool disposed_ = false;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Assets/Vendor/WrenLib/Binding/ToggleBinding.hpp"
+#include "engine/core/Engine.hpp"
 
 namespace Assets::Code::Screens::CarCustomization {
 
@@ -98,6 +99,14 @@ EntranceSchedule entranceSchedule(std::size_t tabButtons, std::size_t buttons, b
   add(T::BottomRow, 0, 0.6f + 0.1f * static_cast<float>(buttons), 0.4f);
   s.end = t0 + popEnd;
   return s;
+}
+
+std::chrono::steady_clock::time_point PlacedTileQueue::engineRealtime() {
+  const engine::Engine* e = engine::Engine::current();
+  if (e == nullptr) return std::chrono::steady_clock::now();
+  return std::chrono::steady_clock::time_point{} +
+         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+             std::chrono::duration<double>(e->time().realtimeSinceStartupAsDouble()));
 }
 
 void PlacedTileQueue::onLateUpdate() {

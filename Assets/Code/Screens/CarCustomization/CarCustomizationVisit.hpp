@@ -85,6 +85,9 @@ class PlacedTileQueue final {
   };
   static constexpr std::chrono::milliseconds PART_INIT_FRAME_THRESHOLD{10};
   explicit PlacedTileQueue(Clock clock) : clock_(std::move(clock)) {}
+  // The running engine's real-time clock (the steady clock when none runs): a headless engine's is
+  // simulated, so that a replayed run sets up as many tiles each frame on any machine.
+  static std::chrono::steady_clock::time_point engineRealtime();
   void push(Tile t) { tiles_.push_back(std::move(t)); }
   // One frame's work; the budget is checked before each tile, so one tile is always tried.
   void onLateUpdate();

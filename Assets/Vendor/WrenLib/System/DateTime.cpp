@@ -5,9 +5,13 @@
 #include <chrono>
 #include <ctime>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "Assets/Vendor/WrenLib/System/FormatException.hpp"
+#include "Assets/Vendor/WrenLib/System/UtcNowSource.hpp"
 #include "engine/core/ResetRegistry.hpp"
 
 namespace com::quillbeam::WrenLib::system {
@@ -79,6 +83,21 @@ LocalTimeZone::OffsetProvider& provider() {
   return p;
 }
 
+struct NowSource {
+  std::mutex mutex;
+  std::shared_ptr<const std::function<DateTime()>> source;
+  static void reset() {
+    auto& s = get();
+    std::lock_guard lock(s.mutex);
+    s.source.reset();
+  }
+  static NowSource& get() {
+    [[maybe_unused]] static const bool joined = ::engine::ResetRegistry::join(&NowSource::reset);
+    static NowSource s;
+    return s;
+  }
+};
+
 std::int64_t clampTicks(std::int64_t ticks) {
   return ticks < DateTime::MinTicks   ? DateTime::MinTicks
          : ticks > DateTime::MaxTicks ? DateTime::MaxTicks
@@ -145,6 +164,14 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::utcNow() {
+  std::shared_ptr<const std::function<DateTime()>> source;
+  {
+    auto& s = NowSource::get();
+    std::lock_guard lock(s.mutex);
+    source = s.source;
+  }
+  // Called outside the lock: the source may take locks of its own.
+  if (source) return DateTime((*source)().ticks(), DateTimeKind::Utc);
   const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
   const auto ticks =
       std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch);
@@ -153,6 +180,12 @@ DateTime DateTime::utcNow() {
 
 DateTime DateTime::now() {
   return utcNow().toLocalTime();
+}
+
+void setUtcNowSource(std::function<DateTime()> source) {
+  auto& s = NowSource::get();
+  std::lock_guard lock(s.mutex);
+  s.source = source ? std::make_shared<const std::function<DateTime()>>(std::move(source)) : nullptr;
 }
 
 int DateTime::year() const {

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "Assets/Vendor/WrenLib/System/DateTime.hpp"
 #include "engine/log/Log.hpp"
 
 namespace com::quillbeam::WrenGame::Notifications {
@@ -88,8 +88,9 @@ void SimNotificationManager::setShared(std::shared_ptr<SimNotificationManager> m
 
 std::int64_t SimNotificationManager::now() const {
   if (pinned_) return pinnedNow_;
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  // The process's clock, which a replayed run simulates.
+  using WrenLib::system::DateTime;
+  return (DateTime::utcNow().ticks() - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;
 }
 void SimNotificationManager::setNow(std::int64_t unixSeconds) {
   pinned_ = true;
