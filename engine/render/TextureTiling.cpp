@@ -99,24 +99,31 @@ bool splitRectangle(const SDL_Vertex* const tri[6], float w, float h, std::vecto
   const float ul = std::min(uL, uR), uh = std::max(uL, uR), vl = std::min(vT, vB), vh = std::max(vT, vB);
   const float cu0 = std::floor(ul), cu1 = std::max(cu0 + 1, std::ceil(uh));
   const float cv0 = std::floor(vl), cv1 = std::max(cv0 + 1, std::ceil(vh));
+  // The part of cell [c, c + 1) within lo..hi along one axis: its places in order, its coordinates there,
+  // and whether any of it lies on the target (0..limit).
+  struct Span {
+    float a, b, ta, tb;
+    bool shown;
+  };
+  auto span = [&at](float c, float lo, float hi, float tNear, float tFar, float p0, float p1, float limit) {
+    const float ca = std::max(c, lo), cb = std::min(c + 1, hi);
+    Span s{at(ca, tNear, tFar, p0, p1), at(cb, tNear, tFar, p0, p1), ca - c, cb - c, false};
+    if (s.a > s.b) std::swap(s.a, s.b), std::swap(s.ta, s.tb);
+    s.shown = s.b > s.a && s.b >= 0 && s.a <= limit;
+    return s;
+  };
   const SDL_Color color = tri[0]->color;
   for (float cv = cv0; cv < cv1; ++cv) {
-    const float va = std::max(cv, vl), vb = std::min(cv + 1, vh);
-    float ya = at(va, vT, vB, y0, y1), yb = at(vb, vT, vB, y0, y1);
-    float ta = va - cv, tb = vb - cv;
-    if (ya > yb) std::swap(ya, yb), std::swap(ta, tb);
-    if (!(yb > ya) || yb < 0 || ya > h) continue;
+    const Span row = span(cv, vl, vh, vT, vB, y0, y1, h);
+    if (!row.shown) continue;
     for (float cu = cu0; cu < cu1; ++cu) {
-      const float ua = std::max(cu, ul), ub = std::min(cu + 1, uh);
-      float xa = at(ua, uL, uR, x0, x1), xb = at(ub, uL, uR, x0, x1);
-      float sa = ua - cu, sb = ub - cu;
-      if (xa > xb) std::swap(xa, xb), std::swap(sa, sb);
-      if (!(xb > xa) || xb < 0 || xa > w) continue;
+      const Span col = span(cu, ul, uh, uL, uR, x0, x1, w);
+      if (!col.shown) continue;
       const int base = static_cast<int>(kept.size());
-      kept.push_back(SDL_Vertex{{xa, ya}, color, {sa, ta}});
-      kept.push_back(SDL_Vertex{{xb, ya}, color, {sb, ta}});
-      kept.push_back(SDL_Vertex{{xb, yb}, color, {sb, tb}});
-      kept.push_back(SDL_Vertex{{xa, yb}, color, {sa, tb}});
+      kept.push_back(SDL_Vertex{{col.a, row.a}, color, {col.ta, row.ta}});
+      kept.push_back(SDL_Vertex{{col.b, row.a}, color, {col.tb, row.ta}});
+      kept.push_back(SDL_Vertex{{col.b, row.b}, color, {col.tb, row.tb}});
+      kept.push_back(SDL_Vertex{{col.a, row.b}, color, {col.ta, row.tb}});
       for (int k : {0, 1, 3, 1, 2, 3}) out.push_back(base + k);
     }
   }
