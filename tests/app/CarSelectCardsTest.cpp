@@ -180,6 +180,7 @@ struct BrandScreen {
   const char* cardLeaf;     // a card's tap target under ".../Row/CarButtonN", "" when it is the button itself
   int cars;                 // the world's cars
   std::vector<int> locked;  // the cards of locked cars
+  bool centred;             // an unlocked card shows its car and name in its middle (no buttons under them)
 };
 
 // The sprites' union of each card, by the card's path.
@@ -221,14 +222,16 @@ TEST(CarSelectCards, BrandCarSelectsShowACardForEachCarAndTheCarFillsIt) {
        "/CarSelectScreenORB",
        "Car",
        3,
-       {}},
+       {},
+       true},
       {"tumble",
        "Tumble",
        R"({"frame": 10, "click": "PlayButton"}, {"frame": 11, "click": "World TumbleMeadow"})",
        "/CarSelectScreenTumble",
        "",
        4,
-       {2, 3}},
+       {2, 3},
+       false},
       // One runner, four buttons in the template.
       {"tumble-run",
        "Tumble",
@@ -236,7 +239,8 @@ TEST(CarSelectCards, BrandCarSelectsShowACardForEachCarAndTheCarFillsIt) {
        "/CarSelectScreenTumble",
        "",
        1,
-       {}},
+       {},
+       false},
   };
   const Shape shapes[] = {{"4x3", 960, 720}, {"16x9", 1280, 720}, {"19.5x9", 1560, 720}};
   for (const BrandScreen& s : screens)
@@ -299,6 +303,29 @@ TEST(CarSelectCards, BrandCarSelectsShowACardForEachCarAndTheCarFillsIt) {
         EXPECT_EQ(notSkyAbove(picture, cards[static_cast<std::size_t>(i)].box), 0)
             << "the lock of " << cards[static_cast<std::size_t>(i)].path << " stands out of its card";
       }
+      if (s.centred)
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+          if (std::find(s.locked.begin(), s.locked.end(), static_cast<int>(i)) != s.locked.end()) continue;
+          const auto car = unionOf(layout["sprites"], cards[i].path + "/");
+          const auto name = unionOf(layout["texts"], cards[i].path + "/Name");
+          ASSERT_TRUE(car && name);
+          // The white card's margins above the car and under its name, down its middle column (rows from the
+          // top, the log's from the bottom).
+          const int x = static_cast<int>((car->x0 + car->x1) / 2);
+          auto white = [&](int y) {
+            if (y < 0 || y >= picture.height) return false;
+            const std::uint8_t* q = picture.at(x, y);
+            return q[0] > 240 && q[1] > 240 && q[2] > 240;
+          };
+          const int top = picture.height - static_cast<int>(std::max(car->y1, name->y1));
+          const int bottom = picture.height - static_cast<int>(std::min(car->y0, name->y0));
+          int above = 0, below = 0;
+          while (white(top - 2 - above)) ++above;
+          while (white(bottom + 1 + below)) ++below;
+          EXPECT_LE(std::abs(above - below), 0.1 * (bottom - top + above + below))
+              << cards[i].path << ": " << above << " px of card above the car, " << below
+              << " under its name";
+        }
       for (const std::string& cut : cutByTheEdge(layout, s.screen)) ADD_FAILURE() << cut;
     }
 }

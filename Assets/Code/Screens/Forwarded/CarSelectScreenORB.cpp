@@ -7,6 +7,7 @@
 #include "Assets/Vendor/WrenLib/Logger/ILogExts.hpp"
 #include "Assets/Vendor/WrenLib/Logger/Log.hpp"
 #include "engine/core/TypeRegistry.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace Assets::Code::Screens::Forwarded {
 
@@ -37,6 +38,13 @@ void CarButtonORB::showUnlocked(bool unlocked) {
   if (auto* o = lockMark.get()) o->setActive(!unlocked);
   if (auto* c = coinButton.get()) c->sceneObject().setActive(!unlocked);
   if (auto* a = adButton.get()) a->sceneObject().setActive(!unlocked);
+  // The car and its name stand where the card places them, over the unlock buttons; without those they
+  // come to the card's middle, not leaving its lower part empty.
+  if (auto* part = carPart.get())
+    if (auto* rt = part->sceneObject().getComponent<engine::RectTransform>()) {
+      if (!carPlace_) carPlace_ = rt->anchoredPosition();
+      rt->setAnchoredPosition(unlocked ? engine::Vector2{carPlace_->x, 0} : *carPlace_);
+    }
 }
 
 std::shared_ptr<CarSelectScreenBase::Init> CarSelectScreenORB::createScreen(const CreateArgs& args) {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Assets/Code/Screens/Forwarded/CarSelectScreen.hpp"
+#include "engine/core/Vector2.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace Assets::Code::Screens::Forwarded {
@@ -36,6 +38,7 @@ class CarButtonORB : public Cars::CarSpritesDisplay {
 
  private:
   bool unlocked_ = false;
+  std::optional<engine::Vector2> carPlace_;  // the car part's place as the card's data sets it
 };
 
 class CarSelectScreenORB final : public CarSelectParallelCarUnlock {
