@@ -165,6 +165,23 @@ void RenderDevice::openSoftware(int width, int height) {
     surface_ = nullptr;
     throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
   }
+  // The batch reads a streaming picture's texels through its lock: only where the lock shows what was
+  // uploaded (SDL's software renderer keeps a picture as a surface and hands that out).
+  uploadAccess_ = SDL_TEXTUREACCESS_STATIC;
+  if (SDL_Texture* t =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, 2, 2)) {
+    const std::uint8_t probe[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_UpdateTexture(t, nullptr, probe, 8) == 0 && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+      const auto* p = static_cast<const std::uint8_t*>(pixels);
+      if (pitch >= 8 && std::memcmp(p, probe, 8) == 0 && std::memcmp(p + pitch, probe + 8, 8) == 0)
+        uploadAccess_ = SDL_TEXTUREACCESS_STREAMING;
+      SDL_UnlockTexture(t);
+    }
+    SDL_DestroyTexture(t);
+  }
+  TriangleBatch::describeScreen(renderer_, uploadAccess_ == SDL_TEXTUREACCESS_STREAMING ? surface_ : nullptr);
 }
 
 void RenderDevice::closeScreen() {
@@ -183,6 +200,8 @@ void RenderDevice::closeScreen() {
     videoInit_ = false;
     return;
   }
+  TriangleBatch::describeScreen(renderer_, nullptr);
+  uploadAccess_ = SDL_TEXTUREACCESS_STATIC;
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
   if (surface_ != nullptr) SDL_FreeSurface(surface_);
@@ -366,8 +385,8 @@ SDL_Texture* RenderDevice::upload(int id, std::uint64_t version, const PixelBuff
   if (it != uploads_.end()) submitPendingDraws();
   if (it == uploads_.end() || it->second.width != pixels.width || it->second.height != pixels.height) {
     if (it != uploads_.end()) SDL_DestroyTexture(it->second.texture);
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       pixels.width, pixels.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, uploadAccess_, pixels.width, pixels.height);
     if (t == nullptr) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     it =

@@ -120,6 +120,9 @@ class RenderDevice {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;
   bool videoInit_ = false;
+  // On the software renderer: pictures are made streaming, which leaves their texels readable to the batch
+  // (when that renderer's lock shows them, checked at open).
+  SDL_TextureAccess uploadAccess_ = SDL_TEXTUREACCESS_STATIC;
   void (*finish_)() = nullptr;  // glFinish of the headless accelerated renderer's context
   std::function<void()> pendingDraws_;
   RenderDevice* previous_ = nullptr;

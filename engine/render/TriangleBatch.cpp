@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/SoftwareRaster.hpp"
 #include "engine/render/StretchCache.hpp"
 
 namespace engine {
@@ -242,6 +243,60 @@ const TriangleBatch::Coverage* TriangleBatch::coverage(SDL_Texture* texture) {
 
 void TriangleBatch::markOpaque(SDL_Texture* texture, bool opaque) {
   describe(texture, opaque ? &kOpaque : nullptr);
+}
+
+namespace {
+// Software renderers and the surfaces they draw on (a few at most: one a device).
+std::vector<std::pair<SDL_Renderer*, SDL_Surface*>>& screens() {
+  static std::vector<std::pair<SDL_Renderer*, SDL_Surface*>> s;
+  return s;
+}
+}  // namespace
+
+void TriangleBatch::describeScreen(SDL_Renderer* renderer, SDL_Surface* surface) {
+  auto& s = screens();
+  std::erase_if(s, [renderer](const auto& p) { return p.first == renderer; });
+  if (renderer != nullptr && surface != nullptr) s.emplace_back(renderer, surface);
+}
+
+bool TriangleBatch::drawOwn(SDL_Texture* texture, SDL_BlendMode blend) {
+  SDL_Surface* screen = nullptr;
+  for (const auto& [r, s] : screens()) {
+    if (r == renderer_) screen = s;
+  }
+  if (screen == nullptr || screen->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+      SDL_GetRenderTarget(renderer_) != nullptr || !rasterizable(blend, vertices_, indices_))
+    return false;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  if (scaleX != 1 || scaleY != 1) return false;
+  RasterSource source;
+  if (texture != nullptr) {
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &source.width, &source.height) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_RGBA32)
+      return false;
+    void* pixels = nullptr;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &source.pitch) != 0) return false;
+    source.pixels = static_cast<const std::uint8_t*>(pixels);
+  }
+  // What SDL has queued lies under these triangles.
+  SDL_RenderFlush(renderer_);
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_, &view);
+  RasterTarget target{
+      static_cast<std::uint8_t*>(screen->pixels), screen->pitch, screen->w, screen->h, view, view.x, view.y};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    clip.x += view.x;
+    clip.y += view.y;
+    if (!SDL_IntersectRect(&clip, &view, &target.clip)) target.clip = SDL_Rect{};
+  }
+  drawTriangles(target, texture != nullptr ? &source : nullptr, blend, vertices_, indices_);
+  if (texture != nullptr) SDL_UnlockTexture(texture);
+  return true;
 }
 
 bool TriangleBatch::isOpaque(SDL_Texture* texture) {
@@ -822,6 +877,11 @@ void TriangleBatch::record(const Run& run, SDL_BlendMode blend, const Piece* pie
 void TriangleBatch::emitGeometry(const Run& run, SDL_BlendMode blend, int from, int to, const Piece* piece) {
   if (indices_.empty()) return;
   record(run, blend, piece);
+  if (software() && drawOwn(run.texture, blend)) {
+    vertices_.clear();
+    indices_.clear();
+    return;
+  }
   if (software()) splitForSoftware(run.texture);
   if (!indices_.empty()) {
     // A linearly filtered texture shown texel for pixel reads one texel a pixel: sampled nearest, the same
@@ -908,7 +968,7 @@ bool TriangleBatch::copyable(const Run& run, const Item& it, Copy& copy) {
   int access = 0;
   SDL_GetTextureScaleMode(run.texture, &mode);
   SDL_QueryTexture(run.texture, nullptr, &access, nullptr, nullptr);
-  if (mode == SDL_ScaleModeNearest || access != SDL_TEXTUREACCESS_STATIC) return false;
+  if (mode == SDL_ScaleModeNearest || access == SDL_TEXTUREACCESS_TARGET) return false;
   const float sx = (it.x1 - it.x0) / (fx1 - fx0), sy = (it.y1 - it.y0) / (fy1 - fy0);
   const long ww = std::lround(tw * sx), wh = std::lround(th * sy);
   if (ww <= 0 || wh <= 0 || ww > 2048 || wh > 2048) return false;
@@ -947,7 +1007,7 @@ bool TriangleBatch::copyRect(const Run& run, SDL_BlendMode blend, const Item& it
     int access = 0;
     SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
     if ((from.w != dst.w || from.h != dst.h) && mode != SDL_ScaleModeNearest &&
-        access == SDL_TEXTUREACCESS_STATIC) {
+        access != SDL_TEXTUREACCESS_TARGET) {
       // SDL scales a clipped copy from the clipped part of the source, which shifts its filtering; the
       // stretched whole, clipped, is the unclipped draw's pixels.
       const bool cut =

@@ -122,6 +122,10 @@ class TriangleBatch {
   // Marks a texture as having only opaque texels, which lets draws of it hide what lies under them.
   static void markOpaque(SDL_Texture* texture, bool opaque);
   static bool isOpaque(SDL_Texture* texture);
+  // Tells the batches of a software renderer the surface it draws on (nullptr: forget it). Triangles drawn
+  // on that surface with a texture the batch can read (streaming, 32-bit RGBA) are rasterized by the batch
+  // itself (see SoftwareRaster), much faster than that renderer does.
+  static void describeScreen(SDL_Renderer* renderer, SDL_Surface* surface);
 
  private:
   struct Item {
@@ -190,6 +194,8 @@ class TriangleBatch {
   void drawDamage(const std::vector<SDL_Rect>& damage);
   // Clips to a piece of a draw, within its run's clip; false when nothing of it is left.
   bool clipToPiece(const Run& run, const SDL_Rect& piece);
+  // Draws the gathered triangles straight onto the software renderer's surface; false when it cannot.
+  bool drawOwn(SDL_Texture* texture, SDL_BlendMode blend);
   // Cuts the triangles SDL's software renderer would get wrong (too big for its arithmetic) into pieces.
   void splitForSoftware(SDL_Texture* texture);
 

@@ -1,0 +1,224 @@
+#include "engine/render/SoftwareRaster.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Vertices within this many pixels of the origin; beyond, the edge products could overflow.
+constexpr float kReach = 32768.0f;
+constexpr std::int64_t kSub = 256;  // steps a pixel
+
+// floor(t / 255) for t up to 255 * 255, as SDL's blitter divides.
+inline std::uint32_t div255(std::uint32_t t) {
+  return (t * 0x8081u) >> 23;
+}
+
+inline std::int64_t floorDiv(std::int64_t a, std::int64_t b) {  // b > 0
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+inline std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
+  return -floorDiv(-a, b);
+}
+
+struct Edge {
+  std::int64_t ax = 0, ay = 0, dx = 0, dy = 0, bias = 0;
+};
+
+struct Shade {
+  std::uint32_t r = 255, g = 255, b = 255, a = 255;
+};
+
+// One row of a triangle, pixels [x0, x1].
+template <bool Textured, bool Blend, bool Modulate>
+void drawRow(std::uint32_t* row, int x0, int x1, const RasterSource* src, std::int64_t s, std::int64_t t,
+             std::int64_t ds, std::int64_t dt, const Shade& c) {
+  if constexpr (!Textured) {
+    if (!Blend || c.a == 255) {
+      const std::uint32_t p = (c.a << 24) | (c.r << 16) | (c.g << 8) | c.b;
+      std::fill(row + x0, row + x1 + 1, p);
+      return;
+    }
+    const std::uint32_t r = div255(c.r * c.a), g = div255(c.g * c.a), b = div255(c.b * c.a), k = 255 - c.a;
+    for (int x = x0; x <= x1; ++x) {
+      const std::uint32_t d = row[x];
+      row[x] = ((c.a + div255(k * (d >> 24))) << 24) | ((r + div255(k * ((d >> 16) & 255))) << 16) |
+               ((g + div255(k * ((d >> 8) & 255))) << 8) | (b + div255(k * (d & 255)));
+    }
+  } else {
+    const int wMax = src->width - 1, hMax = src->height - 1;
+    for (int x = x0; x <= x1; ++x, s += ds, t += dt) {
+      const int tx = static_cast<int>(std::clamp<std::int64_t>(s >> 16, 0, wMax));
+      const int ty = static_cast<int>(std::clamp<std::int64_t>(t >> 16, 0, hMax));
+      const std::uint8_t* p = src->pixels + static_cast<std::ptrdiff_t>(ty) * src->pitch + tx * 4;
+      std::uint32_t r = p[0], g = p[1], b = p[2], a = p[3];
+      if constexpr (Modulate) {
+        r = div255(r * c.r);
+        g = div255(g * c.g);
+        b = div255(b * c.b);
+        a = div255(a * c.a);
+      }
+      if constexpr (Blend) {
+        if (a == 0) continue;
+        if (a != 255) {
+          const std::uint32_t d = row[x], k = 255 - a;
+          r = div255(r * a) + div255(k * ((d >> 16) & 255));
+          g = div255(g * a) + div255(k * ((d >> 8) & 255));
+          b = div255(b * a) + div255(k * (d & 255));
+          a = a + div255(k * (d >> 24));
+        }
+      }
+      row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+  }
+}
+
+template <bool Textured, bool Blend, bool Modulate>
+void drawTriangle(const RasterTarget& target, const SDL_Rect& clip, const RasterSource* src,
+                  const SDL_Vertex* v[3], const Shade& shade) {
+  std::int64_t px[3], py[3];
+  for (int i = 0; i < 3; ++i) {
+    px[i] = std::llround((v[i]->position.x + static_cast<float>(target.originX)) * kSub);
+    py[i] = std::llround((v[i]->position.y + static_cast<float>(target.originY)) * kSub);
+  }
+  std::int64_t area = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
+  if (area == 0) return;
+  int order[3] = {0, 1, 2};
+  if (area < 0) std::swap(order[1], order[2]);
+  Edge edges[3];
+  for (int e = 0; e < 3; ++e) {
+    const int a = order[e], b = order[(e + 1) % 3];
+    Edge& E = edges[e];
+    E.ax = px[a];
+    E.ay = py[a];
+    E.dx = px[b] - px[a];
+    E.dy = py[b] - py[a];
+    // A pixel centre on an edge two triangles share belongs to one of them: the rule is antisymmetric in
+    // the edge's direction.
+    E.bias = (E.dy > 0 || (E.dy == 0 && E.dx < 0)) ? 1 : 0;
+  }
+  const std::int64_t minY = std::min({py[0], py[1], py[2]}), maxY = std::max({py[0], py[1], py[2]});
+  const int y0 = static_cast<int>(std::max<std::int64_t>(clip.y, ceilDiv(minY - kSub / 2, kSub)));
+  const int y1 =
+      static_cast<int>(std::min<std::int64_t>(clip.y + clip.h - 1, floorDiv(maxY - kSub / 2, kSub)));
+  if (y1 < y0) return;
+
+  // The texture's texels as a plane over the target's pixels.
+  double sx = 0, sy = 0, s0 = 0, tx = 0, ty = 0, t0 = 0;
+  if constexpr (Textured) {
+    const double x0 = px[0] / double(kSub), yy0 = py[0] / double(kSub);
+    const double x1 = px[1] / double(kSub), yy1 = py[1] / double(kSub);
+    const double x2 = px[2] / double(kSub), yy2 = py[2] / double(kSub);
+    const double det = (x1 - x0) * (yy2 - yy0) - (x2 - x0) * (yy1 - yy0);
+    const double w = src->width, h = src->height;
+    const double su0 = v[0]->tex_coord.x * w, su1 = v[1]->tex_coord.x * w, su2 = v[2]->tex_coord.x * w;
+    const double tv0 = v[0]->tex_coord.y * h, tv1 = v[1]->tex_coord.y * h, tv2 = v[2]->tex_coord.y * h;
+    sx = ((su1 - su0) * (yy2 - yy0) - (su2 - su0) * (yy1 - yy0)) / det;
+    sy = ((su2 - su0) * (x1 - x0) - (su1 - su0) * (x2 - x0)) / det;
+    tx = ((tv1 - tv0) * (yy2 - yy0) - (tv2 - tv0) * (yy1 - yy0)) / det;
+    ty = ((tv2 - tv0) * (x1 - x0) - (tv1 - tv0) * (x2 - x0)) / det;
+    s0 = su0 - sx * x0 - sy * yy0;
+    t0 = tv0 - tx * x0 - ty * yy0;
+  }
+  const std::int64_t ds = std::llround(sx * 65536.0), dt = std::llround(tx * 65536.0);
+
+  for (int y = y0; y <= y1; ++y) {
+    const std::int64_t cy = static_cast<std::int64_t>(y) * kSub + kSub / 2;
+    std::int64_t lo = clip.x, hi = clip.x + clip.w - 1;
+    for (const Edge& E : edges) {
+      // Inside where dx * (cy - ay) - dy * (cx - ax) + bias > 0, cx the pixel centre.
+      const std::int64_t c = E.dx * (cy - E.ay) + E.dy * E.ax + E.bias;
+      if (E.dy == 0) {
+        if (c <= 0) lo = hi + 1;
+      } else if (E.dy > 0) {
+        hi = std::min(hi, ceilDiv(c - kSub / 2 * E.dy, kSub * E.dy) - 1);
+      } else {
+        const std::int64_t d = -E.dy;
+        lo = std::max(lo, floorDiv(-c - kSub / 2 * d, kSub * d) + 1);
+      }
+    }
+    if (hi < lo) continue;
+    auto* row =
+        reinterpret_cast<std::uint32_t*>(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch);
+    std::int64_t s = 0, t = 0;
+    if constexpr (Textured) {
+      const double cx = static_cast<double>(lo) + 0.5, cyf = static_cast<double>(y) + 0.5;
+      s = std::llround((s0 + sx * cx + sy * cyf) * 65536.0);
+      t = std::llround((t0 + tx * cx + ty * cyf) * 65536.0);
+    }
+    drawRow<Textured, Blend, Modulate>(row, static_cast<int>(lo), static_cast<int>(hi), src, s, t, ds, dt,
+                                       shade);
+  }
+}
+
+template <bool Textured, bool Blend, bool Modulate>
+void drawAll(const RasterTarget& target, const SDL_Rect& clip, const RasterSource* src,
+             std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const SDL_Vertex* v[3] = {&vertices[static_cast<std::size_t>(indices[i])],
+                              &vertices[static_cast<std::size_t>(indices[i + 1])],
+                              &vertices[static_cast<std::size_t>(indices[i + 2])]};
+    const SDL_Color k = v[0]->color;
+    if (Blend && k.a == 0) continue;
+    drawTriangle<Textured, Blend, Modulate>(target, clip, src, v, Shade{k.r, k.g, k.b, k.a});
+  }
+}
+
+bool white(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  for (int k : indices) {
+    const SDL_Color c = vertices[static_cast<std::size_t>(k)].color;
+    if ((c.r & c.g & c.b & c.a) != 255) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool rasterizable(SDL_BlendMode blend, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) return false;
+  for (const SDL_Vertex& v : vertices) {
+    if (!(std::abs(v.position.x) < kReach && std::abs(v.position.y) < kReach)) return false;
+  }
+  auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    for (std::size_t j = i; j < i + 3; ++j) {
+      if (indices[j] < 0 || static_cast<std::size_t>(indices[j]) >= vertices.size()) return false;
+    }
+    const SDL_Color c = vertices[static_cast<std::size_t>(indices[i])].color;
+    if (!same(c, vertices[static_cast<std::size_t>(indices[i + 1])].color) ||
+        !same(c, vertices[static_cast<std::size_t>(indices[i + 2])].color))
+      return false;
+  }
+  return true;
+}
+
+void drawTriangles(const RasterTarget& target, const RasterSource* source, SDL_BlendMode blend,
+                   std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  SDL_Rect clip{0, 0, target.width, target.height};
+  if (!SDL_IntersectRect(&clip, &target.clip, &clip)) return;
+  if (source != nullptr && (source->width <= 0 || source->height <= 0)) return;
+  const bool blended = blend == SDL_BLENDMODE_BLEND;
+  if (source == nullptr) {
+    if (blended)
+      drawAll<false, true, false>(target, clip, nullptr, vertices, indices);
+    else
+      drawAll<false, false, false>(target, clip, nullptr, vertices, indices);
+    return;
+  }
+  const bool modulate = !white(vertices, indices);
+  if (blended) {
+    if (modulate)
+      drawAll<true, true, true>(target, clip, source, vertices, indices);
+    else
+      drawAll<true, true, false>(target, clip, source, vertices, indices);
+  } else {
+    if (modulate)
+      drawAll<true, false, true>(target, clip, source, vertices, indices);
+    else
+      drawAll<true, false, false>(target, clip, source, vertices, indices);
+  }
+}
+
+}  // namespace engine
