@@ -23,6 +23,13 @@ inline std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
   return -floorDiv(-a, b);
 }
 
+// Nearest whole number (halves up), inline: the library's rounding is a call, twice a row.
+inline std::int64_t nearest(double x) {
+  const double h = x + 0.5;
+  const auto i = static_cast<std::int64_t>(h);
+  return static_cast<double>(i) > h ? i - 1 : i;
+}
+
 struct Edge {
   std::int64_t ax = 0, ay = 0, dx = 0, dy = 0, bias = 0;
 };
@@ -80,8 +87,8 @@ void drawTriangle(const RasterTarget& target, const SDL_Rect& clip, const Raster
                   const SDL_Vertex* v[3], const Shade& shade) {
   std::int64_t px[3], py[3];
   for (int i = 0; i < 3; ++i) {
-    px[i] = std::llround((v[i]->position.x + static_cast<float>(target.originX)) * kSub);
-    py[i] = std::llround((v[i]->position.y + static_cast<float>(target.originY)) * kSub);
+    px[i] = nearest((v[i]->position.x + static_cast<float>(target.originX)) * kSub);
+    py[i] = nearest((v[i]->position.y + static_cast<float>(target.originY)) * kSub);
   }
   std::int64_t area = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
   if (area == 0) return;
@@ -122,7 +129,7 @@ void drawTriangle(const RasterTarget& target, const SDL_Rect& clip, const Raster
     s0 = su0 - sx * x0 - sy * yy0;
     t0 = tv0 - tx * x0 - ty * yy0;
   }
-  const std::int64_t ds = std::llround(sx * 65536.0), dt = std::llround(tx * 65536.0);
+  const std::int64_t ds = nearest(sx * 65536.0), dt = nearest(tx * 65536.0);
 
   for (int y = y0; y <= y1; ++y) {
     const std::int64_t cy = static_cast<std::int64_t>(y) * kSub + kSub / 2;
@@ -145,8 +152,8 @@ void drawTriangle(const RasterTarget& target, const SDL_Rect& clip, const Raster
     std::int64_t s = 0, t = 0;
     if constexpr (Textured) {
       const double cx = static_cast<double>(lo) + 0.5, cyf = static_cast<double>(y) + 0.5;
-      s = std::llround((s0 + sx * cx + sy * cyf) * 65536.0);
-      t = std::llround((t0 + tx * cx + ty * cyf) * 65536.0);
+      s = nearest((s0 + sx * cx + sy * cyf) * 65536.0);
+      t = nearest((t0 + tx * cx + ty * cyf) * 65536.0);
     }
     drawRow<Textured, Blend, Modulate>(row, static_cast<int>(lo), static_cast<int>(hi), src, s, t, ds, dt,
                                        shade);
