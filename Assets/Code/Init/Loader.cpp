@@ -11,6 +11,7 @@
 #include "Assets/Code/LevelScripts/AudioPlayer.hpp"
 #include "Assets/Code/LevelScripts/TriggerBehaviours.hpp"
 #include "Assets/Code/Main/Main.hpp"
+#include "Assets/Code/Models/Clock.hpp"
 #include "Assets/Code/Models/GamePrefs.hpp"
 #include "Assets/Code/Screens/LoadingCoverBinding.hpp"
 #include "Assets/Code/UI/SoundCues.hpp"
@@ -68,11 +69,6 @@ constexpr engine::EnumEntry kStageEntries[] = {
     {"MiscInit", 4},          {"ModelsInit", 5},        {"WrenAdsInit", 6},       {"MainInitAds", 7},
     {"MainInitScreens", 8},   {"MainInitPurchases", 9}, {"MainInitRest", 10},     {"GC", 11}};
 
-double realtimeNow() {
-  auto* e = engine::Engine::current();
-  return e == nullptr ? 0.0 : e->time().realtimeSinceStartupAsDouble();
-}
-
 // The start of the loader's routine, for the "total" of every timing line.
 double& totalStart() {
   static double t = 0;
@@ -89,7 +85,8 @@ Option<SessionNumber>& sessionSlot() {
 }
 
 W::Data::Duration sinceSeconds(double since) {
-  return W::Data::Duration(static_cast<std::int32_t>(std::floor((realtimeNow() - since) * 1000.0)));
+  return W::Data::Duration(
+      static_cast<std::int32_t>(std::floor((Models::GameClock::realtimeSinceStartup() - since) * 1000.0)));
 }
 
 }  // namespace
@@ -240,7 +237,7 @@ void onBootup(Loader::Run& run) {
 engine::Steps loadMain(RunPtr run) {
   run->setStatus(run->texts.loadingMainScene);
   co_yield engine::NextFrame{};
-  const double start = realtimeNow();
+  const double start = Models::GameClock::realtimeSinceStartup();
   progressEvent(0, W::Data::Duration(0));
   auto* e = engine::Engine::current();
   run->mainLoad = e->scenes().loadSceneAsync(run->mainScene, engine::LoadSceneMode::Additive);
@@ -342,7 +339,7 @@ engine::Steps initialize(RunPtr run) {
     Loader::registerTime(data.scope, data.duration,
                          Option<std::string>(fmt::format("stage={0}", data.durationStr())));
   });
-  totalStart() = realtimeNow();
+  totalStart() = Models::GameClock::realtimeSinceStartup();
   timing->openScope("root");
   StageReporting reporting;
   {

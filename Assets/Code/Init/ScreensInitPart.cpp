@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "Assets/Code/Level/Level.hpp"
+#include "Assets/Code/Models/Clock.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventAboutButtonClick.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventBackClicked.hpp"
 #include "Assets/Code/Screens/Events/ScreenEventCarSelectClicked.hpp"
@@ -55,14 +56,6 @@ namespace E = Screens::Events;
 using Models::LevelId;
 using Screens::ScreensEnum;
 using ScreensPart::Screen;
-
-namespace {
-// Seconds on the engine's real-time clock (0 when none runs).
-double realtimeNow() {
-  const engine::Engine* e = engine::Engine::current();
-  return e == nullptr ? 0.0 : e->time().realtimeSinceStartupAsDouble();
-}
-}  // namespace
 
 std::string toString(ScreensInitPart::LoadState s) {
   switch (s) {
@@ -570,7 +563,7 @@ bool ScreensInitPart::startLoad(const std::shared_ptr<LoadRequest>& request) {
       Lg::ILogExts::info(*log, "Load level called in wrong state: " + toString(loadState_));
     return false;
   }
-  request->startedAt = realtimeNow();
+  request->startedAt = Models::GameClock::realtimeSinceStartup();
   loadState_ = LoadState::LOADING;
   engine::Physics2D::setGravity(
       {0, request->commonParams ? request->commonParams->_gravity : WorldCommonParams{}._gravity});
@@ -703,7 +696,8 @@ void ScreensInitPart::onLevelStarted(const std::shared_ptr<LoadRequest>& request
         request->toPlay.level.fold([](const Models::ExtraLevelId& e) { return e.prefKey(); },
                                    [](const LevelId& id) { return std::to_string(id.value()); });
     // A time span: hours:minutes:seconds and seven decimals.
-    const auto ticks = static_cast<long long>((realtimeNow() - request->startedAt) * 1e7);
+    const auto ticks =
+        static_cast<long long>((Models::GameClock::realtimeSinceStartup() - request->startedAt) * 1e7);
     const long long seconds = ticks / 10000000;
     const std::string span = fmt::format("{0:02}:{1:02}:{2:02}.{3:07}", seconds / 3600, (seconds / 60) % 60,
                                          seconds % 60, ticks % 10000000);

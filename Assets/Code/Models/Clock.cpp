@@ -1,7 +1,5 @@
 #include "Assets/Code/Models/Clock.hpp"
 
-#include <atomic>
-
 #include "engine/core/Engine.hpp"
 
 namespace Assets::Code::Models {
@@ -22,16 +20,9 @@ std::int64_t Clock::daysBetween(DateTime from, DateTime to) {
 }
 
 namespace {
-std::atomic<std::int64_t>& systemShiftTicks() {
-  static std::atomic<std::int64_t> shift{0};
-  return shift;
-}
-
 class SystemClock final : public Clock {
  public:
-  DateTime utcNow() const override {
-    return DateTime(DateTime::utcNow().ticks() + systemShiftTicks().load(), sys::DateTimeKind::Utc);
-  }
+  DateTime utcNow() const override { return DateTime::utcNow(); }
   std::int64_t localOffsetAt(DateTime utc) const override {
     return sys::LocalTimeZone::offsetAtUtc(utc.ticks());
   }
@@ -52,13 +43,14 @@ const std::shared_ptr<const Clock>& Clock::system() {
   return clock;
 }
 
-void Clock::setSystemNow(DateTime utc) {
-  systemShiftTicks() = utc.ticks() - DateTime::utcNow().ticks();
-}
-
 const std::shared_ptr<const GameClock>& GameClock::engine() {
   static const std::shared_ptr<const GameClock> clock = std::make_shared<EngineGameClock>();
   return clock;
+}
+
+double GameClock::realtimeSinceStartup() {
+  const engine::Engine* e = engine::Engine::current();
+  return e == nullptr ? 0.0 : e->time().realtimeSinceStartupAsDouble();
 }
 
 }  // namespace Assets::Code::Models

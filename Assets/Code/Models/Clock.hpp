@@ -35,11 +35,8 @@ class Clock {
   // Whole local days from `from` to `to` (both clock readings): calendar days, never 24-hour spans.
   static std::int64_t daysBetween(DateTime from, DateTime to);
 
-  // The real clock: the system's UTC time and time zone, moved by the developer setting below.
+  // The real clock: the system's UTC time and time zone.
   static const std::shared_ptr<const Clock>& system();
-  // Developer runs: the system clock reads `utc` now and runs on from there (a scripted run sets the day
-  // to check daily rewards and timed unlocks).
-  static void setSystemNow(DateTime utc);
 };
 
 class GameClock {
@@ -48,6 +45,8 @@ class GameClock {
   virtual double secondsSinceStartup() const = 0;
   // The running engine's scaled time; 0 when no engine runs.
   static const std::shared_ptr<const GameClock>& engine();
+  // Seconds on the running engine's real-time clock (unscaled, unpaused); 0 when no engine runs.
+  static double realtimeSinceStartup();
 };
 
 }  // namespace Assets::Code::Models

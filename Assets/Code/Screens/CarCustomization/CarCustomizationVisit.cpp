@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "Assets/Code/Models/Clock.hpp"
 #include "Assets/Vendor/WrenLib/Binding/ToggleBinding.hpp"
 #include "engine/core/Engine.hpp"
 
@@ -102,11 +103,10 @@ EntranceSchedule entranceSchedule(std::size_t tabButtons, std::size_t buttons, b
 }
 
 std::chrono::steady_clock::time_point PlacedTileQueue::engineRealtime() {
-  const engine::Engine* e = engine::Engine::current();
-  if (e == nullptr) return std::chrono::steady_clock::now();
+  if (engine::Engine::current() == nullptr) return std::chrono::steady_clock::now();
   return std::chrono::steady_clock::time_point{} +
          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-             std::chrono::duration<double>(e->time().realtimeSinceStartupAsDouble()));
+             std::chrono::duration<double>(Models::GameClock::realtimeSinceStartup()));
 }
 
 void PlacedTileQueue::onLateUpdate() {
