@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -38,6 +42,90 @@ struct Shade {
   std::uint32_t r = 255, g = 255, b = 255, a = 255;
 };
 
+// One RGBA32 texel onto one ARGB8888 pixel, as putRow does it.
+inline void putPixel(std::uint32_t* d, const std::uint8_t* p, const Shade& c, bool tinted, bool blend) {
+  std::uint32_t r = p[0], g = p[1], b = p[2], a = p[3];
+  if (tinted) {
+    r = div255(r * c.r);
+    g = div255(g * c.g);
+    b = div255(b * c.b);
+    a = div255(a * c.a);
+  }
+  if (blend) {
+    const std::uint32_t o = *d, k = 255 - a;
+    r = div255(r * a) + div255(k * ((o >> 16) & 255));
+    g = div255(g * a) + div255(k * ((o >> 8) & 255));
+    b = div255(b * a) + div255(k * (o & 255));
+    a = a + div255(k * (o >> 24));
+  }
+  *d = (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+}  // namespace
+
+void putRow(std::uint32_t* dst, const std::uint8_t* src, int n, SDL_Color tint, bool blend) {
+  const Shade c{tint.r, tint.g, tint.b, tint.a};
+  const bool tinted = (tint.r & tint.g & tint.b & tint.a) != 255;
+  int i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time in 16-bit lanes, each channel as the scalar arithmetic has it (SDL's own).
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i k8081 = _mm_set1_epi16(static_cast<short>(0x8081));
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  // The tint in the target's order (b, g, r, a), twice.
+  const __m128i tintv = _mm_set_epi16(
+      static_cast<short>(c.a), static_cast<short>(c.r), static_cast<short>(c.g), static_cast<short>(c.b),
+      static_cast<short>(c.a), static_cast<short>(c.r), static_cast<short>(c.g), static_cast<short>(c.b));
+  auto div = [&](__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, k8081), 7); };
+  auto texels = [&](__m128i v) {
+    // r g b a to b g r a in each pixel, then tinted.
+    v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+    return tinted ? div(_mm_mullo_epi16(v, tintv)) : v;
+  };
+  auto over = [&](__m128i sv, __m128i dv) {
+    const __m128i a =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    // Colours times their alpha, the alpha as it is; what lies under times what the alpha leaves.
+    const __m128i m = _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, full));
+    return _mm_add_epi16(div(_mm_mullo_epi16(sv, m)), div(_mm_mullo_epi16(dv, _mm_sub_epi16(full, a))));
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4 * i));
+    __m128i lo = texels(_mm_unpacklo_epi8(sp, zero)), hi = texels(_mm_unpackhi_epi8(sp, zero));
+    auto* d = reinterpret_cast<__m128i*>(dst + i);
+    if (blend) {
+      const __m128i dp = _mm_loadu_si128(d);
+      lo = over(lo, _mm_unpacklo_epi8(dp, zero));
+      hi = over(hi, _mm_unpackhi_epi8(dp, zero));
+    }
+    _mm_storeu_si128(d, _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) putPixel(dst + i, src + 4 * i, c, tinted, blend);
+}
+
+void blendRowAsCopy(std::uint32_t* dst, const std::uint8_t* src, int n) {
+  for (int i = 0; i < n; ++i, src += 4) {
+    const std::uint32_t alpha = src[3];
+    if (alpha == 0) continue;
+    const std::uint32_t s =
+        (alpha << 24) | (std::uint32_t(src[0]) << 16) | (std::uint32_t(src[1]) << 8) | src[2];
+    if (alpha == 255) {
+      dst[i] = s;
+      continue;
+    }
+    // Red and blue side by side in one word, green alone, each moved toward the texel by alpha/256.
+    const std::uint32_t d = dst[i];
+    const std::uint32_t rb = ((d & 0xff00ff) + (((s & 0xff00ff) - (d & 0xff00ff)) * alpha >> 8)) & 0xff00ff;
+    const std::uint32_t g = ((d & 0xff00) + (((s & 0xff00) - (d & 0xff00)) * alpha >> 8)) & 0xff00;
+    const std::uint32_t a = alpha + ((d >> 24) * (alpha ^ 0xff) >> 8);
+    dst[i] = rb | g | (a << 24);
+  }
+}
+
+namespace {
+
 // One row of a triangle, pixels [x0, x1].
 template <bool Textured, bool Blend, bool Modulate>
 void drawRow(std::uint32_t* row, int x0, int x1, const RasterSource* src, std::int64_t s, std::int64_t t,
@@ -55,29 +143,32 @@ void drawRow(std::uint32_t* row, int x0, int x1, const RasterSource* src, std::i
                ((g + div255(k * ((d >> 8) & 255))) << 8) | (b + div255(k * (d & 255)));
     }
   } else {
+    // The texels the row samples, gathered, then put down as a copy's row is.
     const int wMax = src->width - 1, hMax = src->height - 1;
-    for (int x = x0; x <= x1; ++x, s += ds, t += dt) {
-      const int tx = static_cast<int>(std::clamp<std::int64_t>(s >> 16, 0, wMax));
-      const int ty = static_cast<int>(std::clamp<std::int64_t>(t >> 16, 0, hMax));
-      const std::uint8_t* p = src->pixels + static_cast<std::ptrdiff_t>(ty) * src->pitch + tx * 4;
-      std::uint32_t r = p[0], g = p[1], b = p[2], a = p[3];
-      if constexpr (Modulate) {
-        r = div255(r * c.r);
-        g = div255(g * c.g);
-        b = div255(b * c.b);
-        a = div255(a * c.a);
-      }
-      if constexpr (Blend) {
-        if (a == 0) continue;
-        if (a != 255) {
-          const std::uint32_t d = row[x], k = 255 - a;
-          r = div255(r * a) + div255(k * ((d >> 16) & 255));
-          g = div255(g * a) + div255(k * ((d >> 8) & 255));
-          b = div255(b * a) + div255(k * (d & 255));
-          a = a + div255(k * (d >> 24));
+    const SDL_Color tint{static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b),
+                         static_cast<Uint8>(c.a)};
+    constexpr int kChunk = 256;
+    std::uint32_t texels[kChunk];
+    for (int x = x0; x <= x1; x += kChunk) {
+      const int n = std::min(kChunk, x1 + 1 - x);
+      // Where both ends of the run sample inside the texture, so does every pixel between them.
+      const std::int64_t sEnd = s + ds * (n - 1), tEnd = t + dt * (n - 1);
+      const std::int64_t wLimit = std::int64_t(wMax + 1) << 16, hLimit = std::int64_t(hMax + 1) << 16;
+      if (s >= 0 && sEnd >= 0 && t >= 0 && tEnd >= 0 && s < wLimit && sEnd < wLimit && t < hLimit &&
+          tEnd < hLimit) {
+        for (int i = 0; i < n; ++i, s += ds, t += dt) {
+          std::memcpy(&texels[i],
+                      src->pixels + static_cast<std::ptrdiff_t>(t >> 16) * src->pitch + (s >> 16) * 4, 4);
+        }
+      } else {
+        for (int i = 0; i < n; ++i, s += ds, t += dt) {
+          const int tx = static_cast<int>(std::clamp<std::int64_t>(s >> 16, 0, wMax));
+          const int ty = static_cast<int>(std::clamp<std::int64_t>(t >> 16, 0, hMax));
+          std::memcpy(&texels[i], src->pixels + static_cast<std::ptrdiff_t>(ty) * src->pitch + tx * 4, 4);
         }
       }
-      row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+      putRow(row + x, reinterpret_cast<const std::uint8_t*>(texels), n,
+             Modulate ? tint : SDL_Color{255, 255, 255, 255}, Blend);
     }
   }
 }

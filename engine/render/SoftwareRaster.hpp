@@ -27,6 +27,14 @@ struct RasterSource {
   int width = 0, height = 0;
 };
 
+// Puts `n` RGBA32 texels onto `n` ARGB8888 pixels, each tinted first (its channels times the tint's, over
+// 255) and then copied or blended over what is there, with SDL's arithmetic: a copy's row.
+void putRow(std::uint32_t* dst, const std::uint8_t* src, int n, SDL_Color tint, bool blend);
+
+// Blends `n` RGBA32 texels over `n` ARGB8888 pixels exactly as SDL's blitter copies an untinted picture with
+// blending (its arithmetic differs from the tinted one's): a copy drawn by the batch looks as SDL's would.
+void blendRowAsCopy(std::uint32_t* dst, const std::uint8_t* src, int n);
+
 // Whether drawTriangles draws these: blend none or blend, each triangle's vertices of one colour, positions
 // within reach of its arithmetic.
 bool rasterizable(SDL_BlendMode blend, std::span<const SDL_Vertex> vertices, std::span<const int> indices);

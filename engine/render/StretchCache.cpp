@@ -1,6 +1,7 @@
 #include "engine/render/StretchCache.hpp"
 
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -109,6 +110,21 @@ SDL_Texture* StretchCache::make(SDL_Texture* texture, const SDL_Rect& src, int w
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
+    // A readable picture's stretch is readable too (the batch copies it itself).
+    int access = 0;
+    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+    if (ok && access == SDL_TEXTUREACCESS_STREAMING && format == SDL_PIXELFORMAT_RGBA32) {
+      std::vector<std::uint8_t> texels(static_cast<std::size_t>(w) * h * 4);
+      SDL_Texture* readable = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+      if (readable != nullptr && SDL_RenderReadPixels(renderer_, &whole, format, texels.data(), w * 4) == 0 &&
+          SDL_UpdateTexture(readable, nullptr, texels.data(), w * 4) == 0) {
+        SDL_SetTextureBlendMode(readable, SDL_BLENDMODE_BLEND);
+        SDL_DestroyTexture(out);
+        out = readable;
+      } else if (readable != nullptr) {
+        SDL_DestroyTexture(readable);
+      }
+    }
   }
   SDL_SetRenderTarget(renderer_, target);
   SDL_RenderSetScale(renderer_, scaleX, scaleY);

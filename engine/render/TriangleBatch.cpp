@@ -259,33 +259,21 @@ void TriangleBatch::describeScreen(SDL_Renderer* renderer, SDL_Surface* surface)
   if (renderer != nullptr && surface != nullptr) s.emplace_back(renderer, surface);
 }
 
-bool TriangleBatch::drawOwn(SDL_Texture* texture, SDL_BlendMode blend) {
+bool TriangleBatch::ownTarget(SDL_BlendMode blend, RasterTarget& target) {
   SDL_Surface* screen = nullptr;
   for (const auto& [r, s] : screens()) {
     if (r == renderer_) screen = s;
   }
   if (screen == nullptr || screen->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-      SDL_GetRenderTarget(renderer_) != nullptr || !rasterizable(blend, vertices_, indices_))
+      SDL_GetRenderTarget(renderer_) != nullptr ||
+      (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE))
     return false;
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
   if (scaleX != 1 || scaleY != 1) return false;
-  RasterSource source;
-  if (texture != nullptr) {
-    Uint32 format = 0;
-    int access = 0;
-    if (SDL_QueryTexture(texture, &format, &access, &source.width, &source.height) != 0 ||
-        access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_RGBA32)
-      return false;
-    void* pixels = nullptr;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &source.pitch) != 0) return false;
-    source.pixels = static_cast<const std::uint8_t*>(pixels);
-  }
-  // What SDL has queued lies under these triangles.
-  SDL_RenderFlush(renderer_);
   SDL_Rect view{};
   SDL_RenderGetViewport(renderer_, &view);
-  RasterTarget target{
+  target = RasterTarget{
       static_cast<std::uint8_t*>(screen->pixels), screen->pitch, screen->w, screen->h, view, view.x, view.y};
   if (SDL_RenderIsClipEnabled(renderer_)) {
     SDL_Rect clip{};
@@ -294,8 +282,62 @@ bool TriangleBatch::drawOwn(SDL_Texture* texture, SDL_BlendMode blend) {
     clip.y += view.y;
     if (!SDL_IntersectRect(&clip, &view, &target.clip)) target.clip = SDL_Rect{};
   }
+  return true;
+}
+
+namespace {
+// A picture's texels, where the software renderer lets the batch read them; unlock after use.
+bool lockTexels(SDL_Texture* texture, RasterSource& source) {
+  Uint32 format = 0;
+  int access = 0;
+  if (SDL_QueryTexture(texture, &format, &access, &source.width, &source.height) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_RGBA32)
+    return false;
+  void* pixels = nullptr;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &source.pitch) != 0) return false;
+  source.pixels = static_cast<const std::uint8_t*>(pixels);
+  return true;
+}
+}  // namespace
+
+bool TriangleBatch::drawOwn(SDL_Texture* texture, SDL_BlendMode blend) {
+  RasterTarget target;
+  if (!ownTarget(blend, target) || !rasterizable(blend, vertices_, indices_)) return false;
+  RasterSource source;
+  if (texture != nullptr && !lockTexels(texture, source)) return false;
+  // What SDL has queued lies under these triangles.
+  SDL_RenderFlush(renderer_);
   drawTriangles(target, texture != nullptr ? &source : nullptr, blend, vertices_, indices_);
   if (texture != nullptr) SDL_UnlockTexture(texture);
+  return true;
+}
+
+bool TriangleBatch::copyOwn(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, SDL_Color color,
+                            SDL_BlendMode blend) {
+  RasterTarget target;
+  RasterSource source;
+  if (!ownTarget(blend, target) || !lockTexels(texture, source)) return false;
+  if (from.x < 0 || from.y < 0 || from.x + from.w > source.width || from.y + from.h > source.height) {
+    SDL_UnlockTexture(texture);
+    return false;
+  }
+  SDL_RenderFlush(renderer_);
+  const SDL_Rect placed{to.x + target.originX, to.y + target.originY, to.w, to.h};
+  SDL_Rect shown{};
+  if (SDL_IntersectRect(&placed, &target.clip, &shown)) {
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+      auto* row =
+          reinterpret_cast<std::uint32_t*>(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch);
+      const std::uint8_t* texels = source.pixels +
+                                   static_cast<std::ptrdiff_t>(from.y + y - placed.y) * source.pitch +
+                                   static_cast<std::ptrdiff_t>(from.x + shown.x - placed.x) * 4;
+      if (blend == SDL_BLENDMODE_BLEND && (color.r & color.g & color.b & color.a) == 255)
+        blendRowAsCopy(row + shown.x, texels, shown.w);
+      else
+        putRow(row + shown.x, texels, shown.w, color, blend == SDL_BLENDMODE_BLEND);
+    }
+  }
+  SDL_UnlockTexture(texture);
   return true;
 }
 
@@ -1034,6 +1076,7 @@ bool TriangleBatch::copyRect(const Run& run, SDL_BlendMode blend, const Item& it
       queuedVertices_[static_cast<std::size_t>(it.firstVertex +
                                                queuedIndices_[static_cast<std::size_t>(it.firstIndex)])]
           .color;
+  if (from.w == dst.w && from.h == dst.h && copyOwn(texture, from, dst, color, blend)) return true;
   SDL_SetTextureBlendMode(texture, blend);
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/render/ScreenDamage.hpp"
+#include "engine/render/SoftwareRaster.hpp"
 
 namespace engine {
 
@@ -196,6 +197,12 @@ class TriangleBatch {
   bool clipToPiece(const Run& run, const SDL_Rect& piece);
   // Draws the gathered triangles straight onto the software renderer's surface; false when it cannot.
   bool drawOwn(SDL_Texture* texture, SDL_BlendMode blend);
+  // A copy of texels `from` onto pixels `to` (the same size) the same way.
+  bool copyOwn(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, SDL_Color color,
+               SDL_BlendMode blend);
+  // The software renderer's surface as the batch draws on it now (viewport, clip); false when the batch
+  // cannot draw there itself (no surface known, a target texture, a scale, another blend).
+  bool ownTarget(SDL_BlendMode blend, RasterTarget& target);
   // Cuts the triangles SDL's software renderer would get wrong (too big for its arithmetic) into pieces.
   void splitForSoftware(SDL_Texture* texture);
 

@@ -1,9 +1,10 @@
-// The batch's own triangle rasterizer for SDL's software renderer: every pixel of a mesh drawn once, a
-// texture shown texel for pixel copied exactly, a clip that cuts without shifting, and a tilted picture drawn
-// as SDL's own rasterizer draws it.
+// The batch's own drawing for SDL's software renderer: every pixel of a mesh drawn once, a texture shown
+// texel for pixel copied exactly, a clip that cuts without shifting, a copy's rows as SDL's blitter makes
+// them, and a tilted picture drawn as SDL's own rasterizer draws it.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -121,6 +122,61 @@ TEST(SoftwareRaster, ATextureTexelForPixelIsCopiedAndAClipCutsWithoutShifting) {
     }
   EXPECT_EQ(wrong, 0);
   EXPECT_GT(drawn, 900);
+}
+
+TEST(SoftwareRaster, ACopysRowLooksAsSdlsBlitterMakesIt) {
+  // Random texels over random pixels, copied or blended, tinted or not: the row functions against SDL's own
+  // blit of the same surfaces, to the bit.
+  constexpr int w = 97, h = 61;  // rows that do not end on four pixels
+  std::mt19937 rng(11);
+  SDL_Surface* texels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* under = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(texels != nullptr && under != nullptr);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      auto* t = static_cast<std::uint8_t*>(texels->pixels) + y * texels->pitch + 4 * x;
+      for (int c = 0; c < 4; ++c) t[c] = static_cast<std::uint8_t>(rng());
+      if (x % 7 == 0) t[3] = 0;
+      if (x % 7 == 1) t[3] = 255;
+      reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(under->pixels) + y * under->pitch)[x] =
+          static_cast<std::uint32_t>(rng());
+    }
+  struct Case {
+    const char* what;
+    SDL_BlendMode blend;
+    SDL_Color tint;
+  };
+  for (const Case& c : {Case{"blended", SDL_BLENDMODE_BLEND, {255, 255, 255, 255}},
+                        Case{"blended, tinted", SDL_BLENDMODE_BLEND, {200, 90, 255, 170}},
+                        Case{"copied", SDL_BLENDMODE_NONE, {255, 255, 255, 255}},
+                        Case{"copied, tinted", SDL_BLENDMODE_NONE, {30, 255, 140, 99}}}) {
+    SCOPED_TRACE(c.what);
+    SDL_Surface* sdls = SDL_ConvertSurface(under, under->format, 0);
+    SDL_Surface* ours = SDL_ConvertSurface(under, under->format, 0);
+    SDL_SetSurfaceBlendMode(texels, c.blend);
+    SDL_SetSurfaceColorMod(texels, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetSurfaceAlphaMod(texels, c.tint.a);
+    ASSERT_EQ(SDL_BlitSurface(texels, nullptr, sdls, nullptr), 0);
+    const bool plain = (c.tint.r & c.tint.g & c.tint.b & c.tint.a) == 255;
+    for (int y = 0; y < h; ++y) {
+      auto* row =
+          reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(ours->pixels) + y * ours->pitch);
+      const auto* t = static_cast<const std::uint8_t*>(texels->pixels) + y * texels->pitch;
+      if (c.blend == SDL_BLENDMODE_BLEND && plain)
+        blendRowAsCopy(row, t, w);
+      else
+        putRow(row, t, w, c.tint, c.blend == SDL_BLENDMODE_BLEND);
+    }
+    int wrong = 0;
+    for (int y = 0; y < h; ++y)
+      wrong += std::memcmp(static_cast<std::uint8_t*>(ours->pixels) + y * ours->pitch,
+                           static_cast<std::uint8_t*>(sdls->pixels) + y * sdls->pitch, w * 4) != 0;
+    EXPECT_EQ(wrong, 0) << "rows of " << h;
+    SDL_FreeSurface(sdls);
+    SDL_FreeSurface(ours);
+  }
+  SDL_FreeSurface(texels);
+  SDL_FreeSurface(under);
 }
 
 TEST(SoftwareRaster, ATiltedPictureOnTheDeviceLooksAsSdlDrawsIt) {
