@@ -312,6 +312,34 @@ bool TriangleBatch::drawOwn(SDL_Texture* texture, SDL_BlendMode blend) {
   return true;
 }
 
+bool TriangleBatch::fillOwn(const SDL_Rect* rects, int count, SDL_Color color, SDL_BlendMode blend) {
+  // Opaque fills only: SDL's blended fill has arithmetic of its own.
+  if (blend == SDL_BLENDMODE_BLEND && color.a == 255) blend = SDL_BLENDMODE_NONE;
+  RasterTarget target;
+  if (blend != SDL_BLENDMODE_NONE || !ownTarget(blend, target)) return false;
+  SDL_RenderFlush(renderer_);
+  const std::uint32_t pixel = (std::uint32_t(color.a) << 24) | (std::uint32_t(color.r) << 16) |
+                              (std::uint32_t(color.g) << 8) | color.b;
+  for (int i = 0; i < count; ++i) {
+    const SDL_Rect placed{rects[i].x + target.originX, rects[i].y + target.originY, rects[i].w, rects[i].h};
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&placed, &target.clip, &shown)) continue;
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+      auto* row =
+          reinterpret_cast<std::uint32_t*>(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch);
+      std::fill(row + shown.x, row + shown.x + shown.w, pixel);
+    }
+  }
+  return true;
+}
+
+bool TriangleBatch::fillOwn(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend) {
+  // Whole pixels as SDL's software renderer takes them: the corner and the size each cut down, at least one.
+  const SDL_Rect r{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
+                   std::max(static_cast<int>(rect.h), 1)};
+  return fillOwn(&r, 1, color, blend);
+}
+
 bool TriangleBatch::copyOwn(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, SDL_Color color,
                             SDL_BlendMode blend) {
   RasterTarget target;
@@ -1111,10 +1139,11 @@ void TriangleBatch::draw(const Run& run) {
                                  static_cast<int>(b.x1 - b.x0), static_cast<int>(b.y1 - b.y0)});
         pixelsFilled_ += run.clipped ? intersect(b, boxOf(run.clip)).area() : b.area();
       }
-      SDL_RenderFillRects(renderer_, rects.data(), static_cast<int>(rects.size()));
+      if (!fillOwn(rects.data(), static_cast<int>(rects.size()), run.color, run.blend))
+        SDL_RenderFillRects(renderer_, rects.data(), static_cast<int>(rects.size()));
       return;
     }
-    SDL_RenderFillRect(renderer_, &r);
+    if (!fillOwn(&r, 1, run.color, run.blend)) SDL_RenderFillRect(renderer_, &r);
     const Box clip =
         run.clipped ? intersect(Box{0, 0, view_.w, view_.h}, boxOf(run.clip)) : Box{0, 0, view_.w, view_.h};
     pixelsFilled_ += intersect(clip, Box{it.x0, it.y0, it.x1, it.y1}).area();
@@ -1146,13 +1175,13 @@ void TriangleBatch::draw(const Run& run) {
                            static_cast<int>(std::ceil(b.x1) - std::floor(b.x0)),
                            static_cast<int>(std::ceil(b.y1) - std::floor(b.y0))};
         if (!clipToPiece(run, cut)) continue;
-        SDL_RenderFillRectF(renderer_, &r);
+        if (!fillOwn(r, c, blend)) SDL_RenderFillRectF(renderer_, &r);
         pixelsFilled_ += run.clipped ? intersect(b, boxOf(run.clip)).area() : b.area();
       }
       SDL_RenderSetClipRect(renderer_, run.clipped ? &run.clip : nullptr);
       continue;
     }
-    SDL_RenderFillRectF(renderer_, &r);
+    if (!fillOwn(r, c, blend)) SDL_RenderFillRectF(renderer_, &r);
     pixelsFilled_ += intersect(Box{it.x0, it.y0, it.x1, it.y1},
                                run.clipped ? intersect(Box{0, 0, view_.w, view_.h}, boxOf(run.clip))
                                            : Box{0, 0, view_.w, view_.h})

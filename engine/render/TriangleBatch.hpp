@@ -197,6 +197,9 @@ class TriangleBatch {
   bool clipToPiece(const Run& run, const SDL_Rect& piece);
   // Draws the gathered triangles straight onto the software renderer's surface; false when it cannot.
   bool drawOwn(SDL_Texture* texture, SDL_BlendMode blend);
+  // Opaque rectangles filled the same way, as SDL's fills would fill them.
+  bool fillOwn(const SDL_Rect* rects, int count, SDL_Color color, SDL_BlendMode blend);
+  bool fillOwn(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend);
   // A copy of texels `from` onto pixels `to` (the same size) the same way.
   bool copyOwn(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, SDL_Color color,
                SDL_BlendMode blend);
