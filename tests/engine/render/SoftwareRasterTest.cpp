@@ -179,6 +179,39 @@ TEST(SoftwareRaster, ACopysRowLooksAsSdlsBlitterMakesIt) {
   SDL_FreeSurface(under);
 }
 
+TEST(SoftwareRaster, OpaqueFillsCoverThePixelsSdlsFillsCover) {
+  // Rectangles at fractional places, one clipped: the batch fills them itself, SDL on a second screen.
+  const SDL_FRect rects[] = {
+      {3.7f, 5.2f, 16.7f, 12.7f}, {30.2f, 2.9f, 0.6f, 9.99f}, {-4.5f, 40.5f, 20.2f, 3.5f}};
+  const SDL_Rect clip{0, 0, 40, 44};
+  RenderDevice ours(softwareScreen(48, 48)), sdls(softwareScreen(48, 48));
+  ours.clear(0, 0, 0, 255);
+  sdls.clear(0, 0, 0, 255);
+  {
+    TriangleBatch batch(ours.sdl());
+    batch.setTexture(nullptr, SDL_BLENDMODE_BLEND);
+    for (const SDL_FRect& r : rects) {
+      const SDL_Color c{200, 120, 40, 255};
+      batch.addQuad(corner(r.x, r.y, 0, 0, c), corner(r.x + r.w, r.y, 0, 0, c),
+                    corner(r.x + r.w, r.y + r.h, 0, 0, c), corner(r.x, r.y + r.h, 0, 0, c));
+    }
+    batch.flush();
+    SDL_RenderSetClipRect(ours.sdl(), &clip);
+    batch.fillRect(SDL_Rect{36, 30, 20, 6}, SDL_Color{20, 220, 90, 255}, SDL_BLENDMODE_NONE);
+    batch.flush();
+    SDL_RenderSetClipRect(ours.sdl(), nullptr);
+  }
+  SDL_SetRenderDrawBlendMode(sdls.sdl(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdls.sdl(), 200, 120, 40, 255);
+  for (const SDL_FRect& r : rects) SDL_RenderFillRectF(sdls.sdl(), &r);
+  SDL_RenderSetClipRect(sdls.sdl(), &clip);
+  SDL_SetRenderDrawColor(sdls.sdl(), 20, 220, 90, 255);
+  const SDL_Rect last{36, 30, 20, 6};
+  SDL_RenderFillRect(sdls.sdl(), &last);
+  SDL_RenderSetClipRect(sdls.sdl(), nullptr);
+  EXPECT_EQ(differing(ours.readPixels(), sdls.readPixels()), 0);
+}
+
 TEST(SoftwareRaster, ATiltedPictureOnTheDeviceLooksAsSdlDrawsIt) {
   // The device makes its pictures readable to the batch, which rasterizes them itself; SDL rasterizes a
   // picture it cannot read (a fixed texture). Both pictures hold the same texels, a smooth ramp from
