@@ -77,9 +77,50 @@ void StretchCache::endFrame() {
   }
 }
 
+namespace {
+// A picture the batch can read (see RenderDevice): stretched by the same SDL stretch its renderer's copy
+// would use, straight between the two pictures' texels, into a picture as readable.
+SDL_Texture* stretchReadable(SDL_Renderer* renderer, SDL_Texture* texture, Uint32 format, const SDL_Rect& src,
+                             int w, int h) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  SDL_ScaleMode mode = SDL_ScaleModeLinear;
+  SDL_GetTextureScaleMode(texture, &mode);
+  SDL_Texture* out = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (out == nullptr) return nullptr;
+  void *from = nullptr, *to = nullptr;
+  int fromPitch = 0, toPitch = 0;
+  bool ok = false;
+  if (SDL_LockTexture(texture, nullptr, &from, &fromPitch) == 0) {
+    if (SDL_LockTexture(out, nullptr, &to, &toPitch) == 0) {
+      SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(from, tw, th, 32, fromPitch, format);
+      SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(to, w, h, 32, toPitch, format);
+      if (a != nullptr && b != nullptr) {
+        SDL_Rect part = src;
+        ok = (mode == SDL_ScaleModeNearest ? SDL_SoftStretch(a, &part, b, nullptr)
+                                           : SDL_SoftStretchLinear(a, &part, b, nullptr)) == 0;
+      }
+      SDL_FreeSurface(a);
+      SDL_FreeSurface(b);
+      SDL_UnlockTexture(out);
+    }
+    SDL_UnlockTexture(texture);
+  }
+  if (!ok) {
+    SDL_DestroyTexture(out);
+    return nullptr;
+  }
+  return out;
+}
+}  // namespace
+
 SDL_Texture* StretchCache::make(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
   Uint32 format = 0;
-  if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  int access = 0;
+  if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0) return nullptr;
+  if (access == SDL_TEXTUREACCESS_STREAMING) {
+    if (SDL_Texture* out = stretchReadable(renderer_, texture, format, src, w, h)) return out;
+  }
   // In the picture's own format, as SDL's temporary is, so that the blit after it is the same blit.
   SDL_Texture* out = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (out == nullptr) return nullptr;
@@ -110,21 +151,6 @@ SDL_Texture* StretchCache::make(SDL_Texture* texture, const SDL_Rect& src, int w
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
-    // A readable picture's stretch is readable too (the batch copies it itself).
-    int access = 0;
-    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
-    if (ok && access == SDL_TEXTUREACCESS_STREAMING && format == SDL_PIXELFORMAT_RGBA32) {
-      std::vector<std::uint8_t> texels(static_cast<std::size_t>(w) * h * 4);
-      SDL_Texture* readable = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
-      if (readable != nullptr && SDL_RenderReadPixels(renderer_, &whole, format, texels.data(), w * 4) == 0 &&
-          SDL_UpdateTexture(readable, nullptr, texels.data(), w * 4) == 0) {
-        SDL_SetTextureBlendMode(readable, SDL_BLENDMODE_BLEND);
-        SDL_DestroyTexture(out);
-        out = readable;
-      } else if (readable != nullptr) {
-        SDL_DestroyTexture(readable);
-      }
-    }
   }
   SDL_SetRenderTarget(renderer_, target);
   SDL_RenderSetScale(renderer_, scaleX, scaleY);

@@ -5,7 +5,9 @@
 // surface of the drawn size, then blits that with the draw's colour, alpha and blend. The cache keeps that
 // temporary: made by the same SDL stretch (a copy without blending or colour into a target texture of the
 // picture's format), it is then blitted 1:1 with the draw's colour, alpha and blend, which gives the same
-// pixels as the scaled copy for a fraction of the time.
+// pixels as the scaled copy for a fraction of the time. A picture the batch can read (see RenderDevice) is
+// stretched by that same SDL stretch straight between the two pictures' texels, into one the batch can read
+// and copy itself.
 //
 // An entry is kept per (texture, its contents, source rectangle, drawn size). It is made the second frame a
 // draw is seen (a draw whose size animates never gets one), or at once when asked for (a clipped draw, which
