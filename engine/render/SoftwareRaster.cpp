@@ -220,6 +220,11 @@ void drawTriangle(const RasterTarget& target, const SDL_Rect& clip, const Raster
     s0 = su0 - sx * x0 - sy * yy0;
     t0 = tv0 - tx * x0 - ty * yy0;
   }
+  // A sliver of next to no area over many texels steps too far a pixel for the fixed point (and shows
+  // nothing anyway).
+  constexpr double kSteep = 1 << 30;
+  if (!(std::abs(sx) < kSteep && std::abs(sy) < kSteep && std::abs(tx) < kSteep && std::abs(ty) < kSteep))
+    return;
   const std::int64_t ds = nearest(sx * 65536.0), dt = nearest(tx * 65536.0);
 
   for (int y = y0; y <= y1; ++y) {
@@ -278,6 +283,8 @@ bool rasterizable(SDL_BlendMode blend, std::span<const SDL_Vertex> vertices, std
   if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) return false;
   for (const SDL_Vertex& v : vertices) {
     if (!(std::abs(v.position.x) < kReach && std::abs(v.position.y) < kReach)) return false;
+    // Texture coordinates far past any repeat would overflow the texel steps.
+    if (!(std::abs(v.tex_coord.x) < kReach && std::abs(v.tex_coord.y) < kReach)) return false;
   }
   auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {

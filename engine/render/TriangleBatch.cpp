@@ -335,6 +335,10 @@ bool TriangleBatch::fillOwn(const SDL_Rect* rects, int count, SDL_Color color, S
 
 bool TriangleBatch::fillOwn(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend) {
   // Whole pixels as SDL's software renderer takes them: the corner and the size each cut down, at least one.
+  constexpr float kFar = 1 << 30;
+  if (!(std::abs(rect.x) < kFar && std::abs(rect.y) < kFar && std::abs(rect.w) < kFar &&
+        std::abs(rect.h) < kFar))
+    return false;
   const SDL_Rect r{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
                    std::max(static_cast<int>(rect.h), 1)};
   return fillOwn(&r, 1, color, blend);
