@@ -279,6 +279,11 @@ bool white(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
 
 }  // namespace
 
+int rasterEdge(float position) {
+  // A centre on a left or top edge is outside, on a right or bottom edge inside (see the edges' bias).
+  return static_cast<int>(floorDiv(nearest(position * kSub) + kSub / 2, kSub));
+}
+
 bool rasterizable(SDL_BlendMode blend, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
   if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) return false;
   for (const SDL_Vertex& v : vertices) {

@@ -35,6 +35,10 @@ void putRow(std::uint32_t* dst, const std::uint8_t* src, int n, SDL_Color tint, 
 // blending (its arithmetic differs from the tinted one's): a copy drawn by the batch looks as SDL's would.
 void blendRowAsCopy(std::uint32_t* dst, const std::uint8_t* src, int n);
 
+// The pixel an axis-aligned edge at `position` starts (as a rectangle's left or top edge) or ends before (as
+// its right or bottom edge) when drawTriangles draws the rectangle: pixels whose centres lie inside it.
+int rasterEdge(float position);
+
 // Whether drawTriangles draws these: blend none or blend, each triangle's vertices of one colour, positions
 // within reach of its arithmetic.
 bool rasterizable(SDL_BlendMode blend, std::span<const SDL_Vertex> vertices, std::span<const int> indices);

@@ -286,13 +286,17 @@ bool TriangleBatch::ownTarget(SDL_BlendMode blend, RasterTarget& target) {
 }
 
 namespace {
-// A picture's texels, where the software renderer lets the batch read them; unlock after use.
-bool lockTexels(SDL_Texture* texture, RasterSource& source) {
+// Whether the batch can read a picture's texels (see RenderDevice).
+bool readable(SDL_Texture* texture, int* width = nullptr, int* height = nullptr) {
   Uint32 format = 0;
   int access = 0;
-  if (SDL_QueryTexture(texture, &format, &access, &source.width, &source.height) != 0 ||
-      access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_RGBA32)
-    return false;
+  return texture != nullptr && SDL_QueryTexture(texture, &format, &access, width, height) == 0 &&
+         access == SDL_TEXTUREACCESS_STREAMING && format == SDL_PIXELFORMAT_RGBA32;
+}
+
+// A picture's texels, where the software renderer lets the batch read them; unlock after use.
+bool lockTexels(SDL_Texture* texture, RasterSource& source) {
+  if (!readable(texture, &source.width, &source.height)) return false;
   void* pixels = nullptr;
   if (SDL_LockTexture(texture, nullptr, &pixels, &source.pitch) != 0) return false;
   source.pixels = static_cast<const std::uint8_t*>(pixels);
@@ -1016,10 +1020,14 @@ bool TriangleBatch::copyable(const Run& run, const Item& it, Copy& copy) {
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
   if (scaleX != 1 || scaleY != 1) return false;
-  // The pixels the triangles would fill: SDL's rasterizer cuts their corners to whole pixels (toward zero),
-  // and a copy must meet the triangles drawn next to it.
-  const int x0 = static_cast<int>(std::trunc(it.x0)), x1 = static_cast<int>(std::trunc(it.x1));
-  const int y0 = static_cast<int>(std::trunc(it.y0)), y1 = static_cast<int>(std::trunc(it.y1));
+  // The pixels the triangles would fill, so that a copy meets the triangles drawn next to it: where the batch
+  // rasterizes them itself, those whose centres lie inside; SDL's rasterizer cuts their corners to whole
+  // pixels (toward zero).
+  RasterTarget own;
+  const bool ours = ownTarget(run.blend, own) && readable(run.texture);
+  auto edge = [ours](float v) { return ours ? rasterEdge(v) : static_cast<int>(std::trunc(v)); };
+  const int x0 = edge(it.x0), x1 = edge(it.x1);
+  const int y0 = edge(it.y0), y1 = edge(it.y1);
   if (x1 <= x0 || y1 <= y0) return false;
   // A copy stretches all of it, seen or not; far beyond the view the triangles' clipping is cheaper.
   if (double(x1 - x0) * double(y1 - y0) > 4.0 * double(view_.w) * double(view_.h) || x1 - x0 > 8192 ||

@@ -140,31 +140,35 @@ TEST_F(SoftwareCopies, AMeshsRectanglesMeetItsSlantedPartsWithoutAGap) {
     }
   SDL_Texture* t = device.upload(2, 1, solid, true);
   const SDL_Color white{255, 255, 255, 255};
-  const float xs[] = {10.6f, 31.3f, 52.7f, 80.7f};
+  // Where the cells meet: past a pixel's centre on either side of the slanted one, and short of it.
+  const std::vector<std::vector<float>> strips = {{10.6f, 31.3f, 52.7f, 80.7f}, {10.6f, 31.8f, 52.2f, 80.7f}};
   const float us[] = {0.05f, 0.37f, 0.61f, 0.93f};
   const float top = 8.3f, bottom = 50.6f;
-  std::vector<SDL_Vertex> v;
-  std::vector<int> k;
-  for (int cell = 0; cell < 3; ++cell) {
-    const float slant = cell == 1 ? 6.0f : 0.0f;
-    const int b = static_cast<int>(v.size());
-    v.push_back(corner(xs[cell], top, us[cell], 0, white));
-    v.push_back(corner(xs[cell + 1], top + slant, us[cell + 1], 0, white));
-    v.push_back(corner(xs[cell + 1], bottom, us[cell + 1], 1, white));
-    v.push_back(corner(xs[cell], bottom, us[cell], 1, white));
-    for (int i : {0, 1, 2, 0, 2, 3}) k.push_back(b + i);
-  }
-  TriangleBatch batch(device.sdl());
-  for (int frame = 0; frame < 2; ++frame) {
-    device.clear(0, 0, 255, 255);
-    batch.setTexture(t, SDL_BLENDMODE_BLEND);
-    batch.add(v, k);
-    batch.flush();
-    const PixelBuffer shown = device.readPixels();
-    // Every pixel between the strip's ends, below the slant, is the picture's (red), none the blue clear.
-    for (int y = 16; y < 50; ++y)
-      for (int x = 11; x < 80; ++x)
-        ASSERT_EQ(shown.at(x, y)[0], 250) << "frame " << frame << " at " << x << "," << y;
+  for (const auto& xs : strips) {
+    SCOPED_TRACE(xs[1]);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> k;
+    for (int cell = 0; cell < 3; ++cell) {
+      const float slant = cell == 1 ? 6.0f : 0.0f;
+      const int b = static_cast<int>(v.size());
+      v.push_back(corner(xs[cell], top, us[cell], 0, white));
+      v.push_back(corner(xs[cell + 1], top + slant, us[cell + 1], 0, white));
+      v.push_back(corner(xs[cell + 1], bottom, us[cell + 1], 1, white));
+      v.push_back(corner(xs[cell], bottom, us[cell], 1, white));
+      for (int i : {0, 1, 2, 0, 2, 3}) k.push_back(b + i);
+    }
+    TriangleBatch batch(device.sdl());
+    for (int frame = 0; frame < 2; ++frame) {
+      device.clear(0, 0, 255, 255);
+      batch.setTexture(t, SDL_BLENDMODE_BLEND);
+      batch.add(v, k);
+      batch.flush();
+      const PixelBuffer shown = device.readPixels();
+      // Every pixel between the strip's ends, below the slant, is the picture's (red), none the blue clear.
+      for (int y = 16; y < 50; ++y)
+        for (int x = 11; x < 80; ++x)
+          ASSERT_EQ(shown.at(x, y)[0], 250) << "frame " << frame << " at " << x << "," << y;
+    }
   }
 }
 
