@@ -105,6 +105,12 @@ void putRow(std::uint32_t* dst, const std::uint8_t* src, int n, SDL_Color tint, 
   for (; i < n; ++i) putPixel(dst + i, src + 4 * i, c, tinted, blend);
 }
 
+void fillRow(std::uint32_t* dst, int n, SDL_Color color) {
+  const std::uint32_t p = (std::uint32_t(color.a) << 24) | (std::uint32_t(color.r) << 16) |
+                          (std::uint32_t(color.g) << 8) | color.b;
+  std::fill(dst, dst + n, p);
+}
+
 void blendRowAsCopy(std::uint32_t* dst, const std::uint8_t* src, int n) {
   for (int i = 0; i < n; ++i, src += 4) {
     const std::uint32_t alpha = src[3];
@@ -127,30 +133,24 @@ void blendRowAsCopy(std::uint32_t* dst, const std::uint8_t* src, int n) {
 namespace {
 
 // One row of a triangle, pixels [x0, x1].
-template <bool Textured, bool Blend, bool Modulate>
+template <bool Textured, bool Blend>
 void drawRow(std::uint32_t* row, int x0, int x1, const RasterSource* src, std::int64_t s, std::int64_t t,
-             std::int64_t ds, std::int64_t dt, const Shade& c) {
+             std::int64_t ds, std::int64_t dt, SDL_Color c) {
+  constexpr int kChunk = 256;
+  std::uint32_t texels[kChunk];
   if constexpr (!Textured) {
     if (!Blend || c.a == 255) {
-      const std::uint32_t p = (c.a << 24) | (c.r << 16) | (c.g << 8) | c.b;
-      std::fill(row + x0, row + x1 + 1, p);
+      fillRow(row + x0, x1 + 1 - x0, c);
       return;
     }
-    const std::uint32_t r = div255(c.r * c.a), g = div255(c.g * c.a), b = div255(c.b * c.a), k = 255 - c.a;
-    for (int x = x0; x <= x1; ++x) {
-      const std::uint32_t d = row[x];
-      row[x] = ((c.a + div255(k * (d >> 24))) << 24) | ((r + div255(k * ((d >> 16) & 255))) << 16) |
-               ((g + div255(k * ((d >> 8) & 255))) << 8) | (b + div255(k * (d & 255)));
-    }
-  } else {
-    // The texels the row samples, gathered, then put down as a copy's row is.
-    const int wMax = src->width - 1, hMax = src->height - 1;
-    const SDL_Color tint{static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b),
-                         static_cast<Uint8>(c.a)};
-    constexpr int kChunk = 256;
-    std::uint32_t texels[kChunk];
-    for (int x = x0; x <= x1; x += kChunk) {
-      const int n = std::min(kChunk, x1 + 1 - x);
+    // A plain colour is white texels tinted by it.
+    std::fill(texels, texels + kChunk, 0xffffffffu);
+  }
+  // The texels the row samples, gathered, then put down as a copy's row is.
+  for (int x = x0; x <= x1; x += kChunk) {
+    const int n = std::min(kChunk, x1 + 1 - x);
+    if constexpr (Textured) {
+      const int wMax = src->width - 1, hMax = src->height - 1;
       // Where both ends of the run sample inside the texture, so does every pixel between them.
       const std::int64_t sEnd = s + ds * (n - 1), tEnd = t + dt * (n - 1);
       const std::int64_t wLimit = std::int64_t(wMax + 1) << 16, hLimit = std::int64_t(hMax + 1) << 16;
@@ -167,15 +167,14 @@ void drawRow(std::uint32_t* row, int x0, int x1, const RasterSource* src, std::i
           std::memcpy(&texels[i], src->pixels + static_cast<std::ptrdiff_t>(ty) * src->pitch + tx * 4, 4);
         }
       }
-      putRow(row + x, reinterpret_cast<const std::uint8_t*>(texels), n,
-             Modulate ? tint : SDL_Color{255, 255, 255, 255}, Blend);
     }
+    putRow(row + x, reinterpret_cast<const std::uint8_t*>(texels), n, c, Blend);
   }
 }
 
-template <bool Textured, bool Blend, bool Modulate>
+template <bool Textured, bool Blend>
 void drawTriangle(const RasterTarget& target, const SDL_Rect& clip, const RasterSource* src,
-                  const SDL_Vertex* v[3], const Shade& shade) {
+                  const SDL_Vertex* v[3], SDL_Color shade) {
   std::int64_t px[3], py[3];
   for (int i = 0; i < 3; ++i) {
     px[i] = nearest((v[i]->position.x + static_cast<float>(target.originX)) * kSub);
@@ -251,30 +250,20 @@ void drawTriangle(const RasterTarget& target, const SDL_Rect& clip, const Raster
       s = nearest((s0 + sx * cx + sy * cyf) * 65536.0);
       t = nearest((t0 + tx * cx + ty * cyf) * 65536.0);
     }
-    drawRow<Textured, Blend, Modulate>(row, static_cast<int>(lo), static_cast<int>(hi), src, s, t, ds, dt,
-                                       shade);
+    drawRow<Textured, Blend>(row, static_cast<int>(lo), static_cast<int>(hi), src, s, t, ds, dt, shade);
   }
 }
 
-template <bool Textured, bool Blend, bool Modulate>
+template <bool Textured, bool Blend>
 void drawAll(const RasterTarget& target, const SDL_Rect& clip, const RasterSource* src,
              std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     const SDL_Vertex* v[3] = {&vertices[static_cast<std::size_t>(indices[i])],
                               &vertices[static_cast<std::size_t>(indices[i + 1])],
                               &vertices[static_cast<std::size_t>(indices[i + 2])]};
-    const SDL_Color k = v[0]->color;
-    if (Blend && k.a == 0) continue;
-    drawTriangle<Textured, Blend, Modulate>(target, clip, src, v, Shade{k.r, k.g, k.b, k.a});
+    if (Blend && v[0]->color.a == 0) continue;
+    drawTriangle<Textured, Blend>(target, clip, src, v, v[0]->color);
   }
-}
-
-bool white(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
-  for (int k : indices) {
-    const SDL_Color c = vertices[static_cast<std::size_t>(k)].color;
-    if ((c.r & c.g & c.b & c.a) != 255) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -312,22 +301,13 @@ void drawTriangles(const RasterTarget& target, const RasterSource* source, SDL_B
   const bool blended = blend == SDL_BLENDMODE_BLEND;
   if (source == nullptr) {
     if (blended)
-      drawAll<false, true, false>(target, clip, nullptr, vertices, indices);
+      drawAll<false, true>(target, clip, nullptr, vertices, indices);
     else
-      drawAll<false, false, false>(target, clip, nullptr, vertices, indices);
-    return;
-  }
-  const bool modulate = !white(vertices, indices);
-  if (blended) {
-    if (modulate)
-      drawAll<true, true, true>(target, clip, source, vertices, indices);
-    else
-      drawAll<true, true, false>(target, clip, source, vertices, indices);
+      drawAll<false, false>(target, clip, nullptr, vertices, indices);
+  } else if (blended) {
+    drawAll<true, true>(target, clip, source, vertices, indices);
   } else {
-    if (modulate)
-      drawAll<true, false, true>(target, clip, source, vertices, indices);
-    else
-      drawAll<true, false, false>(target, clip, source, vertices, indices);
+    drawAll<true, false>(target, clip, source, vertices, indices);
   }
 }
 

@@ -31,6 +31,9 @@ struct RasterSource {
 // 255) and then copied or blended over what is there, with SDL's arithmetic: a copy's row.
 void putRow(std::uint32_t* dst, const std::uint8_t* src, int n, SDL_Color tint, bool blend);
 
+// Fills `n` ARGB8888 pixels with one colour, its alpha too.
+void fillRow(std::uint32_t* dst, int n, SDL_Color color);
+
 // Blends `n` RGBA32 texels over `n` ARGB8888 pixels exactly as SDL's blitter copies an untinted picture with
 // blending (its arithmetic differs from the tinted one's): a copy drawn by the batch looks as SDL's would.
 void blendRowAsCopy(std::uint32_t* dst, const std::uint8_t* src, int n);

@@ -1,7 +1,6 @@
 #include "engine/render/StretchCache.hpp"
 
 #include <functional>
-#include <vector>
 
 namespace engine {
 

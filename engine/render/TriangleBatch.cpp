@@ -259,7 +259,7 @@ void TriangleBatch::describeScreen(SDL_Renderer* renderer, SDL_Surface* surface)
   if (renderer != nullptr && surface != nullptr) s.emplace_back(renderer, surface);
 }
 
-bool TriangleBatch::ownTarget(SDL_BlendMode blend, RasterTarget& target) {
+SDL_Surface* TriangleBatch::ownSurface(SDL_BlendMode blend) {
   SDL_Surface* screen = nullptr;
   for (const auto& [r, s] : screens()) {
     if (r == renderer_) screen = s;
@@ -267,10 +267,15 @@ bool TriangleBatch::ownTarget(SDL_BlendMode blend, RasterTarget& target) {
   if (screen == nullptr || screen->format->format != SDL_PIXELFORMAT_ARGB8888 ||
       SDL_GetRenderTarget(renderer_) != nullptr ||
       (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE))
-    return false;
+    return nullptr;
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-  if (scaleX != 1 || scaleY != 1) return false;
+  return scaleX == 1 && scaleY == 1 ? screen : nullptr;
+}
+
+bool TriangleBatch::ownTarget(SDL_BlendMode blend, RasterTarget& target) {
+  SDL_Surface* screen = ownSurface(blend);
+  if (screen == nullptr) return false;
   SDL_Rect view{};
   SDL_RenderGetViewport(renderer_, &view);
   target = RasterTarget{
@@ -322,8 +327,6 @@ bool TriangleBatch::fillOwn(const SDL_Rect* rects, int count, SDL_Color color, S
   RasterTarget target;
   if (blend != SDL_BLENDMODE_NONE || !ownTarget(blend, target)) return false;
   SDL_RenderFlush(renderer_);
-  const std::uint32_t pixel = (std::uint32_t(color.a) << 24) | (std::uint32_t(color.r) << 16) |
-                              (std::uint32_t(color.g) << 8) | color.b;
   for (int i = 0; i < count; ++i) {
     const SDL_Rect placed{rects[i].x + target.originX, rects[i].y + target.originY, rects[i].w, rects[i].h};
     SDL_Rect shown{};
@@ -331,7 +334,7 @@ bool TriangleBatch::fillOwn(const SDL_Rect* rects, int count, SDL_Color color, S
     for (int y = shown.y; y < shown.y + shown.h; ++y) {
       auto* row =
           reinterpret_cast<std::uint32_t*>(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch);
-      std::fill(row + shown.x, row + shown.x + shown.w, pixel);
+      fillRow(row + shown.x, shown.w, color);
     }
   }
   return true;
@@ -1023,8 +1026,7 @@ bool TriangleBatch::copyable(const Run& run, const Item& it, Copy& copy) {
   // The pixels the triangles would fill, so that a copy meets the triangles drawn next to it: where the batch
   // rasterizes them itself, those whose centres lie inside; SDL's rasterizer cuts their corners to whole
   // pixels (toward zero).
-  RasterTarget own;
-  const bool ours = ownTarget(run.blend, own) && readable(run.texture);
+  const bool ours = ownSurface(run.blend) != nullptr && readable(run.texture);
   auto edge = [ours](float v) { return ours ? rasterEdge(v) : static_cast<int>(std::trunc(v)); };
   const int x0 = edge(it.x0), x1 = edge(it.x1);
   const int y0 = edge(it.y0), y1 = edge(it.y1);

@@ -203,8 +203,9 @@ class TriangleBatch {
   // A copy of texels `from` onto pixels `to` (the same size) the same way.
   bool copyOwn(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, SDL_Color color,
                SDL_BlendMode blend);
-  // The software renderer's surface as the batch draws on it now (viewport, clip); false when the batch
-  // cannot draw there itself (no surface known, a target texture, a scale, another blend).
+  // The software renderer's surface where the batch can draw on it itself now (nullptr: no surface known,
+  // a target texture, a scale, another blend), and the same as a target with the viewport and clip.
+  SDL_Surface* ownSurface(SDL_BlendMode blend);
   bool ownTarget(SDL_BlendMode blend, RasterTarget& target);
   // Cuts the triangles SDL's software renderer would get wrong (too big for its arithmetic) into pieces.
   void splitForSoftware(SDL_Texture* texture);
