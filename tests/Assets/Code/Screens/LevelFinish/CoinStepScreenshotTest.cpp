@@ -5,6 +5,7 @@
 #include "Assets/Code/Screens/LevelFinish/CoinToClick.hpp"
 #include "Assets/Code/Screens/LevelFinish/RewardWidgets.hpp"
 #include "cmake/SourceDir.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/data/Resources.hpp"
 #include "tests/Assets/Code/Screens/Dialog/DialogFixture.hpp"
 
@@ -32,6 +33,8 @@ TEST_F(CoinStepScreenshotTest, CoinsCircleAndBurst) {
   auto coinSprite = std::shared_ptr<engine::Sprite>(
       engine::Resources::instance().load<engine::Sprite>("Currency/Coin"), [](engine::Sprite*) {});
   ASSERT_TRUE(coinSprite);
+  // The clicker's scatter comes from the game's random source: a fixed seed keeps the tapped coin on top.
+  engine::Random::global().initState(7);
   auto& root = box(canvasRect->sceneObject(), "Coin Clicker", {0, 0}, {800, 480}).sceneObject();
   auto& clicker = root.addComponent<LF::CoinClicker>();
   auto& coin = box(root, "Coin Template", {0, 0}, {90, 90}).sceneObject();
