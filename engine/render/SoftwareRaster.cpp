@@ -112,7 +112,45 @@ void fillRow(std::uint32_t* dst, int n, SDL_Color color) {
 }
 
 void blendRowAsCopy(std::uint32_t* dst, const std::uint8_t* src, int n) {
-  for (int i = 0; i < n; ++i, src += 4) {
+  int i = 0;
+#if defined(__SSE2__)
+  // The packed arithmetic below is, channel by channel, (d * (256 - alpha) + s * alpha) >> 8, and the alpha
+  // alpha + (d * (255 - alpha) >> 8): all within 16 bits, four pixels at a time.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i k256 = _mm_set_epi16(255, 256, 256, 256, 255, 256, 256, 256);
+  auto half = [&](__m128i sv, __m128i dv) {
+    const __m128i a =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i ofSource = _mm_andnot_si128(alphaLanes, a);
+    const __m128i sum =
+        _mm_add_epi16(_mm_mullo_epi16(sv, ofSource), _mm_mullo_epi16(dv, _mm_sub_epi16(k256, a)));
+    return _mm_add_epi16(_mm_srli_epi16(sum, 8), _mm_and_si128(alphaLanes, a));
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4 * i));
+    auto* d = reinterpret_cast<__m128i*>(dst + i);
+    const __m128i alpha = _mm_srli_epi32(sp, 24);
+    const __m128i none = _mm_cmpeq_epi32(alpha, zero);
+    if (_mm_movemask_epi8(none) == 0xffff) continue;
+    // r g b a to b g r a in each pixel.
+    auto order = [](__m128i v) {
+      return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+    };
+    const __m128i slo = order(_mm_unpacklo_epi8(sp, zero)), shi = order(_mm_unpackhi_epi8(sp, zero));
+    sp = _mm_packus_epi16(slo, shi);
+    const __m128i full = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
+    const __m128i dp = _mm_loadu_si128(d);
+    const __m128i mixed =
+        _mm_packus_epi16(half(slo, _mm_unpacklo_epi8(dp, zero)), half(shi, _mm_unpackhi_epi8(dp, zero)));
+    // An opaque texel replaces the pixel; a clear one leaves it.
+    __m128i out = _mm_or_si128(_mm_and_si128(full, sp), _mm_andnot_si128(full, mixed));
+    out = _mm_or_si128(_mm_and_si128(none, dp), _mm_andnot_si128(none, out));
+    _mm_storeu_si128(d, out);
+  }
+  src += 4 * i;
+#endif
+  for (; i < n; ++i, src += 4) {
     const std::uint32_t alpha = src[3];
     if (alpha == 0) continue;
     const std::uint32_t s =

@@ -1,5 +1,6 @@
 #include "engine/render/StretchCache.hpp"
 
+#include <algorithm>
 #include <functional>
 
 namespace engine {
@@ -11,6 +12,7 @@ std::size_t StretchCache::KeyHash::operator()(const Key& k) const {
 }
 
 StretchCache::~StretchCache() {
+  if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
   for (auto& [key, e] : entries_)
     if (e.stretched != nullptr) SDL_DestroyTexture(e.stretched);
 }
@@ -52,8 +54,9 @@ SDL_Texture* StretchCache::find(SDL_Texture* texture, std::uint64_t version, con
     it = entries_.emplace(key, Entry{nullptr, version, frame_, 0}).first;
   }
   Entry& e = it->second;
-  // Seen in an earlier frame (or wanted now): worth stretching once.
-  if (e.stretched == nullptr && (now || e.lastUse < frame_)) {
+  // Seen the frame before (or wanted now): worth stretching once. A size an animation passes through again
+  // later is not.
+  if (e.stretched == nullptr && (now || e.lastUse + 1 == frame_)) {
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     if (makeRoom(bytes)) {
       e.stretched = make(texture, src, w, h);
@@ -77,27 +80,25 @@ void StretchCache::endFrame() {
 }
 
 namespace {
-// A picture the batch can read (see RenderDevice): stretched by the same SDL stretch its renderer's copy
-// would use, straight between the two pictures' texels, into a picture as readable.
-SDL_Texture* stretchReadable(SDL_Renderer* renderer, SDL_Texture* texture, Uint32 format, const SDL_Rect& src,
-                             int w, int h) {
+// The texture's `src` texels, stretched by the same SDL stretch its renderer's copy would use, into the top
+// left `w` by `h` texels of `out`: both pictures the batch can read (see RenderDevice), of one format.
+bool stretchInto(SDL_Texture* texture, Uint32 format, const SDL_Rect& src, SDL_Texture* out, int w, int h) {
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   SDL_ScaleMode mode = SDL_ScaleModeLinear;
   SDL_GetTextureScaleMode(texture, &mode);
-  SDL_Texture* out = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
-  if (out == nullptr) return nullptr;
   void *from = nullptr, *to = nullptr;
   int fromPitch = 0, toPitch = 0;
   bool ok = false;
+  const SDL_Rect part{0, 0, w, h};
   if (SDL_LockTexture(texture, nullptr, &from, &fromPitch) == 0) {
-    if (SDL_LockTexture(out, nullptr, &to, &toPitch) == 0) {
+    if (SDL_LockTexture(out, &part, &to, &toPitch) == 0) {
       SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(from, tw, th, 32, fromPitch, format);
       SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(to, w, h, 32, toPitch, format);
       if (a != nullptr && b != nullptr) {
-        SDL_Rect part = src;
-        ok = (mode == SDL_ScaleModeNearest ? SDL_SoftStretch(a, &part, b, nullptr)
-                                           : SDL_SoftStretchLinear(a, &part, b, nullptr)) == 0;
+        SDL_Rect cut = src;
+        ok = (mode == SDL_ScaleModeNearest ? SDL_SoftStretch(a, &cut, b, nullptr)
+                                           : SDL_SoftStretchLinear(a, &cut, b, nullptr)) == 0;
       }
       SDL_FreeSurface(a);
       SDL_FreeSurface(b);
@@ -105,13 +106,49 @@ SDL_Texture* stretchReadable(SDL_Renderer* renderer, SDL_Texture* texture, Uint3
     }
     SDL_UnlockTexture(texture);
   }
-  if (!ok) {
+  return ok;
+}
+
+// A picture the batch can read: its stretch, into a new picture as readable.
+SDL_Texture* stretchReadable(SDL_Renderer* renderer, SDL_Texture* texture, Uint32 format, const SDL_Rect& src,
+                             int w, int h) {
+  SDL_Texture* out = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (out == nullptr) return nullptr;
+  if (!stretchInto(texture, format, src, out, w, h)) {
     SDL_DestroyTexture(out);
     return nullptr;
   }
   return out;
 }
 }  // namespace
+
+SDL_Texture* StretchCache::scratch(SDL_Texture* texture, std::uint64_t version, const SDL_Rect& src, int w,
+                                   int h) {
+  Uint32 format = 0;
+  int access = 0;
+  if (texture == nullptr || version == 0 || w <= 0 || h <= 0 || src.w <= 0 || src.h <= 0 ||
+      SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING)
+    return nullptr;
+  const Key key{texture, src.x, src.y, src.w, src.h, w, h};
+  if (scratch_ != nullptr && scratchVersion_ == version && scratchKey_ == key) return scratch_;
+  scratchVersion_ = 0;
+  Uint32 haveFormat = 0;
+  int haveW = 0, haveH = 0;
+  if (scratch_ != nullptr) SDL_QueryTexture(scratch_, &haveFormat, nullptr, &haveW, &haveH);
+  if (scratch_ == nullptr || haveFormat != format || haveW < w || haveH < h) {
+    // Grown to the largest draw seen, so that it settles after the first few frames.
+    if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
+    const bool same = haveFormat == format;
+    scratch_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING,
+                                 same ? std::max(w, haveW) : w, same ? std::max(h, haveH) : h);
+    if (scratch_ == nullptr) return nullptr;
+  }
+  if (!stretchInto(texture, format, src, scratch_, w, h)) return nullptr;
+  scratchKey_ = key;
+  scratchVersion_ = version;
+  return scratch_;
+}
 
 SDL_Texture* StretchCache::make(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
   Uint32 format = 0;

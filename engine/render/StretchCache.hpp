@@ -9,10 +9,11 @@
 // stretched by that same SDL stretch straight between the two pictures' texels, into one the batch can read
 // and copy itself.
 //
-// An entry is kept per (texture, its contents, source rectangle, drawn size). It is made the second frame a
-// draw is seen (a draw whose size animates never gets one), or at once when asked for (a clipped draw, which
-// SDL would scale differently). Entries unused for a while, or of a texture whose contents changed, are
-// dropped; the whole stays under a byte budget, the least recently used going first.
+// An entry is kept per (texture, its contents, source rectangle, drawn size). It is made the second frame in
+// a row a draw is seen (a draw whose size animates never gets one), or at once when asked for (a clipped
+// draw, which SDL would scale differently, where the batch cannot make the stretch for that draw alone).
+// Entries unused for a while, or of a texture whose contents changed, are dropped; the whole stays under a
+// byte budget, the least recently used going first.
 #include <SDL2/SDL.h>
 
 #include <cstddef>
@@ -33,6 +34,11 @@ class StretchCache {
   // the texture itself). `version` names the texture's contents (0: unknown, never cached). `now`: make it
   // on this first sight rather than the next frame's.
   SDL_Texture* find(SDL_Texture* texture, std::uint64_t version, const SDL_Rect& src, int w, int h, bool now);
+  // For a draw with no stretch kept yet, of a picture the batch can read: its stretch made into a picture
+  // kept for the purpose (its top left `w` by `h` texels), so that a size that animates costs each frame the
+  // stretch but no new picture (SDL's own scaled copy makes one a draw). Holds until the next call (the same
+  // stretch asked again is not made again); nullptr where the texture cannot be read.
+  SDL_Texture* scratch(SDL_Texture* texture, std::uint64_t version, const SDL_Rect& src, int w, int h);
   // A frame was drawn: entries unused for `kKeepFrames` frames go.
   void endFrame();
 
@@ -65,6 +71,9 @@ class StretchCache {
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;
   std::unordered_map<Key, Entry, KeyHash> entries_;
+  SDL_Texture* scratch_ = nullptr;
+  Key scratchKey_{};
+  std::uint64_t scratchVersion_ = 0;  // 0: holds nothing
 };
 
 }  // namespace engine

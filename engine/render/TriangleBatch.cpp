@@ -1072,6 +1072,18 @@ bool TriangleBatch::copyable(const Run& run, const Item& it, Copy& copy) {
   return true;
 }
 
+SDL_Texture* TriangleBatch::stretched(SDL_Texture* texture, std::uint64_t version, const SDL_Rect& src, int w,
+                                      int h, bool now, SDL_BlendMode blend) {
+  if (!stretch_) stretch_ = std::make_unique<StretchCache>(renderer_);
+  // Where the batch copies itself, a stretch not kept yet is made for this draw alone, without a new
+  // picture; where it cannot, a draw that must have one gets it kept at once.
+  if (ownSurface(blend) != nullptr) {
+    if (SDL_Texture* s = stretch_->find(texture, version, src, w, h, false)) return s;
+    if (SDL_Texture* s = stretch_->scratch(texture, version, src, w, h)) return s;
+  }
+  return stretch_->find(texture, version, src, w, h, now);
+}
+
 bool TriangleBatch::copyRect(const Run& run, SDL_BlendMode blend, const Item& it, const Copy& copy,
                              const Piece* piece, const Piece& clip) {
   SDL_Texture* texture = run.texture;
@@ -1082,8 +1094,7 @@ bool TriangleBatch::copyRect(const Run& run, SDL_BlendMode blend, const Item& it
   if (copy.wholeW > 0) {
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    if (!stretch_) stretch_ = std::make_unique<StretchCache>(renderer_);
-    texture = stretch_->find(texture, version, SDL_Rect{0, 0, tw, th}, copy.wholeW, copy.wholeH, true);
+    texture = stretched(texture, version, SDL_Rect{0, 0, tw, th}, copy.wholeW, copy.wholeH, true, blend);
     if (texture == nullptr) return false;
   } else {
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
@@ -1098,8 +1109,7 @@ bool TriangleBatch::copyRect(const Run& run, SDL_BlendMode blend, const Item& it
           piece != nullptr ||
           !clip.contains(Box{static_cast<float>(dst.x), static_cast<float>(dst.y),
                              static_cast<float>(dst.x + dst.w), static_cast<float>(dst.y + dst.h)});
-      if (!stretch_) stretch_ = std::make_unique<StretchCache>(renderer_);
-      if (SDL_Texture* s = stretch_->find(texture, version, from, dst.w, dst.h, cut)) {
+      if (SDL_Texture* s = stretched(texture, version, from, dst.w, dst.h, cut, blend)) {
         texture = s;
         from = SDL_Rect{0, 0, dst.w, dst.h};
       }

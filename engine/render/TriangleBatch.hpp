@@ -184,6 +184,10 @@ class TriangleBatch {
   };
   // On SDL's software renderer: whether a rectangle draw can be a copy.
   bool copyable(const Run& run, const Item& it, Copy& copy);
+  // The texture's `src` stretched to `w` by `h` for a copy, or nullptr (copy the texture itself); `now`: a
+  // draw that cannot do without it.
+  SDL_Texture* stretched(SDL_Texture* texture, std::uint64_t version, const SDL_Rect& src, int w, int h,
+                         bool now, SDL_BlendMode blend);
   // False when it could not be (a partial copy without room to stretch the whole): draw the triangles.
   bool copyRect(const Run& run, SDL_BlendMode blend, const Item& it, const Copy& copy, const Piece* piece,
                 const Piece& clip);

@@ -186,6 +186,14 @@ TEST(StretchCache, MakesAStretchTheSecondFrameAndKeepsToItsBudgetAndDropsWhatIsN
   EXPECT_NE(cache.find(t, version, src, 40, 40, false), nullptr);
   // Unknown contents are never kept.
   EXPECT_EQ(cache.find(t, 0, src, 40, 40, true), nullptr);
+  // Seen again after a frame without it (an animation passing through the size once more): not yet.
+  const SDL_Rect half{0, 0, 12, 16};
+  EXPECT_EQ(cache.find(t, version, half, 40, 40, false), nullptr);
+  cache.endFrame();
+  cache.endFrame();
+  EXPECT_EQ(cache.find(t, version, half, 40, 40, false), nullptr);
+  cache.endFrame();
+  EXPECT_NE(cache.find(t, version, half, 40, 40, false), nullptr);
 
   for (int size = 30; size < 40; ++size) {
     EXPECT_NE(cache.find(t, version, src, size, 40, true), nullptr);
@@ -197,6 +205,38 @@ TEST(StretchCache, MakesAStretchTheSecondFrameAndKeepsToItsBudgetAndDropsWhatIsN
   for (int f = 0; f <= StretchCache::kKeepFrames; ++f) cache.endFrame();
   EXPECT_EQ(cache.bytes(), 0u);
   EXPECT_EQ(cache.entries(), 0u);
+}
+
+// The stretch made for one draw alone holds what the kept one does, for each size asked in turn, and its new
+// texels after a new upload.
+TEST(StretchCache, AStretchForOneDrawHoldsTheKeptStretchsTexels) {
+  RenderDevice device(softwareScreen(64, 64));
+  SDL_Texture* t = device.upload(1, 1, picture(0), true);
+  StretchCache kept(device.sdl()), once(device.sdl());
+  auto texels = [](SDL_Texture* texture, int w, int h) {
+    std::vector<std::uint8_t> out;
+    void* p = nullptr;
+    int pitch = 0;
+    if (texture == nullptr || SDL_LockTexture(texture, nullptr, &p, &pitch) != 0) return out;
+    for (int y = 0; y < h; ++y) {
+      const auto* row = static_cast<const std::uint8_t*>(p) + y * pitch;
+      out.insert(out.end(), row, row + w * 4);
+    }
+    SDL_UnlockTexture(texture);
+    return out;
+  };
+  const SDL_Rect src{2, 1, 20, 14};
+  for (int round = 0; round < 2; ++round) {
+    const std::uint64_t version = TriangleBatch::coverage(t)->version;
+    for (const auto& [w, h] : {std::pair{13, 9}, std::pair{40, 30}, std::pair{57, 44}, std::pair{13, 9}}) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+      const auto want = texels(kept.find(t, version, src, w, h, true), w, h);
+      ASSERT_FALSE(want.empty());
+      EXPECT_EQ(texels(once.scratch(t, version, src, w, h), w, h), want);
+    }
+    ASSERT_EQ(device.upload(1, 2, picture(60), true), t);
+  }
+  EXPECT_EQ(once.entries(), 0u);
 }
 
 }  // namespace
