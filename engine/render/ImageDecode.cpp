@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstddef>
@@ -73,6 +74,37 @@ SDL_Surface* rasterizeSvg(SDL_RWops* rw, int width, int height) {
   SDL_Surface* out = IMG_LoadSizedSVG_RW(rw, width, height);
   zeroedAllocations = false;
   return out;
+}
+
+// The SVG rasterizer works with colours multiplied by coverage and divides them out again, so the faintest
+// edge texels (a coverage of a few 255ths) come out far off the shape's colour: black, grey. Drawn filtered,
+// a texel's colour mixes into its neighbours' whatever its alpha, and such texels showed as dark dots along
+// a shape's edge. They (and clear texels beside a shape) take the colour of their neighbourhood weighted by
+// coverage, as colours kept multiplied would have given.
+void mendFaintColours(PixelBuffer& p) {
+  constexpr int kFaint = 16;
+  struct Mend {
+    std::size_t at;
+    std::uint8_t rgb[3];
+  };
+  std::vector<Mend> mends;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      if (p.at(x, y)[3] >= kFaint) continue;
+      std::uint32_t sum[3] = {0, 0, 0}, weight = 0;
+      for (int ny = std::max(0, y - 1); ny <= std::min(p.height - 1, y + 1); ++ny)
+        for (int nx = std::max(0, x - 1); nx <= std::min(p.width - 1, x + 1); ++nx) {
+          const std::uint8_t* n = p.at(nx, ny);
+          for (int k = 0; k < 3; ++k) sum[k] += std::uint32_t{n[k]} * n[3];
+          weight += n[3];
+        }
+      if (weight == 0) continue;
+      Mend m{static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x),
+             {}};
+      for (int k = 0; k < 3; ++k) m.rgb[k] = static_cast<std::uint8_t>((sum[k] + weight / 2) / weight);
+      mends.push_back(m);
+    }
+  for (const Mend& m : mends) std::memcpy(p.rgba.data() + m.at * 4, m.rgb, 3);
 }
 
 std::uint32_t bigEndian32(const std::uint8_t* p) {
@@ -274,6 +306,7 @@ std::optional<PixelBuffer> decodeImage(std::span<const std::uint8_t> bytes, std:
     std::memcpy(out.at(0, y), static_cast<const std::uint8_t*>(raw->pixels) + y * raw->pitch,
                 static_cast<std::size_t>(raw->w) * 4);
   SDL_UnlockSurface(raw.get());
+  if (header->format == PictureFormat::Svg) mendFaintColours(out);
   return out;
 }
 

@@ -108,6 +108,46 @@ TEST(PictureLimits, AStatedSizeOverTheLimitsOrNoPlainSizeIsRefusedWithoutDecodin
   EXPECT_NE(error.find("not a PNG or JPEG"), std::string::npos) << error;
 }
 
+// Filtered drawing mixes a texel's colour into its neighbours' whatever its alpha: the faint texels along a
+// drawing's edges must carry the shape's colour, not the rasterizer's rounding of it.
+TEST(PictureDecoding, AnSvgShapesFaintEdgeTexelsCarryItsColour) {
+  struct Case {
+    const char* name;
+    const char* shapes;
+    std::uint8_t rgb[3];
+  };
+  const Case cases[] = {
+      {"a pale cloud of two ellipses",
+       R"(<ellipse cx="60" cy="34" rx="60" ry="22" fill="#f4fbfe"/><ellipse cx="100" cy="22" rx="40" ry="22" )"
+       R"(fill="#f4fbfe"/>)",
+       {0xf4, 0xfb, 0xfe}},
+      {"a red ball", R"(<circle cx="70" cy="28" r="27.3" fill="#e03020"/>)", {0xe0, 0x30, 0x20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string svg =
+        std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="56">)") + c.shapes +
+        "</svg>";
+    std::string error;
+    auto pixels = decodeImage(bytesOf(svg), error, pictureLimits());
+    ASSERT_TRUE(pixels) << error;
+    int faint = 0, off = 0;
+    for (int y = 0; y < pixels->height; ++y)
+      for (int x = 0; x < pixels->width; ++x) {
+        const std::uint8_t* p = pixels->at(x, y);
+        if (p[3] == 0) continue;
+        faint += p[3] < 16;
+        bool near = true;
+        for (int k = 0; k < 3; ++k) near = near && std::abs(int{p[k]} - int{c.rgb[k]}) <= 16;
+        if (!near && off++ < 3)
+          ADD_FAILURE() << "texel " << x << "," << y << " alpha " << int{p[3]} << ": " << int{p[0]} << " "
+                        << int{p[1]} << " " << int{p[2]};
+      }
+    EXPECT_GT(faint, 0) << "the shapes have faint edge texels";
+    EXPECT_EQ(off, 0);
+  }
+}
+
 TEST(PictureLimits, PicturesWithinTheLimitsDecodeOnFirstUseAtTheirStatedSize) {
   PixelBuffer small(3, 2);
   small.at(2, 1)[0] = 200;
