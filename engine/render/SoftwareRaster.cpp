@@ -108,7 +108,20 @@ void putRow(std::uint32_t* dst, const std::uint8_t* src, int n, SDL_Color tint, 
 void fillRow(std::uint32_t* dst, int n, SDL_Color color) {
   const std::uint32_t p = (std::uint32_t(color.a) << 24) | (std::uint32_t(color.r) << 16) |
                           (std::uint32_t(color.g) << 8) | color.b;
-  std::fill(dst, dst + n, p);
+  int i = 0;
+#if defined(__SSE2__)
+  // The compiler leaves this loop a word at a time.
+  const __m128i v = _mm_set1_epi32(static_cast<int>(p));
+  for (; i + 16 <= n; i += 16) {
+    auto* d = reinterpret_cast<__m128i*>(dst + i);
+    _mm_storeu_si128(d, v);
+    _mm_storeu_si128(d + 1, v);
+    _mm_storeu_si128(d + 2, v);
+    _mm_storeu_si128(d + 3, v);
+  }
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+#endif
+  for (; i < n; ++i) dst[i] = p;
 }
 
 void blendRowAsCopy(std::uint32_t* dst, const std::uint8_t* src, int n) {
