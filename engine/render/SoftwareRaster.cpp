@@ -90,6 +90,17 @@ void putRow(std::uint32_t* dst, const std::uint8_t* src, int n, SDL_Color tint, 
     const __m128i m = _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, full));
     return _mm_add_epi16(div(_mm_mullo_epi16(sv, m)), div(_mm_mullo_epi16(dv, _mm_sub_epi16(full, a))));
   };
+  if (!blend && !tinted) {
+    // A plain copy: only red and blue change places.
+    const __m128i keep = _mm_set1_epi32(static_cast<int>(0xff00ff00u)), low = _mm_set1_epi32(0xff);
+    for (; i + 4 <= n; i += 4) {
+      const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4 * i));
+      const __m128i swapped =
+          _mm_or_si128(_mm_and_si128(sp, keep), _mm_or_si128(_mm_and_si128(_mm_srli_epi32(sp, 16), low),
+                                                             _mm_slli_epi32(_mm_and_si128(sp, low), 16)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), swapped);
+    }
+  }
   for (; i + 4 <= n; i += 4) {
     const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4 * i));
     __m128i lo = texels(_mm_unpacklo_epi8(sp, zero)), hi = texels(_mm_unpackhi_epi8(sp, zero));
