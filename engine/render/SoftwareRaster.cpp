@@ -157,13 +157,21 @@ void blendRowAsCopy(std::uint32_t* dst, const std::uint8_t* src, int n) {
     const __m128i alpha = _mm_srli_epi32(sp, 24);
     const __m128i none = _mm_cmpeq_epi32(alpha, zero);
     if (_mm_movemask_epi8(none) == 0xffff) continue;
+    const __m128i full = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
+    if (_mm_movemask_epi8(full) == 0xffff) {
+      // Four opaque texels: red and blue change places, nothing mixes.
+      const __m128i keep = _mm_set1_epi32(static_cast<int>(0xff00ff00u)), low = _mm_set1_epi32(0xff);
+      _mm_storeu_si128(
+          d, _mm_or_si128(_mm_and_si128(sp, keep), _mm_or_si128(_mm_and_si128(_mm_srli_epi32(sp, 16), low),
+                                                                _mm_slli_epi32(_mm_and_si128(sp, low), 16))));
+      continue;
+    }
     // r g b a to b g r a in each pixel.
     auto order = [](__m128i v) {
       return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
     };
     const __m128i slo = order(_mm_unpacklo_epi8(sp, zero)), shi = order(_mm_unpackhi_epi8(sp, zero));
     sp = _mm_packus_epi16(slo, shi);
-    const __m128i full = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
     const __m128i dp = _mm_loadu_si128(d);
     const __m128i mixed =
         _mm_packus_epi16(half(slo, _mm_unpacklo_epi8(dp, zero)), half(shi, _mm_unpackhi_epi8(dp, zero)));

@@ -138,6 +138,9 @@ TEST(SoftwareRaster, ACopysRowLooksAsSdlsBlitterMakesIt) {
       for (int c = 0; c < 4; ++c) t[c] = static_cast<std::uint8_t>(rng());
       if (x % 7 == 0) t[3] = 0;
       if (x % 7 == 1) t[3] = 255;
+      // Whole rows of opaque and of clear texels too, as pictures have.
+      if (y % 5 == 0) t[3] = 255;
+      if (y % 5 == 1) t[3] = 0;
       reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(under->pixels) + y * under->pitch)[x] =
           static_cast<std::uint32_t>(rng());
     }
