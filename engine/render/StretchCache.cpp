@@ -137,11 +137,16 @@ SDL_Texture* StretchCache::scratch(SDL_Texture* texture, std::uint64_t version, 
   int haveW = 0, haveH = 0;
   if (scratch_ != nullptr) SDL_QueryTexture(scratch_, &haveFormat, nullptr, &haveW, &haveH);
   if (scratch_ == nullptr || haveFormat != format || haveW < w || haveH < h) {
-    // Grown to the largest draw seen, so that it settles after the first few frames.
+    auto bytes = [](int a, int b) { return static_cast<std::size_t>(a) * static_cast<std::size_t>(b) * 4; };
+    if (bytes(w, h) > budget_) return nullptr;
+    // Grown to the largest draw seen, so that it settles after the first few frames; within the budget.
+    int sw = w, sh = h;
+    if (haveFormat == format && bytes(std::max(w, haveW), std::max(h, haveH)) <= budget_) {
+      sw = std::max(w, haveW);
+      sh = std::max(h, haveH);
+    }
     if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
-    const bool same = haveFormat == format;
-    scratch_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING,
-                                 same ? std::max(w, haveW) : w, same ? std::max(h, haveH) : h);
+    scratch_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, sw, sh);
     if (scratch_ == nullptr) return nullptr;
   }
   if (!stretchInto(texture, format, src, scratch_, w, h)) return nullptr;

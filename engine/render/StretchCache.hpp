@@ -37,7 +37,8 @@ class StretchCache {
   // For a draw with no stretch kept yet, of a picture the batch can read: its stretch made into a picture
   // kept for the purpose (its top left `w` by `h` texels), so that a size that animates costs each frame the
   // stretch but no new picture (SDL's own scaled copy makes one a draw). Holds until the next call (the same
-  // stretch asked again is not made again); nullptr where the texture cannot be read.
+  // stretch asked again is not made again); nullptr where the texture cannot be read or the stretch is over
+  // the budget. That picture grows to the largest draw seen, within the budget.
   SDL_Texture* scratch(SDL_Texture* texture, std::uint64_t version, const SDL_Rect& src, int w, int h);
   // A frame was drawn: entries unused for `kKeepFrames` frames go.
   void endFrame();

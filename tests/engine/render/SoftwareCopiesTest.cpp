@@ -237,6 +237,19 @@ TEST(StretchCache, AStretchForOneDrawHoldsTheKeptStretchsTexels) {
     ASSERT_EQ(device.upload(1, 2, picture(60), true), t);
   }
   EXPECT_EQ(once.entries(), 0u);
+
+  // Within a budget: growing past it, the picture is the draw's size alone; a stretch over it is not made.
+  const std::uint64_t version = TriangleBatch::coverage(t)->version;
+  constexpr std::size_t budget = 3 * 40 * 40 * 4;
+  StretchCache small(device.sdl(), budget);
+  ASSERT_NE(small.scratch(t, version, src, 60, 20), nullptr);
+  SDL_Texture* tall = small.scratch(t, version, src, 20, 100);
+  ASSERT_NE(tall, nullptr);
+  int w = 0, h = 0;
+  SDL_QueryTexture(tall, nullptr, nullptr, &w, &h);
+  EXPECT_LE(std::size_t(w) * std::size_t(h) * 4, budget);
+  EXPECT_EQ(texels(tall, 20, 100), texels(kept.find(t, version, src, 20, 100, true), 20, 100));
+  EXPECT_EQ(small.scratch(t, version, src, 80, 80), nullptr);
 }
 
 }  // namespace
