@@ -114,6 +114,13 @@ Uri::Uri(std::string_view text) {
     if (std::stoi(std::string(port)) > 65535) invalid(text);
   }
   if (host.empty() && _scheme != "file") invalid(text);
+  // A host is a name without colons or brackets, or one bracketed address: a colon left in a name would
+  // read back as a port once the scheme's default port is dropped from the text.
+  if (host.find_first_of(":[]") != std::string_view::npos &&
+      (host.size() < 2 || host.front() != '[' || host.back() != ']' ||
+       host.substr(1, host.size() - 2).find_first_of("[]") != std::string_view::npos)) {
+    invalid(text);
+  }
   for (char c : host) _host += lower(c);
   _text += "//";
   _text += userInfo;

@@ -151,6 +151,11 @@ TEST_F(StoredForms, UriCanonicalTexts) {
       {"http://a:99999/", ""},
       {"a:%zz", ""},
       {"http://\xC3\xA9.com", ""},
+      {"http://[::1]:80/x", "http://[::1]/x"},
+      {"http://u:p@[::1]:8080", "http://u:p@[::1]:8080/"},
+      {"http://a:b:80", ""},
+      {"http://]:x:80", ""},
+      {"http://[a]b]", ""},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.text);
@@ -160,6 +165,10 @@ TEST_F(StoredForms, UriCanonicalTexts) {
     } else {
       ASSERT_TRUE(u.isSome());
       EXPECT_EQ(u.get().toString(), r.canonical);
+      // What is stored is the canonical text: it must read back as itself.
+      const auto again = wsys::Uri::tryCreate(r.canonical);
+      ASSERT_TRUE(again.isSome());
+      EXPECT_EQ(again.get().toString(), r.canonical);
     }
   }
 }
