@@ -61,6 +61,25 @@ inline void putPixel(std::uint32_t* d, const std::uint8_t* p, const Shade& c, bo
   *d = (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+#if defined(__SSE2__)
+// Four packed pixels, r g b a to b g r a: red and blue change places.
+inline __m128i swapRedBlue(__m128i v) {
+  const __m128i keep = _mm_set1_epi32(static_cast<int>(0xff00ff00u)), low = _mm_set1_epi32(0xff);
+  return _mm_or_si128(_mm_and_si128(v, keep), _mm_or_si128(_mm_and_si128(_mm_srli_epi32(v, 16), low),
+                                                           _mm_slli_epi32(_mm_and_si128(v, low), 16)));
+}
+
+// The same for two pixels widened to 16-bit lanes.
+inline __m128i swapRedBlueLanes(__m128i v) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+}
+
+// Each widened pixel's alpha in all four of its lanes.
+inline __m128i alphaAcross(__m128i v) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+#endif
+
 }  // namespace
 
 void putRow(std::uint32_t* dst, const std::uint8_t* src, int n, SDL_Color tint, bool blend) {
@@ -79,26 +98,20 @@ void putRow(std::uint32_t* dst, const std::uint8_t* src, int n, SDL_Color tint, 
       static_cast<short>(c.a), static_cast<short>(c.r), static_cast<short>(c.g), static_cast<short>(c.b));
   auto div = [&](__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, k8081), 7); };
   auto texels = [&](__m128i v) {
-    // r g b a to b g r a in each pixel, then tinted.
-    v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+    v = swapRedBlueLanes(v);
     return tinted ? div(_mm_mullo_epi16(v, tintv)) : v;
   };
   auto over = [&](__m128i sv, __m128i dv) {
-    const __m128i a =
-        _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i a = alphaAcross(sv);
     // Colours times their alpha, the alpha as it is; what lies under times what the alpha leaves.
     const __m128i m = _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, full));
     return _mm_add_epi16(div(_mm_mullo_epi16(sv, m)), div(_mm_mullo_epi16(dv, _mm_sub_epi16(full, a))));
   };
   if (!blend && !tinted) {
     // A plain copy: only red and blue change places.
-    const __m128i keep = _mm_set1_epi32(static_cast<int>(0xff00ff00u)), low = _mm_set1_epi32(0xff);
     for (; i + 4 <= n; i += 4) {
       const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4 * i));
-      const __m128i swapped =
-          _mm_or_si128(_mm_and_si128(sp, keep), _mm_or_si128(_mm_and_si128(_mm_srli_epi32(sp, 16), low),
-                                                             _mm_slli_epi32(_mm_and_si128(sp, low), 16)));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), swapped);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), swapRedBlue(sp));
     }
   }
   for (; i + 4 <= n; i += 4) {
@@ -144,8 +157,7 @@ void blendRowAsCopy(std::uint32_t* dst, const std::uint8_t* src, int n) {
   const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
   const __m128i k256 = _mm_set_epi16(255, 256, 256, 256, 255, 256, 256, 256);
   auto half = [&](__m128i sv, __m128i dv) {
-    const __m128i a =
-        _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i a = alphaAcross(sv);
     const __m128i ofSource = _mm_andnot_si128(alphaLanes, a);
     const __m128i sum =
         _mm_add_epi16(_mm_mullo_epi16(sv, ofSource), _mm_mullo_epi16(dv, _mm_sub_epi16(k256, a)));
@@ -159,18 +171,12 @@ void blendRowAsCopy(std::uint32_t* dst, const std::uint8_t* src, int n) {
     if (_mm_movemask_epi8(none) == 0xffff) continue;
     const __m128i full = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
     if (_mm_movemask_epi8(full) == 0xffff) {
-      // Four opaque texels: red and blue change places, nothing mixes.
-      const __m128i keep = _mm_set1_epi32(static_cast<int>(0xff00ff00u)), low = _mm_set1_epi32(0xff);
-      _mm_storeu_si128(
-          d, _mm_or_si128(_mm_and_si128(sp, keep), _mm_or_si128(_mm_and_si128(_mm_srli_epi32(sp, 16), low),
-                                                                _mm_slli_epi32(_mm_and_si128(sp, low), 16))));
+      // Four opaque texels: nothing mixes.
+      _mm_storeu_si128(d, swapRedBlue(sp));
       continue;
     }
-    // r g b a to b g r a in each pixel.
-    auto order = [](__m128i v) {
-      return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
-    };
-    const __m128i slo = order(_mm_unpacklo_epi8(sp, zero)), shi = order(_mm_unpackhi_epi8(sp, zero));
+    const __m128i slo = swapRedBlueLanes(_mm_unpacklo_epi8(sp, zero));
+    const __m128i shi = swapRedBlueLanes(_mm_unpackhi_epi8(sp, zero));
     sp = _mm_packus_epi16(slo, shi);
     const __m128i dp = _mm_loadu_si128(d);
     const __m128i mixed =
