@@ -15,11 +15,14 @@
 //
 // A component's scene object is set when it is added (not yet in its constructor): do set-up in awake.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.hpp"
@@ -163,6 +166,31 @@ ENGINE_DETAIL_OVERRIDES(update)
 ENGINE_DETAIL_OVERRIDES(lateUpdate)
 #undef ENGINE_DETAIL_OVERRIDES
 }  // namespace detail
+
+// dynamic_cast<T*>(c), remembered by c's dynamic type: for one dynamic type the cast always gives the same
+// offset, or nothing. dynamic_cast itself walks the type's bases comparing their names on every call, and
+// the canvas walk asks each object for several kinds of component every frame.
+template <class T>
+T* componentCast(Component* c) {
+  struct Entry {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool is = false;
+  };
+  thread_local std::array<Entry, 64> cache{};
+  const std::type_info& type = typeid(*c);
+  Entry& e = cache[(reinterpret_cast<std::uintptr_t>(&type) >> 3) % cache.size()];
+  if (e.type != &type) {
+    T* t = dynamic_cast<T*>(c);
+    e.type = &type;
+    e.is = t != nullptr;
+    e.offset = t != nullptr ? static_cast<const char*>(static_cast<const void*>(t)) -
+                                  static_cast<const char*>(static_cast<const void*>(c))
+                            : 0;
+  }
+  if (!e.is) return nullptr;
+  return static_cast<T*>(static_cast<void*>(reinterpret_cast<char*>(c) + e.offset));
+}
 
 // The per-frame hooks that T overrides.
 template <class T>

@@ -74,7 +74,7 @@ class SceneObject final : public Object {
   T* getComponent() const {
     for (const auto& c : components_) {
       if (c->destroyed()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = componentCast<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -154,7 +154,7 @@ class SceneObject final : public Object {
   void collect(std::vector<T*>& out) const {
     for (const auto& c : components_) {
       if (c->destroyed()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = componentCast<T>(c.get())) out.push_back(t);
     }
   }
   template <class T>

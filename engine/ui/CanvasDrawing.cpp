@@ -76,7 +76,7 @@ void drawPlainRenderers(Walk& w, SceneObject& o) {
 
 void drawObject(Walk& w, SceneObject& o, float alpha, const SDL_Rect& clip, bool root) {
   if (!o.activeInHierarchy()) return;
-  if (!root && dynamic_cast<RectTransform*>(&o.transform()) == nullptr) {
+  if (!root && componentCast<RectTransform>(&o.transform()) == nullptr) {
     drawPlainRenderers(w, o);
     return;
   }
@@ -93,7 +93,7 @@ void drawObject(Walk& w, SceneObject& o, float alpha, const SDL_Rect& clip, bool
   SDL_Rect inner = clip;
   bool clipped = false;
   bool showGraphics = true;
-  auto* rt = dynamic_cast<RectTransform*>(&o.transform());
+  auto* rt = componentCast<RectTransform>(&o.transform());
   if (rt != nullptr) {
     for (RectMask2D* m : o.getComponents<RectMask2D>()) {
       if (!m->enabled()) continue;

@@ -41,8 +41,8 @@ void walk(Walk& w, SceneObject& o, bool blocks, bool root) {
   for (std::size_t i = 0; i < o.componentCount(); ++i) {
     Component& c = o.componentAt(i);
     if (c.destroyed() || !c.isActiveAndEnabled()) continue;
-    if (dynamic_cast<Graphic*>(&c) != nullptr) continue;
-    if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(&c)) {
+    if (componentCast<Graphic>(&c) != nullptr) continue;
+    if (auto* f = componentCast<ICanvasRaycastFilter>(&c)) {
       if (!f->isRaycastLocationValid(w.point, w.camera)) return;
     }
   }

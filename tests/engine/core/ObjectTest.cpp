@@ -21,6 +21,15 @@ class Derived : public Base, public IClickable {
   int clicks() const override { return 7; }
 };
 class Other : public Component {};
+// The interface further in than in Derived: a cast to it moves the pointer by another amount.
+class Padded : public Component {
+ public:
+  double weight[3] = {1, 2, 3};
+};
+class PaddedClickable : public Padded, public IClickable {
+ public:
+  int clicks() const override { return 9; }
+};
 
 TEST(Object, InstanceIdsAreUniqueAndHandlesCompareByIdentity) {
   Engine engine;
@@ -138,6 +147,28 @@ TEST(SceneObjectComponents, GetByTypeCountsSubclassesAndInterfaces) {
   EXPECT_TRUE(hi.alive());
   d.destroyImmediate();
   EXPECT_FALSE(hi.alive());
+}
+
+TEST(SceneObjectComponents, EachTypeIsFoundAtItsOwnPlaceHoweverTheAsksInterleave) {
+  Engine engine;
+  auto& a = engine.createObject("a");
+  auto& b = engine.createObject("b");
+  auto& d = a.addComponent<Derived>();
+  auto& p = b.addComponent<PaddedClickable>();
+  auto& other = b.addComponent<Other>();
+  ASSERT_NE(static_cast<const void*>(dynamic_cast<IClickable*>(static_cast<Component*>(&p))),
+            static_cast<const void*>(&p));
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(a.getComponent<IClickable>(), static_cast<IClickable*>(&d));
+    EXPECT_EQ(b.getComponent<IClickable>(), static_cast<IClickable*>(&p));
+    EXPECT_EQ(b.getComponent<IClickable>()->clicks(), 9);
+    EXPECT_EQ(b.getComponent<Padded>(), &p);
+    EXPECT_EQ(b.getComponent<Derived>(), nullptr);
+    EXPECT_EQ(a.getComponent<Padded>(), nullptr);
+    EXPECT_EQ(b.getComponents<Component>().size(), 3u);  // the transform, p and other
+    EXPECT_EQ(b.getComponents<Other>(), std::vector<Other*>{&other});
+  }
 }
 
 TEST(SceneObjectComponents, InChildrenAndInParentWithAndWithoutInactive) {
