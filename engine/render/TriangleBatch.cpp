@@ -4,6 +4,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/SoftwareRaster.hpp"
 #include "engine/render/StretchCache.hpp"
@@ -170,7 +173,83 @@ void mergeSpans(std::vector<std::pair<int, int>>& spans, std::size_t limit) {
   }
 }
 
-std::vector<std::pair<int, int>> spansOf(const std::vector<bool>& any, std::size_t limit) {
+// The alphas of `n` RGBA32 texels: all of them ANDed, and ORed. A page of glyphs, most of it clear, is
+// measured again each time a glyph is added to it: these go four texels at a time.
+std::uint8_t alphasAnd(const std::uint8_t* texels, std::size_t n) {
+  std::size_t i = 0;
+  std::uint8_t out = 255;
+#if defined(__SSE2__)
+  __m128i acc = _mm_set1_epi32(-1);
+  for (; i + 4 <= n; i += 4)
+    acc = _mm_and_si128(acc, _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + 4 * i)));
+  alignas(16) std::uint8_t lanes[16];
+  _mm_store_si128(reinterpret_cast<__m128i*>(lanes), acc);
+  out = lanes[3] & lanes[7] & lanes[11] & lanes[15];
+#endif
+  for (; i < n; ++i) out &= texels[4 * i + 3];
+  return out;
+}
+
+std::uint8_t alphasOr(const std::uint8_t* texels, std::size_t n) {
+  std::size_t i = 0;
+  std::uint8_t out = 0;
+#if defined(__SSE2__)
+  __m128i acc = _mm_setzero_si128();
+  for (; i + 4 <= n; i += 4)
+    acc = _mm_or_si128(acc, _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + 4 * i)));
+  alignas(16) std::uint8_t lanes[16];
+  _mm_store_si128(reinterpret_cast<__m128i*>(lanes), acc);
+  out = lanes[3] | lanes[7] | lanes[11] | lanes[15];
+#endif
+  for (; i < n; ++i) out |= texels[4 * i + 3];
+  return out;
+}
+
+// Each texel's alpha ORed into its column's word (in its top byte).
+void orAlphasInto(std::uint32_t* columns, const std::uint8_t* texels, std::size_t n) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  for (; i + 4 <= n; i += 4) {
+    auto* c = reinterpret_cast<__m128i*>(columns + i);
+    const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + 4 * i));
+    _mm_storeu_si128(c, _mm_or_si128(_mm_loadu_si128(c), _mm_and_si128(t, alphas)));
+  }
+#endif
+  for (; i < n; ++i) columns[i] |= std::uint32_t(texels[4 * i + 3]) << 24;
+}
+
+// One row more of the runs of opaque texels standing in each column (a clear or translucent texel ends its
+// column's run); the tallest run, and how many columns have one.
+void runsUp(int* up, const std::uint8_t* texels, std::size_t n, int& tallest, int& standing) {
+  std::size_t i = 0;
+  tallest = standing = 0;
+#if defined(__SSE2__)
+  const __m128i one = _mm_set1_epi32(1), opaque = _mm_set1_epi32(255), zero = _mm_setzero_si128();
+  __m128i most = zero, count = zero;
+  for (; i + 4 <= n; i += 4) {
+    auto* u = reinterpret_cast<__m128i*>(up + i);
+    const __m128i a = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + 4 * i)), 24);
+    const __m128i run = _mm_and_si128(_mm_cmpeq_epi32(a, opaque), _mm_add_epi32(_mm_loadu_si128(u), one));
+    _mm_storeu_si128(u, run);
+    const __m128i higher = _mm_cmpgt_epi32(run, most);
+    most = _mm_or_si128(_mm_and_si128(higher, run), _mm_andnot_si128(higher, most));
+    count = _mm_sub_epi32(count, _mm_cmpgt_epi32(run, zero));
+  }
+  alignas(16) int m[4], k[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(m), most);
+  _mm_store_si128(reinterpret_cast<__m128i*>(k), count);
+  tallest = std::max({m[0], m[1], m[2], m[3]});
+  standing = k[0] + k[1] + k[2] + k[3];
+#endif
+  for (; i < n; ++i) {
+    up[i] = texels[4 * i + 3] == 255 ? up[i] + 1 : 0;
+    tallest = std::max(tallest, up[i]);
+    standing += up[i] != 0;
+  }
+}
+
+std::vector<std::pair<int, int>> spansOf(const std::vector<std::uint8_t>& any, std::size_t limit) {
   std::vector<std::pair<int, int>> spans;
   for (int i = 0; i < static_cast<int>(any.size()); ++i) {
     if (!any[static_cast<std::size_t>(i)]) continue;
@@ -190,30 +269,35 @@ TriangleBatch::Coverage TriangleBatch::measure(const std::uint8_t* rgba, int wid
   c.version = ++measured;
   if (rgba == nullptr || width <= 0 || height <= 0) return c;
   const std::size_t w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
-  auto alpha = [&](std::size_t x, std::size_t y) { return rgba[(y * w + x) * 4 + 3]; };
+  const std::uint8_t* const texels = rgba;
+  auto row = [&](std::size_t y) { return texels + y * w * 4; };
   c.opaque = true;
-  for (std::size_t i = 3; i < w * h * 4 && c.opaque; i += 4) c.opaque = rgba[i] == 255;
+  for (std::size_t y = 0; y < h && c.opaque; ++y) c.opaque = alphasAnd(row(y), w) == 255;
   if (c.opaque) {
     c.solid = c.shown.emplace_back(TexelBox{0, 0, width, height});
     return c;
   }
   // Bands of rows with anything in them, and within each band the columns with anything in them.
-  std::vector<bool> rows(h, false);
-  for (std::size_t y = 0; y < h; ++y)
-    for (std::size_t x = 0; x < w && !rows[y]; ++x) rows[y] = alpha(x, y) != 0;
+  std::vector<std::uint8_t> rows(h, 0);
+  for (std::size_t y = 0; y < h; ++y) rows[y] = alphasOr(row(y), w) != 0;
+  std::vector<std::uint32_t> columns(w);
+  std::vector<std::uint8_t> cols(w);
   for (const auto& [y0, y1] : spansOf(rows, 6)) {
-    std::vector<bool> cols(w, false);
-    for (std::size_t x = 0; x < w; ++x)
-      for (int y = y0; y < y1 && !cols[x]; ++y) cols[x] = alpha(x, static_cast<std::size_t>(y)) != 0;
+    std::fill(columns.begin(), columns.end(), 0u);
+    for (int y = y0; y < y1; ++y) orAlphasInto(columns.data(), row(static_cast<std::size_t>(y)), w);
+    for (std::size_t x = 0; x < w; ++x) cols[x] = columns[x] != 0;
     for (const auto& [x0, x1] : spansOf(cols, 4)) c.shown.push_back(TexelBox{x0, y0, x1, y1});
   }
   // The largest all-opaque rectangle: for each row, the run of opaque texels above each column, and the
-  // widest rectangle each run height allows (a stack of rising heights).
+  // widest rectangle each run height allows (a stack of rising heights). A row whose tallest run times its
+  // number of runs is no larger than the best so far holds no larger rectangle and is not searched.
   std::vector<int> up(w + 1, 0);
   std::vector<std::size_t> stack;
   long best = 0;
   for (std::size_t y = 0; y < h; ++y) {
-    for (std::size_t x = 0; x < w; ++x) up[x] = alpha(x, y) == 255 ? up[x] + 1 : 0;
+    int tallest = 0, standing = 0;
+    runsUp(up.data(), row(y), w, tallest, standing);
+    if (static_cast<long>(tallest) * standing <= best) continue;
     stack.clear();
     for (std::size_t x = 0; x <= w; ++x) {
       while (!stack.empty() && up[stack.back()] >= up[x]) {

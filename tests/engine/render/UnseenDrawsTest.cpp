@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,90 @@ TEST(UnseenDraws, AFrameDrawnAtOnceLooksAsItsDrawsOneByOneOnTheAcceleratedRender
     if (!probe.accelerated()) GTEST_SKIP() << "no accelerated headless renderer here";
   }
   checkRenderer(HeadlessRenderer::Auto);
+}
+
+// What the batch culls by: pictures of every kind (blocks of opaque texels, specks, soft texels, widths
+// that are not a multiple of four, wholly clear and wholly opaque) measured against their texels.
+TEST(UnseenDraws, APicturesShownBoxesHoldEveryTexelSeenAndItsSolidBoxIsTheLargestOpaqueOne) {
+  std::mt19937 random(7);
+  const std::pair<int, int> sizes[] = {{1, 1}, {3, 5}, {13, 9}, {17, 16}, {40, 7}, {6, 31}};
+  for (const auto& [w, h] : sizes)
+    for (int kind = 0; kind < 6; ++kind) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " kind " + std::to_string(kind));
+      std::vector<std::uint8_t> texels(static_cast<std::size_t>(w * h * 4), 0);
+      auto alpha = [&](int x, int y) -> std::uint8_t& {
+        return texels[static_cast<std::size_t>((y * w + x) * 4 + 3)];
+      };
+      for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<std::uint8_t>(random());
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) alpha(x, y) = kind == 4 ? 255 : 0;
+      if (kind < 4) {
+        // A few blocks of opaque texels, then specks: clear, soft or opaque.
+        for (int b = 0; b < 1 + kind; ++b) {
+          const int x0 = static_cast<int>(random() % w), y0 = static_cast<int>(random() % h);
+          const int x1 = std::min(w, x0 + 1 + static_cast<int>(random() % 9));
+          const int y1 = std::min(h, y0 + 1 + static_cast<int>(random() % 6));
+          for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) alpha(x, y) = 255;
+        }
+        for (int k = 0; k < kind * 3; ++k) {
+          const std::uint8_t specks[] = {0, 1, 128, 254, 255};
+          alpha(static_cast<int>(random() % w), static_cast<int>(random() % h)) = specks[random() % 5];
+        }
+      }
+      const TriangleBatch::Coverage c = TriangleBatch::measure(texels.data(), w, h);
+      bool opaque = true;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) opaque = opaque && alpha(x, y) == 255;
+      EXPECT_EQ(c.opaque, opaque);
+      auto in = [](const TriangleBatch::TexelBox& b, int x, int y) {
+        return x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1;
+      };
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          int holding = 0;
+          for (const auto& b : c.shown) holding += in(b, x, y);
+          if (alpha(x, y) != 0) {
+            EXPECT_EQ(holding, 1) << "texel " << x << "," << y;
+          }
+          EXPECT_LE(holding, 1) << "boxes overlap at " << x << "," << y;
+        }
+      // Each box starts and ends at rows with a texel seen, and at columns with one within its rows.
+      for (const auto& b : c.shown) {
+        auto rowSeen = [&](int y) {
+          for (int x = 0; x < w; ++x)
+            if (alpha(x, y) != 0) return true;
+          return false;
+        };
+        auto columnSeen = [&](int x) {
+          for (int y = b.y0; y < b.y1; ++y)
+            if (alpha(x, y) != 0) return true;
+          return false;
+        };
+        ASSERT_TRUE(b.x0 >= 0 && b.x0 < b.x1 && b.x1 <= w && b.y0 >= 0 && b.y0 < b.y1 && b.y1 <= h);
+        EXPECT_TRUE(rowSeen(b.y0) && rowSeen(b.y1 - 1) && columnSeen(b.x0) && columnSeen(b.x1 - 1));
+      }
+      // The solid box: opaque texels only, and no opaque rectangle larger.
+      std::vector<int> sum(static_cast<std::size_t>((w + 1) * (h + 1)), 0);
+      auto at = [&](int x, int y) -> int& { return sum[static_cast<std::size_t>(y * (w + 1) + x)]; };
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          at(x + 1, y + 1) = at(x, y + 1) + at(x + 1, y) - at(x, y) + (alpha(x, y) == 255);
+      int largest = 0;
+      for (int y0 = 0; y0 < h; ++y0)
+        for (int y1 = y0 + 1; y1 <= h; ++y1)
+          for (int x0 = 0; x0 < w; ++x0)
+            for (int x1 = x0 + 1; x1 <= w; ++x1) {
+              const int area = (x1 - x0) * (y1 - y0);
+              if (area > largest && at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == area) largest = area;
+            }
+      const auto& s = c.solid;
+      const int area = std::max(0, s.x1 - s.x0) * std::max(0, s.y1 - s.y0);
+      EXPECT_EQ(area, largest);
+      if (area > 0) {
+        EXPECT_EQ(at(s.x1, s.y1) - at(s.x0, s.y1) - at(s.x1, s.y0) + at(s.x0, s.y0), area);
+      }
+    }
 }
 
 TEST(UnseenDraws, ADrawOutsideItsClipIsNotDrawn) {
