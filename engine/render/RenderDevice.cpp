@@ -184,7 +184,13 @@ void RenderDevice::openSoftware(int width, int height) {
   TriangleBatch::describeScreen(renderer_, uploadAccess_ == SDL_TEXTUREACCESS_STREAMING ? surface_ : nullptr);
 }
 
+void RenderDevice::dropRetired() {
+  for (Upload& u : retired_) SDL_DestroyTexture(u.texture);
+  retired_.clear();
+}
+
 void RenderDevice::closeScreen() {
+  dropRetired();
   for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
   for (auto& [id, u] : targets_) SDL_DestroyTexture(u.texture);
   uploads_.clear();
@@ -381,10 +387,20 @@ SDL_Texture* RenderDevice::upload(int id, std::uint64_t version, const PixelBuff
   if (it != uploads_.end() && it->second.version == version && it->second.linear == linearFilter) {
     return it->second.texture;
   }
-  // Queued draws of this texture are drawn with what it held when they were made.
-  if (it != uploads_.end()) submitPendingDraws();
-  if (it == uploads_.end() || it->second.width != pixels.width || it->second.height != pixels.height) {
-    if (it != uploads_.end()) SDL_DestroyTexture(it->second.texture);
+  // Queued draws of this texture are drawn with what it held when they were made. On the software renderer
+  // the new contents go into a picture of their own instead, the old one kept until those draws are handed
+  // over: handing them over now would split the frame, and a split frame is drawn whole rather than where it
+  // changed (text whose size animates adds glyphs to its page every frame). Elsewhere a split costs nothing
+  // and the picture is updated in place.
+  const bool retire = it != uploads_.end() && pendingDraws_ && uploadAccess_ == SDL_TEXTUREACCESS_STREAMING;
+  if (it != uploads_.end() && !retire) submitPendingDraws();
+  if (retire) {
+    retired_.push_back(std::move(it->second));
+    it->second.texture = nullptr;
+  }
+  if (retire || it == uploads_.end() || it->second.width != pixels.width ||
+      it->second.height != pixels.height) {
+    if (it != uploads_.end() && it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
     SDL_Texture* t =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, uploadAccess_, pixels.width, pixels.height);
     if (t == nullptr) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());

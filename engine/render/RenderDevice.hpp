@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/PixelBuffer.hpp"
 #include "engine/render/TriangleBatch.hpp"
@@ -78,6 +79,7 @@ class RenderDevice {
   void setPendingDraws(std::function<void()> submit) { pendingDraws_ = std::move(submit); }
   void submitPendingDraws() {
     if (pendingDraws_) pendingDraws_();
+    dropRetired();
   }
 
   // The pixels of the current target, or of the rectangle `rect` (top-left origin) of it.
@@ -109,6 +111,7 @@ class RenderDevice {
     // What the batch knows of its texels; the texture points to it.
     std::shared_ptr<TriangleBatch::Coverage> coverage;
   };
+  void dropRetired();
   bool openOffscreen(int width, int height, std::string& why);
   void openSoftware(int width, int height);
   void closeScreen();
@@ -128,6 +131,8 @@ class RenderDevice {
   RenderDevice* previous_ = nullptr;
   std::unordered_map<int, Upload> uploads_;
   std::unordered_map<int, Upload> targets_;
+  // Pictures replaced while draws of them waited, kept until those draws are handed over.
+  std::vector<Upload> retired_;
 };
 
 }  // namespace engine

@@ -184,6 +184,64 @@ TEST(KeptScreen, DrawsOnTheScreenOutsideAFrameOrANewSizeMakeTheNextFrameWhole) {
   EXPECT_EQ(differing(kept.frame(s), whole.frame(s), 3), 0);
 }
 
+// A picture renewed while draws of it wait (a page of glyphs that gains a glyph mid-frame): the draws made
+// before show what it held, those after what it holds, and the frame is still drawn only where it changed.
+TEST(KeptScreen, APictureRenewedWithinAFrameShowsBothContentsAndLeavesTheScreenKept) {
+  struct Renewing {
+    explicit Renewing(bool keep) : device(softwareScreen(kW, kH)), batch(device.sdl()), keep(keep) {
+      batch.setDeferred(true);
+      batch.setRetainScreen(keep);
+      device.setPendingDraws([this] { batch.submit(); });
+    }
+    ~Renewing() { device.setPendingDraws({}); }
+    static PixelBuffer shade(std::uint64_t version) {
+      PixelBuffer p(8, 8);
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+          std::uint8_t* px = p.at(x, y);
+          px[0] = version % 2 == 1 ? 220 : 20;
+          px[1] = version % 2 == 1 ? 30 : 200;
+          px[2] = 40;
+          px[3] = 255;
+        }
+      return p;
+    }
+    void quad(SDL_Texture* t, float x0, float y0, float x1, float y1) {
+      batch.setTexture(t, SDL_BLENDMODE_BLEND);
+      batch.addQuad(corner(x0, y0, 0, 0), corner(x1, y0, 1, 0), corner(x1, y1, 1, 1), corner(x0, y1, 0, 1));
+    }
+    // Drawn as it was (red), renewed (green), drawn again.
+    PixelBuffer frame(std::uint64_t version) {
+      batch.resetStats();
+      SDL_Texture* before = device.upload(4, version, shade(version), false);
+      if (keep) batch.beginScreenFrame();
+      batch.fillRect({0, 0, kW, kH}, {30, 60, 120, 255}, SDL_BLENDMODE_NONE);
+      quad(before, 10, 10, 50, 50);
+      SDL_Texture* after = device.upload(4, version + 1, shade(version + 1), false);
+      quad(after, 90, 10, 130, 50);
+      if (keep)
+        batch.endScreenFrame();
+      else
+        batch.submit();
+      return device.readPixels();
+    }
+    RenderDevice device;
+    TriangleBatch batch;
+    bool keep;
+  };
+  Renewing kept(true), whole(false);
+  for (std::uint64_t version : {1u, 3u, 5u}) {
+    SCOPED_TRACE("frame of version " + std::to_string(version));
+    const PixelBuffer got = kept.frame(version), want = whole.frame(version);
+    EXPECT_EQ(differing(got, want, 3), 0);
+    EXPECT_EQ(got.at(30, 30)[0], 220) << "the draw before the renewal shows what the picture held";
+    EXPECT_EQ(got.at(110, 30)[1], 200) << "the draw after it shows what it holds";
+    if (version > 1) {
+      EXPECT_LT(kept.batch.pixelsFilled(), 0.5 * whole.batch.pixelsFilled());
+    }
+  }
+}
+
 TEST(ScreenDamage, RedrawsWhereDrawsDifferInFewRectanglesThatDoNotOverlap) {
   auto mark = [](std::uint64_t hash, int x, int y, int w, int h) {
     return DrawMark{hash, SDL_Rect{x, y, w, h}};
