@@ -391,6 +391,34 @@ bool lockTexels(SDL_Texture* texture, RasterSource& source) {
   source.pixels = static_cast<const std::uint8_t*>(pixels);
   return true;
 }
+
+// Whether a readable picture's texels `from` are all one value (a panel's plain middle, stretched to each
+// size it grows through), and which.
+bool uniformTexels(SDL_Texture* texture, const SDL_Rect& from, std::uint32_t& texel) {
+  RasterSource source;
+  if (!lockTexels(texture, source)) return false;
+  bool uniform = from.x >= 0 && from.y >= 0 && from.w > 0 && from.h > 0 && from.x + from.w <= source.width &&
+                 from.y + from.h <= source.height;
+  if (uniform) {
+    const std::uint8_t* first =
+        source.pixels + static_cast<std::ptrdiff_t>(from.y) * source.pitch + from.x * 4;
+    std::memcpy(&texel, first, 4);
+    for (int y = 0; y < from.h && uniform; ++y) {
+      const std::uint8_t* row = first + static_cast<std::ptrdiff_t>(y) * source.pitch;
+      for (int x = 0; x < from.w && uniform; ++x) uniform = std::memcmp(row + x * 4, &texel, 4) == 0;
+    }
+  }
+  SDL_UnlockTexture(texture);
+  return uniform;
+}
+
+// One row of a copy, with the arithmetic SDL's blitter uses for that kind of copy.
+void putCopyRow(std::uint32_t* dst, const std::uint8_t* texels, int n, SDL_Color color, SDL_BlendMode blend) {
+  if (blend == SDL_BLENDMODE_BLEND && (color.r & color.g & color.b & color.a) == 255)
+    blendRowAsCopy(dst, texels, n);
+  else
+    putRow(dst, texels, n, color, blend == SDL_BLENDMODE_BLEND);
+}
 }  // namespace
 
 bool TriangleBatch::drawOwn(SDL_Texture* texture, SDL_BlendMode blend) {
@@ -454,13 +482,28 @@ bool TriangleBatch::copyOwn(SDL_Texture* texture, const SDL_Rect& from, const SD
       const std::uint8_t* texels = source.pixels +
                                    static_cast<std::ptrdiff_t>(from.y + y - placed.y) * source.pitch +
                                    static_cast<std::ptrdiff_t>(from.x + shown.x - placed.x) * 4;
-      if (blend == SDL_BLENDMODE_BLEND && (color.r & color.g & color.b & color.a) == 255)
-        blendRowAsCopy(row + shown.x, texels, shown.w);
-      else
-        putRow(row + shown.x, texels, shown.w, color, blend == SDL_BLENDMODE_BLEND);
+      putCopyRow(row + shown.x, texels, shown.w, color, blend);
     }
   }
   SDL_UnlockTexture(texture);
+  return true;
+}
+
+bool TriangleBatch::copyUniformOwn(std::uint32_t texel, const SDL_Rect& to, SDL_Color color,
+                                   SDL_BlendMode blend) {
+  RasterTarget target;
+  if (!ownTarget(blend, target)) return false;
+  SDL_RenderFlush(renderer_);
+  const SDL_Rect placed{to.x + target.originX, to.y + target.originY, to.w, to.h};
+  SDL_Rect shown{};
+  if (SDL_IntersectRect(&placed, &target.clip, &shown)) {
+    const std::vector<std::uint32_t> texels(static_cast<std::size_t>(shown.w), texel);
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+      auto* row =
+          reinterpret_cast<std::uint32_t*>(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch);
+      putCopyRow(row + shown.x, reinterpret_cast<const std::uint8_t*>(texels.data()), shown.w, color, blend);
+    }
+  }
   return true;
 }
 
@@ -1175,6 +1218,8 @@ bool TriangleBatch::copyRect(const Run& run, SDL_BlendMode blend, const Item& it
   const SDL_Rect& dst = copy.dst;
   const Coverage* c = coverage(texture);
   const std::uint64_t version = c != nullptr ? c->version : 0;
+  bool uniform = false;
+  std::uint32_t texel = 0;
   if (copy.wholeW > 0) {
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -1193,9 +1238,13 @@ bool TriangleBatch::copyRect(const Run& run, SDL_BlendMode blend, const Item& it
           piece != nullptr ||
           !clip.contains(Box{static_cast<float>(dst.x), static_cast<float>(dst.y),
                              static_cast<float>(dst.x + dst.w), static_cast<float>(dst.y + dst.h)});
-      if (SDL_Texture* s = stretched(texture, version, from, dst.w, dst.h, cut, blend)) {
-        texture = s;
-        from = SDL_Rect{0, 0, dst.w, dst.h};
+      // Texels of one value stretch to that value at any size: nothing to stretch.
+      uniform = ownSurface(blend) != nullptr && uniformTexels(texture, from, texel);
+      if (!uniform) {
+        if (SDL_Texture* s = stretched(texture, version, from, dst.w, dst.h, cut, blend)) {
+          texture = s;
+          from = SDL_Rect{0, 0, dst.w, dst.h};
+        }
       }
     }
   }
@@ -1212,6 +1261,7 @@ bool TriangleBatch::copyRect(const Run& run, SDL_BlendMode blend, const Item& it
       queuedVertices_[static_cast<std::size_t>(it.firstVertex +
                                                queuedIndices_[static_cast<std::size_t>(it.firstIndex)])]
           .color;
+  if (uniform && copyUniformOwn(texel, dst, color, blend)) return true;
   if (from.w == dst.w && from.h == dst.h && copyOwn(texture, from, dst, color, blend)) return true;
   SDL_SetTextureBlendMode(texture, blend);
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);

@@ -207,6 +207,9 @@ class TriangleBatch {
   // A copy of texels `from` onto pixels `to` (the same size) the same way.
   bool copyOwn(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, SDL_Color color,
                SDL_BlendMode blend);
+  // Texels `from` all one RGBA32 value (`texel`, in memory order), stretched onto pixels `to`: what any
+  // stretch of them makes, without making one.
+  bool copyUniformOwn(std::uint32_t texel, const SDL_Rect& to, SDL_Color color, SDL_BlendMode blend);
   // The software renderer's surface where the batch can draw on it itself now (nullptr: no surface known,
   // a target texture, a scale, another blend), and the same as a target with the viewport and clip.
   SDL_Surface* ownSurface(SDL_BlendMode blend);

@@ -3,6 +3,7 @@
 // after, clipped or not, and must follow a new upload of the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,62 @@ TEST_F(SoftwareCopies, AScaledRectangleLooksAsSdlsOwnCopyOnTheFirstFrameAndFromT
       EXPECT_EQ(differing(batchDraw(batch, t, c.color, c.blend, c.dst), want), 0);
     }
   }
+}
+
+// A panel's plain middle is put down without a stretch: at every size it grows through, the same pixels as
+// SDL's own scaled copy of that part, whatever lies around it in the picture.
+TEST_F(SoftwareCopies, APlainPartOfAPictureStretchedLooksAsSdlsOwnCopyAtEverySize) {
+  PixelBuffer framed = picture(0), plain(8, 8);
+  for (int y = 4; y < 12; ++y)
+    for (int x = 6; x < 18; ++x) {
+      const std::uint8_t v[4] = {250, 240, 230, 200};
+      std::copy(v, v + 4, framed.at(x, y));
+    }
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const std::uint8_t v[4] = {90, 200, 140, 255};
+      std::copy(v, v + 4, plain.at(x, y));
+    }
+  SDL_Texture* t = device.upload(1, 1, framed, true);
+  SDL_Texture* p = device.upload(2, 1, plain, true);
+  struct Case {
+    std::string name;
+    SDL_Texture* texture;
+    SDL_Rect from;
+    SDL_Color color;
+    SDL_BlendMode blend;
+  };
+  const Case cases[] = {
+      {"a plain picture, unblended", p, {0, 0, 8, 8}, {255, 255, 255, 255}, SDL_BLENDMODE_NONE},
+      {"a plain picture, tinted", p, {0, 0, 8, 8}, {200, 120, 255, 160}, SDL_BLENDMODE_BLEND},
+      {"a plain middle, blended", t, {6, 4, 12, 8}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND},
+      {"a plain middle, tinted", t, {6, 4, 12, 8}, {255, 180, 90, 230}, SDL_BLENDMODE_BLEND},
+  };
+  const SDL_Rect sizes[] = {{5, 3, 13, 7}, {2, 6, 40, 21}, {9, 1, 77, 50}, {0, 0, kW, kH}, {30, 20, 6, 5}};
+  for (const Case& c : cases)
+    for (const SDL_Rect& dst : sizes) {
+      SCOPED_TRACE(c.name + ", " + std::to_string(dst.w) + "x" + std::to_string(dst.h));
+      background();
+      SDL_SetTextureBlendMode(c.texture, c.blend);
+      SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(c.texture, c.color.a);
+      SDL_RenderCopy(device.sdl(), c.texture, &c.from, &dst);
+      SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(c.texture, 255);
+      const PixelBuffer want = device.readPixels();
+      background();
+      TriangleBatch batch(device.sdl());
+      int tw = 0, th = 0;
+      SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+      const float u0 = float(c.from.x) / float(tw), v0 = float(c.from.y) / float(th);
+      const float u1 = float(c.from.x + c.from.w) / float(tw), v1 = float(c.from.y + c.from.h) / float(th);
+      const float x0 = float(dst.x), y0 = float(dst.y), x1 = float(dst.x + dst.w), y1 = float(dst.y + dst.h);
+      batch.setTexture(c.texture, c.blend);
+      batch.addQuad(corner(x0, y0, u0, v0, c.color), corner(x1, y0, u1, v0, c.color),
+                    corner(x1, y1, u1, v1, c.color), corner(x0, y1, u0, v1, c.color));
+      batch.flush();
+      EXPECT_EQ(differing(device.readPixels(), want), 0);
+    }
 }
 
 TEST_F(SoftwareCopies, AClippedRectangleIsTheWholeDrawClipped) {
