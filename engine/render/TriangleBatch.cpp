@@ -269,8 +269,7 @@ TriangleBatch::Coverage TriangleBatch::measure(const std::uint8_t* rgba, int wid
   c.version = ++measured;
   if (rgba == nullptr || width <= 0 || height <= 0) return c;
   const std::size_t w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
-  const std::uint8_t* const texels = rgba;
-  auto row = [&](std::size_t y) { return texels + y * w * 4; };
+  auto row = [&](std::size_t y) { return rgba + y * w * 4; };
   c.opaque = true;
   for (std::size_t y = 0; y < h && c.opaque; ++y) c.opaque = alphasAnd(row(y), w) == 255;
   if (c.opaque) {
