@@ -173,35 +173,24 @@ void mergeSpans(std::vector<std::pair<int, int>>& spans, std::size_t limit) {
   }
 }
 
-// The alphas of `n` RGBA32 texels: all of them ANDed, and ORed. A page of glyphs, most of it clear, is
+// The alphas of `n` RGBA32 texels, all of them ANDed (`All`) or ORed. A page of glyphs, most of it clear, is
 // measured again each time a glyph is added to it: these go four texels at a time.
-std::uint8_t alphasAnd(const std::uint8_t* texels, std::size_t n) {
+template <bool All>
+std::uint8_t foldAlphas(const std::uint8_t* texels, std::size_t n) {
+  auto fold = [](auto a, auto b) { return All ? a & b : a | b; };
   std::size_t i = 0;
-  std::uint8_t out = 255;
+  std::uint8_t out = All ? 255 : 0;
 #if defined(__SSE2__)
-  __m128i acc = _mm_set1_epi32(-1);
-  for (; i + 4 <= n; i += 4)
-    acc = _mm_and_si128(acc, _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + 4 * i)));
+  __m128i acc = All ? _mm_set1_epi32(-1) : _mm_setzero_si128();
+  for (; i + 4 <= n; i += 4) {
+    const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + 4 * i));
+    acc = All ? _mm_and_si128(acc, t) : _mm_or_si128(acc, t);
+  }
   alignas(16) std::uint8_t lanes[16];
   _mm_store_si128(reinterpret_cast<__m128i*>(lanes), acc);
-  out = lanes[3] & lanes[7] & lanes[11] & lanes[15];
+  out = static_cast<std::uint8_t>(fold(fold(lanes[3], lanes[7]), fold(lanes[11], lanes[15])));
 #endif
-  for (; i < n; ++i) out &= texels[4 * i + 3];
-  return out;
-}
-
-std::uint8_t alphasOr(const std::uint8_t* texels, std::size_t n) {
-  std::size_t i = 0;
-  std::uint8_t out = 0;
-#if defined(__SSE2__)
-  __m128i acc = _mm_setzero_si128();
-  for (; i + 4 <= n; i += 4)
-    acc = _mm_or_si128(acc, _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + 4 * i)));
-  alignas(16) std::uint8_t lanes[16];
-  _mm_store_si128(reinterpret_cast<__m128i*>(lanes), acc);
-  out = lanes[3] | lanes[7] | lanes[11] | lanes[15];
-#endif
-  for (; i < n; ++i) out |= texels[4 * i + 3];
+  for (; i < n; ++i) out = static_cast<std::uint8_t>(fold(out, texels[4 * i + 3]));
   return out;
 }
 
@@ -271,14 +260,14 @@ TriangleBatch::Coverage TriangleBatch::measure(const std::uint8_t* rgba, int wid
   const std::size_t w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
   auto row = [&](std::size_t y) { return rgba + y * w * 4; };
   c.opaque = true;
-  for (std::size_t y = 0; y < h && c.opaque; ++y) c.opaque = alphasAnd(row(y), w) == 255;
+  for (std::size_t y = 0; y < h && c.opaque; ++y) c.opaque = foldAlphas<true>(row(y), w) == 255;
   if (c.opaque) {
     c.solid = c.shown.emplace_back(TexelBox{0, 0, width, height});
     return c;
   }
   // Bands of rows with anything in them, and within each band the columns with anything in them.
   std::vector<std::uint8_t> rows(h, 0);
-  for (std::size_t y = 0; y < h; ++y) rows[y] = alphasOr(row(y), w) != 0;
+  for (std::size_t y = 0; y < h; ++y) rows[y] = foldAlphas<false>(row(y), w) != 0;
   std::vector<std::uint32_t> columns(w);
   std::vector<std::uint8_t> cols(w);
   for (const auto& [y0, y1] : spansOf(rows, 6)) {

@@ -76,7 +76,8 @@ void drawPlainRenderers(Walk& w, SceneObject& o) {
 
 void drawObject(Walk& w, SceneObject& o, float alpha, const SDL_Rect& clip, bool root) {
   if (!o.activeInHierarchy()) return;
-  if (!root && componentCast<RectTransform>(&o.transform()) == nullptr) {
+  auto* rt = componentCast<RectTransform>(&o.transform());
+  if (!root && rt == nullptr) {
     drawPlainRenderers(w, o);
     return;
   }
@@ -93,7 +94,6 @@ void drawObject(Walk& w, SceneObject& o, float alpha, const SDL_Rect& clip, bool
   SDL_Rect inner = clip;
   bool clipped = false;
   bool showGraphics = true;
-  auto* rt = componentCast<RectTransform>(&o.transform());
   if (rt != nullptr) {
     for (RectMask2D* m : o.getComponents<RectMask2D>()) {
       if (!m->enabled()) continue;
